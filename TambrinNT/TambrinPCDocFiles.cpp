@@ -117,8 +117,7 @@ std::string DialogFolder(const std::string& folder)
 
 bool CTambrinPCDoc::FileExists(const std::string& path)
 {
-    std::error_code error;
-    return fs::exists(kvfs::NativePath(path), error);
+    return kvfs::Exists(kvfs::NativePath(path));
 }
 
 bool CTambrinPCDoc::DeleteToRecycleBin(const std::string& path, bool forGood)

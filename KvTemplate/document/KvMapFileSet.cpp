@@ -3,13 +3,13 @@
 
 #include "KvDispFileIO.h"
 #include "KvDispMap.h"
-#include "KvGuiProgressDlg.h"
 #include "KvLog.h"
 #include "KvSettingsManager.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
 #include <QApplication>
+#include <QProgressDialog>
 
 #include <cstdio>
 
@@ -29,11 +29,12 @@ kvfs::FileSet::Names NamesOf(const CKvDispFileIO::SetFiles& files, bool settings
 
 } // namespace
 
-// The window of a wait for the map's folder: shown at the first busy look,
-// said in the log once, gone when the wait ends.
+// The window of a wait for the map's folder: shown at the first busy look
+// (a window of its own: the whole text is seen, however long the folder's
+// path), said in the log once, gone when the wait ends.
 struct CKvMapFileSet::Waiting
 {
-    std::unique_ptr<CKvGuiProgressDlg> dialog;
+    std::unique_ptr<QProgressDialog> dialog;
     bool said = false;
 
     bool Wait(const kvfs::FileSet::Wait& wait)
@@ -52,12 +53,16 @@ struct CKvMapFileSet::Waiting
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
             return true;
         if (!dialog) {
-            dialog = std::make_unique<CKvGuiProgressDlg>();
-            dialog->Create(nullptr);
+            dialog = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 0, QApplication::activeWindow());
+            dialog->setWindowTitle("Waiting for the map's folder");
+            dialog->setWindowModality(Qt::ApplicationModal);
+            dialog->setMinimumDuration(0);
+            dialog->setAutoReset(false);
+            dialog->show();
         }
-        dialog->SetStatus(text.c_str());
-        dialog->StepIt();
-        if (!dialog->CheckCancelButton())
+        dialog->setLabelText(QString::fromStdString(text));
+        QCoreApplication::processEvents();
+        if (!dialog->wasCanceled())
             return true;
         CKvLog::Output("The wait for " + holder + " was cancelled.", KVLOG_SYSTEM, false);
         End();
@@ -65,8 +70,6 @@ struct CKvMapFileSet::Waiting
     }
     void End()
     {
-        if (dialog)
-            dialog->DestroyWindow();
         dialog.reset();
         said = false;
     }
