@@ -7,7 +7,10 @@ map was opened, not written, here).  The save keeps the damaged file
 beside the map as NAME.off.damaged, byte for byte (SHA-256), and its box
 and the log name it; the map's own files are saved whole (every record of
 the drawing read outside the program) and nothing else of Savefiles
-changes.  Saved once more, nothing more is kept."""
+changes.  Saved once more, nothing more is kept.  Then the same for a
+settings file of random bytes opened with Yes to "Do you want to open the
+map with default settings?": the save keeps it as NAME.mpi.damaged, byte
+for byte, says so, and writes settings that read whole (their bounds)."""
 
 import hashlib
 import os
@@ -62,6 +65,32 @@ def road(s):
     tnt.menu("File", "Save Map")
     tambrin.saved_map(s, frame, lines)
     s.check(set(tambrin.checksums(folder)) == set(after), "the second save kept something more")
+
+    # damaged settings, opened with the defaults
+    noise = random.Random(84).randbytes(2500)
+    with open(path[:-4] + ".mpi", "wb") as f:
+        f.write(noise)
+    frame.find("push button", description="Gulf of Mexico").click()
+    harness.wait_until(lambda: not frame.name.endswith(" - " + name) or None, "the template", session=s)
+    asked = s.expect(r"^The settings of the map .*" + re.escape(name) + r"\.map cannot be read:\n")
+    tambrin.open_map(s, tnt, path)
+    s.answer_box(asked.wait(), "Yes")
+    harness.wait_until(lambda: frame.name.endswith(" - " + name) or None, "the map opened", session=s)
+    asked = s.expect(r"^Map name already exists! Overwrite it\?$")
+    kept = s.expect(r"^The file .*" + re.escape(name) + r"\.mpi could not be read when it was opened\. This save "
+                    r"replaced it, and keeps it as .*" + re.escape(name) + r"\.mpi\.damaged\.$")
+    lines = len(tambrin.log_lines(frame))
+    tnt.menu("File", "Save Map")
+    s.answer_box(asked.wait(), "Yes")
+    s.answer_box(kept.wait(), "OK")
+    tambrin.saved_map(s, frame, lines)
+    final = tambrin.checksums(folder)
+    print(f"after the settings' save: {sorted(final)}")
+    s.check(final.get(name + ".mpi.damaged") == hashlib.sha256(noise).hexdigest(),
+            "the damaged settings file was not kept byte for byte")
+    with open(path[:-4] + ".mpi", encoding="latin-1") as f:
+        bounds = [line for line in f if line.split(" ")[0] in ("MIN_X", "MAX_X", "MIN_Y", "MAX_Y")]
+    s.check(len(bounds) == 4, f"the settings saved have no bounds: {bounds}")
 
 
 harness.run(road)
