@@ -21,35 +21,56 @@ import harness
 import tambrin
 
 
-def road(s):
-    tnt = s.start_tambrin()
-    frame, corners, start = tambrin.build_first_map(s, tnt)
-    path = tambrin.saved_map(s, frame, start)
-    folder, name = os.path.dirname(path), os.path.basename(path)[:-4]
-    offsets = path[:-4] + ".off"
-    noise = random.Random(83).randbytes(3000)
-    with open(offsets, "wb") as f:
-        f.write(noise)
-    frame.find("push button", description="Gulf of Mexico").click()
-    harness.wait_until(lambda: not frame.name.endswith(" - " + name) or None, "the template", session=s)
-    said = s.expect(r"^The label offset file .*" + re.escape(name) + r"\.off cannot be read: ")
-    tambrin.open_map(s, tnt, path)
-    s.answer_box(said.wait(), "OK")
-    harness.wait_until(lambda: frame.name.endswith(" - " + name) or None, "the map opened", session=s)
-    before = tambrin.checksums(folder)
+class Walk:
+    def __init__(self, s):
+        self.s = s
+        self.tnt = s.start_tambrin()
+        self.frame, corners, start = tambrin.build_first_map(s, self.tnt)
+        self.path = tambrin.saved_map(s, self.frame, start)
+        self.folder, self.name = os.path.dirname(self.path), os.path.basename(self.path)[:-4]
 
-    asked = s.expect(r"^Map name already exists! Overwrite it\?$")
-    kept = s.expect(r"^The file .*" + re.escape(name) + r"\.off could not be read when it was opened\. This save "
-                    r"replaced it, and keeps it as .*" + re.escape(name) + r"\.off\.damaged\.$")
-    lines = len(tambrin.log_lines(frame))
-    tnt.menu("File", "Save Map")
-    s.answer_box(asked.wait(), "Yes")
-    box = kept.wait()
-    print(f"the save said: {box['text']!r}")
-    s.answer_box(box, "OK")
-    s.check(tambrin.saved_map(s, frame, lines) == path, "the map was saved under another name")
-    s.check(any("could not be read when it was opened" in line for line in tambrin.log_lines(frame)[lines:]),
-            "the log does not name the damaged file kept")
+    def open_damaged(self, extension, seed, said, answer):
+        """The map's file of `extension` made random bytes, the map opened
+        over the template and the box `said` answered: the bytes."""
+        noise = random.Random(seed).randbytes(3000)
+        with open(self.path[:-4] + extension, "wb") as f:
+            f.write(noise)
+        name = self.name
+        self.frame.find("push button", description="Gulf of Mexico").click()
+        harness.wait_until(lambda: not self.frame.name.endswith(" - " + name) or None, "the template",
+                           session=self.s)
+        box = self.s.expect(said)
+        tambrin.open_map(self.s, self.tnt, self.path)
+        self.s.answer_box(box.wait(), answer)
+        harness.wait_until(lambda: self.frame.name.endswith(" - " + name) or None, "the map opened", session=self.s)
+        return noise
+
+    def save_keeping(self, extension):
+        """File > Save Map of the map opened (Yes to the replace question),
+        which says that it keeps the damaged file: the box."""
+        asked = self.s.expect(r"^Map name already exists! Overwrite it\?$")
+        kept = self.s.expect(r"^The file .*" + re.escape(self.name + extension) + r" could not be read when it was "
+                             r"opened\. This save replaced it, and keeps it as .*" +
+                             re.escape(self.name + extension) + r"\.damaged\.$")
+        lines = len(tambrin.log_lines(self.frame))
+        self.tnt.menu("File", "Save Map")
+        self.s.answer_box(asked.wait(), "Yes")
+        box = kept.wait()
+        print(f"the save said: {box['text']!r}")
+        self.s.answer_box(box, "OK")
+        self.s.check(tambrin.saved_map(self.s, self.frame, lines) == self.path, "the map was saved under another name")
+        self.s.check(any("could not be read when it was opened" in line
+                         for line in tambrin.log_lines(self.frame)[lines:]), "the log does not name the file kept")
+        return box
+
+
+def road(s):
+    m = Walk(s)
+    folder, name, path = m.folder, m.name, m.path
+    noise = m.open_damaged(".off", 83, r"^The label offset file .*" + re.escape(name) + r"\.off cannot be read: ",
+                           "OK")
+    before = tambrin.checksums(folder)
+    m.save_keeping(".off")
     after = tambrin.checksums(folder)
     print(f"before {sorted(before)}, after {sorted(after)}")
     s.check(after.get(name + ".off.damaged") == hashlib.sha256(noise).hexdigest(),
@@ -61,29 +82,15 @@ def road(s):
     s.check(tambrin.map_layer_counts(path), "the drawing saved holds nothing")
 
     # saved again: the damaged file was replaced once, nothing more is kept
-    lines = len(tambrin.log_lines(frame))
-    tnt.menu("File", "Save Map")
-    tambrin.saved_map(s, frame, lines)
+    lines = len(tambrin.log_lines(m.frame))
+    m.tnt.menu("File", "Save Map")
+    tambrin.saved_map(s, m.frame, lines)
     s.check(set(tambrin.checksums(folder)) == set(after), "the second save kept something more")
 
     # damaged settings, opened with the defaults
-    noise = random.Random(84).randbytes(2500)
-    with open(path[:-4] + ".mpi", "wb") as f:
-        f.write(noise)
-    frame.find("push button", description="Gulf of Mexico").click()
-    harness.wait_until(lambda: not frame.name.endswith(" - " + name) or None, "the template", session=s)
-    asked = s.expect(r"^The settings of the map .*" + re.escape(name) + r"\.map cannot be read:\n")
-    tambrin.open_map(s, tnt, path)
-    s.answer_box(asked.wait(), "Yes")
-    harness.wait_until(lambda: frame.name.endswith(" - " + name) or None, "the map opened", session=s)
-    asked = s.expect(r"^Map name already exists! Overwrite it\?$")
-    kept = s.expect(r"^The file .*" + re.escape(name) + r"\.mpi could not be read when it was opened\. This save "
-                    r"replaced it, and keeps it as .*" + re.escape(name) + r"\.mpi\.damaged\.$")
-    lines = len(tambrin.log_lines(frame))
-    tnt.menu("File", "Save Map")
-    s.answer_box(asked.wait(), "Yes")
-    s.answer_box(kept.wait(), "OK")
-    tambrin.saved_map(s, frame, lines)
+    noise = m.open_damaged(".mpi", 84, r"^The settings of the map .*" + re.escape(name) + r"\.map cannot be read:\n",
+                           "Yes")
+    m.save_keeping(".mpi")
     final = tambrin.checksums(folder)
     print(f"after the settings' save: {sorted(final)}")
     s.check(final.get(name + ".mpi.damaged") == hashlib.sha256(noise).hexdigest(),
