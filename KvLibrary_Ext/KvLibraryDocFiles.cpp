@@ -324,7 +324,8 @@ bool CKvLibrary_Doc::OpenBinaryMapFile(const std::string& path)
     m_bLoadedMapFile = false;
     // the map program's reader: damaged label offsets said, an older file
     // rewritten in the current version once, after the user agreed, and
-    // read again
+    // read again (its conversion also puts the map on the recent-file list,
+    // as the map program's does)
     const CKvDispView::MapRead read = CKvDispView::S_ReadMapFile(GetDispMap(), path, nullptr);
     if (read == CKvDispView::MapRead::Failed)
         return false;
