@@ -242,6 +242,7 @@ private:
         std::string temp;   // its new content, once taken
         int fd = -1;        // the temporary, open and locked
         long long size = 0, seconds = 0, nanoseconds = 0; // the temporary's size and time
+        unsigned long long hash = 0; // and its bytes' hash
         std::string damaged; // the stamp of a damaged file to keep, or empty
     };
     void Discard();

@@ -2,7 +2,8 @@
 // is a text file: its first line, then per member "put" with the name of the
 // temporary (in the folder of the file the member names), the member's path
 // relative to the journal's folder and the temporary's size and time
-// ("<bytes> <seconds> <nanoseconds>"), "remove" with the member, or "folder"
+// ("<bytes> <seconds> <nanoseconds> <FNV-1a hash>"), "remove" with the
+// member, or "folder"
 // with a folder to remove, one path a line (a "\" and a line end in a path
 // written as "\\" and "\n"), then "end".  It is written in place, never over
 // a file: one without its "end" was being written when the save stopped,
@@ -231,6 +232,7 @@ struct Entry
     std::string temp;  // the temporary, for Put
     bool stamped = false;
     long long size = 0, seconds = 0, nanoseconds = 0;
+    unsigned long long hash = 0;
 };
 
 enum class Journal { None, Whole, Unfinished, Damaged, Foreign };
@@ -282,7 +284,7 @@ Journal ReadJournal(const std::string& journal, const Family& family, std::vecto
                 return Journal::Unfinished;
             if (!first) {
                 std::istringstream numbers(stamp);
-                if (!(numbers >> entry.size >> entry.seconds >> entry.nanoseconds))
+                if (!(numbers >> entry.size >> entry.seconds >> entry.nanoseconds >> std::hex >> entry.hash))
                     return Journal::Damaged;
                 entry.stamped = true;
             }
@@ -316,11 +318,38 @@ Journal ReadJournal(const std::string& journal, const Family& family, std::vecto
     return Journal::Unfinished;
 }
 
+// The FNV-1a hash of an open file's bytes; false when it cannot be read.
+bool HashOf(int fd, unsigned long long& hash)
+{
+    hash = 14695981039346656037ull;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0;
+        for (ssize_t i = 0; i < n; ++i)
+            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+        at += n;
+    }
+}
+
+// The file holds what the journal's entry gave it: its size and time (a
+// rename keeps them), or, where a copy changed the time, its bytes.
 bool HasStamp(const std::string& path, const Entry& entry)
 {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && st.st_size == entry.size && st.st_mtim.tv_sec == entry.seconds &&
-           st.st_mtim.tv_nsec == entry.nanoseconds;
+    if (::stat(path.c_str(), &st) != 0 || st.st_size != entry.size)
+        return false;
+    if (st.st_mtim.tv_sec == entry.seconds && st.st_mtim.tv_nsec == entry.nanoseconds)
+        return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    unsigned long long hash = 0;
+    const bool same = fd >= 0 && HashOf(fd, hash) && hash == entry.hash;
+    if (fd >= 0)
+        ::close(fd);
+    return same;
 }
 
 // Carries out a whole journal's entries; empty, or why one could not be.
@@ -528,9 +557,10 @@ int FileSet::Lock()
 {
     const int fd = LockFolder(FolderOf(m_journal), m_wait);
     const int error = errno;
+    const std::string folder = FolderOf(m_journal);
     if (fd < 0)
-        m_error = error == ECANCELED ? "the wait for the folder " + FolderOf(m_journal) + " was cancelled"
-                                     : "the folder " + FolderOf(m_journal) + " cannot be locked: " + std::strerror(error);
+        m_error = error == ECANCELED ? "the wait for the folder " + folder + " was cancelled"
+                                     : "the folder " + folder + " cannot be locked: " + std::strerror(error);
     errno = error;
     return fd;
 }
@@ -635,7 +665,8 @@ bool FileSet::Take(AtomicFile& file)
         return false;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
+    unsigned long long hash = 0;
+    if (::fstat(fd, &st) != 0 || !HashOf(fd, hash)) {
         m_error = temp + ": " + std::strerror(errno);
         ::close(fd);
         ::unlink(temp.c_str());
@@ -650,6 +681,7 @@ bool FileSet::Take(AtomicFile& file)
     member->size = st.st_size;
     member->seconds = st.st_mtim.tv_sec;
     member->nanoseconds = st.st_mtim.tv_nsec;
+    member->hash = hash;
     return true;
 }
 
@@ -715,7 +747,8 @@ bool FileSet::Commit()
             journal << "put\n"
                     << Escaped(NameOf(member.temp)) << '\n'
                     << Escaped(relative(member.named)) << '\n'
-                    << member.size << ' ' << member.seconds << ' ' << member.nanoseconds << '\n';
+                    << member.size << ' ' << member.seconds << ' ' << member.nanoseconds << ' ' << std::hex
+                    << member.hash << std::dec << '\n';
     }
     for (const std::string& gone : m_folders)
         journal << "folder\n" << Escaped(relative(gone)) << '\n';

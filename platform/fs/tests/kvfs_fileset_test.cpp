@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -276,7 +277,8 @@ void SaveKilledAt(const std::function<bool()>& save, int step)
 } // namespace
 
 // A save stopped after its journal, then the folder moved (renamed, or
-// copied elsewhere with its times): the open there finishes the new set.  A
+// copied elsewhere, with its times or without): the open there finishes
+// the new set.  A
 // new file lost since (the old one put back) is never said to be finished:
 // the member is named as of the save before.  A journal of the first
 // version, with its absolute paths, is finished where the folder is now.
@@ -298,6 +300,17 @@ TEST_F(FileSetTest, AStoppedSaveIsFinishedWhereItsFolderIsNow)
              for (const auto& entry : fs::directory_iterator(a)) {
                  fs::copy_file(entry.path(), b / entry.path().filename());
                  fs::last_write_time(b / entry.path().filename(), fs::last_write_time(entry.path()));
+             }
+             fs::remove_all(a);
+         },
+         true},
+        {"copied without its times", 3,
+         [](const fs::path& a, const fs::path& b) {
+             fs::create_directories(b);
+             for (const auto& entry : fs::directory_iterator(a)) {
+                 fs::copy_file(entry.path(), b / entry.path().filename());
+                 const auto later = fs::file_time_type::clock::now() + std::chrono::hours(1);
+                 fs::last_write_time(b / entry.path().filename(), later);
              }
              fs::remove_all(a);
          },
