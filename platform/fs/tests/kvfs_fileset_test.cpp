@@ -1,7 +1,10 @@
 // Files saved as one set: replaced together, left as they were by a save
 // that fails or is not committed, whole after a kill at every step of a
-// commit, links written where they point, the leftovers of killed saves
-// removed, and a stopped save that cannot be finished said member by member.
+// commit, also in a folder moved since, links written where they point, the
+// leftovers of killed saves removed, a stopped save that cannot be finished
+// said member by member, a file that is no journal left alone, damaged
+// members kept, folders removed with the commit, and two processes'
+// commits one after the other.
 #include "kvfs.h"
 
 #include <gtest/gtest.h>
