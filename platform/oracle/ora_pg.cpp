@@ -169,7 +169,7 @@ Error Connection::ErrorOf(const PGresult* r, bool update) const
         return Error{code, message};
     const std::string state = Field(r, PG_DIAG_SQLSTATE);
     const std::string schema = Field(r, PG_DIAG_SCHEMA_NAME);
-    switch (const int code = OracleErrorCodeFromState(state.c_str())) {
+    switch (const int code = OracleErrorCodeFromServer(state.c_str(), message.c_str())) {
     case 0:
         return MakeError(600, {"postgresql", state + " " + message});
     case 1:
