@@ -25,6 +25,7 @@
 #ifdef __cplusplus
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 extern "C" {
 #endif
@@ -319,9 +320,27 @@ using xucommon::getdate;
 
 namespace xucommon {
 
+// Where the console's answers come from: an operator typing them, or an
+// answer file written beforehand, whose answers must keep step with the
+// questions (see RefuseAnswer).  By default a terminal is typed on and any
+// other input is an answer file.
+enum class ConsoleInput { AsTheStreamIs, Typed, AnswerFile };
+
 // Redirects the console: null restores standard input or output.  The
-// streams stay the caller's.
-XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out);
+// streams stay the caller's; the count of the lines read starts again.
+XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out,
+                                    ConsoleInput kind = ConsoleInput::AsTheStreamIs);
+
+// A question that does not take the answer just read, for its kind (a word
+// that is no answer word, text where a number is asked, a name that is no
+// name), calls this with the reason (in a few words) before it says so and
+// asks again.  (An empty line where an answer is needed is asked again, as
+// it always was, also from an answer file.)  Typed at a
+// terminal, it returns.  From an answer file the question would take the
+// answers meant for the next ones: the loader stops at once, rolls back
+// what it has not committed and says which question, which line of the
+// answer file, and that the answers are out of step; the exit code is 1.
+XUCOMMON_API void RefuseAnswer(std::string_view why);
 
 // The schema owner of the tables the builders make (cora_new_welltb,
 // cre_optable and the other dataset tables of the loaders).

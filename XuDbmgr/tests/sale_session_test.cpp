@@ -610,13 +610,20 @@ TEST_F(SaleLoad, AccessModesGrantOnlyToTheUsersNamed)
         {"acc7", "ACC7", {"7"}, false},
         {"acc9", "ACC9", {"3 scott"}, true},
     };
+    bool first = true;
     for (const auto& c : cases) {
         std::vector<std::string> a = Start();
         Option(a, "3");
         a.push_back("");
         a.push_back(c.dataset);
         a.insert(a.end(), c.access.begin(), c.access.end());
-        Add(a, {"", "", "", "X", "Y", "", "9"});
+        Add(a, {"", "", ""});
+        // the names of the bidders the operator table lacks, asked once,
+        // and the note of the new names
+        if (first)
+            Add(a, {"X", "Y", ""});
+        first = false;
+        Add(a, {"9"});
         const Session s = Run(a);
         ASSERT_EQ(s.exitCode, 0) << s.output;
         const std::string upper = c.tables;
