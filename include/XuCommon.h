@@ -337,10 +337,21 @@ XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out,
 // asks again.  (An empty line where an answer is needed is asked again, as
 // it always was, also from an answer file.)  Typed at a
 // terminal, it returns.  From an answer file the question would take the
-// answers meant for the next ones: the loader stops at once, rolls back
-// what it has not committed and says which question, which line of the
-// answer file, and that the answers are out of step; the exit code is 1.
+// answers meant for the next ones: the loader stops at once (what it has
+// not committed is undone as the program ends) and says which question,
+// which line of the answer file, and that the answers are out of step; the
+// exit code is 1.
 XUCOMMON_API void RefuseAnswer(std::string_view why);
+
+// Upper case for the texts the loaders store, every letter of them: a-z,
+// and beyond ASCII each letter of a UTF-8 text, or of a text that is not
+// UTF-8 (read as Windows-1252, as the loaders store such text), whose upper
+// case takes as many bytes (a text keeps its length; its last character
+// may be cut by the end of its field).  UpperLettersBeyondAscii leaves a-z
+// to a caller that upper-cases them itself.
+XUCOMMON_API void UpperLetters(char* text, std::size_t size);
+XUCOMMON_API void UpperLettersBeyondAscii(char* text, std::size_t size);
+XUCOMMON_API std::string UpperText(std::string_view text);
 
 // The schema owner of the tables the builders make (cora_new_welltb,
 // cre_optable and the other dataset tables of the loaders).

@@ -516,10 +516,11 @@ TEST(HalvikReader, UnsoundWellFindsTheByteAnywhereInAField)
 }
 
 // Letters a-z upper-cased in fields of every width, whatever stands
-// around them.
+// around them, eight bytes at a time as one by one; the letters beyond
+// ASCII by the loaders' rule (its cases are in XuCommon's tests).
 TEST(HalvikReader, UpperCasingReachesEveryLetterOfAField)
 {
-    const std::string sample = "ab{Zz`9 \xe9\xc3\xa9yQ@[m~a\x7f\x80kq";
+    const std::string sample = "ab{Zz`9 \xe9\xc3\xa9yQ@[m~a\x7f\x80kq caf\u00e9 \u00f1and\u00fa";
     for (std::size_t width = 0; width <= sample.size(); ++width) {
         for (std::size_t from = 0; from + width <= sample.size(); ++from) {
             std::string text = sample.substr(from, width);
@@ -527,6 +528,7 @@ TEST(HalvikReader, UpperCasingReachesEveryLetterOfAField)
             for (char& c : expected)
                 if (c >= 'a' && c <= 'z')
                     c = static_cast<char>(c - 'a' + 'A');
+            xucommon::UpperLettersBeyondAscii(expected.data(), expected.size());
             xudbmgr::detail::UpperInPlace(xforc::Field(text.data(), text.size()));
             EXPECT_EQ(text, expected) << width << " from " << from;
         }
