@@ -1,10 +1,17 @@
 // The interactive file opener of the loaders (getfil), the file inquiry
-// behind it (inq) and the path completion (set_fullpath).
+// behind it (inq), the path completion (set_fullpath), and the check of a
+// file a question names.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
+#include "kvfs.h"
 #include "xforc.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -193,3 +200,25 @@ void getfil(char* name, const int* nwidth, const int* usegiven, const int* unit,
 }
 
 } // extern "C"
+
+namespace xucommon {
+
+std::string UnreadableFile(std::string_view name)
+{
+    const std::string file = TrimRight(name);
+    const std::string path = kvfs::NativePath(file);
+    struct stat st;
+    if (file.empty() || ::stat(path.c_str(), &st) != 0)
+        return xforc::OpenFailureText(file, file.empty() || errno == ENOENT ? xforc::IoStatus::Error(xforc::kIoFileNotFound)
+                                                                            : xforc::IoStatus::System(errno));
+    if (S_ISDIR(st.st_mode))
+        return xforc::OpenFailureText(file, xforc::IoStatus::System(EISDIR));
+    // Not blocking on a pipe that no program writes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return xforc::OpenFailureText(file, xforc::IoStatus::System(errno));
+    ::close(fd);
+    return std::string();
+}
+
+} // namespace xucommon

@@ -353,6 +353,13 @@ XUCOMMON_API void UpperLetters(char* text, std::size_t size);
 XUCOMMON_API void UpperLettersBeyondAscii(char* text, std::size_t size);
 XUCOMMON_API std::string UpperText(std::string_view text);
 
+// What keeps the file a question names (relative to the current folder)
+// from being read, said as the loaders say a failed open: "<file> is a
+// folder, not a file", "<file> could not be opened: file not found" or the
+// system's reason; empty for a file that opens for reading.  Every file
+// question of the loaders checks its answer so, before anything is made.
+XUCOMMON_API std::string UnreadableFile(std::string_view name);
+
 // The schema owner of the tables the builders make (cora_new_welltb,
 // cre_optable and the other dataset tables of the loaders).
 inline constexpr const char* kTableOwner = "TAMBRIN";
