@@ -221,4 +221,30 @@ std::string UnreadableFile(std::string_view name)
     return std::string();
 }
 
+std::string CutAtEnd(int unit, std::string_view item)
+{
+    const xforc::Inquiry q = xforc::InquireUnit(unit);
+    if (!q.endMet)
+        return std::string();
+    const std::string what(item);
+    if (q.grownSinceEnd > 0)
+        return "its records run to the end of the file, which grew while it was read: the " + what +
+               " may have more records after it";
+    if (q.lastLineUnterminated)
+        return "its records run to the end of the file, whose last line has no line end: the file may be cut "
+               "inside this " +
+               what;
+    return std::string();
+}
+
+std::string GrownFileText(int unit, std::string_view file)
+{
+    const long long grown = xforc::InquireUnit(unit).grownSinceEnd;
+    if (grown <= 0)
+        return std::string();
+    return " *** The file " + std::string(file) + " grew by " + std::to_string(grown) +
+           " bytes while it was read (another program writes it still): they were not loaded; load the file again "
+           "once it is complete ***";
+}
+
 } // namespace xucommon

@@ -360,6 +360,17 @@ XUCOMMON_API std::string UpperText(std::string_view text);
 // question of the loaders checks its answer so, before anything is made.
 XUCOMMON_API std::string UnreadableFile(std::string_view name);
 
+// A file of records is read as it was when its unit opened it (xforc).
+// When the reads of the item read last (a well, a survey) ran to the end of
+// the file and that end is no end of the file's own (its last line has no
+// line end, or the file grew since: another program writes it still), why
+// the item may be cut there, for the loader to refuse and name it; empty
+// for an item whose reads did not reach the end, or an end that is whole.
+XUCOMMON_API std::string CutAtEnd(int unit, std::string_view item);
+// The line a load ends with when its file grew while it was read: by how
+// many bytes, which were not loaded; empty when it did not grow.
+XUCOMMON_API std::string GrownFileText(int unit, std::string_view file);
+
 // The schema owner of the tables the builders make (cora_new_welltb,
 // cre_optable and the other dataset tables of the loaders).
 inline constexpr const char* kTableOwner = "TAMBRIN";

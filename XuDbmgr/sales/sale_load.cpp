@@ -338,8 +338,19 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
             m_fatal = readError(s.code);
             return false;
         }
-        if (s.IsEnd())
+        if (s.IsEnd()) {
+            // The sale loads whole or not at all: a file whose end is no end
+            // of its own (it grew while it was read, or its last line has no
+            // line end) may lack tracts, or hold the last one cut.
+            if (const std::string cut = xucommon::CutAtEnd(m_acreageUnit, "sale"); !cut.empty()) {
+                m_fatal = " FATAL ERROR : the sale acreage file " + m_p.acreageFile + " is not loaded: " + cut;
+                if (const std::string grown = xucommon::GrownFileText(m_acreageUnit, m_p.acreageFile);
+                    !grown.empty())
+                    Msg(grown);
+                return false;
+            }
             return true;
+        }
         m_fatal = RefusedTract(record.View());
         if (!m_fatal.empty())
             return false;
