@@ -491,8 +491,13 @@ TEST_F(HalvikRecords, NumericFieldsAreStoredAsTheirColumnsReadThem)
         std::string sql = c.sql;
         sql.replace(sql.find(":r"), 2, refnum);
         EXPECT_EQ(Value(sql), c.expected) << c.name << " [" << c.text << "]";
-        EXPECT_EQ(Contains(errors, std::string(c.error ? c.error : "ERR =") + " for API : " + api), c.error != nullptr)
-            << c.name << "\n" << errors;
+        // the field error names the line of its record: the header, or the
+        // offsets after it
+        const std::string line = " in line " + std::to_string(2 * i + (c.column == 1015 ? 2 : 1)) + " of the file";
+        if (c.error)
+            EXPECT_TRUE(Contains(errors, c.error + line + " for API : " + api)) << c.name << "\n" << errors;
+        else
+            EXPECT_FALSE(Contains(errors, " of the file for API : " + api)) << c.name << "\n" << errors;
     }
 }
 
