@@ -67,6 +67,7 @@ int AskAnswerWord(const std::string& prompt, bool hasDefault, int defans, std::s
         const int code = AnswerCode(first);
         if (code >= 0)
             return code;
+        // Typed, asked again; from an answer file the loader stops.
         xucommon::RefuseAnswer("not one of YES, NO, HI, FIN, HELP or OOPS");
         Line(" * Invalid Answer. Use : YES, NO, HI, FIN, HELP or OOPS *", 1);
     }

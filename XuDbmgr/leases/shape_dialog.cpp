@@ -93,6 +93,7 @@ std::vector<std::string> AskNames(int maxFiles, const std::vector<std::string>& 
         const std::string text = detail::Trim(name.View());
         if (typed == 0 || text.empty())
             break;
+        // Checked here, not first when the load opens the files.
         if (!ReadableInput(text, extensions))
             continue;
         files.push_back(text);

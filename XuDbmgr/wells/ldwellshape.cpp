@@ -180,7 +180,8 @@ bool FileName(Pass& p)
     Msg("  -- You will now be prompted to enter the input SHAPE file names --");
     Msg(" Please do not enter extension");
     Msg(" input files must contain the same units");
-    // A name whose files cannot be read is said and asked again.
+    // A name whose files cannot be read is said and asked again (here, not
+    // first when the load opens them).
     for (bool readable = false; !readable;) {
         xforc::Char<80> name;
         AskText(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), "", true);
