@@ -52,6 +52,16 @@ function(tambrin_stage_home)
     COMMENT "Staging the home folder")
 endfunction()
 
+# Test code (the test files, their helpers and mains) is compiled without
+# optimization, in about a third of the time: the libraries it calls keep
+# the build's level.  Position-independent as the libraries are, so that the
+# test programs share their precompiled headers (tambrin_precompile_headers).
+set(TAMBRIN_TEST_CODE_OPTIONS -O0 -fPIC)
+function(tambrin_test_code target)
+  target_compile_options(${target} PRIVATE ${TAMBRIN_TEST_CODE_OPTIONS})
+  set_property(TARGET ${target} PROPERTY TAMBRIN_TEST_CODE ON)
+endfunction()
+
 # tambrin_test(NAME name SOURCES ... [LIBS ...] [QT] [DISPLAY])
 #   One GoogleTest program; each test case becomes one CTest test.
 #   QT: Qt's offscreen platform.  DISPLAY: runs under xvfb-run (OpenGL).
@@ -60,6 +70,7 @@ function(tambrin_test)
   add_executable(${T_NAME} ${T_SOURCES})
   # Tests declare no Qt objects of their own: no moc step per program.
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC OFF)
+  tambrin_test_code(${T_NAME})
   # The main gives each test process folders of its own (testing/).
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock tambrin_test_main)
   target_include_directories(${T_NAME} PRIVATE ${TAMBRIN_INCLUDE_DIR})
@@ -212,6 +223,7 @@ function(tambrin_glob_tests)
   if(support)
     add_library(${folder}_test_support OBJECT ${support})
     set_target_properties(${folder}_test_support PROPERTIES AUTOMOC OFF)
+    tambrin_test_code(${folder}_test_support)
     target_link_libraries(${folder}_test_support PUBLIC ${G_LIBS} GTest::gtest GTest::gmock)
     target_include_directories(${folder}_test_support PUBLIC ${TAMBRIN_INCLUDE_DIR} ${G_INCLUDES}
                                PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
@@ -401,6 +413,9 @@ function(_tambrin_join_tests folder program)
     # warns of their classes (TEST_F's) that derive from a fixture in an
     # anonymous namespace, as it does not in a file of its own.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    if(NOT target STREQUAL program)
+      tambrin_test_code(${target})
+    endif()
   endforeach()
   add_custom_command(OUTPUT ${checked}
     COMMAND awk -v program=${program} -f ${CMAKE_SOURCE_DIR}/cmake/TestProgram.awk ${check_args}
@@ -507,6 +522,44 @@ function(tambrin_depend_on_loaded_modules)
     _tambrin_loaded_modules(${t} modules)
     if(modules)
       add_dependencies(${t} ${modules})
+    endif()
+  endforeach()
+endfunction()
+
+# The headers test code precompiles (tambrin_precompile_headers): the
+# standard library's most used ones and GoogleTest's, which every test file
+# parses before its own.  No Qt headers: test helpers use Qt's keywords
+# ("slots") as names ahead of Qt's headers.
+set(TAMBRIN_TEST_PCH
+  <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <ctime>
+  <filesystem> <fstream> <functional> <iosfwd> <istream> <limits> <list> <map> <memory> <optional>
+  <ostream> <set> <sstream> <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility>
+  <variant> <vector> <gtest/gtest.h> <gmock/gmock.h>)
+
+# Once, at the end of the top-level CMakeLists.txt: all test code
+# (tambrin_test_code) compiles with the headers above precompiled once, in a
+# target tambrin_test_pch of its own with no definitions but those every test
+# has (GCC takes a precompiled header only where the macros it was made with
+# are defined alike).  The libraries and programs compile without: at their
+# optimization GCC then reports what it finds in the standard headers'
+# inlined code, which it leaves unsaid when it reads the headers themselves.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
+function(tambrin_precompile_headers)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS OR TAMBRIN_FUZZ)
+    return()
+  endif()
+  set(empty ${CMAKE_BINARY_DIR}/pch/test_pch.cpp)
+  file(CONFIGURE OUTPUT ${empty} CONTENT "// The unit of the test code's precompiled headers.\n")
+  add_library(tambrin_test_pch OBJECT ${empty})
+  set_target_properties(tambrin_test_pch PROPERTIES AUTOMOC OFF)
+  target_link_libraries(tambrin_test_pch PRIVATE GTest::gtest GTest::gmock)
+  tambrin_test_code(tambrin_test_pch)
+  target_precompile_headers(tambrin_test_pch PRIVATE ${TAMBRIN_TEST_PCH})
+  _tambrin_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(t IN LISTS targets)
+    get_target_property(test ${t} TAMBRIN_TEST_CODE)
+    if(test AND NOT t STREQUAL "tambrin_test_pch")
+      target_precompile_headers(${t} REUSE_FROM tambrin_test_pch)
     endif()
   endforeach()
 endfunction()
