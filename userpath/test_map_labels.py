@@ -32,7 +32,7 @@ import pagereader
 import tambrin
 import test_print_map_pdf as printing
 from harness import wait_until
-from test_save_cgm import _written, libreoffice_pdf
+from test_save_cgm import _written, ask_cgm, libreoffice_pdf
 
 MAPS = [("17709", "ALL"), ("SHIP SHOAL", "ALL"), ("VERMILION", "24"), ("WEST CAMERON", "ALL")]
 AREA_CODES = {"17709": ["17709"], "SHIP SHOAL": ["17711"], "WEST CAMERON": ["17700"]}
@@ -49,13 +49,7 @@ def save_cgm(s, tnt, path):
     that names the labels left out when it comes: the question's text or
     None."""
     question = s.expect(CGM_QUESTION)
-    before = tnt.windows()
-    tnt.menu("File", "Save CGM")
-    chooser = tnt.new_dialog(before)
-    chooser.find("text", "File name:").type(path)
-    s.key("Return")
-    tnt.window_closed(chooser.name)
-    tnt.window("Map Sizing Dialog").find("push button", "OK").click()
+    ask_cgm(s, tnt, path)
 
     def written():
         return os.path.isfile(path) and os.path.getsize(path) > 0 and _written(path)

@@ -163,7 +163,7 @@ def place_text(s, tnt, frame, pixel, text, height):
     tnt.window_closed("Text Property")
 
 
-def save_cgm(s, tnt, path):
+def ask_cgm(s, tnt, path):
     """File > Save CGM to `path`, OK in the sizing dialog as it opens."""
     before = tnt.windows()
     tnt.menu("File", "Save CGM")
@@ -172,6 +172,11 @@ def save_cgm(s, tnt, path):
     s.key("Return")
     tnt.window_closed(chooser.name)
     tnt.window("Map Sizing Dialog").find("push button", "OK").click()  # the scale and size it offers
+
+
+def save_cgm(s, tnt, path):
+    """ask_cgm, and the file written."""
+    ask_cgm(s, tnt, path)
     wait_until(lambda: os.path.isfile(path) and os.path.getsize(path) > 0 and _written(path), f"the file {path}",
                session=s)
 
