@@ -33,29 +33,38 @@ inline std::filesystem::path LibreOfficeConvert(const std::filesystem::path& cgm
     std::error_code ec;
     fs::remove(converted, ec);
 
-    QProcess soffice;
-    soffice.setProcessChannelMode(QProcess::MergedChannels);
-    soffice.start("soffice", {QString::fromStdString("-env:UserInstallation=file://" + (out / "profile").string()),
-                              "--headless", "--convert-to", QString::fromStdString(format), "--outdir",
-                              QString::fromStdString(out.string()), QString::fromStdString(cgm.string())});
-    // A first start in a new profile takes a while on a loaded machine.
-    if (!soffice.waitForFinished(240000)) {
-        soffice.kill();
-        soffice.waitForFinished();
-        error = "soffice did not finish: " + soffice.errorString().toStdString();
-        return {};
+    // LibreOffice now and then aborts at the first start of a new profile on
+    // a loaded machine ("Unspecified Application Error"): a crash before it
+    // made anything is tried once more in a profile of its own.
+    for (int attempt = 0;; ++attempt) {
+        const fs::path profile = out / ("profile" + std::to_string(attempt));
+        QProcess soffice;
+        soffice.setProcessChannelMode(QProcess::MergedChannels);
+        soffice.start("soffice", {QString::fromStdString("-env:UserInstallation=file://" + profile.string()),
+                                  "--headless", "--convert-to", QString::fromStdString(format), "--outdir",
+                                  QString::fromStdString(out.string()), QString::fromStdString(cgm.string())});
+        // A first start in a new profile takes a while on a loaded machine.
+        if (!soffice.waitForFinished(240000)) {
+            soffice.kill();
+            soffice.waitForFinished();
+            error = "soffice did not finish: " + soffice.errorString().toStdString();
+            return {};
+        }
+        const std::string said = soffice.readAll().toStdString();
+        const bool crashed = said.find("Unspecified Application Error") != std::string::npos;
+        if (crashed && attempt == 0 && !fs::exists(converted))
+            continue;
+        if (soffice.exitStatus() != QProcess::NormalExit || soffice.exitCode() != 0 ||
+            said.find("Error") != std::string::npos) {
+            error = "soffice failed (" + std::to_string(soffice.exitCode()) + "): " + said;
+            return {};
+        }
+        if (!fs::exists(converted) || fs::file_size(converted) == 0) {
+            error = "soffice made no " + converted.string() + ": " + said;
+            return {};
+        }
+        return converted;
     }
-    const std::string said = soffice.readAll().toStdString();
-    if (soffice.exitStatus() != QProcess::NormalExit || soffice.exitCode() != 0 ||
-        said.find("Error") != std::string::npos) {
-        error = "soffice failed (" + std::to_string(soffice.exitCode()) + "): " + said;
-        return {};
-    }
-    if (!fs::exists(converted) || fs::file_size(converted) == 0) {
-        error = "soffice made no " + converted.string() + ": " + said;
-        return {};
-    }
-    return converted;
 }
 
 } // namespace cgmtest
