@@ -610,6 +610,7 @@ const bool g_multiPostHooked = [] {
     grpWindowHooks().startMultiPost = multiPostLeases; // the window shows the status dialog
     grpWindowHooks().endMultiPost = endMultiPostMap;
     grpWindowHooks().postLegend = drawPostLegend;
+    grpWindowHooks().legendBands = grpLegendBands;
     grpWindowHooks().zoomExtras = [] {
         getLeaseBlocks(0);
         drawPostLegend();
