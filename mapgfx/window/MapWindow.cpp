@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QScrollBar>
@@ -50,6 +51,8 @@
 #include <optional>
 #include <string>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace {
 
@@ -1271,13 +1274,81 @@ void CopyLogon(const char* user, const char* password, const char* database)
         SetOraDatabase(database ? database : "");
 }
 
+// The program that runs a block selection in a process of its own: in the
+// home folder's bin, else beside the program running.
+std::string BlockMapProgram()
+{
+    const std::string home = RegistryText("SOFTWARE\\KVI", "HOME_DIR");
+    if (!home.empty()) {
+        const std::string inHome = kvfs::NativePath(kvfs::JoinPath(home, "bin/tambrin_blockmap"));
+        if (::access(inHome.c_str(), X_OK) == 0)
+            return inHome;
+    }
+    return (QCoreApplication::applicationDirPath() + "/tambrin_blockmap").toStdString();
+}
+
+// The window is one a process: its state is the library's.  A block
+// selection asked for while another run's window is up (the report map)
+// shows its window in a process of its own, which hands back its picks as
+// the run here would; the caller waits as it waits for the window, and its
+// windows take no input meanwhile.  The login goes through a pipe, never on
+// the command line.  Null when it cannot run.
+const char* RunBlockSelectionApart(const char* user, const char* password, const char* database,
+                                   const char* stamp, const char* owner)
+{
+    static std::string result;
+    const std::string program = BlockMapProgram();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QString::fromStdString(program), QStringList());
+    if (!process.waitForStarted(30000)) {
+        grpWarning(("The block selection window cannot be started: " + program + ": " +
+                    process.errorString().toStdString() + ".")
+                       .c_str());
+        return nullptr;
+    }
+    std::string login;
+    for (const char* line : {user, password, database, owner, stamp})
+        login += std::string(line ? line : "") + "\n";
+    // and where this program's registry keeps the product's folders
+    for (const std::string& line : {CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(),
+                                    CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey()})
+        login += line + "\n";
+    process.write(login.data(), static_cast<qint64>(login.size()));
+    process.closeWriteChannel();
+    QPointer<QWidget> caller = QApplication::activeModalWidget();
+    if (caller)
+        caller->setEnabled(false);
+    if (process.state() != QProcess::NotRunning) {
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (caller)
+        caller->setEnabled(true);
+    // The program ending (its loop left by quit) ends the window too.
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+        return nullptr;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return nullptr;
+    result = process.readAllStandardOutput().toStdString();
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r'))
+        result.pop_back();
+    return result.c_str();
+}
+
 } // namespace
 
 const char* grpRunWindow(const char* user, const char* password, const char* database, int mode,
                          const char* stamp, const char* owner, int entryKind)
 {
     if (g_running) {
-        // A second call while the window runs raises it and returns null.
+        if (mode == kMapModeBlock && entryKind == kMapEntryMapgfx)
+            return RunBlockSelectionApart(user, password, database, stamp, owner);
+        // Another call while the window runs raises it and returns null.
         if (g_window) {
             g_window->raise();
             g_window->activateWindow();
