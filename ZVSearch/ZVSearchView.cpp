@@ -114,6 +114,13 @@ CZVSearchView::~CZVSearchView()
         m_pPlace->takeWidget();
 }
 
+CKvGenericReportBuilder* CZVSearchView::GetReportBuilder() const
+{
+    if (m_pDocument && m_pReportBuilder)
+        m_pDocument->UseForReports();
+    return m_pReportBuilder.get();
+}
+
 void CZVSearchView::OnInitialUpdate()
 {
     if (!m_pDocument)
@@ -217,7 +224,7 @@ long CZVSearchView::CountSelected(const std::string& statement)
 void CZVSearchView::OnButtonRun()
 {
     m_bLastReported = false;
-    if (!m_pDialog || !m_pReportBuilder || !m_pDocument)
+    if (!m_pDialog || !GetReportBuilder() || !m_pDocument)
         return;
     m_pDialog->V_SaveData();
     const std::string format = m_pReportBuilder->V_GetSelectedFormat();
@@ -272,7 +279,7 @@ void CZVSearchView::OnButtonRun()
 
 void CZVSearchView::RunLeaseMap(const std::string& clause)
 {
-    if (!m_pReportBuilder || !m_pDocument)
+    if (!GetReportBuilder() || !m_pDocument)
         return;
     CKvSettings* s = m_pReportBuilder->GetSettings();
     int colour = 0, textColour = 0;
