@@ -5,6 +5,7 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
 #include "KvGenericReportBuilder.h"
+#include "KvGuiSelectABESuperCtrl.h"
 #include "KvGuiSelectDlg.h"
 #include "KvOrderDlg.h"
 #include "KvQueryBuilder.h"
@@ -249,7 +250,15 @@ void CZVSearchView::OnButtonRun()
     // nothing is said so here, where its report window would only say
     // "Nothing selected. Please select at least one record."
     if (selected == 0) {
-        KvShowMessage(kvzvsearch::NOTHING_MATCHED, nullptr, KV_MB_OK | KV_MB_ICONINFORMATION);
+        // and what of the area and block typed the tables do not hold
+        std::string text = kvzvsearch::NOTHING_MATCHED;
+        for (CKvGuiSelectSuperCtrl* control : m_pDialog->GetSuperCtrls())
+            if (auto* area = dynamic_cast<CKvGuiSelectABESuperCtrl*>(control); area && area->IsOn())
+                if (const std::string unknown = area->UnknownAreaOrBlock(); !unknown.empty()) {
+                    text += "\n" + unknown;
+                    break;
+                }
+        KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONINFORMATION);
         return;
     }
     if (format == "Full Lease Report") {

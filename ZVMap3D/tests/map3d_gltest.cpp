@@ -369,6 +369,29 @@ TEST_F(Map3DHost, TheLoginComesFromTheEnvironmentFirst)
         EXPECT_EQ(line.find("tambrin@"), std::string::npos) << line;
 }
 
+// "ALL" typed as the block (its list offers none: the map is one block
+// with its neighbours) is refused with a message that says so, in any
+// case; nothing is built.
+TEST_F(Map3DHost, BlockAllIsRefusedAndSaysWhy)
+{
+    for (const char* all : {"ALL", "all"}) {
+        frame->GetABEBar()->SetArea(kMap3DArea);
+        frame->GetABEBar()->SetBlkExt(all);
+        frame->GetABEBar()->UpdateCommandUI();
+        frame->GetABEBar()->GetControls()->Item<QPushButton>(CKvABEBar::IDC_RUN)->click();
+        Settle();
+        ASSERT_EQ(boxes->Texts().size(), 1u) << all;
+        EXPECT_EQ(boxes->Texts()[0].rfind("ALL (every block of the area) is not taken here: the 3D map is built "
+                                          "around one block.",
+                                          0),
+                  0u)
+            << boxes->Texts()[0];
+        boxes->Clear();
+    }
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 0u);
+    EXPECT_FALSE(doc->GetZV3DReadyFlag());
+}
+
 TEST_F(Map3DHost, TheWindowMenuShowsTheOpenFrameElseANewOne)
 {
     frame->RunCommand(36201); // "&3D Map"
