@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     for (const std::string& error : errors)
         std::cerr << "ZVHost: " << error << "\n";
     host.show();
+    host.TakeCloseRequestsOverModalWindows();
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] != "--open" || host.OpenDocument(arguments[i + 1]))
             continue;

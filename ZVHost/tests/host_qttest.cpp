@@ -3,11 +3,14 @@
 // recorded, the Window menu and the title, and the login split.
 #include "KvWindowMessage.h"
 #include "ZVHostWindow.h"
+#include "kvmessagebox.h"
 #include "kvtestapp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
@@ -226,6 +229,67 @@ TEST_F(ZVHostTest, ClosingTheHostClosesEveryWindowUnlessOneRefuses)
     EXPECT_FALSE(host->isVisible());
     EXPECT_FALSE(outside.isVisible());
     EXPECT_TRUE(host->Frames().empty());
+}
+
+namespace {
+
+// A dialog that may refuse to close, as one in the middle of its work.
+class RefusingDialog : public QDialog
+{
+public:
+    bool refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (refuse)
+            e->ignore();
+        else
+            QDialog::closeEvent(e);
+    }
+};
+
+} // namespace
+
+// The host's close box with a dialog open over it (the lease map's CGM
+// dialog and a message box over that): both close, then the host; a
+// dialog that refuses is named, and the host stays.
+TEST_F(ZVHostTest, TheCloseBoxOverAnOpenDialogClosesItAndTheHostOrSaysWhy)
+{
+    host->OpenDocument("ZVTest");
+    HostSettle();
+    kvui::MessageCapture boxes;
+    for (const bool refuse : {true, false}) {
+        RefusingDialog dialog;
+        dialog.setWindowTitle("CGM");
+        dialog.refuse = refuse;
+        RefusingDialog over;
+        over.setWindowTitle("Question");
+        bool overEnded = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            QTimer::singleShot(0, &over, [&] { host->CloseOverModalWindows(); });
+            over.exec();
+            overEnded = true;
+        });
+        // the dialog refusing is closed by hand once the message is out
+        QTimer::singleShot(500, &dialog, [&] {
+            dialog.refuse = false;
+            dialog.reject();
+        });
+        dialog.exec();
+        HostSettle();
+        EXPECT_TRUE(overEnded);
+        if (refuse) {
+            EXPECT_EQ(boxes.Texts(),
+                      std::vector<std::string>{"ZV is not closed: the window \"CGM\" stays open. Close it first."});
+            EXPECT_TRUE(host->isVisible());
+            EXPECT_EQ(host->Frames().size(), 1u);
+        } else {
+            EXPECT_EQ(boxes.Count(), 1u) << "no message the second time";
+            EXPECT_FALSE(host->isVisible());
+            EXPECT_TRUE(host->Frames().empty());
+        }
+    }
 }
 
 TEST(ZVHostLogin, SplitsAtTheFirstSlashAndTheLastAt)
