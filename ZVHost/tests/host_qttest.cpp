@@ -194,8 +194,9 @@ TEST_F(ZVHostTest, WindowMenuChecksTheOpenTypes)
     EXPECT_EQ(host->DocTypeList(), "ZVTest (Test 3D), ZVTest2D (Test 2D)");
 }
 
-// A window that may refuse to close, as one asking about unsaved work.
-class Refusing : public QWidget
+// A window that may refuse to close, as one asking about unsaved work (or
+// a dialog in the middle of its work).
+template <class Base> class RefusingWindow : public Base
 {
 public:
     bool refuse = true;
@@ -206,9 +207,11 @@ protected:
         if (refuse)
             e->ignore();
         else
-            e->accept();
+            Base::closeEvent(e);
     }
 };
+using Refusing = RefusingWindow<QWidget>;
+using RefusingDialog = RefusingWindow<QDialog>;
 
 // Closing the host closes its module windows and the other windows of the
 // process (a module's own top-level window would keep it running); a
@@ -231,26 +234,6 @@ TEST_F(ZVHostTest, ClosingTheHostClosesEveryWindowUnlessOneRefuses)
     EXPECT_TRUE(host->Frames().empty());
 }
 
-namespace {
-
-// A dialog that may refuse to close, as one in the middle of its work.
-class RefusingDialog : public QDialog
-{
-public:
-    bool refuse = false;
-
-protected:
-    void closeEvent(QCloseEvent* e) override
-    {
-        if (refuse)
-            e->ignore();
-        else
-            QDialog::closeEvent(e);
-    }
-};
-
-} // namespace
-
 // The host's close box with a dialog open over it (the lease map's CGM
 // dialog and a message box over that): both close, then the host; a
 // dialog that refuses is named, and the host stays.
@@ -265,6 +248,7 @@ TEST_F(ZVHostTest, TheCloseBoxOverAnOpenDialogClosesItAndTheHostOrSaysWhy)
         dialog.refuse = refuse;
         RefusingDialog over;
         over.setWindowTitle("Question");
+        over.refuse = false;
         bool overEnded = false;
         QTimer::singleShot(0, &dialog, [&] {
             QTimer::singleShot(0, &over, [&] { host->CloseOverModalWindows(); });
