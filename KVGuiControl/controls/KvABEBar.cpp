@@ -266,6 +266,14 @@ void CKvABEBar::SetBlkExt(const std::string& text)
     m_cBlkCombo.SetWindowText(text);
 }
 
+void CKvABEBar::ClearAreaBlock()
+{
+    m_cAreaCombo.setCurrentIndex(-1);
+    m_cAreaCombo.SetWindowText(std::string());
+    m_cBlkCombo.SetWindowText(std::string());
+    ScheduleUpdate();
+}
+
 void CKvABEBar::SetRadioState(bool report)
 {
     if (!m_pControls)
