@@ -3,6 +3,7 @@
 // The login comes from TAMBRIN_LOGIN ("user/password@service"); without it
 // the login dialog asks, offering --logon's user and service.
 #include "ZVHostWindow.h"
+#include "kvfs.h"
 
 #include "KvColor.h"
 #include "KvDbAbsDataMgr.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
 {
     // the report viewer's browser is in a module loaded after the application
     kvui::PrepareBrowserEngine();
+    // a runtime folder of the user's own, not one in /tmp
+    kvfs::UseOwnRuntimeFolder();
     QApplication qt(argc, argv);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CKvUtRegistry::S_SetHomePath(kProductKey);
