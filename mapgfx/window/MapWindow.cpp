@@ -1252,6 +1252,9 @@ QApplication* EnsureApplication()
     static int argc = 1;
     static char name[] = "mapgfx";
     static char* argv[] = {name, nullptr};
+    // the library makes the application of a host without one: its
+    // runtime folder is the user's own, as the programs' is
+    kvfs::UseOwnRuntimeFolder();
     static QApplication* app = new QApplication(argc, argv);
     return app;
 }
@@ -1291,14 +1294,20 @@ std::string BlockMapProgram()
 // selection asked for while another run's window is up (the report map)
 // shows its window in a process of its own, which hands back its picks as
 // the run here would; the caller waits as it waits for the window, and its
-// windows take no input meanwhile.  The login goes through a pipe, never on
-// the command line.  Null when it cannot run.
+// windows take no input meanwhile.  The login goes through a pipe, each
+// field ended by a NUL (no C string holds one), never on the command line
+// or in the environment.  Null when it cannot run or its answer is no
+// result text.
 const char* RunBlockSelectionApart(const char* user, const char* password, const char* database,
                                    const char* stamp, const char* owner)
 {
     static std::string result;
     const std::string program = BlockMapProgram();
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* secret : {"TAMBRIN_LOGIN", "TAMBRIN_PASSWORD"})
+        environment.remove(QString::fromLatin1(secret));
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QString::fromStdString(program), QStringList());
     if (!process.waitForStarted(30000)) {
@@ -1308,13 +1317,15 @@ const char* RunBlockSelectionApart(const char* user, const char* password, const
         return nullptr;
     }
     std::string login;
-    for (const char* line : {user, password, database, owner, stamp})
-        login += std::string(line ? line : "") + "\n";
+    for (const char* field : {user, password, database, owner, stamp})
+        login += std::string(field ? field : "") + '\0';
     // and where this program's registry keeps the product's folders
-    for (const std::string& line : {CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(),
-                                    CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey()})
-        login += line + "\n";
-    process.write(login.data(), static_cast<qint64>(login.size()));
+    for (const std::string& field : {CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(),
+                                     CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey()})
+        login += field.substr(0, field.find('\0')) + '\0';
+    const bool handed = process.write(login.data(), static_cast<qint64>(login.size())) ==
+                        static_cast<qint64>(login.size());
+    std::fill(login.begin(), login.end(), '\0');
     process.closeWriteChannel();
     QPointer<QWidget> caller = QApplication::activeModalWidget();
     if (caller)
@@ -1332,11 +1343,16 @@ const char* RunBlockSelectionApart(const char* user, const char* password, const
         process.waitForFinished(5000);
         return nullptr;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!handed || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return nullptr;
-    result = process.readAllStandardOutput().toStdString();
-    while (!result.empty() && (result.back() == '\n' || result.back() == '\r'))
-        result.pop_back();
+    // one line: the result text and its line end
+    const std::string answer = process.readAllStandardOutput().toStdString();
+    const std::string_view text = std::string_view(answer).substr(0, answer.empty() ? 0 : answer.size() - 1);
+    if (answer.empty() || answer.back() != '\n' || !grpIsResultText(text)) {
+        grpWarning(("The block selection window's answer is no block list: " + program + ".").c_str());
+        return nullptr;
+    }
+    result = text;
     return result.c_str();
 }
 
