@@ -129,8 +129,9 @@ TEST_F(KvfsTest, OwnRuntimeFolder)
         EXPECT_EQ(kvfs::UseOwnRuntimeFolder(systemRoot.string()), c.expected);
         const char* set = std::getenv("XDG_RUNTIME_DIR");
         EXPECT_EQ(set ? std::string(set) : std::string(), c.expected);
-        if (!c.expected.empty() && c.expected.front() == '/' && c.expected != "/run/elsewhere")
+        if (c.expected.rfind(m_dir.string(), 0) == 0) {
             EXPECT_EQ(mode(c.expected), 0700);
+        }
     }
     EXPECT_EQ(mode(m_dir / "elsewhere"), 0700);
     reset();
