@@ -466,5 +466,72 @@ TEST_P(UiMultiPostGL, TheSessionsNeverLeasedBlocksArePosted)
     EXPECT_EQ(count, 2) << "the lease and this session's open block";
 }
 
+// A post that draws nothing (its leases found, none to plot) keeps none of
+// them: the next post of those leases draws them, in its own colour and
+// under its own title, also after the map's Clear.
+TEST_P(UiMultiPostGL, APostThatDrewNothingKeepsNoLeases)
+{
+    ASSERT_GE(leases.size(), 2u);
+    const std::vector<std::string> none;
+    const auto post = [&](const char* plot, int colour, const char* title) {
+        std::string sql = std::string(kUiPostQuery).replace(std::string(kUiPostQuery).find("l.plotflg"), 9, plot);
+        sql += "'" + leases[0] + "','" + leases[1] + "') order by 1, 2, 3";
+        DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN",
+                            sql.c_str(), colour, 6, title, &none, false);
+    };
+    const auto notFound = [this] {
+        int n = 0;
+        for (const std::string& t : boxes.Texts())
+            n += t == "No Leases Found.";
+        return n;
+    };
+    struct Seen
+    {
+        int count = -1, colour = -1;
+        std::string title;
+        std::set<int> fills;
+    };
+    const auto seen = [] {
+        Seen s;
+        if (const PostRecord* p = grpPostRegistry().Get(0))
+            s.count = p->count, s.colour = p->colour, s.title = p->title;
+        for (const GrpPrimitive* p = grpDisplayList(51)->head; p; p = p->next)
+            if (p->type == kPrimPolygon && p->fillMode == 1)
+                s.fills.insert(p->colour);
+        return s;
+    };
+    Seen afterEmpty, afterClear;
+    int emptyBoxes = -1, postsAfterEmpty = -1;
+    std::function<void()> script = [&] {
+        if (!(grpGLWidget() && grpGLWidget()->isVisible()) || grpPostRunning() || notFound() == 0) {
+            QTimer::singleShot(20, script);
+            return;
+        }
+        emptyBoxes = notFound();
+        postsAfterEmpty = grpPostCount();
+        post("'Y'", 5, "RED");
+        afterEmpty = seen();
+        // Clear, a post of nothing again, and the post
+        grpSendCommand(40150);
+        post("'N'", 2, "NONE");
+        post("'Y'", 9, "AFTER CLEAR");
+        afterClear = seen();
+        grpMainWindow()->close();
+    };
+    QTimer::singleShot(20, script);
+    post("'N'", 2, "NOTHING");
+    EXPECT_EQ(emptyBoxes, 1);
+    EXPECT_EQ(postsAfterEmpty, 0);
+    EXPECT_EQ(afterEmpty.count, 2);
+    EXPECT_EQ(afterEmpty.colour, 5);
+    EXPECT_EQ(afterEmpty.title, "RED");
+    EXPECT_EQ(afterEmpty.fills, (std::set<int>{5}));
+    EXPECT_EQ(afterClear.count, 2);
+    EXPECT_EQ(afterClear.colour, 9);
+    EXPECT_EQ(afterClear.title, "AFTER CLEAR");
+    EXPECT_EQ(afterClear.fills, (std::set<int>{9}));
+    EXPECT_EQ(notFound(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, UiMultiPostGL, ::testing::Values(Backend::File),
                          [](const auto& info) { return std::string(mapdemo::BackendName(info.param)); });

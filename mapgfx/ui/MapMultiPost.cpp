@@ -405,6 +405,8 @@ void RunPost()
     UnmarkItems(firstItem);
     grpCloseStatus();
     if (drawn == 0) {
+        // a post that drew nothing keeps none of the leases it found
+        g_registry.Forget(g_mp.postCount);
         WarningBox("No Leases Found.");
     } else {
         g_registry.Set(g_mp.postCount, g_mp.post.colour, g_mp.post.title, drawn);
