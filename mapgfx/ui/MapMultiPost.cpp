@@ -405,7 +405,8 @@ void RunPost()
     UnmarkItems(firstItem);
     grpCloseStatus();
     if (drawn == 0) {
-        // a post that drew nothing keeps none of the leases it found
+        // Departs from keeping the leases a post that drew nothing found:
+        // kept under no legend entry, they blocked every later post of them.
         g_registry.Forget(g_mp.postCount);
         WarningBox("No Leases Found.");
     } else {
