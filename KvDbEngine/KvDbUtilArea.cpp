@@ -8,6 +8,8 @@
 #include "KvDbDatasetSet.h"
 #include "KvDbLookup_p.h"
 
+#include <cctype>
+
 using namespace kvdbengine;
 
 namespace {
@@ -205,6 +207,18 @@ std::vector<std::string> CKvDbUtil::S_GetAreacodeFromMMSandBlkVec(const std::vec
     for (std::size_t i = 0; i < abbreviations.size(); ++i)
         codes.push_back(i < blocks.size() ? S_GetAreacodeFromMMSandBlk(abbreviations[i], blocks[i]) : std::string());
     return codes;
+}
+
+bool CKvDbUtil::S_IsWholeAreaBlock(const std::string& block)
+{
+    const std::size_t first = block.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return true;
+    const std::size_t last = block.find_last_not_of(' ');
+    const std::string text = block.substr(first, last - first + 1);
+    return text.size() == 3 && std::toupper(static_cast<unsigned char>(text[0])) == 'A' &&
+           std::toupper(static_cast<unsigned char>(text[1])) == 'L' &&
+           std::toupper(static_cast<unsigned char>(text[2])) == 'L';
 }
 
 std::string CKvDbUtil::S_GetBlkWithSuffixFromAreacodeBlk(std::string area, std::string block)

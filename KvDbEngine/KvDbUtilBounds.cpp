@@ -26,7 +26,7 @@ BoxRead ReadBoxRows(const std::string& area, const std::string& block, const std
                     const std::string& dataset, BoxRows& out)
 {
     const std::string code = AreaCode5(area);
-    out.wholeArea = block == "ALL" || block.empty();
+    out.wholeArea = CKvDbUtil::S_IsWholeAreaBlock(block);
     const bool ok = RunLookup([&](CKvDbAbsDataMgr& mgr) {
         if (out.wholeArea) {
             mgr.Select("select minlon, maxlon, minlat, maxlat from " + TableName(dataset, "_LBD") +

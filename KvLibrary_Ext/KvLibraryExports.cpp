@@ -7,6 +7,7 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
+#include "kvfs.h"
 #include "kvmsgbox.h"
 #include "kvwaitcursor.h"
 
@@ -28,6 +29,7 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "KvLibrary_Ext";
     static char* argv[] = {name, nullptr};
+    kvfs::UseOwnRuntimeFolder();
     static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
 }
 

@@ -80,12 +80,9 @@ bool CKvLog::Output(std::string text, int kind, bool withTimeStamp)
 
 std::string CKvLog::FormatTimeStamp(const std::tm& t)
 {
-    // The time of day in two digits a field (12:01:05, not 12:1:5), which
-    // reads and sorts as a time; the date stays as it was.
-    char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
-    return "At:" + std::string(time) + ", " + std::to_string(t.tm_mon + 1) + "/" + std::to_string(t.tm_mday) + "/" +
-           std::to_string(t.tm_year + 1900);
+    // Every number in plain decimal, without leading zeros (At:9:5:7).
+    return "At:" + std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec) + ", " +
+           std::to_string(t.tm_mon + 1) + "/" + std::to_string(t.tm_mday) + "/" + std::to_string(t.tm_year + 1900);
 }
 
 std::string CKvLog::GetTimeStamp()

@@ -45,7 +45,8 @@ CKvQueryBuilder::IdSetPtr CKvQueryBuilder::AreaQuery(const std::string& fieldKey
     std::vector<std::string> wholeAreas, blockAreas, blockTexts;
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const std::string block = i < blocks.size() ? blocks[i] : std::string();
-        if (!Trim(block).empty() || Trim(areas[i]).empty()) {
+        // "ALL" stands for the whole area, as an empty block does.
+        if (!CKvDbUtil::S_IsWholeAreaBlock(block) || Trim(areas[i]).empty()) {
             blockAreas.push_back(areas[i]);
             blockTexts.push_back(block);
         } else {

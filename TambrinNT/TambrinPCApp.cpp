@@ -202,7 +202,8 @@ int CTambrinPCApp::Run()
 
 int CTambrinPCApp::ExitInstance(int result)
 {
-    CTambrinPCRecentFiles::Instance().Save();
+    // the recent maps are in the profile already (written as they change):
+    // written again here, the list of this window would undo another's
     CKvDispSymbols::S_ClearSymbolsMap();
     return result;
 }

@@ -43,6 +43,9 @@ public:
     bool OnUpdateCmdUI(int id, QAction* action);
 
     void LeaveEditMode();
+    // How many saved maps (and drawings) this document has opened: the
+    // frame empties its area/block bar when the count grows.
+    int GetOpenedMaps() const { return m_nOpenedMaps; }
 
     // --- commands of this document ---------------------------------
     void OnLogOptions();
@@ -114,6 +117,7 @@ protected:
     static void SplitPath(const std::string& path, std::string& folder, std::string& file);
 
 private:
+    int m_nOpenedMaps = 0;
     // The steps of opening a map's settings shared by the open commands:
     // the setting file of `loadName` is read, the map is named `name`.
     // With `defaults` (a settings file the user agreed to open though it

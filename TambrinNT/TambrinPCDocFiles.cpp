@@ -191,6 +191,7 @@ void CTambrinPCDoc::OnOpenMap()
         if (!view || view->ReadMapFile(path) != CKvDispView::MapRead::Failed) {
             NoteMapFile(path, false);
             CTambrinPCRecentFiles::Instance().Add(path);
+            ++m_nOpenedMaps;
         }
     } else if (extension == "MPI") {
         ApplyMapSettingFile(folder, name, true);
@@ -217,6 +218,7 @@ void CTambrinPCDoc::OpenDxf(const std::string& path, const std::string& folder, 
     }
     GetDispMap()->Draw(L_ALL_LAYERS, 99, 99, C_CULT_ALL_TEXT, false);
     CTambrinPCRecentFiles::Instance().Add(path);
+    ++m_nOpenedMaps;
 }
 
 bool CTambrinPCDoc::CheckMapFile(const std::string& path, bool& defaults)
@@ -263,6 +265,8 @@ bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
     }
     MapChanged(false);
     UpdateAllViews(nullptr, HINT_REDRAW);
+    if (read != CKvDispView::MapRead::Failed)
+        ++m_nOpenedMaps;
     return read != CKvDispView::MapRead::Failed;
 }
 

@@ -138,7 +138,13 @@ QAction* CTambrinPC3SplitterFrame::Action(int id) const
 
 bool CTambrinPC3SplitterFrame::OnCommand(int id)
 {
+    const int opened = m_pDoc ? m_pDoc->GetOpenedMaps() : 0;
     bool handled = (m_pMapView && m_pMapView->OnCmdMsg(id)) || (m_pDoc && m_pDoc->OnCmdMsg(id)) || OnFrameCommand(id);
+    // A saved map opened (File > Open..., a recent map): the area and block
+    // of the map before are no longer the map's, and the bar says nothing
+    // of them (with its Area box empty it offers the opened map's report).
+    if (m_pDoc && m_pABEBar && m_pDoc->GetOpenedMaps() != opened)
+        m_pABEBar->ClearAreaBlock();
     UpdateCommandUI();
     return handled;
 }
@@ -258,6 +264,8 @@ void CTambrinPC3SplitterFrame::OnFileNew()
 void CTambrinPC3SplitterFrame::UpdateRecentFileMenu()
 {
     CTambrinPCRecentFiles& recent = CTambrinPCRecentFiles::Instance();
+    // the list as the profile holds it: another window may have added to it
+    recent.Load();
     recent.RemoveMissing();
     for (QAction* action : m_recentActions) {
         m_pFileMenu->removeAction(action);
@@ -394,7 +402,6 @@ void CTambrinPC3SplitterFrame::closeEvent(QCloseEvent* event)
     }
     SaveBarState();
     SaveWindowPlacement();
-    CTambrinPCRecentFiles::Instance().Save();
     CKvLog::Output("**********\n", KVLOG_SYSTEM, false);
     CKvLog::Output("Tambrin PC Exits.", KVLOG_HELP, true); // "Exits": the old "Exists" mended
     CKvLog::Output("Exiting Tambrin PC", KVLOG_HELP, false);

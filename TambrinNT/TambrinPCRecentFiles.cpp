@@ -17,10 +17,14 @@ void CTambrinPCRecentFiles::Add(const std::string& path)
 {
     if (path.empty())
         return;
+    // One list for every window of the program: the profile's as it is
+    // now (another window may have changed it), written back at once.
+    Load();
     m_vecPaths.erase(std::remove(m_vecPaths.begin(), m_vecPaths.end(), path), m_vecPaths.end());
     m_vecPaths.insert(m_vecPaths.begin(), path);
     if (Count() > MAX_ENTRIES)
         m_vecPaths.resize(MAX_ENTRIES);
+    Save();
 }
 
 std::string CTambrinPCRecentFiles::Get(int index) const
@@ -30,8 +34,13 @@ std::string CTambrinPCRecentFiles::Get(int index) const
 
 void CTambrinPCRecentFiles::Remove(int index)
 {
-    if (index >= 0 && index < Count())
-        m_vecPaths.erase(m_vecPaths.begin() + index);
+    if (index < 0 || index >= Count())
+        return;
+    // the entry shown at `index`, wherever the profile holds it now
+    const std::string path = m_vecPaths[static_cast<std::size_t>(index)];
+    Load();
+    m_vecPaths.erase(std::remove(m_vecPaths.begin(), m_vecPaths.end(), path), m_vecPaths.end());
+    Save();
 }
 
 void CTambrinPCRecentFiles::RemoveMissing()
@@ -40,10 +49,17 @@ void CTambrinPCRecentFiles::RemoveMissing()
     for (int i = 0; i < Count();) {
         std::error_code error;
         if (m_vecPaths[i].empty() || !std::filesystem::exists(kvfs::NativePath(m_vecPaths[i]), error))
-            Remove(i);
+            m_vecPaths.erase(m_vecPaths.begin() + i);
         else
             ++i;
     }
+    Save();
+}
+
+void CTambrinPCRecentFiles::Clear()
+{
+    m_vecPaths.clear();
+    Save();
 }
 
 void CTambrinPCRecentFiles::Load()

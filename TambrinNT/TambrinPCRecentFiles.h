@@ -21,9 +21,11 @@ public:
     void Remove(int index);
     int Count() const { return static_cast<int>(m_vecPaths.size()); }
     const std::vector<std::string>& Paths() const { return m_vecPaths; }
-    void Clear() { m_vecPaths.clear(); }
+    void Clear();
     // Removes every entry whose file is gone (an empty entry counts as gone).
     void RemoveMissing();
+    // Every change above is written to the profile at once, and Add and
+    // Remove read it first: the windows of the program share one list.
 
     // The profile of the product key.
     void Load();

@@ -2,6 +2,11 @@
 
 #include "KvWindowMessage.h"
 
+#include "kvmessagebox.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -12,8 +17,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -66,6 +76,85 @@ CZVHostWindow::~CZVHostWindow()
     // for the area's current window: the area is gone for that by then.
     QMdiArea* mdi = std::exchange(m_pMdi, nullptr);
     delete mdi;
+}
+
+void CZVHostWindow::CloseOverModalWindows()
+{
+    // a dialog may open another over it as it closes: a bounded walk
+    for (int i = 0; i < 32; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            break;
+        const QPointer<QWidget> watched = modal;
+        modal->close();
+        if (watched && watched->isVisible() && QApplication::activeModalWidget() == watched) {
+            kvui::ShowMessage("ZV is not closed: the window \"" + watched->windowTitle().toStdString() +
+                                  "\" stays open. Close it first.",
+                              kHostTitle, KV_MB_OK | KV_MB_ICONWARNING);
+            return;
+        }
+    }
+    // once the dialogs' own loops have ended
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+namespace {
+
+// The host's close requests (WM_DELETE_WINDOW) that Qt drops while a modal
+// dialog blocks the host.
+class HostCloseRequests : public QAbstractNativeEventFilter
+{
+public:
+    explicit HostCloseRequests(CZVHostWindow* host) : m_host(host)
+    {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        m_connection = x11 ? x11->connection() : nullptr;
+        if (!m_connection)
+            return;
+        const char* const name = "WM_DELETE_WINDOW";
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(m_connection, 1, static_cast<uint16_t>(std::strlen(name)), name);
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, cookie, nullptr)) {
+            m_delete = reply->atom;
+            std::free(reply);
+        }
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (!m_host || !m_delete || type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (request->format != 32 || request->data.data32[0] != m_delete ||
+            request->window != static_cast<xcb_window_t>(m_host->winId()))
+            return false;
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_host)
+            return false; // Qt closes the host itself
+        QTimer::singleShot(0, m_host, [host = m_host] {
+            if (host)
+                host->CloseOverModalWindows();
+        });
+        return true;
+    }
+
+private:
+    QPointer<CZVHostWindow> m_host;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_atom_t m_delete = 0;
+};
+
+} // namespace
+
+void CZVHostWindow::TakeCloseRequestsOverModalWindows()
+{
+    static HostCloseRequests* filter = nullptr;
+    if (filter)
+        return;
+    filter = new HostCloseRequests(this);
+    qApp->installNativeEventFilter(filter);
 }
 
 const std::vector<std::string>& CZVHostWindow::KnownModules()

@@ -83,6 +83,16 @@ public:
     // The names of the module libraries the host looks for.
     static const std::vector<std::string>& KnownModules();
 
+    // The close box while a dialog is open over the windows (which keeps
+    // the close from the host): the dialogs close as their close boxes
+    // close them, from the top, and then the host; a dialog that stays
+    // open is named in a message, and the host stays.
+    void CloseOverModalWindows();
+    // Lets the host's close box reach CloseOverModalWindows on an X
+    // display, where the desktop's close request for a window that a
+    // modal dialog blocks would be dropped.
+    void TakeCloseRequestsOverModalWindows();
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -3,6 +3,7 @@
 // The login comes from TAMBRIN_LOGIN ("user/password@service"); without it
 // the login dialog asks, offering --logon's user and service.
 #include "ZVHostWindow.h"
+#include "kvfs.h"
 
 #include "KvColor.h"
 #include "KvDbAbsDataMgr.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
 {
     // the report viewer's browser is in a module loaded after the application
     kvui::PrepareBrowserEngine();
+    // a runtime folder of the user's own, not one in /tmp
+    kvfs::UseOwnRuntimeFolder();
     QApplication qt(argc, argv);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CKvUtRegistry::S_SetHomePath(kProductKey);
@@ -79,6 +82,7 @@ int main(int argc, char** argv)
     for (const std::string& error : errors)
         std::cerr << "ZVHost: " << error << "\n";
     host.show();
+    host.TakeCloseRequestsOverModalWindows();
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] != "--open" || host.OpenDocument(arguments[i + 1]))
             continue;

@@ -102,6 +102,21 @@ CZV3DAVIPage2::FileChooser& ZV3DChooser()
     return chooser;
 }
 
+// The file dialogs with the default extension: a name typed without one
+// takes it (the dialog's "avi" or "wav"), as the Windows dialog does.
+std::string ZV3DFileDialog(bool save, const char* title, const char* filter, const char* extension,
+                           const std::string& initial)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(title),
+                       QString::fromStdString(kvfs::NativePath(initial)), QString::fromUtf8(filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromUtf8(extension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::string();
+    return dialog.selectedFiles().front().toStdString();
+}
+
 int ZV3DIndexOf(const int* values, int value)
 {
     for (int i = 0; i < 6; ++i)
@@ -253,12 +268,9 @@ void CZV3DAVIPage2::OnWaveOn()
 
 void CZV3DAVIPage2::OnChooseAvi()
 {
-    const std::string chosen =
-        ZV3DChooser() ? ZV3DChooser()(true, "Choose AVI File Name", "AVI Files (*.avi)", m_strAviPath + m_strAviName)
-                      : QFileDialog::getSaveFileName(QApplication::activeWindow(), "Choose AVI File Name",
-                                                     QString::fromStdString(kvfs::NativePath(m_strAviPath + m_strAviName)),
-                                                     "AVI Files (*.avi)")
-                            .toStdString();
+    const std::string chosen = ZV3DChooser()
+                                   ? ZV3DChooser()(true, "Choose AVI File Name", "AVI Files (*.avi)", AviFile())
+                                   : ZV3DFileDialog(true, "Choose AVI File Name", "AVI Files (*.avi)", "avi", AviFile());
     if (chosen.empty())
         return;
     if (ZV3DUpperExtension(chosen) != "AVI") {
@@ -267,17 +279,16 @@ void CZV3DAVIPage2::OnChooseAvi()
     }
     ZV3DSplitPath(chosen, m_strAviPath, m_strAviName);
     SetDlgItemText(IDC_AVI_NAME, chosen);
+    // the save dialog asks before it replaces a file (its overwrite prompt)
+    m_strAsked = chosen;
 }
 
 void CZV3DAVIPage2::OnChooseWave()
 {
     const std::string chosen =
-        ZV3DChooser()
-            ? ZV3DChooser()(false, "Choose WAVE File to Add", "WAVE Files (*.wav)", m_strWavePath + m_strWaveName)
-            : QFileDialog::getOpenFileName(QApplication::activeWindow(), "Choose WAVE File to Add",
-                                           QString::fromStdString(kvfs::NativePath(m_strWavePath + m_strWaveName)),
-                                           "WAVE Files (*.wav)")
-                  .toStdString();
+        ZV3DChooser() ? ZV3DChooser()(false, "Choose WAVE File to Add", "WAVE Files (*.wav)", m_strWavePath + m_strWaveName)
+                      : ZV3DFileDialog(false, "Choose WAVE File to Add", "WAVE Files (*.wav)", "wav",
+                                       m_strWavePath + m_strWaveName);
     if (chosen.empty())
         return;
     if (ZV3DUpperExtension(chosen) != "WAV") {
@@ -329,9 +340,19 @@ bool CZV3DAVIPageFinish::OnSetActive()
 
 bool CZV3DAVIPageFinish::OnWizardFinish()
 {
+    auto* sheet = dynamic_cast<CZV3DAVISheet*>(GetSheet());
+    // Departs from replacing a film of that name without a word: asked
+    // first, unless the file dialog that chose it asked; No stays here (Back
+    // chooses another name).
+    if (sheet && !sheet->GetPage2()->ReplaceAsked() && ZV3DFileExists(sheet->GetPage2()->AviFile()) &&
+        KvShowMessage(("The AVI file " + kvfs::NativePath(sheet->GetPage2()->AviFile()) +
+                       " already exists.\nDo you want to replace it?")
+                          .c_str(),
+                      "Create AVI File", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
+        return false;
     // The choices are stored on Finish only: a cancelled wizard keeps the
     // store as it was.
-    if (auto* sheet = dynamic_cast<CZV3DAVISheet*>(GetSheet()))
+    if (sheet)
         sheet->Commit();
     return true;
 }

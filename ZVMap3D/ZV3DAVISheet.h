@@ -60,6 +60,10 @@ public:
     void OnChooseAvi();
     void OnChooseWave();
     void OnWaveOn();
+    // The film to be written, and whether the file dialog that chose it
+    // asked already before it replaces a file of that name.
+    std::string AviFile() const { return m_strAviPath + m_strAviName; }
+    bool ReplaceAsked() const { return !m_strAsked.empty() && m_strAsked == AviFile(); }
 
 protected:
     bool OnInitDialog() override;
@@ -68,6 +72,7 @@ private:
     CKvSettings* m_pStore = nullptr;
     bool m_bTaken = false;
     std::string m_strAviPath, m_strAviName, m_strWavePath, m_strWaveName;
+    std::string m_strAsked;
     int m_nCompress = 1, m_nWaveOn = 0;
 };
 

@@ -31,6 +31,9 @@ namespace {
 
 const char* const kOnOff = "ON_OFF";
 const char* const kNoABE = "Areacode or Block number does not exist.";
+const char* const kNoWholeArea =
+    "ALL (every block of the area) is not taken here: the 3D map is built around one block.\n"
+    "Type a block number in Blk/Ext.";
 
 bool ZV3DBlank(const std::string& text)
 {
@@ -256,6 +259,15 @@ bool CZV3DDoc::GetAndSetABE()
 
 void CZV3DDoc::InspectABEBar()
 {
+    // The 3-D map is one block with its neighbours, and its bar offers no
+    // "ALL": one typed is said so, not taken for a block that is missing.
+    if (m_pBar) {
+        const std::string block = m_pBar->GetBlk(true);
+        if (!ZV3DBlank(block) && CKvDbUtil::S_IsWholeAreaBlock(block)) {
+            KvShowMessage(kNoWholeArea, "", KV_MB_OK);
+            return;
+        }
+    }
     if (GetAndSetABE())
         Inspect();
     else

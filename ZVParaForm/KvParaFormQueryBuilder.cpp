@@ -13,14 +13,6 @@ constexpr std::size_t kMaxListValues = 50;
 
 const char* const kValueParameters[] = {"p_expireleases", "p_showdetails", "p_year", "p_rank", "p_orderBy", "p_month"};
 
-std::string Trim(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A code goes into the parameter between single quotes: one that holds a
 // quote or a comma could not be told from its neighbours.
 bool PlainCode(const std::string& code)
@@ -100,8 +92,8 @@ void CKvParaFormQueryBuilder::V_DoAreaQuery(const std::string& fieldKey)
     const std::vector<std::string> blocks = ReadList(fieldKey + "\\BEXT_LIST");
     std::vector<std::string> entries;
     for (std::size_t i = 0; i < areas.size(); ++i) {
-        const std::string block = i < blocks.size() ? Trim(blocks[i]) : std::string();
-        if (block.empty())
+        // "ALL" stands for the whole area, as an empty block does.
+        if (CKvDbUtil::S_IsWholeAreaBlock(i < blocks.size() ? blocks[i] : std::string()))
             entries.push_back(areas[i]);
     }
     std::vector<std::string> codes;

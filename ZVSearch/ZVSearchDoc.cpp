@@ -181,6 +181,11 @@ bool CZVSearchDoc::OnNewDocument()
     return true;
 }
 
+void CZVSearchDoc::UseForReports()
+{
+    CKvGenericReportBuilder::S_SetSettingsMgr(GetSettingsMgr());
+}
+
 CKvSettings* CZVSearchDoc::GetSettings(int layer)
 {
     return GetSettingsMgr() ? GetSettingsMgr()->GetLayerSettings(static_cast<E_Layer>(layer)) : nullptr;

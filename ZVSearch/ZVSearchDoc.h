@@ -46,6 +46,9 @@ public:
     // A new report builder with its report formats; null for other layers.
     CKvGenericReportBuilder* CreateReportBuilder(int layer);
     CKvSettings* GetSettings(int layer);
+    // Makes this workspace's settings manager the one the report builders
+    // read (one for all builders of the process).
+    void UseForReports();
     std::string GetUserNameA() const { return m_strUser; }
     std::string GetService() const { return m_strService; }
     int GetDialogCount() const { return m_nDialogs; }

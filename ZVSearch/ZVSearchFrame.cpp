@@ -246,6 +246,9 @@ void CZVSearchFrame::OnFileSettings()
 
 void CZVSearchFrame::OnMDIActivate()
 {
+    // the datasets and formats shown are this workspace's
+    if (m_pDocument)
+        m_pDocument->UseForReports();
     ActivateZVSearchWorkspace(true);
     UpdateComboAndDlg();
 }

@@ -5,6 +5,7 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
 #include "KvGenericReportBuilder.h"
+#include "KvGuiSelectABESuperCtrl.h"
 #include "KvGuiSelectDlg.h"
 #include "KvOrderDlg.h"
 #include "KvQueryBuilder.h"
@@ -114,6 +115,13 @@ CZVSearchView::~CZVSearchView()
         m_pPlace->takeWidget();
 }
 
+CKvGenericReportBuilder* CZVSearchView::GetReportBuilder() const
+{
+    if (m_pDocument && m_pReportBuilder)
+        m_pDocument->UseForReports();
+    return m_pReportBuilder.get();
+}
+
 void CZVSearchView::OnInitialUpdate()
 {
     if (!m_pDocument)
@@ -217,7 +225,7 @@ long CZVSearchView::CountSelected(const std::string& statement)
 void CZVSearchView::OnButtonRun()
 {
     m_bLastReported = false;
-    if (!m_pDialog || !m_pReportBuilder || !m_pDocument)
+    if (!m_pDialog || !GetReportBuilder() || !m_pDocument)
         return;
     m_pDialog->V_SaveData();
     const std::string format = m_pReportBuilder->V_GetSelectedFormat();
@@ -242,7 +250,15 @@ void CZVSearchView::OnButtonRun()
     // nothing is said so here, where its report window would only say
     // "Nothing selected. Please select at least one record."
     if (selected == 0) {
-        KvShowMessage(kvzvsearch::NOTHING_MATCHED, nullptr, KV_MB_OK | KV_MB_ICONINFORMATION);
+        // and what of the area and block typed the tables do not hold
+        std::string text = kvzvsearch::NOTHING_MATCHED;
+        for (CKvGuiSelectSuperCtrl* control : m_pDialog->GetSuperCtrls())
+            if (auto* area = dynamic_cast<CKvGuiSelectABESuperCtrl*>(control); area && area->IsOn())
+                if (const std::string unknown = area->UnknownAreaOrBlock(); !unknown.empty()) {
+                    text += "\n" + unknown;
+                    break;
+                }
+        KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONINFORMATION);
         return;
     }
     if (format == "Full Lease Report") {
@@ -272,7 +288,7 @@ void CZVSearchView::OnButtonRun()
 
 void CZVSearchView::RunLeaseMap(const std::string& clause)
 {
-    if (!m_pReportBuilder || !m_pDocument)
+    if (!GetReportBuilder() || !m_pDocument)
         return;
     CKvSettings* s = m_pReportBuilder->GetSettings();
     int colour = 0, textColour = 0;

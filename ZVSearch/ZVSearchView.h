@@ -53,7 +53,11 @@ public:
     ~CZVSearchView() override;
 
     CZVSearchDoc* GetDocument() const { return m_pDocument; }
-    CKvGenericReportBuilder* GetReportBuilder() const { return m_pReportBuilder.get(); }
+    // The report builder, reading this workspace's settings: the builders'
+    // settings manager is one for all of them, and another workspace of
+    // the host (the Color Lease Map beside the Detail Selections) made
+    // later had taken it.
+    CKvGenericReportBuilder* GetReportBuilder() const;
     CKvGuiSelectDlg* GetSelectDlg() const { return m_pDialog.get(); }
     E_Layer GetLayerID() const { return m_eLayer; }
     COrderDlg* GetOrderDlg() const { return m_pOrder.get(); }

@@ -63,6 +63,8 @@ public:
     // Fills the area list first when it was never filled.
     void SetArea(const std::string& areaCode);
     void SetBlkExt(const std::string& text);
+    // Empties the Area and Blk/Ext boxes (another map shown).
+    void ClearAreaBlock();
     void SetRadioState(bool report);
     void SetIncludeAll(bool include) { m_cBlkCombo.SetIncludeAll(include); }
     // Whether the area and block combos may be used; from the next update.

@@ -74,6 +74,7 @@ protected:
     CKvBlkComboBox* m_pBlkCombo = nullptr;
     int m_nMode = MODE_MMS_CODE;
     bool m_bTyping = false;
+    bool m_bSettingArea = false; // SetArea: the block of another area goes
 };
 
 class CKvBlkComboBox : public CKvDbComboBox

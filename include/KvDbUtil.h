@@ -46,6 +46,10 @@ public:
     CKvDbUtil(const CKvDbUtil&) = delete;
     CKvDbUtil& operator=(const CKvDbUtil&) = delete;
 
+    // Whether a block text stands for the whole area: "ALL" (in any case)
+    // or nothing, blanks around it left out.
+    static bool S_IsWholeAreaBlock(const std::string& block);
+
     // --- Lease-block bounds, projections and grid angles ------------------
     // The box of a block (its outline vertices), or of the whole area for
     // block "ALL" or "" (the area's first _LBD row).  No row: a message box

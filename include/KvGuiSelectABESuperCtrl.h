@@ -52,6 +52,11 @@ public:
     // block " "), through the data manager's area tables.
     void GetAreacodeAndBlkExt(BlkExtSelection& out);
 
+    // What of the criterion's pairs no area or block of the tables is
+    // ("There is no area ...", "... has no block ..."), for a selection
+    // that found nothing; "" when each names an area that has its block.
+    std::string UnknownAreaOrBlock() const;
+
     std::string GetAreaOption() const { return m_strAreaOption; }
     std::string GetAreaQuery() const { return m_strAreaQuery; }
     std::string GetBlockQuery() const { return m_strBlockQuery; }

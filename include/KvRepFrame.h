@@ -202,6 +202,8 @@ protected:
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape, which the grids leave alone, closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     // Stores the placement and the active tab (the window's destroy).
     virtual void SavePlacement();

@@ -96,6 +96,9 @@ public:
     void SelectRows(const std::vector<int>& rows, QModelIndex current = QModelIndex());
     bool IsSelectAll() const { return m_bSelectAll; }
     void SetSelectAll();
+    // Moves the current cell to the column the sort and format commands
+    // take (m_nCurCol), on its row, leaving the selection as it is.
+    void ShowCurrentColumn();
     // The record a grid row shows.
     void* RecordOfRow(int gridRow) const;
     int GridToReportColumn(int gridColumn) const;

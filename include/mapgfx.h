@@ -27,7 +27,8 @@ const char* GetTableCreatedDate(void);
 // the multi-post map; both return when the window is closed, with the
 // picked items ("0", or "count,style,area,block,extension,..."; valid until
 // the next call), or null when the window cannot be made or already runs
-// (it is raised then).  A database "no database" connects without a
+// (it is raised then; a block selection asked for meanwhile runs its
+// window in a process of its own, tambrin_blockmap, and returns its picks).  A database "no database" connects without a
 // service name.  In C++ they are declared where MAPGFX_WINDOW_EXPORTS is
 // defined (the settings' namespace mapgfx shares the export's name); hosts
 // bind them by name.

@@ -2,6 +2,7 @@
 // folder that holds the exchange folder "Output"; the workbook made from it
 // opens in the desktop's program for workbooks.
 #include "ScrviewExclBook.h"
+#include "kvfs.h"
 #include "kvdesktop.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // a runtime folder of the user's own, not one in /tmp
+    kvfs::UseOwnRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("scrviewExcl");
     // the whole argument text, as one command line tail

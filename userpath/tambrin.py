@@ -602,20 +602,33 @@ def save_in_cgm_dialog(s, app, dialog, path):
     s.answer_box(saved.wait(), "OK")
 
 
-def select_from_map(app, detail):
+def select_from_map(app, detail, map_app=None):
     """MMS code/Block List... of the Detail Selection - Leases in `detail`,
     then Select from Map: the block dialog, its list of the selected blocks
-    and the lease-map window."""
+    and the lease-map window (of the program `map_app()` gives, when it is
+    not `app`'s)."""
     mms = min(detail.find_all("push button", "List..."), key=lambda w: w.extents[1])  # MMS code/Block
     windows = app.windows()
     mms.click()
     blocks = app.new_dialog(windows)
     selected = blocks.find("tree")
     blocks.find("push button", "Select from Map").click()
-    return blocks, selected, app.window(MAP_TITLE)
+    return blocks, selected, (map_app() if map_app else app).window(MAP_TITLE)
 
 
-def pick_from_map(s, app, detail, cgm=None):
+def block_selection_app(s, app):
+    """The program a program started for a block selection while its own
+    lease-map window is up: the block selection window's own process."""
+    def look():
+        kids = subprocess.run(["pgrep", "-P", str(app.pid)], capture_output=True, text=True).stdout.split()
+        for pid in kids:
+            if os.path.basename(os.readlink(f"/proc/{pid}/exe")) == "tambrin_blockmap":
+                return s.app_of(int(pid))
+        return None
+    return wait_until(look, "the block selection's own program", session=s)
+
+
+def pick_from_map(s, app, detail, cgm=None, map_app=None):
     """From the Detail Selection - Leases in `detail`: MMS code/Block List... >
     Select from Map, whose lease-map window takes input over the block
     dialog, fits the screen and offers the File menu of a block selection
@@ -624,23 +637,24 @@ def pick_from_map(s, app, detail, cgm=None):
     template, then on the number of a block of it, and the block dialog,
     still there, lists that block by the area's abbreviation, as the demo
     database holds it."""
-    blocks, selected, lease_map = select_from_map(app, detail)
+    blocks, selected, lease_map = select_from_map(app, detail, map_app)
+    shown = lease_map.app  # the program that shows the window
     check_fits_screen(s, MAP_TITLE)
 
     # the window takes input while the block dialog is up: its menus open
     view_menu = lease_map.find("menu bar").find("menu item", "View")
     view_menu.click()
-    opened = harness.within(lambda: any(i.showing for i in app._menu_items(view_menu)), 10, session=s)
+    opened = harness.within(lambda: any(i.showing for i in shown._menu_items(view_menu)), 10, session=s)
     s.check(opened, "the lease-map window's menus do not open while the block dialog is up",
             fault="select-from-map-input")
     s.key("Escape")
-    offered = menu_texts(app, lease_map.find("menu bar"), "File")
+    offered = menu_texts(shown, lease_map.find("menu bar"), "File")
     s.check(offered == MAP_FILE_MENU + ["Close"], f"the lease-map window's File menu offers {offered}")
 
     # Eugene Island on the region template, then a block of it on the area's
     region = Template(os.path.join(harness.BINARY_DIR, "template", "w_c_gulf.jie"))
     if cgm:
-        save_map_cgm(s, app, lease_map, cgm)
+        save_map_cgm(s, shown, lease_map, cgm)
         with open(cgm, "rb") as f:
             data = f.read()
         # CGM's texts: a length byte and the characters

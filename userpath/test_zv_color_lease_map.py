@@ -14,7 +14,7 @@ an active lease, half that for an inactive one, by its status in sqlite3),
 above and below the region map: no pixel of the map there changes from
 the first post to the tenth.  After No the map is in front.  The window
 fits the screen; a drag of Zoom In (checked until the zoom is made) zooms
-to the dragged box.  The pixels of the window are read at the leases'
+to the dragged box, shown between the legend's bands.  The pixels of the window are read at the leases'
 outlines, which sqlite3 gives in latitude and longitude and PROJ turns
 into the map's UTM 15 feet; the window's pixels are tied to those feet by
 two clicks of Tools > Check Coordinate....  A click on the posted lease
@@ -117,11 +117,13 @@ def road(s):
     settled(s, zv, view, before)
     s.check(not zoom_in.checked, "Zoom In stays checked after its zoom")
     now = Calibration(s, zv, lease_map, view)
-    # the box, 15 pixels wider and 14 taller upwards, made 4:3, fills the map
-    width = max(box[2] - box[0] + 15, (box[3] - box[1] + 14) * 4 / 3)
+    # the box, 15 pixels wider and 14 taller upwards, made 4:3, fills the
+    # map between the legend's bands: the top eighth of the view and, with
+    # more than six posts, the bottom 11 hundredths
+    width = max(box[2] - box[0] + 15, (box[3] - box[1] + 14) * 4 / 3) / (1 - 0.125 - 0.11)
     s.check(abs(now.scale / drawn.scale - view.extents[2] / width) < 0.1 * view.extents[2] / width,
             f"the zoom scaled the map by {now.scale / drawn.scale:.2f}, not by the dragged box "
-            f"({view.extents[2] / width:.2f})")
+            f"between the legend's bands ({view.extents[2] / width:.2f})")
     centre = drawn.feet((box[0] + box[2] + 15) / 2, (box[1] + box[3] - 14) / 2)
     cx, cy = now.pixel(*centre)
     s.check(abs(cx - (view.extents[0] + view.extents[2] / 2)) < 0.05 * view.extents[2] and

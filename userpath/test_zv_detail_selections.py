@@ -5,10 +5,10 @@ as ./run.sh ZVHost starts it: on the Leases page an area typed as its code
 code (the row turns to "Areacode/Block"), and Run (List Report, Lease Status
 emptied) lists the block's leases as sqlite3 has them; criteria that select
 nothing (a block the area lacks, which sqlite3 confirms) say "No record
-matches the selection criteria." and open no report window.  The area
-typed again by its name (EUGENE ISLAND) and by its MMS code (EI) turns
-the row to that naming and keeps the block: Run lists the block's leases
-again.  List... opens the block dialog, whose Search... with nothing in
+matches the selection criteria." with the block the area lacks named, and
+open no report window.  The area typed again by its name (EUGENE ISLAND,
+also with two blanks inside it) and by its MMS code (EI) turns the row to
+that naming and keeps the block: Run lists the block's leases again.  List... opens the block dialog, whose Search... with nothing in
 Find lists every area of the row's naming that sqlite3 holds.  On the Wells
 page the GAS wells' List Report lists those with an offshore location,
 which sqlite3 counts: the onshore Texas well among the GAS wells is not in
@@ -57,7 +57,8 @@ def road(s):
 
     # the area typed again in the other namings of Eugene Island: the block
     # stays, and Run lists the leases of block 25 of the areas it names
-    for typed, label, naming in (("EUGENE ISLAND", "Areaname/Block", "areaname"), ("EI", "MMS code/Block", "area_abbr")):
+    for typed, label, naming in (("EUGENE ISLAND", "Areaname/Block", "areaname"),
+                                 ("EUGENE  ISLAND", "Areaname/Block", "areaname"), ("EI", "MMS code/Block", "area_abbr")):
         area_box.type(typed)
         s.key("Tab")  # on to the block box
         search.find("label", label)
@@ -67,9 +68,11 @@ def road(s):
         header, rows = tambrin.table_rows(wait_until(lambda: tambrin.report_grid(report), "the leases' grid",
                                                      session=s))
         listed = sorted(r[column] for r in rows)
+        # blanks inside a name are taken as one
+        name = " ".join(typed.split())
         named = sorted(n for (n,) in s.sqlite(
             "SELECT lenum FROM GULF_MEXICO_LEH WHERE lenum IS NOT NULL AND areacode IN (SELECT stcode FROM "
-            f"GULF_MEXICO_CONNAM2 WHERE {naming} = '{typed}') AND lbnum || COALESCE(lbext, '') = '{BLOCK}'"))
+            f"GULF_MEXICO_CONNAM2 WHERE {naming} = '{name}') AND lbnum || COALESCE(lbext, '') = '{BLOCK}'"))
         s.check(listed == named == expected, f"{typed} {BLOCK}: Run listed {listed}, the database holds {named}")
         print(f"{typed} {BLOCK}: {listed}")
         zv.menu("File", "Close", window=report)
@@ -97,7 +100,8 @@ def road(s):
             f"the demo database holds leases in {AREA} {NO_BLOCK}")
     tambrin.fill(s, search, "Areacode/Block", NO_BLOCK, 1)
     reports = len([w for w in zv.windows() if LEASE_REPORT.search(w.name)])
-    nothing = s.expect(r"^No record matches the selection criteria\.$")
+    nothing = s.expect(r"^No record matches the selection criteria\.\n"
+                       f"The area \"{AREA}\" has no block \"{NO_BLOCK}\"\\.$")
     search.find("push button", "Run").click()
     s.answer_box(nothing.wait(), "OK")
     s.check(len([w for w in zv.windows() if LEASE_REPORT.search(w.name)]) == reports,

@@ -171,16 +171,22 @@ bool CKvABEBar::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && run && !run->isEnabled()) {
-            // Enter that takes an area the list holds goes on to the block
-            // box (the area combo moves the focus there): no message yet.
+            // Enter that takes an area the list holds with the block box
+            // empty says what to type there, as for an empty area box, and
+            // the focus goes on to the block box.
             QWidget* focus = QApplication::focusWidget();
             const bool inArea = focus && (focus == &m_cAreaCombo || m_cAreaCombo.isAncestorOf(focus));
-            const std::string area = m_cAreaCombo.GetWindowText();
-            if (inArea && !area.empty() && m_cAreaCombo.FindStringExact(-1, area) >= 0)
-                return true;
+            if (inArea) {
+                m_cAreaCombo.V_SelChanged(true);
+                UpdateCommandUI();
+            }
             const std::string why = BadInputText();
             if (!why.empty())
                 ShowMessage(why, "", KV_MB_OK | KV_MB_ICONWARNING);
+            else if (run->isEnabled())
+                OnABERun(); // the area taken with the block kept beside it
+            if (!why.empty() && inArea && m_cBlkCombo.isEnabled())
+                m_cBlkCombo.setFocus();
             return true;
         }
     }
@@ -260,6 +266,14 @@ void CKvABEBar::SetBlkExt(const std::string& text)
     m_cBlkCombo.SetWindowText(text);
 }
 
+void CKvABEBar::ClearAreaBlock()
+{
+    m_cAreaCombo.setCurrentIndex(-1);
+    m_cAreaCombo.SetWindowText(std::string());
+    m_cBlkCombo.SetWindowText(std::string());
+    ScheduleUpdate();
+}
+
 void CKvABEBar::SetRadioState(bool report)
 {
     if (!m_pControls)
@@ -300,8 +314,10 @@ void CKvABEBar::UpdateCommandUI()
     m_pControls->EnableItem(IDC_LAYER, !IsMapSelected() && both);
     m_cBlkCombo.setEnabled(m_cAreaCombo.EnableBlkCombo());
     m_cAreaCombo.setEnabled(m_bEnableABE);
-    if (!m_bEnableABE)
+    if (!m_bEnableABE) {
         m_cAreaCombo.SetWindowText(std::string());
+        m_cBlkCombo.SetWindowText(std::string());
+    }
 }
 
 CZVABEBar::CZVABEBar(QWidget* parent)

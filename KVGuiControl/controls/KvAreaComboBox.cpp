@@ -114,6 +114,14 @@ void CKvAreaComboBox::V_SelChanged(bool force)
     const bool partial = start != end && !(start == 0 && end == len);
     if (partial && index > 1 && !force)
         return;
+    // The block typed stays while another area is typed and taken (the
+    // lists are filled again under it): Run names it when the area lacks
+    // it, rather than the box emptying silently.
+    const std::string typedBlock = m_pBlkCombo && !m_bSettingArea ? m_pBlkCombo->GetWindowText() : std::string();
+    const auto keepBlock = [this, &typedBlock] {
+        if (m_pBlkCombo && m_pBlkCombo->GetWindowText().empty() && !typedBlock.empty())
+            m_pBlkCombo->SetWindowText(typedBlock);
+    };
     // A code, name or abbreviation typed while the list names areas in
     // another way: the list turns to that way and the area is taken.
     if (index < 0 && !partial && !text.empty() && SwitchedMode(text) < 0) {
@@ -126,6 +134,7 @@ void CKvAreaComboBox::V_SelChanged(bool force)
             if (found < 0)
                 SetWindowText(text);
             text = GetWindowText();
+            keepBlock();
         }
     }
     const int switched = SwitchedMode(text);
@@ -138,6 +147,7 @@ void CKvAreaComboBox::V_SelChanged(bool force)
         m_pBlkCombo->SetMode(m_nMode);
         m_pBlkCombo->SetArea(text);
         m_pBlkCombo->V_InitializeCombo();
+        keepBlock();
     }
     if (m_pBlkCombo) {
         m_pBlkCombo->setEnabled(true);
@@ -230,28 +240,31 @@ void CKvAreaComboBox::SetArea(const std::string& areaCode)
         return;
     }
     const int found = FindString(0, text);
+    // another area set: the block of the one before goes with it
+    const bool another = QString::fromStdString(GetWindowText()).compare(found >= 0 ? itemText(found) : QString(),
+                                                                         Qt::CaseInsensitive) != 0;
     setCurrentIndex(found);
     // no entry found: the selection and the edit text are cleared
     if (found < 0 && lineEdit())
         lineEdit()->clear();
+    if (another && m_pBlkCombo)
+        m_pBlkCombo->SetWindowText(std::string());
+    m_bSettingArea = true;
     V_SelChanged(true);
+    m_bSettingArea = false;
 }
 
 bool CKvAreaComboBox::EnableBlkCombo()
 {
-    auto emptyBlock = [this] {
-        if (m_pBlkCombo)
-            m_pBlkCombo->SetWindowText(std::string());
-        return false;
-    };
+    // Departs from emptying the block text while the area text names no
+    // area (as while another area is typed): the block typed is kept, to
+    // be taken with the area or named as one the area lacks.
     if (FindStringExact(-1, GetWindowText()) < 0)
-        return emptyBlock();
+        return false;
     int start = 0, end = 0;
     GetEditSel(start, end);
     const int len = lineEdit() ? static_cast<int>(lineEdit()->text().size()) : 0;
-    if (start == end || (start == 0 && end == len))
-        return true;
-    return emptyBlock();
+    return start == end || (start == 0 && end == len);
 }
 
 CKvBlkComboBox::CKvBlkComboBox(QWidget* parent)

@@ -78,6 +78,16 @@ void CKvWizardSheet::SetWizardButtons(unsigned flags)
     // Finish takes Next's place, as a wizard's last page has no page after it.
     m_pNext->setEnabled((flags & PSWIZB_NEXT) && !(flags & PSWIZB_FINISH));
     m_pFinish->setEnabled(flags & PSWIZB_FINISH);
+    // Enter takes the button that goes on (Finish on the last page, Next
+    // before it), and the focus on a button goes to it as the page changes:
+    // left on a button greyed now, Enter would take the next one, Cancel.
+    QPushButton* forward = m_pFinish->isEnabled() ? m_pFinish : m_pNext->isEnabled() ? m_pNext : nullptr;
+    const QWidget* focus = focusWidget();
+    const bool onButton = !focus || focus == m_pBack || focus == m_pNext || focus == m_pFinish || focus == m_pCancel;
+    for (QPushButton* b : {m_pBack, m_pNext, m_pFinish, m_pCancel})
+        b->setDefault(b == forward);
+    if (forward && onButton)
+        forward->setFocus();
 }
 
 void CKvWizardSheet::SetFinishText(const char* text)

@@ -250,6 +250,7 @@ TEST_F(AbeBar, BadInputIsNamedByItsBoxAndEnterWithRunGreyedSaysIt)
     areas->setCurrentIndex(-1);
     areas->setEditText("99999");
     areas->V_SelChanged(true);
+    bar->SetBlkExt("");
     Update();
     ASSERT_FALSE(Enabled(CKvABEBar::IDC_RUN));
     kvui::MessageCapture boxes;
@@ -260,7 +261,9 @@ TEST_F(AbeBar, BadInputIsNamedByItsBoxAndEnterWithRunGreyedSaysIt)
                                                       "code, an area name or an MMS code that its list holds."});
     EXPECT_TRUE(frame.runs.empty());
 
-    // Enter that takes an area the list holds says nothing: the block is next
+    // Enter that takes an area the list holds with the block box empty
+    // says what to type there, as for an empty area box, and the block box
+    // is next
     boxes.Clear();
     areas->setCurrentIndex(areas->findText("SM"));
     areas->V_SelChanged(true);
@@ -268,8 +271,12 @@ TEST_F(AbeBar, BadInputIsNamedByItsBoxAndEnterWithRunGreyedSaysIt)
     Update();
     areas->setFocus();
     QCoreApplication::sendEvent(areas->lineEdit(), &enter);
-    EXPECT_EQ(boxes.Count(), 0u);
-    // in the block box it says what the block box lacks
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Type a block in the Blk/Ext box before Run, or ALL for every "
+                                                      "block of SM."});
+    EXPECT_TRUE(bar->GetBlkCombo()->hasFocus() || bar->GetBlkCombo()->lineEdit()->hasFocus());
+    EXPECT_TRUE(frame.runs.empty());
+    // in the block box too
+    boxes.Clear();
     bar->GetBlkCombo()->setFocus();
     QCoreApplication::sendEvent(bar->GetBlkCombo()->lineEdit(), &enter);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Type a block in the Blk/Ext box before Run, or ALL for every "
@@ -491,7 +498,16 @@ TEST_F(AbeBar, LeavingTheAreaBoxUnchangedKeepsTheBlock)
         EXPECT_EQ(bar->GetBlk(false), "200") << reason;
         EXPECT_EQ(bar->GetBlkCombo()->count(), 2);
     }
-    // a new area empties it, as its blocks are others
+    // another area typed keeps it, to be taken or named as one the area
+    // lacks; one set by the program (a block picked) empties it
+    CKvAreaComboBox* areas = bar->GetAreaCombo();
+    areas->setCurrentIndex(-1);
+    areas->lineEdit()->setText("EI");
+    areas->TakeTyped();
+    EXPECT_EQ(bar->GetBlk(false), "200");
+    EXPECT_EQ(bar->BadInputText(), "EI has no block \"200\": the Blk/Ext box takes a block of its list, or ALL.");
+    bar->SetArea("17708");
+    bar->SetBlkExt("200");
     bar->SetArea("17707");
     EXPECT_EQ(bar->GetBlk(false), "");
     EXPECT_EQ(bar->GetBlkCombo()->count(), 8) << "ALL and the seven blocks of the four areas of EI";

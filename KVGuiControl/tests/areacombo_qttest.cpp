@@ -184,6 +184,8 @@ TEST(CKvBlkComboBox, GetBlkStripsTheSuffix)
     }
 }
 
+// The block typed stays while the area text names no area (as while
+// another is typed): the block box is only not enabled.
 TEST_F(AreaCombo, EnableBlkComboNeedsAnEntryWithoutPendingCompletion)
 {
     Pair p;
@@ -196,12 +198,11 @@ TEST_F(AreaCombo, EnableBlkComboNeedsAnEntryWithoutPendingCompletion)
     p.area.lineEdit()->setText("SM");
     p.area.lineEdit()->setSelection(1, 1); // a completion pending after "S"
     EXPECT_FALSE(p.area.EnableBlkCombo());
-    EXPECT_EQ(p.blocks.GetWindowText(), "");
+    EXPECT_EQ(p.blocks.GetWindowText(), "100");
 
-    p.blocks.lineEdit()->setText("100");
     p.area.lineEdit()->setText("E");
     EXPECT_FALSE(p.area.EnableBlkCombo()) << "no entry is E";
-    EXPECT_EQ(p.blocks.GetWindowText(), "");
+    EXPECT_EQ(p.blocks.GetWindowText(), "100");
 }
 
 TEST_F(AreaCombo, BuiltMapListsOnlyWhatHasAVertexInTheWindow)

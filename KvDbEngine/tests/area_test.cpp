@@ -107,6 +107,16 @@ TEST(AreaRules, StateWaterSuffixes)
         EXPECT_EQ(CKvDbUtil::S_GetBlkWithSuffixFromAreacodeBlk(c.area, c.block), c.result) << c.area << c.block;
 }
 
+TEST(AreaRules, WholeAreaBlocks)
+{
+    struct Case { const char* block; bool whole; } cases[] = {
+        {"", true},     {" ", true},     {"ALL", true},  {"all", true}, {" All ", true},
+        {"25", false},  {"ALLA", false}, {"AL", false},  {"A LL", false}, {"123-L", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CKvDbUtil::S_IsWholeAreaBlock(c.block), c.whole) << "[" << c.block << "]";
+}
+
 TEST(AreaRules, PlanningAreaShortNames)
 {
     Texts names = {"W", "X", "T"};

@@ -287,6 +287,8 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
+    // a runtime folder of the user's own, not one in /tmp
+    kvfs::UseOwnRuntimeFolder();
     QApplication app(argc, argv);
 
     // a registry and a work folder of its own, the product's home folder

@@ -173,7 +173,6 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
         ShowItem(IDC_COLOR, false);
         ShowItem(IDC_TEXT_COLOR, false);
     } else {
-        ShowItem(IDC_DESCRIPTION, true);
         EnableItem(IDC_DESCRIPTION, true);
         for (auto [id, button, value] : {std::tuple{IDC_COLOR, &m_pFillButton, kStartFill},
                                          std::tuple{IDC_TEXT_COLOR, &m_pTextButton, kStartText}}) {
@@ -186,8 +185,12 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
             }
             *button = b;
             SetButtonValue(b, value);
-            b->show();
         }
+        // The description and colours, with their labels, show in the
+        // colour-fill configuration only (a report format chosen before
+        // the dialog was made has set it): shown unlabelled under the form
+        // of another format, they meant nothing.
+        ShowPresentation(m_strConfiguration == COLOR_FILL_LEASE_MAP);
     }
     setWindowTitle(kTitle);
 

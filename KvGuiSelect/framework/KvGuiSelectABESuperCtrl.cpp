@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 using kvselect::TrimBlanks;
@@ -350,10 +351,17 @@ bool CKvGuiSelectABESuperCtrl::SetFocusToBextCombo()
 {
     if (!m_pAreaCombo || !m_pBlockCombo)
         return false;
-    const std::string area = m_pAreaCombo->GetWindowText();
+    std::string area = m_pAreaCombo->GetWindowText();
     if (m_pAreaCombo->FindStringExact(-1, area) < 0) {
-        SetComboText(m_pBlockCombo, std::string());
-        return false;
+        // blanks inside a name typed are taken as one: the area shows as
+        // its list names it
+        const int found = m_pAreaCombo->FindStringExact(-1, kvselect::SingleBlanks(area));
+        if (found < 0 || area.find(' ') == std::string::npos) {
+            SetComboText(m_pBlockCombo, std::string());
+            return false;
+        }
+        area = m_pAreaCombo->itemText(found).toStdString();
+        SetComboText(m_pAreaCombo, area);
     }
     if (!m_pBlockCombo->GetWindowText().empty())
         return false;
@@ -389,7 +397,7 @@ bool CKvGuiSelectABESuperCtrl::TakeTypedArea()
 {
     if (!m_pAreaCombo || !m_pBlockCombo)
         return false;
-    const std::string text = TrimBlanks(m_pAreaCombo->GetWindowText());
+    const std::string text = kvselect::SingleBlanks(m_pAreaCombo->GetWindowText());
     Mode mode = MODE_MMS_CODE;
     if (text.empty() || text == LIST_TEXT || ModeOfEntry(text, mode) || m_pAreaCombo->FindStringExact(-1, text) >= 0)
         return false;
@@ -524,7 +532,7 @@ void CKvGuiSelectABESuperCtrl::OnListButton()
 bool CKvGuiSelectABESuperCtrl::OnOK()
 {
     TakeTypedArea();
-    const std::string area = TrimBlanks(m_pAreaCombo ? m_pAreaCombo->GetWindowText() : std::string());
+    const std::string area = kvselect::SingleBlanks(m_pAreaCombo ? m_pAreaCombo->GetWindowText() : std::string());
     const std::string block = TrimBlanks(m_pBlockCombo ? m_pBlockCombo->GetWindowText() : std::string());
     CKvSettings* s = Settings();
     if (area.empty() && block.empty()) {
@@ -544,6 +552,48 @@ bool CKvGuiSelectABESuperCtrl::OnOK()
         }
     }
     return CKvGuiSelectSuperCtrl::OnOK();
+}
+
+std::string CKvGuiSelectABESuperCtrl::UnknownAreaOrBlock() const
+{
+    const std::string column = DialogColumn(m_strAreaOption);
+    const char* const naming = column == "areaname" ? "area names" : column == "stcode" ? "area codes" : "MMS codes";
+    for (size_t i = 0; i < m_vecAreas.size(); ++i) {
+        const std::string area = kvselect::SingleBlanks(m_vecAreas[i]);
+        const std::string block = i < m_vecBlocks.size() ? TrimBlanks(m_vecBlocks[i]) : std::string();
+        // a pattern names no one area
+        if (area.empty() || area.find('*') != std::string::npos)
+            continue;
+        const std::set<std::string> codes = AreaCodesOf(area, m_strAreaOption);
+        if (codes.empty())
+            return "There is no area \"" + area + "\" among the " + naming + ".";
+        if (CKvDbUtil::S_IsWholeAreaBlock(block) || !kvora::IsPlainIdentifier(m_strBlockTable, true))
+            continue;
+        // the block with its list suffix ("12-L") or without it
+        const size_t dash = block.find('-');
+        const std::string number = dash != std::string::npos && dash > 0 ? block.substr(0, dash) : block;
+        std::string in;
+        for (const std::string& code : codes)
+            in += (in.empty() ? "" : ", ") + kvora::QuoteLiteral(code);
+        CKvDbAbsDataMgr mgr(KV_CONNECT_ORACLE);
+        int found = -1;
+        try {
+            mgr.Connect();
+            mgr.Select("select count(*) from " + m_strBlockTable + " where areacode in (" + in +
+                       ") and lbnum || lbext = " + kvora::QuoteLiteral(number));
+            if (mgr.NumberOfRows() > 0)
+                found = std::atoi(mgr.GetItem(0, 0));
+            mgr.FreeData();
+            mgr.Disconnect();
+        } catch (const CKvException&) {
+            // not known either way: nothing is said of it
+            if (mgr.IsConnected())
+                mgr.Disconnect();
+        }
+        if (found == 0)
+            return "The area \"" + area + "\" has no block \"" + block + "\".";
+    }
+    return std::string();
 }
 
 void CKvGuiSelectABESuperCtrl::OnClear()

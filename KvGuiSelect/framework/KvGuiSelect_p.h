@@ -33,6 +33,17 @@ inline std::string TrimBlanks(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// `text` without blanks at either end and with each run of blanks inside it
+// taken as one ("EUGENE  ISLAND" is "EUGENE ISLAND").
+inline std::string SingleBlanks(const std::string& text)
+{
+    std::string out;
+    for (char c : TrimBlanks(text))
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
 // Widens the combo's drop-down list to the longest of `texts` (the first of
 // equal length) in the combo's font, plus `borders` frame widths.
 void FitListWidth(QComboBox* combo, const std::vector<std::string>& texts, int borders);

@@ -425,6 +425,28 @@ TEST_F(LeaseSelects, OpenBlockReportLocksAndPutsBackOnLeaving)
     EXPECT_EQ(UserSet(), before);
 }
 
+// Embedded under a report format chosen before the dialog was made (the
+// Detail Selections' List Report), the description and colours do not
+// show, neither unlabelled; under the colour fill they show with their
+// labels.
+TEST_F(LeaseSelects, ThePresentationShowsWithTheColourFillOnly)
+{
+    QWidget host;
+    host.resize(1200, 900);
+    host.show();
+    for (const char* format : {"List Report", "Color Fill Lease Map"}) {
+        SCOPED_TRACE(format);
+        auto dlg = std::make_unique<L>(&settings, PREFIX, &host, false);
+        dlg->UpdateSelDlg(format);
+        dlg->show();
+        dlg->OnActivateDlg();
+        const bool fill = std::string(format) == L::COLOR_FILL_LEASE_MAP;
+        for (int id : {L::IDC_DESCRIPTION, L::IDC_DESCRIPTION_LABEL, L::IDC_COLOR, L::IDC_COLOR_LABEL,
+                       L::IDC_TEXT_COLOR, L::IDC_TEXT_COLOR_LABEL})
+            EXPECT_EQ(dlg->GetDlgItem(id)->isVisible(), fill) << id;
+    }
+}
+
 TEST_F(LeaseSelects, EachDialogRemembersItsOwnFormat)
 {
     QWidget host;

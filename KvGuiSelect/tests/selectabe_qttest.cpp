@@ -251,6 +251,8 @@ TEST_F(SelectAbe, AnAreaTypedAsAnotherModeNamesItTurnsTheMode)
          {"100-BAY"}, Saved("VERMILION BAY", "", "areaname")},
         {"no area of any mode keeps the mode and the text", "", "XX9", "", true, "MMS code/Block", "XX9", {},
          Saved("XX9", "", "area_abbr")},
+        {"a name with blanks inside doubled", "", "vermilion   bay", "", true, "Areaname/Block", "VERMILION BAY",
+         {"100-BAY"}, Saved("VERMILION BAY", "", "areaname")},
     };
     for (const NamingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,6 +300,8 @@ TEST_F(SelectAbe, TheBlockStaysWhenTheAreaIsNamedAgain)
          Saved("EUGENE ISLAND", "101", "areaname")},
         {"its code again", " -AREA CODE-", "17707", "101", "17707", true, "Areacode/Block", "101",
          Saved("17707", "101", "stcode")},
+        {"its name with the blanks inside doubled", " -AREA CODE-", "17707", "101", "EUGENE  ISLAND", true,
+         "Areaname/Block", "101", Saved("EUGENE ISLAND", "101", "areaname")},
         {"one of the areas of an MMS code", "", "EI", "101", "17707", true, "Areacode/Block", "101",
          Saved("17707", "101", "stcode")},
         {"another area", " -AREA CODE-", "17707", "101", "17708", true, "Areacode/Block", "",
@@ -324,6 +328,37 @@ TEST_F(SelectAbe, TheBlockStaysWhenTheAreaIsNamedAgain)
         EXPECT_EQ(UserSet(), c.saved);
         EXPECT_TRUE(boxes.Texts().empty());
     }
+}
+
+// For a selection that found nothing, the pair the tables do not hold is
+// named: an area that is none of the row's naming, a block the area lacks.
+TEST_F(SelectAbe, AnUnknownAreaOrBlockIsNamed)
+{
+    struct Case
+    {
+        const char* option;
+        const char* area;
+        const char* block;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"stcode", "17707", "9999", "The area \"17707\" has no block \"9999\"."},
+        {"area_abbr", "XX9", "", "There is no area \"XX9\" among the MMS codes."},
+        {"areaname", "EUGENE ISLANDS", "101", "There is no area \"EUGENE ISLANDS\" among the area names."},
+        {"stcode", "17707", "101", ""},
+        {"areaname", "VERMILION BAY", "100-BAY", ""},
+        {"area_abbr", "EI", "ALL", ""},
+        {"areaname", "EUGENE  ISLAND", "100A", ""},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Store(c.option, {c.area}, {c.block});
+        ResourceDlg dlg(&settings, AbeTemplate(), MakeAbe);
+        dlg.show();
+        EXPECT_EQ(Abe(dlg)->UnknownAreaOrBlock(), c.said) << c.area << " / " << c.block;
+        dlg.SendCommand(kvui::IDCANCEL);
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 struct OkCase

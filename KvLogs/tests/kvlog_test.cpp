@@ -34,12 +34,12 @@ TEST(CKvLog, LevelDigitsSwitchTheKinds)
     EXPECT_FALSE(CKvLog::Output("x", 105));
 }
 
-TEST(CKvLog, TimeStampHasTwoDigitTimesAndAPlainDate)
+TEST(CKvLog, TimeStampHasPlainNumbersWithoutLeadingZeros)
 {
     struct Case { int h, m, s, day, mon, year; const char* text; } cases[] = {
-        {9, 5, 7, 14, 3, 2013, "At:09:05:07, 3/14/2013"},
-        {14, 3, 9, 2, 1, 2024, "At:14:03:09, 1/2/2024"},
-        {0, 0, 0, 31, 12, 1999, "At:00:00:00, 12/31/1999"},
+        {9, 5, 7, 14, 3, 2013, "At:9:5:7, 3/14/2013"},
+        {14, 3, 9, 2, 1, 2024, "At:14:3:9, 1/2/2024"},
+        {0, 0, 0, 31, 12, 1999, "At:0:0:0, 12/31/1999"},
         {23, 59, 59, 1, 10, 2030, "At:23:59:59, 10/1/2030"},
     };
     for (const Case& c : cases) {

@@ -179,12 +179,15 @@ TEST_F(Demo, LeasesOfAnAreaAndOfOneBlock)
     ASSERT_GE(areas.size(), 2u);
     const std::string block = Rows("select lbnum||lbext from " + kDs + "_LEH where areacode = '" + areas[1] +
                                    "' order by lenum")[0];
-    Area({areas[0], areas[1]}, {"", block});
-    CKvLeasesQueryBuilder builder = Leases();
     const Ids expected = Set("select lenum from " + kDs + "_LEH where areacode = '" + areas[0] +
                              "' or (areacode = '" + areas[1] + "' and lbnum||lbext = '" + block + "')");
     EXPECT_GT(expected.size(), 1u);
-    EXPECT_EQ(Run(builder, "LENUM", "LE"), expected);
+    // "ALL" as the block, in any case, stands for the whole area as no block does
+    for (const char* whole : {"", "ALL", " all "}) {
+        Area({areas[0], areas[1]}, {whole, block});
+        CKvLeasesQueryBuilder builder = Leases();
+        EXPECT_EQ(Run(builder, "LENUM", "LE"), expected) << "[" << whole << "]";
+    }
 }
 
 TEST_F(Demo, LeasesOfListedLessees)

@@ -1,6 +1,8 @@
 // The editor libraries' QApplication and caller buffers.
 #include "KvEditorExport.h"
 
+#include "kvfs.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -18,6 +20,7 @@ void EnsureApplication(const char* name)
     static char* argv[] = {nullptr, nullptr};
     title = name;
     argv[0] = title.data();
+    kvfs::UseOwnRuntimeFolder();
     static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
 }
 

@@ -9,6 +9,7 @@
 //
 // The demo password is TAMBRIN_DEMO_PASSWORD, else the demo default.
 #include "KvDbAbsDataMgr.h"
+#include "kvfs.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
@@ -40,6 +41,8 @@ bool Save(QWidget* window, const std::string& file)
 
 int main(int argc, char** argv)
 {
+    // a runtime folder of the user's own, not one in /tmp
+    kvfs::UseOwnRuntimeFolder();
     CTambrinPCQtApp qt(argc, argv);
     std::string home, output = ".", area, block;
     for (int i = 1; i + 1 < argc; i += 2) {

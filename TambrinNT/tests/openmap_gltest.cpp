@@ -30,6 +30,9 @@
 #include "TambrinPCRecentFiles.h"
 #include "kvfs.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -390,6 +393,73 @@ TEST_F(OpenMap, AMapThatFailedToOpenKeepsItsPlaceOnTheRecentList)
     Frame()->OnCommand(ID_FILE_MRU_FIRST);
     EXPECT_EQ(recent.Paths(), listed);
     EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+}
+
+// A saved map opened (from the recent list, by File > Open...) empties the
+// area/block bar: the area of the map before is not the opened map's.  A
+// map that fails to open leaves the bar as it was.
+TEST_F(OpenMap, TheAreaBlockBarOfTheMapBeforeIsEmptiedWhenAMapOpens)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path map = SavedMap(), damaged = Saved() / "Damaged.map";
+    Write(damaged, "no map");
+    CTambrinPCABEBar* bar = Frame()->GetABEBar();
+    std::string area;
+    const auto another = [bar, &area] {
+        bar->SetArea("17705");
+        bar->SetBlkExt("ALL");
+        area = bar->GetArea(); // as the box names it
+        return !area.empty() && bar->GetBlk(false) == "ALL";
+    };
+    for (const char* how : {"recent", "File > Open"}) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(another());
+        if (std::string(how) == "recent")
+            OpenRecent(map);
+        else
+            OpenThroughDialog(map);
+        EXPECT_EQ(bar->GetArea(), "");
+        EXPECT_EQ(bar->GetBlk(false), "");
+        ASSERT_TRUE(another());
+        m_boxes->Clear();
+        OpenThroughDialog(damaged);
+        EXPECT_EQ(m_boxes->Count(), 1u);
+        EXPECT_EQ(bar->GetArea(), area) << "a map that did not open";
+    }
+}
+
+// The recent maps are one list for every window of the program: a map
+// another window opened (written to the profile) is on this window's File
+// menu, and this window's additions keep it.
+TEST_F(OpenMap, TheRecentMapsOfAnotherWindowAreOnTheFileMenu)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path mine = SavedMap(), theirs = Saved() / "Theirs.map";
+    Write(theirs, "a map of another window");
+    CTambrinPCRecentFiles& recent = CTambrinPCRecentFiles::Instance();
+    recent.Clear();
+    recent.Add(mine.string());
+    // the other window's list, as it writes it: its map first, then this one's
+    CTambrinPCRecentFiles other;
+    other.Load();
+    other.Add(theirs.string());
+    QMenu* file = nullptr;
+    for (QAction* action : Frame()->menuBar()->actions())
+        if (action->menu() && action->text() == "&File")
+            file = action->menu();
+    ASSERT_NE(file, nullptr);
+    emit file->aboutToShow();
+    std::vector<std::string> listed;
+    for (QAction* action : file->actions())
+        if (action->text().startsWith('&') && action->text().contains(".map"))
+            listed.push_back(action->text().toStdString());
+    EXPECT_EQ(listed, (std::vector<std::string>{"&1 " + theirs.string(), "&2 " + mine.string()}));
+    recent.Add((Saved() / "Third.map").string());
+    other.Load();
+    EXPECT_EQ(other.Paths(), (std::vector<std::string>{(Saved() / "Third.map").string(), theirs.string(),
+                                                        mine.string()}));
 }
 
 // Delete Maps of the map open in this window: the question names it as the

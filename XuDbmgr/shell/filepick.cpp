@@ -50,6 +50,7 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "XuDbmgr";
     static char* argv[] = {name, nullptr};
+    kvfs::UseOwnRuntimeFolder();
     static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
 }
 

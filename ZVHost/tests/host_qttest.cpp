@@ -3,11 +3,14 @@
 // recorded, the Window menu and the title, and the login split.
 #include "KvWindowMessage.h"
 #include "ZVHostWindow.h"
+#include "kvmessagebox.h"
 #include "kvtestapp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
@@ -191,8 +194,9 @@ TEST_F(ZVHostTest, WindowMenuChecksTheOpenTypes)
     EXPECT_EQ(host->DocTypeList(), "ZVTest (Test 3D), ZVTest2D (Test 2D)");
 }
 
-// A window that may refuse to close, as one asking about unsaved work.
-class Refusing : public QWidget
+// A window that may refuse to close, as one asking about unsaved work (or
+// a dialog in the middle of its work).
+template <class Base> class RefusingWindow : public Base
 {
 public:
     bool refuse = true;
@@ -203,9 +207,11 @@ protected:
         if (refuse)
             e->ignore();
         else
-            e->accept();
+            Base::closeEvent(e);
     }
 };
+using Refusing = RefusingWindow<QWidget>;
+using RefusingDialog = RefusingWindow<QDialog>;
 
 // Closing the host closes its module windows and the other windows of the
 // process (a module's own top-level window would keep it running); a
@@ -226,6 +232,48 @@ TEST_F(ZVHostTest, ClosingTheHostClosesEveryWindowUnlessOneRefuses)
     EXPECT_FALSE(host->isVisible());
     EXPECT_FALSE(outside.isVisible());
     EXPECT_TRUE(host->Frames().empty());
+}
+
+// The host's close box with a dialog open over it (the lease map's CGM
+// dialog and a message box over that): both close, then the host; a
+// dialog that refuses is named, and the host stays.
+TEST_F(ZVHostTest, TheCloseBoxOverAnOpenDialogClosesItAndTheHostOrSaysWhy)
+{
+    host->OpenDocument("ZVTest");
+    HostSettle();
+    kvui::MessageCapture boxes;
+    for (const bool refuse : {true, false}) {
+        RefusingDialog dialog;
+        dialog.setWindowTitle("CGM");
+        dialog.refuse = refuse;
+        RefusingDialog over;
+        over.setWindowTitle("Question");
+        over.refuse = false;
+        bool overEnded = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            QTimer::singleShot(0, &over, [&] { host->CloseOverModalWindows(); });
+            over.exec();
+            overEnded = true;
+        });
+        // the dialog refusing is closed by hand once the message is out
+        QTimer::singleShot(500, &dialog, [&] {
+            dialog.refuse = false;
+            dialog.reject();
+        });
+        dialog.exec();
+        HostSettle();
+        EXPECT_TRUE(overEnded);
+        if (refuse) {
+            EXPECT_EQ(boxes.Texts(),
+                      std::vector<std::string>{"ZV is not closed: the window \"CGM\" stays open. Close it first."});
+            EXPECT_TRUE(host->isVisible());
+            EXPECT_EQ(host->Frames().size(), 1u);
+        } else {
+            EXPECT_EQ(boxes.Count(), 1u) << "no message the second time";
+            EXPECT_FALSE(host->isVisible());
+            EXPECT_TRUE(host->Frames().empty());
+        }
+    }
 }
 
 TEST(ZVHostLogin, SplitsAtTheFirstSlashAndTheLastAt)

@@ -21,6 +21,8 @@
 
 int main(int argc, char** argv)
 {
+    // a runtime folder of the user's own, not one in /tmp
+    kvfs::UseOwnRuntimeFolder();
     QApplication app(argc, argv);
     // A console tool: the boxes of the libraries are printed, never waited on.
     kvui::MessageCapture boxes;

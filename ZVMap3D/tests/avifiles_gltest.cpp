@@ -168,6 +168,10 @@ TEST_F(Map3DAviFiles, NoEndingOfARecordingMovesTheCurrentFolder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         view->GetAviSettings()->SetString(ZV3DAviKey("AVI_FILE_PATH"), c.folder);
+        // the film before is no question here: a film of that name asks first
+        for (const auto& entry : fs::directory_iterator(films))
+            if (entry.path().extension() == ".avi")
+                fs::remove(entry.path());
         boxes->Clear();
         Record(c.stopAfter);
         EXPECT_EQ(boxes->Texts(), std::vector<std::string>{c.box});

@@ -92,6 +92,31 @@ TEST_F(AviWizard, StoredValuesSelectTheirEntriesAndNextStoresTheEntrysValue)
     }
 }
 
+// Enter takes the button that goes on: Next, and on the last page Finish
+// (not Cancel), which has the focus once the page shows.
+TEST_F(AviWizard, TheDefaultButtonGoesOn)
+{
+    const auto button = [this](const char* text) {
+        for (QPushButton* b : sheet->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    sheet->show();
+    button("Cancel")->setFocus();
+    for (int page = 0; page < 3; ++page) {
+        const char* forward = page < 2 ? "&Next >" : "Finish";
+        for (const char* text : {"< &Back", "&Next >", "Finish", "Cancel"}) {
+            EXPECT_EQ(button(text)->isDefault(), std::string(text) == forward) << page << " " << text;
+        }
+        if (page < 2) {
+            ASSERT_TRUE(sheet->Next());
+        }
+    }
+    EXPECT_EQ(sheet->focusWidget(), button("Finish"));
+    sheet->hide();
+}
+
 TEST_F(AviWizard, CancelKeepsTheStoreAsItWasAfterNextAndChoices)
 {
     store.SetInteger(ZV3DAviKey("AVI_FRAME_TIME"), 1000);

@@ -369,6 +369,29 @@ TEST_F(Map3DHost, TheLoginComesFromTheEnvironmentFirst)
         EXPECT_EQ(line.find("tambrin@"), std::string::npos) << line;
 }
 
+// "ALL" typed as the block (its list offers none: the map is one block
+// with its neighbours) is refused with a message that says so, in any
+// case; nothing is built.
+TEST_F(Map3DHost, BlockAllIsRefusedAndSaysWhy)
+{
+    for (const char* all : {"ALL", "all"}) {
+        frame->GetABEBar()->SetArea(kMap3DArea);
+        frame->GetABEBar()->SetBlkExt(all);
+        frame->GetABEBar()->UpdateCommandUI();
+        frame->GetABEBar()->GetControls()->Item<QPushButton>(CKvABEBar::IDC_RUN)->click();
+        Settle();
+        ASSERT_EQ(boxes->Texts().size(), 1u) << all;
+        EXPECT_EQ(boxes->Texts()[0].rfind("ALL (every block of the area) is not taken here: the 3D map is built "
+                                          "around one block.",
+                                          0),
+                  0u)
+            << boxes->Texts()[0];
+        boxes->Clear();
+    }
+    EXPECT_EQ(log->CountStarting("Beginning Map Build"), 0u);
+    EXPECT_FALSE(doc->GetZV3DReadyFlag());
+}
+
 TEST_F(Map3DHost, TheWindowMenuShowsTheOpenFrameElseANewOne)
 {
     frame->RunCommand(36201); // "&3D Map"
@@ -712,6 +735,31 @@ TEST_F(Map3DRecording, AFullTurnInTenDegreeStepsIsThirtySevenFrames)
     EXPECT_FALSE(std::filesystem::exists(Film() + ".part"));
 }
 
+// A film of the name the wizard ends on is replaced only after a Yes to
+// the question: No keeps it as it was and records nothing.
+TEST_F(Map3DRecording, AFilmOfThatNameIsReplacedOnlyAfterYes)
+{
+    Set("AVI_ROTATE_ANGLE", 15);
+    Set("AVI_ROTATE_INTERVAL", 30);
+    Record();
+    ASSERT_TRUE(std::filesystem::exists(Film()));
+    std::ofstream(Film(), std::ios::binary) << "an earlier film";
+    const std::string asked =
+        "The AVI file " + Film() + " already exists.\nDo you want to replace it?";
+    boxes->Clear();
+    boxes->Answer(KV_IDNO);
+    Record();
+    EXPECT_EQ(boxes->Texts(), std::vector<std::string>{asked});
+    EXPECT_FALSE(view->IsRecording());
+    std::ifstream kept(Film(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an earlier film");
+    boxes->Clear();
+    boxes->Answer(KV_IDYES);
+    Record();
+    EXPECT_EQ(boxes->Texts(), (std::vector<std::string>{asked, "AVI file is created successfully."}));
+    EXPECT_EQ(Map3DProbe(Film(), "v:0")["nb_read_frames"], "1");
+}
+
 TEST_F(Map3DRecording, SettingsGiveTheFramesTheRateAndTheCodec)
 {
     struct Case { int angle, interval, period, compress, direct; int frames; const char* rate; const char* codec; double turn; };
@@ -727,6 +775,7 @@ TEST_F(Map3DRecording, SettingsGiveTheFramesTheRateAndTheCodec)
         Set("AVI_FRAME_TIME", c.period);
         Set("AVI_FILE_COMPRE", c.compress);
         Set("AVI_ROTATE_DIRECT", c.direct);
+        std::filesystem::remove(Film()); // a film of that name asks first
         boxes->Clear();
         Record();
         EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"AVI file is created successfully."}) << c.angle;
@@ -875,6 +924,7 @@ TEST_F(Map3DRecording, TheFilmShowsTheZoomedViewUprightAndTheScreenFollows)
         frame->RunCommand(CZV3DView::ID_RESET_3D);
         ZoomDrag(QPoint(330, 260), QPoint(500, 400));
         Set("AVI_FILE_COMPRE", compress);
+        std::filesystem::remove(Film()); // a film of that name asks first
         boxes->Clear();
         view->OnCommand(CZV3DView::ID_AVI);
         int darkest = -1;

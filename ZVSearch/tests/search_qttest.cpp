@@ -386,6 +386,38 @@ TEST_F(SearchWorkspace, LeaseMapPostsTheStatementOnce)
     EXPECT_LT(calls.find("GuiSaveSettingsToFile 1"), calls.find("DoMultiPostLeaseMap"));
 }
 
+// The Color Lease Map with the Detail Selections opened after it (or the
+// other way round): each posts and reports from its own settings, the
+// colour, the description and the lease numbers its form holds, and each
+// reports in its own format.
+TEST_F(SearchWorkspace, EachWorkspacePostsFromItsOwnSettings)
+{
+    CZVSearchFrame& map = Open(true);
+    auto doc = std::make_unique<CZVSearchDoc>();
+    doc->OnNewDocument();
+    CZVSearchFrame search(nullptr, std::move(doc));
+    search.show();
+    QApplication::processEvents();
+    const std::string numbers = std::string(CZVSearchDoc::PREFIX) + "\\OCS_NUMBER";
+    CKvSettings* mine = map.GetDocument()->GetSettings(L_LEASES);
+    CKvSettings* other = search.GetDocument()->GetSettings(L_LEASES);
+    ASSERT_TRUE(mine && other && mine != other);
+    mine->SetString("DESCRIPTION", "RED ONES");
+    mine->SetInteger("COLOR", 5);
+    mine->SetVecString(numbers, {"G04806"});
+    other->SetString("DESCRIPTION", "");
+    other->SetInteger("COLOR", 3);
+    other->SetVecString(numbers, {});
+    m_recorder.Reset();
+    map.GetFieldView()->RunLeaseMap("TAMBRIN.GULF_MEXICO_LEH where rownum != 0 ");
+    EXPECT_NE(m_recorder.Calls().find("TAMBRIN 5 0 [RED ONES] 1 bid"), std::string::npos) << m_recorder.Calls();
+    // the other way round: the search's format, then the map's
+    other->SetString("Post#1\\RPT_FORMAT", "List Report");
+    mine->SetString("Post#1\\RPT_FORMAT", "Color Fill Lease Map");
+    EXPECT_EQ(search.GetFieldView()->GetReportBuilder()->V_GetSelectedFormat(), "List Report");
+    EXPECT_EQ(map.GetFieldView()->GetReportBuilder()->V_GetSelectedFormat(), "Color Fill Lease Map");
+}
+
 TEST_F(SearchWorkspace, FullLeaseOptionsThroughTheOptionDialog)
 {
     CZVSearchFrame& f = Open();

@@ -229,20 +229,28 @@ TEST_F(SearchDemo, AnAreaCodeTypedInTheMmsCodeRowSelectsItsLeases)
 
 // Criteria that select nothing are said so, and no empty report opens: a
 // plain clause (Leases, Wells) and ids in the temporary table (Pipelines).
+// A block the area lacks and an area that is none are named.
 TEST_F(SearchDemo, CriteriaThatSelectNothingSaySo)
 {
     const std::string d = "TAMBRIN.GULF_MEXICO";
+    const std::string nothing = "No record matches the selection criteria.";
     struct Case
     {
         E_Layer layer;
         Enter enter;
         std::string handCount; // the same question, hand-written: none
+        std::string said;
     };
     const Case cases[] = {
         {L_LEASES, AreaCode("17709", "9999"),
-         "select count(*) from " + d + "_LEH where areacode = '17709' and lbnum || lbext = '9999'"},
-        {L_WELLS, Typed("WELL_TYPE", "NOSUCH"), "select count(*) from " + d + "_WELL_HDR where well_type = 'NOSUCH'"},
-        {L_PIPELINES, Typed("PIPE_STATUS", "NOSUCH"), "select count(*) from " + d + "_PLI where nstatus = 'NOSUCH'"},
+         "select count(*) from " + d + "_LEH where areacode = '17709' and lbnum || lbext = '9999'",
+         nothing + "\nThe area \"17709\" has no block \"9999\"."},
+        {L_LEASES, AreaCode("99999", ""), "select count(*) from " + d + "_LEH where areacode = '99999'",
+         nothing + "\nThere is no area \"99999\" among the area codes."},
+        {L_WELLS, Typed("WELL_TYPE", "NOSUCH"), "select count(*) from " + d + "_WELL_HDR where well_type = 'NOSUCH'",
+         nothing},
+        {L_PIPELINES, Typed("PIPE_STATUS", "NOSUCH"), "select count(*) from " + d + "_PLI where nstatus = 'NOSUCH'",
+         nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handCount);
@@ -255,9 +263,30 @@ TEST_F(SearchDemo, CriteriaThatSelectNothingSaySo)
         m_reports.Clear();
         m_capture.Clear();
         view->OnButtonRun();
-        EXPECT_EQ(m_capture.Texts(), std::vector<std::string>{"No record matches the selection criteria."});
+        EXPECT_EQ(m_capture.Texts(), std::vector<std::string>{c.said});
         EXPECT_TRUE(m_reports.lists.empty());
     }
+}
+
+// ALL as the block takes the whole area: the leases of the area, as sqlite
+// holds them, with the Lease Status emptied.
+TEST_F(SearchDemo, BlockAllSelectsTheAreasLeases)
+{
+    CZVSearchView* view = m_frame->GetFieldView();
+    ASSERT_EQ(view->GetLayerID(), L_LEASES);
+    view->GetReportBuilder()->V_SetSelectedFormat("List Report");
+    ClearEverything(*view);
+    AreaCode("17709", "ALL")(*view->GetSelectDlg());
+    m_reports.Clear();
+    m_capture.Clear();
+    view->OnButtonRun();
+    EXPECT_TRUE(m_capture.Texts().empty()) << m_capture.Texts().front();
+    ASSERT_EQ(m_reports.lists.size(), 1u);
+    const std::string d = "TAMBRIN.GULF_MEXICO";
+    const int expected = Count("select count(*) from " + d + "_LEH where areacode = '17709'");
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(Count("select count(*) from " + d + "_LEH where " + m_reports.lists.front().clause), expected)
+        << m_reports.lists.front().clause;
 }
 
 // The first page's area list: the areas a search of the area dialog finds,

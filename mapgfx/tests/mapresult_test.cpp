@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -68,6 +71,74 @@ TEST_F(MapResultText, ItemsBeyondTheBufferAreLeftOutAndNotCounted)
         commas += c == ',';
     EXPECT_EQ(commas, 2 + 3 * static_cast<std::size_t>(count)); // whole items only
     EXPECT_EQ(text.back(), ',');
+}
+
+// The block selection program's answer is taken only when it is a result
+// text as the window builds it.
+TEST(MapResultTextCheck, TakesOnlyWhatTheWindowBuilds)
+{
+    const struct
+    {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"0", true},
+        {"2,300,EUGENE ISLAND,100A,A,N/A,7,,", true},
+        {"2,600,", true},
+        {"1,300,EUGENE ISLAND,100,,", true},
+        {"", false},
+        {"00", false},
+        {"0,", false},
+        {"2,300,EUGENE ISLAND,100A,A,", false},         // one item short
+        {"1,300,EUGENE ISLAND,100,,N/A,7,,", false},    // one item over
+        {"1,300,EUGENE ISLAND,100,", false},            // a field without its comma
+        {"-1,300,", false},
+        {"1,x,EI,1,,", false},
+        {"0,300,", false},
+        {"501,600,", false},                            // more than a window picks
+        {"1,300,EUGENE\nISLAND,100,,", false},
+        {"1,300,EI,100,,\r", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(grpIsResultText(c.text), c.taken) << c.text;
+    EXPECT_FALSE(grpIsResultText(std::string_view("1,300,E\0I,100,,", 15)));
+    std::string big = "1,300," + std::string(20000, 'A') + ",1,,";
+    EXPECT_FALSE(grpIsResultText(big));
+}
+
+// The block selection program takes its login from its standard input in
+// one form only: anything else is refused before a window, and the refusal
+// names no field of it.
+TEST(BlockMapProgram, RefusesAnyOtherInput)
+{
+    const std::string fields8 = std::string("scott") + '\0' + "s3cret" + '\0' + "demo" + '\0' + "owner" + '\0' +
+                                "stamp" + '\0' + "" + '\0' + "" + '\0' + "" + '\0';
+    const struct
+    {
+        const char* name;
+        std::string input;
+    } cases[] = {
+        {"nothing", ""},
+        {"a field short", fields8},
+        {"the last field without its end", fields8 + "last"},
+        {"more after the fields", fields8 + '\0' + "more"},
+        {"lines", "scott\ns3cret\ndemo\nowner\nstamp\n\n\n\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess program;
+        program.start(QStringLiteral(MAPGFX_BLOCKMAP), QStringList());
+        ASSERT_TRUE(program.waitForStarted(30000));
+        program.write(c.input.data(), static_cast<qint64>(c.input.size()));
+        program.closeWriteChannel();
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 2);
+        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+        const QByteArray error = program.readAllStandardError();
+        EXPECT_TRUE(error.startsWith("tambrin_blockmap: ")) << error.toStdString();
+        EXPECT_FALSE(error.contains("s3cret"));
+    }
 }
 
 class MapLayerRecolour : public ::testing::Test

@@ -6,6 +6,7 @@
 #include "mapgfx_cgm.h"
 #include "mapgfx_draw.h"
 #include "mapgfx_window.h"
+#include "MapWindowState_p.h"
 #include "cgm_decoder.h"
 #include "cgm_libreoffice.h"
 #include "KvCgmGenerator.h"
@@ -27,7 +28,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <utility>
 
 using namespace mapgfx;
 namespace fs = std::filesystem;
@@ -210,6 +213,172 @@ TEST_F(UiCgm, StrokeTextDrawsItsStrokesAndNotThePenMoves)
     EXPECT_EQ(bar.Raw32(0), outline.Raw32(0)) << "the bar starts at the left leg, where a move brought the pen";
 }
 
+namespace {
+
+void UiCgmText(int list, float x, float y, float height, const char* text)
+{
+    GrpDrawRecord& r = grpDrawRecord();
+    r.list = list;
+    r.colour = 4;
+    r.code = 22;
+    r.x1 = x;
+    r.y1 = y;
+    r.textHeight = height;
+    r.textAngle = 0;
+    r.horizontal = 'c';
+    r.vertical = 'o';
+    grpSetRecordText(text);
+    grpAddDrawRecord();
+}
+
+using UiCgmPoint = std::pair<long, long>; // hundredths of an inch on paper
+
+// The ends of the strokes the window draws of a level text written with
+// UiCgmText, on paper: the glyph segments from the text's origin, as its
+// drawing places them, at 1000 feet an inch on the whole map, with the
+// view clipped off.  `scale` shrinks the text about its anchor.
+std::set<UiCgmPoint> UiCgmWindowStrokes(float x, float y, float height, const std::string& text, float scale = 1)
+{
+    std::set<UiCgmPoint> ends;
+    const MapExtent world = grpLevelExtent(0);
+    float dx = 0, dy = 0;
+    grpTextOffsets('c', 'o', static_cast<int>(text.size()), &dx, &dy);
+    const float unit = height * scale / 6;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::vector<float>* strokes = grpGlyphSegments(static_cast<unsigned char>(text[i]));
+        for (std::size_t k = 0; strokes && k + 1 < strokes->size(); k += 2) {
+            const double wx = x + (dx + 6.0 * static_cast<double>(i) + (*strokes)[k]) * unit;
+            const double wy = y + (dy + (*strokes)[k + 1]) * unit;
+            if (wx >= world.xmin && wx <= world.xmax && wy >= world.ymin && wy <= world.ymax)
+                ends.insert({std::lround((wx - world.xmin) / 10), std::lround((wy - world.ymin) / 10)});
+        }
+    }
+    return ends;
+}
+
+struct UiCgmPage
+{
+    std::vector<std::string> texts;                 // TEXT elements
+    std::vector<std::pair<double, double>> textAt;  // and their points
+    std::set<UiCgmPoint> ends;                      // the polylines' points, the border's left out
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9; // of every point written
+};
+
+// `inches`: the paper's longer side, the VDC unit.  The picture lies in
+// the middle of a wider page: its border, 0.01 inch inside it, places it.
+UiCgmPage UiCgmRead(const std::vector<cgmtest::Element>& elements, double inches)
+{
+    UiCgmPage page;
+    bool border = true;
+    double left = 0, bottom = 0;
+    for (const cgmtest::Element& e : elements)
+        if (e.cls == 4 && e.id == 1) {
+            left = e.Fixed(0) - 0.01 / inches;
+            bottom = e.Fixed(4) - 0.01 / inches;
+            break;
+        }
+    const auto point = [&page](double x, double y) {
+        page.xmin = std::min(page.xmin, x), page.xmax = std::max(page.xmax, x);
+        page.ymin = std::min(page.ymin, y), page.ymax = std::max(page.ymax, y);
+    };
+    for (const cgmtest::Element& e : elements) {
+        if (e.cls == 4 && e.id == 1) {
+            for (std::size_t at = 0; at + 8 <= e.params.size(); at += 8) {
+                const double x = (e.Fixed(at) - left) * inches, y = (e.Fixed(at + 4) - bottom) * inches;
+                if (!border)
+                    page.ends.insert({std::lround(x * 100), std::lround(y * 100)});
+                point(x, y);
+            }
+            border = false;
+        }
+        if (e.cls == 4 && e.id == 4) {
+            page.texts.push_back(e.params.substr(11, static_cast<std::size_t>(e.Byte(10))));
+            page.textAt.push_back({(e.Fixed(0) - left) * inches, (e.Fixed(4) - bottom) * inches});
+            point(page.textAt.back().first, page.textAt.back().second);
+        }
+    }
+    return page;
+}
+
+} // namespace
+
+// The texts are what the window draws, inside the view: in the stroke
+// font the window's own strokes (also of a text the view's edge cuts, cut
+// there); in the True Type font a text inside the view as text, centred
+// where the window draws it, one the edge cuts as the strokes the view
+// keeps of it.  A text outside the view is not written.
+TEST_F(UiCgm, TextsAreTheWindowsInsideItsFrame)
+{
+    const MapExtent world = grpLevelExtent(0);
+    if (world.xmax - world.xmin != 100000 || world.ymax - world.ymin != 75000)
+        GTEST_SKIP() << "the level-0 view is not the whole map here";
+    const float height = 3000; // 3 inches on paper, 500 feet a glyph unit
+    UiCgmText(kUiCgmList, 0, 0, height, "INSIDE");
+    UiCgmText(kUiCgmList, world.xmax - 2000, 20000, height, "EDGE"); // the edge cuts its G
+    UiCgmText(kUiCgmList, world.xmax + 20000, 0, height, "AWAY");
+    UiCgmText(kUiCgmList, 0, world.ymin - 20000, height, "BELOW");
+    const std::set<UiCgmPoint> inside = UiCgmWindowStrokes(0, 0, height, "INSIDE"),
+                               edge = UiCgmWindowStrokes(world.xmax - 2000, 20000, height, "EDGE");
+    for (const bool stroke : {true, false}) {
+        grpSetCgmSwitches(true, stroke);
+        std::vector<cgmtest::Element> elements;
+        ASSERT_TRUE(UiCgmWriteAndDecode(folder / (stroke ? "stroke.cgm" : "truetype.cgm"), settings, elements));
+        const UiCgmPage page = UiCgmRead(elements, 100);
+        // within the fixed point's step of the paper's edges
+        EXPECT_GE(page.xmin, -2e-3);
+        EXPECT_LE(page.xmax, 100 + 2e-3);
+        EXPECT_GE(page.ymin, -2e-3);
+        EXPECT_LE(page.ymax, 75 + 2e-3);
+        std::set<UiCgmPoint> expected = edge;
+        if (stroke) {
+            EXPECT_TRUE(page.texts.empty());
+            expected.insert(inside.begin(), inside.end());
+        } else {
+            ASSERT_EQ(page.texts, std::vector<std::string>{"INSIDE"});
+            // Written at its cap line: the middle of the window's ink (which
+            // starts a unit into the cell) and the top of its capitals, 8
+            // units above the origin 5 below the anchor.
+            EXPECT_NEAR(page.textAt[0].first, (0 + 500 - world.xmin) / 1000, 2e-3);
+            EXPECT_NEAR(page.textAt[0].second, (0 + 1500 - world.ymin) / 1000, 2e-3);
+        }
+        // The cut text: its strokes up to the edge, and the points where
+        // the edge cuts them, which the window's ends do not hold.
+        std::set<UiCgmPoint> cut;
+        for (const UiCgmPoint& p : page.ends)
+            if (p.first == 10000 && !expected.count(p))
+                cut.insert(p);
+        EXPECT_FALSE(cut.empty()) << "EDGE is not cut at the view's edge";
+        std::set<UiCgmPoint> written = page.ends;
+        for (const UiCgmPoint& p : cut)
+            written.erase(p);
+        EXPECT_EQ(written, expected) << (stroke ? "stroke" : "True Type");
+    }
+}
+
+// The report map writes the region's texts (lists 1 and 1017) at half
+// their height, about the anchor the window draws them at.
+TEST_F(UiCgm, ReportMapRegionTextsAreHalvedAboutTheirAnchor)
+{
+    const MapExtent world = grpLevelExtent(0);
+    if (world.xmax - world.xmin != 100000 || world.ymax - world.ymin != 75000)
+        GTEST_SKIP() << "the level-0 view is not the whole map here";
+    MapWindowState& state = grpState();
+    const int kind = state.entryKind;
+    state.entryKind = kMapEntryLeaseBlk;
+    grpClearDisplayList(1);
+    grpSetListOn(kUiCgmList, 0);
+    grpSetListOn(1, 1);
+    UiCgmText(1, 6000, 3000, 6000, "EI");
+    std::vector<cgmtest::Element> elements;
+    grpSetCgmSwitches(true, true);
+    const bool written = UiCgmWriteAndDecode(folder / "report.cgm", settings, elements);
+    state.entryKind = kind;
+    grpClearDisplayList(1);
+    grpSetListOn(1, 0);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(UiCgmRead(elements, 100).ends, UiCgmWindowStrokes(6000, 3000, 6000, "EI", 0.5f));
+}
+
 // A map large enough to be written on several threads: every thread count
 // gives the bytes of the calling thread alone, with stroke and TrueType
 // texts.
@@ -304,8 +473,10 @@ TEST_F(UiCgm, ScaleFitsThePaperWidth)
     const CgmPaper at1000 = grpCgmExtent(settings, 0);
     if (std::abs(at1000.width - 100) > 1e-3 || std::abs(at1000.height - 75) > 1e-3)
         GTEST_SKIP() << "the level-0 view is not the whole map here";
-    // Landscape first: this map, wider than high, is never turned; where no
-    // scale fits, the orientation stays as it was.
+    // Landscape first: this map, wider than high, is never turned.  Where
+    // none of the five scales fits, the first whole thousand feet at which
+    // the 75 inches of height are less than the paper (26000 on 3 inches:
+    // 2.88 inches); without a paper width 16000 stays, turned as it was.
     struct Case
     {
         int paper;
@@ -313,8 +484,8 @@ TEST_F(UiCgm, ScaleFitsThePaperWidth)
         int scale;
         int portrait;
     };
-    for (const Case& c : {Case{36, 1, 4000, 0}, Case{60, 1, 2000, 0}, Case{40, 0, 2000, 0}, Case{3, 0, 16000, 0},
-                          Case{3, 1, 16000, 1}}) {
+    for (const Case& c : {Case{36, 1, 4000, 0}, Case{60, 1, 2000, 0}, Case{40, 0, 2000, 0}, Case{3, 0, 26000, 0},
+                          Case{3, 1, 26000, 0}, Case{1, 1, 76000, 0}, Case{0, 1, 16000, 1}}) {
         settings.value[1] = c.paper;
         settings.value[7] = c.before;
         grpFitCgmScale(settings, 0);
@@ -324,33 +495,69 @@ TEST_F(UiCgm, ScaleFitsThePaperWidth)
 }
 
 // The dialog opens on the scale that fits the paper, as the fit gives it:
-// filling the scale box is no choice of the user's.
+// filling the scale box is no choice of the user's.  A paper none of the
+// five scales fits opens on the scale that does, in the box's text.
 TEST_F(UiCgm, TheDialogOpensOnTheScaleThatFits)
 {
     const CgmPaper at1000 = grpCgmExtent(settings, 0);
     if (std::abs(at1000.width - 100) > 1e-3 || std::abs(at1000.height - 75) > 1e-3)
         GTEST_SKIP() << "the level-0 view is not the whole map here";
     const GuiCgmSettings kept = GuiRecords().cgm;
-    settings.value[1] = 36;
-    settings.value[2] = 0;
-    GuiRecords().cgm = settings;
-    std::string scale, width, height;
-    bool portrait = false;
-    kvui::ModalScript<kvui::KvDialog> script(nullptr, [&](kvui::KvDialog& d) {
-        scale = d.Item<QComboBox>(cgm::Scale)->currentText().toStdString();
-        portrait = d.Item<QAbstractButton>(cgm::Portrait)->isChecked();
-        width = d.GetDlgItemText(cgm::Width);
-        height = d.GetDlgItemText(cgm::Height);
-        static_cast<QDialog&>(d).reject();
-    });
-    grpShowCgmDialog(nullptr);
+    struct Case
+    {
+        int paper;
+        const char *scale, *width, *height;
+    };
+    // 100 x 75 inches at 1000 feet an inch: 25 x 18.75 at 4000; 3.85 x
+    // 2.88 at 26000.  Landscape both.
+    for (const Case& c : {Case{36, "4000", "25.0", "18.8"}, Case{3, "26000", "3.8", "2.9"}}) {
+        settings.value[1] = c.paper;
+        settings.value[2] = 0;
+        GuiRecords().cgm = settings;
+        std::string scale, width, height;
+        bool portrait = true, fits = false;
+        kvui::ModalScript<kvui::KvDialog> script(nullptr, [&](kvui::KvDialog& d) {
+            scale = d.Item<QComboBox>(cgm::Scale)->currentText().toStdString();
+            portrait = d.Item<QAbstractButton>(cgm::Portrait)->isChecked();
+            width = d.GetDlgItemText(cgm::Width);
+            height = d.GetDlgItemText(cgm::Height);
+            GuiCgmSettings shown = settings;
+            shown.value[0] = std::atoi(scale.c_str());
+            shown.value[7] = portrait ? 1 : 0;
+            fits = grpCgmFitsPaper(shown, 0);
+            static_cast<QDialog&>(d).reject();
+        });
+        grpShowCgmDialog(nullptr);
+        ASSERT_EQ(script.Runs(), 1);
+        EXPECT_EQ(scale, c.scale) << c.paper;
+        EXPECT_FALSE(portrait) << c.paper;
+        EXPECT_EQ(width, c.width) << c.paper;
+        EXPECT_EQ(height, c.height) << c.paper;
+        EXPECT_TRUE(fits) << c.paper << ": Save would ask whether the map fits";
+    }
     GuiRecords().cgm = kept;
-    ASSERT_EQ(script.Runs(), 1);
-    // 100 x 75 inches at 1000 feet an inch: 25 x 18.75 at 4000, landscape.
-    EXPECT_EQ(scale, "4000");
-    EXPECT_FALSE(portrait);
-    EXPECT_EQ(width, "25.0");
-    EXPECT_EQ(height, "18.8");
+}
+
+// Save's question: the side across the paper is the map's height in
+// landscape and its width in portrait.
+TEST_F(UiCgm, TheFitQuestionTakesTheSideAcrossThePaper)
+{
+    const CgmPaper at1000 = grpCgmExtent(settings, 0);
+    if (std::abs(at1000.width - 100) > 1e-3 || std::abs(at1000.height - 75) > 1e-3)
+        GTEST_SKIP() << "the level-0 view is not the whole map here";
+    struct Case
+    {
+        int paper, portrait;
+        bool fits;
+    };
+    // 100 x 75 inches at 1000
+    for (const Case& c : {Case{80, 0, true}, Case{80, 1, false}, Case{75, 0, false}, Case{101, 1, true},
+                          Case{100, 1, false}}) {
+        settings.value[0] = 1000;
+        settings.value[1] = c.paper;
+        settings.value[7] = c.portrait;
+        EXPECT_EQ(grpCgmFitsPaper(settings, 0), c.fits) << c.paper << (c.portrait ? " portrait" : " landscape");
+    }
 }
 
 TEST_F(UiCgm, DefaultNames)

@@ -55,6 +55,23 @@ int UiPostTexts(int list)
     return n;
 }
 
+// The box of the first lease filled by the posts; false when none is.
+bool UiPostFirstFill(float& x0, float& x1, float& y0, float& y1)
+{
+    const GrpPrimitive* fill = grpDisplayList(51)->head;
+    while (fill && !(fill->type == kPrimPolygon && fill->fillMode == 1))
+        fill = fill->next;
+    if (!fill)
+        return false;
+    const GrpPolyGeom* g = grpPolyOf(fill);
+    x0 = x1 = g->points[0], y0 = y1 = g->points[1];
+    for (int i = 1; i < g->count; ++i) {
+        x0 = std::min(x0, g->points[2 * i]), x1 = std::max(x1, g->points[2 * i]);
+        y0 = std::min(y0, g->points[2 * i + 1]), y1 = std::max(y1, g->points[2 * i + 1]);
+    }
+    return true;
+}
+
 const char* const kUiPostQuery =
     "select l.areacode, l.lbnum, l.lbext, l.lenum, l.sdate, 'x', l.refnum, l.opn, ' ', c.areaname, l.stat, "
     "nvl(l.leflag, 0), l.plotflg, ' ' from TAMBRIN.GULF_MEXICO_LEH l, TAMBRIN.GULF_MEXICO_CONNAM2 c "
@@ -304,16 +321,8 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
     QRgb swatch = 0, outside = 0, inside = 0;
     UiPostWhenIdle([&] {
         // Zoomed to a tenth of the world's width around the first lease.
-        const GrpPrimitive* fill = grpDisplayList(51)->head;
-        while (fill && !(fill->type == kPrimPolygon && fill->fillMode == 1))
-            fill = fill->next;
-        ASSERT_NE(fill, nullptr);
-        const GrpPolyGeom* g = grpPolyOf(fill);
-        float x0 = g->points[0], x1 = x0, y0 = g->points[1], y1 = y0;
-        for (int i = 1; i < g->count; ++i) {
-            x0 = std::min(x0, g->points[2 * i]), x1 = std::max(x1, g->points[2 * i]);
-            y0 = std::min(y0, g->points[2 * i + 1]), y1 = std::max(y1, g->points[2 * i + 1]);
-        }
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        ASSERT_TRUE(UiPostFirstFill(x0, x1, y0, y1));
         const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
         MapWindowState& s = grpState();
         s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
@@ -352,6 +361,48 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
     EXPECT_GT(qRed(swatch), 60) << "the legend's swatch of the post";
     EXPECT_NEAR(qRed(swatch), qRed(inside), 6);
     EXPECT_LT(qGreen(swatch), 30);
+}
+
+// Zoomed in, the map under the legend's band is drawn over in the
+// background colour, and the box dragged lies between the band and the
+// view's foot: the legend covers no block, and the blocks asked for show.
+TEST_P(UiMultiPostGL, ZoomedInTheLegendStandsInAMarginOfItsOwn)
+{
+    ASSERT_GE(leases.size(), 1u);
+    int bright = 0, brightBelow = 0, bands = 0;
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    MapExtent view{};
+    UiPostWhenIdle([&] {
+        ASSERT_TRUE(UiPostFirstFill(x0, x1, y0, y1));
+        // Zoom In, dragged as two clicks from a block's width beyond the
+        // lease's corners: the lease blocks are drawn then.
+        const QPoint a = WinPixel(x0 - (x1 - x0), y1 + (y1 - y0)), b = WinPixel(x1 + (x1 - x0), y0 - (y1 - y0));
+        grpSendCommand(40003);
+        WinClick(a);
+        WinClick(b);
+        view = grpCurrentExtent();
+        for (const GrpPrimitive* p = grpDisplayList(1019)->head; p; p = p->next)
+            bands += p->type == kPrimPolygon && p->fillMode == 2;
+        const QImage image = grpGLWidget()->grabFramebuffer();
+        // The top band right of the title, and the same width just below it.
+        const int w = image.width(), h = image.height();
+        for (int y = 0; y < static_cast<int>(0.12 * h); ++y)
+            for (int x = static_cast<int>(0.65 * w); x < w; ++x)
+                bright += qGray(image.pixel(x, y)) > 60;
+        for (int y = static_cast<int>(0.13 * h); y < static_cast<int>(0.25 * h); ++y)
+            for (int x = static_cast<int>(0.65 * w); x < w; ++x)
+                brightBelow += qGray(image.pixel(x, y)) > 60;
+        grpMainWindow()->close();
+    });
+    Post({leases[0]}, 5, "Red post");
+    EXPECT_EQ(bands, 1) << "one band above the map for a single post";
+    EXPECT_GT(brightBelow, 0) << "the blocks reach the band's edge";
+    EXPECT_EQ(bright, 0) << "the map shows through the legend's band";
+    const double height = view.ymax - view.ymin;
+    EXPECT_LE(y1, view.ymax - 0.125 * height) << "the lease lies under the legend's band";
+    EXPECT_GE(y0, view.ymin);
+    EXPECT_GE(x0, view.xmin);
+    EXPECT_LE(x1, view.xmax);
 }
 
 // A post of an active and an inactive lease: its swatch is the fill of
@@ -413,6 +464,73 @@ TEST_P(UiMultiPostGL, TheSessionsNeverLeasedBlocksArePosted)
     DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN", sql.c_str(), 5,
                         6, "With open blocks", &numbers, true);
     EXPECT_EQ(count, 2) << "the lease and this session's open block";
+}
+
+// A post that draws nothing (its leases found, none to plot) keeps none of
+// them: the next post of those leases draws them, in its own colour and
+// under its own title, also after the map's Clear.
+TEST_P(UiMultiPostGL, APostThatDrewNothingKeepsNoLeases)
+{
+    ASSERT_GE(leases.size(), 2u);
+    const std::vector<std::string> none;
+    const auto post = [&](const char* plot, int colour, const char* title) {
+        std::string sql = std::string(kUiPostQuery).replace(std::string(kUiPostQuery).find("l.plotflg"), 9, plot);
+        sql += "'" + leases[0] + "','" + leases[1] + "') order by 1, 2, 3";
+        DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN",
+                            sql.c_str(), colour, 6, title, &none, false);
+    };
+    const auto notFound = [this] {
+        int n = 0;
+        for (const std::string& t : boxes.Texts())
+            n += t == "No Leases Found.";
+        return n;
+    };
+    struct Seen
+    {
+        int count = -1, colour = -1;
+        std::string title;
+        std::set<int> fills;
+    };
+    const auto seen = [] {
+        Seen s;
+        if (const PostRecord* p = grpPostRegistry().Get(0))
+            s.count = p->count, s.colour = p->colour, s.title = p->title;
+        for (const GrpPrimitive* p = grpDisplayList(51)->head; p; p = p->next)
+            if (p->type == kPrimPolygon && p->fillMode == 1)
+                s.fills.insert(p->colour);
+        return s;
+    };
+    Seen afterEmpty, afterClear;
+    int emptyBoxes = -1, postsAfterEmpty = -1;
+    std::function<void()> script = [&] {
+        if (!(grpGLWidget() && grpGLWidget()->isVisible()) || grpPostRunning() || notFound() == 0) {
+            QTimer::singleShot(20, script);
+            return;
+        }
+        emptyBoxes = notFound();
+        postsAfterEmpty = grpPostCount();
+        post("'Y'", 5, "RED");
+        afterEmpty = seen();
+        // Clear, a post of nothing again, and the post
+        grpSendCommand(40150);
+        post("'N'", 2, "NONE");
+        post("'Y'", 9, "AFTER CLEAR");
+        afterClear = seen();
+        grpMainWindow()->close();
+    };
+    QTimer::singleShot(20, script);
+    post("'N'", 2, "NOTHING");
+    EXPECT_EQ(emptyBoxes, 1);
+    EXPECT_EQ(postsAfterEmpty, 0);
+    EXPECT_EQ(afterEmpty.count, 2);
+    EXPECT_EQ(afterEmpty.colour, 5);
+    EXPECT_EQ(afterEmpty.title, "RED");
+    EXPECT_EQ(afterEmpty.fills, (std::set<int>{5}));
+    EXPECT_EQ(afterClear.count, 2);
+    EXPECT_EQ(afterClear.colour, 9);
+    EXPECT_EQ(afterClear.title, "AFTER CLEAR");
+    EXPECT_EQ(afterClear.fills, (std::set<int>{9}));
+    EXPECT_EQ(notFound(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UiMultiPostGL, ::testing::Values(Backend::File),

@@ -28,6 +28,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -78,6 +79,7 @@ struct Writer : WriterSetup
     // Scratch of the lines being written, kept from primitive to primitive.
     std::vector<double> xs, ys;
     std::vector<T_KV_CGM_STROKE_POINT> strokes;
+    std::vector<float> run;
 
     // Window units to paper inches.
     void Paper(float wx, float wy, double& px, double& py) const
@@ -240,49 +242,68 @@ struct Writer : WriterSetup
         if (!t->text)
             return;
         const int n = static_cast<int>(std::strlen(t->text));
+        // The report map's region texts are written at half their height,
+        // about the anchor the window draws them at.
+        const float height = listFlag && reportMap ? t->height / 2 : t->height;
         float dx = 0, dy = 0;
         grpTextOffsets(t->horizontal, t->vertical, n, &dx, &dy);
-        const float unit = t->height / 6.0f;
+        const float unit = height / 6.0f;
         const float a = t->angle * static_cast<float>(M_PI) / 180.0f;
-        const float llx = t->x + (dx * std::cos(a) - dy * std::sin(a)) * unit;
-        const float lly = t->y + (dx * std::sin(a) + dy * std::cos(a)) * unit;
-        const float w = 6.0f * n * unit, h = 8.0f * unit;
-        double height = Length(t->height);
-        if (listFlag && reportMap)
-            height /= 2;
+        const float c = std::cos(a), sn = std::sin(a);
+        // A place on the text as the window draws it, in glyph units from
+        // its origin: the capitals stand on y 2 and reach y 8, 6 units a
+        // character.
+        const auto at = [&](float u, float v) {
+            return std::pair<float, float>{t->x + ((dx + u) * c - (dy + v) * sn) * unit,
+                                           t->y + ((dx + u) * sn + (dy + v) * c) * unit};
+        };
+        const std::pair<float, float> box[4] = {at(0, 2), at(6.0f * n, 2), at(6.0f * n, 8), at(0, 8)};
+        int inside = 0;
+        float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+        for (int i = 0; i < 4; ++i) {
+            const float x = symbolScale * box[i].first + symbolX, y = symbolScale * box[i].second + symbolY;
+            xmin = i == 0 ? x : std::min(xmin, x), xmax = i == 0 ? x : std::max(xmax, x);
+            ymin = i == 0 ? y : std::min(ymin, y), ymax = i == 0 ? y : std::max(ymax, y);
+            inside += Inside(box[i].first, box[i].second) ? 1 : 0;
+        }
+        // Nothing of a text outside the view is on the window.
+        if (!(xmax > view.xmin && xmin < view.xmax && ymax > view.ymin && ymin < view.ymax))
+            return;
         const double angle = t->angle + (s->value[7] == 1 ? 90 : 0);
+        // A True Type text is written whole inside the view only; one the
+        // view's edge cuts is stroked and cut there, as the window shows it.
         // A turned text is stroked in either font: readers refuse a TEXT
         // element at any orientation but the level one.
-        if (g_strokeFont || !CKvCgmGenerator::IsLevelText(angle)) {
-            gen.CgmSetLineWidth(p->lineWidth);
-            gen.CgmSetLineColour(b);
-            double px = 0, py = 0;
-            Paper(llx, lly, px, py);
-            gen.CgmStrokeText(px, py, angle, height, std::string_view(t->text, static_cast<std::size_t>(n)), strokes);
-            // One polyline per run of drawn segments: a run ends at a point
-            // no drawn segment leaves, and the next starts after it.
-            std::size_t start = 0;
-            for (std::size_t i = 0; i < strokes.size(); ++i) {
-                if (strokes[i].flag == 1)
-                    continue;
-                if (i > start)
-                    gen.CgmPolyline(static_cast<int>(i - start + 1), &strokes[start]);
-                start = i + 1;
-            }
+        if (!g_strokeFont && inside == 4 && CKvCgmGenerator::IsLevelText(angle)) {
+            const std::pair<float, float> centre = at(3.0f * n, 5);
+            T_KV_CGM_TEXT text;
+            text.text = t->text;
+            text.horz = 'c';
+            text.vert = 'o';
+            text.angle = angle;
+            Paper(centre.first, centre.second, text.x, text.y);
+            text.height = Length(height);
+            text.colour = b;
+            gen.CgmText(text);
             return;
         }
-        const float cx = llx + w / 2, cy = lly + h / 2;
-        if (!(llx + w > view.xmin && llx < view.xmax && lly + h > view.ymin && lly < view.ymax))
-            return;
-        T_KV_CGM_TEXT text;
-        text.text = t->text;
-        text.horz = 'c';
-        text.vert = 'o';
-        text.angle = angle;
-        Paper(cx, cy, text.x, text.y);
-        text.height = height;
-        text.colour = b;
-        gen.CgmText(text);
+        gen.CgmSetLineWidth(p->lineWidth);
+        gen.CgmSetLineColour(b);
+        // The strokes in the text's own units, from its baseline, clipped
+        // to the view as the map's lines are: one polyline per run of drawn
+        // segments (a run ends at a point no drawn segment leaves).
+        gen.CgmStrokeText(box[0].first, box[0].second, t->angle, height,
+                          std::string_view(t->text, static_cast<std::size_t>(n)), strokes);
+        run.clear();
+        for (const T_KV_CGM_STROKE_POINT& point : strokes) {
+            run.push_back(static_cast<float>(point.x));
+            run.push_back(static_cast<float>(point.y));
+            if (point.flag == 1)
+                continue;
+            if (run.size() >= 4)
+                ClippedPolyline(run.data(), static_cast<int>(run.size() / 2));
+            run.clear();
+        }
     }
 };
 
@@ -565,6 +586,33 @@ void grpFitCgmScale(GuiCgmSettings& settings, int zoomFlag)
             return;
         }
     }
+    // Where none of the five fits (the whole Gulf on 36 inches), not 16000
+    // but the first whole thousand feet an inch at which the map is
+    // narrower than the paper, north up where it is so at that scale.
+    const int paper = settings.value[1];
+    if (paper <= 0)
+        return;
+    settings.value[0] = 1;
+    const CgmPaper feet = grpCgmExtent(settings, zoomFlag);
+    const auto fitting = [paper](double length) {
+        return (std::floor(length / paper / 1000.0) + 1.0) * 1000.0;
+    };
+    const double landscape = fitting(feet.height), portrait = fitting(feet.width);
+    const double scale = std::min(landscape, portrait);
+    if (scale > std::numeric_limits<std::int32_t>::max()) {
+        settings.value[0] = 16000;
+        return;
+    }
+    settings.value[0] = static_cast<std::int32_t>(scale);
+    settings.value[7] = landscape <= portrait ? 0 : 1;
+}
+
+bool grpCgmFitsPaper(const GuiCgmSettings& settings, int zoomFlag)
+{
+    const CgmPaper p = grpCgmExtent(settings, zoomFlag);
+    // Portrait by the width, as the fit turns the map: the height alone
+    // asked about a turned map that fits, and not about one that does not.
+    return settings.value[1] > (settings.value[7] == 1 ? p.width : p.height);
 }
 
 std::string grpCgmDefaultName(const std::string& areaName, const std::string& block)
@@ -762,8 +810,7 @@ private:
 
     void OnSave()
     {
-        const CgmPaper p = grpCgmExtent(m_s, m_s.value[2]);
-        if (m_s.value[1] <= p.height &&
+        if (!grpCgmFitsPaper(m_s, m_s.value[2]) &&
             !QuestionBox(this, "Map won't fit on one strip of plotter paper.\nDo you still want to save this file?"))
             return;
         const std::string path = grpChooseCgmFile(this, m_s);

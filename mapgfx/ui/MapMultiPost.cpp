@@ -405,6 +405,9 @@ void RunPost()
     UnmarkItems(firstItem);
     grpCloseStatus();
     if (drawn == 0) {
+        // Departs from keeping the leases a post that drew nothing found:
+        // kept under no legend entry, they blocked every later post of them.
+        g_registry.Forget(g_mp.postCount);
         WarningBox("No Leases Found.");
     } else {
         g_registry.Set(g_mp.postCount, g_mp.post.colour, g_mp.post.title, drawn);
@@ -610,6 +613,7 @@ const bool g_multiPostHooked = [] {
     grpWindowHooks().startMultiPost = multiPostLeases; // the window shows the status dialog
     grpWindowHooks().endMultiPost = endMultiPostMap;
     grpWindowHooks().postLegend = drawPostLegend;
+    grpWindowHooks().legendBands = grpLegendBands;
     grpWindowHooks().zoomExtras = [] {
         getLeaseBlocks(0);
         drawPostLegend();

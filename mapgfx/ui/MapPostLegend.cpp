@@ -83,7 +83,19 @@ void Text(double x, double y, const std::string& text)
     grpAddDrawRecord();
 }
 
+// The parts of the view's height the legend's rows take with their
+// texts and swatches: the title and rows 0.06 and 0.1 above, rows 0.91
+// and 0.95 below.
+constexpr double kTopBand = 0.125, kBottomBand = 0.11;
+constexpr int kTopEntries = 6;
+
 } // namespace
+
+void grpLegendBands(double* top, double* bottom)
+{
+    *top = kTopBand;
+    *bottom = grpPostRegistry().Size() > kTopEntries ? kBottomBand : 0.0;
+}
 
 bool getLegendPosition(int slot, double* x, double* y)
 {
@@ -122,9 +134,27 @@ void drawPostLegend()
     r.horizontal = 'l';
     r.vertical = 'b';
     r.textHeight = static_cast<float>(0.011 * dy);
-    // No opaque frames behind the entries (list 1019 stays empty): they
-    // blanked the map under them.  The texts take the background's
-    // contrasting colour instead, as the swatches do.
+    // Zoomed in, the map fills the bands the whole view leaves free: they
+    // are drawn over in the background colour (list 1019, drawn after the
+    // map's lists and before the legend's), a margin the legend stands on.
+    if (grpZoomLevel() > 0) {
+        GrpPointF ll, ur, ul;
+        LevelCorners(grpZoomLevel(), ll, ur, ul);
+        double top = 0, bottom = 0;
+        grpLegendBands(&top, &bottom);
+        r.list = 1019;
+        r.colour = static_cast<short>(grpBackgroundIndex());
+        r.background = 0;
+        Square(ll.x, ul.y - dy * top, dx, dy * top, 2);
+        if (bottom > 0)
+            Square(ll.x, ll.y, dx, dy * bottom, 2);
+        r.code = 20;
+        grpAddDrawRecord();
+        r.fillMode = 0;
+    }
+    // No opaque frames behind the entries: they blanked the map under
+    // them.  The texts take the background's contrasting colour instead,
+    // as the swatches do.
     r.background = 1;
     double x = 0, y = 0;
     getLegendPosition(99, &x, &y);

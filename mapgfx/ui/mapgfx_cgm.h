@@ -23,6 +23,9 @@ CgmPaper grpCgmExtent(const GuiCgmSettings& settings, int zoomFlag);
 // The scale that fits the paper width and the orientation it takes
 // (cgmScale and cgmPortrait of `settings`).
 void grpFitCgmScale(GuiCgmSettings& settings, int zoomFlag);
+// Whether the map is narrower than the paper across it: its height in
+// landscape, its width in portrait (Save asks before a map that is not).
+bool grpCgmFitsPaper(const GuiCgmSettings& settings, int zoomFlag);
 
 // The default file name of the picked area and block ("WDEL110.cgm",
 // "map.cgm").

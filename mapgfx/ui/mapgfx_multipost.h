@@ -69,6 +69,10 @@ bool grpPostRunning(); // a post is being drawn
 // The legend and the lease-block layer of the report map.
 void drawPostLegend();
 bool getLegendPosition(int slot, double* x, double* y);
+// The bands of the view the legend takes, above and below the map, as
+// parts of the view's height: the top band always, the bottom one once
+// more than six posts are listed.
+void grpLegendBands(double* top, double* bottom);
 void getLeaseBlocks(int force);
 void clearLeaseBlocks();
 bool grpLeaseBlocksShown();

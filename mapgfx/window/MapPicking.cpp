@@ -138,6 +138,24 @@ void EntryKind2Extras()
         grpWindowHooks().zoomExtras();
 }
 
+// The report map's zoom shows the box dragged between the bands its
+// legend takes above and below the map, not under them.
+void FitBetweenLegendBands(MapExtent& box)
+{
+    double top = 0, bottom = 0;
+    if (grpEntryKind() != kMapEntryLeaseBlk || !grpWindowHooks().legendBands)
+        return;
+    grpWindowHooks().legendBands(&top, &bottom);
+    if (top < 0 || bottom < 0 || top + bottom >= 0.9)
+        return;
+    const double w = box.xmax - box.xmin, h = box.ymax - box.ymin;
+    const double height = h / (1 - top - bottom), width = w * height / h, cx = (box.xmin + box.xmax) / 2.0;
+    box.ymax = static_cast<float>(box.ymax + top * height);
+    box.ymin = static_cast<float>(box.ymax - height);
+    box.xmin = static_cast<float>(cx - width / 2);
+    box.xmax = static_cast<float>(cx + width / 2);
+}
+
 void AppendArea(const char* code, bool dropRepeat)
 {
     if (!grpAppendPick(code, "")) {
@@ -196,6 +214,7 @@ int grpZoomClick(int x, int y)
         n.xmax = static_cast<float>(c.xmin + X * (cx + w / 2) / sw);
         n.ymin = static_cast<float>(c.ymin + Y * (cy - h / 2) / sh);
         n.ymax = static_cast<float>(c.ymin + Y * (cy + h / 2) / sh);
+        FitBetweenLegendBands(n);
         ++s.level;
         grpSetView();
         grpDrawWindowMap();

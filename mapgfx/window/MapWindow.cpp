@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QScrollBar>
@@ -50,6 +51,8 @@
 #include <optional>
 #include <string>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace {
 
@@ -1249,6 +1252,9 @@ QApplication* EnsureApplication()
     static int argc = 1;
     static char name[] = "mapgfx";
     static char* argv[] = {name, nullptr};
+    // the library makes the application of a host without one: its
+    // runtime folder is the user's own, as the programs' is
+    kvfs::UseOwnRuntimeFolder();
     static QApplication* app = new QApplication(argc, argv);
     return app;
 }
@@ -1271,13 +1277,94 @@ void CopyLogon(const char* user, const char* password, const char* database)
         SetOraDatabase(database ? database : "");
 }
 
+// The program that runs a block selection in a process of its own: in the
+// home folder's bin, else beside the program running.
+std::string BlockMapProgram()
+{
+    const std::string home = RegistryText("SOFTWARE\\KVI", "HOME_DIR");
+    if (!home.empty()) {
+        const std::string inHome = kvfs::NativePath(kvfs::JoinPath(home, "bin/tambrin_blockmap"));
+        if (::access(inHome.c_str(), X_OK) == 0)
+            return inHome;
+    }
+    return (QCoreApplication::applicationDirPath() + "/tambrin_blockmap").toStdString();
+}
+
+// The window is one a process: its state is the library's.  A block
+// selection asked for while another run's window is up (the report map)
+// shows its window in a process of its own, which hands back its picks as
+// the run here would; the caller waits as it waits for the window, and its
+// windows take no input meanwhile.  The login goes through a pipe, each
+// field ended by a NUL (no C string holds one), never on the command line
+// or in the environment.  Null when it cannot run or its answer is no
+// result text.
+const char* RunBlockSelectionApart(const char* user, const char* password, const char* database,
+                                   const char* stamp, const char* owner)
+{
+    static std::string result;
+    const std::string program = BlockMapProgram();
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* secret : {"TAMBRIN_LOGIN", "TAMBRIN_PASSWORD"})
+        environment.remove(QString::fromLatin1(secret));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QString::fromStdString(program), QStringList());
+    if (!process.waitForStarted(30000)) {
+        grpWarning(("The block selection window cannot be started: " + program + ": " +
+                    process.errorString().toStdString() + ".")
+                       .c_str());
+        return nullptr;
+    }
+    std::string login;
+    for (const char* field : {user, password, database, owner, stamp})
+        login += std::string(field ? field : "") + '\0';
+    // and where this program's registry keeps the product's folders
+    for (const std::string& field : {CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(),
+                                     CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey()})
+        login += field.substr(0, field.find('\0')) + '\0';
+    const bool handed = process.write(login.data(), static_cast<qint64>(login.size())) ==
+                        static_cast<qint64>(login.size());
+    std::fill(login.begin(), login.end(), '\0');
+    process.closeWriteChannel();
+    QPointer<QWidget> caller = QApplication::activeModalWidget();
+    if (caller)
+        caller->setEnabled(false);
+    if (process.state() != QProcess::NotRunning) {
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (caller)
+        caller->setEnabled(true);
+    // The program ending (its loop left by quit) ends the window too.
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+        return nullptr;
+    }
+    if (!handed || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return nullptr;
+    // one line: the result text and its line end
+    const std::string answer = process.readAllStandardOutput().toStdString();
+    const std::string_view text = std::string_view(answer).substr(0, answer.empty() ? 0 : answer.size() - 1);
+    if (answer.empty() || answer.back() != '\n' || !grpIsResultText(text)) {
+        grpWarning(("The block selection window's answer is no block list: " + program + ".").c_str());
+        return nullptr;
+    }
+    result = text;
+    return result.c_str();
+}
+
 } // namespace
 
 const char* grpRunWindow(const char* user, const char* password, const char* database, int mode,
                          const char* stamp, const char* owner, int entryKind)
 {
     if (g_running) {
-        // A second call while the window runs raises it and returns null.
+        if (mode == kMapModeBlock && entryKind == kMapEntryMapgfx)
+            return RunBlockSelectionApart(user, password, database, stamp, owner);
+        // Another call while the window runs raises it and returns null.
         if (g_window) {
             g_window->raise();
             g_window->activateWindow();

@@ -7,9 +7,12 @@
 #include "mapgfx_settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <vector>
 
 MapWindowState& grpState()
 {
@@ -109,6 +112,34 @@ void grpBuildResultText()
         }
     }
     std::snprintf(s.result, sizeof s.result, "%s", text.c_str());
+}
+
+bool grpIsResultText(std::string_view text)
+{
+    if (text == "0")
+        return true;
+    if (text.size() >= sizeof grpState().result)
+        return false;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return false;
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t comma = text.find(',', at);
+        if (comma == std::string_view::npos)
+            return false;
+        fields.push_back(text.substr(at, comma - at));
+        at = comma + 1;
+    }
+    const auto number = [](std::string_view field, int& value) {
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        return !field.empty() && field[0] != '-' && error == std::errc() && end == field.data() + field.size();
+    };
+    int count = 0, style = 0;
+    if (fields.size() < 2 || !number(fields[0], count) || !number(fields[1], style) || count < 1 ||
+        count > kMapMaxPicks)
+        return false;
+    return fields.size() == 2 + (style == 600 ? 0 : 3 * static_cast<std::size_t>(count));
 }
 
 const char* grpAreaNameOrNA(char* code)

@@ -4,6 +4,7 @@
 #include "mapgfx_window.h"
 
 #include <string>
+#include <string_view>
 
 constexpr int kMapMaxAreas = 50;
 
@@ -67,6 +68,11 @@ MapWindowState& grpState();
 
 // Builds the result text from the picked items (after grpSplitBlocks).
 void grpBuildResultText();
+// Whether `text` is a result text as grpBuildResultText makes it: "0", or
+// "count,style," and, but for style 600, count items of three fields each,
+// every field ending in a comma, within the result's size, with no line
+// break or control character.
+bool grpIsResultText(std::string_view text);
 // The area name for the result text: the built-in table when it is there,
 // else the database; "N/A" when there is none.
 const char* grpAreaNameOrNA(char* code);

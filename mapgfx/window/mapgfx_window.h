@@ -270,6 +270,9 @@ struct MapWindowHooks
     void (*endMultiPost)() = nullptr;                       // "Clear"
     void (*zoomExtras)() = nullptr;                          // entry kind 2 after a view change
     void (*postLegend)() = nullptr;
+    // The parts of the view's height above and below the map the report
+    // map's legend takes (entry kind 2).
+    void (*legendBands)(double* top, double* bottom) = nullptr;
     // Area names and related areas; unset (the product), the built-in
     // tables of layers/ answer.  Tests put their own in.
     const char* (*areaNameForCode)(const char* code) = nullptr;

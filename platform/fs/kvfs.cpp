@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <filesystem>
+#include <string>
 #include <link.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -475,6 +477,47 @@ int KeepUnderName(const std::string& from, const std::string& to)
 void SetNoReplaceRename(NoReplaceRename rename)
 {
     g_noReplaceRename = rename ? rename : SystemNoReplaceRename;
+}
+
+namespace {
+
+// A folder of this user's only, as Qt wants its runtime folder: a folder
+// (not a link), owned by the user, mode 0700; with `fix` one the user owns
+// is made so.
+bool PrivateFolder(const std::string& path, bool fix)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 0777) == 0700)
+        return true;
+    return fix && ::chmod(path.c_str(), 0700) == 0;
+}
+
+} // namespace
+
+std::string UseOwnRuntimeFolder(const std::string& systemRoot)
+{
+    if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set)
+        return set;
+    std::string folder = systemRoot + "/" + std::to_string(::geteuid());
+    if (!PrivateFolder(folder, false)) {
+        std::string cache;
+        if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+            cache = xdg;
+        else if (const char* home = std::getenv("HOME"); home && *home == '/')
+            cache = std::string(home) + "/.cache";
+        if (cache.empty())
+            return std::string();
+        folder = cache + "/Tambrin/runtime";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (!PrivateFolder(folder, true))
+            return std::string();
+    }
+    if (::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1) != 0)
+        return std::string();
+    return folder;
 }
 
 } // namespace kvfs

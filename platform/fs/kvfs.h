@@ -57,6 +57,15 @@ bool CutAtPosition(FILE* file);
 // itself when it is no link.  Empty, with `error`, for links in a loop.
 std::string LinkTarget(const std::string& path, std::string* error = nullptr);
 
+// For a program before its QApplication exists: without XDG_RUNTIME_DIR
+// (su, sudo, a session without a login manager) Qt falls back to a folder
+// in /tmp that any user of the machine may have made first, and warns.
+// This sets it to a folder of the user's own: <systemRoot>/<uid> when that
+// is the user's and 0700, else the user's cache folder's Tambrin/runtime
+// ($XDG_CACHE_HOME, else ~/.cache), made 0700.  A variable set already is
+// left alone.  The folder used, "" when none could be had (then unset).
+std::string UseOwnRuntimeFolder(const std::string& systemRoot = "/run/user");
+
 class FileSet;
 
 // Writes a file through a temporary beside it ("name.tmpXXXXXX") that is

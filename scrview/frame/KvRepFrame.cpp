@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QLayout>
+#include <QKeyEvent>
 #include <QSplitter>
 
 #include <algorithm>
@@ -208,6 +209,17 @@ void CKvRepFrame::BuildMenus()
     }
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+}
+
+void CKvRepFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Beyond the accelerator table's keys: Escape closes the window, as it
+    // closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OnCommand(ID_REP_CLOSE);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 QAction* CKvRepFrame::Action(int id) const

@@ -31,12 +31,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPrinter>
 #include <QTableView>
+#include <QTest>
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -671,6 +675,66 @@ TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
 
 // A window without detail tabs still keys every row in the grid's order,
 // and with no current row its current key is the first selected row's.
+// The keys of a report window: its current cell shows in the column the
+// sort takes (at the start the first key's, which another window of the
+// report clicked and sorted by), the arrows move it, and the Report menu's
+// sort takes the column of this window's current cell; Escape closes the
+// window.
+TEST_F(ReportWindowDb, KeysMoveTheCurrentCellTheSortTakesAndEscapeCloses)
+{
+    std::vector<std::string> ids = Wells("1=1", 30);
+    ASSERT_GE(ids.size(), 10u);
+    const std::string clause = "H.WELL_ID in (" + Quoted(ids) + ")";
+    const long wells = Joined(ids);
+    const auto open = [&](const char* name) -> CKvRepViewMx* {
+        char title[] = "Wells - List Report";
+        ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                                  Datasets().c_str(), clause.c_str(), 0, name, "zvkeys0", title);
+        if (!WaitFor([name] { return ScreenRptExist(name); }))
+            return nullptr;
+        auto* frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow(name)));
+        CKvRepViewMx* master = frame ? frame->GetMasterView() : nullptr;
+        return master && WaitFor([master, wells] { return master->GetRowCount() == wells; }) ? master : nullptr;
+    };
+
+    // another window: a click on a header takes that column, and is sorted by
+    CKvRepViewMx* a = open("keysa");
+    ASSERT_NE(a, nullptr);
+    const int clicked = a->GetShownColumnCount() - 2;
+    emit a->Grid()->horizontalHeader()->sectionClicked(clicked);
+    EXPECT_EQ(a->GetCurrentColumn(), clicked);
+    EXPECT_EQ(a->Grid()->currentIndex().column(), clicked) << "the current cell moves to the header clicked";
+    a->GetFrame()->Action(ID_REP_SORT_ASCENDING)->trigger();
+    ScreenRptDestroy("keysa");
+    ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("keysa"); }));
+
+    // this window opens on that key, its current cell in that column
+    CKvRepViewMx* b = open("keysb");
+    ASSERT_NE(b, nullptr);
+    QTableView* grid = b->Grid();
+    ASSERT_EQ(b->GetCurrentColumn(), clicked);
+    ASSERT_TRUE(grid->currentIndex().isValid());
+    EXPECT_EQ(grid->currentIndex().column(), clicked) << "the current cell is the sort's column";
+    // the arrows move it, and the menu's sort takes its column
+    grid->setFocus();
+    for (int key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Down})
+        QTest::keyClick(grid, static_cast<Qt::Key>(key));
+    const int column = clicked - 2;
+    EXPECT_EQ(grid->currentIndex().column(), column);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(b->GetCurrentColumn(), column);
+    b->GetFrame()->Action(ID_REP_SORT_ASCENDING)->trigger();
+    EXPECT_EQ(b->GetSortKeys()[0], b->GridToReportColumn(column));
+    const std::string title = b->GetTab()->GetColumnTitle(b->GridToReportColumn(column));
+    EXPECT_EQ(b->GetSortingText().rfind(title.substr(0, title.find_last_not_of(' ') + 1), 0), 0u)
+        << b->GetSortingText();
+
+    // Escape closes the window
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([] { return !ScreenRptExist("keysb"); }));
+    kvreg::DeleteKey(kvreg::Root::CurrentUser, "Software\\Korvane\\LRep5\\zvkeys0");
+}
+
 TEST_F(ReportWindowDb, OneTabWindowKeysEveryRowAndStartsAtTheFirstSelected)
 {
     // applications to drill: a kind without detail tabs

@@ -131,6 +131,16 @@ void CKvRepDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         return;
     }
     QStyledItemDelegate::paint(painter, option, index);
+    // The current cell, the one the sort and format commands take, framed
+    // (the rows' highlight alone does not show which of its cells it is).
+    if (index == m_pView->Grid()->currentIndex()) {
+        painter->save();
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 }
 
 // ---------------------------------------------------------------------------

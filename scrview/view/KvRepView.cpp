@@ -63,7 +63,10 @@ CKvRepView::CKvRepView(CKvRepDoc* doc, CKvRepFrame* frame, QWidget* parent)
     m_pGrid->installEventFilter(this);
     QHeaderView* header = m_pGrid->horizontalHeader();
     header->viewport()->installEventFilter(this);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int section) { m_nCurCol = section; });
+    connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
+        m_nCurCol = section;
+        ShowCurrentColumn();
+    });
     connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (m_bFilled || m_bInitialized) {
             ReadColumnWidths();
@@ -302,6 +305,7 @@ void CKvRepView::V_FillGrid()
     SetStatusText("Ready");
     m_bFilled = true;
     ReapplyColumnFormats();
+    ShowCurrentColumn();
 }
 
 void CKvRepView::V_Reload()
@@ -456,10 +460,12 @@ void CKvRepView::SelectRows(const std::vector<int>& rows, QModelIndex current)
     // the only one selected.
     QItemSelection wanted;
     QModelIndex first = current;
+    // the current cell in the column the commands take
+    const int column = m_nCurCol >= 0 && m_nCurCol < GetShownColumnCount() ? m_nCurCol : 0;
     for (int row : rows) {
         if (row < 0 || row >= GetRowCount() || m_vecColumns.empty())
             continue;
-        const QModelIndex index = m_pModel->index(row, 0);
+        const QModelIndex index = m_pModel->index(row, column);
         if (!first.isValid())
             first = index;
         wanted.select(index, index);
@@ -470,6 +476,26 @@ void CKvRepView::SelectRows(const std::vector<int>& rows, QModelIndex current)
     m_bSkipRowChange = true;
     selection->select(wanted, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_bSkipRowChange = false;
+}
+
+void CKvRepView::ShowCurrentColumn()
+{
+    // The current cell moves to the column the commands take, on its row
+    // (the first when there is none), the selection as it is.
+    if (GetRowCount() == 0 || m_vecColumns.empty() || m_nCurCol < 0 || m_nCurCol >= GetShownColumnCount())
+        return;
+    QItemSelectionModel* selection = m_pGrid->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    if (current.isValid() && current.column() == m_nCurCol)
+        return;
+    const bool skip = m_bSkipRowChange, all = m_bSelectAll;
+    m_bSkipRowChange = true;
+    selection->setCurrentIndex(m_pModel->index(row, m_nCurCol), QItemSelectionModel::NoUpdate);
+    m_bSkipRowChange = skip;
+    m_bSelectAll = all;
+    if (all)
+        m_pModel->RedisplayColumn(0);
 }
 
 void CKvRepView::SetSelectAll()

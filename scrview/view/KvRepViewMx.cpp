@@ -177,7 +177,8 @@ void CKvRepViewMx::MoveTo(int gridRow)
     if (gridRow < 0 || gridRow >= GetRowCount() || m_vecColumns.empty())
         return;
     m_bSkipRowChange = true;
-    Grid()->selectionModel()->setCurrentIndex(m_pModel->index(gridRow, 0),
+    const int column = m_nCurCol >= 0 && m_nCurCol < GetShownColumnCount() ? m_nCurCol : 0;
+    Grid()->selectionModel()->setCurrentIndex(m_pModel->index(gridRow, column),
                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_bSkipRowChange = false;
 }

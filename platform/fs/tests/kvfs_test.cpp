@@ -5,8 +5,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +30,125 @@ protected:
     void TearDown() override { fs::remove_all(m_dir); }
     fs::path m_dir;
 };
+
+namespace {
+
+// An environment variable put back as it was at the end of a scope.
+class KeptVariable
+{
+public:
+    explicit KeptVariable(const char* name) : m_name(name)
+    {
+        if (const char* value = std::getenv(name))
+            m_value = value, m_set = true;
+    }
+    ~KeptVariable()
+    {
+        if (m_set)
+            ::setenv(m_name, m_value.c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::string m_value;
+    bool m_set = false;
+};
+
+} // namespace
+
+// Without XDG_RUNTIME_DIR a program takes a folder of the user's own: the
+// system's one when it is the user's and 0700, else one in the user's cache
+// folder, made or made 0700 again; a link in its place or a folder of
+// another user is not taken; a variable set already stays.
+TEST_F(KvfsTest, OwnRuntimeFolder)
+{
+    const KeptVariable runtime("XDG_RUNTIME_DIR"), cache("XDG_CACHE_HOME"), home("HOME");
+    const fs::path systemRoot = m_dir / "run";
+    const fs::path system = systemRoot / std::to_string(::geteuid());
+    const fs::path mine = m_dir / "cache" / "Tambrin" / "runtime";
+    const fs::path homeMine = m_dir / "home" / ".cache" / "Tambrin" / "runtime";
+    const auto mode = [](const fs::path& p) {
+        struct stat s {};
+        return ::lstat(p.c_str(), &s) == 0 ? static_cast<int>(s.st_mode & 0777) : -1;
+    };
+    const auto reset = [&] {
+        fs::remove_all(systemRoot);
+        fs::remove_all(m_dir / "cache");
+        fs::remove_all(m_dir / "home");
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::setenv("XDG_CACHE_HOME", (m_dir / "cache").c_str(), 1);
+        ::setenv("HOME", (m_dir / "home").c_str(), 1);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> setUp;
+        std::string expected;
+    } cases[] = {
+        {"the system's folder, the user's and 0700",
+         [&] {
+             fs::create_directories(system);
+             ::chmod(system.c_str(), 0700);
+         },
+         system.string()},
+        {"the system's folder open to others: left so, the cache's made",
+         [&] {
+             fs::create_directories(system);
+             ::chmod(system.c_str(), 0755);
+         },
+         mine.string()},
+        {"no system folder: the cache's made", [] {}, mine.string()},
+        {"the cache's opened to others since",
+         [&] {
+             fs::create_directories(mine);
+             ::chmod(mine.c_str(), 0744);
+         },
+         mine.string()},
+        {"no XDG_CACHE_HOME: the home's cache", [] { ::unsetenv("XDG_CACHE_HOME"); }, homeMine.string()},
+        {"a relative cache and home: none", [] {
+             ::setenv("XDG_CACHE_HOME", "cache", 1);
+             ::setenv("HOME", "home", 1);
+         },
+         ""},
+        {"a link in the cache's place: not taken",
+         [&] {
+             fs::create_directories(m_dir / "elsewhere");
+             ::chmod((m_dir / "elsewhere").c_str(), 0700);
+             fs::create_directories(mine.parent_path());
+             fs::create_directory_symlink(m_dir / "elsewhere", mine);
+         },
+         ""},
+        {"set already: it stays", [] { ::setenv("XDG_RUNTIME_DIR", "/run/elsewhere", 1); }, "/run/elsewhere"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        c.setUp();
+        EXPECT_EQ(kvfs::UseOwnRuntimeFolder(systemRoot.string()), c.expected);
+        const char* set = std::getenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(set ? std::string(set) : std::string(), c.expected);
+        if (c.expected.rfind(m_dir.string(), 0) == 0) {
+            EXPECT_EQ(mode(c.expected), 0700);
+        }
+    }
+    EXPECT_EQ(mode(m_dir / "elsewhere"), 0700);
+    reset();
+    fs::create_directories(system);
+    ::chmod(system.c_str(), 0755);
+    EXPECT_EQ(kvfs::UseOwnRuntimeFolder(systemRoot.string()), mine.string());
+    EXPECT_EQ(mode(system), 0755) << "the system's folder is not changed";
+    if (::geteuid() == 0) {
+        // a cache folder another user made: not taken
+        reset();
+        fs::create_directories(mine);
+        ::chmod(mine.c_str(), 0700);
+        ASSERT_EQ(::chown(mine.c_str(), 12345, 12345), 0);
+        EXPECT_EQ(kvfs::UseOwnRuntimeFolder(systemRoot.string()), "");
+        EXPECT_EQ(std::getenv("XDG_RUNTIME_DIR"), nullptr);
+    }
+}
 
 TEST_F(KvfsTest, NativePathResolvesCaseAndSeparators)
 {

@@ -1,0 +1,54 @@
+// tambrin_blockmap: the lease-map window's block selection in a process of
+// its own, for a program whose own lease-map window is already up (the
+// window is one a process).  It reads the user, password, service, schema
+// owner and report time stamp from its standard input, each ended by a
+// NUL, then the registry key and value of the home folder and those of the
+// work folder that the program uses, and nothing after; runs the block
+// selection and writes what was picked to its standard output, as the
+// window's run returns it, on one line.  Exit code 1 when the window could
+// not be made, 2 for other input.
+#define MAPGFX_WINDOW_EXPORTS
+#include "mapgfx.h"
+#include "kvfs.h"
+
+#include "KvUtRegistry.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    // a runtime folder of the user's own, not one in /tmp
+    kvfs::UseOwnRuntimeFolder();
+    std::string login[9];
+    for (std::string& field : login)
+        if (!std::getline(std::cin, field, '\0') || std::cin.eof()) {
+            std::fputs("tambrin_blockmap: the login and folders expected on the standard input are not there\n",
+                       stderr);
+            return 2;
+        }
+    if (std::cin.peek() != std::char_traits<char>::eof()) {
+        std::fputs("tambrin_blockmap: more on the standard input than the login and folders\n", stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    if (!login[5].empty()) {
+        CKvUtRegistry::S_SetHomePath(login[5]);
+        CKvUtRegistry::S_SetHomeKey(login[6]);
+        CKvUtRegistry::S_SetWorkPath(login[7]);
+        CKvUtRegistry::S_SetWorkKey(login[8]);
+    } else {
+        CKvUtRegistry::S_SetProductPaths();
+    }
+    CKvUtRegistry::S_SetPathOnLLdrv();
+    const char* picked = mapgfx(login[0].c_str(), login[1].c_str(), login[2].c_str(), 1, login[4].c_str(),
+                                login[3].c_str());
+    if (!picked)
+        return 1;
+    std::fputs(picked, stdout);
+    std::fputc('\n', stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
