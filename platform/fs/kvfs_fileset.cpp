@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -267,7 +268,12 @@ Journal ReadJournal(const std::string& journal, const Family& family, std::vecto
     if (!in)
         return Journal::None;
     std::string line;
-    if (!std::getline(in, line) || (line != kFirstLine && line != kFirstLineV1))
+    // a file cut in its first line (empty, too) is a journal whose writer
+    // was killed before it had written it
+    const bool cut = !std::getline(in, line) || in.eof();
+    if (cut && (std::string_view(kFirstLine).starts_with(line) || std::string_view(kFirstLineV1).starts_with(line)))
+        return Journal::Unfinished;
+    if (cut || (line != kFirstLine && line != kFirstLineV1))
         return Journal::Foreign;
     const bool first = line == kFirstLineV1;
     const std::string folder = FolderOf(journal);

@@ -412,6 +412,36 @@ TEST_F(FileSetTest, AFileThatIsNoJournalIsLeftAlone)
     EXPECT_EQ(Files(m_dir).at("north.old"), settings);
 }
 
+// A journal its writer was killed in before it had written its first line
+// (empty, or cut in it) is a save stopped before any file was replaced: the
+// recovery removes it without a word and the next save goes on.  A file with
+// more than that is no journal and stays.
+TEST_F(FileSetTest, AJournalCutInItsFirstLineIsAStoppedSave)
+{
+    const struct
+    {
+        std::string bytes;
+        bool journal;
+    } cases[] = {{"", true}, {"TAMBRIN FI", true}, {"TAMBRIN FILE SET 2", true}, {"TAMBRIN FILE SET 1", true},
+                 {"TAMBRIN FILE SET 3", false}, {"TAMBRIN FILE SET 2x", false}, {"[Lease Map]", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.bytes + "\"");
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        ASSERT_TRUE(Save(kOld));
+        Write("north.set", c.bytes);
+        kvfs::FileSet set(Journal(), Members());
+        std::string error, finished;
+        EXPECT_TRUE(set.Recover(&error, &finished)) << error;
+        std::map<std::string, std::string> expected = kOld;
+        if (!c.journal)
+            expected["north.set"] = c.bytes;
+        EXPECT_EQ(Files(m_dir), expected);
+        EXPECT_EQ(finished.empty(), c.journal) << finished;
+        EXPECT_EQ(Save(kNew), c.journal);
+    }
+}
+
 // A member the program could not read is kept as "<name>.damaged" when a
 // commit replaces or removes it, and the set says so; one changed since is
 // not (it is no longer the file that was said), and a second damaged one
