@@ -179,15 +179,16 @@ void TakeUnits(std::initializer_list<std::pair<int*, const char*>> units)
     }
 }
 
-std::string TableOwner()
+void OpenTables(std::vector<xucommon::DatasetTables*> tables, const std::vector<std::string>& datasets,
+                const std::vector<std::vector<std::string>>& names)
 {
-    const std::string owner = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(owner)) {
-        Msg(" *** The user name " + owner + " cannot name the owner of the tables ***");
-        SetLoadFailed();
-        StopNow();
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        xucommon::DatasetTables::Plan plan =
+            detail::LoadPlan(datasets[i], xucommon::TableSchema::Product, names[i]);
+        plan.keys = {plan.dataset + "_WELL_HDR", plan.dataset + "_WEH_HDR"};
+        if (detail::OpenDataset(*tables[i], plan) != detail::Opened::Yes)
+            StopNow();
     }
-    return owner;
 }
 
 int LoadOption(const char* kind, const char* prompt, int defaultOption, bool useDefault)

@@ -88,11 +88,11 @@ int ObjectExists(const std::string& name)
     return exists ? 1 : 0;
 }
 
-bool DropTable(const std::string& owner, const std::string& name)
+bool DropTable(const xucommon::DatasetTables& tables, const std::string& name)
 {
-    if (ObjectExists(name) != 1)
+    if (tables.Exists(name) != 1)
         return true;
-    const std::string qualified = owner + "." + detail::Upper(name);
+    const std::string qualified = tables.Qualified(name);
     Sql().ExecuteImmediate("drop table " + qualified);
     if (detail::SqlFailed()) {
         detail::OracleMessageLine();

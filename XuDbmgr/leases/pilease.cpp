@@ -338,10 +338,11 @@ extern "C" void ld_pilease(void)
     Mode(r);
     r.dataset = xudbmgr::lease::AskDatasetName(" Enter ORACLE DATASET : [ LOU_STATE ] ", "LOU_STATE",
                                                " --- MUST enter ORACLE DATASET ---");
-    r.owner = xudbmgr::lease::OwnerPrefix();
-    // No other loader writes the dataset's tables while this one does.
-    if (r.owner.empty() || !xudbmgr::detail::LockDatasetTables(r.owner, r.dataset))
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    if (!xudbmgr::lease::OpenTables(r.tables, r.dataset, TableSuffixes()))
         xudbmgr::lease::FailStop();
+    r.owner = r.tables.Owner();
     InputFile(r, units);
     Prefix(r);
     ll2[0] = kZone;

@@ -53,6 +53,7 @@ struct Run
 {
     bool qc = false;
     std::string dataset, owner;
+    xucommon::DatasetTables tables;   // the dataset's: owner, rights, access
     std::string names[kTableCount];   // owner-qualified, upper case
     bool existed[kTableCount] = {};   // at the start, and not dropped
     lease::Creation creation;
@@ -81,6 +82,8 @@ struct Run
 // Existence, drops, creation of the missing tables and the sequence, and
 // the lookups on existing tables.  False after a database error.
 bool TableStep(Run& r);
+// The suffixes of the dataset's tables, in their order.
+std::vector<std::string> TableSuffixes();
 // The distinct source codes of the lease table (at most 250, in order).
 bool SourceCodes(const Run& r, std::vector<std::string>& codes);
 // The block outline of the run; false after a database error.

@@ -268,10 +268,10 @@ Correction Correct(bool grid, char ref, char flag, bool wrongProjection, double 
 
 } // namespace
 
-WellWriter::WellWriter(const Options& options, Files& files, const std::string& dataset)
+WellWriter::WellWriter(const Options& options, Files& files, const std::string& prefix)
     : m_opt(options), m_files(files)
 {
-    const std::string ds = detail::Lower(dataset);
+    const std::string ds = detail::Lower(prefix);
     m_hdr = ds + "_wdir_hdr";
     m_comm = ds + "_wdir_comm";
     m_surv = ds + "_wdir_surv";

@@ -41,9 +41,13 @@ private:
     std::string m_path, m_temp;
 };
 
+// The suffixes of the land tables, in their order.
+std::vector<std::string> LandTableSuffixes();
+
 struct Run
 {
     std::string dataset, owner;
+    xucommon::DatasetTables tables; // the dataset's: owner, rights, access
     std::string names[kTableCount];
     bool existed[kTableCount] = {};
     lease::Creation creation;

@@ -438,6 +438,10 @@ extern "C" void load_wdir(int* /*selection*/)
         return;
     }
     Banner();
-    while (Pass() == Outcome::NextPass) {
+    // The dataset's writers' lock goes with each pass.
+    for (;;) {
+        const detail::LoaderOperation operation;
+        if (Pass() != Outcome::NextPass)
+            break;
     }
 }

@@ -209,7 +209,7 @@ TEST_F(WellFormats, AWellShapeDatasetWithoutOperatorTableUsesTheSharedOne)
 {
     const long shared = Count("GULF_MEXICO_OPERATORS");
     const std::string gomdata = Value("select count(*) from GOMDATA.SCOUT_WELL_HDR");
-    const Session s = Answers({"8", "6", "scout", "", "", DataFile("wellshape"), "", "n"});
+    const Session s = Answers({"8", "6", "scout", "", DataFile("wellshape"), "", "n"});
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_FALSE(Contains(s.output, " Operator Table SCOUT_OPERATORS")) << s.output;
     EXPECT_FALSE(Contains(s.output, " Operator Table is : ")) << s.output;

@@ -116,8 +116,8 @@ TEST_F(WellLoadUsers, WithoutRightsTheLoadSaysWhatIsMissingAndWritesNothing)
         << s.output;
     EXPECT_EQ(Objects("NEWDS"), "0");
 
-    // TAMBRIN's dataset, granted to nobody
-    ASSERT_EQ(Run(As("", demodb::kDefaultTambrinPassword, {"2", "1", "HLV", "", "", "", "", file, "", "", "n"}))
+    // TAMBRIN's dataset, granted to nobody (2 - Private)
+    ASSERT_EQ(Run(As("", demodb::kDefaultTambrinPassword, {"2", "1", "HLV", "", "2", "", "", file, "", "", "n"}))
                   .exitCode,
               0);
     const std::string wells = Value("select count(*) from HLV_WELL_HDR");
@@ -128,8 +128,9 @@ TEST_F(WellLoadUsers, WithoutRightsTheLoadSaysWhatIsMissingAndWritesNothing)
                        " may not write its tables TAMBRIN.HLV_WELL_HDR (select, insert, update, delete), "
                        "TAMBRIN.HLV_WELL_LOC (select, insert, update, delete),",
                    "the grant that is missing: GRANT SELECT, INSERT, UPDATE, DELETE ON each of them TO " + m_user +
-                       ", which TAMBRIN gives; access mode 1 - Shared gives it to the users named when the tables "
-                       "are made (3 - Read Only gives select alone, 2 - Private nothing)\n"});
+                       ", which TAMBRIN gives; access mode 1 - Public gives it to every user of the service, or to the "
+                       "users named after it, when the tables are made (3 - Read Only gives select alone, 2 - Private "
+                       "nothing)\n"});
     // select alone is not enough either
     Admin("GRANT USAGE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"; GRANT SELECT ON ALL TABLES IN SCHEMA"
           " \"TAMBRIN\" TO \"" + m_user + "\"");
@@ -203,7 +204,7 @@ TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
         ASSERT_EQ(made.exitCode, 0) << made.output;
         EXPECT_EQ(Occurrences(made.output, "  Enter your access mode : [ 1 ] "), 1) << c.mode;
         EXPECT_EQ(Contains(made.output, " *** Access mode 2 - Private grants the new tables to no other user: the "
-                                        "users named (TAMBRIN) get no access to them (1 - Shared lets them load the "
+                                        "users named (TAMBRIN) get no access to them (1 - Public lets them load the "
                                         "tables, 3 - Read Only read them) ***\n"),
                   std::string(c.mode) == "2")
             << made.output;
@@ -244,8 +245,9 @@ TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
                       {"the dataset " + ds + " is " + m_user + "'s, and TAMBRIN may not write its tables TAMBRIN." + ds +
                            "_WELL_HDR (" + lacking + "), ",
                        "the grant that is missing: GRANT " + upper + " ON each of them TO TAMBRIN, which " + m_user +
-                           " gives; access mode 1 - Shared gives it to the users named when the tables are made (3 - "
-                           "Read Only gives select alone, 2 - Private nothing)\n"});
+                           " gives; access mode 1 - Public gives it to every user of the service, or to the users named "
+                           "after it, when the tables are made (3 - Read Only gives select alone, 2 - Private "
+                           "nothing)\n"});
         EXPECT_TRUE(Contains(s.output, "TAMBRIN." + ds + "_OPERATORS (" + lacking + ")")) << s.output;
     }
 }
