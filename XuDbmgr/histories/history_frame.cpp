@@ -6,6 +6,8 @@
 #include "XuCommon.h"
 #include "ora_ident.h"
 
+#include <algorithm>
+
 namespace xudbmgr::hist {
 
 namespace {
@@ -185,7 +187,13 @@ void OpenTables(std::vector<xucommon::DatasetTables*> tables, const std::vector<
     for (std::size_t i = 0; i < tables.size(); ++i) {
         xucommon::DatasetTables::Plan plan =
             detail::LoadPlan(datasets[i], xucommon::TableSchema::Product, names[i]);
-        plan.keys = {plan.dataset + "_WELL_HDR", plan.dataset + "_WEH_HDR"};
+        // A dataset's own well or history header makes it the user's; tables
+        // of no dataset (the parsing library's) decide by themselves.
+        const std::string hdr = plan.dataset + "_WELL_HDR";
+        if (std::find(plan.tables.begin(), plan.tables.end(), hdr) != plan.tables.end())
+            plan.keys = {hdr, plan.dataset + "_WEH_HDR"};
+        else
+            plan.keys = plan.tables;
         if (detail::OpenDataset(*tables[i], plan) != detail::Opened::Yes)
             StopNow();
     }

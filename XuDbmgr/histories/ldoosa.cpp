@@ -283,7 +283,7 @@ void OperatorTable(Load& l)
     }
     Msg(" Operator Table is : " + l.ops);
     int code = 0;
-    if (!Select1("select nvl(max(CODE),0) from " + l.ops, code))
+    if (!Select1("select nvl(max(CODE),0) from " + l.tables.Named("_OPERATORS"), code))
         DbError(l);
 }
 
@@ -354,7 +354,7 @@ void Start(Load& l)
     ResetReader();
     c.owner = l.owner;
     c.region = l.dataset;
-    c.operatorsTable = l.dataset + "_OPERATORS";
+    c.operatorsTable = l.tables.Named("_OPERATORS");
     wellcomp.source_marker = "SCOUT";
     Names(l);
     Tables(l);

@@ -160,8 +160,8 @@ void Start(Load& l)
     // The owners and the rights before any other question, and the writers'
     // locks: no other loader writes the tables of either dataset while this
     // one does.
-    hist::OpenTables({&l.checkTables, &l.mainTables}, {l.check.name, l.main.name},
-                     {TableNames(l.check.name), TableNames(l.main.name)});
+    hist::OpenTables({&l.checkTables, &l.mainTables, &l.detailTables}, {l.check.name, l.main.name, l.main.name},
+                     {TableNames(l.check.name), TableNames(l.main.name), DetailTableNames()});
     l.owner = l.checkTables.Owner();
     c.owner = l.owner;
     c.region = l.check.name;

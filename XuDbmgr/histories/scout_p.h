@@ -100,10 +100,14 @@ struct Load
     // The tables of the check dataset and of SCOUT: their owners, and the
     // grants of those the load makes.
     xucommon::DatasetTables checkTables, mainTables;
+    // The parsing library's casing and completion tables the load writes.
+    xucommon::DatasetTables detailTables;
 };
 
-// The short names of the tables a Scout load writes in a dataset.
+// The short names of the tables a Scout load writes in a dataset, and in
+// the parsing library's schema.
 std::vector<std::string> TableNames(const std::string& dataset);
+std::vector<std::string> DetailTableNames();
 
 // Lines of the loading log; Both also on the console.
 void Log(Load& l, const std::string& text);

@@ -109,10 +109,10 @@ bool CreateTable(xucommon::DatasetTables& tables, const std::string& name, const
 }
 
 // The tables of the parsing library that the casing and completion detail
-// goes to, as the schema scripts make them, in the library's schema.  They
-// are the library's, shared by every loader: they keep the grants its
-// scripts give, whatever the load's access mode.
-bool CreateDetail()
+// goes to, as the schema scripts make them, in the library's schema, and
+// granted as the load's other tables are (the users who load Scout data
+// write them too).
+bool CreateDetail(xucommon::DatasetTables& detailTables)
 {
     const struct
     {
@@ -126,8 +126,13 @@ bool CreateDetail()
         std::string error;
         const bool made = kvschema::CreateTables(Sql(), *kvschema::FindScript(p.script), xuparsing::kTablesOwner,
                                                  p.dataset, p.tables, outcome, error);
-        for (const std::string& name : outcome.created)
+        for (const std::string& name : outcome.created) {
+            if (detailTables.GrantMade(name) != 0) {
+                detail::OracleMessageLine();
+                return false;
+            }
             Msg(" Table " + name.substr(name.find('.') + 1) + " created");
+        }
         if (!made) {
             detail::OracleMessageLine();
             return false;
@@ -138,7 +143,7 @@ bool CreateDetail()
 
 // The missing tables of a dataset, with the load's access; false when one
 // could not be made.
-bool Create(xucommon::DatasetTables& tables, const Dataset& d, bool main)
+bool Create(xucommon::DatasetTables& tables, const Dataset& d, xucommon::DatasetTables* detailTables)
 {
     int flags[6] = {1, 0, 0, 1, 0, 0};
     char tablespace[31] = {};
@@ -146,7 +151,7 @@ bool Create(xucommon::DatasetTables& tables, const Dataset& d, bool main)
     xucommon::NewWellTables(tables, tablespace, flags, &status);
     if (status != 0 || !CreateTable(tables, d.wei, kWeiColumns) || !CreateTable(tables, d.weh, kWehColumns))
         return false;
-    return !main || CreateDetail();
+    return !detailTables || CreateDetail(*detailTables);
 }
 
 bool Count(const std::string& sql, int& value)
@@ -164,6 +169,11 @@ std::vector<std::string> TableNames(const std::string& dataset)
     for (const char* s : kLoadTables)
         names.push_back(dataset + s);
     return names;
+}
+
+std::vector<std::string> DetailTableNames()
+{
+    return {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO", "TEMP_CASING", "TEMP_COMPLETION"};
 }
 
 void Tables(Load& l)
@@ -200,7 +210,7 @@ void Tables(Load& l)
             xforc::CloseAll();
             xforc::Stop();
         }
-        if (!Create(checkTables, l.check, false) || !Create(l.mainTables, l.main, true)) {
+        if (!Create(checkTables, l.check, nullptr) || !Create(l.mainTables, l.main, &l.detailTables)) {
             Msg(" *** The tables of " + ds + " and SCOUT could not be created ***");
             SetLoadFailed();
             xforc::CloseAll();

@@ -203,6 +203,18 @@ Opened OpenDataset(xucommon::DatasetTables& tables, xucommon::DatasetTables::Pla
     return Opened::Yes;
 }
 
+std::string ProductTable(const std::string& name)
+{
+    kvora::Session* s = Sql().session();
+    if (!s)
+        return name;
+    try {
+        return xucommon::ProductDatasetOwner(s->User(), {Upper(name)}) + "." + name;
+    } catch (const kvora::OraException&) {
+        return name; // the statement reports what is wrong
+    }
+}
+
 xucommon::DatasetTables::Plan LoadPlan(const std::string& dataset, xucommon::TableSchema schema,
                                        std::vector<std::string> tables)
 {

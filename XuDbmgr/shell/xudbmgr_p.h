@@ -311,6 +311,10 @@ xucommon::DatasetTables::Plan LoadPlan(const std::string& dataset, xucommon::Tab
 // grants its tables lack completed.  Refused or Busy after what is missing
 // or the wait was said, with the run marked as failed.
 enum class Opened { Yes, Refused, Busy };
+// A table of the product's map data (GULF_MEXICO_CONNAM2 ...), qualified
+// by its owner under the same rule: the user's own schema when it holds
+// it, else the product schema's.
+std::string ProductTable(const std::string& name);
 Opened OpenDataset(xucommon::DatasetTables& tables, xucommon::DatasetTables::Plan plan);
 
 // Asks until a dataset name of letters, digits and underscores is given.

@@ -149,8 +149,10 @@ bool LookUpWell(const mms::Survey& survey, WellPlace& place)
     detail::TextVar<5> stcode;
     stcode.SetField(welldata.surfscc.View());
     int baseProj = 0;
-    Sql().Prepare("XW_PROJ", std::string("select nvl(BASEPROJ,0) from ") + "gulf_mexico_connam2 " + " where " +
+    Sql().Prepare("XW_PROJ", "select nvl(BASEPROJ,0) from " + detail::ProductTable("gulf_mexico_connam2") + " where " +
                                  " stcode = :c");
+    if (SqlFailed())
+        return false;
     Sql().DeclareCursor("XW_PROJ_C", "XW_PROJ");
     Sql().Open("XW_PROJ_C", {stcode.Var()});
     if (SqlFailed())

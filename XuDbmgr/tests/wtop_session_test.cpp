@@ -47,13 +47,13 @@ protected:
         a.push_back(""); // continue
         switch (l.tables) {
         case Tables::Create:
-            a.insert(a.end(), {"", ""}); // create, grant nothing
+            a.push_back(""); // create (the tops dialogue asks no access mode or tablespaces)
             break;
         case Tables::Append:
             a.push_back("");
             break;
         case Tables::DropAndCreate:
-            a.insert(a.end(), {"n", "y", "", ""});
+            a.insert(a.end(), {"n", "y", ""});
             break;
         }
         a.push_back(l.file);

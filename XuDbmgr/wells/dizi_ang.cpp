@@ -76,7 +76,8 @@ bool Projection(const WellRow& w, int& zone)
 {
     detail::TextVar<5> area;
     area.SetField(w.area);
-    Sql().Prepare("XA_PROJ", "select nvl(BASEPROJ,0) from gulf_mexico_connam2  where  stcode = :c");
+    Sql().Prepare("XA_PROJ", "select nvl(BASEPROJ,0) from " + detail::ProductTable("gulf_mexico_connam2") +
+                                 "  where  stcode = :c");
     if (!SqlFailed())
         Sql().DeclareCursor("XA_PROJ_C", "XA_PROJ");
     if (!SqlFailed())

@@ -35,7 +35,7 @@ struct Pass
 {
     std::string dataset, user;
     std::string hdr, loc, off, ons, ontx;
-    std::string operators;    // unqualified, or the shared table
+    std::string operators;    // owner-qualified once found, or the shared table
     std::string tablespace;
     std::string file;         // entered name without extension
     int tableStatus = 0;
@@ -210,7 +210,7 @@ bool OperatorTable(Pass& p)
     if (SkipsOperators(p.dataset)) {
         CreateWellTables(p);
         // The shared table rather than "NONE": the well write finds its operators there.
-        p.operators = "GULF_MEXICO_OPERATORS";
+        p.operators = detail::ProductTable("GULF_MEXICO_OPERATORS");
         return true;
     }
     p.operators = p.dataset + "_OPERATORS";
@@ -231,10 +231,14 @@ bool OperatorTable(Pass& p)
         const std::string filled = Text(std::string_view(tablespace, 30));
         if (!filled.empty())
             p.tablespace = filled;
+        p.operators = p.tables.Named("_OPERATORS");
         return true;
     }
     CreateWellTables(p);
     Msg(" Operator Table is : " + p.operators + " ");
+    // The table in the schema of the dataset's tables, for the reads and
+    // the well write.
+    p.operators = p.tables.Named("_OPERATORS");
     int code = 0;
     return SelectInt(p, "select nvl(max(CODE),0) from " + p.operators, code);
 }
