@@ -418,8 +418,9 @@ public:
     // or mode 1 for a new dataset.
     NewTableAccess access;
 
-    // The grants of a table the load made (OWNER.NAME), executed; 0, or the
-    // Oracle code of the grant that failed, after a line that names the
+    // The grants of a table the load made (OWNER.NAME), executed, then
+    // those of the dataset's other tables completed (CompleteGrants); 0, or
+    // the Oracle code of the grant that failed, after a line that names the
     // table and what it was not granted (the error is left for the
     // caller's report).
     int GrantMade(const std::string& qualified);

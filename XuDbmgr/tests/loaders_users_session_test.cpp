@@ -10,9 +10,6 @@
 
 #include "XuCommon.h"
 #include "demo_database.h"
-#include "kvregistry.h"
-#include "ora_admin.h"
-#include "ora_home.h"
 #include "ora_lock.h"
 #include "shapesamples.h"
 #include "xudbmgr_p.h"
@@ -461,13 +458,8 @@ protected:
         // enough to be the owner prefix of the lease and shape tables (10).
         m_alice = "A" + std::to_string(getpid());
         m_bob = "B" + std::to_string(getpid());
-        kvora::SetOracleHome(m_oracleHome);
-        std::string message;
-        for (const std::string& u : {m_alice, m_bob}) {
-            ASSERT_TRUE(kvora::CreateUser("DEMO", u, "secret", message)) << message;
-            // as the README's site steps give a user who loads new datasets
-            Admin().Exec("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + u + "\"");
-        }
+        for (const std::string& u : {m_alice, m_bob})
+            AddSiteUser(u, "secret");
         m_case = Find(GetParam());
         ASSERT_NE(m_case, nullptr) << "no case for the loader " << GetParam() << ": add one to this test";
         for (const std::string& t : m_case->productTables)
@@ -483,9 +475,7 @@ protected:
                                                std::filesystem::copy_options::overwrite_existing);
             }
         // a loader that waits, waits long enough on a loaded machine
-        kvreg::SetFile(m_folder + "/registry.ini");
-        ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "LOADER_WAIT", "300"));
-        kvreg::SetFile("");
+        SetLoaderWait(300);
     }
 
     static std::string Upper(std::string s)

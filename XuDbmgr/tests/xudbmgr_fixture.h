@@ -58,6 +58,12 @@ protected:
                        const std::string& folder = "");
     // The logon answers: the default user, the demo password, DEMO.
     static std::vector<std::string> Logon();
+    // How long a loader waits for another one (LOADER_WAIT of the test's
+    // registry).
+    void SetLoaderWait(int seconds);
+    // A user of the service DEMO with `password`, who may make new
+    // datasets in TAMBRIN's schema (the README's site steps).
+    void AddSiteUser(const std::string& user, const std::string& password);
 
     // Rows of a query as the database renders them; NULL as kNull.
     Rows Query(const std::string& sql);
@@ -95,6 +101,12 @@ protected:
         DemoDatabase::SetUp();
     }
 };
+
+// Starts the loader program in `folder` with standard input from `input`
+// (a file or a pipe, opened by the program) and its console in `output`,
+// the registry file of `registryFolder`; the program's id, or -1.
+int SpawnLoader(const std::string& folder, const std::string& registryFolder, const std::string& input,
+                const std::string& output);
 
 // The test server's administrator on a database of it, through libpq
 // alone: an outside view of what the programs wrote (as psql has), and a

@@ -162,6 +162,12 @@ int DemoDatabase::Start(const std::vector<std::string>& answers, const std::stri
         for (const std::string& a : answers)
             in << a << '\n';
     }
+    return SpawnLoader(where, m_folder, input, output);
+}
+
+int SpawnLoader(const std::string& folder, const std::string& registryFolder, const std::string& input,
+                const std::string& output)
+{
     // The program's environment: the registry file of the folder, and no
     // display (the file pickers ask on the console).
     std::vector<std::string> env;
@@ -171,7 +177,7 @@ int DemoDatabase::Start(const std::vector<std::string>& answers, const std::stri
             continue;
         env.emplace_back(v);
     }
-    env.push_back("TAMBRIN_REGISTRY=" + m_folder + "/registry.ini");
+    env.push_back("TAMBRIN_REGISTRY=" + registryFolder + "/registry.ini");
     std::vector<char*> envp;
     for (std::string& s : env)
         envp.push_back(s.data());
@@ -184,7 +190,7 @@ int DemoDatabase::Start(const std::vector<std::string>& answers, const std::stri
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addchdir_np(&actions, where.c_str());
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -193,6 +199,21 @@ int DemoDatabase::Start(const std::vector<std::string>& answers, const std::stri
         return -1;
     }
     return pid;
+}
+
+void DemoDatabase::SetLoaderWait(int seconds)
+{
+    kvreg::SetFile(m_folder + "/registry.ini");
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "LOADER_WAIT", std::to_string(seconds)));
+    kvreg::SetFile("");
+}
+
+void DemoDatabase::AddSiteUser(const std::string& user, const std::string& password)
+{
+    kvora::SetOracleHome(m_oracleHome);
+    std::string message;
+    ASSERT_TRUE(kvora::CreateUser("DEMO", user, password, message)) << message;
+    ServerAdmin(m_serverDatabase).Exec("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + user + "\"");
 }
 
 Session DemoDatabase::Finish(int pid, const std::string& name, const std::string& folder)

@@ -154,8 +154,20 @@ bool WellTables(Pass& p)
             Msg(" We will  DELETE Old Data and REPLACE with New Data.");
             Msg(" ***************************************************.");
             Msg(" ");
+            // A dataset made in part (a load stopped between its tables):
+            // the tables it lacks are made with the operator table.
+            std::string lacking;
+            for (const char* x : {"_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS"})
+                if (p.tables.Exists(p.dataset + x) == 0)
+                    lacking += (lacking.empty() ? "" : ", ") + p.dataset + x;
+            if (!lacking.empty()) {
+                Msg(" *** The dataset " + p.dataset + " lacks the tables " + lacking + ": they are made with the load ***");
+                p.makeWell = true;
+            }
         } else if (answer == 1) {
             for (const char* x : {"COMM", "ONSHORE", "ONSTEXAS", "OFFSHORE", "LOC", "HDR"}) {
+                if (p.tables.Exists(p.dataset + "_WELL_" + x) != 1)
+                    continue;
                 const std::string name = p.tables.Named(std::string("_WELL_") + x);
                 Sql().ExecuteImmediate("drop table " + name);
                 if (detail::SqlFailed()) {
@@ -546,7 +558,8 @@ End RunPass(Pass& p)
         StopNow();
     }
     // A header still to be made holds no well.
-    if (!p.makeWell && !SelectInt(p, "select nvl(max(refnum),0) from " + p.hdr, p.refnum))
+    if (p.tables.Exists(p.dataset + "_WELL_HDR") == 1 &&
+        !SelectInt(p, "select nvl(max(refnum),0) from " + p.hdr, p.refnum))
         return Finish(p);
     int status = 0;
     getlun(&p.logUnit, &group, &status);

@@ -144,6 +144,20 @@ void CreateTables(Pass& p, int family)
     p.tablespace = Text(std::string_view(tbsp, 30));
 }
 
+// Whether a family of tables whose master is there lacks some (a load
+// stopped between its tables): they are named, and made with the others.
+bool SaysTablesLacking(const Pass& p, std::initializer_list<const char*> suffixes)
+{
+    std::string lacking;
+    for (const char* suffix : suffixes)
+        if (p.tables.Exists(p.dataset + suffix) == 0)
+            lacking += (lacking.empty() ? "" : ", ") + p.dataset + suffix;
+    if (lacking.empty())
+        return false;
+    Msg(" *** The dataset " + p.dataset + " lacks the tables " + lacking + ": they are made with the load ***");
+    return true;
+}
+
 // Where the drop questions are asked.  The drop is offered only where the
 // dataset can be made anew (the schema new tables are made in, by a user
 // who may drop and make tables there): elsewhere a drop would lose the
@@ -171,12 +185,19 @@ bool WellTables(Pass& p)
         if (OfferDrop(p, " Would you like to drop these  WELL INFO related tables ? ")) {
             for (const char* x : {"COMM", "ONSHORE", "ONSTEXAS", "OFFSHORE", "LOC", "HDR"}) {
                 const std::string name = p.owner + "." + p.dataset + "_WELL_" + x;
+                // (a dataset made in part lacks some)
+                if (p.tables.Exists(p.dataset + "_WELL_" + x) != 1)
+                    continue;
                 ExecOrExit(p, "drop table " + name);
                 Msg(" Table " + name + " dropped");
             }
             found = 0;
+        } else {
+            p.makeWell = SaysTablesLacking(p, {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM",
+                                               "_WELL_ONSHORE", "_WELL_ONSTEXAS"});
         }
     }
+    p.hdrThere = found != 0;
     if (!found) {
         if (AskWord(" Would you like to create WELL databases at this time ? ", 1) == 0) {
             Msg(" *** The well load cannot go on without the WELL tables of " + p.dataset +
@@ -261,11 +282,15 @@ bool DirectionalTables(Pass& p)
         if (OfferDrop(p, " Would you like to drop this WDIR_HDR table ? ")) {
             for (const char* x : {"COMM", "SURV", "SSUM", "SRUN", "TIES", "HDR"}) {
                 const std::string name = p.owner + "." + p.dataset + "_WDIR_" + x;
+                if (p.tables.Exists(p.dataset + "_WDIR_" + x) != 1)
+                    continue;
                 ExecOrExit(p, "drop table " + name);
                 Msg(" Table " + name + " dropped");
             }
             found = 0;
         } else {
+            p.makeDirectional = SaysTablesLacking(p, {"_WDIR_HDR", "_WDIR_SRUN", "_WDIR_SSUM", "_WDIR_TIES",
+                                                      "_WDIR_SURV", "_WDIR_COMM"});
             SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.dirHdr, p.dirRefnum, p.dirRows);
             if (p.tableStatus != 0) {
                 AskWord(" *** Error opening DIR database files ***", 1);
@@ -278,7 +303,7 @@ bool DirectionalTables(Pass& p)
         p.dirRefnum = 0;
         p.dirRows = 0;
     }
-    p.dirWells = p.makeDirectional ? 0 : SelectOne(p, "select count(distinct well_id) from " + p.dirHdr);
+    p.dirWells = found ? SelectOne(p, "select count(distinct well_id) from " + p.dirHdr) : 0;
     p.dirCheckArmed = p.dirWells > 0;
     return true;
 }
@@ -804,7 +829,7 @@ Next RunPass(Pass& p)
     // The access mode comes with the operator table; the new tables of a
     // pass that makes none get what the dataset's tables have (mode 1 for a
     // new dataset).
-    if (!p.makeWell)
+    if (p.hdrThere)
         SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.hdr, p.hdrMaxRefnum, p.hdrRows);
     if (p.directional && p.dirCheckArmed) {
         Sql().Prepare("XU_DIR_EXISTS", "select well_id from " + p.dirHdr + " where well_id = :c1 ");

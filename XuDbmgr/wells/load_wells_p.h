@@ -72,6 +72,7 @@ struct Pass
     // their builders' questions (asked where the builders ask them, the
     // access once for all of them).
     bool makeWell = false, makeOperators = false, makeDirectional = false;
+    bool hdrThere = false; // the well header was there before the pass
     // The dataset's tables, their owner, and the access of those the pass makes.
     xucommon::DatasetTables tables;
     xucommon::OperatorTableAnswers operatorAnswers;
