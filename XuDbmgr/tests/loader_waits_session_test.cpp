@@ -22,13 +22,6 @@ namespace xutest {
 
 namespace {
 
-std::string ThisMachine()
-{
-    char name[256] = {};
-    gethostname(name, sizeof name - 1);
-    return name;
-}
-
 // A loader program whose answers the test gives as it goes, through a
 // pipe named `name`.in in the test's folder; its console goes to
 // `name`.out.
@@ -120,21 +113,9 @@ private:
     int m_fd = -1;
 };
 
-class LoaderWaits : public ServerDemoDatabase
+class LoaderWaits : public SiteUsersDatabase
 {
 protected:
-    void SetUp() override
-    {
-        ServerDemoDatabase::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_alice = "A" + std::to_string(getpid());
-        m_bob = "B" + std::to_string(getpid());
-        for (const std::string& u : {m_alice, m_bob})
-            AddSiteUser(u, "secret");
-        SetLoaderWait(300);
-    }
-
     static std::vector<std::string> As(const std::string& user, std::vector<std::string> answers)
     {
         answers.insert(answers.begin(), {user, user.empty() ? std::string(demodb::kDefaultTambrinPassword) : "secret",
@@ -144,8 +125,6 @@ protected:
 
     // The holder as a waiting line names it.
     static std::string Holder(const std::string& user) { return "(" + user + " on " + ThisMachine() + " since "; }
-
-    std::string m_alice, m_bob;
 };
 
 // Halvik wells into HLW, by a well loader at its dataset question.

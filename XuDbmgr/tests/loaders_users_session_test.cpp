@@ -439,27 +439,14 @@ const LoaderCase* Find(const std::string& loader)
     return nullptr;
 }
 
-std::string Machine()
-{
-    char name[256] = {};
-    gethostname(name, sizeof name - 1);
-    return name;
-}
-
-class EveryLoader : public ServerDemoDatabase, public ::testing::WithParamInterface<std::string>
+class EveryLoader : public SiteUsersDatabase, public ::testing::WithParamInterface<std::string>
 {
 protected:
     void SetUp() override
     {
-        ServerDemoDatabase::SetUp();
+        SiteUsersDatabase::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // Roles are the whole server's: names of this test process, short
-        // enough to be the owner prefix of the lease and shape tables (10).
-        m_alice = "A" + std::to_string(getpid());
-        m_bob = "B" + std::to_string(getpid());
-        for (const std::string& u : {m_alice, m_bob})
-            AddSiteUser(u, "secret");
         m_case = Find(GetParam());
         ASSERT_NE(m_case, nullptr) << "no case for the loader " << GetParam() << ": add one to this test";
         for (const std::string& t : m_case->productTables)
@@ -474,8 +461,6 @@ protected:
                     std::filesystem::copy_file(from, std::filesystem::path(m_folder) / (base + ext),
                                                std::filesystem::copy_options::overwrite_existing);
             }
-        // a loader that waits, waits long enough on a loaded machine
-        SetLoaderWait(300);
     }
 
     static std::string Upper(std::string s)
@@ -605,7 +590,6 @@ protected:
         EXPECT_EQ(file[m_alice], file[""]);
     }
 
-    std::string m_alice, m_bob;
     const LoaderCase* m_case = nullptr;
     std::unique_ptr<ServerAdmin> m_admin;
 };
@@ -641,7 +625,7 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     a = Into("XC", false, "");
     const int pid = Start(As(m_alice, a));
     EXPECT_TRUE(WaitForOutput(pid, " *** The tables of " + Owner(m_alice) + ".XC are in use by another loader (TAMBRIN on " +
-                                       Machine() + " since ",
+                                       ThisMachine() + " since ",
                               120))
         << Finish(pid).output;
     held.Unlock();

@@ -102,6 +102,23 @@ protected:
     }
 };
 
+// DemoDatabase on the test server with two more users of the service
+// (password "secret"), who make new datasets in TAMBRIN's schema as the
+// README's site steps let them: m_alice and m_bob, names of this test
+// process (roles are the whole server's) short enough to be the owner
+// prefix of the lease and shape tables (10); and loaders that wait long
+// enough on a loaded machine.
+class SiteUsersDatabase : public ServerDemoDatabase
+{
+protected:
+    void SetUp() override;
+
+    std::string m_alice, m_bob;
+};
+
+// The name of this machine, as a holder of a writers' lock gives it.
+std::string ThisMachine();
+
 // Starts the loader program in `folder` with standard input from `input`
 // (a file or a pipe, opened by the program) and its console in `output`,
 // the registry file of `registryFolder`; the program's id, or -1.

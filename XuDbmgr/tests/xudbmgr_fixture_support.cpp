@@ -208,6 +208,25 @@ void DemoDatabase::SetLoaderWait(int seconds)
     kvreg::SetFile("");
 }
 
+void SiteUsersDatabase::SetUp()
+{
+    ServerDemoDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_alice = "A" + std::to_string(getpid());
+    m_bob = "B" + std::to_string(getpid());
+    for (const std::string& u : {m_alice, m_bob})
+        AddSiteUser(u, "secret");
+    SetLoaderWait(300);
+}
+
+std::string ThisMachine()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
 void DemoDatabase::AddSiteUser(const std::string& user, const std::string& password)
 {
     kvora::SetOracleHome(m_oracleHome);
