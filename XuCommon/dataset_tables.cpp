@@ -11,10 +11,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <map>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,7 +22,6 @@ using kvora::Catalog;
 namespace {
 
 constexpr std::size_t kOwnerWidth = 10;
-constexpr int kGrantAttempts = 10;
 constexpr const char* kPrivileges[4] = {"SELECT", "DELETE", "UPDATE", "INSERT"};
 
 kvora::Session* Server()
@@ -286,27 +283,14 @@ std::vector<DatasetTables::Grant> DatasetTables::GrantsOfNewTables()
     return {{privileges, users}};
 }
 
-// Whether a failed statement crossed another session's change of the same
-// privileges at the same moment (the server refuses one of two grants on a
-// schema made at once): tried again, it goes through.
-static bool CrossedAnotherChange(const kvora::esql::Context& ctx)
-{
-    const long code = ctx.sqlca().sqlcode;
-    return code == -8177 || code == -60 ||
-           (code == -600 && ctx.ErrorMessage().find("concurrently updated") != std::string::npos);
-}
-
 // A grant; a failure is said with the table and the users, and its error
 // is left for the caller's report.
 int DatasetTables::RunGrant(const std::string& table, const Grant& g)
 {
     kvora::esql::Context& ctx = kvora::esql::DefaultContext();
     const std::string grant = "GRANT " + g.privileges + " ON " + table + " TO " + List(g.users);
+    // kvora runs again a grant that crossed another session's.
     ctx.ExecuteImmediate(grant);
-    for (int again = 0; again < kGrantAttempts && CrossedAnotherChange(ctx); ++again) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 * (again + 1)));
-        ctx.ExecuteImmediate(grant);
-    }
     if (ctx.sqlca().sqlcode >= 0)
         return 0;
     Line(" *** " + table + " is not granted " + Lower(g.privileges) + " to " + List(g.users, " and ") +

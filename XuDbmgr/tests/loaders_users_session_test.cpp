@@ -40,6 +40,7 @@ struct Answering
     std::string access;    // the answer of the access-mode question
     std::string output;    // a reader's output file (in the folder)
     std::string well;      // a well of the demo data for a reader
+    bool first = false;    // the test's first load (new names are asked then)
 };
 
 Answering Into(const std::string& dataset, bool existing, const std::string& access)
@@ -223,10 +224,12 @@ const std::vector<LoaderCase>& Cases()
                         6, [](const Answering& a) {
                             // option 1, sale S001 of 2024-05-14, the files of
                             // the folder; planning area 2; the new operator
-                            // named; then 9 to leave
+                            // named by the first load; then 9 to leave
                             return Join({{"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", a.dataset},
-                                         a.existing ? std::vector<std::string>{"n"} : Creation(a),
-                                         {"2", "", "Delta Shelf", "", "9"}});
+                                         a.existing ? std::vector<std::string>{"n"} : Creation(a), {"2", ""},
+                                         a.first ? std::vector<std::string>{"Delta Shelf", ""}
+                                                 : std::vector<std::string>{},
+                                         {"9"}});
                         }};
         sale.prepare = [](const std::string& folder) {
             for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
@@ -602,6 +605,7 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     // the owner of the product schema, Enter at the access mode: every
     // other user of the service gets every right
     Answering a = Into("XA", false, "");
+    a.first = true;
     Session s = Run(As("", a));
     ExpectLoaded(s, Owner(""), "XA", Granted("", ""));
 

@@ -52,6 +52,10 @@ protected:
     int Start(const std::vector<std::string>& answers, const std::string& name = "console",
               const std::string& folder = "");
     Session Finish(int pid, const std::string& name = "console", const std::string& folder = "");
+    // The same with the program's standard input a pipe whose end to write
+    // `answers` gets (the caller writes its answers when it will, and closes
+    // it).
+    int StartPiped(int& answers, const std::string& name = "console", const std::string& folder = "");
     // Waits until the console of a started program holds `text`; false
     // when it ends or `seconds` pass first.
     bool WaitForOutput(int pid, const std::string& text, double seconds, const std::string& name = "console",
@@ -120,10 +124,11 @@ protected:
 std::string ThisMachine();
 
 // Starts the loader program in `folder` with standard input from `input`
-// (a file or a pipe, opened by the program) and its console in `output`,
-// the registry file of `registryFolder`; the program's id, or -1.
+// (a file or a pipe, opened by the program), or the descriptor `inputFd`
+// when not -1, and its console in `output`, the registry file of
+// `registryFolder`; the program's id, or -1.
 int SpawnLoader(const std::string& folder, const std::string& registryFolder, const std::string& input,
-                const std::string& output);
+                const std::string& output, int inputFd = -1);
 
 // The test server's administrator on a database of it, through libpq
 // alone: an outside view of what the programs wrote (as psql has), and a
