@@ -312,6 +312,26 @@ TEST_F(OperatorTable, EachAnswerGrantsWhatItsModeSays)
     }
 }
 
+// From an answer file, a name that is no user of the service is no answer
+// to ask again: the answers are out of step.
+TEST_F(OperatorTable, AnAnswerFileNamingNoUserOfTheServiceStops)
+{
+    ScriptedConsole console("1 adams\n1 tambrin\n", xucommon::ConsoleInput::AnswerFile);
+    xucommon::NewTableAccess access;
+    try {
+        xucommon::AskTableAccess(access);
+        ADD_FAILURE() << "the access mode took ADAMS";
+    } catch (const xforc::StopRequest& stop) {
+        EXPECT_EQ(stop.ExitCode(), 1);
+    }
+    EXPECT_FALSE(access.asked);
+    EXPECT_NE(console.Output().find(" *** The answers are out of step with the questions: line 1 of the answer file "
+                                    "does not fit the question \"Enter your access mode : [ 1 ]\" (no user of this "
+                                    "service)"),
+              std::string::npos)
+        << console.Output();
+}
+
 TEST_F(OperatorTable, FailingTablespaceDialogueStopsTheProgram)
 {
     kvora::esql::DefaultContext().Commit(true);

@@ -27,12 +27,15 @@ std::string AskCheckDataset(const std::string& prompt, const std::string& defaul
         const std::string name = detail::Upper(detail::Trim(answer.View()));
         if (name.empty() || name.size() > kMaxDataset || !kvora::IsPlainIdentifier(name) ||
             name.find_first_of("$#") != std::string::npos) {
+            if (!name.empty())
+                xucommon::RefuseAnswer("no dataset name");
             Msg(" --- MUST enter ORACLE Scout Check dataset  ---");
             if (!name.empty())
                 detail::SayNoDatasetName(name);
             continue;
         }
         if (name == "SCOUT") {
+            xucommon::RefuseAnswer("the Scout dataset itself");
             Msg(" Your Scout Check should not be SCOUT . . .");
             Msg(" Please reenter your ScoutCheck dataset . . .");
             continue;

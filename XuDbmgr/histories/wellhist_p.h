@@ -294,7 +294,7 @@ std::string WellLine(const std::string& label, const std::string& id, int block,
 
 // The check dataset: the default on an empty answer; a name of letters,
 // digits and underscores of at most 12 characters, never "SCOUT".
-std::string AskCheckDataset(const std::string& prompt, const std::string& defaultName);
+XUDBMGR_API std::string AskCheckDataset(const std::string& prompt, const std::string& defaultName);
 // The existing-history menu; 1 to 4.
 int AskExistingOption(const char* prompt, int defaultOption, bool useDefault);
 // The confirmation of a replacement (after the hint line, when there is

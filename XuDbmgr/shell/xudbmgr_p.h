@@ -321,7 +321,7 @@ std::string ProductTable(const std::string& name);
 Opened OpenDataset(xucommon::DatasetTables& tables, xucommon::DatasetTables::Plan plan);
 
 // Asks until a dataset name of letters, digits and underscores is given.
-std::string AskDataset(const DatasetPrompt& p);
+XUDBMGR_API std::string AskDataset(const DatasetPrompt& p);
 // The line that says a typed name is no dataset name, and what one is.
 void SayNoDatasetName(const std::string& name);
 
