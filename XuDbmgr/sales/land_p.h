@@ -68,6 +68,7 @@ struct Run
     bool committed = false;           // the load's rows are committed
     bool rolledBack = false;          // the load was rolled back (and said so)
     int failedItems = 0;              // items rolled back after a database error
+    int cutItems = 0;                 // items the end of their file may have cut, left out
     bool anyFileFailed = false;
 
     // Per file, and for the whole run.
