@@ -175,6 +175,29 @@ TEST_P(ServerOnly, AHolderWhoseConnectionDiesFreesTheDataset)
     held.Forget();
 }
 
+// A dataset of the same owner and name in another service of the server
+// is another dataset: its writers' lock neither holds this one nor names
+// its holder here.
+TEST_P(ServerOnly, TheLockOfAnotherServicesDatasetIsNoneOfThisOne)
+{
+    std::string host, port, message;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string database = m_database + "_other";
+    ASSERT_TRUE(CreateServerService("OTHER", host, port, database, message)) << message;
+    {
+        ASSERT_TRUE(CreateUser("OTHER", "SCOTT", "tiger", message)) << message;
+        Error error;
+        std::unique_ptr<Session> there = Session::Logon("SCOTT", "tiger", "OTHER", error);
+        ASSERT_NE(there, nullptr) << error.text;
+        WritersLock held, wanted;
+        ASSERT_EQ(held.Lock(*there, "TAMBRIN", "DS1"), WritersLock::Result::Held);
+        EXPECT_EQ(WritersLock::Holder(*m_session, "TAMBRIN", "DS1"), "");
+        EXPECT_EQ(wanted.Lock(*m_session, "TAMBRIN", "DS1"), WritersLock::Result::Held);
+        EXPECT_EQ(WritersLock::Holder(*m_session, "TAMBRIN", "DS1").rfind("TAMBRIN on ", 0), 0u);
+    }
+    EXPECT_TRUE(DropServerDatabase(host, port, database, message)) << message;
+}
+
 TEST_P(ServerOnly, ALostConnectionGivesEndOfFileThenNotConnected)
 {
     Exec("create table t (n number)");
