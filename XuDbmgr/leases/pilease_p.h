@@ -71,7 +71,7 @@ struct Run
 
     LeaseNumbers numbers;
     int leaseRows = 0, vertexRows = 0, leasesRead = 0;
-    int refused = 0; // lease lines with a byte above 127 in a code
+    int refused = 0; // lease lines with a byte above 127 in a code, or cut by the end of the file
     double maxLat = -1.0e9, minLat = 1.0e10, maxLon = -1.0e9, minLon = 1.0e10;
     bool anyVertex = false;
     std::vector<Block> blocks;

@@ -68,7 +68,7 @@ TEST_F(GrownFile, EveryLoaderReadsTheFileAsItWasWhenItOpenedItAndSaysItGrew)
         {"tops", "tops_paleo.csv", {"3", "", "<DS>", "", "", "", "<FILE>"},
          " Enter the depth units (F)eet or (M)eter : [ F ] ", {"", "", "", "", "n"}, "<DS>_WTOP_CNTL", true},
         {"PI lease", "pi_leases.dat", {"5", "", "2", "<DS>", "<FILE>"},
-         " Do you want a prefix attached to the lease number ?  [ No ] ", {"", "", "", "", ""}, "<DS>_LEH", false},
+         " Do you want a prefix attached to the lease number ?  [ No ] ", {"", "", "", "", ""}, "<DS>_LEH", true},
     };
     for (const GrowCase& c : cases) {
         const std::string file = m_folder + "/" + c.sample;

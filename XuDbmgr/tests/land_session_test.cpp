@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace xutest {
 
@@ -240,11 +239,7 @@ TEST_F(LandLoad, FilesThatGiveNothingOrCannotBeOpened)
 // the load ends as failed.
 TEST_F(LandLoad, AnItemCutByTheEndOfItsFileIsLeftOut)
 {
-    std::string text;
-    for (const std::string& line : FileLines(DataFile("land_halvik.dat")))
-        text += line + "\n";
-    text.pop_back();
-    std::ofstream(m_folder + "/land_cut.dat", std::ios::binary) << text;
+    CopyWithoutLastLineEnd("land_halvik.dat", m_folder + "/land_cut.dat");
     const Session s = Load({"land_cut.dat"});
     EXPECT_NE(s.exitCode, 0) << s.output;
     const std::string line = " *** The culture of area 17055 in land_cut.dat was not loaded: its records run to the "

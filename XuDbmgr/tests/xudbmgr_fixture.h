@@ -164,5 +164,8 @@ void ExpectRefusedWell(const std::string& unprocessedFile, const std::string& lo
                        const std::string& reason);
 // The lines of a file; empty when it is missing.
 std::vector<std::string> FileLines(const std::string& path);
+// The sample file `name` written to `path` without the line end of its
+// last line (a file that may be cut inside its last item).
+void CopyWithoutLastLineEnd(const std::string& name, const std::string& path);
 
 } // namespace xutest

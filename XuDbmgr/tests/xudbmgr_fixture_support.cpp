@@ -80,6 +80,16 @@ int Occurrences(const std::string& text, const std::string& part)
     return n;
 }
 
+void CopyWithoutLastLineEnd(const std::string& name, const std::string& path)
+{
+    std::string text;
+    for (const std::string& line : FileLines(DataFile(name)))
+        text += line + "\n";
+    if (!text.empty())
+        text.pop_back();
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 std::vector<std::string> FileLines(const std::string& path)
 {
     std::vector<std::string> lines;
