@@ -73,11 +73,13 @@ bool Grantees(const std::vector<std::string>& words, std::vector<std::string>& u
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string name = Upper(words[i]);
         if (!kvora::IsPlainIdentifier(name)) {
+            // Typed, asked again; from an answer file the loader stops.
             xucommon::RefuseAnswer("not a user name");
             Line(" *** Not a valid user name: " + words[i] + " (use a letter, then letters, digits or _) ***", 1);
             return false;
         }
         if (!known.empty() && std::find(known.begin(), known.end(), name) == known.end()) {
+            // Typed, asked again; from an answer file the loader stops.
             xucommon::RefuseAnswer("no user of this service");
             Line(" *** " + name + " is no user of this service: name the users it has ***", 1);
             return false;

@@ -27,6 +27,7 @@ std::string AskCheckDataset(const std::string& prompt, const std::string& defaul
         const std::string name = detail::Upper(detail::Trim(answer.View()));
         if (name.empty() || name.size() > kMaxDataset || !kvora::IsPlainIdentifier(name) ||
             name.find_first_of("$#") != std::string::npos) {
+            // Typed, asked again; from an answer file the loader stops.
             if (!name.empty())
                 xucommon::RefuseAnswer("no dataset name");
             Msg(" --- MUST enter ORACLE Scout Check dataset  ---");
@@ -35,6 +36,7 @@ std::string AskCheckDataset(const std::string& prompt, const std::string& defaul
             continue;
         }
         if (name == "SCOUT") {
+            // Typed, asked again; from an answer file the loader stops.
             xucommon::RefuseAnswer("the Scout dataset itself");
             Msg(" Your Scout Check should not be SCOUT . . .");
             Msg(" Please reenter your ScoutCheck dataset . . .");

@@ -327,7 +327,7 @@ void Load(Run& r)
         afterLease = true;
     }
     if (writes) {
-        // Its vertex lines may go on in what the file did not hold yet.
+        // Undone, where it was kept: its vertex lines may go on in what the file did not hold yet.
         if (const std::string cut = xucommon::CutAtEnd(r.inputUnit, "lease"); !cut.empty()) {
             writes->Undo();
             Msg(" *** The lease " + l.number + " was not loaded: " + cut + " ***", 1);

@@ -253,6 +253,7 @@ bool FileLoader::Header(const std::string& header, Item& item)
 
 bool FileLoader::CutByTheEnd(const Item& item, Kind kind)
 {
+    // Left out, where the item at the end of a file was written: its end may be cut.
     static const char* const items[kKinds] = {"survey", "culture", "township"};
     const std::string cut = xucommon::CutAtEnd(m_unit, items[kind]);
     if (cut.empty())
