@@ -628,12 +628,13 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     ASSERT_EQ(held.Lock(*m_session, Owner(m_alice), "XC"), kvora::WritersLock::Result::Held);
     a = Into("XC", false, "");
     const int pid = Start(As(m_alice, a));
-    EXPECT_TRUE(WaitForOutput(pid, " *** The tables of " + Owner(m_alice) + ".XC are in use by another loader (TAMBRIN on " +
-                                       ThisMachine() + " since ",
-                              120))
-        << Finish(pid).output;
+    const std::string wait = " *** The tables of " + Owner(m_alice) + ".XC are in use by another loader (TAMBRIN on " +
+                             ThisMachine() + " since ";
+    const bool waited = WaitForOutput(pid, wait, 120);
+    // let go first: a loader that did not say so still waits for it
     held.Unlock();
     s = Finish(pid);
+    EXPECT_TRUE(waited) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** The other loader is done: the load goes on ***")) << s.output;
     ExpectLoaded(s, Owner(m_alice), "XC", Granted(m_alice, ""));
 }
