@@ -1,12 +1,14 @@
-// The access-mode dialogue of every loader that makes tables, and the
-// grants it gives: the access mode and, on the same answer's line, the
-// users it gives them to, each checked as a plain identifier before it
-// enters a GRANT statement.  A load asks it at most once.
+// The access-mode dialogue of the loaders that make tables: the access
+// mode and, on the same answer's line, the users it narrows it to, each
+// checked as a plain identifier before it enters a GRANT statement.  A
+// load asks it at most once.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
 #include "kvesql.h"
+#include "ora_catalog.h"
 #include "ora_ident.h"
+#include "ora_session.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,16 +22,7 @@ namespace {
 
 constexpr int kMaxGrantees = 20;
 
-enum AccessMode { kNone = 0, kShared = 1, kPrivate = 2, kReadOnly = 3 };
-
-const char* Privileges(int mode)
-{
-    switch (mode) {
-    case kShared: return "SELECT,DELETE,UPDATE,INSERT";
-    case kReadOnly: return "SELECT";
-    default: return nullptr;
-    }
-}
+enum AccessMode { kNone = 0, kPublic = 1, kPrivate = 2, kReadOnly = 3 };
 
 // The words of an answer, separated by blanks or commas.
 std::vector<std::string> Words(const std::string& line)
@@ -56,57 +49,79 @@ int ModeOf(const std::string& word)
     return end != word.c_str() && *end == '\0' && value >= -99999 && value <= 99999 ? static_cast<int>(value) : 0;
 }
 
-// The answer's users, each once, as a GRANT statement lists them; false
-// (said) for a name that is none.
-bool Grantees(const std::vector<std::string>& words, std::string& list)
+// The users of the service, to check the names of an answer against;
+// none known without a connection.
+std::vector<std::string> ServiceUsers()
 {
-    std::vector<std::string> users;
+    kvora::Session* s = kvora::esql::DefaultContext().session();
+    if (!s)
+        return {};
+    try {
+        return s->catalog().ServiceUsers();
+    } catch (const kvora::OraException&) {
+        return {};
+    }
+}
+
+// The answer's users, each once; false (said) for a name that is none,
+// or no user of the service (a grant to it would fail with the tables
+// made in part).
+bool Grantees(const std::vector<std::string>& words, std::vector<std::string>& users)
+{
+    users.clear();
+    const std::vector<std::string> known = words.size() > 1 ? ServiceUsers() : std::vector<std::string>();
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string name = Upper(words[i]);
         if (!kvora::IsPlainIdentifier(name)) {
+            // Typed, asked again; from an answer file the loader stops.
+            xucommon::RefuseAnswer("not a user name");
             Line(" *** Not a valid user name: " + words[i] + " (use a letter, then letters, digits or _) ***", 1);
+            return false;
+        }
+        if (!known.empty() && std::find(known.begin(), known.end(), name) == known.end()) {
+            // Typed, asked again; from an answer file the loader stops.
+            xucommon::RefuseAnswer("no user of this service");
+            Line(" *** " + name + " is no user of this service: name the users it has ***", 1);
             return false;
         }
         if (std::find(users.begin(), users.end(), name) == users.end() &&
             static_cast<int>(users.size()) < kMaxGrantees)
             users.push_back(name);
     }
-    list.clear();
-    for (const std::string& u : users)
-        list += (list.empty() ? "" : ", ") + u;
     return true;
 }
 
 void Menu(xucommon::AccessDialogue layout)
 {
-    if (layout == xucommon::AccessDialogue::Leases)
+    const bool leases = layout == xucommon::AccessDialogue::Leases;
+    if (leases)
         Line(" ");
     // The leases' dialogue writes the title without the leading blank.
-    Line(layout == xucommon::AccessDialogue::Leases ? "---- Database Access Modes ----"
-                                                     : " ---- Database Access Modes ----");
-    Line(layout == xucommon::AccessDialogue::Leases ? " " : "");
-    // Not to PUBLIC, every account of the server: the users named on the
-    // answer's line, so that an answer file of the menu alone keeps step.
-    Line(" 1 - Shared:  Select, Insert, Update, Delete to the users you name");
+    Line(leases ? "---- Database Access Modes ----" : " ---- Database Access Modes ----");
+    Line(leases ? " " : "");
+    Line(" 1 - Public:  Select, Insert, Update, Delete to all users");
     Line(" 2 - Private:  No access to other users");
-    Line(" 3 - Read Only:  Select only access to the users you name");
-    Line("     (name the users after the mode: 1 ALICE BOB)");
-    Line(layout == xucommon::AccessDialogue::Leases ? " " : "");
+    Line(" 3 - Read Only:  Select only access to other users");
+    // The users come on the answer's line, so that an answer file of the
+    // menu alone keeps step.
+    Line("     (for some users alone, name them after the mode: 1 ALICE BOB)");
+    Line(leases ? " " : "");
 }
 
 // What an answer gives nobody, said.
 void SayWhoGetsNothing(const xucommon::NewTableAccess& access)
 {
-    if (access.mode != kShared && access.mode != kPrivate && access.mode != kReadOnly)
+    if (access.mode != kPublic && access.mode != kPrivate && access.mode != kReadOnly)
         Line(" *** That is no access mode (1, 2 or 3): the new tables are granted to no other user ***");
-    else if (Privileges(access.mode) && access.grantees.empty())
-        Line(std::string(" *** Access mode ") + (access.mode == kShared ? "1 - Shared" : "3 - Read Only") +
-             " names nobody: the new tables are granted to no other user (to name them, answer " +
-             std::to_string(access.mode) + " and their names) ***");
-    else if (!Privileges(access.mode) && !access.grantees.empty())
+    else if (access.mode == kPrivate && !access.users.empty())
         Line(" *** Access mode 2 - Private grants the new tables to no other user: the users named (" +
-             access.grantees +
-             ") get no access to them (1 - Shared lets them load the tables, 3 - Read Only read them) ***");
+             [&] {
+                 std::string list;
+                 for (const std::string& u : access.users)
+                     list += (list.empty() ? "" : ", ") + u;
+                 return list;
+             }() +
+             ") get no access to them (1 - Public lets them load the tables, 3 - Read Only read them) ***");
 }
 
 } // namespace
@@ -130,39 +145,11 @@ void AskTableAccess(NewTableAccess& access, AccessDialogue layout)
             typed == 0 ? std::vector<std::string>{"1"} : Words(std::string(answer, static_cast<std::size_t>(typed)));
         // Text that is not a number counts as 0, which grants nothing.
         access.mode = words.empty() ? kNone : ModeOf(words.front());
-        if (Grantees(words, access.grantees))
+        if (Grantees(words, access.users))
             break;
     }
     access.asked = true;
     SayWhoGetsNothing(access);
-}
-
-std::string GrantStatement(const NewTableAccess& access, const std::string& table)
-{
-    const char* privileges = Privileges(access.mode);
-    if (!privileges || access.grantees.empty())
-        return {};
-    return std::string("GRANT ") + privileges + " ON " + table + " TO " + access.grantees;
-}
-
-int GrantWaiting(NewTableAccess& access)
-{
-    std::vector<std::string> tables;
-    tables.swap(access.waiting);
-    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
-    for (const std::string& table : tables) {
-        const std::string grant = GrantStatement(access, table);
-        if (grant.empty())
-            continue;
-        ctx.ExecuteImmediate(grant);
-        if (ctx.sqlca().sqlcode < 0) {
-            const int code = static_cast<int>(ctx.sqlca().sqlcode);
-            OracleErrorReport(ctx, "grants", true);
-            ctx.Rollback();
-            return code;
-        }
-    }
-    return 0;
 }
 
 } // namespace xucommon

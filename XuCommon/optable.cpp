@@ -1,10 +1,11 @@
-// cre_optable: makes sure the dataset's operator table exists, after the
-// access-mode and tablespace dialogue.  Access goes only to the users the
-// operator names with the access mode, as it says.
+// cre_optable: makes sure the dataset's operator table exists in the
+// schema of the dataset's tables, after the access-mode and tablespace
+// dialogue, granted as the access mode says.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
 #include "kvesql.h"
+#include "ora_session.h"
 #include "xforc.h"
 
 #include <string>
@@ -14,7 +15,6 @@ using kvora::esql::Context;
 
 namespace {
 
-constexpr const char* kOwner = xucommon::kTableOwner;
 constexpr std::size_t kPrefixWidth = 12;
 constexpr std::size_t kTablespaceWidth = 30;
 constexpr int kStatusBadPrefix = -1;
@@ -35,10 +35,11 @@ Tablespaces AskTablespaces()
     char tables[kTablespaceWidth];
     char indexes[kTablespaceWidth];
     const int width = static_cast<int>(kTablespaceWidth);
-    const int ownerWidth = static_cast<int>(std::char_traits<char>::length(kOwner));
+    const char* owner = xucommon::kTableOwner;
+    const int ownerWidth = static_cast<int>(std::char_traits<char>::length(owner));
     const int mode = 0;
     int status = 0;
-    get_tbsp(kOwner, &ownerWidth, &mode, deflt, &width, tables, &width, indexes, &width, &status);
+    get_tbsp(owner, &ownerWidth, &mode, deflt, &width, tables, &width, indexes, &width, &status);
     if (status < 0) {
         Line(" *** Error in get_tbsp ***", 1);
         xforc::CloseAll();
@@ -68,26 +69,24 @@ int Failure(Context& ctx)
     return code;
 }
 
-int CreateTable(const xucommon::NewTableAccess& access, const std::string& fullName, const std::string& shortName,
+int CreateTable(xucommon::DatasetTables& tables, const std::string& fullName, const std::string& shortName,
                 const Tablespaces& ts)
 {
     Context& ctx = kvora::esql::DefaultContext();
     ctx.ExecuteImmediate(CreateStatement(fullName, shortName, ts));
     if (ctx.sqlca().sqlcode < 0)
         return Failure(ctx);
-    if (const std::string grant = xucommon::GrantStatement(access, fullName); !grant.empty()) {
-        ctx.ExecuteImmediate(grant);
-        if (ctx.sqlca().sqlcode < 0)
-            return Failure(ctx);
+    if (const int rc = tables.GrantMade(fullName); rc != 0) {
+        const int reported = ctx.sqlca().sqlcode < 0 ? Failure(ctx) : 0;
+        return reported != 0 ? reported : rc;
     }
     Line("");
     Line(" >>>> Table " + shortName + " created");
     return 0;
 }
 
-bool PrefixOk(const char* prefix, std::string& name, int* status)
+bool PrefixOk(const std::string& name, int* status)
 {
-    name = TrimRight(CText(prefix, kPrefixWidth));
     if (IsDatasetPrefix(name))
         return true;
     Line(" *** Invalid dataset name: use a letter, then letters, digits or _ (at most 12) ***");
@@ -96,17 +95,18 @@ bool PrefixOk(const char* prefix, std::string& name, int* status)
 }
 
 // The table when it is missing, then the commit.
-void MakeTable(const std::string& name, const xucommon::NewTableAccess& access, const Tablespaces& ts, int* status)
+void MakeTable(xucommon::DatasetTables& tables, const Tablespaces& ts, int* status)
 {
-    const std::string shortName = Upper(name + "_OPERATORS");
-    const std::string fullName = std::string(kOwner) + "." + shortName;
-    const int width = static_cast<int>(shortName.size());
-    int exists = 0;
-    kv_qtable(shortName.c_str(), &width, &exists, status);
-    if (*status != 0)
+    const std::string shortName = Upper(tables.Dataset() + "_OPERATORS");
+    const std::string fullName = tables.Qualified(shortName);
+    const int exists = tables.Exists(shortName);
+    if (exists < 0) {
+        *status = -1;
         return;
+    }
+    *status = 0;
     if (!exists) {
-        *status = CreateTable(access, fullName, shortName, ts);
+        *status = CreateTable(tables, fullName, shortName, ts);
         if (*status != 0)
             return;
     }
@@ -119,14 +119,23 @@ void MakeTable(const std::string& name, const xucommon::NewTableAccess& access, 
 
 extern "C" void cre_optable(const char* prefix, const int* /*plen*/, char* idxtbsp, const int* ilen, int* status)
 {
-    std::string name;
-    if (!PrefixOk(prefix, name, status))
+    const std::string name = TrimRight(CText(prefix, kPrefixWidth));
+    if (!PrefixOk(name, status))
         return;
-    xucommon::NewTableAccess access;
-    xucommon::AskTableAccess(access);
+    xucommon::DatasetTables tables;
+    xucommon::DatasetTables::Plan plan;
+    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    plan.user = ctx.session() ? Upper(ctx.session()->User()) : std::string();
+    plan.dataset = Upper(name);
+    plan.tables = {Upper(name + "_OPERATORS")};
+    if (!tables.Open(plan)) {
+        *status = kStatusBadPrefix;
+        return;
+    }
+    xucommon::AskTableAccess(tables.access);
     const Tablespaces ts = AskTablespaces();
     AssignField(idxtbsp, Width(ilen), ts.indexes);
-    MakeTable(name, access, ts, status);
+    MakeTable(tables, ts, status);
 }
 
 namespace xucommon {
@@ -138,16 +147,13 @@ OperatorTableAnswers AskOperatorTableQuestions(NewTableAccess& access)
     return {ts.tables, ts.indexes};
 }
 
-void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers, NewTableAccess& access,
-                         char* idxtbsp, const int* ilen, int* status)
+void CreateOperatorTable(DatasetTables& tables, const OperatorTableAnswers& answers, char* idxtbsp, const int* ilen,
+                         int* status)
 {
-    std::string name;
-    if (!PrefixOk(prefix, name, status))
+    if (!PrefixOk(tables.Dataset(), status))
         return;
     AssignField(idxtbsp, Width(ilen), answers.indexes);
-    MakeTable(name, access, {answers.tables, answers.indexes}, status);
-    if (*status == 0)
-        *status = GrantWaiting(access);
+    MakeTable(tables, {answers.tables, answers.indexes}, status);
 }
 
 } // namespace xucommon

@@ -1,13 +1,14 @@
 // cora_new_welltb: makes sure the dataset well tables of the families a
-// loader asks for exist.  Each missing table is created with its columns,
-// keys, tablespace and storage; an existing table gets no statement.  New
-// tables are granted only to the users the operator names, as the access
-// mode says (asked once, at the first table that is created).
+// loader asks for exist in the schema of the dataset's tables.  Each
+// missing table is created with its columns, keys, tablespace and storage
+// and granted as the load's access says; an existing table gets no
+// statement.
 #include "welltables_p.h"
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
 #include "kvesql.h"
+#include "ora_session.h"
 
 #include <string>
 
@@ -16,7 +17,6 @@ using kvora::esql::Context;
 
 namespace {
 
-constexpr const char* kOwner = xucommon::kTableOwner;
 constexpr const char* kDataTablespace = "PROD_DATA";
 constexpr const char* kIndexTablespace = "PROD_INDEXES";
 constexpr std::size_t kPrefixWidth = 12;
@@ -31,9 +31,10 @@ struct Names
     std::string fullName;
 };
 
-Names TableNames(const FamilyDef& family, const std::string& prefix, const char* suffix)
+Names TableNames(const FamilyDef& family, const xucommon::DatasetTables& d, const std::string& prefix,
+                 const char* suffix)
 {
-    Names n{prefix + suffix, std::string(kOwner) + "." + prefix + suffix};
+    Names n{prefix + suffix, d.Owner() + "." + prefix + suffix};
     if (family.upperNames)
         n = {Upper(n.shortName), Upper(n.fullName)};
     return n;
@@ -65,25 +66,21 @@ std::string CreateStatement(const FamilyDef& family, const TableDef& table, cons
     return sql;
 }
 
-// One run of the builder: the access is asked at the first creation,
-// unless the load asked it before or asks it later.
+// One run of the builder in the schema of the dataset's tables.
 class Builder
 {
 public:
-    Builder(std::string prefix, xucommon::NewTableAccess& access) : m_prefix(std::move(prefix)), m_access(access) {}
+    Builder(std::string prefix, xucommon::DatasetTables& tables) : m_prefix(std::move(prefix)), m_tables(tables) {}
 
-    // 0, the existence check's status, or the Oracle code of a failure.
+    // 0, -1 after a failed existence check, or the Oracle code of a failure.
     int Family(const FamilyDef& family)
     {
-        const Names master = TableNames(family, m_prefix, family.tables.front().suffix);
+        const Names master = TableNames(family, m_tables, m_prefix, family.tables.front().suffix);
         for (const TableDef& table : family.tables) {
-            const Names names = TableNames(family, m_prefix, table.suffix);
-            const int width = static_cast<int>(names.shortName.size());
-            int exists = 0;
-            int status = 0;
-            kv_qtable(names.shortName.c_str(), &width, &exists, &status);
-            if (status != 0)
-                return status;
+            const Names names = TableNames(family, m_tables, m_prefix, table.suffix);
+            const int exists = m_tables.Exists(names.shortName);
+            if (exists < 0)
+                return -1;
             if (exists)
                 continue;
             if (const int rc = Create(family, table, names, master); rc != 0)
@@ -102,20 +99,13 @@ public:
 private:
     int Create(const FamilyDef& family, const TableDef& table, const Names& names, const Names& master)
     {
-        if (!m_access.askedLater)
-            xucommon::AskTableAccess(m_access);
         Context& ctx = kvora::esql::DefaultContext();
         ctx.ExecuteImmediate(CreateStatement(family, table, names, master));
         if (const int rc = Check(ctx); rc != 0)
             return rc;
-        // Not every right to PUBLIC: on a shared server the users named get
-        // what the load's access mode says, like the operator table.
-        if (!m_access.asked) {
-            m_access.waiting.push_back(names.fullName);
-        } else if (const std::string grant = xucommon::GrantStatement(m_access, names.fullName); !grant.empty()) {
-            ctx.ExecuteImmediate(grant);
-            if (const int rc = Check(ctx); rc != 0)
-                return rc;
+        if (const int rc = m_tables.GrantMade(Upper(names.fullName)); rc != 0) {
+            const int reported = Check(ctx);
+            return reported != 0 ? reported : rc;
         }
         if (family.announce)
             Line(" Table " + names.shortName + " created");
@@ -134,13 +124,24 @@ private:
     }
 
     std::string m_prefix;
-    xucommon::NewTableAccess& m_access;
+    xucommon::DatasetTables& m_tables;
 };
 
-// cora_new_welltb with the access of the load.
-int NewTables(const char* prefix, char* tbsp, const int* flags, xucommon::NewTableAccess& access, int* status)
+// The short names of the tables of the families whose flag is 1.
+std::vector<std::string> FamilyTables(const std::string& prefix, const int* flags)
 {
-    const std::string name = TrimRight(CText(prefix, kPrefixWidth));
+    std::vector<std::string> names;
+    const auto& families = WellTableFamilies();
+    for (int f = 0; f < kFamilies; ++f)
+        if (flags[f] == 1)
+            for (const TableDef& t : families[static_cast<std::size_t>(f)].tables)
+                names.push_back(Upper(prefix + t.suffix));
+    return names;
+}
+
+int NewTables(xucommon::DatasetTables& tables, char* tbsp, const int* flags, int* status)
+{
+    const std::string& name = tables.Dataset();
     if (!IsDatasetPrefix(name)) {
         Line(" *** Invalid dataset name: use a letter, then letters, digits or _ (at most 12) ***");
         *status = kStatusBadPrefix;
@@ -148,7 +149,9 @@ int NewTables(const char* prefix, char* tbsp, const int* flags, xucommon::NewTab
     }
     AssignField(tbsp, kTablespaceWidth, kIndexTablespace);
 
-    Builder builder(name, access);
+    // The prefix as passed: the names of the families other than the well
+    // family keep its case.
+    Builder builder(TrimRight(CText(name.c_str(), kPrefixWidth)), tables);
     const auto& families = WellTableFamilies();
     for (int f = 0; f < kFamilies; ++f) {
         if (flags[f] != 1)
@@ -167,15 +170,32 @@ int NewTables(const char* prefix, char* tbsp, const int* flags, xucommon::NewTab
 extern "C" int cora_new_welltb(const char* prefix, const int* /*plen*/, char* tbsp, const int* /*tlen*/,
                                const int* flags, int* status)
 {
-    xucommon::NewTableAccess access;
-    return NewTables(prefix, tbsp, flags, access, status);
+    const std::string name = TrimRight(CText(prefix, kPrefixWidth));
+    if (!IsDatasetPrefix(name)) {
+        Line(" *** Invalid dataset name: use a letter, then letters, digits or _ (at most 12) ***");
+        *status = kStatusBadPrefix;
+        return *status;
+    }
+    // The tables of the families, in the schema of the dataset: the user's
+    // own when it holds them, else the one new datasets are made in.
+    xucommon::DatasetTables tables;
+    xucommon::DatasetTables::Plan plan;
+    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    plan.user = ctx.session() ? Upper(ctx.session()->User()) : std::string();
+    plan.dataset = name;
+    plan.tables = FamilyTables(name, flags);
+    if (!tables.Open(plan)) {
+        *status = kStatusBadPrefix;
+        return *status;
+    }
+    return NewTables(tables, tbsp, flags, status);
 }
 
 namespace xucommon {
 
-int NewWellTables(const char* prefix, char* tbsp, const int* flags, NewTableAccess& access, int* status)
+int NewWellTables(DatasetTables& tables, char* tbsp, const int* flags, int* status)
 {
-    return NewTables(prefix, tbsp, flags, access, status);
+    return NewTables(tables, tbsp, flags, status);
 }
 
 } // namespace xucommon

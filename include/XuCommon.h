@@ -169,10 +169,11 @@ XUCOMMON_API void get_tbsp(const char* user, const int* ulen, const int* mode, c
 
 // Creates the missing tables of the families whose flag is 1 (well,
 // directional survey, tops, well history, logs, velocity) for the dataset
-// prefix (12 characters), writes "PROD_INDEXES" into tbsp (30) and grants
-// access only to the users the operator names.  Returns the status: 0, the
-// existence check's status, the Oracle error code, or -1 for a prefix that
-// is not a letter followed by letters, digits or "_" (at most 12).
+// prefix (12 characters), in the schema of the dataset (see DatasetTables),
+// writes "PROD_INDEXES" into tbsp (30) and grants them as a load that asks
+// nothing does.  Returns the status: 0, -1 after a failed existence check
+// or for a prefix that is not a letter followed by letters, digits or "_"
+// (at most 12) or a dataset the user may not write, or the Oracle code.
 XUCOMMON_API int cora_new_welltb(const char* prefix, const int* plen, char* tbsp, const int* tlen, const int* flags,
                                  int* status);
 // Creates the dataset's operator table after the access-mode and tablespace
@@ -371,46 +372,132 @@ XUCOMMON_API std::string CutAtEnd(int unit, std::string_view item);
 // many bytes, which were not loaded; empty when it did not grow.
 XUCOMMON_API std::string GrownFileText(int unit, std::string_view file);
 
-// The schema owner of the tables the builders make (cora_new_welltb,
-// cre_optable and the other dataset tables of the loaders).
+// The schema in which the tables of a new dataset of the well families
+// are made (cora_new_welltb, cre_optable and the tables of the loaders
+// that write well data).
 inline constexpr const char* kTableOwner = "TAMBRIN";
 
-// The access that the tables a load makes give other users: the access
-// mode and the users it names, asked at most once in a load, by whichever
-// dialogue comes first.  1 - Shared gives the users named select, insert,
-// update and delete, 3 - Read Only select, 2 - Private (and any other
-// number) nothing; the users follow the mode on the answer's line
-// ("1 ALICE BOB"), and Enter takes mode 1 without users.
+// Where a dataset's tables are.
+enum class TableSchema
+{
+    // The well families and the operator table: the user's own schema when
+    // it holds the dataset, else the schema of kTableOwner, where the
+    // tables of a new dataset are made.
+    Product,
+    // The lease, sale, land and shape tables: the schema of the logged-on
+    // user, named by the first 10 characters of the user name.
+    User,
+};
+
+// The access that the tables a load makes give the other users of the
+// service: the access mode and the users named after it on the answer's
+// line, asked at most once in a load.  1 - Public gives select, insert,
+// update and delete, 3 - Read Only select, to every user of the service
+// (the Oracle PUBLIC; on a server the service's users, not every role of
+// the server) or, when users are named ("1 ALICE BOB"), to those alone;
+// 2 - Private (and any other number) nothing.  Enter takes mode 1.
 struct NewTableAccess
 {
     bool asked = false;
-    int mode = 0;
-    std::string grantees; // "A, B"; "" for none
-    // Set by a loader whose access-mode question comes after it has made
-    // some of its tables (with the operator table): the builders keep the
-    // tables they make before it, granted when it is answered
-    // (GrantWaiting).
-    bool askedLater = false;
-    std::vector<std::string> waiting;
+    int mode = 1;
+    std::vector<std::string> users; // named on the answer's line, upper case
 };
-// How the access-mode dialogue is laid out: as the well and operator table
-// builders show it, or as the lease, sale, land and shape loaders do.
+// How the access-mode dialogue is laid out: as the operator table builder
+// shows it, or as the lease, sale, land and shape loaders do.
 enum class AccessDialogue { Tables, Leases };
 // The access-mode menu and question, unless this load asked them: the
 // mode and the users named on the answer's line, each a plain identifier
-// (a bad name asks again); what the answer grants nobody is said.
+// (a bad name asks again).
 XUCOMMON_API void AskTableAccess(NewTableAccess& access, AccessDialogue layout = AccessDialogue::Tables);
-// The GRANT of a new table by the access mode ("" when it gives nothing
-// to anyone).
-XUCOMMON_API std::string GrantStatement(const NewTableAccess& access, const std::string& table);
-// The grants of the tables made before the access mode was answered, each
-// executed; 0, or the Oracle code of the grant that failed (after its
-// error report and a rollback).  The list is emptied.
-XUCOMMON_API int GrantWaiting(NewTableAccess& access);
-// cora_new_welltb with the access of the load: the access-mode question
-// at its first new table, unless the load asked it or asks it later.
-XUCOMMON_API int NewWellTables(const char* prefix, char* tbsp, const int* flags, NewTableAccess& access,
-                               int* status);
+
+// Whose the dataset of the well families is for `user`: the user's own
+// when the user's schema holds one of `keys` (its tables), else
+// kTableOwner's.  The user when there is no connection.
+XUCOMMON_API std::string ProductDatasetOwner(const std::string& user, const std::vector<std::string>& keys);
+
+// The tables of a dataset that one load writes (or reads): whose they are
+// and their names, checked against the rights of the logged-on user before
+// the load asks anything, and the grants of the tables the load makes.
+// Every loader and table builder takes the owner, the names, the
+// existence of a table and the grants from here.
+class XUCOMMON_API DatasetTables
+{
+public:
+    struct Plan
+    {
+        std::string user;                // the logged-on user, upper case
+        std::string dataset;             // upper case
+        TableSchema schema = TableSchema::Product;
+        std::vector<std::string> tables; // short names of the load's tables, upper case
+        // Product: the tables whose presence in the user's own schema make
+        // the dataset the user's (none given: the first table).
+        std::vector<std::string> keys;
+        bool readOnly = false;           // the load only reads the tables
+    };
+
+    // The owner of the plan's tables, and whether the user may write (or
+    // read) those that exist and make those that are missing; false after
+    // the one message that says what is missing and who gives it.  Without
+    // a connection the owner is the user (the first statement reports it).
+    bool Open(Plan plan);
+    // The same check again (with the writers' lock held: another loader may
+    // have made tables meanwhile).
+    bool Check() { return Open(m_plan); }
+
+    const std::string& User() const { return m_plan.user; }
+    const std::string& Owner() const { return m_owner; }
+    const std::string& Dataset() const { return m_plan.dataset; }
+    const std::vector<std::string>& Tables() const { return m_plan.tables; }
+    // OWNER.NAME, upper case.
+    std::string Qualified(const std::string& name) const;
+    // OWNER.DATASET and the suffix, upper case.
+    std::string Named(const std::string& suffix) const { return Qualified(m_plan.dataset + suffix); }
+    // Whether the owner's schema holds the table (1), or the index (of its
+    // tables), or not (0); -1 after a failed query.
+    int Exists(const std::string& name) const;
+    int IndexExists(const std::string& name) const;
+    // Whether the user may drop the dataset's tables and make them anew,
+    // or make indexes on a table of it (its maker's rights on a server).
+    bool MayMakeAnew() const;
+    bool MayIndex(const std::string& name) const;
+
+    // The access of the tables this load makes: the answer when the load
+    // asked it; else what the existing tables of the dataset are granted,
+    // or mode 1 for a new dataset.
+    NewTableAccess access;
+
+    // The grants of a table the load made (OWNER.NAME), executed, then
+    // those of the dataset's other tables completed (CompleteGrants); 0, or
+    // the Oracle code of the grant that failed, after a line that names the
+    // table and what it was not granted (the error is left for the
+    // caller's report).
+    int GrantMade(const std::string& qualified);
+    // The grants that the dataset's tables give other users and some of
+    // them lack (a load stopped between its tables, a grant that failed),
+    // given where the user made the table, else said with who gives them;
+    // 0, or the Oracle code of a grant that failed (reported).
+    int CompleteGrants();
+
+private:
+    struct Grant
+    {
+        std::string privileges; // "SELECT,DELETE,UPDATE,INSERT"
+        std::vector<std::string> users;
+    };
+    std::vector<Grant> GrantsOfNewTables();
+    int RunGrant(const std::string& table, const Grant& g);
+
+    Plan m_plan;
+    std::string m_owner;
+    bool m_datasetExists = false;
+};
+
+// The dataset well tables of the families whose flag is 1 (well,
+// directional survey, tops, well history, logs, velocity) that the owner's
+// schema lacks, made with the grants of the load (cora_new_welltb for the
+// tables of `tables`); "PROD_INDEXES" goes into tbsp (30).  Returns the
+// status: 0, -1 after a failed existence check, or the Oracle code.
+XUCOMMON_API int NewWellTables(DatasetTables& tables, char* tbsp, const int* flags, int* status);
 
 // cre_optable's questions, for a loader that makes nothing until its input
 // has opened: the access mode (unless asked) and the tablespaces (a failed
@@ -420,11 +507,10 @@ struct OperatorTableAnswers
     std::string tables, indexes; // tablespaces
 };
 XUCOMMON_API OperatorTableAnswers AskOperatorTableQuestions(NewTableAccess& access);
-// cre_optable with its questions answered beforehand; the indexes'
-// tablespace is written to idxtbsp.  The tables the load made before the
-// access mode was answered get their grants too.
-XUCOMMON_API void CreateOperatorTable(const char* prefix, const OperatorTableAnswers& answers,
-                                      NewTableAccess& access, char* idxtbsp, const int* ilen, int* status);
+// cre_optable with its questions answered beforehand, in the owner's
+// schema; the indexes' tablespace is written to idxtbsp.
+XUCOMMON_API void CreateOperatorTable(DatasetTables& tables, const OperatorTableAnswers& answers, char* idxtbsp,
+                                      const int* ilen, int* status);
 
 // Exit code of the quit at the end of the input (an operator's quit).
 inline constexpr int kEndOfInputExitCode = 0;

@@ -332,6 +332,13 @@ TEST(AnswerFile, AnAnswerThatDoesNotFitItsQuestionStops)
              numin(&single);
          },
          "Enter depth :", "not a number", "INVALID # -TRY AGAIN"},
+        {"y\n1 bad-name;\n1\n",
+         [&] {
+             getkvan("First ?", nullptr, &value, &one, &one, &zero);
+             xucommon::NewTableAccess access;
+             xucommon::AskTableAccess(access);
+         },
+         "Enter your access mode : [ 1 ]", "not a user name", "Not a valid user name"},
     };
     for (const auto& c : cases) {
         {

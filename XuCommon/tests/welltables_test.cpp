@@ -1,6 +1,7 @@
-// The dataset well tables and the operator table on a temporary service:
-// families created by flag, keys and cascades, re-runs, prefixes, the
-// grantee dialogue, the access modes and the failing tablespace dialogue.
+// The dataset well tables and the operator table on a temporary service
+// (users TAMBRIN and SCOTT): families created by flag, keys and cascades,
+// re-runs, prefixes, the access modes and the users they name, the grants
+// and the failing tablespace dialogue.
 #include "XuCommon.h"
 #include "kvesql.h"
 #include "ora_log.h"
@@ -64,15 +65,11 @@ protected:
 };
 
 const std::string kModes = " ---- Database Access Modes ----\n\n"
-                           " 1 - Shared:  Select, Insert, Update, Delete to the users you name\n"
+                           " 1 - Public:  Select, Insert, Update, Delete to all users\n"
                            " 2 - Private:  No access to other users\n"
-                           " 3 - Read Only:  Select only access to the users you name\n"
-                           "     (name the users after the mode: 1 ALICE BOB)\n\n"
+                           " 3 - Read Only:  Select only access to other users\n"
+                           "     (for some users alone, name them after the mode: 1 ALICE BOB)\n\n"
                            "  Enter your access mode : [ 1 ] ";
-// What Enter at the question says.
-const std::string kNobody = " *** Access mode 1 - Shared names nobody: the new tables are granted to no other user "
-                            "(to name them, answer 1 and their names) ***\n";
-const std::string kNoGrant = kModes + kNobody;
 
 TEST_F(WellTables, NoFamilyAsksAndCreatesNothing)
 {
@@ -86,18 +83,25 @@ TEST_F(WellTables, NoFamilyAsksAndCreatesNothing)
     EXPECT_EQ(Build("demo1", {2, -1, 0, 0, 0, 0}).output, "");
 }
 
+// The builder asks nothing and grants every table it makes to every other
+// user of the service, as mode 1 does.
 TEST_F(WellTables, WellAndDirectionalFamiliesAreCreatedAndAnnounced)
 {
-    const Run r = Build("demo1", {1, 1, 0, 0, 0, 0}, "\n");
+    const Run r = Build("demo1", {1, 1, 0, 0, 0, 0});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, kNoGrant + " Table DEMO1_WELL_HDR created\n Table DEMO1_WELL_LOC created\n"
+    EXPECT_EQ(r.output, " Table DEMO1_WELL_HDR created\n Table DEMO1_WELL_LOC created\n"
                                    " Table DEMO1_WELL_OFFSHORE created\n Table DEMO1_WELL_COMM created\n"
                                    " Table DEMO1_WELL_ONSHORE created\n Table DEMO1_WELL_ONSTEXAS created\n"
                                    " Table demo1_WDIR_HDR created\n Table demo1_WDIR_SRUN created\n"
                                    " Table demo1_WDIR_SSUM created\n Table demo1_WDIR_TIES created\n"
                                    " Table demo1_WDIR_SURV created\n Table demo1_WDIR_COMM created\n");
     EXPECT_EQ(Tables("DEMO1%").size(), 12u);
-    EXPECT_TRUE(m_grants.empty());
+    EXPECT_EQ(m_grants,
+              (std::vector<std::string>{"TAMBRIN.DEMO1_WELL_HDR", "TAMBRIN.DEMO1_WELL_LOC", "TAMBRIN.DEMO1_WELL_OFFSHORE",
+                                        "TAMBRIN.DEMO1_WELL_COMM", "TAMBRIN.DEMO1_WELL_ONSHORE",
+                                        "TAMBRIN.DEMO1_WELL_ONSTEXAS", "TAMBRIN.DEMO1_WDIR_HDR", "TAMBRIN.DEMO1_WDIR_SRUN",
+                                        "TAMBRIN.DEMO1_WDIR_SSUM", "TAMBRIN.DEMO1_WDIR_TIES", "TAMBRIN.DEMO1_WDIR_SURV",
+                                        "TAMBRIN.DEMO1_WDIR_COMM"}));
     EXPECT_EQ(Column("select count(*) from user_tab_columns where table_name = 'DEMO1_WELL_HDR'"),
               std::vector<std::string>{"21"});
     EXPECT_EQ(Column("select column_name from user_tab_columns where table_name = 'DEMO1_WELL_COMM'"),
@@ -111,7 +115,7 @@ TEST_F(WellTables, WellAndDirectionalFamiliesAreCreatedAndAnnounced)
 
 TEST_F(WellTables, KeysAndCascadingDeletes)
 {
-    ASSERT_EQ(Build("demo1", {1, 0, 1, 0, 0, 0}, "\n").status, 0);
+    ASSERT_EQ(Build("demo1", {1, 0, 1, 0, 0, 0}).status, 0);
     Exec("insert into demo1_well_hdr (refnum, well_id) values (1, '177090012300')");
     Exec("insert into demo1_well_loc (refnum, priority, location_type) values (1, 1, 'SUR')");
     Exec("insert into demo1_well_offshore (refnum, surf_area) values (1, 'EI')");
@@ -141,7 +145,7 @@ TEST_F(WellTables, KeysAndCascadingDeletes)
 
 TEST_F(WellTables, AllFamiliesWithALongPrefix)
 {
-    const Run r = Build("abcdefghijkl", {1, 1, 1, 1, 1, 1}, "\n");
+    const Run r = Build("abcdefghijkl", {1, 1, 1, 1, 1, 1});
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(Tables("ABCDEFGHIJKL%").size(), 28u);
     for (const char* index : {"uk_abcdefghijkl_well_offshore", "uk_abcdefghijkl_well_onstexas", "pk_abcdefghijkl_well_hdr",
@@ -154,65 +158,21 @@ TEST_F(WellTables, AllFamiliesWithALongPrefix)
     }
 }
 
+// A table made again in a dataset that has tables gets what they are
+// granted: nothing in a folder, which keeps no privileges.
 TEST_F(WellTables, OnlyTheMissingTableIsCreatedAgain)
 {
-    ASSERT_EQ(Build("demo1", {1, 0, 0, 0, 1, 0}, "\n").status, 0);
+    ASSERT_EQ(Build("demo1", {1, 0, 0, 0, 1, 0}).status, 0);
     Exec("drop table demo1_well_loc");
-    const Run r = Build("demo1", {1, 0, 0, 0, 1, 0}, "\n");
+    m_grants.clear();
+    const Run r = Build("demo1", {1, 0, 0, 0, 1, 0});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, kNoGrant + " Table DEMO1_WELL_LOC created\n");
+    EXPECT_EQ(r.output, " Table DEMO1_WELL_LOC created\n");
+    EXPECT_TRUE(m_grants.empty());
     Exec("insert into demo1_well_hdr (refnum, well_id) values (5, 'A')");
     Exec("insert into demo1_well_loc (refnum, priority, location_type) values (5, 1, 'SUR')");
     Exec("delete from demo1_well_hdr");
     EXPECT_EQ(Column("select count(*) from demo1_well_loc"), std::vector<std::string>{"0"});
-}
-
-// The users named after the access mode get what it says; an answer that
-// gives them or the mode nothing says so.
-TEST_F(WellTables, GrantsGoOnlyToTheNamedUsersAsTheAccessModeSays)
-{
-    const std::string privateMode = " *** Access mode 2 - Private grants the new tables to no other user: the users "
-                                    "named (SCOTT) get no access to them (1 - Shared lets them load the tables, 3 - "
-                                    "Read Only read them) ***\n";
-    const std::string noMode = " *** That is no access mode (1, 2 or 3): the new tables are granted to no other user "
-                               "***\n";
-    const std::string readOnlyNobody = " *** Access mode 3 - Read Only names nobody: the new tables are granted to no "
-                                       "other user (to name them, answer 3 and their names) ***\n";
-    struct Case
-    {
-        const char* input;
-        bool grants;
-        std::string says; // "" for nothing
-    };
-    const Case cases[] = {
-        {"1 scott\n", true, ""},
-        {"3, scott\n", true, ""},
-        {"1 scott bad-name;\n1 scott scott\n", true,
-         "\a *** Not a valid user name: bad-name; (use a letter, then letters, digits or _) ***\n"},
-        {"2 scott\n", false, privateMode},
-        {"7 scott,adams\n", false, noMode},
-        {"\n", false, kNobody},
-        {"3\n", false, readOnlyNobody},
-        {"scott\n", false, noMode},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        m_grants.clear();
-        const std::string prefix = "demo" + std::to_string(++n);
-        const Run r = Build(prefix, {0, 0, 0, 0, 0, 1}, c.input);
-        EXPECT_EQ(r.status, 0) << c.input;
-        const std::string upper = "TAMBRIN.DEMO" + std::to_string(n);
-        const std::vector<std::string> granted = {upper + "_WVEL_CNTL", upper + "_WVEL_DATA"};
-        EXPECT_EQ(m_grants, c.grants ? granted : std::vector<std::string>()) << c.input;
-        // the dialogue once, before the first table made
-        EXPECT_EQ(r.output.rfind(kModes, 0), 0u) << c.input << r.output;
-        EXPECT_EQ(r.output.find(kModes, 1), std::string::npos) << c.input << r.output;
-        if (!c.says.empty())
-            EXPECT_NE(r.output.find(c.says), std::string::npos) << c.input << r.output;
-        else
-            EXPECT_EQ(r.output.find(" *** "), std::string::npos) << c.input << r.output;
-        EXPECT_EQ(r.output.find(" Table "), std::string::npos) << r.output;
-    }
 }
 
 TEST_F(WellTables, BadPrefixesRunNothing)
@@ -234,7 +194,7 @@ TEST_F(WellTables, FailedStatementGivesTheReportAndItsCode)
     // its details fail on their foreign key.
     Exec("create table other_t (refnum number)");
     Exec("create view demo3_well_hdr as select refnum from other_t");
-    const Run r = Build("demo3", {1, 0, 0, 0, 0, 0}, "\n");
+    const Run r = Build("demo3", {1, 0, 0, 0, 0, 0});
     EXPECT_LT(r.status, 0);
     EXPECT_EQ(r.result, r.status);
     EXPECT_NE(r.output.find("\n ORACLE error: code is "), std::string::npos) << r.output;
@@ -267,15 +227,16 @@ protected:
 const std::string kTablespaces = "  Enter TABLESPACE name for TABLES  : [ PROD_DATA ] "
                                  "  Enter TABLESPACE name for INDEXES  : [ PROD_INDEXES ] ";
 
-// Enter at every question: mode 1, which names nobody, so no grant, and the
-// default tablespaces; one answer a question, as the dialogue goes.
-TEST_F(OperatorTable, DefaultModeCreatesWithoutGrant)
+// Enter at every question: mode 1, which grants the table to every other
+// user of the service, and the default tablespaces; one answer a
+// question, as the dialogue goes.
+TEST_F(OperatorTable, DefaultModeGrantsToEveryUser)
 {
     const OpRun r = Create("demo1", "\n\n\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, kModes + kNobody + kTablespaces + "\n >>>> Table DEMO1_OPERATORS created\n");
+    EXPECT_EQ(r.output, kModes + kTablespaces + "\n >>>> Table DEMO1_OPERATORS created\n");
     EXPECT_EQ(r.indexes, "PROD_INDEXES" + std::string(18, ' '));
-    EXPECT_TRUE(m_grants.empty());
+    EXPECT_EQ(m_grants, std::vector<std::string>{"TAMBRIN.DEMO1_OPERATORS"});
     EXPECT_EQ(Column("select column_name from user_tab_columns where table_name = 'DEMO1_OPERATORS'"),
               (std::vector<std::string>{"CODE", "OPERATOR", "DB_NAME", "MAP_NAME", "SHORT_NAME", "OWNED_BY_CODE",
                                         "ENTRY_DATE", "REVISION_DATE", "SOURCE", "LAST_REV_BY"}));
@@ -288,34 +249,87 @@ TEST_F(OperatorTable, DefaultModeCreatesWithoutGrant)
     ctx.Rollback();
 
     // The table exists now: the questions come, nothing is created.
+    m_grants.clear();
     const OpRun again = Create("demo1", "1 scott\n\n\n");
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.output, kModes + kTablespaces);
     EXPECT_TRUE(m_grants.empty());
 }
 
-TEST_F(OperatorTable, SharedAndReadOnlyModesGrantToNamedUsers)
+// Each answer of the access-mode question: the mode and the users named
+// on its line, what it grants, and what it says of an answer that gives
+// the users named, or anyone, nothing.
+TEST_F(OperatorTable, EachAnswerGrantsWhatItsModeSays)
 {
-    OpRun r = Create("demo1", "1 scott\nops_data\n\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.indexes, "OPS_INDEXES" + std::string(19, ' '));
-    EXPECT_EQ(m_grants, std::vector<std::string>{"TAMBRIN.DEMO1_OPERATORS"});
-    EXPECT_EQ(r.output, kModes + "  Enter TABLESPACE name for TABLES  : [ PROD_DATA ] "
-                                 "  Enter TABLESPACE name for INDEXES  : [ OPS_INDEXES ] \n"
-                                 " >>>> Table DEMO1_OPERATORS created\n");
-
-    m_grants.clear();
-    r = Create("demo2", "3 scott adams\n\n\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(m_grants, std::vector<std::string>{"TAMBRIN.DEMO2_OPERATORS"});
-
-    for (const char* answer : {"7\n", "abc\n"}) {
+    const std::string privateMode = " *** Access mode 2 - Private grants the new tables to no other user: the users "
+                                    "named (SCOTT) get no access to them (1 - Public lets them load the tables, 3 - "
+                                    "Read Only read them) ***\n";
+    const std::string noMode = " *** That is no access mode (1, 2 or 3): the new tables are granted to no other user "
+                               "***\n";
+    struct Case
+    {
+        const char* input;
+        int mode;
+        std::vector<std::string> users;
+        bool grants;
+        std::string says; // "" for nothing
+    };
+    const Case cases[] = {
+        {"\n", 1, {}, true, ""},
+        {"1\n", 1, {}, true, ""},
+        {"1 scott\n", 1, {"SCOTT"}, true, ""},
+        {"3, scott\n", 3, {"SCOTT"}, true, ""},
+        {"3\n", 3, {}, true, ""},
+        {"1 scott bad-name;\n1 scott scott\n", 1, {"SCOTT"}, true,
+         "\a *** Not a valid user name: bad-name; (use a letter, then letters, digits or _) ***\n"},
+        {"1 adams\n1 tambrin\n", 1, {"TAMBRIN"}, true, "\a *** ADAMS is no user of this service: name the users it has ***\n"},
+        {"2 scott\n", 2, {"SCOTT"}, false, privateMode},
+        {"7 scott\n", 7, {"SCOTT"}, false, noMode},
+        {"scott\n", 0, {}, false, noMode},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
         m_grants.clear();
-        r = Create(std::string("demo") + (answer[0] == '7' ? "7" : "8"), std::string(answer) + "\n\n");
-        EXPECT_EQ(r.status, 0) << answer;
-        EXPECT_EQ(r.output.find("grant access"), std::string::npos) << answer;
-        EXPECT_NE(r.output.find(" created\n"), std::string::npos) << answer;
+        const std::string prefix = "demo" + std::to_string(++n);
+        const OpRun r = Create(prefix, std::string(c.input) + "\n\n");
+        EXPECT_EQ(r.status, 0) << c.input;
+        EXPECT_EQ(m_grants, c.grants ? std::vector<std::string>{"TAMBRIN.DEMO" + std::to_string(n) + "_OPERATORS"}
+                                     : std::vector<std::string>())
+            << c.input;
+        // the dialogue once, before the table is made
+        EXPECT_EQ(r.output.rfind(kModes, 0), 0u) << c.input << r.output;
+        if (!c.says.empty())
+            EXPECT_NE(r.output.find(c.says), std::string::npos) << c.input << r.output;
+        else
+            EXPECT_EQ(r.output.find(" *** "), std::string::npos) << c.input << r.output;
+
+        ScriptedConsole console(c.input);
+        xucommon::NewTableAccess access;
+        xucommon::AskTableAccess(access);
+        EXPECT_TRUE(access.asked);
+        EXPECT_EQ(access.mode, c.mode) << c.input;
+        EXPECT_EQ(access.users, c.users) << c.input;
     }
+}
+
+// From an answer file, a name that is no user of the service is no answer
+// to ask again: the answers are out of step.
+TEST_F(OperatorTable, AnAnswerFileNamingNoUserOfTheServiceStops)
+{
+    ScriptedConsole console("1 adams\n1 tambrin\n", xucommon::ConsoleInput::AnswerFile);
+    xucommon::NewTableAccess access;
+    try {
+        xucommon::AskTableAccess(access);
+        ADD_FAILURE() << "the access mode took ADAMS";
+    } catch (const xforc::StopRequest& stop) {
+        EXPECT_EQ(stop.ExitCode(), 1);
+    }
+    EXPECT_FALSE(access.asked);
+    EXPECT_NE(console.Output().find(" *** The answers are out of step with the questions: line 1 of the answer file "
+                                    "does not fit the question \"Enter your access mode : [ 1 ]\" (no user of this "
+                                    "service)"),
+              std::string::npos)
+        << console.Output();
 }
 
 TEST_F(OperatorTable, FailingTablespaceDialogueStopsTheProgram)

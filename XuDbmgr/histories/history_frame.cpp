@@ -6,6 +6,8 @@
 #include "XuCommon.h"
 #include "ora_ident.h"
 
+#include <algorithm>
+
 namespace xudbmgr::hist {
 
 namespace {
@@ -179,15 +181,22 @@ void TakeUnits(std::initializer_list<std::pair<int*, const char*>> units)
     }
 }
 
-std::string TableOwner()
+void OpenTables(std::vector<xucommon::DatasetTables*> tables, const std::vector<std::string>& datasets,
+                const std::vector<std::vector<std::string>>& names)
 {
-    const std::string owner = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(owner)) {
-        Msg(" *** The user name " + owner + " cannot name the owner of the tables ***");
-        SetLoadFailed();
-        StopNow();
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        xucommon::DatasetTables::Plan plan =
+            detail::LoadPlan(datasets[i], xucommon::TableSchema::Product, names[i]);
+        // A dataset's own well or history header makes it the user's; tables
+        // of no dataset (the parsing library's) decide by themselves.
+        const std::string hdr = plan.dataset + "_WELL_HDR";
+        if (std::find(plan.tables.begin(), plan.tables.end(), hdr) != plan.tables.end())
+            plan.keys = {hdr, plan.dataset + "_WEH_HDR"};
+        else
+            plan.keys = plan.tables;
+        if (detail::OpenDataset(*tables[i], plan) != detail::Opened::Yes)
+            StopNow();
     }
-    return owner;
 }
 
 int LoadOption(const char* kind, const char* prompt, int defaultOption, bool useDefault)

@@ -145,9 +145,23 @@ void Names(Load& l)
     l.weh = hist::HistoryTablesOf(q);
 }
 
-int Exists(const std::string& name)
+// The well and history tables of an OOSA load, and its operator table.
+const char* const kTables[] = {"_WELL_HDR",    "_WELL_LOC",    "_WELL_OFFSHORE", "_WELL_COMM",
+                               "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WEH_HDR",      "_WEH_SPBHLOC",
+                               "_WEH_ABHLOC",  "_WEH_CASCOMP", "_WEH_DRLG",      "_WEH_MAINT"};
+
+std::vector<std::string> TableNames(const std::string& ds)
 {
-    const int e = hist::ObjectExists(name);
+    std::vector<std::string> names;
+    for (const char* s : kTables)
+        names.push_back(ds + s);
+    names.push_back(ds + "_OPERATORS");
+    return names;
+}
+
+int Exists(Load& l, const std::string& name)
+{
+    const int e = l.tables.Exists(name);
     if (e < 0) {
         Msg(" *** Oracle error while querying a table_name ***");
         SetLoadFailed();
@@ -156,12 +170,17 @@ int Exists(const std::string& name)
     return e;
 }
 
+// The well and history tables the dataset lacks, once the access of the
+// load is known (with the operator table's questions).
 void CreateTables(Load& l)
 {
+    if (!l.makeTables)
+        return;
+    l.makeTables = false;
     int flags[6] = {1, 0, 0, 1, 0, 0};
     char tablespace[31] = {};
     int status = 0;
-    xucommon::NewWellTables(l.dataset.c_str(), tablespace, flags, l.access, &status);
+    xucommon::NewWellTables(l.tables, tablespace, flags, &status);
     if (status != 0) {
         Msg(" *** The well tables of " + l.dataset + " could not be created ***");
         SetLoadFailed();
@@ -174,47 +193,51 @@ void Tables(Load& l)
 {
     const std::string ds = l.dataset;
     bool dropped = false;
-    if (Exists(ds + "_WELL_HDR")) {
+    if (Exists(l, ds + "_WELL_HDR")) {
         Msg(" *** Well Info table : " + ds + "_WELL_HDR   exists ***");
         if (AskWord(" Would you like to drop this table ? ", 0) == 1) {
             for (const char* s : {"_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WELL_OFFSHORE", "_WELL_LOC",
                                   "_WELL_HDR", "_WEH_DIZI_INFO", "_WEH_HDR"})
-                hist::DropTable(l.owner, ds + s);
+                hist::DropTable(l.tables, ds + s);
             dropped = true;
         }
     }
-    if (Exists(ds + "_WEH_HDR")) {
+    if (Exists(l, ds + "_WEH_HDR")) {
         Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
         if (AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1) {
             for (const char* s : {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC",
                                   "_WEH_CASE_INFO"})
-                hist::DropTable(l.owner, ds + s);
+                hist::DropTable(l.tables, ds + s);
             dropped = true;
         }
     }
     bool missing = false;
     for (const char* s : {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WEH_HDR",
                           "_WEH_SPBHLOC", "_WEH_ABHLOC", "_WEH_CASCOMP", "_WEH_DRLG", "_WEH_MAINT"})
-        missing = missing || !Exists(ds + s);
+        missing = missing || !Exists(l, ds + s);
     if (missing || dropped) {
         if (missing && AskWord(" Would you like to create Well info/ history databases at this time ? ", 1) == 0)
             StopNow();
-        if (missing) {
-            // A load that makes the operator table asks the access mode
-            // there: the tables made before it wait for its grants.
-            l.access.askedLater = Exists(l.ops) != 1;
-            CreateTables(l);
-        }
+        // Made with the operator table, once its access mode is answered,
+        // so that a load that ends before leaves no tables behind.
+        l.makeTables = missing;
     }
-    if (!hist::MaxRefnum(l.weh.hdr, l.histRefnum) ||
-        !Select1("select count(distinct well_id) from " + l.weh.hdr, l.histWells) ||
-        !Select2("select nvl(max(refnum),0),nvl(count(refnum),0) from " + l.hdr, l.wellRefnum, l.wellRows))
+    // The counts of the tables there now; a table still to be made holds
+    // nothing.
+    if ((Exists(l, ds + "_WEH_HDR") && (!hist::MaxRefnum(l.weh.hdr, l.histRefnum) ||
+                                        !Select1("select count(distinct well_id) from " + l.weh.hdr, l.histWells))) ||
+        (Exists(l, ds + "_WELL_HDR") &&
+         !Select2("select nvl(max(refnum),0),nvl(count(refnum),0) from " + l.hdr, l.wellRefnum, l.wellRows)))
         DbError(l);
 }
 
 // The counter of made-up API numbers starts after the highest stored.
 void MadeUpCounter(Load& l)
 {
+    if (Exists(l, l.dataset + "_WELL_HDR") != 1) {
+        hist::ReaderControl().phonyCounter = 1;
+        return;
+    }
     detail::TextVar<20> pattern;
     pattern.Set(kMadeUpPattern);
     int count = 0;
@@ -238,24 +261,28 @@ void MadeUpCounter(Load& l)
 void OperatorTable(Load& l)
 {
     Msg("------------- OPERATORS table -------------");
-    bool exists = Exists(l.ops) == 1;
+    bool exists = Exists(l, l.ops) == 1;
     if (exists) {
         Msg(" Operators table existed =" + l.ops + " \n");
         if (AskWord(" Would you like to drop this OPERATORS table ? ", 0) == 1) {
-            hist::DropTable(l.owner, l.ops);
-            exists = Exists(l.ops) == 1;
+            hist::DropTable(l.tables, l.ops);
+            exists = Exists(l, l.ops) == 1;
         }
     }
+    if (exists)
+        CreateTables(l);
     if (!exists) {
         Msg(" Operator Table " + l.ops + " is NOT found");
         Msg(" We are creating this operators table now. ");
         const int tlen = 30;
         char tablespace[31] = {};
         int status = 0;
-        // cre_optable, with the access of the load's well tables
-        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(l.access);
-        xucommon::CreateOperatorTable(l.dataset.c_str(), answers, l.access, tablespace, &tlen, &status);
-        if (Exists(l.ops) != 1) {
+        // cre_optable's questions; the well and history tables take its
+        // access mode too, and are made first
+        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(l.tables.access);
+        CreateTables(l);
+        xucommon::CreateOperatorTable(l.tables, answers, tablespace, &tlen, &status);
+        if (Exists(l, l.ops) != 1) {
             Msg(" *** Operator Table " + l.ops + " could not be created ***");
             SetLoadFailed();
             StopNow();
@@ -263,7 +290,7 @@ void OperatorTable(Load& l)
     }
     Msg(" Operator Table is : " + l.ops);
     int code = 0;
-    if (!Select1("select nvl(max(CODE),0) from " + l.ops, code))
+    if (!Select1("select nvl(max(CODE),0) from " + l.tables.Named("_OPERATORS"), code))
         DbError(l);
 }
 
@@ -326,17 +353,17 @@ void Start(Load& l)
         {&l.delUnit, " *** ERROR getting LUNs for delete card_00  ***"},
     });
     l.dataset = hist::AskCheckDataset(" Enter OOSA DATASET : [ OOSA ] ", "OOSA");
-    l.owner = hist::TableOwner();
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    hist::OpenTables({&l.tables}, {l.dataset}, {TableNames(l.dataset)});
+    l.owner = l.tables.Owner();
     hist::Control& c = hist::ReaderControl();
     ResetReader();
     c.owner = l.owner;
     c.region = l.dataset;
-    c.operatorsTable = l.dataset + "_OPERATORS";
+    c.operatorsTable = l.tables.Named("_OPERATORS");
     wellcomp.source_marker = "SCOUT";
     Names(l);
-    // No other loader writes the dataset's tables while this one does.
-    if (!detail::LockDatasetTables(l.owner, l.dataset))
-        StopNow();
     Tables(l);
     l.loadOption = hist::LoadOption("OOSA", " Enter your load option : [2]  ", 2, true);
     if (l.loadOption == kQuit)

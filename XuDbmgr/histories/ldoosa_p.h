@@ -36,7 +36,10 @@ struct Load
     int committed = 0;        // wells committed
     std::string lastCommitted;
     bool failed = false;
-    xucommon::NewTableAccess access; // of the tables the load makes, asked once
+    // The dataset's tables: their owner, and the access of those the load
+    // makes (asked once, with the operator table).
+    xucommon::DatasetTables tables;
+    bool makeTables = false; // the well and history tables, made after the access is known
 };
 
 // Lines of the loading log; Both also on the console.

@@ -163,13 +163,14 @@ void Start(Load& l)
     });
     l.check.name = hist::AskCheckDataset(" Enter SCOUTCHECK DATASET : [ SCOUTCHECK ] ", "SCOUTCHECK");
     l.main.name = "SCOUT";
-    l.owner = hist::TableOwner();
+    // The owners and the rights before any other question, and the writers'
+    // locks: no other loader writes the tables of either dataset while this
+    // one does.
+    hist::OpenTables({&l.checkTables, &l.mainTables, &l.detailTables}, {l.check.name, l.main.name, l.main.name},
+                     {TableNames(l.check.name), TableNames(l.main.name), DetailTableNames()});
+    l.owner = l.checkTables.Owner();
     c.owner = l.owner;
     c.region = l.check.name;
-    // No other loader writes the tables of either dataset while this one
-    // does.
-    if (!detail::LockDatasetTables(l.owner, l.check.name) || !detail::LockDatasetTables(l.owner, l.main.name))
-        StopNow();
     Tables(l);
     l.loadOption = hist::LoadOption("SCOUT", " Enter your load option :  ", 0, false);
     if (l.loadOption == kQuit)

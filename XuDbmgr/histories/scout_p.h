@@ -73,7 +73,7 @@ struct Match
 
 struct Load
 {
-    std::string owner;
+    std::string owner; // of the check dataset's tables
     Dataset check, main;
     std::string operators;      // the reader's operator table
     std::string caseInfo, diziInfo; // casing and completion detail of the main dataset
@@ -97,8 +97,17 @@ struct Load
     int committed = 0;
     std::string lastCommitted;
     bool failed = false;
-    xucommon::NewTableAccess access; // of the tables the load makes, asked once
+    // The tables of the check dataset and of SCOUT: their owners, and the
+    // grants of those the load makes.
+    xucommon::DatasetTables checkTables, mainTables;
+    // The parsing library's casing and completion tables the load writes.
+    xucommon::DatasetTables detailTables;
 };
+
+// The short names of the tables a Scout load writes in a dataset, and in
+// the parsing library's schema.
+std::vector<std::string> TableNames(const std::string& dataset);
+std::vector<std::string> DetailTableNames();
 
 // Lines of the loading log; Both also on the console.
 void Log(Load& l, const std::string& text);

@@ -53,9 +53,9 @@ Dataset Names(const std::string& owner, const std::string& name)
     return d;
 }
 
-int Exists(const std::string& name)
+int Exists(const xucommon::DatasetTables& tables, const std::string& name)
 {
-    const int e = hist::ObjectExists(name);
+    const int e = tables.Exists(name);
     if (e < 0) {
         Msg(" *** Oracle error while querying a table_name ***");
         SetLoadFailed();
@@ -65,14 +65,15 @@ int Exists(const std::string& name)
     return e;
 }
 
-const char* const kFamilyTables[] = {"_WELL_HDR",    "_WELL_LOC",   "_WELL_OFFSHORE", "_WELL_ONSHORE",
-                                     "_WELL_ONSTEXAS", "_WEH_HDR",  "_WEH_SPBHLOC",   "_WEH_ABHLOC",
-                                     "_WEH_CASCOMP", "_WEH_DRLG",   "_WEH_MAINT"};
+const char* const kLoadTables[] = {"_WELL_HDR",     "_WELL_LOC",    "_WELL_OFFSHORE", "_WELL_COMM",
+                                   "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WEH_HDR",      "_WEH_SPBHLOC",
+                                   "_WEH_ABHLOC",   "_WEH_CASCOMP",  "_WEH_DRLG",      "_WEH_MAINT",
+                                   "_WEI",          "_WEH"};
 
-bool FamilyMissing(const std::string& ds)
+bool FamilyMissing(const xucommon::DatasetTables& tables)
 {
-    for (const char* s : kFamilyTables)
-        if (!Exists(ds + s))
+    for (const std::string& name : tables.Tables())
+        if (!Exists(tables, name))
             return true;
     return false;
 }
@@ -91,42 +92,27 @@ bool OwnerHolds(const std::string& qualified)
     return !detail::SqlFailed() && found > 0;
 }
 
-// The grant of a table the load made, as its access mode says; false after
-// a failure (said).
-bool Grant(Load& l, const std::string& table)
-{
-    const std::string grant = xucommon::GrantStatement(l.access, table);
-    if (grant.empty())
-        return true;
-    Sql().ExecuteImmediate(grant);
-    if (!detail::SqlFailed())
-        return true;
-    detail::OracleMessageLine();
-    return false;
-}
-
-bool CreateTable(Load& l, const std::string& name, const char* columns)
+bool CreateTable(xucommon::DatasetTables& tables, const std::string& name, const char* columns)
 {
     // Checked in the owner's schema: the name alone may be another owner's.
     if (OwnerHolds(name))
         return true;
-    xucommon::AskTableAccess(l.access);
     Sql().ExecuteImmediate("CREATE TABLE " + name + " " + columns);
     if (detail::SqlFailed()) {
         detail::OracleMessageLine();
         return false;
     }
-    if (!Grant(l, name))
+    if (tables.GrantMade(name) != 0)
         return false;
     Msg(" Table " + name.substr(name.find('.') + 1) + " created");
     return true;
 }
 
 // The tables of the parsing library that the casing and completion detail
-// goes to, as the schema scripts make them, in the library's schema.  They
-// are the library's, shared by every loader: they keep the grants its
-// scripts give, whatever the load's access mode.
-bool CreateDetail()
+// goes to, as the schema scripts make them, in the library's schema, and
+// granted as the load's other tables are (the users who load Scout data
+// write them too).
+bool CreateDetail(xucommon::DatasetTables& detailTables)
 {
     const struct
     {
@@ -140,8 +126,13 @@ bool CreateDetail()
         std::string error;
         const bool made = kvschema::CreateTables(Sql(), *kvschema::FindScript(p.script), xuparsing::kTablesOwner,
                                                  p.dataset, p.tables, outcome, error);
-        for (const std::string& name : outcome.created)
+        for (const std::string& name : outcome.created) {
+            if (detailTables.GrantMade(name) != 0) {
+                detail::OracleMessageLine();
+                return false;
+            }
             Msg(" Table " + name.substr(name.find('.') + 1) + " created");
+        }
         if (!made) {
             detail::OracleMessageLine();
             return false;
@@ -152,15 +143,15 @@ bool CreateDetail()
 
 // The missing tables of a dataset, with the load's access; false when one
 // could not be made.
-bool Create(Load& l, const Dataset& d, bool main)
+bool Create(xucommon::DatasetTables& tables, const Dataset& d, xucommon::DatasetTables* detailTables)
 {
     int flags[6] = {1, 0, 0, 1, 0, 0};
     char tablespace[31] = {};
     int status = 0;
-    xucommon::NewWellTables(d.name.c_str(), tablespace, flags, l.access, &status);
-    if (status != 0 || !CreateTable(l, d.wei, kWeiColumns) || !CreateTable(l, d.weh, kWehColumns))
+    xucommon::NewWellTables(tables, tablespace, flags, &status);
+    if (status != 0 || !CreateTable(tables, d.wei, kWeiColumns) || !CreateTable(tables, d.weh, kWehColumns))
         return false;
-    return !main || CreateDetail();
+    return !detailTables || CreateDetail(*detailTables);
 }
 
 bool Count(const std::string& sql, int& value)
@@ -172,42 +163,54 @@ bool Count(const std::string& sql, int& value)
 
 } // namespace
 
+std::vector<std::string> TableNames(const std::string& dataset)
+{
+    std::vector<std::string> names;
+    for (const char* s : kLoadTables)
+        names.push_back(dataset + s);
+    return names;
+}
+
+std::vector<std::string> DetailTableNames()
+{
+    return {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO", "TEMP_CASING", "TEMP_COMPLETION"};
+}
+
 void Tables(Load& l)
 {
-    l.check = Names(l.owner, l.check.name);
-    l.main = Names(l.owner, "SCOUT");
+    xucommon::DatasetTables& checkTables = l.checkTables;
+    l.check = Names(checkTables.Owner(), l.check.name);
+    l.main = Names(l.mainTables.Owner(), "SCOUT");
     // The detail goes to the parsing library's tables, which sit in its schema
     // whoever loads.
     const std::string detailOwner = xuparsing::kTablesOwner;
     l.caseInfo = detailOwner + ".SCOUT_WEH_CASE_INFO";
     l.diziInfo = detailOwner + ".SCOUT_WEH_DIZI_INFO";
     const std::string ds = l.check.name;
-    if (Exists(ds + "_WEI")) {
+    if (Exists(checkTables, ds + "_WEI")) {
         Msg(" *** Old structure _WEI table : " + ds + "_WEI   exists ***");
         if (AskWord(" Would you like to drop this table ? ", 0) == 1)
-            hist::DropTable(l.owner, ds + "_WEI");
+            hist::DropTable(checkTables, ds + "_WEI");
     }
-    if (Exists(ds + "_WEH")) {
+    if (Exists(checkTables, ds + "_WEH")) {
         Msg(" *** Old structure _WEH table : " + ds + "_WEH   exists ***");
         if (AskWord(" Would you like to drop this table ? ", 0) == 1)
-            hist::DropTable(l.owner, ds + "_WEH");
+            hist::DropTable(checkTables, ds + "_WEH");
     }
-    if (Exists(ds + "_WEH_HDR")) {
+    if (Exists(checkTables, ds + "_WEH_HDR")) {
         Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
         if (AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1)
             for (const char* s : {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC", "_WEH_HDR"})
-                hist::DropTable(l.owner, ds + s);
+                hist::DropTable(checkTables, ds + s);
     }
-    const bool missing = FamilyMissing(ds) || !Exists(ds + "_WEI") || !Exists(ds + "_WEH") ||
-                         FamilyMissing("SCOUT") || !Exists("SCOUT_WEI") || !Exists("SCOUT_WEH") ||
-                         !OwnerHolds(l.caseInfo) || !OwnerHolds(l.diziInfo) ||
+    const bool missing = FamilyMissing(checkTables) || FamilyMissing(l.mainTables) || !OwnerHolds(l.caseInfo) || !OwnerHolds(l.diziInfo) ||
                          !OwnerHolds(detailOwner + ".TEMP_CASING") || !OwnerHolds(detailOwner + ".TEMP_COMPLETION");
     if (missing) {
         if (AskWord(" Would you like to create databases at this time ? ", 1) == 0) {
             xforc::CloseAll();
             xforc::Stop();
         }
-        if (!Create(l, l.check, false) || !Create(l, l.main, true)) {
+        if (!Create(checkTables, l.check, nullptr) || !Create(l.mainTables, l.main, &l.detailTables)) {
             Msg(" *** The tables of " + ds + " and SCOUT could not be created ***");
             SetLoadFailed();
             xforc::CloseAll();
@@ -304,10 +307,9 @@ void Indexes(Load& l)
     if (l.history)
         indexes.push_back({l.check.name + "_WEH_IDX", l.check.weh, "(apinum,rectype,cardnum)"});
     for (const Index& x : indexes) {
-        const int nlen = static_cast<int>(x.name.size());
-        int found = 0, status = 0;
-        kv_qindex(x.name.c_str(), &nlen, &found, &status);
-        if (status != 0 || found)
+        // In the schema of the tables, by their maker.
+        const int found = l.checkTables.IndexExists(x.name);
+        if (found != 0 || !l.checkTables.MayIndex(x.table.substr(x.table.find('.') + 1)))
             continue;
         if (!detail::IndexTablespaceUsable(tablespace))
             break;

@@ -27,12 +27,17 @@ std::string AskCheckDataset(const std::string& prompt, const std::string& defaul
         const std::string name = detail::Upper(detail::Trim(answer.View()));
         if (name.empty() || name.size() > kMaxDataset || !kvora::IsPlainIdentifier(name) ||
             name.find_first_of("$#") != std::string::npos) {
+            // Typed, asked again; from an answer file the loader stops.
+            if (!name.empty())
+                xucommon::RefuseAnswer("no dataset name");
             Msg(" --- MUST enter ORACLE Scout Check dataset  ---");
             if (!name.empty())
                 detail::SayNoDatasetName(name);
             continue;
         }
         if (name == "SCOUT") {
+            // Typed, asked again; from an answer file the loader stops.
+            xucommon::RefuseAnswer("the Scout dataset itself");
             Msg(" Your Scout Check should not be SCOUT . . .");
             Msg(" Please reenter your ScoutCheck dataset . . .");
             continue;
@@ -88,11 +93,11 @@ int ObjectExists(const std::string& name)
     return exists ? 1 : 0;
 }
 
-bool DropTable(const std::string& owner, const std::string& name)
+bool DropTable(const xucommon::DatasetTables& tables, const std::string& name)
 {
-    if (ObjectExists(name) != 1)
+    if (tables.Exists(name) != 1)
         return true;
-    const std::string qualified = owner + "." + detail::Upper(name);
+    const std::string qualified = tables.Qualified(name);
     Sql().ExecuteImmediate("drop table " + qualified);
     if (detail::SqlFailed()) {
         detail::OracleMessageLine();

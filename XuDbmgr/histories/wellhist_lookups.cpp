@@ -133,7 +133,7 @@ public:
         TextVar<6> in;
         in.Set(code);
         int z = 0;
-        if (!First("XU_H_PROJ", "select nvl(BASEPROJ,0) from gulf_mexico_connam2  where  stcode = :c", {in.Var()},
+        if (!First("XU_H_PROJ", "select nvl(BASEPROJ,0) from " + detail::ProductTable("gulf_mexico_connam2") + "  where  stcode = :c", {in.Var()},
                    {HostVar::Int32(&z)}))
             return false;
         zone = z;

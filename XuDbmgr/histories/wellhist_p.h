@@ -294,7 +294,7 @@ std::string WellLine(const std::string& label, const std::string& id, int block,
 
 // The check dataset: the default on an empty answer; a name of letters,
 // digits and underscores of at most 12 characters, never "SCOUT".
-std::string AskCheckDataset(const std::string& prompt, const std::string& defaultName);
+XUDBMGR_API std::string AskCheckDataset(const std::string& prompt, const std::string& defaultName);
 // The existing-history menu; 1 to 4.
 int AskExistingOption(const char* prompt, int defaultOption, bool useDefault);
 // The confirmation of a replacement (after the hint line, when there is
@@ -305,9 +305,10 @@ bool ConfirmReplace(const std::string& hint, const std::string& question, const 
 // Whether the object exists (kv_qobject on the name without owner); -1
 // after a database error.
 int ObjectExists(const std::string& name);
-// Drops the owner's table when it exists, with " Table <name> dropped";
-// false when the drop failed (the loaders go on with the next table).
-bool DropTable(const std::string& owner, const std::string& name);
+// Drops the dataset's table when its owner's schema holds it, with
+// " Table <name> dropped"; false when the drop failed (the loaders go on
+// with the next table).
+bool DropTable(const xucommon::DatasetTables& tables, const std::string& name);
 // Today as yyyymmdd.
 int Today();
 // The SQL deletions of a well (its id) from a dataset's tables, the id's
@@ -428,9 +429,11 @@ void Opening();
 // The units of a load; one that cannot be had stops the load with its
 // message.
 void TakeUnits(std::initializer_list<std::pair<int*, const char*>> units);
-// The owner of the tables, the logon user; a user name that cannot name
-// it stops the load.
-std::string TableOwner();
+// The tables of a well-history load of `datasets` opened (OpenDataset):
+// their owner, the user's rights and the writers' lock; a load that cannot
+// go on stops.
+void OpenTables(std::vector<xucommon::DatasetTables*> tables, const std::vector<std::string>& datasets,
+                const std::vector<std::vector<std::string>>& names);
 // The load option menu of `kind` ("OOSA", "SCOUT"): 1 check run, 3 quit,
 // anything else 2.
 int LoadOption(const char* kind, const char* prompt, int defaultOption, bool useDefault);

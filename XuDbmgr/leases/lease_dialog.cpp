@@ -15,21 +15,20 @@ namespace {
 
 using detail::Msg;
 
-constexpr std::size_t kOwnerChars = 10;
 constexpr std::size_t kMaxIdentifier = 30;
 constexpr std::size_t kTablespaceWidth = 30;
 
 } // namespace
 
-std::string OwnerPrefix()
+bool OpenTables(xucommon::DatasetTables& tables, const std::string& dataset, const std::vector<std::string>& suffixes,
+                bool readOnly)
 {
-    const std::string user = detail::Trim(logon.user.Terminated());
-    const std::string owner = detail::Upper(user.substr(0, std::min(user.size(), kOwnerChars)));
-    if (!kvora::IsPlainIdentifier(owner)) {
-        Msg(" *** The user name " + user + " cannot name the owner of the tables ***");
-        return {};
-    }
-    return owner;
+    std::vector<std::string> names;
+    for (const std::string& s : suffixes)
+        names.push_back(dataset + s);
+    xucommon::DatasetTables::Plan plan = detail::LoadPlan(dataset, xucommon::TableSchema::User, names);
+    plan.readOnly = readOnly;
+    return detail::OpenDataset(tables, plan) == detail::Opened::Yes;
 }
 
 std::string Qualified(const std::string& owner, const std::string& dataset, std::string_view suffix)
@@ -55,23 +54,21 @@ std::string AskDatasetName(std::string_view prompt, std::string_view defaultName
     return detail::AskDataset(p);
 }
 
-bool TableExists(const std::string& name, bool& exists)
+bool TableExists(const xucommon::DatasetTables& tables, const std::string& name, bool& exists)
 {
-    const std::string lower = detail::Lower(name);
-    const int nlen = static_cast<int>(lower.size());
-    int found = exists ? 1 : 0;
-    int status = 0;
-    kv_qtable(lower.c_str(), &nlen, &found, &status);
-    if (status != 0)
+    const int found = tables.Exists(name);
+    if (found < 0)
         return false;
     exists = found != 0;
     return true;
 }
 
-Creation AskCreation(const std::string& owner)
+Creation AskCreation(xucommon::DatasetTables& dataset)
 {
     Creation c;
-    xucommon::AskTableAccess(c.access, xucommon::AccessDialogue::Leases);
+    c.dataset = &dataset;
+    xucommon::AskTableAccess(dataset.access, xucommon::AccessDialogue::Leases);
+    const std::string& owner = dataset.Owner();
     xforc::Char<kTablespaceWidth> deflt, tables, indexes;
     const int width = static_cast<int>(kTablespaceWidth);
     const int ulen = static_cast<int>(owner.size());
@@ -90,11 +87,7 @@ Creation AskCreation(const std::string& owner)
 
 bool Grant(const Creation& c, const std::string& table)
 {
-    const std::string grant = xucommon::GrantStatement(c.access, table);
-    if (grant.empty())
-        return true;
-    detail::Sql().ExecuteImmediate(grant);
-    return !detail::SqlFailed();
+    return c.dataset && c.dataset->GrantMade(table) == 0;
 }
 
 void FailStop(bool stopLine)

@@ -23,10 +23,13 @@ namespace xudbmgr::lease {
 
 // ---- names
 
-// The owner of the loaders' tables: the first 10 characters of the logon
-// user name, upper case.  Empty, after a message, when it cannot name an
-// owner (not a plain identifier).
-std::string OwnerPrefix();
+// The tables of `dataset` that an operation of these loaders writes (or
+// reads) with `suffixes`, in the logon user's schema (the owner: the first
+// 10 characters of the user name), opened for it: the user's rights
+// checked and, for a write, the writers' lock waited for (OpenDataset).
+// False after what is missing or the wait was said.
+bool OpenTables(xucommon::DatasetTables& tables, const std::string& dataset, const std::vector<std::string>& suffixes,
+                bool readOnly = false);
 // owner + "." + dataset + suffix, upper case.
 std::string Qualified(const std::string& owner, const std::string& dataset, std::string_view suffix);
 // Index names are cut at 30 characters after the owner and the dot.
@@ -38,25 +41,25 @@ std::string QualifiedIndex(const std::string& owner, const std::string& dataset,
 std::string AskDatasetName(std::string_view prompt, std::string_view defaultName, std::string_view emptyMessage,
                            bool blankAfterMessage = false);
 
-// Whether the user owns a table of the name (kv_qtable).  False when the
-// lookup failed; it has reported the error itself.
-bool TableExists(const std::string& name, bool& exists);
+// Whether the owner's schema holds a table of the name.  False when the
+// lookup failed; it has said so itself.
+bool TableExists(const xucommon::DatasetTables& tables, const std::string& name, bool& exists);
 
 // ---- creation dialogue
 
 struct Creation
 {
-    xucommon::NewTableAccess access; // the access mode and the users it names
-    std::string tables;              // tablespace of tables
-    std::string indexes;             // tablespace of indexes
+    xucommon::DatasetTables* dataset = nullptr; // whose access the dialogue answered
+    std::string tables;                         // tablespace of tables
+    std::string indexes;                        // tablespace of indexes
 };
 
-// The access-mode dialogue (the mode and the users a shared or read-only
-// table is granted to) and the two tablespaces (get_tbsp for the owner).
-// A failing tablespace query ends the program as a failed load.
-Creation AskCreation(const std::string& owner);
-// The grant of a new table by its access mode; false after a database
-// error (not yet reported).
+// The access-mode dialogue (the mode and the users it may name) into the
+// dataset's access, and the two tablespaces (get_tbsp for the owner).  A
+// failing tablespace query ends the program as a failed load.
+Creation AskCreation(xucommon::DatasetTables& dataset);
+// The grants of a new table by the access of its dataset; false after a
+// database error (said with the table; the error is not yet reported).
 bool Grant(const Creation& c, const std::string& table);
 
 // ---- failures

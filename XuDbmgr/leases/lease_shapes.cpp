@@ -13,7 +13,6 @@ namespace {
 
 using kvora::esql::HostVar;
 
-constexpr std::size_t kPrefixWidth = 12;
 constexpr std::size_t kTablespaceWidth = 30;
 constexpr const char* kTableStorage = " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )";
 constexpr const char* kKeyStorage = " STORAGE (INITIAL 100k NEXT 100k PCTINCREASE 0)";
@@ -29,15 +28,14 @@ int HighestOperatorCode(Load& load)
             return 0;
         return SelectInt(load, "select max(code) from " + ops.name);
     }
-    std::array<char, kPrefixWidth + 1> prefix{};
-    prefix.fill(' ');
-    std::copy(load.dataset.begin(), load.dataset.begin() + static_cast<long>(std::min(load.dataset.size(), kPrefixWidth)),
-              prefix.begin());
-    prefix[kPrefixWidth] = '\0';
+    // cre_optable with its own access-mode and tablespace dialogue, in the
+    // schema of the dataset's other tables, where the load reads it.
     std::array<char, kTablespaceWidth + 1> indexes{};
-    const int plen = static_cast<int>(kPrefixWidth), ilen = static_cast<int>(kTablespaceWidth);
+    const int ilen = static_cast<int>(kTablespaceWidth);
     int status = 0;
-    cre_optable(prefix.data(), &plen, indexes.data(), &ilen, &status);
+    load.dsTables.access = xucommon::NewTableAccess();
+    const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(load.dsTables.access);
+    xucommon::CreateOperatorTable(load.dsTables, answers, indexes.data(), &ilen, &status);
     ops.exists = status == 0;
     return 0;
 }

@@ -12,6 +12,8 @@
 
 #include "XuCommon.h"
 
+#include <optional>
+
 namespace xudbmgr::pilease {
 
 namespace {
@@ -280,6 +282,14 @@ void Load(Run& r)
     std::string line;
     bool afterLease = false;
     Lease l;
+    // The writes of the lease being read, and the extent before its
+    // vertices: the last one is undone when the end of the file may cut it.
+    std::optional<detail::WellSavepoint> writes;
+    struct Extent
+    {
+        double maxLat, minLat, maxLon, minLon;
+        bool anyVertex;
+    } before{};
     while (in.Next(line)) {
         const LineKind kind = Classify(line);
         if (kind == LineKind::Skipped)
@@ -293,6 +303,9 @@ void Load(Run& r)
             }
             continue;
         }
+        if (writes)
+            writes->Keep();
+        writes.reset();
         l = Lease();
         l.line = line;
         l.values = ParseLease(line);
@@ -307,9 +320,31 @@ void Load(Run& r)
             FileFailure("Reading", r.inputFile, xforc::kIoBadValue);
         }
         l.number = (r.prefix + unique).substr(0, std::min<std::size_t>(r.prefix.size() + unique.size(), 10));
+        before = {r.maxLat, r.minLat, r.maxLon, r.minLon, r.anyVertex};
+        writes.emplace();
         if (!LeaseStep(r, l))
             SqlFailure(r);
         afterLease = true;
+    }
+    if (writes) {
+        // Undone, where it was kept: its vertex lines may go on in what the file did not hold yet.
+        if (const std::string cut = xucommon::CutAtEnd(r.inputUnit, "lease"); !cut.empty()) {
+            writes->Undo();
+            Msg(" *** The lease " + l.number + " was not loaded: " + cut + " ***", 1);
+            Except(r, l);
+            ++r.refused;
+            if (l.write) {
+                --r.leaseRows;
+                r.vertexRows -= static_cast<int>(l.vertices.size());
+            }
+            r.maxLat = before.maxLat;
+            r.minLat = before.minLat;
+            r.maxLon = before.maxLon;
+            r.minLon = before.minLon;
+            r.anyVertex = before.anyVertex;
+        } else {
+            writes->Keep();
+        }
     }
     // A file that grew while it was read: what it holds beyond was not read.
     if (const std::string grown = xucommon::GrownFileText(r.inputUnit, r.inputFile); !grown.empty())
@@ -341,10 +376,11 @@ extern "C" void ld_pilease(void)
     Mode(r);
     r.dataset = xudbmgr::lease::AskDatasetName(" Enter ORACLE DATASET : [ LOU_STATE ] ", "LOU_STATE",
                                                " --- MUST enter ORACLE DATASET ---");
-    r.owner = xudbmgr::lease::OwnerPrefix();
-    // No other loader writes the dataset's tables while this one does.
-    if (r.owner.empty() || !xudbmgr::detail::LockDatasetTables(r.owner, r.dataset))
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    if (!xudbmgr::lease::OpenTables(r.tables, r.dataset, TableSuffixes()))
         xudbmgr::lease::FailStop();
+    r.owner = r.tables.Owner();
     InputFile(r, units);
     Prefix(r);
     ll2[0] = kZone;

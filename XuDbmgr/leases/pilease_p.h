@@ -53,6 +53,7 @@ struct Run
 {
     bool qc = false;
     std::string dataset, owner;
+    xucommon::DatasetTables tables;   // the dataset's: owner, rights, access
     std::string names[kTableCount];   // owner-qualified, upper case
     bool existed[kTableCount] = {};   // at the start, and not dropped
     lease::Creation creation;
@@ -70,7 +71,7 @@ struct Run
 
     LeaseNumbers numbers;
     int leaseRows = 0, vertexRows = 0, leasesRead = 0;
-    int refused = 0; // lease lines with a byte above 127 in a code
+    int refused = 0; // lease lines with a byte above 127 in a code, or cut by the end of the file
     double maxLat = -1.0e9, minLat = 1.0e10, maxLon = -1.0e9, minLon = 1.0e10;
     bool anyVertex = false;
     std::vector<Block> blocks;
@@ -81,6 +82,8 @@ struct Run
 // Existence, drops, creation of the missing tables and the sequence, and
 // the lookups on existing tables.  False after a database error.
 bool TableStep(Run& r);
+// The suffixes of the dataset's tables, in their order.
+std::vector<std::string> TableSuffixes();
 // The distinct source codes of the lease table (at most 250, in order).
 bool SourceCodes(const Run& r, std::vector<std::string>& codes);
 // The block outline of the run; false after a database error.

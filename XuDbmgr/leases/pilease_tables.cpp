@@ -125,12 +125,16 @@ bool PrepareCursor(const std::string& cursor, const std::string& text)
 
 } // namespace
 
+std::vector<std::string> TableSuffixes()
+{
+    return std::vector<std::string>(std::begin(kSuffixes), std::end(kSuffixes));
+}
+
 bool TableStep(Run& r)
 {
     for (int t = 0; t < kTableCount; ++t) {
-        r.names[t] = lease::Qualified(r.owner, r.dataset, kSuffixes[t]);
-        if (!Exists(detail::Upper(r.dataset + kSuffixes[t]),
-                    "select table_name from user_tables where table_name = :c", r.existed[t]))
+        r.names[t] = r.tables.Named(kSuffixes[t]);
+        if (!lease::TableExists(r.tables, r.dataset + kSuffixes[t], r.existed[t]))
             return false;
     }
     if (!Drop(r, {kLeh, kLel, kLeo, kLel2}, " Lease History Tables exist", " *** Drop Lease History tables ? ") ||
@@ -140,7 +144,7 @@ bool TableStep(Run& r)
     for (bool e : r.existed)
         missing = missing || !e;
     if (missing) {
-        r.creation = lease::AskCreation(r.owner);
+        r.creation = lease::AskCreation(r.tables);
         r.asked = true;
     }
     if (!r.existed[kLeh]) {

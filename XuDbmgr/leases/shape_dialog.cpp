@@ -12,7 +12,6 @@ namespace xudbmgr::shape {
 namespace {
 
 constexpr std::size_t kDatasetWidth = 12;
-constexpr std::size_t kOwnerWidth = 10;
 constexpr std::size_t kTablespaceWidth = 30;
 
 std::string Field(const char* data)
@@ -134,27 +133,33 @@ void AskDataset(Load& load, const DatasetPrompt& p)
 
 void NameTables(Load& load, std::initializer_list<const char*> suffixes)
 {
-    load.owner = detail::Upper(detail::Trim(logon.user.Terminated())).substr(0, kOwnerWidth);
-    if (!kvora::IsPlainIdentifier(load.owner)) {
-        Msg(" *** The user name " + load.owner + " cannot name the owner of the tables ***");
-        Fail(load, "no owner for the tables");
-    }
-    // No other loader writes the dataset's tables while this one does.
-    if (!detail::LockDatasetTables(load.owner, load.dataset))
+    std::vector<std::string> names;
+    for (const char* s : suffixes)
+        names.push_back(load.dataset + s);
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    switch (detail::OpenDataset(load.dsTables, detail::LoadPlan(load.dataset, xucommon::TableSchema::User, names))) {
+    case detail::Opened::Yes:
+        break;
+    case detail::Opened::Refused:
+        Fail(load, load.dsTables.User() + " cannot load the dataset " + load.dataset);
+    case detail::Opened::Busy:
         Fail(load, "another loader writes the tables of " + load.dataset);
+    }
+    load.owner = load.dsTables.Owner();
     load.tables.clear();
     for (const char* s : suffixes) {
         Table t;
         t.suffix = s;
-        t.name = detail::Upper(load.owner + "." + load.dataset + s);
+        t.name = load.dsTables.Named(s);
         load.tables.push_back(t);
     }
 }
 
 void AccessAndTablespaces(Load& load)
 {
-    load.access = xucommon::NewTableAccess();
-    xucommon::AskTableAccess(load.access, xucommon::AccessDialogue::Leases);
+    load.dsTables.access = xucommon::NewTableAccess();
+    xucommon::AskTableAccess(load.dsTables.access, xucommon::AccessDialogue::Leases);
 
     char deflt[kTablespaceWidth + 1] = {}, tables[kTablespaceWidth + 1] = {}, indexes[kTablespaceWidth + 1] = {};
     const int width = static_cast<int>(kTablespaceWidth);

@@ -70,7 +70,9 @@ public:
     std::string dataset;         // upper case, at most 12 characters
     std::string owner;           // first 10 characters of the logon user
     std::vector<Table> tables;   // in the loader's order
-    xucommon::NewTableAccess access; // the access mode and the users it names
+    // The dataset's tables for the one rule of the loaders: their owner,
+    // the user's rights, the writers' lock and the access of those made.
+    xucommon::DatasetTables dsTables;
     std::string defaultTs;       // the user's default tablespace (S5)
     std::string ts;              // tables
     std::string indexTs;         // the INDEXES answer

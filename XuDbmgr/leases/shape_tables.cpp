@@ -31,8 +31,10 @@ std::string DictionaryTablespace(Load& load)
 
 void Grant(Load& load, const Table& table)
 {
-    if (const std::string grant = xucommon::GrantStatement(load.access, table.name); !grant.empty())
-        Exec(load, grant);
+    if (load.dsTables.GrantMade(table.name) == 0)
+        return;
+    Check(load);
+    Fail(load, table.name + " could not be granted");
 }
 
 } // namespace
@@ -67,13 +69,8 @@ void CheckTables(Load& load, std::initializer_list<int> which)
             list.push_back(static_cast<int>(i));
     for (int i : list) {
         Table& t = load.T(i);
-        const std::string name = detail::Upper(load.dataset + t.suffix);
-        const int length = static_cast<int>(name.size());
-        int exists = 0, status = 0;
-        kv_qtable(name.c_str(), &length, &exists, &status);
-        if (status > 0)
-            Stop(load);
-        if (status < 0) {
+        const int exists = load.dsTables.Exists(load.dataset + t.suffix);
+        if (exists < 0) {
             Msg(" *** Oracle error while querying a table_name ***");
             load.failure = Failure::Menu;
             Fail(load, "database error");
@@ -131,10 +128,8 @@ void CreateIndex(Load& load, const std::string& name, const Table& table, std::s
     // name cut at 30), so the check finds it again on a later load.
     const std::string index = detail::Upper(name);
     if (check) {
-        const int length = static_cast<int>(index.size());
-        int exists = 0, status = 0;
-        kv_qindex(index.c_str(), &length, &exists, &status);
-        if (status != 0)
+        const int exists = load.dsTables.IndexExists(index);
+        if (exists < 0)
             Fail(load, "database error");
         if (exists)
             return;

@@ -70,15 +70,20 @@ void Datasets(Run& r)
     r.prodDataset = AskName(" Enter Well Production [WPRO] Dataset : [ ", " --- MUST enter Well Production dataset  ---");
     r.wellDataset = AskName(" Enter Well Info   [WELL_HDR] Dataset : [ ", " --- MUST enter Well Info dataset  ---");
     r.dizi = AskName(" Enter Completion [WELL_DIZI] Dataset : [ ", " --- MUST enter well completion dataset  ---");
-    const std::string owner = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(owner)) {
-        Msg(" *** The user name " + owner + " cannot name the owner of the tables ***", 1);
-        SetLoadFailed();
+    // The owners of the tables read, by the loaders' one rule, and the
+    // user's right to read them, before any other question.
+    xucommon::DatasetTables production, completions;
+    xucommon::DatasetTables::Plan prod = detail::LoadPlan(
+        r.prodDataset, xucommon::TableSchema::Product, {r.prodDataset + "_WPRO_HDR", r.prodDataset + "_WPRO_DAT"});
+    xucommon::DatasetTables::Plan dizi =
+        detail::LoadPlan(r.dizi, xucommon::TableSchema::Product, {r.dizi + "_WELL_DIZI"});
+    prod.readOnly = dizi.readOnly = true;
+    if (detail::OpenDataset(production, prod) != detail::Opened::Yes ||
+        detail::OpenDataset(completions, dizi) != detail::Opened::Yes)
         xforc::Stop();
-    }
-    r.header = owner + "." + r.prodDataset + "_WPRO_HDR";
-    r.data = owner + "." + r.prodDataset + "_WPRO_DAT";
-    r.completions = owner + "." + r.dizi + "_WELL_DIZI";
+    r.header = production.Named("_WPRO_HDR");
+    r.data = production.Named("_WPRO_DAT");
+    r.completions = completions.Named("_WELL_DIZI");
 }
 
 void OutputFile(Run& r)

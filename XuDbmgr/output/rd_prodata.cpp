@@ -189,8 +189,9 @@ extern "C" void rd_prodata(const int* mode, const char* wellId, int /*wellIdLen*
         status = &ignored;
     *status = 0;
     const std::string ds = detail::Upper(Arg(dataset, 12));
+    // In the schema of the dataset's tables, by the loaders' one rule.
     if (ds != g_names.dataset)
-        g_names = {ds, ds + "_WPRO_HDR", ds + "_WPRO_DAT"};
+        g_names = {ds, detail::ProductTable(ds + "_WPRO_HDR"), detail::ProductTable(ds + "_WPRO_DAT")};
     if (mode == nullptr || *mode != 11)
         return;
     ProdataResult& r = prodata_result;

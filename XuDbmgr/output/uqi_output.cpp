@@ -227,6 +227,7 @@ private:
     Selection m_sel;
     uqi::Files m_files;
     std::string m_wellDataset, m_dirDataset, m_base;
+    std::string m_dirPrefix; // OWNER.DATASET of the directional tables read
     int m_count = 0;
     bool m_queryOpen = false;
     // Host variables of the well query, kept for the open.
@@ -250,6 +251,17 @@ void Output::Dialogue()
     m_dirDataset = detail::AskDataset(dir);
     for (std::size_t i = 1; i <= logon.user.Width(); ++i)
         logon.user.At(i) = Upper(logon.user.At(i));
+    // The owner of the directional tables, by the loaders' one rule, and the
+    // user's right to read them, before any other question.
+    xucommon::DatasetTables tables;
+    std::vector<std::string> names;
+    for (const char* suffix : {"_WDIR_HDR", "_WDIR_SRUN", "_WDIR_SSUM", "_WDIR_TIES", "_WDIR_SURV", "_WDIR_COMM"})
+        names.push_back(m_dirDataset + suffix);
+    xucommon::DatasetTables::Plan plan = detail::LoadPlan(m_dirDataset, xucommon::TableSchema::Product, names);
+    plan.readOnly = true;
+    if (detail::OpenDataset(tables, plan) != detail::Opened::Yes)
+        OperatorEnd();
+    m_dirPrefix = tables.Named("");
     m_opt.kind = Choose({" ", " Output Format Options", " ", " (R)aw", " (G)rid", " (T)rue", " (A)ll", " "},
                         " Enter Your Option :  ", "RGTA");
     if (m_opt.kind == 'R') {
@@ -588,10 +600,10 @@ void Output::LogHeader()
 
 void Output::Loop()
 {
-    WellWriter writer(m_opt, m_files, m_dirDataset);
+    WellWriter writer(m_opt, m_files, m_dirPrefix);
     const std::string sql = "select refnum,well_id , to_number(to_char(entry_date,'yyyymmdd')),"
                             "to_number(to_char(rev_date,'yyyymmdd')),nvl(last_rev_by,' ')  FROM " +
-                            detail::Lower(m_dirDataset) + "_wdir_hdr" + Clause();
+                            detail::Lower(m_dirPrefix) + "_wdir_hdr" + Clause();
     Sql().Prepare("XU_WELLQ", sql);
     if (SqlFailed() || !writer.Prepare())
         ErrorEnd(nullptr);

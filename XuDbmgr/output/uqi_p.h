@@ -184,7 +184,8 @@ public:
     enum class Result { Written, Skipped, Failed, NoIgrf, Unconverted };
 
     // `dataset`: the directional dataset (its tables, lower case, no owner).
-    WellWriter(const Options& options, Files& files, const std::string& dataset);
+    // `prefix`: OWNER.DATASET of the directional tables.
+    WellWriter(const Options& options, Files& files, const std::string& prefix);
     // Prepares the queries and loads the area abbreviations; false after a
     // database error.
     bool Prepare();

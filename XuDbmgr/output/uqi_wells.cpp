@@ -268,10 +268,10 @@ Correction Correct(bool grid, char ref, char flag, bool wrongProjection, double 
 
 } // namespace
 
-WellWriter::WellWriter(const Options& options, Files& files, const std::string& dataset)
+WellWriter::WellWriter(const Options& options, Files& files, const std::string& prefix)
     : m_opt(options), m_files(files)
 {
-    const std::string ds = detail::Lower(dataset);
+    const std::string ds = detail::Lower(prefix);
     m_hdr = ds + "_wdir_hdr";
     m_comm = ds + "_wdir_comm";
     m_surv = ds + "_wdir_surv";
@@ -283,7 +283,7 @@ WellWriter::WellWriter(const Options& options, Files& files, const std::string& 
 bool WellWriter::Prepare()
 {
     const std::pair<const char*, std::string> statements[] = {
-        {"XU_PROJ", std::string("select nvl(BASEPROJ,0) from ") + "gulf_mexico_connam2 " + " where " + " stcode = :c"},
+        {"XU_PROJ", "select nvl(BASEPROJ,0) from " + detail::ProductTable("gulf_mexico_connam2") + " where " + " stcode = :c"},
         {"XU_SSUM", "SELECT TOP_DEPTH,BASE_DEPTH,NVL(N_REF_FLAG,' '),NVL(SURV_N_REF,' '),NVL(CORR_ANG_FLAG,' '),"
                     "NVL(CORR_ANG,0.0),NVL(CORR_ANG_DIR,' '),NVL(UNCERTAINTY,' '),NVL(UNCERT_DIST,0.0),NVL(QC_CODE,' '),"
                     "NVL(OPER_CODE,0) FROM " +

@@ -249,10 +249,11 @@ extern "C" void loadhalvik(void)
     const std::string current = xudbmgr::detail::Text(xudbmgr::logon.dataset.View());
     r.dataset = xudbmgr::lease::AskDatasetName(" Enter ORACLE DATASET : [ " + current + " ] ", current,
                                                " --- MUST enter ORACLE DATASET ---");
-    r.owner = xudbmgr::lease::OwnerPrefix();
-    // No other loader writes the dataset's tables while this one does.
-    if (r.owner.empty() || !xudbmgr::detail::LockDatasetTables(r.owner, r.dataset))
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    if (!xudbmgr::lease::OpenTables(r.tables, r.dataset, LandTableSuffixes()))
         xudbmgr::lease::FailStop();
+    r.owner = r.tables.Owner();
     if (!TableStep(r)) {
         SqlErrorHandler(r);
         r.status = -1;

@@ -144,6 +144,9 @@ private:
     bool PointRecord(Item& item, Kind kind, const std::string& record);
     void SurveyLabel(Item& item, const Label& label);
 
+    // An item whose records run to an end of the file that may cut it: named
+    // and left out.
+    bool CutByTheEnd(const Item& item, Kind kind);
     bool WriteTownship(Item& item);
     bool WriteSurvey(Item& item, bool endOfFile);
     bool WriteCulture(Item& item, bool endOfFile);
@@ -248,6 +251,21 @@ bool FileLoader::Header(const std::string& header, Item& item)
     return Coordinate(HeaderBox(header, item.box, code), code, header);
 }
 
+bool FileLoader::CutByTheEnd(const Item& item, Kind kind)
+{
+    // Left out, where the item at the end of a file was written: its end may be cut.
+    static const char* const items[kKinds] = {"survey", "culture", "township"};
+    const std::string cut = xucommon::CutAtEnd(m_unit, items[kind]);
+    if (cut.empty())
+        return false;
+    const std::string line = " *** The " + std::string(items[kind]) + " of area " + item.area + " in " + m_file +
+                             " was not loaded: " + cut + " ***";
+    ToConsole({line});
+    ToLog(m_run, {line});
+    ++m_run.cutItems;
+    return true;
+}
+
 bool FileLoader::Finish(detail::WellSavepoint& item, bool ok)
 {
     if (ok) {
@@ -323,7 +341,7 @@ bool FileLoader::Township(const std::string& header, ItemKind kind, const std::s
     for (;;) {
         std::string record;
         if (!Take(record))
-            return !m_quit && WriteTownship(item);
+            return !m_quit && (CutByTheEnd(item, kTownship) || WriteTownship(item));
         int code = 0;
         if (record[0] == '2') {
             Point at;
@@ -410,6 +428,8 @@ bool FileLoader::Survey(const std::string& header, const SurveyHeader& h)
         return false;
     m_lastArea[kSurvey] = item.area;
     const Stop s = Gather(item, kSurvey);
+    if (s == Stop::EndOfFile && CutByTheEnd(item, kSurvey))
+        return true;
     return s != Stop::Quit && WriteSurvey(item, s == Stop::EndOfFile);
 }
 
@@ -433,6 +453,8 @@ bool FileLoader::Culture(const std::string& header, int type)
         return !m_quit;
     }
     const Stop s = Gather(item, kCulture);
+    if (s == Stop::EndOfFile && CutByTheEnd(item, kCulture))
+        return true;
     return s != Stop::Quit && WriteCulture(item, s == Stop::EndOfFile);
 }
 

@@ -41,9 +41,13 @@ private:
     std::string m_path, m_temp;
 };
 
+// The suffixes of the land tables, in their order.
+std::vector<std::string> LandTableSuffixes();
+
 struct Run
 {
     std::string dataset, owner;
+    xucommon::DatasetTables tables; // the dataset's: owner, rights, access
     std::string names[kTableCount];
     bool existed[kTableCount] = {};
     lease::Creation creation;
@@ -64,6 +68,7 @@ struct Run
     bool committed = false;           // the load's rows are committed
     bool rolledBack = false;          // the load was rolled back (and said so)
     int failedItems = 0;              // items rolled back after a database error
+    int cutItems = 0;                 // items the end of their file may have cut, left out
     bool anyFileFailed = false;
 
     // Per file, and for the whole run.

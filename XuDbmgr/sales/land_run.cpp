@@ -6,8 +6,9 @@
 // the last file, before the indexes are built.  A read error, an unreadable
 // coordinate, a fatal limit or a database error the operator does not go
 // on from rolls the whole load back.  An item whose insert fails, when the
-// operator goes on, is left out; so is a file that cannot be opened.  Both
-// are named at the end, and the program then ends with a failure status.
+// operator goes on, is left out; so are a file that cannot be opened and an
+// item whose records run to an end of its file that may cut it.  They are
+// named at the end, and the program then ends with a failure status.
 #include "land_p.h"
 
 #include "XuCommon.h"
@@ -142,9 +143,12 @@ void CommonEnd(Run& r)
     if (r.failedItems > 0)
         Msg(Formatted("(' *** ',i10,' item(s) could not be written and were left out ***',a)", r.failedItems,
                       xforc::kNul));
+    if (r.cutItems > 0)
+        Msg(Formatted("(' *** ',i10,' item(s) that the end of their file may have cut were left out ***',a)",
+                      r.cutItems, xforc::kNul));
     if (r.anyFileFailed)
         Msg(" *** Input files that could not be opened were not loaded ***");
-    if (r.failedItems > 0 || r.anyFileFailed)
+    if (r.failedItems > 0 || r.cutItems > 0 || r.anyFileFailed)
         SetLoadFailed();
     else
         Msg(" --- Normal completion ---");

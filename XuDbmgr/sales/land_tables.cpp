@@ -60,14 +60,9 @@ const Definition kDefinitions[kTableCount] = {
 bool Exists(Run& r)
 {
     for (int t = 0; t < kTableCount; ++t) {
-        r.names[t] = lease::Qualified(r.owner, r.dataset, kSuffixes[t]);
-        const std::string lower = detail::Lower(r.dataset + kSuffixes[t]);
-        const int nlen = static_cast<int>(lower.size());
-        int exists = 0, status = 0;
-        kv_qtable(lower.c_str(), &nlen, &exists, &status);
-        if (status > 0)
-            Stop();
-        if (status < 0) {
+        r.names[t] = r.tables.Named(kSuffixes[t]);
+        const int exists = r.tables.Exists(r.dataset + kSuffixes[t]);
+        if (exists < 0) {
             Msg(" *** Oracle error while querying a table_name ***");
             Stop();
         }
@@ -106,6 +101,11 @@ bool DropOrAppend(Run& r)
 
 } // namespace
 
+std::vector<std::string> LandTableSuffixes()
+{
+    return std::vector<std::string>(std::begin(kSuffixes), std::end(kSuffixes));
+}
+
 std::string CreateText(const Run& r, Table t)
 {
     const Definition& d = kDefinitions[t];
@@ -121,7 +121,7 @@ bool TableStep(Run& r)
     for (bool e : r.existed)
         missing = missing || !e;
     if (missing)
-        r.creation = lease::AskCreation(r.owner);
+        r.creation = lease::AskCreation(r.tables);
     const std::pair<Table, Kind> based[] = {{kCui, kCulture}, {kSai, kSurvey}, {kTri, kTownship}};
     for (int t = 0; t < kTableCount; ++t) {
         if (!r.existed[t]) {

@@ -283,16 +283,16 @@ int List()
         Msg(" Error opening " + path);
         return Failed(-1);
     }
-    const std::string owner = lease::OwnerPrefix();
-    if (owner.empty())
+    xucommon::DatasetTables leases, sale;
+    if (!lease::OpenTables(leases, leaseDs, {"_LEH"}, true) || !lease::OpenTables(sale, saleDs, {"_LEH"}, true))
         return Failed(1);
-    const std::string leaseTable = lease::Qualified(owner, leaseDs, "_LEH");
-    const std::string saleTable = lease::Qualified(owner, saleDs, "_LEH");
-    for (const auto& [ds, table] : {std::pair{leaseDs, leaseTable}, std::pair{saleDs, saleTable}}) {
+    const std::string leaseTable = leases.Named("_LEH");
+    const std::string saleTable = sale.Named("_LEH");
+    for (const auto& [tables, table] : {std::pair{&leases, leaseTable}, std::pair{&sale, saleTable}}) {
         bool exists = false;
-        // Among the user's own tables (kv_qtable), not all schemas (kv_qobject):
-        // another user's table of the name must not pass for the dataset's.
-        if (!lease::TableExists(ds + "_leh", exists))
+        // In the owner's schema, not all schemas (kv_qobject): another
+        // user's table of the name must not pass for the dataset's.
+        if (!lease::TableExists(*tables, tables->Dataset() + "_LEH", exists))
             return Failed(1);
         if (!exists) {
             Msg(" Table " + table + " does not exist");

@@ -24,15 +24,15 @@ AppendDatasets AskAppendDatasets(const char* saleEmptyMessage, bool blankAfterMe
     return d;
 }
 
-bool TablesExist(const std::string& owner, const std::vector<std::pair<std::string, std::string>>& tables)
+bool TablesExist(const std::vector<std::pair<const xucommon::DatasetTables*, std::string>>& tables)
 {
     for (const auto& [dataset, suffix] : tables) {
         bool exists = false;
         // A failed lookup fails the operation, where it counted as a table present.
-        if (!lease::TableExists(dataset + detail::Lower(suffix), exists))
+        if (!lease::TableExists(*dataset, dataset->Dataset() + suffix, exists))
             return false;
         if (!exists) {
-            Msg(" Table " + lease::Qualified(owner, dataset, suffix) + " does not exist");
+            Msg(" Table " + dataset->Named(suffix) + " does not exist");
             return false;
         }
     }
@@ -55,16 +55,17 @@ std::optional<int> StartAppend(const char* title, const char* saleEmptyMessage, 
         return 0;
     t.datasets = AskAppendDatasets(saleEmptyMessage, blankAfterMessage);
     Msg(" ");
-    t.owner = lease::OwnerPrefix();
     const AppendDatasets& d = t.datasets;
-    // No other loader writes the target's tables while this one does.
-    if (t.owner.empty() || !detail::LockDatasetTables(t.owner, d.target))
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the target's tables while this one does.
+    if (!lease::OpenTables(t.sale, d.sale, {first, second}, true) || !lease::OpenTables(t.target, d.target, {first, second}))
         return Refused();
+    t.owner = t.target.Owner();
     t.targetFirst = lease::Qualified(t.owner, d.target, first);
     t.targetSecond = lease::Qualified(t.owner, d.target, second);
     t.saleFirst = lease::Qualified(t.owner, d.sale, first);
     t.saleSecond = lease::Qualified(t.owner, d.sale, second);
-    if (!TablesExist(t.owner, {{d.target, first}, {d.target, second}, {d.sale, first}, {d.sale, second}}))
+    if (!TablesExist({{&t.target, first}, {&t.target, second}, {&t.sale, first}, {&t.sale, second}}))
         return SqlFailed() ? lease::FailedOperation() : Refused();
     return std::nullopt;
 }

@@ -25,9 +25,10 @@ struct AppendDatasets
 // With `blankAfterMessage` a blank line follows each empty-answer message.
 AppendDatasets AskAppendDatasets(const char* saleEmptyMessage, bool blankAfterMessage);
 
-// Whether each table exists; for the first missing one " Table <name> does
-// not exist".  False also when a lookup failed (it has reported itself).
-bool TablesExist(const std::string& owner, const std::vector<std::pair<std::string, std::string>>& tables);
+// Whether each table (a dataset's and a suffix) exists; for the first
+// missing one " Table <name> does not exist".  False also when a lookup
+// failed (it has said so itself).
+bool TablesExist(const std::vector<std::pair<const xucommon::DatasetTables*, std::string>>& tables);
 
 // A refused append: status 1.
 int Refused();
@@ -36,6 +37,7 @@ int Refused();
 // and the sale's table of each of the two suffixes.
 struct AppendTables
 {
+    xucommon::DatasetTables target, sale; // the target written, the sale read
     std::string owner;
     AppendDatasets datasets;
     std::string targetFirst, targetSecond, saleFirst, saleSecond;

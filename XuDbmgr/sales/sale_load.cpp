@@ -216,8 +216,8 @@ void SaleLoad::SummaryLines(const char* existing, const char* added, const char*
 
 bool SaleLoad::Tables()
 {
-    if (!lease::TableExists(m_ds + detail::Lower(m_first.suffix), m_first.exists) ||
-        !lease::TableExists(m_ds + detail::Lower(m_second.suffix), m_second.exists))
+    if (!lease::TableExists(m_tables, m_ds + m_first.suffix, m_first.exists) ||
+        !lease::TableExists(m_tables, m_ds + m_second.suffix, m_second.exists))
         return false;
     if (!m_first.exists && !m_second.exists)
         return true;
@@ -250,12 +250,11 @@ int SaleLoad::Run()
     m_ds = AskSaleDataset();
     if (m_texts.blankAfterDataset)
         Msg(" ");
-    m_owner = lease::OwnerPrefix();
-    // No other loader writes the dataset's tables while this one does.
-    if (m_owner.empty() || !detail::LockDatasetTables(m_owner, m_ds)) {
-        SetLoadFailed();
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    if (!lease::OpenTables(m_tables, m_ds, {m_first.suffix, m_second.suffix}))
         return 1;
-    }
+    m_owner = m_tables.Owner();
     m_first.name = lease::Qualified(m_owner, m_ds, m_first.suffix);
     m_second.name = lease::Qualified(m_owner, m_ds, m_second.suffix);
     // A failed lookup or drop fails the operation (it returned status 0).
@@ -304,7 +303,7 @@ int SaleLoad::Run()
 void SaleLoad::DropMade(const Table& t)
 {
     bool there = false;
-    if (!lease::TableExists(m_ds + detail::Lower(t.suffix), there) || !there)
+    if (!lease::TableExists(m_tables, m_ds + t.suffix, there) || !there)
         return;
     detail::Sql().ExecuteImmediate("drop table " + t.name);
     if (detail::SqlFailed())

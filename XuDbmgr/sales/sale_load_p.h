@@ -137,6 +137,7 @@ protected:
     Parameters m_p;
     OperatorNames m_ops;
     lease::Units m_units;
+    xucommon::DatasetTables m_tables; // the dataset's: owner, rights, access
     lease::Creation m_creation;
     std::string m_owner, m_ds;
     Table m_first, m_second;

@@ -167,6 +167,9 @@ void AskFiles(Run& r)
 int Dispatch(int option, Run& r)
 {
     Msg(" ");
+    // The writers' locks the operation takes go when it ends: the menu
+    // never returns, and another loader must not wait for it meanwhile.
+    const detail::LoaderOperation operation;
     int status = 0;
     if (option == kNotAvailable) {
         Msg(" NOT AVAILABLE");

@@ -58,7 +58,7 @@ private:
 bool BidHistoryLoad::Create()
 {
     if (!(m_bhiExists && m_bhvExists))
-        m_creation = lease::AskCreation(m_owner);
+        m_creation = lease::AskCreation(m_tables);
     if (!m_bhiExists) {
         Sql().ExecuteImmediate("create table " + m_bhi + "(" + kBhiColumns + "tablespace " + m_creation.tables +
                                " storage (initial 50k next 50k pctincrease 10)");

@@ -73,7 +73,7 @@ private:
 bool LeaseInfoLoad::Create()
 {
     if (!(m_lehExists && m_lelExists))
-        m_creation = lease::AskCreation(m_owner);
+        m_creation = lease::AskCreation(m_tables);
     if (!m_lehExists) {
         Sql().ExecuteImmediate("create table " + m_leh + "(" + lease::kLehColumns + "TABLESPACE " + m_creation.tables +
                                " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )");

@@ -274,13 +274,15 @@ int SetPlotFlags(const Parameters& p)
     const std::string leaseDs = lease::AskDatasetName(" Enter Lease  Oracle Dataset: [ GULF_MEXICO ] ", "GULF_MEXICO",
                                                       " --- MUST enter existing Oracle Dataset ---", true);
     Msg(" ");
-    const std::string owner = lease::OwnerPrefix();
-    // No other loader writes the lease dataset's tables while this one does.
-    if (owner.empty() || !detail::LockDatasetTables(owner, leaseDs))
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the lease dataset's tables while this one
+    // does.
+    xucommon::DatasetTables sale, leases;
+    if (!lease::OpenTables(sale, saleDs, {"_LEH"}, true) || !lease::OpenTables(leases, leaseDs, {"_LEH"}))
         return Refused();
-    const std::string leaseTable = lease::Qualified(owner, leaseDs, "_LEH");
-    const std::string saleTable = lease::Qualified(owner, saleDs, "_LEH");
-    if (!TablesExist(owner, {{leaseDs, "_LEH"}, {saleDs, "_LEH"}}))
+    const std::string leaseTable = leases.Named("_LEH");
+    const std::string saleTable = sale.Named("_LEH");
+    if (!TablesExist({{&leases, "_LEH"}, {&sale, "_LEH"}}))
         return Refused();
     int count = 0;
     if (!CountSale(leaseTable, p.saleName, count))

@@ -58,7 +58,7 @@ private:
 bool LesseeLoad::Create()
 {
     if (!(m_leoExists && m_lel2Exists))
-        m_creation = lease::AskCreation(m_owner);
+        m_creation = lease::AskCreation(m_tables);
     if (!m_leoExists) {
         Sql().ExecuteImmediate("create table " + m_leo + "(REFNUM  NUMBER," + lease::kLeoColumnsAfterRefnum +
                                "TABLESPACE " + m_creation.tables + " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )");

@@ -47,11 +47,15 @@ std::string AskDataset(const DatasetPrompt& p)
             continue;
         }
         if (p.checkLength && name.size() > kMaxDataset) {
+            // Typed, asked again; from an answer file the loader stops.
+            xucommon::RefuseAnswer("longer than 12 characters");
             Msg("--- DATASET name longer than 12 characters ---");
             Msg("--- try again                              ---");
             continue;
         }
         if (!IsDatasetName(name) || name.size() > kMaxDataset) {
+            // Typed, asked again; from an answer file the loader stops.
+            xucommon::RefuseAnswer("no dataset name");
             Msg("--- try again                              ---");
             // The line above alone does not say what is wrong.
             SayNoDatasetName(name);

@@ -58,6 +58,15 @@ constexpr LoaderEntry kLoaders[] = {
 
 } // namespace
 
+std::vector<std::string> LoaderNames()
+{
+    std::vector<std::string> names;
+    for (const LoaderEntry& e : kLoaders)
+        if (e.run || e.runKind)
+            names.emplace_back(e.name);
+    return names;
+}
+
 void RunLoader(std::string_view name, int argument)
 {
     for (const LoaderEntry& e : kLoaders) {
@@ -71,10 +80,7 @@ void RunLoader(std::string_view name, int argument)
             return;
         }
         // The dataset locks the loader took go when it returns or stops.
-        struct Release
-        {
-            ~Release() { ReleaseDatasetTables(); }
-        } release;
+        const LoaderOperation operation;
         if (e.run)
             e.run();
         else

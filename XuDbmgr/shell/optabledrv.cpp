@@ -32,29 +32,33 @@ void SqlError()
     SetLoadFailed();
 }
 
-void Create(const std::string& dataset)
+// cre_optable in the schema of the dataset's tables.
+void Create(xucommon::DatasetTables& tables)
 {
-    const int plen = static_cast<int>(dataset.size());
     char tablespace[31] = {};
     const int tlen = 30;
     int status = 0;
-    cre_optable(dataset.c_str(), &plen, tablespace, &tlen, &status);
+    const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(tables.access);
+    xucommon::CreateOperatorTable(tables, answers, tablespace, &tlen, &status);
+    if (status != 0)
+        SetLoadFailed();
 }
 
 // The count of NAME_20 columns of the table; -1 after a database error.
-int OldColumns(const std::string& table)
+int OldColumns(const xucommon::DatasetTables& tables, const std::string& table)
 {
-    detail::TextVar<30> name, column;
+    detail::TextVar<30> owner, name, column;
+    owner.Set(tables.Owner());
     name.Set(table);
     column.Set("NAME_20");
     int count = 0;
-    // The columns of the user's own table, the one found above.
-    Sql().Prepare("XU_OPT_COLS", " select count(distinct(column_name)) from user_tab_columns  where table_name = :B1 "
-                                 "and column_name = : c1");
+    // The columns of the table found above, in the owner's schema.
+    Sql().Prepare("XU_OPT_COLS", " select count(distinct(column_name)) from all_tab_columns  where owner = :B0 and "
+                                 "table_name = :B1 and column_name = : c1");
     if (!detail::SqlFailed())
         Sql().DeclareCursor("XU_OPT_COLS_C", "XU_OPT_COLS");
     if (!detail::SqlFailed())
-        Sql().Open("XU_OPT_COLS_C", {name.Var(), column.Var()});
+        Sql().Open("XU_OPT_COLS_C", {owner.Var(), name.Var(), column.Var()});
     if (!detail::SqlFailed())
         Sql().Fetch("XU_OPT_COLS_C", {HostVar::Int32(&count)});
     if (detail::SqlFailed())
@@ -74,24 +78,25 @@ void Pass()
     const std::string dataset = detail::AskDataset(prompt);
     if (WithoutOperatorTable(dataset))
         return;
-    // No other loader writes the dataset's tables while this one does.
-    if (!detail::LockDatasetTables(detail::Upper(detail::Trim(logon.user.Terminated())), dataset))
-        return;
     const std::string table = (dataset + "_OPERATORS").substr(0, kMaxTableName);
-    const int nlen = static_cast<int>(table.size());
-    int exists = 0, status = 0;
-    // The user's own table rather than any owner's: cre_optable creates it
-    // there, and the well write finds it there.
-    kv_qtable(table.c_str(), &nlen, &exists, &status);
-    // A query that failed has reported itself; the table then counts as
-    // present, and the structure test says what the database holds.
-    if (exists == 0 && status == 0) {
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    xucommon::DatasetTables tables;
+    xucommon::DatasetTables::Plan plan = detail::LoadPlan(dataset, xucommon::TableSchema::Product, {table});
+    plan.keys = {table, dataset + "_WELL_HDR"};
+    if (detail::OpenDataset(tables, plan) != detail::Opened::Yes)
+        return;
+    // In the schema of the dataset's tables, where the well write finds it.
+    const int exists = tables.Exists(table);
+    // A query that failed has said so; the table then counts as present,
+    // and the structure test says what the database holds.
+    if (exists == 0) {
         Msg(" Operator Table " + table + " is NOT found");
         Msg(" We are creating this operators table now. ");
-        Create(dataset);
+        Create(tables);
         return;
     }
-    const int old = OldColumns(table);
+    const int old = OldColumns(tables, table);
     if (old < 0)
         return SqlError();
     if (old >= 1) {
@@ -102,10 +107,10 @@ void Pass()
             Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");
             return;
         }
-        Sql().ExecuteImmediate("drop table " + table);
+        Sql().ExecuteImmediate("drop table " + tables.Qualified(table));
         if (detail::SqlFailed())
             return SqlError();
-        Create(dataset);
+        Create(tables);
     }
     Msg(" >>>> Operator Table " + table + " already exists");
 }
@@ -118,7 +123,11 @@ extern "C" void optabledrv(void)
 {
     using namespace xudbmgr;
     for (;;) {
-        Pass();
+        {
+            // The dataset's writers' lock goes with the pass.
+            const detail::LoaderOperation operation;
+            Pass();
+        }
         xforc::CloseAll();
         detail::Msg(" ");
         if (detail::AskWord(" Return to main menu  ? ", 0) == 0)

@@ -5,8 +5,10 @@
 
 #include "kvfs.h"
 #include "kvregistry.h"
+#include "ora_ident.h"
 #include "ora_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -35,8 +37,9 @@ int WaitLimit()
 // Takes a lock through `attempt` (which tries it once, giving Held, Busy
 // or Failed with the error), waiting while another loader holds it: a line
 // says so, who holds it (`holder`, "" when not known) and how long the
-// wait may last.  False (said plainly) when the time passes or the lock
-// cannot be taken.
+// wait may last, and another one each time the lock changes hands while
+// this loader waits (a loader that waited with it took it).  False (said
+// plainly) when the time passes or the lock cannot be taken.
 template <class Attempt>
 bool WaitForLock(Attempt attempt, const std::string& what, const std::function<std::string()>& holder)
 {
@@ -45,13 +48,24 @@ bool WaitForLock(Attempt attempt, const std::string& what, const std::function<s
     using Result = decltype(r);
     if (r == Result::Busy) {
         const int limit = WaitLimit();
-        const std::string who = holder ? holder() : std::string();
+        std::string who = holder ? holder() : std::string();
         Msg(Formatted("(' *** ',a,' in use by another loader',a,': waiting for it, at most ',i6,' seconds ***')",
                       what, who.empty() ? std::string() : " (" + who + ")", limit));
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
+        const auto start = std::chrono::steady_clock::now();
+        const auto until = start + std::chrono::seconds(limit);
         while (r == Result::Busy && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
             r = attempt(&error);
+            if (r != Result::Busy || !holder)
+                continue;
+            const std::string now = holder();
+            if (now.empty() || now == who)
+                continue;
+            who = now;
+            const auto left = std::chrono::duration_cast<std::chrono::seconds>(until - std::chrono::steady_clock::now());
+            Msg(Formatted("(' *** ',a,' now in use by another loader (',a,'): still waiting, at most ',i6,' seconds "
+                          "more ***')",
+                          what, who, static_cast<int>(std::max<long long>(left.count(), 0))));
         }
         if (r == Result::Held)
             Msg(" *** The other loader is done: the load goes on ***");
@@ -121,7 +135,29 @@ std::vector<std::unique_ptr<HeldLock>>& HeldLocks()
     return *held;
 }
 
+// Where the locks of each operation running begin in HeldLocks.
+std::vector<std::size_t>& Operations()
+{
+    static auto* marks = new std::vector<std::size_t>;
+    return *marks;
+}
+
 } // namespace
+
+LoaderOperation::LoaderOperation()
+{
+    Operations().push_back(HeldLocks().size());
+}
+
+LoaderOperation::~LoaderOperation()
+{
+    const std::size_t mark = Operations().back();
+    Operations().pop_back();
+    auto& held = HeldLocks();
+    // The newest first, as they were taken.
+    while (held.size() > mark)
+        held.pop_back();
+}
 
 bool LockDatasetTables(const std::string& owner, const std::string& dataset)
 {
@@ -137,9 +173,59 @@ bool LockDatasetTables(const std::string& owner, const std::string& dataset)
     return true;
 }
 
-void ReleaseDatasetTables()
+Opened OpenDataset(xucommon::DatasetTables& tables, xucommon::DatasetTables::Plan plan)
 {
-    HeldLocks().clear();
+    if (!kvora::IsPlainIdentifier(plan.user)) {
+        Msg(" *** The user name " + plan.user + " cannot name the owner of the tables ***");
+        SetLoadFailed();
+        return Opened::Refused;
+    }
+    const bool readOnly = plan.readOnly;
+    // Before any question: a load the user cannot do asks nothing more.
+    if (!tables.Open(std::move(plan))) {
+        SetLoadFailed();
+        return Opened::Refused;
+    }
+    if (readOnly)
+        return Opened::Yes;
+    // No other loader writes the dataset's tables while this one does, on
+    // this machine or another one that uses the service.
+    if (!LockDatasetTables(tables.Owner(), tables.Dataset()))
+        return Opened::Busy;
+    // Checked again with the lock held: a loader waited for may have made
+    // the dataset's tables, as their maker.
+    if (!tables.Check()) {
+        SetLoadFailed();
+        return Opened::Refused;
+    }
+    if (tables.CompleteGrants() != 0)
+        SetLoadFailed();
+    return Opened::Yes;
+}
+
+std::string ProductTable(const std::string& name)
+{
+    kvora::Session* s = Sql().session();
+    if (!s)
+        return name;
+    try {
+        return xucommon::ProductDatasetOwner(s->User(), {Upper(name)}) + "." + name;
+    } catch (const kvora::OraException&) {
+        return name; // the statement reports what is wrong
+    }
+}
+
+xucommon::DatasetTables::Plan LoadPlan(const std::string& dataset, xucommon::TableSchema schema,
+                                       std::vector<std::string> tables)
+{
+    xucommon::DatasetTables::Plan plan;
+    plan.user = Upper(Trim(logon.user.Terminated()));
+    plan.dataset = Upper(dataset);
+    plan.schema = schema;
+    for (std::string& t : tables)
+        t = Upper(t);
+    plan.tables = std::move(tables);
+    return plan;
 }
 
 } // namespace xudbmgr::detail

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvfs {
 class FileLock;
@@ -242,6 +243,8 @@ bool EnsureConnected();
 // Runs the loader of that name (with its argument when it takes one).  A
 // loader that is not part of this build says so and returns.
 void RunLoader(std::string_view name, int argument = 0);
+// The names of the loaders the menus reach that this build holds.
+XUDBMGR_API std::vector<std::string> LoaderNames();
 
 // ---- datasets (dataset_prompt.cpp)
 
@@ -286,14 +289,39 @@ private:
     kvora::Session* m_session = nullptr;
 };
 
-// DatasetLock::Take for the loader that runs, unless it holds the lock
-// already; the locks are let go when the loader returns to the menu or the
-// program stops (RunLoader).
+// DatasetLock::Take for the operation that runs, unless it holds the lock
+// already; the locks are let go when the operation ends or the program
+// stops.
 bool LockDatasetTables(const std::string& owner, const std::string& dataset);
-void ReleaseDatasetTables();
+// One operation of a loader (RunLoader runs one; a loader's own menu one
+// per entry): the writers' locks taken while it lives go with it.
+class XUDBMGR_API LoaderOperation
+{
+public:
+    LoaderOperation();
+    ~LoaderOperation();
+    LoaderOperation(const LoaderOperation&) = delete;
+    LoaderOperation& operator=(const LoaderOperation&) = delete;
+};
+
+// The plan of a load of `dataset` by the logged-on user: the short names
+// of its tables (upper-cased here).
+xucommon::DatasetTables::Plan LoadPlan(const std::string& dataset, xucommon::TableSchema schema,
+                                       std::vector<std::string> tables);
+// The dataset's tables for a loader operation: their owner and the user's
+// rights checked before any question (DatasetTables::Open), then, for a
+// load that writes, the writers' lock waited for, the check again and the
+// grants its tables lack completed.  Refused or Busy after what is missing
+// or the wait was said, with the run marked as failed.
+enum class Opened { Yes, Refused, Busy };
+// A table of the product's map data (GULF_MEXICO_CONNAM2 ...), qualified
+// by its owner under the same rule: the user's own schema when it holds
+// it, else the product schema's.
+std::string ProductTable(const std::string& name);
+Opened OpenDataset(xucommon::DatasetTables& tables, xucommon::DatasetTables::Plan plan);
 
 // Asks until a dataset name of letters, digits and underscores is given.
-std::string AskDataset(const DatasetPrompt& p);
+XUDBMGR_API std::string AskDataset(const DatasetPrompt& p);
 // The line that says a typed name is no dataset name, and what one is.
 void SayNoDatasetName(const std::string& name);
 

@@ -149,8 +149,10 @@ bool LookUpWell(const mms::Survey& survey, WellPlace& place)
     detail::TextVar<5> stcode;
     stcode.SetField(welldata.surfscc.View());
     int baseProj = 0;
-    Sql().Prepare("XW_PROJ", std::string("select nvl(BASEPROJ,0) from ") + "gulf_mexico_connam2 " + " where " +
+    Sql().Prepare("XW_PROJ", "select nvl(BASEPROJ,0) from " + detail::ProductTable("gulf_mexico_connam2") + " where " +
                                  " stcode = :c");
+    if (SqlFailed())
+        return false;
     Sql().DeclareCursor("XW_PROJ_C", "XW_PROJ");
     Sql().Open("XW_PROJ_C", {stcode.Var()});
     if (SqlFailed())
@@ -450,6 +452,10 @@ extern "C" void load_wdir(int* /*selection*/)
         return;
     }
     Banner();
-    while (Pass() == Outcome::NextPass) {
+    // The dataset's writers' lock goes with each pass.
+    for (;;) {
+        const detail::LoaderOperation operation;
+        if (Pass() != Outcome::NextPass)
+            break;
     }
 }

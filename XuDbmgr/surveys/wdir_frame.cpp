@@ -45,36 +45,40 @@ int Today()
 
 bool TableNames(const std::string& ds, Tables& t)
 {
-    const std::string owner = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(owner)) {
-        Msg(" *** The user name " + owner + " cannot name the owner of the tables ***");
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    xucommon::DatasetTables::Plan plan = detail::LoadPlan(ds, xucommon::TableSchema::Product, {});
+    for (const char* suffix : {"_WDIR_HDR", "_WDIR_SRUN", "_WDIR_SSUM", "_WDIR_TIES", "_WDIR_SURV", "_WDIR_COMM"})
+        plan.tables.push_back(plan.dataset + suffix);
+    plan.keys = {plan.dataset + "_WDIR_HDR", plan.dataset + "_WELL_HDR"};
+    switch (detail::OpenDataset(t.dataset, plan)) {
+    case detail::Opened::Yes:
+        break;
+    case detail::Opened::Refused:
         return false;
+    case detail::Opened::Busy:
+        FailStop(false);
     }
-    const std::string prefix = owner + "." + ds;
-    t.hdr = prefix + "_WDIR_HDR";
-    t.comm = prefix + "_WDIR_COMM";
-    t.ssum = prefix + "_WDIR_SSUM";
-    t.srun = prefix + "_WDIR_SRUN";
-    t.ties = prefix + "_WDIR_TIES";
-    t.surv = prefix + "_WDIR_SURV";
+    t.hdr = t.dataset.Named("_WDIR_HDR");
+    t.comm = t.dataset.Named("_WDIR_COMM");
+    t.ssum = t.dataset.Named("_WDIR_SSUM");
+    t.srun = t.dataset.Named("_WDIR_SRUN");
+    t.ties = t.dataset.Named("_WDIR_TIES");
+    t.surv = t.dataset.Named("_WDIR_SURV");
     return true;
 }
 
-bool OfferTables(const std::string& ds, const Tables& t, int& creationStatus, int& nextRefnum)
+bool OfferTables(const std::string& ds, Tables& t, int& creationStatus, int& nextRefnum)
 {
-    // No other loader writes the dataset's tables while this one does.
-    if (!detail::LockDatasetTables(detail::Upper(detail::Trim(logon.user.Terminated())), ds))
-        FailStop(false);
     const std::string tested = detail::Lower(ds) + "_wdir_hdr";
-    const int nlen = static_cast<int>(tested.size());
-    int exists = 0, status = 0;
-    kv_qtable(tested.c_str(), &nlen, &exists, &status);
-    if (status != 0) {
+    const int exists = t.dataset.Exists(tested);
+    if (exists < 0) {
         Msg(" Error in querying a table ");
         FailStop(false);
     }
     int maxRefnum = 0, headers = 0;
-    if (exists) {
+    bool found = exists != 0;
+    if (found) {
         Msg("  *** WDIR table : " + tested + "   exists ***");
         if (AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
             for (const std::string* table : {&t.comm, &t.surv, &t.ssum, &t.srun, &t.ties, &t.hdr}) {
@@ -87,23 +91,22 @@ bool OfferTables(const std::string& ds, const Tables& t, int& creationStatus, in
                 Msg(" Table " + name + " dropped");
             }
             Sql().Commit();
-            exists = 0;
+            found = false;
         } else {
-            Sql().SelectInto("select nvl(max(refnum),0),nvl(count(refnum),0) from " + ds + "_wdir_hdr", {},
+            Sql().SelectInto("select nvl(max(refnum),0),nvl(count(refnum),0) from " + t.hdr, {},
                              {HostVar::Int32(&maxRefnum), HostVar::Int32(&headers)});
             if (SqlFailed())
                 return false;
         }
     }
-    if (!exists) {
+    if (!found) {
         if (AskWord(" Would you like to create databases at this time ? ", 1) == 0)
             xforc::Stop();
         const int flags[6] = {0, 1, 0, 0, 0, 0};
         char tbsp[31];
         std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
         tbsp[30] = '\0';
-        const int plen = static_cast<int>(ds.size()), tlen = 30;
-        cora_new_welltb(ds.c_str(), &plen, tbsp, &tlen, flags, &creationStatus);
+        xucommon::NewWellTables(t.dataset, tbsp, flags, &creationStatus);
         if (creationStatus != 0) {
             Msg(" *** Error opening well database files ***", 1);
             FailStop(true);

@@ -6,15 +6,19 @@
 // statements with its own prefix ("XW_", "XL_").
 #pragma once
 
+#include "XuCommon.h"
+
 #include <string>
 #include <vector>
 
 namespace xudbmgr::wdirframe {
 
-// The directional tables of a dataset, owner-qualified, upper case.
+// The directional tables of a dataset, owner-qualified, upper case, and
+// the dataset's tables for the loaders' one rule (owner, rights, grants).
 struct Tables
 {
     std::string hdr, comm, ssum, srun, ties, surv;
+    xucommon::DatasetTables dataset;
 };
 
 // Frees the unit, when one is taken.
@@ -24,13 +28,14 @@ void ReleaseUnit(int& unit);
 [[noreturn]] void FailStop(bool stopLine);
 // Today as the date number of the header rows.
 int Today();
-// The tables of the dataset `ds`, owned by the logon user; false (after a
-// message) when the user name cannot name their owner.
+// The tables of the dataset `ds` opened for the pass (OpenDataset): their
+// owner, the user's rights and the writers' lock; false (after a message)
+// when the load cannot go on.
 bool TableNames(const std::string& ds, Tables& t);
 // The table test, the drop and creation offers and the refnum counter:
 // `nextRefnum` is one above the highest of the header table.  False after
 // a database error (the caller reports it); the stops end the process.
-bool OfferTables(const std::string& ds, const Tables& t, int& creationStatus, int& nextRefnum);
+bool OfferTables(const std::string& ds, Tables& t, int& creationStatus, int& nextRefnum);
 // The input file, opened on `unit`; false when the operator gives up.
 bool InputFile(int& unit);
 // The six inserts; false after a database error.

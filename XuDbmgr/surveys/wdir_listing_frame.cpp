@@ -265,7 +265,11 @@ void RunListingLoader(const ListingFormat& format)
     Msg(" Read input data file, load to Directional Survey tables");
     if (AskWord(" Continue ? ", 1) != 1)
         xforc::Stop();
-    while (RunPass(format) == Outcome::NextPass) {
+    // The dataset's writers' lock goes with each pass.
+    for (;;) {
+        const detail::LoaderOperation operation;
+        if (RunPass(format) != Outcome::NextPass)
+            break;
     }
 }
 

@@ -115,12 +115,18 @@ TEST_F(WellAngles, ADateTypedByTheUser)
 
 TEST_F(WellAngles, DatasetAnswersAndMissingTables)
 {
-    // A 13-character name is refused; a dataset without well tables ends the
-    // report with the database's message.
-    const Session s = Report({"ABCDEFGHIJKLM", "NOSUCHSET"});
+    // A 13-character name from an answer file stops the report, out of
+    // step; a dataset without well tables ends it with the database's
+    // message.
+    Session s = Report({"ABCDEFGHIJKLM", "NOSUCHSET"});
+    EXPECT_EQ(s.exitCode, 1);
+    EXPECT_TRUE(Contains(s.output, " *** The answers are out of step with the questions: line 6 of the answer file "
+                                   "does not fit the question \"Enter WELL Info Dataset : [  GULF_MEXICO ]\" (longer "
+                                   "than 12 characters)"))
+        << s.output;
+    EXPECT_FALSE(Contains(s.output, "Enter well API number : "));
+    s = Report({"NOSUCHSET"});
     EXPECT_NE(s.exitCode, 0);
-    EXPECT_TRUE(Contains(s.output, "--- DATASET name longer than 12 characters ---\n"
-                                   "--- try again                              ---"));
     EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ")) << s.output;
     EXPECT_FALSE(Contains(s.output, "Enter well API number : "));
 }

@@ -63,12 +63,12 @@ TEST_F(GrownFile, EveryLoaderReadsTheFileAsItWasWhenItOpenedItAndSaysItGrew)
         {"OOSA", "oosa_wells.dat", {"1", "2", "", "<DS>", "", "", "<FILE>"},
          " Do you want to load well drilling history ?  [ Yes ] ", {"", "", "", "", "", "", ""}, "<DS>_WELL_HDR",
          true},
-        {"velocity", "velocity_mms.dat", {"10", "", "", "<DS>", "", "", "<FILE>"}, " Enter Travel Time : [   1 ] ",
+        {"velocity", "velocity_mms.dat", {"10", "", "", "<DS>", "", "<FILE>"}, " Enter Travel Time : [   1 ] ",
          {"", "n"}, "<DS>_WVEL_CNTL", true},
-        {"tops", "tops_paleo.csv", {"3", "", "<DS>", "", "", "", "", "<FILE>"},
+        {"tops", "tops_paleo.csv", {"3", "", "<DS>", "", "", "", "<FILE>"},
          " Enter the depth units (F)eet or (M)eter : [ F ] ", {"", "", "", "", "n"}, "<DS>_WTOP_CNTL", true},
         {"PI lease", "pi_leases.dat", {"5", "", "2", "<DS>", "<FILE>"},
-         " Do you want a prefix attached to the lease number ?  [ No ] ", {"", "", "", "", ""}, "<DS>_LEH", false},
+         " Do you want a prefix attached to the lease number ?  [ No ] ", {"", "", "", "", ""}, "<DS>_LEH", true},
     };
     for (const GrowCase& c : cases) {
         const std::string file = m_folder + "/" + c.sample;

@@ -36,18 +36,26 @@ protected:
 
 TEST_F(LoaderOptions, TheDatasetPromptWantsAPlainNameOfTwelveCharacters)
 {
-    const Session s = Answers({"2", "1", "", "ABCDEFGHIJKLM", "A-B", "MY SET", "1SET", "hlv", "n"});
-    EXPECT_EQ(s.exitCode, 0);
-    EXPECT_EQ(Occurrences(s.output, " --- MUST enter ORACLE dataset  ---"), 1);
-    EXPECT_EQ(Occurrences(s.output, "--- DATASET name longer than 12 characters ---"), 1);
-    EXPECT_EQ(Occurrences(s.output, "--- try again                              ---"), 4);
-    // A name of other characters is said to be none, with the rule.
-    for (const char* name : {"A-B", "MY SET", "1SET"})
-        EXPECT_TRUE(Contains(s.output, "--- try again                              ---\n *** " + std::string(name) +
-                                           " is no dataset name: use a letter, then letters, digits or _ (at most "
-                                           "12) ***\n"))
+    // From an answer file an empty answer is asked again, and a name that is
+    // none stops the load: the answers are out of step (typed, it is said
+    // and asked again).
+    const std::pair<const char*, const char*> refused[] = {{"ABCDEFGHIJKLM", "longer than 12 characters"},
+                                                           {"A-B", "no dataset name"},
+                                                           {"MY SET", "no dataset name"},
+                                                           {"1SET", "no dataset name"}};
+    for (const auto& [name, why] : refused) {
+        const Session s = Answers({"2", "1", "", name, "hlv", "n"});
+        EXPECT_EQ(s.exitCode, 1) << name << "\n" << s.output;
+        EXPECT_EQ(Occurrences(s.output, " --- MUST enter ORACLE dataset  ---"), 1) << name;
+        EXPECT_TRUE(Contains(s.output, " *** The answers are out of step with the questions: line 7 of the answer "
+                                       "file does not fit the question \"Enter ORACLE DATASET :\" (" +
+                                           std::string(why) + ")"))
             << name << "\n" << s.output;
+        EXPECT_FALSE(Contains(s.output, " Would you like to create WELL databases at this time ? ")) << name;
+    }
     // The name in upper case names the tables; "n" declines their creation.
+    const Session s = Answers({"2", "1", "hlv", "n"});
+    EXPECT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " Would you like to create WELL databases at this time ? "));
     EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'HLV%'"), "0");
 }

@@ -1,7 +1,7 @@
 // Loaders of different kinds on one dataset, and the access they give the
 // tables they make: the OOSA and Scout loaders wait for a well loader that
 // writes their dataset (on the test server, from two machines), a Scout
-// load gives every table it makes what the access mode says, an answer
+// load gives every table it makes to every user of the service, an answer
 // file of the table dialogues' questions alone keeps step, and a service
 // whose database the server lacks says so at the logon.
 #include "xudbmgr_fixture.h"
@@ -40,12 +40,13 @@ std::vector<std::string> OosaAnswers(const std::string& file, bool checkRun)
     return a;
 }
 
-std::vector<std::string> ScoutAnswers(const std::string& file, bool checkRun, const std::string& access = "")
+std::vector<std::string> ScoutAnswers(const std::string& file, bool checkRun)
 {
-    // The check run makes the tables and ends before the load; the load
-    // keeps them and loads (no source codes: the check run stored no wells).
+    // The check run makes the tables (asking no access mode) and ends
+    // before the load; the load keeps them and loads (no source codes: the
+    // check run stored no wells).
     std::vector<std::string> a =
-        checkRun ? std::vector<std::string>{"1", "1", "", "", "", access, "1", file, "", "", "", "", "n"}
+        checkRun ? std::vector<std::string>{"1", "1", "", "", "", "1", file, "", "", "", "", "n"}
                  : std::vector<std::string>{"1", "1", "", "", "n", "n", "n", "2", file, "", "", "2", "n", "", "y"};
     // Defaults for the other questions and the closing " Continue ? ".
     a.insert(a.end(), 400, "");
@@ -177,10 +178,11 @@ TEST_F(ServerLoaders, TheScoutLoaderWaitsForAWellLoaderOfItsDataset)
               "0|0");
 }
 
-// Each access mode on every table a Scout load makes in both datasets: the
-// user named gets what the mode says.  (The parsing library's casing and
-// completion tables keep the grants of the library's own scripts.)
-TEST_F(ServerLoaders, EachAccessModeGivesEveryTableOfAScoutLoadWhatItSays)
+// A Scout load asks no access mode (its dialogue has none): every table it
+// makes in both datasets is granted to every other user of the service,
+// as mode 1 does.  (The parsing library's casing and completion tables
+// keep the grants of the library's own scripts.)
+TEST_F(ServerLoaders, EveryTableOfAScoutLoadIsGrantedToEveryUserOfTheService)
 {
     const std::string user = "READER_" + std::to_string(getpid());
     std::string message;
@@ -188,37 +190,27 @@ TEST_F(ServerLoaders, EachAccessModeGivesEveryTableOfAScoutLoadWhatItSays)
     const std::string ofTheLoad = "SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
                                   "WHERE n.nspname = 'TAMBRIN' AND c.relkind = 'r' AND c.relname LIKE 'SCOUT%' AND "
                                   "c.relname NOT IN ('SCOUT_WEH_CASE_INFO', 'SCOUT_WEH_DIZI_INFO') ORDER BY 1";
-    struct Case
-    {
-        const char* mode;
-        const char* privileges; // select, insert, update, delete
-    };
-    for (const Case& c : {Case{"1", "tttt"}, Case{"2", "ffff"}, Case{"3", "tfff"}}) {
-        // the tables of an earlier case go, so that this load makes them all
-        for (const Row& t : Admin(ofTheLoad))
-            ServerAdmin(m_serverDatabase).Exec("DROP TABLE IF EXISTS \"TAMBRIN\".\"" + t[0] + "\" CASCADE");
-        const Session s = Run(AfterLogon(ScoutAnswers(DataFile("scout_week1.dat"), true, c.mode + (" " + user))));
-        ASSERT_EQ(s.exitCode, 0) << s.output;
-        EXPECT_EQ(Occurrences(s.output, "Enter your access mode : [ 1 ] "), 1) << s.output;
-        // the well and history families of both datasets, and their _WEI
-        // and _WEH: 14 each
-        const Rows made = Admin(ofTheLoad);
-        EXPECT_EQ(made.size(), 28u) << s.output;
-        for (const char* table : {"SCOUTCHECK_WEI", "SCOUTCHECK_WEH", "SCOUT_WEI", "SCOUT_WEH", "SCOUT_WEH_DRLG"})
-            EXPECT_NE(std::find(made.begin(), made.end(), Row{table}), made.end()) << table;
-        std::string expected;
-        for (const char* p = c.privileges; *p; ++p)
-            expected += *p == 't' ? "true" : "false";
+    for (const Row& t : Admin(ofTheLoad))
+        ServerAdmin(m_serverDatabase).Exec("DROP TABLE IF EXISTS \"TAMBRIN\".\"" + t[0] + "\" CASCADE");
+    const Session s = Run(AfterLogon(ScoutAnswers(DataFile("scout_week1.dat"), true)));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_FALSE(Contains(s.output, "Enter your access mode")) << s.output;
+    // the well and history families of both datasets, and their _WEI and
+    // _WEH: 14 each
+    const Rows made = Admin(ofTheLoad);
+    EXPECT_EQ(made.size(), 28u) << s.output;
+    for (const char* table : {"SCOUTCHECK_WEI", "SCOUTCHECK_WEH", "SCOUT_WEI", "SCOUT_WEH", "SCOUT_WEH_DRLG"})
+        EXPECT_NE(std::find(made.begin(), made.end(), Row{table}), made.end()) << table;
+    for (const std::string& who : {user, std::string("GOMDATA")})
         for (const Row& t : made) {
             const std::string table = "'\"TAMBRIN\".\"" + t[0] + "\"'";
-            EXPECT_EQ(AdminValue("SELECT has_table_privilege('" + user + "', " + table + ", 'SELECT')::text || "
-                                 "has_table_privilege('" + user + "', " + table + ", 'INSERT')::text || "
-                                 "has_table_privilege('" + user + "', " + table + ", 'UPDATE')::text || "
-                                 "has_table_privilege('" + user + "', " + table + ", 'DELETE')::text"),
-                      expected)
-                << c.mode << " " << t[0];
+            EXPECT_EQ(AdminValue("SELECT has_table_privilege('" + who + "', " + table + ", 'SELECT')::text || "
+                                 "has_table_privilege('" + who + "', " + table + ", 'INSERT')::text || "
+                                 "has_table_privilege('" + who + "', " + table + ", 'UPDATE')::text || "
+                                 "has_table_privilege('" + who + "', " + table + ", 'DELETE')::text"),
+                      "truetruetruetrue")
+                << who << " " << t[0];
         }
-    }
 }
 
 // A service whose database the server does not have: the loader's logon
@@ -242,7 +234,8 @@ TEST_F(ServerLoaders, AServiceWithoutItsDatabaseSaysTheServerAnswers)
 // The answers an answer file gives the questions of the table dialogues
 // alone (no question of users), with Enter at the access mode: each answer
 // meets its question, in the order they come, and the load completes;
-// Enter takes mode 1, which names nobody, and says so.
+// Enter takes mode 1 (every user of the service), said by the menu's lines
+// as they stand.
 TEST_F(DemoDatabase, AnAnswerFileOfTheTableDialoguesKeepsStep)
 {
     struct Case
@@ -264,11 +257,11 @@ TEST_F(DemoDatabase, AnAnswerFileOfTheTableDialoguesKeepsStep)
           " Enter source code for input data : [ from input file ] ", " Enter well exception file : [ default ] ",
           " --- Beginning Load of Well Data ---", " Return to main menu  ? "},
          "HLV_WELL_HDR", 297},
-        // (the demo holds OOSA's history header: its drop is offered)
+        // (the demo's OOSA history header is GOMDATA's, not of TAMBRIN's
+        // dataset: no drop is offered)
         {"OOSA",
-         {"1", "2", "", "", "", "", "", oosa, "", "", "", "", "", "", ""},
-         {" Enter OOSA DATASET : [ OOSA ] ", " Would you like to drop these drilling history tables ?  [ No ] ",
-          " Would you like to create Well info/ history databases at this time ?  [ Yes ] ",
+         {"1", "2", "", "", "", "", oosa, "", "", "", "", "", "", ""},
+         {" Enter OOSA DATASET : [ OOSA ] ", " Would you like to create Well info/ history databases at this time ?  [ Yes ] ",
           " Enter your load option : [2]  ", " Enter your input data file name ",
           " Do you want to load well drilling history ?  [ Yes ] ", " Enter Your Option : [2]  ",
           " Operator Table OOSA_OPERATORS is NOT found", "  Enter your access mode : [ 1 ] ",
@@ -277,8 +270,10 @@ TEST_F(DemoDatabase, AnAnswerFileOfTheTableDialoguesKeepsStep)
           " --- Beginning Load of Well Data ---"},
          "OOSA_WELL_HDR", 40},
     };
-    const std::string nobody = " *** Access mode 1 - Shared names nobody: the new tables are granted to no other "
-                               "user (to name them, answer 1 and their names) ***\n";
+    const std::string menu = " ---- Database Access Modes ----\n\n 1 - Public:  Select, Insert, Update, Delete to all "
+                             "users\n 2 - Private:  No access to other users\n 3 - Read Only:  Select only access to "
+                             "other users\n     (for some users alone, name them after the mode: 1 ALICE BOB)\n\n"
+                             "  Enter your access mode : [ 1 ] ";
     for (const Case& c : cases) {
         std::vector<std::string> a = Logon();
         a.insert(a.end(), c.answers.begin(), c.answers.end());
@@ -291,7 +286,8 @@ TEST_F(DemoDatabase, AnAnswerFileOfTheTableDialoguesKeepsStep)
             at = next + q.size();
         }
         EXPECT_EQ(Occurrences(s.output, "Enter your access mode"), 1) << c.loader;
-        EXPECT_EQ(Occurrences(s.output, nobody), 1) << c.loader << "\n" << s.output;
+        EXPECT_EQ(Occurrences(s.output, menu), 1) << c.loader << "\n" << s.output;
+        EXPECT_FALSE(Contains(s.output, " *** Access mode")) << c.loader;
         for (const char* astray : {"There is NO default value", "Invalid Answer", "Enter a user", "Grant access"})
             EXPECT_FALSE(Contains(s.output, astray)) << c.loader << ": " << astray;
         EXPECT_EQ(Count(c.table), c.wells) << c.loader;

@@ -102,8 +102,7 @@ protected:
         if (tablesExist) {
             a.push_back(""); // keep the tables
         } else {
-            a.push_back(""); // create them
-            a.push_back(""); // grant nothing
+            a.push_back(""); // create them (the dialogue asks no access mode)
         }
         a.push_back(file);
         if (surveyExists)

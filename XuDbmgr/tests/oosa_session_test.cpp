@@ -273,16 +273,25 @@ TEST_F(OosaLoad, AFailedWellIsRolledBackAndTheReportSaysWhatWasLoaded)
 
 TEST_F(OosaLoad, TheDatasetCannotBeScout)
 {
+    // From an answer file the Scout dataset, or a name that is none, stops
+    // the load: the answers are out of step (typed, it is asked again).
+    for (const auto& [name, why] : {std::pair{"scout", "the Scout dataset itself"}, {"a-b", "no dataset name"}}) {
+        std::vector<std::string> a = Logon();
+        for (const char* s : {"1", "2", "", name, "oosa2", "n"})
+            a.push_back(s);
+        const Session s = Run(a);
+        EXPECT_EQ(s.exitCode, 1) << name << "\n" << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** The answers are out of step with the questions: line 7 of the answer "
+                                       "file does not fit the question \"Enter OOSA DATASET : [ OOSA ]\" (" +
+                                           std::string(why) + ")"))
+            << name << "\n" << s.output;
+        EXPECT_FALSE(Contains(s.output, " Would you like to create Well info/ history databases at this time ? "));
+    }
     std::vector<std::string> a = Logon();
-    for (const char* s : {"1", "2", "", "scout", "a-b", "oosa2", "n"})
+    for (const char* s : {"1", "2", "", "oosa2", "n"})
         a.push_back(s);
     const Session s = Run(a);
-    EXPECT_EQ(s.exitCode, 0);
-    EXPECT_EQ(Occurrences(s.output, " Your Scout Check should not be SCOUT . . ."), 1);
-    EXPECT_EQ(Occurrences(s.output, " --- MUST enter ORACLE Scout Check dataset  ---"), 1);
-    EXPECT_TRUE(Contains(s.output, " *** A-B is no dataset name: use a letter, then letters, digits or _ (at most 12) "
-                                   "***\n"))
-        << s.output;
+    EXPECT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " Would you like to create Well info/ history databases at this time ? "));
     EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'OOSA2%'"), "0");
 }

@@ -276,6 +276,25 @@ TEST_F(PiLoad, AnUnreadableVertexLoadsNothing)
     EXPECT_EQ(Count("LOU_STATE_LBD"), 0);
 }
 
+// A file whose last line has no line end may be cut inside its last lease:
+// that lease and its vertices are named and left out, the others load.
+TEST_F(PiLoad, ALeaseCutByTheEndOfItsFileIsLeftOut)
+{
+    CopyWithoutLastLineEnd("pi_leases.dat", m_folder + "/pi_cut.dat");
+    std::vector<std::string> a = Start("pi_cut.dat");
+    Add(a, {"", "", "", ""});
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The lease 12345B was not loaded: its records run to the end of the file, whose "
+                                   "last line has no line end: the file may be cut inside this lease ***\n"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, "    --- Loaded LEH Table ---     Number LEH Records -     5"));
+    EXPECT_TRUE(Contains(s.output, "     --- Completed LEL.DAT ---      Number LEL Records -    19"));
+    EXPECT_EQ(Count("LOU_STATE_LEH"), 5);
+    EXPECT_EQ(Count("LOU_STATE_LEL"), 19);
+    EXPECT_EQ(Value("select count(*) from LOU_STATE_LEH where lenum = '12345B'"), "0");
+}
+
 TEST_F(PiLoad, AMissingInputFileEndsTheRun)
 {
     std::vector<std::string> a = Start("no_such_file.dat");

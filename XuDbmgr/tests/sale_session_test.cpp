@@ -598,10 +598,11 @@ TEST_F(SaleLoad, KeptTablesUpdateTheirLeasesAndMissingOnesAreCreated)
     EXPECT_EQ(Query("select refnum, ptnum, lat, lon from SALE_LEL"), (Rows{{"1", "1", "28.5", "-90.5"}}));
 }
 
-// The access modes of new tables: mode 1 grants to the users named, every
-// other mode grants nothing; 7 asks nothing further.  A dataset answered
-// in lower case names its tables in upper case.
-TEST_F(SaleLoad, AccessModesGrantOnlyToTheUsersNamed)
+// The access modes of new tables: modes 1 and 3 grant to every other user
+// of the service, or to the users named; 2 and 7 grant nothing; 7 asks
+// nothing further.  A dataset answered in lower case names its tables in
+// upper case.
+TEST_F(SaleLoad, AccessModesGrantAsTheySay)
 {
     const struct
     {
@@ -610,11 +611,12 @@ TEST_F(SaleLoad, AccessModesGrantOnlyToTheUsersNamed)
         std::vector<std::string> access; // the answers of the access dialogue
         bool grants;
     } cases[] = {
-        {"acc1", "ACC1", {"1 scott"}, true},
+        {"acc1", "ACC1", {"1 gomdata"}, true},
         {"acc2", "ACC2", {"2"}, false},
-        {"acc3", "ACC3", {"3"}, false},
+        {"acc3", "ACC3", {"3"}, true},
+        {"acc4", "ACC4", {""}, true},
         {"acc7", "ACC7", {"7"}, false},
-        {"acc9", "ACC9", {"3 scott"}, true},
+        {"acc9", "ACC9", {"3 gomdata"}, true},
     };
     bool first = true;
     for (const auto& c : cases) {

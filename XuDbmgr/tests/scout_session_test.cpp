@@ -121,11 +121,12 @@ std::vector<std::string> FirstWells(const std::string& from, const std::string& 
 class ScoutLoad : public DemoDatabase
 {
 protected:
-    // The first load: the tables of both datasets are created.
+    // The first load: the tables of both datasets are created (the dialogue
+    // asks no access mode).
     Session FirstLoad(const std::string& file, bool checkRun = false)
     {
         std::vector<std::string> a = Logon();
-        for (const char* s : {"1", "1", "", "", "", "", checkRun ? "1" : "2"})
+        for (const char* s : {"1", "1", "", "", "", checkRun ? "1" : "2"})
             a.push_back(s);
         a.push_back(file);
         a.push_back(""); // the phony API counter

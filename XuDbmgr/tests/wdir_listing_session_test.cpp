@@ -62,7 +62,7 @@ protected:
     };
 
     // One run of the loader over the passes, into dataset DIRT.
-    Session Load(Listing kind, const std::vector<Pass>& passes, bool tablesExist)
+    Session Load(Listing kind, const std::vector<Pass>& passes, bool /*tablesExist*/)
     {
         std::vector<std::string> a = Logon();
         for (const char* s : {"4", "1"})
@@ -72,12 +72,8 @@ protected:
         for (std::size_t i = 0; i < passes.size(); ++i) {
             const Pass& p = passes[i];
             a.push_back("DIRT");
-            if (tablesExist || i > 0) {
-                a.push_back(""); // keep the tables
-            } else {
-                a.push_back(""); // create them
-                a.push_back(""); // grant nothing
-            }
+            // keep the tables, or create them (the dialogue asks no access mode)
+            a.push_back("");
             a.push_back(p.file);
             if (kind != Listing::Schlumberger)
                 a.push_back(p.wellId);

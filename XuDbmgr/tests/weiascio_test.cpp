@@ -84,7 +84,8 @@ TEST_F(WellRewrite, EverySelectedWellIsWrittenBackWithItsKellyBushingElevation)
 
 TEST_F(WellRewrite, DroppingTheTablesLeavesNothingToWrite)
 {
-    const std::string output = Rewrite("HLV", {"y", "", "y"});
+    // the tables made anew ask nothing
+    const std::string output = Rewrite("HLV", {"y", "y"});
     EXPECT_TRUE(Contains(output, "  -- Table HLV_well_hdr dropped"));
     EXPECT_TRUE(Contains(output, "  Number of WELL records output =     0"));
     EXPECT_EQ(Count("HLV_WELL_HDR"), 0);

@@ -209,7 +209,7 @@ TEST_F(WellFormats, AWellShapeDatasetWithoutOperatorTableUsesTheSharedOne)
 {
     const long shared = Count("GULF_MEXICO_OPERATORS");
     const std::string gomdata = Value("select count(*) from GOMDATA.SCOUT_WELL_HDR");
-    const Session s = Answers({"8", "6", "scout", "", "", DataFile("wellshape"), "", "n"});
+    const Session s = Answers({"8", "6", "scout", "", DataFile("wellshape"), "", "n"});
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_FALSE(Contains(s.output, " Operator Table SCOUT_OPERATORS")) << s.output;
     EXPECT_FALSE(Contains(s.output, " Operator Table is : ")) << s.output;
@@ -228,25 +228,26 @@ TEST_F(WellFormats, AWellShapeDatasetWithoutOperatorTableUsesTheSharedOne)
 TEST_F(WellFormats, AShapefileThatCannotBeOpenedIsSaidAtItsQuestion)
 {
     // No shapefile at all: said at the question, which asks again; no more
-    // names, nothing loaded.
+    // names, no table made.
     const std::string question = " Enter input SHAPE filename (no extension) : [ no more ]  *** ";
     Session s = Answers({"8", "6", "WSH", "", m_folder + "/missing", "", "", "", "", "n"});
     EXPECT_TRUE(Contains(s.output, question + m_folder + "/missing.shp could not be opened: file not found ***\n"))
         << s.output;
     EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
-    EXPECT_EQ(Count("WSH_WELL_HDR"), 0);
+    const std::string made = "select count(*) from user_tables where table_name like 'WSH%'";
+    EXPECT_EQ(Value(made), "0");
     // A shapefile without its table, and a folder: the same.
     for (const char* ext : {".shp", ".shx"})
         std::filesystem::copy_file(DataFile("wellshape") + ext, m_folder + "/notable" + ext);
     std::filesystem::create_directory(m_folder + "/folder.shp");
     for (const std::string& name : {std::string("notable"), std::string("folder")}) {
-        s = Answers({"8", "6", "WSH", "n", m_folder + "/" + name, ""});
+        s = Answers({"8", "6", "WSH", "", m_folder + "/" + name, ""});
         EXPECT_TRUE(Contains(s.output, question + m_folder +
                                            (name == "notable" ? "/notable.dbf could not be opened: file not found ***\n"
                                                               : "/folder.shp is a folder, not a file ***\n")))
             << s.output;
         EXPECT_FALSE(Contains(s.output, "DBFOpen(")) << s.output;
-        EXPECT_EQ(Count("WSH_WELL_HDR"), 0);
+        EXPECT_EQ(Value(made), "0");
     }
 }
 

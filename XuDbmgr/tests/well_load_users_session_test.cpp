@@ -116,8 +116,8 @@ TEST_F(WellLoadUsers, WithoutRightsTheLoadSaysWhatIsMissingAndWritesNothing)
         << s.output;
     EXPECT_EQ(Objects("NEWDS"), "0");
 
-    // TAMBRIN's dataset, granted to nobody
-    ASSERT_EQ(Run(As("", demodb::kDefaultTambrinPassword, {"2", "1", "HLV", "", "", "", "", file, "", "", "n"}))
+    // TAMBRIN's dataset, granted to nobody (2 - Private)
+    ASSERT_EQ(Run(As("", demodb::kDefaultTambrinPassword, {"2", "1", "HLV", "", "2", "", "", file, "", "", "n"}))
                   .exitCode,
               0);
     const std::string wells = Value("select count(*) from HLV_WELL_HDR");
@@ -128,8 +128,9 @@ TEST_F(WellLoadUsers, WithoutRightsTheLoadSaysWhatIsMissingAndWritesNothing)
                        " may not write its tables TAMBRIN.HLV_WELL_HDR (select, insert, update, delete), "
                        "TAMBRIN.HLV_WELL_LOC (select, insert, update, delete),",
                    "the grant that is missing: GRANT SELECT, INSERT, UPDATE, DELETE ON each of them TO " + m_user +
-                       ", which TAMBRIN gives; access mode 1 - Shared gives it to the users named when the tables "
-                       "are made (3 - Read Only gives select alone, 2 - Private nothing)\n"});
+                       ", which TAMBRIN gives; access mode 1 - Public gives it to every user of the service, or to the "
+                       "users named after it, when the tables are made (3 - Read Only gives select alone, 2 - Private "
+                       "nothing)\n"});
     // select alone is not enough either
     Admin("GRANT USAGE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"; GRANT SELECT ON ALL TABLES IN SCHEMA"
           " \"TAMBRIN\" TO \"" + m_user + "\"");
@@ -203,7 +204,7 @@ TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
         ASSERT_EQ(made.exitCode, 0) << made.output;
         EXPECT_EQ(Occurrences(made.output, "  Enter your access mode : [ 1 ] "), 1) << c.mode;
         EXPECT_EQ(Contains(made.output, " *** Access mode 2 - Private grants the new tables to no other user: the "
-                                        "users named (TAMBRIN) get no access to them (1 - Shared lets them load the "
+                                        "users named (TAMBRIN) get no access to them (1 - Public lets them load the "
                                         "tables, 3 - Read Only read them) ***\n"),
                   std::string(c.mode) == "2")
             << made.output;
@@ -244,10 +245,75 @@ TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
                       {"the dataset " + ds + " is " + m_user + "'s, and TAMBRIN may not write its tables TAMBRIN." + ds +
                            "_WELL_HDR (" + lacking + "), ",
                        "the grant that is missing: GRANT " + upper + " ON each of them TO TAMBRIN, which " + m_user +
-                           " gives; access mode 1 - Shared gives it to the users named when the tables are made (3 - "
-                           "Read Only gives select alone, 2 - Private nothing)\n"});
+                           " gives; access mode 1 - Public gives it to every user of the service, or to the users named "
+                           "after it, when the tables are made (3 - Read Only gives select alone, 2 - Private "
+                           "nothing)\n"});
         EXPECT_TRUE(Contains(s.output, "TAMBRIN." + ds + "_OPERATORS (" + lacking + ")")) << s.output;
     }
+}
+
+// A grant that fails while a dataset's tables are made is said with the
+// table and fails the load; the rerun completes the dataset: the tables
+// missing are made, and every table gets the grants the others have (the
+// one made before the failure too).  A user who did not make a table is
+// told which grant it lacks and who gives it.
+TEST_F(WellLoadUsers, ARerunCompletesAHalfMadeDatasetAndItsGrants)
+{
+    Admin("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"");
+    const std::string reader = "READER_" + std::to_string(getpid());
+    std::string message;
+    ASSERT_TRUE(kvora::CreateUser("DEMO", reader, "reader", message)) << message;
+    // a user of the service the server has no role for: its grant fails
+    const std::string ghost = "GHOST_" + std::to_string(getpid());
+    Admin("INSERT INTO kvora.users VALUES ('" + ghost + "', 'USERS', localtimestamp)");
+    const std::string file = DataFile("halvik_wells.dat");
+    Session s = Run(As(m_user, "loader", {"2", "1", "HM", "", "1 " + ghost, "", "", file, "", "", "n"}));
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** TAMBRIN.HM_WELL_HDR is not granted select,delete,update,insert to " + ghost +
+                                       ": the grant failed ***\n"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The tables of the dataset HM could not be made: nothing was loaded ***"));
+    ServerAdmin admin(m_serverDatabase);
+    const std::string ofHm = "SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                             "n.nspname = 'TAMBRIN' AND c.relkind = 'r' AND c.relname LIKE 'HM\\_%' ORDER BY 1";
+    EXPECT_EQ(admin.Query(ofHm), (Rows{{"HM_WELL_HDR"}}));
+
+    // the rerun, granting to the reader: the well tables, the operator
+    // table, and the header made before the failure, all granted
+    Admin("DELETE FROM kvora.users WHERE username = '" + ghost + "'");
+    s = Run(As(m_user, "loader", {"2", "1", "HM", "n", "1 " + reader, "", "", file, "", "", "n"}));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The dataset HM lacks the tables HM_WELL_LOC, HM_WELL_OFFSHORE, HM_WELL_COMM, "
+                                   "HM_WELL_ONSHORE, HM_WELL_ONSTEXAS: they are made with the load ***\n"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, " Table TAMBRIN.HM_WELL_HDR granted select,delete,update,insert to " + reader +
+                                       ", as the other tables of HM are\n"))
+        << s.output;
+    const auto rights = [&admin](const std::string& user, const std::string& table) {
+        std::string r;
+        for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
+            r += admin.Value("SELECT has_table_privilege('" + user + "', '\"TAMBRIN\".\"" + table + "\"', '" + p +
+                             "')");
+        return r;
+    };
+    const Rows tables = admin.Query(ofHm);
+    EXPECT_EQ(tables.size(), 7u);
+    for (const Row& t : tables) {
+        EXPECT_EQ(rights(reader, t[0]), "tttt") << t[0];
+        EXPECT_EQ(rights("GOMDATA", t[0]), "ffff") << t[0];
+    }
+    EXPECT_EQ(admin.Value("SELECT count(*) FROM \"TAMBRIN\".\"HM_WELL_HDR\""), "297");
+
+    // a grant one table has and the others lack, in a load by a user who
+    // made none of them: said, with who gives it
+    Admin("GRANT SELECT, INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"HM_WELL_HDR\" TO \"GOMDATA\"");
+    s = Run(As(reader, "reader", {"2", "1", "HM", file, "", "", "", "", "n"}));
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** TAMBRIN.HM_WELL_LOC lacks what the other tables of HM give GOMDATA: GRANT "
+                                   "SELECT,DELETE,UPDATE,INSERT ON TAMBRIN.HM_WELL_LOC TO GOMDATA, which " + m_user +
+                                   " gives ***\n"))
+        << s.output;
+    EXPECT_EQ(rights("GOMDATA", "HM_WELL_LOC"), "ffff");
 }
 
 // A service whose users do not include the owner of the well tables.

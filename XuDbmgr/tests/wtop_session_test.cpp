@@ -47,13 +47,13 @@ protected:
         a.push_back(""); // continue
         switch (l.tables) {
         case Tables::Create:
-            a.insert(a.end(), {"", ""}); // create, grant nothing
+            a.push_back(""); // create (the tops dialogue asks no access mode or tablespaces)
             break;
         case Tables::Append:
             a.push_back("");
             break;
         case Tables::DropAndCreate:
-            a.insert(a.end(), {"n", "y", "", ""});
+            a.insert(a.end(), {"n", "y", ""});
             break;
         }
         a.push_back(l.file);
@@ -262,13 +262,12 @@ TEST_F(TopsSession, AFailedWellIsLeftAsItWas)
 TEST_F(TopsSession, TheMenuAndItsQuestions)
 {
     std::vector<std::string> a = Logon();
-    for (const char* s : {"3", "0", "x", "", "ABCDEFGHIJKLM", "", "", "", "", "", "nofile.csv", "xxit", "n"})
+    for (const char* s : {"3", "0", "x", "", "", "", "", "", "", "nofile.csv", "xxit", "n"})
         a.push_back(s);
     const Session s = Run(a);
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Occurrences(s.output, " --- INVALID Option, valid options are between 1 and 3 ---"), 2);
     EXPECT_TRUE(Contains(s.output, " Enter your Option : [ 1 ] "));
-    EXPECT_TRUE(Contains(s.output, "--- DATASET name longer than 12 characters ---"));
     EXPECT_TRUE(Contains(s.output, "      *** Unable to Locate ASCII File ***\n"
                                    " Please Re-enter the Filename or \"XX\" to EXIT."));
     // An empty dataset answer takes SCOUTCHECK; its tables were created.

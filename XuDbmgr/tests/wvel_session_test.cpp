@@ -45,13 +45,13 @@ protected:
             a.push_back(s);
         switch (tables) {
         case Tables::Create:
-            a.insert(a.end(), {"", ""}); // create, grant nothing
+            a.push_back(""); // create (the dialogue asks no access mode)
             break;
         case Tables::Append:
             a.push_back("y");
             break;
         case Tables::DropAndCreate:
-            a.insert(a.end(), {"", "", "", ""}); // no append, drop, create, grant nothing
+            a.insert(a.end(), {"", "", ""}); // no append, drop, create
             break;
         }
         a.push_back(file);

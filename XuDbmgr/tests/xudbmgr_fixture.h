@@ -62,6 +62,12 @@ protected:
                        const std::string& folder = "");
     // The logon answers: the default user, the demo password, DEMO.
     static std::vector<std::string> Logon();
+    // How long a loader waits for another one (LOADER_WAIT of the test's
+    // registry).
+    void SetLoaderWait(int seconds);
+    // A user of the service DEMO with `password`, who may make new
+    // datasets in TAMBRIN's schema (the README's site steps).
+    void AddSiteUser(const std::string& user, const std::string& password);
 
     // Rows of a query as the database renders them; NULL as kNull.
     Rows Query(const std::string& sql);
@@ -87,11 +93,6 @@ protected:
     std::string m_folder;
     std::string m_oracleHome;
     std::unique_ptr<kvora::Session> m_session;
-
-private:
-    // The program in `where`, its input the file `input` or the descriptor
-    // `inputFd` (when not -1), its console into `name`.out there.
-    int Spawn(const std::string& input, int inputFd, const std::string& name, const std::string& where);
 };
 
 // DemoDatabase on the test server.
@@ -104,6 +105,30 @@ protected:
         DemoDatabase::SetUp();
     }
 };
+
+// DemoDatabase on the test server with two more users of the service
+// (password "secret"), who make new datasets in TAMBRIN's schema as the
+// README's site steps let them: m_alice and m_bob, names of this test
+// process (roles are the whole server's) short enough to be the owner
+// prefix of the lease and shape tables (10); and loaders that wait long
+// enough on a loaded machine.
+class SiteUsersDatabase : public ServerDemoDatabase
+{
+protected:
+    void SetUp() override;
+
+    std::string m_alice, m_bob;
+};
+
+// The name of this machine, as a holder of a writers' lock gives it.
+std::string ThisMachine();
+
+// Starts the loader program in `folder` with standard input from `input`
+// (a file or a pipe, opened by the program), or the descriptor `inputFd`
+// when not -1, and its console in `output`, the registry file of
+// `registryFolder`; the program's id, or -1.
+int SpawnLoader(const std::string& folder, const std::string& registryFolder, const std::string& input,
+                const std::string& output, int inputFd = -1);
 
 // The test server's administrator on a database of it, through libpq
 // alone: an outside view of what the programs wrote (as psql has), and a
@@ -139,5 +164,8 @@ void ExpectRefusedWell(const std::string& unprocessedFile, const std::string& lo
                        const std::string& reason);
 // The lines of a file; empty when it is missing.
 std::vector<std::string> FileLines(const std::string& path);
+// The sample file `name` written to `path` without the line end of its
+// last line (a file that may be cut inside its last item).
+void CopyWithoutLastLineEnd(const std::string& name, const std::string& path);
 
 } // namespace xutest

@@ -80,6 +80,16 @@ int Occurrences(const std::string& text, const std::string& part)
     return n;
 }
 
+void CopyWithoutLastLineEnd(const std::string& name, const std::string& path)
+{
+    std::string text;
+    for (const std::string& line : FileLines(DataFile(name)))
+        text += line + "\n";
+    if (!text.empty())
+        text.pop_back();
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 std::vector<std::string> FileLines(const std::string& path)
 {
     std::vector<std::string> lines;
@@ -162,7 +172,7 @@ int DemoDatabase::Start(const std::vector<std::string>& answers, const std::stri
         for (const std::string& a : answers)
             in << a << '\n';
     }
-    return Spawn(input, -1, name, where);
+    return SpawnLoader(where, m_folder, input, where + "/" + name + ".out");
 }
 
 int DemoDatabase::StartPiped(int& answers, const std::string& name, const std::string& folder)
@@ -173,15 +183,16 @@ int DemoDatabase::StartPiped(int& answers, const std::string& name, const std::s
         return -1;
     }
     ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
-    const int pid = Spawn("", fds[0], name, folder.empty() ? m_folder : folder);
+    const std::string where = folder.empty() ? m_folder : folder;
+    const int pid = SpawnLoader(where, m_folder, "", where + "/" + name + ".out", fds[0]);
     ::close(fds[0]);
     answers = fds[1];
     return pid;
 }
 
-int DemoDatabase::Spawn(const std::string& input, int inputFd, const std::string& name, const std::string& where)
+int SpawnLoader(const std::string& folder, const std::string& registryFolder, const std::string& input,
+                const std::string& output, int inputFd)
 {
-    const std::string output = where + "/" + name + ".out";
     // The program's environment: the registry file of the folder, and no
     // display (the file pickers ask on the console).
     std::vector<std::string> env;
@@ -191,7 +202,7 @@ int DemoDatabase::Spawn(const std::string& input, int inputFd, const std::string
             continue;
         env.emplace_back(v);
     }
-    env.push_back("TAMBRIN_REGISTRY=" + m_folder + "/registry.ini");
+    env.push_back("TAMBRIN_REGISTRY=" + registryFolder + "/registry.ini");
     std::vector<char*> envp;
     for (std::string& s : env)
         envp.push_back(s.data());
@@ -207,7 +218,7 @@ int DemoDatabase::Spawn(const std::string& input, int inputFd, const std::string
         posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addchdir_np(&actions, where.c_str());
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -216,6 +227,40 @@ int DemoDatabase::Spawn(const std::string& input, int inputFd, const std::string
         return -1;
     }
     return pid;
+}
+
+void DemoDatabase::SetLoaderWait(int seconds)
+{
+    kvreg::SetFile(m_folder + "/registry.ini");
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "LOADER_WAIT", std::to_string(seconds)));
+    kvreg::SetFile("");
+}
+
+void SiteUsersDatabase::SetUp()
+{
+    ServerDemoDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_alice = "A" + std::to_string(getpid());
+    m_bob = "B" + std::to_string(getpid());
+    for (const std::string& u : {m_alice, m_bob})
+        AddSiteUser(u, "secret");
+    SetLoaderWait(300);
+}
+
+std::string ThisMachine()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+void DemoDatabase::AddSiteUser(const std::string& user, const std::string& password)
+{
+    kvora::SetOracleHome(m_oracleHome);
+    std::string message;
+    ASSERT_TRUE(kvora::CreateUser("DEMO", user, password, message)) << message;
+    ServerAdmin(m_serverDatabase).Exec("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + user + "\"");
 }
 
 Session DemoDatabase::Finish(int pid, const std::string& name, const std::string& folder)

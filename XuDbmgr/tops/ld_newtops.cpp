@@ -22,7 +22,11 @@ extern "C" void ld_newtops(void)
         xudbmgr::shared.api14 = AskWord(" Would you like 14 digit API Numbers ?  ", 0) == 1 ? 1 : 0;
         const int first = 1;
         const int kind = kKinds[option - 1];
-        wtop_ascio(&first, &kind);
+        {
+            // The dataset's writers' lock goes with the load.
+            const LoaderOperation operation;
+            wtop_ascio(&first, &kind);
+        }
         Msg(" ");
         if (AskWord(" Return to main menu  ? ", 1) == 0)
             xforc::Stop();

@@ -59,6 +59,7 @@ private:
     void Say(const std::string& line, int bells = 0);
 
     int* m_status;
+    xucommon::DatasetTables m_tables; // the dataset's: owner, rights, grants
     int m_log = 0, m_input = 0;
     std::string m_ds, m_cntl, m_data, m_qualified, m_index, m_file;
     std::string m_loadDate;
@@ -86,12 +87,16 @@ bool Loader::Names()
         Msg(" *** The dataset " + m_ds + " of user " + user + " cannot name the velocity tables ***", 1);
         return false;
     }
-    // No other loader writes the dataset's tables while this one does.
-    if (!detail::LockDatasetTables(detail::Upper(user), m_ds))
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    xucommon::DatasetTables::Plan plan =
+        detail::LoadPlan(m_ds, xucommon::TableSchema::Product, {m_ds + "_WVEL_CNTL", m_ds + "_WVEL_DATA"});
+    plan.keys = {m_ds + "_WVEL_CNTL", m_ds + "_WELL_HDR"};
+    if (detail::OpenDataset(m_tables, plan) != detail::Opened::Yes)
         return false;
-    m_cntl = m_ds + "_WVEL_CNTL";
-    m_data = m_ds + "_WVEL_DATA";
-    m_qualified = user + "." + detail::Lower(m_ds) + "_wvel_cntl";
+    m_cntl = m_tables.Named("_WVEL_CNTL");
+    m_data = m_tables.Named("_WVEL_DATA");
+    m_qualified = detail::Lower(m_cntl);
     m_index = detail::Lower(m_ds) + "_wvel_cntl_idx";
     return true;
 }
@@ -148,9 +153,8 @@ bool Loader::Create(bool announce)
     char tbsp[31];
     std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
     tbsp[30] = '\0';
-    const int plen = static_cast<int>(m_ds.size()), tlen = 30;
     int status = 0;
-    cora_new_welltb(m_ds.c_str(), &plen, tbsp, &tlen, flags, &status);
+    xucommon::NewWellTables(m_tables, tbsp, flags, &status);
     if (status != 0) {
         Msg(" *** Error opening well database files ***");
         SetLoadFailed();
@@ -176,11 +180,10 @@ bool Loader::CountLine()
 
 bool Loader::Tables()
 {
-    const auto exists = [](const std::string& name, bool& found) {
-        const int nlen = static_cast<int>(name.size());
-        int e = 0, status = 0;
-        kv_qtable(name.c_str(), &nlen, &e, &status);
-        if (status != 0) {
+    // In the schema of the dataset's tables, not any owner's.
+    const auto exists = [this](const std::string& name, bool& found) {
+        const int e = m_tables.Exists(name.substr(name.find('.') + 1));
+        if (e < 0) {
             Msg(" Error in querying a table ");
             SetLoadFailed();
             return false;
@@ -216,7 +219,7 @@ bool Loader::Tables()
             SqlError("");
             return false;
         }
-        Msg("    Table " + *t + " dropped");
+        Msg("    Table " + t->substr(t->find('.') + 1) + " dropped");
     }
     Msg(detail::Formatted("(a,2i7)", "    # of records / max refnum in wvel_cntl table  = ", 0, 0));
     return Create(true);
@@ -450,17 +453,18 @@ void Loader::Finish()
         }
         m_tablespace = ind < 0 ? std::string() : detail::Text(name);
     }
-    detail::TextVar<30> index;
-    index.Set(m_index);
-    char found[31] = {};
-    Sql().SelectInto("select index_name from user_indexes where index_name = upper(:c)", {index.Var()},
-                     {HostVar::Text(found, sizeof found)});
-    if (SqlFailed()) {
-        SqlError("");
+    // In the schema of the tables, by their maker.
+    const int found = m_tables.IndexExists(m_index);
+    if (found < 0) {
+        SetLoadFailed();
         return;
     }
-    if (!detail::SqlNoRow())
+    if (found)
         return;
+    if (!m_tables.MayIndex(m_ds + "_WVEL_CNTL")) {
+        Msg(" *** The index " + m_index + " is left to the maker of " + m_cntl + " ***");
+        return;
+    }
     if (!kvora::IsPlainIdentifier(m_tablespace)) {
         Msg(" *** No tablespace for the index: it was not built ***", 1);
         SetLoadFailed();

@@ -61,19 +61,17 @@ std::string DateText(int date)
     return date > 0 ? std::to_string(date) : std::string();
 }
 
-// Which tops tables exist in the logon user's schema; false after a
-// failed lookup (reported).
+// Which tops tables exist in the schema of the dataset's tables (not any
+// owner's); false after a failed lookup (said).
 bool LookUpTables(const Tables& t, bool exists[4])
 {
-    const std::string* names[4] = {&t.cntl, &t.data, &t.pay, &t.calcval};
+    const std::vector<std::string> names = t.ShortNames();
     for (int i = 0; i < 4; ++i) {
-        const int nlen = static_cast<int>(names[i]->size());
-        int found = 0, status = 0;
-        kv_qtable(names[i]->c_str(), &nlen, &found, &status);
-        if (status < 0)
+        const int found = t.dataset.Exists(names[static_cast<std::size_t>(i)]);
+        if (found < 0) {
             Msg(" Error in querying a table ");
-        if (status != 0)
             return false;
+        }
         exists[i] = found != 0;
     }
     return true;
@@ -88,7 +86,7 @@ void CountLine(int rows, int maxRefnum)
 class Load
 {
 public:
-    explicit Load(int kind) : m_kind(kind), m_tables(detail::Text(logon.dataset.View())) {}
+    explicit Load(int kind) : m_kind(kind), m_tables(m_dataset) {}
     void Run();
 
 private:
@@ -103,6 +101,7 @@ private:
     void Finish();
 
     int m_kind;
+    xucommon::DatasetTables m_dataset; // the dataset's tables: owner, rights, grants
     Tables m_tables;
     Units m_units;
     bool m_controlExisted = false;
@@ -145,7 +144,7 @@ bool Load::Decide()
                 detail::OracleErrorReport(true);
                 return false;
             }
-            Msg("  Table " + *t + " dropped");
+            Msg("  Table " + t->substr(t->find('.') + 1) + " dropped");
         }
         CountLine(0, 0);
         exists[0] = false;
@@ -163,13 +162,11 @@ bool Load::Decide()
     }
     if (AskWord(" Would you like to create databases at this time ? ", 1) == 0)
         return false;
-    const std::string ds = detail::Text(logon.dataset.View());
     const int flags[6] = {0, 0, 1, 0, 0, 0};
     char tbsp[31];
     std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
     tbsp[30] = '\0';
-    const int plen = static_cast<int>(ds.size()), tlen = 30;
-    cora_new_welltb(ds.c_str(), &plen, tbsp, &tlen, flags, &g_creationStatus);
+    xucommon::NewWellTables(m_dataset, tbsp, flags, &g_creationStatus);
     // The load ends here rather than go on into tables that are not there.
     if (g_creationStatus != 0) {
         Msg(" *** Error opening well database files ***");
@@ -394,9 +391,15 @@ void Load::Run()
         SetLoadFailed();
         return;
     }
-    // No other loader writes the dataset's tables while this one does.
-    if (!detail::LockDatasetTables(detail::Upper(detail::Trim(logon.user.Terminated())), ds))
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    xucommon::DatasetTables::Plan plan = detail::LoadPlan(ds, xucommon::TableSchema::Product, {});
+    for (const char* suffix : {"_WTOP_CNTL", "_WTOP_DATA", "_WTOP_PAY", "_WTOP_CALCVAL"})
+        plan.tables.push_back(plan.dataset + suffix);
+    plan.keys = {plan.dataset + "_WTOP_CNTL", plan.dataset + "_WELL_HDR"};
+    if (detail::OpenDataset(m_dataset, plan) != detail::Opened::Yes)
         return;
+    m_tables.Name();
     int status = 0;
     const int group = 0;
     getlun(&m_units.input, &group, &status);

@@ -3,6 +3,8 @@
 // build at the end of a load.
 #pragma once
 
+#include "XuCommon.h"
+
 #include "wtop_files.h"
 
 #include <string>
@@ -24,10 +26,15 @@ enum class Written { Written, Skipped, Failed };
 class Tables
 {
 public:
-    // The tables of the dataset (lower case, no owner).
-    explicit Tables(const std::string& dataset);
+    // The tables of the dataset in its owner's schema (lower case), named
+    // once the dataset is opened (Name).
+    explicit Tables(const xucommon::DatasetTables& dataset) : dataset(dataset) {}
+    void Name();
 
-    std::string cntl, data, pay, calcval;
+    const xucommon::DatasetTables& dataset;
+    std::string cntl, data, pay, calcval; // owner-qualified
+    // The short names (dataset and suffix) of the four tables, in order.
+    std::vector<std::string> ShortNames() const;
 
     // The four statements of a load; false after a database error.
     bool Prepare();

@@ -38,13 +38,25 @@ private:
 
 } // namespace
 
-Tables::Tables(const std::string& dataset)
+namespace {
+
+const char* const kSuffixes[] = {"_wtop_cntl", "_wtop_data", "_wtop_pay", "_wtop_calcval"};
+
+} // namespace
+
+void Tables::Name()
 {
-    const std::string ds = detail::Lower(dataset);
-    cntl = ds + "_wtop_cntl";
-    data = ds + "_wtop_data";
-    pay = ds + "_wtop_pay";
-    calcval = ds + "_wtop_calcval";
+    std::string* names[] = {&cntl, &data, &pay, &calcval};
+    for (int i = 0; i < 4; ++i)
+        *names[i] = detail::Lower(dataset.Named(kSuffixes[i]));
+}
+
+std::vector<std::string> Tables::ShortNames() const
+{
+    std::vector<std::string> names;
+    for (const char* s : kSuffixes)
+        names.push_back(detail::Upper(dataset.Dataset() + s));
+    return names;
 }
 
 bool Tables::Prepare()
@@ -221,12 +233,10 @@ Written Tables::Write(const Well& w, const std::string& wellId, int refnum, int 
 bool Tables::BuildIndexes(const std::string& tablespace, bool& sqlFailed)
 {
     sqlFailed = false;
-    const auto check = [](const std::string& name, int& exists) {
-        const int nlen = static_cast<int>(name.size());
-        int status = 0;
-        exists = 0;
-        kv_qindex(name.c_str(), &nlen, &exists, &status);
-        if (status != 0) {
+    // In the schema of the tables, by their maker.
+    const auto check = [this](const std::string& name, int& exists) {
+        exists = dataset.IndexExists(name.substr(name.find('.') + 1));
+        if (exists < 0) {
             detail::Msg("*** ERROR checking index status ***", 1);
             return false;
         }
@@ -239,13 +249,18 @@ bool Tables::BuildIndexes(const std::string& tablespace, bool& sqlFailed)
             return false;
         if (exists)
             continue;
+        const std::string shortName = table->substr(table->find('.') + 1);
+        if (!dataset.MayIndex(shortName)) {
+            detail::Msg(" *** The index " + index + " is left to the maker of " + *table + " ***");
+            continue;
+        }
         Sql().ExecuteImmediate("CREATE INDEX " + index + " ON " + *table + " (refnum) " + "TABLESPACE " + tablespace +
                                " STORAGE (INITIAL 10K NEXT 10K PCTINCREASE 10)");
         if (SqlFailed()) {
             sqlFailed = true;
             return false;
         }
-        detail::Msg("INDEX : " + index + " Created.");
+        detail::Msg("INDEX : " + index.substr(index.find('.') + 1) + " Created.");
     }
     for (const char* suffix : {"_idx", "_idx2"}) {
         int exists = 0;

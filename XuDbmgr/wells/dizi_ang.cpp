@@ -76,7 +76,8 @@ bool Projection(const WellRow& w, int& zone)
 {
     detail::TextVar<5> area;
     area.SetField(w.area);
-    Sql().Prepare("XA_PROJ", "select nvl(BASEPROJ,0) from gulf_mexico_connam2  where  stcode = :c");
+    Sql().Prepare("XA_PROJ", "select nvl(BASEPROJ,0) from " + detail::ProductTable("gulf_mexico_connam2") +
+                                 "  where  stcode = :c");
     if (!SqlFailed())
         Sql().DeclareCursor("XA_PROJ_C", "XA_PROJ");
     if (!SqlFailed())
@@ -181,13 +182,15 @@ extern "C" void dizi_ang(void)
     p.defaultName = "GULF_MEXICO";
     p.writeBack = false;
     const std::string ds = detail::AskDataset(p);
-    const std::string owner = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(owner)) {
-        Msg(" *** The user name " + owner + " cannot name the owner of the tables ***", 1);
-        SetLoadFailed();
+    // The owner of the tables read, by the loaders' one rule, and the
+    // user's right to read them, before any other question.
+    xucommon::DatasetTables tables;
+    xucommon::DatasetTables::Plan plan = detail::LoadPlan(
+        ds, xucommon::TableSchema::Product, {ds + "_WELL_HDR", ds + "_WELL_LOC", ds + "_WELL_OFFSHORE"});
+    plan.readOnly = true;
+    if (detail::OpenDataset(tables, plan) != detail::Opened::Yes)
         xforc::Stop();
-    }
-    const std::string prefix = owner + "." + ds;
+    const std::string prefix = tables.Named("");
     Sql().Prepare("XA_WELL", "select nvl(ltrim(surf_area,' '),' '),nvl(to_number(to_char(dizi_date,'yyyymmdd')),0),"
                              "nvl(to_number(to_char(spud_date,'yyyymmdd')),0),nvl(surf_lat,0),nvl(surf_long,0),"
                              "nvl(bott_lat,0),nvl(bott_long,0),nvl(mdepth,0),nvl(tvd,0),nvl(drilling_elevation,0),"

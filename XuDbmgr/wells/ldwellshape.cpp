@@ -35,7 +35,7 @@ struct Pass
 {
     std::string dataset, user;
     std::string hdr, loc, off, ons, ontx;
-    std::string operators;    // unqualified, or the shared table
+    std::string operators;    // owner-qualified once found, or the shared table
     std::string tablespace;
     std::string file;         // entered name without extension
     int tableStatus = 0;
@@ -46,13 +46,16 @@ struct Pass
     int added = 0, updated = 0;
     bool failed = false;
     std::string lastCommitted;
-    xucommon::NewTableAccess access; // of the tables the pass makes, asked once
+    // The dataset's tables: their owner, and the access of those the pass
+    // makes (asked with the operator table).
+    xucommon::DatasetTables tables;
+    bool makeWell = false; // the well tables, made once the access is known
 };
 
 // Run-long values of the records (the previous API number carries over).
 wellshape::Working g_working;
 
-void StopNow()
+[[noreturn]] void StopNow()
 {
     xforc::CloseAll();
     xforc::Stop();
@@ -67,15 +70,14 @@ int Today()
     return date;
 }
 
-// Whether the logon user has a table of the name: the user's own schema
-// rather than any owner's, where the tables are created and written.
-int Object(const std::string& name, int& status)
+// Whether the schema of the dataset's tables has a table of the name
+// (not any owner's), where the tables are made and written; status -1
+// after a failed query.
+int Object(const Pass& p, const std::string& name, int& status)
 {
-    const int nlen = static_cast<int>(name.size());
-    int found = 0;
-    status = 0;
-    kv_qtable(name.c_str(), &nlen, &found, &status);
-    return found;
+    const int found = p.tables.Exists(name);
+    status = found < 0 ? -1 : 0;
+    return found < 0 ? 0 : found;
 }
 
 // A statement failed: the message, and "Continue ?" (No stops).  The pass
@@ -112,25 +114,30 @@ bool SkipsOperators(const std::string& dataset)
     return dataset == "GULF_MEXICO" || dataset == "SCOUT" || dataset == "SCOUTCHECK";
 }
 
-void CreateWellTables(Pass& p)
+// The well tables, once the access of the pass is known (with the
+// operator table's questions); false after a failure.
+bool CreateWellTables(Pass& p)
 {
-    // A pass that makes the operator table asks the access mode there: the
-    // well tables made before it wait for its grants.
-    int status = 0;
-    p.access.askedLater = !SkipsOperators(p.dataset) && !Object(p.dataset + "_OPERATORS", status) && status == 0;
+    if (!p.makeWell)
+        return true;
+    p.makeWell = false;
     int flags[6] = {1, 0, 0, 0, 0, 0};
     char tablespace[31];
     std::fill(std::begin(tablespace), std::end(tablespace), ' ');
     tablespace[30] = '\0';
-    xucommon::NewWellTables(p.dataset.c_str(), tablespace, flags, p.access, &p.tableStatus);
+    xucommon::NewWellTables(p.tables, tablespace, flags, &p.tableStatus);
     p.tablespace = Text(std::string_view(tablespace, 30));
+    if (p.tableStatus == 0)
+        return true;
+    AskWord(" *** Error opening well database files ***", 1);
+    StopNow();
 }
 
 // Step 4: the well tables; false when the pass ends (the program stops).
 bool WellTables(Pass& p)
 {
     int status = 0;
-    bool found = Object(p.dataset + "_WELL_HDR", status) != 0;
+    bool found = Object(p, p.dataset + "_WELL_HDR", status) != 0;
     if (status > 0)
         StopNow();
     if (status < 0) {
@@ -147,9 +154,21 @@ bool WellTables(Pass& p)
             Msg(" We will  DELETE Old Data and REPLACE with New Data.");
             Msg(" ***************************************************.");
             Msg(" ");
+            // A dataset made in part (a load stopped between its tables):
+            // the tables it lacks are made with the operator table.
+            std::string lacking;
+            for (const char* x : {"_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS"})
+                if (p.tables.Exists(p.dataset + x) == 0)
+                    lacking += (lacking.empty() ? "" : ", ") + p.dataset + x;
+            if (!lacking.empty()) {
+                Msg(" *** The dataset " + p.dataset + " lacks the tables " + lacking + ": they are made with the load ***");
+                p.makeWell = true;
+            }
         } else if (answer == 1) {
             for (const char* x : {"COMM", "ONSHORE", "ONSTEXAS", "OFFSHORE", "LOC", "HDR"}) {
-                const std::string name = p.user + "." + p.dataset + "_WELL_" + x;
+                if (p.tables.Exists(p.dataset + "_WELL_" + x) != 1)
+                    continue;
+                const std::string name = p.tables.Named(std::string("_WELL_") + x);
                 Sql().ExecuteImmediate("drop table " + name);
                 if (detail::SqlFailed()) {
                     SqlError(p);
@@ -167,7 +186,8 @@ bool WellTables(Pass& p)
     if (!found) {
         if (AskWord(" Would you like to create WELL databases at this time ? ", 1) == 0)
             StopNow();
-        CreateWellTables(p);
+        // Made with the operator table, once its access mode is answered.
+        p.makeWell = true;
         p.refnum = 0;
     }
     return true;
@@ -211,29 +231,37 @@ bool FileName(Pass& p)
 bool OperatorTable(Pass& p)
 {
     if (SkipsOperators(p.dataset)) {
+        CreateWellTables(p);
         // The shared table rather than "NONE": the well write finds its operators there.
-        p.operators = "GULF_MEXICO_OPERATORS";
+        p.operators = detail::ProductTable("GULF_MEXICO_OPERATORS");
         return true;
     }
     p.operators = p.dataset + "_OPERATORS";
     int status = 0;
-    if (!Object(p.operators, status)) {
+    if (!Object(p, p.operators, status)) {
         Msg(" Operator Table " + p.operators + " is NOT found");
         Msg(" We are creating this operators table now. ");
         const int tlen = 30;
         char tablespace[31];
         std::fill(std::begin(tablespace), std::end(tablespace) - 1, ' ');
         tablespace[30] = '\0';
-        // cre_optable, with the access of the pass's well tables
-        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(p.access);
-        xucommon::CreateOperatorTable(p.dataset.c_str(), answers, p.access, tablespace, &tlen, &p.tableStatus);
+        // cre_optable's questions; the well tables take its access mode
+        // too, and are made first
+        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(p.tables.access);
+        CreateWellTables(p);
+        xucommon::CreateOperatorTable(p.tables, answers, tablespace, &tlen, &p.tableStatus);
         // The index tablespace the builder asks for serves the index set too.
         const std::string filled = Text(std::string_view(tablespace, 30));
         if (!filled.empty())
             p.tablespace = filled;
+        p.operators = p.tables.Named("_OPERATORS");
         return true;
     }
+    CreateWellTables(p);
     Msg(" Operator Table is : " + p.operators + " ");
+    // The table in the schema of the dataset's tables, for the reads and
+    // the well write.
+    p.operators = p.tables.Named("_OPERATORS");
     int code = 0;
     return SelectInt(p, "select nvl(max(CODE),0) from " + p.operators, code);
 }
@@ -464,25 +492,24 @@ void IndexSet(Pass& p)
     bool announced = false;
     for (const Index& x : indexes) {
         const std::string name = p.dataset + x.suffix;
-        const int nlen = static_cast<int>(name.size());
-        int found = 0, status = 0;
-        kv_qindex(name.c_str(), &nlen, &found, &status);
-        if (status != 0)
+        const int found = p.tables.IndexExists(name);
+        if (found < 0)
             return SqlError(p);
-        if (found)
+        // In the schema of the tables, by their maker.
+        if (found || !p.tables.MayIndex(x.table->substr(x.table->find('.') + 1)))
             continue;
         if (!announced && !detail::IndexTablespaceUsable(tablespace))
             return;
         if (!announced)
             Msg(" Please wait ... Creating indexes");
         announced = true;
-        Sql().ExecuteImmediate("create index " + p.user + "." + name + " on " + *x.table + "(" + x.columns +
+        Sql().ExecuteImmediate("create index " + p.tables.Qualified(name) + " on " + *x.table + "(" + x.columns +
                                ") tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");
         if (detail::SqlNoRow())
             break;
         if (detail::SqlFailed())
             return SqlError(p);
-        Msg(" Created index " + p.user + "." + name);
+        Msg(" Created index " + p.tables.Qualified(name));
     }
     Sql().Commit();
 }
@@ -518,20 +545,21 @@ End RunPass(Pass& p)
     prompt.emptyMessage = " --- MUST enter ORACLE onshore WELL dataset  ---";
     p.dataset = detail::AskDataset(prompt);
     p.user = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(p.user)) {
-        Msg(" *** The user name " + p.user + " cannot name the owner of the tables ***");
-        SetLoadFailed();
+    // The owner and the rights before any other question, and the writers'
+    // lock: no other loader writes the dataset's tables while this one does.
+    std::vector<std::string> load;
+    for (const char* x : {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS"})
+        load.push_back(p.dataset + x);
+    if (!SkipsOperators(p.dataset))
+        load.push_back(p.dataset + "_OPERATORS");
+    if (detail::OpenDataset(p.tables, detail::LoadPlan(p.dataset, xucommon::TableSchema::Product, load)) !=
+        detail::Opened::Yes)
         StopNow();
-    }
-    // No other loader writes the dataset's tables while this one does.
-    if (!detail::LockDatasetTables(p.user, p.dataset))
-        StopNow();
-    const std::string owner = p.user + ".";
-    p.hdr = owner + p.dataset + "_WELL_HDR";
-    p.loc = owner + p.dataset + "_WELL_LOC";
-    p.off = owner + p.dataset + "_WELL_OFFSHORE";
-    p.ons = owner + p.dataset + "_WELL_ONSHORE";
-    p.ontx = owner + p.dataset + "_WELL_ONSTEXAS";
+    p.hdr = p.tables.Named("_WELL_HDR");
+    p.loc = p.tables.Named("_WELL_LOC");
+    p.off = p.tables.Named("_WELL_OFFSHORE");
+    p.ons = p.tables.Named("_WELL_ONSHORE");
+    p.ontx = p.tables.Named("_WELL_ONSTEXAS");
     if (!WellTables(p))
         return Finish(p);
     if (!FileName(p)) {
@@ -540,7 +568,9 @@ End RunPass(Pass& p)
         Msg(" Cancel by User !!!!!");
         StopNow();
     }
-    if (!SelectInt(p, "select nvl(max(refnum),0) from " + p.hdr, p.refnum))
+    // A header still to be made holds no well.
+    if (p.tables.Exists(p.dataset + "_WELL_HDR") == 1 &&
+        !SelectInt(p, "select nvl(max(refnum),0) from " + p.hdr, p.refnum))
         return Finish(p);
     int status = 0;
     getlun(&p.logUnit, &group, &status);
@@ -585,6 +615,8 @@ extern "C" void ldwellshape(void)
 {
     using namespace xudbmgr;
     for (;;) {
+        // The dataset's writers' lock goes with the pass.
+        const detail::LoaderOperation operation;
         Pass p;
         const End end = RunPass(p);
         for (int* u : {&p.startUnits[0], &p.startUnits[1], &p.logUnit, &p.fileUnit})

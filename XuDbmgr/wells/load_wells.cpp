@@ -67,26 +67,12 @@ enum class Next { NewPass, EndOfPass };
 
 // ---- small helpers
 
-// Whether the schema of the pass's tables has a table of the name: the
-// user's own schema (as kv_qtable looks), or the schema of the owner whose
-// tables the user writes (ResolveOwner).  Not any owner's: another user's
-// table of the name would make the load fail.
+// Whether the schema of the pass's tables has a table of the name (not
+// any owner's: another user's table of the name would make the load fail).
 int ObjectQuery(const Pass& p, const std::string& name, int& found)
 {
-    found = 0;
-    if (p.owner == p.user) {
-        const int nlen = static_cast<int>(name.size());
-        int status = 0;
-        kv_qtable(name.c_str(), &nlen, &found, &status);
-        return status;
-    }
-    try {
-        kvora::Session* s = Sql().session();
-        found = s && s->catalog().Access(p.owner, detail::Upper(name)).exists ? 1 : 0;
-    } catch (const kvora::OraException&) {
-        return -1;
-    }
-    return 0;
+    found = p.tables.Exists(name);
+    return found < 0 ? (found = 0, -1) : 0;
 }
 
 // Two integers of a one-row query; the SQL error rule on failure.
@@ -154,8 +140,22 @@ void CreateTables(Pass& p, int family)
     char tbsp[31];
     std::fill(std::begin(tbsp), std::end(tbsp), ' ');
     tbsp[30] = '\0';
-    xucommon::NewWellTables(p.dataset.c_str(), tbsp, flags, p.access, &p.tableStatus);
+    xucommon::NewWellTables(p.tables, tbsp, flags, &p.tableStatus);
     p.tablespace = Text(std::string_view(tbsp, 30));
+}
+
+// Whether a family of tables whose master is there lacks some (a load
+// stopped between its tables): they are named, and made with the others.
+bool SaysTablesLacking(const Pass& p, std::initializer_list<const char*> suffixes)
+{
+    std::string lacking;
+    for (const char* suffix : suffixes)
+        if (p.tables.Exists(p.dataset + suffix) == 0)
+            lacking += (lacking.empty() ? "" : ", ") + p.dataset + suffix;
+    if (lacking.empty())
+        return false;
+    Msg(" *** The dataset " + p.dataset + " lacks the tables " + lacking + ": they are made with the load ***");
+    return true;
 }
 
 // Where the drop questions are asked.  The drop is offered only where the
@@ -164,7 +164,7 @@ void CreateTables(Pass& p, int family)
 // dataset or move it into another schema.
 bool OfferDrop(Pass& p, const char* question)
 {
-    return MayMakeAnew(p) && AskWord(question, 0) == 1;
+    return p.tables.MayMakeAnew() && AskWord(question, 0) == 1;
 }
 
 // Step 6: the well tables.  Missing ones are made once the input file has
@@ -185,12 +185,19 @@ bool WellTables(Pass& p)
         if (OfferDrop(p, " Would you like to drop these  WELL INFO related tables ? ")) {
             for (const char* x : {"COMM", "ONSHORE", "ONSTEXAS", "OFFSHORE", "LOC", "HDR"}) {
                 const std::string name = p.owner + "." + p.dataset + "_WELL_" + x;
+                // (a dataset made in part lacks some)
+                if (p.tables.Exists(p.dataset + "_WELL_" + x) != 1)
+                    continue;
                 ExecOrExit(p, "drop table " + name);
                 Msg(" Table " + name + " dropped");
             }
             found = 0;
+        } else {
+            p.makeWell = SaysTablesLacking(p, {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM",
+                                               "_WELL_ONSHORE", "_WELL_ONSTEXAS"});
         }
     }
+    p.hdrThere = found != 0;
     if (!found) {
         if (AskWord(" Would you like to create WELL databases at this time ? ", 1) == 0) {
             Msg(" *** The well load cannot go on without the WELL tables of " + p.dataset +
@@ -215,7 +222,7 @@ bool OperatorTable(Pass& p)
     // cre_optable's questions now; the table is made with the others.
     const auto create = [&p] {
         p.makeOperators = true;
-        p.operatorAnswers = xucommon::AskOperatorTableQuestions(p.access);
+        p.operatorAnswers = xucommon::AskOperatorTableQuestions(p.tables.access);
     };
     int found = 0;
     if (ObjectQuery(p, p.opShort, found) < 0) {
@@ -275,11 +282,15 @@ bool DirectionalTables(Pass& p)
         if (OfferDrop(p, " Would you like to drop this WDIR_HDR table ? ")) {
             for (const char* x : {"COMM", "SURV", "SSUM", "SRUN", "TIES", "HDR"}) {
                 const std::string name = p.owner + "." + p.dataset + "_WDIR_" + x;
+                if (p.tables.Exists(p.dataset + "_WDIR_" + x) != 1)
+                    continue;
                 ExecOrExit(p, "drop table " + name);
                 Msg(" Table " + name + " dropped");
             }
             found = 0;
         } else {
+            p.makeDirectional = SaysTablesLacking(p, {"_WDIR_HDR", "_WDIR_SRUN", "_WDIR_SSUM", "_WDIR_TIES",
+                                                      "_WDIR_SURV", "_WDIR_COMM"});
             SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.dirHdr, p.dirRefnum, p.dirRows);
             if (p.tableStatus != 0) {
                 AskWord(" *** Error opening DIR database files ***", 1);
@@ -292,7 +303,7 @@ bool DirectionalTables(Pass& p)
         p.dirRefnum = 0;
         p.dirRows = 0;
     }
-    p.dirWells = p.makeDirectional ? 0 : SelectOne(p, "select count(distinct well_id) from " + p.dirHdr);
+    p.dirWells = found ? SelectOne(p, "select count(distinct well_id) from " + p.dirHdr) : 0;
     p.dirCheckArmed = p.dirWells > 0;
     return true;
 }
@@ -364,7 +375,7 @@ bool MakeTables(Pass& p)
         std::fill(std::begin(idx), std::end(idx) - 1, ' ');
         idx[30] = '\0';
         const int ilen = 30;
-        xucommon::CreateOperatorTable(p.dataset.c_str(), p.operatorAnswers, p.access, idx, &ilen, &p.tableStatus);
+        xucommon::CreateOperatorTable(p.tables, p.operatorAnswers, idx, &ilen, &p.tableStatus);
         const std::string filled = Text(std::string_view(idx, 30));
         if (!filled.empty())
             p.tablespace = filled;
@@ -613,39 +624,23 @@ std::string IndexTable(const Pass& p, const IndexDef& d)
     return std::string(d.suffix).rfind("_well_loc", 0) == 0 ? p.loc : p.off;
 }
 
-// Whether the index `name` of the pass's tables exists: kv_qindex for the
-// user's own schema, the dictionary for the owner's.
+// Whether the index `name` of the pass's tables exists.
 void IndexQuery(const Pass& p, const std::string& name, int& found, int& status)
 {
-    if (p.owner == p.user) {
-        const int nlen = static_cast<int>(name.size());
-        kv_qindex(name.c_str(), &nlen, &found, &status);
-        return;
-    }
-    detail::TextVar<30> owner, index;
-    owner.Set(p.owner);
-    index.Set(detail::Upper(name));
-    found = 0;
-    Sql().SelectInto("select count(*) from all_indexes where owner = :o and index_name = :n",
-                     {owner.Var(), index.Var()}, {HostVar::Int32(&found)});
-    status = detail::SqlFailed() ? static_cast<int>(Sql().sqlca().sqlcode) : 0;
+    found = p.tables.IndexExists(name);
+    status = found < 0 ? -1 : 0;
+    if (found < 0)
+        found = 0;
 }
 
 // Whether the user may index the tables of the missing indexes (their
-// owner's right).
+// maker's right).
 bool OwnsIndexedTables(const Pass& p, const std::vector<const IndexDef*>& missing)
 {
-    kvora::Session* s = Sql().session();
-    if (p.owner == p.user || !s)
-        return true;
-    try {
-        for (const IndexDef* d : missing) {
-            const std::string table = IndexTable(p, *d);
-            if (!s->catalog().Access(p.owner, detail::Upper(table.substr(table.find('.') + 1))).alter)
-                return false;
-        }
-    } catch (const kvora::OraException&) {
-        return false;
+    for (const IndexDef* d : missing) {
+        const std::string table = IndexTable(p, *d);
+        if (!p.tables.MayIndex(table.substr(table.find('.') + 1)))
+            return false;
     }
     return true;
 }
@@ -814,37 +809,27 @@ Next RunPass(Pass& p)
     prompt.defaultName = detail::Upper(Text(logon.dataset.View()).substr(0, 12));
     p.dataset = detail::AskDataset(prompt);
     p.user = detail::Upper(detail::Trim(logon.user.Terminated()));
-    if (!kvora::IsPlainIdentifier(p.user)) {
-        Msg(" *** The user name " + p.user + " cannot name the owner of the tables ***");
-        SetLoadFailed();
-        return Next::EndOfPass;
-    }
-    // Before any question: a load the user cannot do asks nothing more.
-    if (!ResolveOwner(p)) {
-        SetLoadFailed();
+    // Before any question the owner and the rights (a load the user cannot
+    // do asks nothing more), then the writers' lock: no other loader writes
+    // the dataset's tables while this pass does, on this machine or another
+    // one that uses the service.
+    switch (OpenTables(p)) {
+    case detail::Opened::Yes:
+        break;
+    case detail::Opened::Refused:
         xforc::Stop();
-    }
-    TableNames(p);
-    // No other loader writes the dataset's tables while this pass does, on
-    // this machine or another one that uses the service.
-    if (!p.tablesLock.Take(p.owner, p.dataset))
+    case detail::Opened::Busy:
         return Next::EndOfPass;
-    // Checked again with the lock held: a loader waited for may have made
-    // the dataset's tables, as their owner.
-    if (!ResolveOwner(p)) {
-        SetLoadFailed();
-        xforc::Stop();
     }
     TableNames(p);
     if (!WellTables(p) || !OperatorTable(p))
         return Next::EndOfPass;
     if (p.directional && !DirectionalTables(p))
         return Next::EndOfPass;
-    // The access mode comes with the operator table; new tables of a pass
-    // that makes no operator table have it asked here.
-    if (p.makeWell || p.makeDirectional)
-        xucommon::AskTableAccess(p.access);
-    if (!p.makeWell)
+    // The access mode comes with the operator table; the new tables of a
+    // pass that makes none get what the dataset's tables have (mode 1 for a
+    // new dataset).
+    if (p.hdrThere)
         SelectTwo(p, "select nvl(max(refnum),0),nvl(count(refnum),0) from " + p.hdr, p.hdrMaxRefnum, p.hdrRows);
     if (p.directional && p.dirCheckArmed) {
         Sql().Prepare("XU_DIR_EXISTS", "select well_id from " + p.dirHdr + " where well_id = :c1 ");
@@ -913,6 +898,8 @@ extern "C" void load_wells(void)
 {
     using namespace xudbmgr::wells;
     for (;;) {
+        // The dataset's writers' lock goes with the pass.
+        const xudbmgr::detail::LoaderOperation operation;
         Pass p;
         const Next next = RunPass(p);
         // The pass's units go back to the pool and their files are closed,
@@ -924,7 +911,6 @@ extern "C" void load_wells(void)
         for (int& unit : p.alaskaUnits)
             freelun(&unit);
         xforc::CloseAll();
-        p.tablesLock.Release();
         p.logLock.Unlock();
         p.excLock.Unlock();
         if (next == Next::NewPass)

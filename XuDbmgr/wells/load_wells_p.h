@@ -59,7 +59,7 @@ struct Pass
     int truncateApi = 0;    // PI reader's option
     std::string dataset;    // upper case
     std::string user;       // the logged-on user, upper case
-    std::string owner;      // owner of the tables the load writes, upper case
+    std::string owner;      // owner of the tables the load writes (tables.Owner())
 
     // Owner-qualified, upper case.
     std::string hdr, loc, off, ons, ontx, comm;
@@ -72,7 +72,9 @@ struct Pass
     // their builders' questions (asked where the builders ask them, the
     // access once for all of them).
     bool makeWell = false, makeOperators = false, makeDirectional = false;
-    xucommon::NewTableAccess access;
+    bool hdrThere = false; // the well header was there before the pass
+    // The dataset's tables, their owner, and the access of those the pass makes.
+    xucommon::DatasetTables tables;
     xucommon::OperatorTableAnswers operatorAnswers;
 
     std::string tablespace; // filled when tables were created
@@ -100,18 +102,16 @@ struct Pass
     int recordsRead = 0;    // wells the reader delivered
     int recordsRejected = 0; // records that were no records of the format
 
-    // Held for the pass: the writers' lock of the dataset's tables, and the
-    // two logs, so that no other loader writes them at the same time.
-    detail::DatasetLock tablesLock;
+    // Held for the pass: the two logs, so that no other loader writes them
+    // at the same time (the writers' lock of the tables goes with the
+    // pass's operation).
     kvfs::FileLock logLock, excLock;
 };
 
-// The owner of the tables of the pass's dataset (p.owner), and whether the
-// logged-on user may write or make every table the load needs; false after
-// the one message that says what is missing.
-bool ResolveOwner(Pass& p);
-// Whether the user may drop the dataset's tables and make them anew.
-bool MayMakeAnew(Pass& p);
+// The tables of the pass's dataset opened for it (OpenDataset): their
+// owner (p.owner), the user's rights on every table the load needs, and
+// the writers' lock.
+detail::Opened OpenTables(Pass& p);
 // The short names of the tables a load of the pass writes.
 std::vector<std::string> LoadTableNames(const Pass& p);
 // Datasets without an operator table of their own.

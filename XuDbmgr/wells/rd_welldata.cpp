@@ -249,16 +249,21 @@ int ObjectExists(const std::string& name)
     return exists ? 1 : 0;
 }
 
-// The qualifier of a dataset's tables: none when the user's schema holds
-// its header table, else the schema new well tables are made in when that
-// holds it (another user's dataset that the user reads and writes by its
-// grants); none again when neither does.
+// The qualifier of a dataset's tables: the owner of the loaders' one rule
+// (the user's own schema when it holds the header table, where the
+// unqualified names find them, else the schema new well tables are made
+// in).
 std::string DatasetQualifier(const std::string& prefix)
 {
-    const std::string owned = std::string(xucommon::kTableOwner) + ".";
-    if (ObjectExists(prefix + "_WELL_HDR") != 0 || ObjectExists(owned + prefix + "_WELL_HDR") != 1)
+    try {
+        kvora::Session* s = Sql().session();
+        if (!s)
+            return std::string();
+        const std::string owner = xucommon::ProductDatasetOwner(s->User(), {prefix + "_WELL_HDR"});
+        return owner == s->User() ? std::string() : owner + ".";
+    } catch (const kvora::OraException&) {
         return std::string();
-    return owned;
+    }
 }
 
 const char* const kOnshoreColumns =

@@ -233,6 +233,16 @@ std::vector<std::string> Catalog::Users()
     return users;
 }
 
+std::vector<std::string> Catalog::ServiceUsers()
+{
+    return m_server ? ServerServiceUsers() : Users();
+}
+
+std::vector<Catalog::Grantee> Catalog::TableGrants(std::string_view owner, std::string_view name)
+{
+    return m_server ? ServerTableGrants(owner, name) : std::vector<Grantee>();
+}
+
 std::optional<std::string> Catalog::ObjectType(std::string_view owner, std::string_view name)
 {
     if (m_server)

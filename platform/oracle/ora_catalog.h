@@ -90,6 +90,8 @@ public:
 
     bool UserExists(std::string_view owner);
     std::vector<std::string> Users();
+    // The users of the service, in a folder and on a server alike.
+    std::vector<std::string> ServiceUsers();
 
     // Object type ("TABLE", "VIEW", "SEQUENCE", "SYNONYM") of a name in the
     // namespace of `owner` (indexes have their own namespace).
@@ -116,6 +118,14 @@ public:
     // Whether the login user may create tables in the schema of the user
     // `owner` (false when the service has no such user).
     bool MayCreateIn(std::string_view owner);
+    // The users other than its maker that a table is granted to, each with
+    // what it may do; none in a folder, which keeps no privileges.
+    struct Grantee
+    {
+        std::string user; // "PUBLIC" for every role of the server
+        bool select = false, insert = false, update = false, remove = false;
+    };
+    std::vector<Grantee> TableGrants(std::string_view owner, std::string_view name);
 
     // The catalog's change counter as of the last check; Refresh() drops the
     // caches when another connection changed the catalog, and says so.
@@ -134,6 +144,8 @@ private:
     bool ServerUserExists(std::string_view owner);
     TableAccess ServerAccess(std::string_view owner, std::string_view name);
     bool ServerMayCreateIn(std::string_view owner);
+    std::vector<std::string> ServerServiceUsers();
+    std::vector<Grantee> ServerTableGrants(std::string_view owner, std::string_view name);
     bool ServerChanged();
 
     sqlite3* m_db = nullptr;

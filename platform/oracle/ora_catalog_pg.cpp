@@ -105,6 +105,43 @@ bool Catalog::ServerMayCreateIn(std::string_view owner)
     return PQntuples(r.get()) > 0 && std::string(PQgetvalue(r.get(), 0, 0)) == "t";
 }
 
+std::vector<std::string> Catalog::ServerServiceUsers()
+{
+    pg::Result r = m_server->Query("SELECT username FROM kvora.users ORDER BY username");
+    std::vector<std::string> users;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        users.push_back(Text(r, i, 0));
+    return users;
+}
+
+std::vector<Catalog::Grantee> Catalog::ServerTableGrants(std::string_view owner, std::string_view name)
+{
+    const std::string o = Arg(owner), n = Arg(name);
+    // The table's access list, readable by every role; the grantee 0 is PUBLIC.
+    pg::Result r = m_server->Query(
+        "SELECT CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE pg_catalog.pg_get_userbyid(a.grantee) END,"
+        " bool_or(a.privilege_type = 'SELECT'), bool_or(a.privilege_type = 'INSERT'),"
+        " bool_or(a.privilege_type = 'UPDATE'), bool_or(a.privilege_type = 'DELETE')"
+        " FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace,"
+        " LATERAL pg_catalog.aclexplode(c.relacl) a"
+        " WHERE s.nspname = $1 AND c.relname = $2 AND c.relkind IN ('r', 'p') AND a.grantee <> c.relowner"
+        " GROUP BY 1 ORDER BY 1",
+        {o.c_str(), n.c_str()});
+    std::vector<Grantee> grants;
+    for (int i = 0; i < PQntuples(r.get()); ++i) {
+        const auto yes = [&](int column) { return std::string(PQgetvalue(r.get(), i, column)) == "t"; };
+        Grantee g;
+        g.user = Text(r, i, 0);
+        g.select = yes(1);
+        g.insert = yes(2);
+        g.update = yes(3);
+        g.remove = yes(4);
+        if (g.select || g.insert || g.update || g.remove)
+            grants.push_back(g);
+    }
+    return grants;
+}
+
 std::optional<std::string> Catalog::ServerObjectType(std::string_view owner, std::string_view name)
 {
     const std::string o = Arg(owner), n = Arg(name);

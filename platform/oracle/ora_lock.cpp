@@ -216,9 +216,12 @@ std::string WritersLock::Holder(Session& session, std::string_view owner, std::s
     const std::string objid = std::to_string(DatasetHash(owner, dataset));
     try {
         const pg::Result r = session.Server()->Query(
+            // The locks of this database alone: another service of the server
+            // may hold the same key.
             "SELECT a.usename, a.application_name FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_stat_activity a ON "
-            "a.pid = l.pid WHERE l.locktype = 'advisory' AND l.granted AND l.classid = $1::int8::oid AND l.objid = "
-            "$2::int8::oid AND l.objsubid = 2 LIMIT 1",
+            "a.pid = l.pid WHERE l.locktype = 'advisory' AND l.granted AND l.database = (SELECT d.oid FROM "
+            "pg_catalog.pg_database d WHERE d.datname = pg_catalog.current_database()) AND l.classid = $1::int8::oid "
+            "AND l.objid = $2::int8::oid AND l.objsubid = 2 LIMIT 1",
             {kLockSpace, objid.c_str()});
         if (PQntuples(r.get()) != 1)
             return {};

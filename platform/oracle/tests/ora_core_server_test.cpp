@@ -7,6 +7,7 @@
 #include "kvesql.h"
 #include "kvoci.h"
 #include "ora_home.h"
+#include "ora_lock.h"
 #include "ora_pg_p.h"
 #include "kvfs.h"
 #include "ora_admin.h"
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -141,6 +143,59 @@ TEST_P(ServerOnly, AConnectionKeepsItselfAliveBothWays)
     // the server's side, which ends the session of a client that is gone
     for (const char* name : {"tcp_keepalives_idle=60", "tcp_keepalives_interval=10", "tcp_keepalives_count=6"})
         EXPECT_NE(settings["options"].find(std::string("-c ") + name), std::string::npos) << settings["options"];
+}
+
+// A writers' lock goes with its holder's connection: when the connection
+// dies (the client's end closed, as a machine that vanished is taken for
+// gone), another session takes the dataset without its holder letting go.
+TEST_P(ServerOnly, AHolderWhoseConnectionDiesFreesTheDataset)
+{
+    Error error;
+    std::unique_ptr<Session> holder = Session::Logon("SCOTT", "tiger", "TEST", error);
+    ASSERT_NE(holder, nullptr) << error.text;
+    std::unique_ptr<Session> other = Session::Logon("TAMBRIN", "tambrin", "TEST", error);
+    ASSERT_NE(other, nullptr) << error.text;
+    WritersLock held, wanted;
+    ASSERT_EQ(held.Lock(*holder, "TAMBRIN", "DS1"), WritersLock::Result::Held);
+    EXPECT_EQ(wanted.Lock(*other, "TAMBRIN", "DS1"), WritersLock::Result::Busy);
+    EXPECT_EQ(WritersLock::Holder(*other, "TAMBRIN", "DS1").rfind("SCOTT on ", 0), 0u);
+    // another dataset of the owner is free all along
+    WritersLock beside;
+    EXPECT_EQ(beside.Lock(*other, "TAMBRIN", "DS2"), WritersLock::Result::Held);
+
+    ASSERT_EQ(shutdown(PQsocket(holder->Server()->get()), SHUT_RDWR), 0);
+    WritersLock::Result r = WritersLock::Result::Busy;
+    for (int i = 0; i < 6000 && r == WritersLock::Result::Busy; ++i) {
+        r = wanted.Lock(*other, "TAMBRIN", "DS1");
+        if (r == WritersLock::Result::Busy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(r, WritersLock::Result::Held);
+    EXPECT_EQ(WritersLock::Holder(*other, "TAMBRIN", "DS1").rfind("TAMBRIN on ", 0), 0u);
+    held.Forget();
+}
+
+// A dataset of the same owner and name in another service of the server
+// is another dataset: its writers' lock neither holds this one nor names
+// its holder here.
+TEST_P(ServerOnly, TheLockOfAnotherServicesDatasetIsNoneOfThisOne)
+{
+    std::string host, port, message;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string database = m_database + "_other";
+    ASSERT_TRUE(CreateServerService("OTHER", host, port, database, message)) << message;
+    {
+        ASSERT_TRUE(CreateUser("OTHER", "SCOTT", "tiger", message)) << message;
+        Error error;
+        std::unique_ptr<Session> there = Session::Logon("SCOTT", "tiger", "OTHER", error);
+        ASSERT_NE(there, nullptr) << error.text;
+        WritersLock held, wanted;
+        ASSERT_EQ(held.Lock(*there, "TAMBRIN", "DS1"), WritersLock::Result::Held);
+        EXPECT_EQ(WritersLock::Holder(*m_session, "TAMBRIN", "DS1"), "");
+        EXPECT_EQ(wanted.Lock(*m_session, "TAMBRIN", "DS1"), WritersLock::Result::Held);
+        EXPECT_EQ(WritersLock::Holder(*m_session, "TAMBRIN", "DS1").rfind("TAMBRIN on ", 0), 0u);
+    }
+    EXPECT_TRUE(DropServerDatabase(host, port, database, message)) << message;
 }
 
 TEST_P(ServerOnly, ALostConnectionGivesEndOfFileThenNotConnected)

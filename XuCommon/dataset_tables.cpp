@@ -1,0 +1,374 @@
+// The tables of a dataset that one load writes or reads (DatasetTables):
+// their owner, the check of the user's rights on them before the load asks
+// anything, their existence in the owner's schema, and the grants of the
+// tables the load makes and of those a dataset made in part lacks.
+#include "xucommon_p.h"
+
+#include "XuCommon.h"
+#include "kvesql.h"
+#include "ora_catalog.h"
+#include "ora_session.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace xucommon::detail;
+using kvora::Catalog;
+
+namespace {
+
+constexpr std::size_t kOwnerWidth = 10;
+constexpr const char* kPrivileges[4] = {"SELECT", "DELETE", "UPDATE", "INSERT"};
+
+kvora::Session* Server()
+{
+    return kvora::esql::DefaultContext().session();
+}
+
+std::string List(const std::vector<std::string>& items, const char* last = ", ")
+{
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
+    return out;
+}
+
+void AddOnce(std::vector<std::string>& to, const std::string& item)
+{
+    if (std::find(to.begin(), to.end(), item) == to.end())
+        to.push_back(item);
+}
+
+// The privileges of a load that the user lacks on a table.
+std::vector<std::string> Lacking(const Catalog::TableAccess& a, bool readOnly)
+{
+    std::vector<std::string> lacking;
+    if (!a.select)
+        lacking.emplace_back("select");
+    if (readOnly)
+        return lacking;
+    if (!a.insert)
+        lacking.emplace_back("insert");
+    if (!a.update)
+        lacking.emplace_back("update");
+    if (!a.remove)
+        lacking.emplace_back("delete");
+    return lacking;
+}
+
+// The four privileges a grantee has on a table, as flags in the order of
+// kPrivileges.
+using Rights = std::array<bool, 4>;
+
+Rights RightsOf(const Catalog::Grantee& g)
+{
+    return {g.select, g.remove, g.update, g.insert};
+}
+
+std::string PrivilegeList(const Rights& r)
+{
+    std::string list;
+    for (int i = 0; i < 4; ++i)
+        if (r[static_cast<std::size_t>(i)])
+            list += (list.empty() ? "" : ",") + std::string(kPrivileges[i]);
+    return list;
+}
+
+// The users a table is granted to, with their rights; PUBLIC is left out
+// (the loaders grant to the users of the service, never to every role of
+// the server).
+std::map<std::string, Rights> GrantsOf(Catalog& c, const std::string& owner, const std::string& name)
+{
+    std::map<std::string, Rights> grants;
+    for (const Catalog::Grantee& g : c.TableGrants(owner, name))
+        if (g.user != "PUBLIC")
+            grants[g.user] = RightsOf(g);
+    return grants;
+}
+
+} // namespace
+
+namespace xucommon {
+
+std::string ProductDatasetOwner(const std::string& user, const std::vector<std::string>& keys)
+{
+    kvora::Session* s = Server();
+    if (!s)
+        return user;
+    Catalog& c = s->catalog();
+    const bool own =
+        std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return c.Access(user, Upper(k)).exists; });
+    return own ? user : std::string(kTableOwner);
+}
+
+bool DatasetTables::Open(Plan plan)
+{
+    m_plan = std::move(plan);
+    m_datasetExists = false;
+    const std::string& user = m_plan.user;
+    kvora::Session* s = Server();
+    if (m_plan.schema == TableSchema::User)
+        m_owner = user.substr(0, kOwnerWidth);
+    if (!s) {
+        if (m_plan.schema == TableSchema::Product)
+            m_owner = user; // no connection: the first statement reports it
+        return true;
+    }
+    std::vector<std::string> missing;
+    try {
+        Catalog& c = s->catalog();
+        if (m_plan.schema == TableSchema::Product) {
+            const std::vector<std::string> keys =
+                m_plan.keys.empty() && !m_plan.tables.empty() ? std::vector<std::string>{m_plan.tables.front()}
+                                                              : m_plan.keys;
+            m_owner = ProductDatasetOwner(user, keys);
+            if (m_owner != user && !c.UserExists(m_owner))
+                missing.push_back("the service has no user " + m_owner +
+                                  ", in whose schema the tables of a new dataset are made");
+        }
+        if (missing.empty()) {
+            std::vector<std::string> toMake;
+            std::vector<std::pair<std::string, Catalog::TableAccess>> refused;
+            for (const std::string& name : m_plan.tables) {
+                const Catalog::TableAccess a = c.Access(m_owner, name);
+                if (!a.exists) {
+                    toMake.push_back(name);
+                    continue;
+                }
+                m_datasetExists = true;
+                if (!Lacking(a, m_plan.readOnly).empty())
+                    refused.emplace_back(name, a);
+            }
+            // A reader says of a missing table when it reads it.
+            if (!toMake.empty() && !m_plan.readOnly && !c.MayCreateIn(m_owner))
+                missing.push_back("no right to create tables in the schema of " + m_owner + " (for " + List(toMake) +
+                                  "); the database administrator grants it: GRANT USAGE, CREATE ON SCHEMA \"" +
+                                  m_owner + "\" TO \"" + user + "\"");
+            if (!refused.empty()) {
+                std::vector<std::string> makers, privileges, tables;
+                for (const auto& [name, a] : refused)
+                    AddOnce(makers, a.owner);
+                for (const auto& [name, a] : refused) {
+                    const std::vector<std::string> lacking = Lacking(a, m_plan.readOnly);
+                    for (const std::string& l : lacking)
+                        AddOnce(privileges, l);
+                    // a table of another maker than the first says whose it is
+                    tables.push_back(m_owner + "." + name + " (" + List(lacking) +
+                                     (a.owner == makers.front() ? "" : "; " + a.owner + "'s") + ")");
+                }
+                missing.push_back("the dataset " + m_plan.dataset + " is " + makers.front() + "'s, and " + user +
+                                  " may not " + (m_plan.readOnly ? "read" : "write") + " its tables " + List(tables));
+                missing.push_back("the grant that is missing: GRANT " + Upper(List(privileges)) +
+                                  " ON each of them TO " + user + ", which " + List(makers, " and ") +
+                                  (makers.size() > 1 ? " give" : " gives") +
+                                  "; access mode 1 - Public gives it to every user of the service, or to the users "
+                                  "named after it, when the tables are made (3 - Read Only gives select alone, 2 - "
+                                  "Private nothing)");
+            }
+        }
+    } catch (const kvora::OraException& e) {
+        missing.push_back("the dictionary could not be read: " + e.error().text);
+    }
+    if (missing.empty())
+        return true;
+    Line(" *** " + user + " cannot " + (m_plan.readOnly ? "read" : "load") + " the dataset " + m_plan.dataset +
+         " on this service:");
+    for (const std::string& m : missing)
+        Line(" ***   " + m);
+    Line(m_plan.readOnly ? " *** Nothing was read." : " *** Nothing was written, and no table was made.");
+    return false;
+}
+
+std::string DatasetTables::Qualified(const std::string& name) const
+{
+    return Upper(m_owner + "." + name);
+}
+
+int DatasetTables::Exists(const std::string& name) const
+{
+    kvora::Session* s = Server();
+    if (!s)
+        return 0;
+    try {
+        return s->catalog().Access(m_owner, Upper(name)).exists ? 1 : 0;
+    } catch (const kvora::OraException& e) {
+        Line(" *** " + e.error().text);
+        return -1;
+    }
+}
+
+int DatasetTables::IndexExists(const std::string& name) const
+{
+    kvora::Session* s = Server();
+    if (!s)
+        return 0;
+    try {
+        return s->catalog().IndexOwnerTable(m_owner, Upper(name)) ? 1 : 0;
+    } catch (const kvora::OraException& e) {
+        Line(" *** " + e.error().text);
+        return -1;
+    }
+}
+
+bool DatasetTables::MayMakeAnew() const
+{
+    kvora::Session* s = Server();
+    if (!s)
+        return true;
+    try {
+        Catalog& c = s->catalog();
+        if (!c.MayCreateIn(m_owner))
+            return false;
+        for (const std::string& name : m_plan.tables) {
+            const Catalog::TableAccess a = c.Access(m_owner, name);
+            if (a.exists && !a.alter)
+                return false;
+        }
+    } catch (const kvora::OraException&) {
+        return false;
+    }
+    return true;
+}
+
+bool DatasetTables::MayIndex(const std::string& name) const
+{
+    kvora::Session* s = Server();
+    if (!s)
+        return true;
+    try {
+        return s->catalog().Access(m_owner, Upper(name)).alter;
+    } catch (const kvora::OraException&) {
+        return false;
+    }
+}
+
+// What the load's tables are granted: the access mode answered; else, in
+// a dataset that has tables, the users and rights its tables have; else
+// mode 1, as a builder that asks nothing grants.
+std::vector<DatasetTables::Grant> DatasetTables::GrantsOfNewTables()
+{
+    kvora::Session* s = Server();
+    if (!s)
+        return {};
+    Catalog& c = s->catalog();
+    if (!access.asked && m_datasetExists) {
+        std::map<std::string, Rights> all;
+        for (const std::string& name : m_plan.tables)
+            for (const auto& [user, rights] : GrantsOf(c, m_owner, name))
+                for (std::size_t i = 0; i < 4; ++i)
+                    all[user][i] = all[user][i] || rights[i];
+        std::map<std::string, std::vector<std::string>> byPrivileges;
+        for (const auto& [user, rights] : all)
+            if (!PrivilegeList(rights).empty())
+                byPrivileges[PrivilegeList(rights)].push_back(user);
+        std::vector<Grant> grants;
+        for (auto& [privileges, users] : byPrivileges)
+            grants.push_back({privileges, users});
+        return grants;
+    }
+    const char* privileges = access.mode == 1 ? "SELECT,DELETE,UPDATE,INSERT" : access.mode == 3 ? "SELECT" : nullptr;
+    if (!privileges)
+        return {};
+    std::vector<std::string> users = access.users;
+    if (users.empty())
+        for (const std::string& u : c.ServiceUsers())
+            if (u != User())
+                users.push_back(u);
+    if (users.empty())
+        return {};
+    return {{privileges, users}};
+}
+
+// A grant; a failure is said with the table and the users, and its error
+// is left for the caller's report.
+int DatasetTables::RunGrant(const std::string& table, const Grant& g)
+{
+    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    const std::string grant = "GRANT " + g.privileges + " ON " + table + " TO " + List(g.users);
+    // kvora runs again a grant that crossed another session's.
+    ctx.ExecuteImmediate(grant);
+    if (ctx.sqlca().sqlcode >= 0)
+        return 0;
+    Line(" *** " + table + " is not granted " + Lower(g.privileges) + " to " + List(g.users, " and ") +
+         ": the grant failed ***");
+    return static_cast<int>(ctx.sqlca().sqlcode);
+}
+
+int DatasetTables::GrantMade(const std::string& qualified)
+{
+    try {
+        for (const Grant& g : GrantsOfNewTables())
+            if (const int rc = RunGrant(qualified, g); rc != 0)
+                return rc;
+    } catch (const kvora::OraException& e) {
+        Line(" *** " + e.error().text);
+        Line(" *** " + qualified + " is not granted as the access mode says: the users of the service could not be "
+                                    "read ***");
+        return e.error().code ? -e.error().code : -1;
+    }
+    // The dataset's tables carry the same grants: those made before this
+    // one take what it was granted, it takes theirs.
+    return CompleteGrants();
+}
+
+int DatasetTables::CompleteGrants()
+{
+    kvora::Session* s = Server();
+    if (!s || !s->IsServer())
+        return 0;
+    try {
+        Catalog& c = s->catalog();
+        std::vector<std::pair<std::string, std::map<std::string, Rights>>> tables;
+        std::map<std::string, Rights> all;
+        for (const std::string& name : m_plan.tables) {
+            if (!c.Access(m_owner, name).exists)
+                continue;
+            tables.emplace_back(name, GrantsOf(c, m_owner, name));
+            for (const auto& [user, rights] : tables.back().second)
+                for (std::size_t i = 0; i < 4; ++i)
+                    all[user][i] = all[user][i] || rights[i];
+        }
+        for (const auto& [name, has] : tables) {
+            std::vector<Grant> lacking;
+            for (const auto& [user, rights] : all) {
+                Rights missing{};
+                const auto it = has.find(user);
+                for (std::size_t i = 0; i < 4; ++i)
+                    missing[i] = rights[i] && !(it != has.end() && it->second[i]);
+                if (!PrivilegeList(missing).empty())
+                    lacking.push_back({PrivilegeList(missing), {user}});
+            }
+            if (lacking.empty())
+                continue;
+            const std::string table = Qualified(name);
+            const Catalog::TableAccess a = c.Access(m_owner, name);
+            if (!a.alter) {
+                for (const Grant& g : lacking)
+                    Line(" *** " + table + " lacks what the other tables of " + m_plan.dataset + " give " +
+                         g.users.front() + ": GRANT " + g.privileges + " ON " + table + " TO " + g.users.front() +
+                         ", which " + a.owner + " gives ***");
+                continue;
+            }
+            for (const Grant& g : lacking) {
+                if (const int rc = RunGrant(table, g); rc != 0) {
+                    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+                    OracleErrorReport(ctx, "grants", true);
+                    ctx.Rollback();
+                    return rc;
+                }
+                Line(" Table " + table + " granted " + Lower(g.privileges) + " to " + g.users.front() +
+                     ", as the other tables of " + m_plan.dataset + " are");
+            }
+        }
+    } catch (const kvora::OraException& e) {
+        Line(" *** The grants of the tables of " + m_plan.dataset + " could not be read: " + e.error().text + " ***");
+        return e.error().code ? -e.error().code : -1;
+    }
+    return 0;
+}
+
+} // namespace xucommon

@@ -1,0 +1,647 @@
+// Every loader of the menus' list (LoaderNames, so that a loader added
+// later is here too) on the test server, run by the owner of the product
+// schema and by other users of the service: into a new dataset, into one
+// that another user made, and into one whose writers' lock another user's
+// load holds.  The rows stored are those of the file; every table of the
+// load is granted as the access mode says (Enter: every user of the
+// service; "1 <user>": that user alone); the wait names the holder.  The
+// loaders that only read run as another user as they do for the owner.
+#include "xudbmgr_fixture.h"
+
+#include "XuCommon.h"
+#include "demo_database.h"
+#include "ora_lock.h"
+#include "shapesamples.h"
+#include "xudbmgr_p.h"
+
+#include <shapefil.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace xutest {
+
+namespace {
+
+// The rows the file gives: one a record of the first sample's .dbf (all
+// of them, of every sample).
+constexpr long kDbfRecords = -1;
+
+// What the answers of a run depend on.
+struct Answering
+{
+    std::string dataset;
+    bool existing = false; // the dataset's tables are there (emptied)
+    std::string access;    // the answer of the access-mode question
+    std::string output;    // a reader's output file (in the folder)
+    std::string well;      // a well of the demo data for a reader
+    bool first = false;    // the test's first load (new names are asked then)
+};
+
+Answering Into(const std::string& dataset, bool existing, const std::string& access)
+{
+    Answering a;
+    a.dataset = dataset;
+    a.existing = existing;
+    a.access = access;
+    return a;
+}
+
+using Answers = std::function<std::vector<std::string>(const Answering&)>;
+
+// A loader of the list, as this test runs it.
+struct LoaderCase
+{
+    std::string loader;
+    xucommon::TableSchema schema = xucommon::TableSchema::Product;
+    bool asksAccess = false;      // its dialogue has the access-mode question
+    std::vector<std::string> samples; // shapefile samples copied into the folder
+    // The tables the load writes (short names) in a dataset.
+    std::function<std::vector<std::string>(const std::string& dataset)> tables;
+    // The table counted and the rows the file gives it.
+    std::function<std::string(const std::string& dataset)> counted;
+    long rows = 0;            // or kDbfRecords
+    Answers answers;          // after the logon
+    bool readsOnly = false;   // a reader: the same output for another user
+    // Samples the case writes into the folder itself.
+    std::function<void(const std::string& folder)> prepare = {};
+    // Tables of the product schema the load writes besides the dataset's,
+    // which the site grants to the users who load (the README's steps).
+    std::vector<std::string> productTables = {};
+};
+
+std::function<std::vector<std::string>(const std::string&)> Suffixes(std::vector<std::string> suffixes)
+{
+    return [suffixes](const std::string& ds) {
+        std::vector<std::string> names;
+        for (const std::string& s : suffixes)
+            names.push_back(ds + s);
+        return names;
+    };
+}
+
+std::function<std::string(const std::string&)> Counted(const std::string& suffix)
+{
+    return [suffix](const std::string& ds) { return ds + suffix; };
+}
+
+shapesamples::Part Square(double lat, double lon)
+{
+    return shapesamples::AsPart(shapesamples::Rectangle({lat, lon}, 0.01, 0.01));
+}
+
+// Joins answer lists.
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The access-mode answer and the two tablespaces of a table dialogue.
+std::vector<std::string> Creation(const Answering& a)
+{
+    return {a.access, "", ""};
+}
+
+const std::vector<LoaderCase>& Cases()
+{
+    static const std::vector<LoaderCase> cases = [] {
+        std::vector<LoaderCase> c;
+        const auto data = [](const std::string& name) { return DataFile(name); };
+        const std::string halvik = data("halvik_wells.dat");
+
+        c.push_back({"load_wells", xucommon::TableSchema::Product, true, {},
+                     Suffixes({"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE",
+                               "_WELL_ONSTEXAS", "_OPERATORS"}),
+                     Counted("_WELL_HDR"), 297, [halvik](const Answering& a) {
+                         if (a.existing)
+                             return Join({{"2", "1", a.dataset, halvik}, std::vector<std::string>(4, ""), {"n"}});
+                         return Join({{"2", "1", a.dataset, ""}, Creation(a), {halvik, "", "", "n"}});
+                     }});
+        c.push_back({"ld_newtops", xucommon::TableSchema::Product, false, {},
+                     Suffixes({"_WTOP_CNTL", "_WTOP_DATA", "_WTOP_PAY", "_WTOP_CALCVAL"}), Counted("_WTOP_CNTL"), 4,
+                     [data](const Answering& a) {
+                         // paleo tops; no 14-digit API numbers; append to
+                         // tables there, with option 3
+                         return Join({{"3", "", a.dataset, "", "", ""}, {data("tops_paleo.csv")},
+                                      a.existing ? std::vector<std::string>{"3"} : std::vector<std::string>{},
+                                      {"", "", "", "", "n"}});
+                     }});
+        c.push_back({"load_wvels", xucommon::TableSchema::Product, false, {}, Suffixes({"_WVEL_CNTL", "_WVEL_DATA"}),
+                     Counted("_WVEL_CNTL"), 4, [data](const Answering& a) {
+                         // appended to tables there, a well there kept (1)
+                         return Join({{"10", "", "", a.dataset, a.existing ? "y" : ""}, {data("velocity_mms.dat")},
+                                      a.existing ? std::vector<std::string>{"1"} : std::vector<std::string>{},
+                                      {"2", "n"}});
+                     }});
+        const auto directional = Suffixes({"_WDIR_HDR", "_WDIR_SRUN", "_WDIR_SSUM", "_WDIR_TIES", "_WDIR_SURV",
+                                           "_WDIR_COMM"});
+        // the MMS loader from the directional menu; its well read from
+        // the demo's GULF_MEXICO
+        for (const char* loader : {"load_dir", "load_wdir"})
+            c.push_back({loader, xucommon::TableSchema::Product, false, {}, directional, Counted("_WDIR_HDR"), 1,
+                         [data](const Answering& a) {
+                             return Join({{"4", "1", "1", "", "", a.dataset, ""}, {data("mms_survey.dat")}, {"n", "n"}});
+                         }});
+        const std::pair<const char*, const char*> listings[] = {{"load_halwdir", "2"}, {"load_schwdir", "3"},
+                                                                {"load_opwdir", "4"}};
+        for (const auto& [loader, entry] : listings) {
+            const std::string format = entry;
+            c.push_back({loader, xucommon::TableSchema::Product, false, {}, directional, Counted("_WDIR_HDR"), 1,
+                         [data, format](const Answering& a) {
+                             const char* file = format == "2"   ? "halliburton_survey.txt"
+                                                : format == "3" ? "schlumberger_survey.txt"
+                                                                : "openworks_survey.txt";
+                             std::vector<std::string> ans = {"4", "1", format, "", a.dataset, "", data(file)};
+                             if (format != "3")
+                                 ans.push_back("177194000100"); // the well, typed
+                             return Join({ans, {"n", "n"}});
+                         }});
+        }
+        const std::vector<std::string> wellTables = {"_WELL_HDR",  "_WELL_LOC",     "_WELL_OFFSHORE",
+                                                     "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS"};
+        c.push_back({"ldwellshape", xucommon::TableSchema::Product, true, {},
+                     Suffixes(Join({wellTables, {"_OPERATORS"}})), Counted("_WELL_HDR"), 4,
+                     [data](const Answering& a) {
+                         // the drop question comes for tables there (No)
+                         return Join({{"8", "6", a.dataset, "", data("wellshape"), ""},
+                                      a.existing ? std::vector<std::string>{} : Creation(a), {"n"}});
+                     }});
+        c.push_back({"optabledrv", xucommon::TableSchema::Product, true, {}, Suffixes({"_OPERATORS"}),
+                     Counted("_OPERATORS"), 0, [](const Answering& a) {
+                         return Join({{"12", a.dataset}, a.existing ? std::vector<std::string>{} : Creation(a), {"n"}});
+                     }});
+        const std::vector<std::string> historyTables = {"_WEH_HDR",     "_WEH_SPBHLOC", "_WEH_ABHLOC",
+                                                        "_WEH_CASCOMP", "_WEH_DRLG",    "_WEH_MAINT"};
+        c.push_back({"ldoosa", xucommon::TableSchema::Product, true, {},
+                     Suffixes(Join({wellTables, historyTables, {"_OPERATORS"}})), Counted("_WELL_HDR"), 40,
+                     [data](const Answering& a) {
+                         // tables there: no drops
+                         return Join({{"1", "2", "", a.dataset},
+                                      a.existing ? std::vector<std::string>{"n", "n"} : std::vector<std::string>{""},
+                                      {"", data("oosa_wells.dat"), "", ""},
+                                      a.existing ? std::vector<std::string>{"n"} : Creation(a), {"", "", ""}});
+                     }});
+        LoaderCase scout{"ldscout", xucommon::TableSchema::Product, false, {},
+                         [wellTables, historyTables](const std::string& ds) {
+                             std::vector<std::string> names;
+                             for (const std::string& d : {ds, std::string("SCOUT")})
+                                 for (const std::string& t : Join({wellTables, historyTables, {"_WEI", "_WEH"}}))
+                                     names.push_back(d + t);
+                             return names;
+                         },
+                         Counted("_WELL_HDR"), 150, [data](const Answering& a) {
+                             // tables there: no drops; a load (2) with the
+                             // existing-history option 2, then the defaults
+                             return Join({{"1", "1", "", a.dataset},
+                                          a.existing ? std::vector<std::string>{"n", "n", "n"}
+                                                     : std::vector<std::string>{""},
+                                          {"2", data("scout_week1.dat"), "", "", "2", "", "", "y"},
+                                          std::vector<std::string>(400, "")});
+                         }};
+        // (the casing and completion tables of the parsing library: the demo
+        // has those of the fixed script; the load makes the others, granted
+        // as its own)
+        scout.productTables = {"TEMP_CASING", "TEMP_COMPLETION"};
+        c.push_back(scout);
+        c.push_back({"ld_pilease", xucommon::TableSchema::User, true, {},
+                     Suffixes({"_LEH", "_LEL", "_LEO", "_LEL2", "_LBD", "_LBI", "_LBV"}), Counted("_LEH"), 6,
+                     [data](const Answering& a) {
+                         // tables there: neither drop; leases there
+                                         // replaced (2)
+                         return Join({{"5", "", "2", a.dataset, data("pi_leases.dat"), ""},
+                                      a.existing ? std::vector<std::string>{"", "", "2"} : Creation(a),
+                                      std::vector<std::string>(6, "")});
+                     }});
+        LoaderCase sale{"ld_sale", xucommon::TableSchema::User, true, {}, Suffixes({"_LEH", "_LEL"}), Counted("_LEH"),
+                        6, [](const Answering& a) {
+                            // option 1, sale S001 of 2024-05-14, the files of
+                            // the folder; planning area 2; the new operator
+                            // named by the first load; then 9 to leave
+                            return Join({{"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", a.dataset},
+                                         a.existing ? std::vector<std::string>{"n"} : Creation(a), {"2", ""},
+                                         a.first ? std::vector<std::string>{"Delta Shelf", ""}
+                                                 : std::vector<std::string>{},
+                                         {"9"}});
+                        }};
+        sale.prepare = [](const std::string& folder) {
+            for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
+                                           {"sale_company2.dat", "company2.dat"}})
+                std::filesystem::copy_file(DataFile(from), folder + "/" + to,
+                                           std::filesystem::copy_options::overwrite_existing);
+        };
+        c.push_back(sale);
+        c.push_back({"loadhalvik", xucommon::TableSchema::User, true, {},
+                     Suffixes({"_CUI", "_CUV", "_SAI", "_SAV", "_TRI", "_TRV", "_TRV2"}), Counted("_TRI"), 2,
+                     [data](const Answering& a) {
+                         // tables there: kept, appended to; every class
+                         return Join({{"7", "", a.dataset},
+                                      a.existing ? std::vector<std::string>{"", ""} : Creation(a),
+                                      {"", data("land_halvik.dat"), "", ""}});
+                     }});
+        // ---- shape loaders: a dataset of the user's own schema
+        // the answers up to the dataset, then its table dialogue (`keep`
+        // for tables there), then the rest
+        const auto shape = [](std::vector<std::string> path, std::vector<std::string> after,
+                              std::vector<std::string> keep = {""}) {
+            return [path, after, keep](const Answering& a) {
+                return Join({path, {a.dataset}, a.existing ? keep : Creation(a), after});
+            };
+        };
+        const auto user = xucommon::TableSchema::User;
+        // state and county outlines (LA DNR 3), in X/Y, NAD83, metres, UTM 15
+        c.push_back({"ld_stctsh", user, true, {"la_counties"}, Suffixes({"_SCI", "_SCV"}), Counted("_SCI"), 3,
+                     shape({"8", "2", "3", ""}, {"n", "", "me", "4", "la_counties", ""})});
+        // wildlife management areas (LA DNR 4)
+        c.push_back({"ld_cultsh", user, true, {"la_wma"}, Suffixes({"_CUI", "_CUV"}), Counted("_CUI"), kDbfRecords,
+                     shape({"8", "2", "4", ""}, {"n", "n", "me", "4", "la_wma", ""})});
+        // townships (LA DNR 1)
+        c.push_back({"ld_twnsecsh", user, true, {"la_townships"}, Suffixes({"_TRI", "_TRV", "_TRV2"}), Counted("_TRI"),
+                     3, shape({"8", "2", "1", ""}, {"n", "", "me", "4", "la_townships", ""}, {"", ""})});
+        // states and counties in latitude and longitude (ARC INFO 3)
+        c.push_back({"ldstctshape", user, true, {"states_counties"}, Suffixes({"_SCI", "_SCV"}), Counted("_SCI"), kDbfRecords,
+                     shape({"8", "1", "3", ""}, {"states_counties", ""})});
+        // townships in latitude and longitude (ARC INFO 1)
+        c.push_back({"loadtwshape", user, true, {"townships_ll"}, Suffixes({"_TRI", "_TRV", "_TRV2"}),
+                     Counted("_TRI"), 3,
+                     // (the dialogue's other tables are missing: it asks
+                     // the access mode and tablespaces again)
+                     shape({"8", "1", "1", ""}, {"townships_ll", ""}, {"", "", "", "", ""})});
+        // lease blocks (Texas 2)
+        c.push_back({"ld_lblock_shp", user, true, {"la_blocks"}, Suffixes({"_LBD", "_LBI", "_LBV"}), Counted("_LBI"),
+                     13, shape({"8", "3", "2", ""}, {"", "", "", "la_blocks", ""})});
+        // shorelines (Texas 3)
+        c.push_back({"ld_shoreline_shp", user, true, {"la_shoreline"}, Suffixes({"_SHI", "_SHV"}), Counted("_SHI"), 4,
+                     shape({"8", "3", "3", ""}, {"", "", "", "la_shoreline", ""})});
+        // pipelines, two files (ARC INFO 9)
+        c.push_back({"ld_pipeline_shp", user, true, {"pipelines_a", "pipelines_b"}, Suffixes({"_PLI", "_PLV"}),
+                     Counted("_PLI"), kDbfRecords, shape({"8", "1", "9", "1", ""}, {"pipelines_a", "pipelines_b", "", "", "n"})});
+        // Alaska block clips (Alaska 1)
+        c.push_back({"ld_alaska_shp", user, true, {"alaska_blk_clip"}, Suffixes({"_BLKI", "_BLKV"}), Counted("_BLKI"),
+                     3, shape({"8", "7", "1", ""}, {"", "alaska_blk_clip", "", ""})});
+        // field outlines (FIELD / PLAY 1)
+        c.push_back({"ld_field_shp", user, true, {"fields"}, Suffixes({"_FLDOI", "_FLDOV"}), Counted("_FLDOI"), kDbfRecords,
+                     shape({"8", "8", "1", ""}, {"fields", "", ""})});
+        // LA DNR leases: new leases (6), releases (8), tracts (9), active
+        // leases (7), in X/Y, NAD83, metres, UTM 15; their drop question's
+        // default is Yes
+        const std::vector<std::string> leaseTables = {"_LEH", "_LEL", "_LEO", "_LEL2"};
+        const auto laDnr = [shape](const char* entry, const char* file) {
+            return shape({"8", "2", entry, ""}, {"n", "", "me", "4", file, "", "n"}, {"n"});
+        };
+        // new leases: the sixth and seventh records have no lease number
+        c.push_back({"ld_newleash", user, true, {"la_new_leases"}, Suffixes(leaseTables), Counted("_LEH"), 5,
+                     laDnr("6", "la_new_leases")});
+        // releases: the fourth has none
+        c.push_back({"ld_releasesh", user, true, {"la_releases"}, Suffixes(leaseTables), Counted("_LEH"), 4,
+                     laDnr("8", "la_releases")});
+        c.push_back({"load_lakvleh", user, true, {"la_new_leases"}, Suffixes(leaseTables), Counted("_LEH"),
+                     kDbfRecords, laDnr("7", "la_new_leases")});
+        // tracts, in latitude and longitude: numbered from their third field
+        LoaderCase tracts{"ld_tractsh", user, true, {"la_tracts"}, Suffixes(leaseTables), Counted("_LEH"), 3,
+                          shape({"8", "2", "9", ""}, {"", "la_tracts", "", "n"}, {"n"})};
+        tracts.prepare = [](const std::string& folder) {
+            shapesamples::ShapeSet set;
+            set.fields = {{"LEASE", 'C', 20, 0}, {"LABEL", 'C', 12, 0}, {"TRACT", 'C', 12, 0}, {"YEAR", 'C', 6, 0},
+                          {"SALE", 'N', 8, 0},   {"ACRES", 'N', 14, 3},  {"PRICE", 'N', 14, 3}, {"OIL", 'N', 12, 4},
+                          {"GAS", 'N', 12, 4},   {"LESSEE", 'C', 90, 0}, {"SOURCE", 'C', 20, 0}};
+            for (int i = 0; i < 3; ++i)
+                set.records.push_back({{"SL " + std::to_string(i + 1), "", "ST 471" + std::to_string(i), "",
+                                        "19990115", "640.5", "125", "0", "0", "LESSEE", ""},
+                                       {Square(30.0 + i * 0.1, -91.0)}});
+            std::string error;
+            ASSERT_TRUE(shapesamples::WriteShapeSet(folder + "/la_tracts", set, error)) << error;
+        };
+        c.push_back(tracts);
+        // Texas subleases (Texas 1), in latitude and longitude
+        LoaderCase texas{"load_txkvleh", user, true, {"tx_sub"}, Suffixes(leaseTables), Counted("_LEH"), 3,
+                         shape({"8", "3", "1", ""}, {"", "", "", "tx_sub", "", "n"}, {"n"})};
+        texas.prepare = [](const std::string& folder) {
+            shapesamples::ShapeSet set;
+            set.fields = {{"LEASENUM", 'C', 12, 0},   {"chrStatus", 'C', 25, 0},  {"datStatusD", 'N', 8, 0},
+                          {"fltTotalLe", 'N', 15, 3}, {"fltOrigina", 'N', 15, 3}, {"fltDepthBe", 'N', 12, 2},
+                          {"fltDepthAb", 'N', 12, 2}, {"chrDepthOt", 'C', 10, 0}, {"datLeaseDa", 'N', 8, 0},
+                          {"chrPrimary", 'C', 10, 0}, {"monOrigina", 'N', 16, 2}, {"chrSoundex", 'C', 90, 0},
+                          {"SHAPE_Leng", 'N', 16, 4}, {"SHAPE_Area", 'N', 16, 4}};
+            for (int i = 0; i < 3; ++i)
+                set.records.push_back({{"MF12345" + std::to_string(i), "ACTIVE", "20080315", "640.5", "640", "0", "0",
+                                        "", "19990101", "", "64000", "OWNER", "1", "2"},
+                                       {Square(31.0 + i * 0.1, -99.0)}});
+            std::string error;
+            ASSERT_TRUE(shapesamples::WriteShapeSet(folder + "/tx_sub", set, error)) << error;
+        };
+        c.push_back(texas);
+        // ---- readers of the demo data: the same output for another user
+        LoaderCase angle{"dizi_ang", xucommon::TableSchema::Product, false, {}, {}, {}, 0, [](const Answering& a) {
+            return std::vector<std::string>{"4", "3", "", a.well, "", "NOT A WELL", ""};
+        }};
+        angle.readsOnly = true;
+        c.push_back(angle);
+        LoaderCase uqi{"uqi_output", xucommon::TableSchema::Product, false, {}, {}, {}, 0, [](const Answering& a) {
+            return std::vector<std::string>{"4", "2", "", "GULF_MEXICO", "GULF_MEXICO", "r", "", "", "", "", "",
+                                            a.well, "", a.output, ""};
+        }};
+        uqi.readsOnly = true;
+        c.push_back(uqi);
+        LoaderCase production{"output_prod", xucommon::TableSchema::Product, false, {}, {}, {}, 0,
+                              [](const Answering& a) {
+                                  return std::vector<std::string>{"9", "", "", "", "", a.output, "", "y"};
+                              }};
+        production.readsOnly = true;
+        c.push_back(production);
+        // Halvik ownership shapes (8, 5): the OWN, PHD and PGT passes; the
+        // operator table's dialogue, then the lease tables'
+        const auto writeSet = [](const std::string& folder, const std::string& base,
+                                 const std::vector<shapesamples::FieldDef>& fields,
+                                 const std::vector<std::vector<std::string>>& values,
+                                 const std::vector<shapesamples::Part>& parts) {
+            shapesamples::ShapeSet set;
+            set.fields = fields;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                set.records.push_back({values[i], parts.empty() ? std::vector<shapesamples::Part>{}
+                                                                : std::vector<shapesamples::Part>{parts[i]}});
+            std::string error;
+            ASSERT_TRUE(shapesamples::WriteShapeSet(folder + "/" + base, set, error, !parts.empty())) << error;
+        };
+        const std::vector<std::string> halvikTables = {"_LEH", "_LEL", "_LEO", "_LEL2", "_OPERATORS"};
+        LoaderCase ownership{
+            "ld_hlvownsh", user, true, {}, Suffixes(halvikTables), Counted("_LEH"), 3, [](const Answering& a) {
+                // each pass asks the dataset; the later ones keep the tables
+                std::vector<std::string> passes;
+                for (int pass = 2; pass <= 3; ++pass)
+                    passes.insert(passes.end(), {a.dataset, "", "", ""});
+                return Join({{"8", "5", "", a.dataset},
+                             a.existing ? std::vector<std::string>{""} : Join({Creation(a), Creation(a)}),
+                             {"la045own", "", ""}, passes, {"", "", ""}});
+            }};
+        ownership.prepare = [writeSet](const std::string& folder) {
+            writeSet(folder, "la045own",
+                     {{"PCN", 'C', 16, 0}, {"AREA", 'N', 12, 3}, {"PERIMETER", 'N', 12, 3}, {"POLY_SEQ_I", 'N', 8, 0}},
+                     {{"LA0451234567", "640.5", "12.25", "990105"}, {"LA04598765", "10", "1", "0"}},
+                     {Square(30.0, -92.0), Square(30.5, -92.5)});
+            writeSet(folder, "la045phd",
+                     {{"PCN", 'C', 16, 0}, {"DEED_ACRES", 'N', 12, 3}, {"CALC_ACRES", 'N', 12, 3},
+                      {"REVISION_D", 'N', 8, 0}, {"CAPTURE_DA", 'N', 8, 0}},
+                     {{"LA0451234567", "10.5", "11.5", "20010231", "20001301"}, {"LA045NEW001", "1", "2", "20020202", "0"}},
+                     {});
+            writeSet(folder, "la045pgt", {{"PCN", 'C', 16, 0}, {"GRANTOR_NA", 'C', 70, 0}, {"GRANTEE_NA", 'C', 70, 0}},
+                     {{"LA0451234567", "acme oil", "beta gas"}, {"LA04598765", "", "BETA GAS"}, {"LA045ZZZ", "", "gamma"}},
+                     {});
+        };
+        c.push_back(ownership);
+        // Halvik lease shapes (8, 4): the LSE, LHD, LSS, LTR and LSR passes
+        LoaderCase leaseSet{
+            "ld_hlvlsesh", user, true, {}, Suffixes(halvikTables), Counted("_LEH"), 4, [](const Answering& a) {
+                std::vector<std::string> passes;
+                for (int pass = 2; pass <= 5; ++pass)
+                    passes.insert(passes.end(), {a.dataset, "", "", ""});
+                return Join({{"8", "4", "", a.dataset},
+                             a.existing ? std::vector<std::string>{""} : Join({Creation(a), Creation(a)}),
+                             {"la045lse.dbf", "", ""}, passes, {"", "", ""}});
+            }};
+        leaseSet.prepare = [writeSet](const std::string& folder) {
+            const shapesamples::FieldDef lcn = {"LCN", 'C', 16, 0};
+            writeSet(folder, "la045lse", {lcn, {"TRACT_", 'N', 4, 0}}, {{"LA0451111111", "1"}, {"LA0452222222", "2"}},
+                     {Square(30.0, -92.0), Square(30.5, -92.5)});
+            writeSet(folder, "la045lhd",
+                     {lcn, {"DEED_ACRES", 'N', 12, 3}, {"CALC_ACRES", 'N', 12, 3}, {"RENT_AMT", 'N', 12, 2},
+                      {"ROY_PERCEN", 'N', 8, 4}, {"NUM_TRACTS", 'N', 4, 0}, {"TERM__DATE", 'N', 4, 0},
+                      {"CAPTURE_DA", 'N', 8, 0}, {"REVISION_D", 'N', 8, 0}, {"EXPR_DATE", 'N', 8, 0}},
+                     {{"LA0451111111", "100.5", "99.5", "5000", "0.125", "2", "65", "20010101", "0", "20060101"},
+                      {"LA0453333333", "1", "1", "1", "0.5", "1", "60", "0", "0", "0"}},
+                     {});
+            writeSet(folder, "la045lss", {lcn, {"LESSEE_NAM", 'C', 70, 0}},
+                     {{"LA0451111111", "acme oil"}, {"LA0452222222", "ACME OIL"}, {"LA0455555555", "beta"}}, {});
+            writeSet(folder, "la045ltr", {lcn, {"TRACT_ID", 'N', 4, 0}, {"LTCN", 'C', 5, 0}}, {{"LA0451111111", "1", "T17"}},
+                     {Square(31.0, -93.0)});
+            writeSet(folder, "la045lsr",
+                     {lcn, {"TRACT_", 'N', 4, 0}, {"DATE_OPEN", 'N', 8, 0}, {"LESSOR_NAM", 'C', 40, 0},
+                      {"LTCN", 'C', 5, 0}},
+                     {{"LA0451111111", "1", "20050101", "owner one", "T07"}, {"LA0459999999", "5", "0", "x", "T27"}}, {});
+        };
+        c.push_back(leaseSet);
+        // onshore lease shapes (ARC INFO 7), selection 1, then 16 to leave
+        c.push_back({"ld_onslehshp", user, true, {"onshore_LSE"}, Suffixes({"_LSEI", "_LSEV"}), Counted("_LSEI"),
+                     kDbfRecords, shape({"8", "1", "7", "1", ""}, {"onshore_LSE", "", "16"})});
+        return c;
+    }();
+    return cases;
+}
+const LoaderCase* Find(const std::string& loader)
+{
+    for (const LoaderCase& c : Cases())
+        if (c.loader == loader)
+            return &c;
+    return nullptr;
+}
+
+class EveryLoader : public SiteUsersDatabase, public ::testing::WithParamInterface<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        SiteUsersDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_case = Find(GetParam());
+        ASSERT_NE(m_case, nullptr) << "no case for the loader " << GetParam() << ": add one to this test";
+        for (const std::string& t : m_case->productTables)
+            for (const std::string& u : {m_alice, m_bob})
+                Admin().Exec("GRANT SELECT, INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"" + t + "\" TO \"" + u + "\"");
+        if (m_case->prepare)
+            m_case->prepare(m_folder);
+        for (const std::string& base : m_case->samples)
+            for (const char* ext : {".shp", ".shx", ".dbf"}) {
+                const std::filesystem::path from = DataFile("shapes/" + base + ext);
+                if (std::filesystem::exists(from))
+                    std::filesystem::copy_file(from, std::filesystem::path(m_folder) / (base + ext),
+                                               std::filesystem::copy_options::overwrite_existing);
+            }
+    }
+
+    static std::string Upper(std::string s)
+    {
+        for (char& c : s)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    }
+
+    ServerAdmin& Admin()
+    {
+        if (!m_admin)
+            m_admin = std::make_unique<ServerAdmin>(m_serverDatabase);
+        return *m_admin;
+    }
+
+    // The logon of `user` (TAMBRIN for ""), then the case's answers.
+    std::vector<std::string> As(const std::string& user, const Answering& a) const
+    {
+        return Join({{user, user.empty() ? std::string(demodb::kDefaultTambrinPassword) : "secret", "DEMO"},
+                     m_case->answers(a)});
+    }
+
+    // The schema of a dataset of `user` (the product schema's for the well
+    // families).
+    std::string Owner(const std::string& user) const
+    {
+        return m_case->schema == xucommon::TableSchema::User ? (user.empty() ? "TAMBRIN" : user) : "TAMBRIN";
+    }
+
+    // select, insert, update, delete of `user` on a table, as "tttt".
+    std::string Rights(const std::string& user, const std::string& owner, const std::string& table)
+    {
+        const std::string t = "'\"" + owner + "\".\"" + table + "\"'";
+        std::string r;
+        for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
+            r += Admin().Value("SELECT has_table_privilege('" + user + "', " + t + ", '" + p + "')") == "t" ? "t" : "f";
+        return r;
+    }
+
+    // Every table of the load there, with the rows of the file, each granted
+    // to the users of `rights` as given.
+    void ExpectLoaded(const Session& s, const std::string& owner, const std::string& dataset,
+                      const std::map<std::string, std::string>& rights)
+    {
+        EXPECT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        for (const std::string& table : m_case->tables(dataset)) {
+            EXPECT_EQ(Admin().Value("SELECT count(*) FROM pg_catalog.pg_tables WHERE schemaname = '" + owner +
+                                    "' AND tablename = '" + table + "'"),
+                      "1")
+                << owner << "." << table << "\n" << s.output;
+            for (const auto& [user, expected] : rights)
+                EXPECT_EQ(Rights(user, owner, table), expected) << user << " on " << owner << "." << table;
+        }
+        EXPECT_EQ(Admin().Value("SELECT count(*) FROM \"" + owner + "\".\"" + m_case->counted(dataset) + "\""),
+                  std::to_string(Rows()))
+            << s.output;
+    }
+
+    // What the users other than the maker get: everyone for Enter (or a
+    // load that asks nothing), the user named alone for "1 <user>".
+    std::map<std::string, std::string> Granted(const std::string& maker, const std::string& named) const
+    {
+        std::map<std::string, std::string> r;
+        for (const std::string& u : {std::string("TAMBRIN"), std::string("GOMDATA"), m_alice, m_bob}) {
+            if (u == maker || (maker.empty() && u == "TAMBRIN"))
+                continue;
+            r[u] = named.empty() || !m_case->asksAccess || u == named ? "tttt" : "ffff";
+        }
+        return r;
+    }
+
+    // The rows the file gives the counted table.
+    long Rows() const
+    {
+        if (m_case->rows != kDbfRecords)
+            return m_case->rows;
+        long n = 0;
+        for (const std::string& base : m_case->samples) {
+            DBFHandle dbf = DBFOpen((m_folder + "/" + base + ".dbf").c_str(), "rb");
+            if (!dbf) {
+                ADD_FAILURE() << "no " << base << ".dbf";
+                continue;
+            }
+            n += DBFGetRecordCount(dbf);
+            DBFClose(dbf);
+        }
+        return n;
+    }
+
+    // Empties the tables of a dataset, as the administrator.
+    void Empty(const std::string& owner, const std::string& dataset)
+    {
+        for (const std::string& table : m_case->tables(dataset))
+            Admin().Exec("DELETE FROM \"" + owner + "\".\"" + table + "\"");
+    }
+
+    // A reader run by the owner and by another user: the same console after
+    // the logon (the user's name aside) and the same output file.
+    void ReadsAsForTheOwner()
+    {
+        Answering a;
+        a.well = Query("select h.well_id from GULF_MEXICO_WELL_HDR h, GULF_MEXICO_WELL_LOC l, GULF_MEXICO_WELL_OFFSHORE "
+                       "o, GULF_MEXICO_WDIR_HDR d where l.refnum = h.refnum and o.refnum = h.refnum and d.well_id = "
+                       "h.well_id and h.spud_date is not null order by h.refnum")
+                     .at(0)
+                     .at(0);
+        std::map<std::string, std::string> console, file;
+        for (const std::string& user : {std::string(), m_alice}) {
+            a.output = m_folder + "/" + (user.empty() ? "owner" : "other") + ".out.txt";
+            const Session s = Run(As(user, a));
+            EXPECT_EQ(s.exitCode, 0) << s.output;
+            for (const char* refused : {"ORA-", "cannot read", "cannot load"})
+                EXPECT_FALSE(Contains(s.output, refused)) << s.output;
+            std::string after = s.output.substr(std::min(s.output.size(), s.output.find(" Main Menu Options")));
+            for (const std::string& mine : {m_alice, a.output})
+                for (std::size_t at; (at = after.find(mine)) != std::string::npos;)
+                    after.replace(at, mine.size(), "<mine>");
+            console[user] = after;
+            std::string text;
+            for (const std::string& line : FileLines(a.output))
+                text += line.find("Run By") == std::string::npos ? line + "\n" : "";
+            file[user] = text;
+        }
+        EXPECT_EQ(console[m_alice], console[""]);
+        EXPECT_EQ(file[m_alice], file[""]);
+    }
+
+    const LoaderCase* m_case = nullptr;
+    std::unique_ptr<ServerAdmin> m_admin;
+};
+
+TEST_P(EveryLoader, WorksForEveryUserOfTheService)
+{
+    const LoaderCase& c = *m_case;
+    if (c.readsOnly)
+        return ReadsAsForTheOwner();
+    // the owner of the product schema, Enter at the access mode: every
+    // other user of the service gets every right
+    Answering a = Into("XA", false, "");
+    a.first = true;
+    Session s = Run(As("", a));
+    ExpectLoaded(s, Owner(""), "XA", Granted("", ""));
+
+    // another user makes a dataset for a third one alone
+    a = Into("XB", false, "1 " + m_alice);
+    s = Run(As(m_bob, a));
+    ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, m_alice));
+
+    // into the dataset another user made (a well dataset, granted to this
+    // user), or into the user's own (the user's schema)
+    const std::string user = c.schema == xucommon::TableSchema::User ? m_bob : m_alice;
+    Empty(Owner(m_bob), "XB");
+    a = Into("XB", true, "");
+    s = Run(As(user, a));
+    ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, m_alice));
+
+    // a dataset whose writers' lock another user's load holds: the wait
+    // names the holder, and the load goes on once it is let go
+    kvora::WritersLock held;
+    ASSERT_EQ(held.Lock(*m_session, Owner(m_alice), "XC"), kvora::WritersLock::Result::Held);
+    a = Into("XC", false, "");
+    const int pid = Start(As(m_alice, a));
+    const std::string wait = " *** The tables of " + Owner(m_alice) + ".XC are in use by another loader (TAMBRIN on " +
+                             ThisMachine() + " since ";
+    const bool waited = WaitForOutput(pid, wait, 120);
+    // let go first: a loader that did not say so still waits for it
+    held.Unlock();
+    s = Finish(pid);
+    EXPECT_TRUE(waited) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The other loader is done: the load goes on ***")) << s.output;
+    ExpectLoaded(s, Owner(m_alice), "XC", Granted(m_alice, ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loaders, EveryLoader, ::testing::ValuesIn(xudbmgr::detail::LoaderNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
+
+} // namespace xutest
