@@ -191,9 +191,10 @@ void CTambrinPCDoc::OnRebuildMap()
 
 void CTambrinPCDoc::OnExport()
 {
+    // The changed flag is left as it is, not cleared: an export saves
+    // nothing of the map, and Exit after it asked nothing.
     CKvSettings settings;
     Export(false, false, std::string(), &settings);
-    MapChanged(false);
 }
 
 void CTambrinPCDoc::OnMapProperties()

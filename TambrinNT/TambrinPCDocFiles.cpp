@@ -201,7 +201,11 @@ void CTambrinPCDoc::OnOpenMap()
             CTambrinPCRecentFiles::Instance().Add(path);
         }
     } else if (extension == "MPI") {
+        // Settings applied to the map shown open no map: the map is as
+        // changed as they make it, not cleared as after an open.
         ApplyMapSettingFile(folder, name, true);
+        UpdateAllViews(nullptr, HINT_REDRAW);
+        return;
     } else if (extension == "DXF") {
         OpenDxf(path, folder, name, wasActive);
     }

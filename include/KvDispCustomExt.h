@@ -245,6 +245,9 @@ private:
     bool m_bMoveStarted = false;
     int m_nWellSearchMode = 0;
     std::string m_strWellSearch;
+    // The id of the next group V_DoAddNewPolyGroup files: a colour fill's is
+    // its lease block's, which Clear Customized Graphics knows it by.
+    std::string m_strGroupID;
     std::vector<CKvDispPoint> m_vecVertices;   // polyline being drawn or outline being changed
     std::vector<CKvDispPoint> m_vecLBVertices; // lease-block corner cache
     CKvDispPoint m_ptSnap;

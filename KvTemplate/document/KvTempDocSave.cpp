@@ -113,7 +113,6 @@ bool CKvTempDoc::ConfirmReplace(const std::string& question, const std::string& 
 
 void CKvTempDoc::V_OnMapEdited()
 {
-    MapChanged(true);
     m_bMapEdited = true;
 }
 
@@ -195,7 +194,7 @@ void CKvTempDoc::SaveMap(bool replaceAgreed)
     }
     if (SaveMapFiles(folder, name, mapFile)) {
         NoteMapFile(mapFile, true);
-        m_bMapChanged = false;
+        MapChanged(false);
         UpdateTitleName();
     }
 }

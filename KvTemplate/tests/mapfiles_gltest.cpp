@@ -327,7 +327,7 @@ TEST_F(BuiltMap, TheMapExportWritesTheSettingsBesideAndTheMapInsideTheFolder)
     ASSERT_TRUE(doc->ExportMapFile(parent + "North Block\\"));
     EXPECT_TRUE(temptest::Exists(parent + "North Block.mpi"));
     EXPECT_TRUE(temptest::Exists(parent + "North Block\\temp.map"));
-    EXPECT_FALSE(doc->IsMapChanged());
+    EXPECT_TRUE(doc->IsMapChanged()) << "a copy in the export folder saves nothing of the map";
 
     // Without the map's folder the drawn map cannot be written: no success.
     doc->MapChanged(true);

@@ -270,8 +270,8 @@ bool CKvTempDoc::ExportMapFile(const std::string& folder)
     bool written = GetSettingsMgr()->SaveMapAs(parent, name, true, false);
     if (CKvDispView* view = V_GetMapView())
         written = view->SaveMapToFile(parent + name + "\\temp.map", false) && written;
-    if (written)
-        MapChanged(false);
+    // a copy in the export folder: the map itself is as saved, or as
+    // changed, as it was
     return written;
 }
 
