@@ -116,7 +116,7 @@ public:
     void CloseCtrlDialog();
     // Called by the map view when it leaves edit mode; true when a polyline
     // was saved.
-    bool SaveGraphics();
+    bool SaveGraphics(KvPendingPolyline pending = KvPendingPolyline::Ask);
 
     // Well search, colour fill, property change, search and replace.
     bool OpenWellSearchDlg();

@@ -242,7 +242,10 @@ public:
     bool IsSettingsPending() const { return m_bSettingsPending; }
 
     // --- files and view utilities ----------------------------------------
-    void BuildCGM(int state, const std::string& path, const std::string& fileName);
+    // The CGM of the map in the folder of `path`, named `fileName`, after the
+    // "Map Sizing Dialog"; true when it was written (false also when the
+    // user stopped it).
+    bool BuildCGM(int state, const std::string& path, const std::string& fileName);
     // The picture of the printed page, written as an SVG file (in place of
     // an EMF): the path with its extension replaced by "svg".
     void BuildEMF(const std::string& path);
@@ -272,7 +275,8 @@ public:
     bool GetEditMode() const { return m_bEditMode; }
     void SetEventMode(KVEventMode mode) { m_eEventMode = mode; }
     KVEventMode GetEventMode() const { return m_eEventMode; }
-    bool SaveUserGraphics();
+    // Leaves edit mode; true when a polyline being drawn was saved.
+    bool SaveUserGraphics(KvPendingPolyline pending = KvPendingPolyline::Ask);
     bool AddSpecialPolygon(const std::string& path);
     void SetDigitalTVOption(bool on);
     bool GetDigitalTVOption() const { return m_bDigitalTV; }

@@ -171,6 +171,9 @@ public:
     // This document wrote the map file, and nobody wrote its files since:
     // saving under its name again needs no question.
     bool IsOwnMapFile(const std::string& path) const;
+    // This document opened or wrote the map file, and nobody wrote its
+    // files since: the user's Save Map of it needs no question.
+    bool IsNotedMapFile(const std::string& path) const;
     // Asks `question` (Yes and No) before the saved map `path` is replaced,
     // saying when another window or program wrote its files after this
     // document opened or saved them; a No is logged.  True for Yes.

@@ -98,6 +98,12 @@ bool CKvTempDoc::IsOwnMapFile(const std::string& path) const
     return noted != m_notedMapFiles.end() && noted->second.written && noted->second.stamp == StampOf(path);
 }
 
+bool CKvTempDoc::IsNotedMapFile(const std::string& path) const
+{
+    const auto noted = m_notedMapFiles.find(SamePath(path));
+    return noted != m_notedMapFiles.end() && noted->second.stamp == StampOf(path);
+}
+
 bool CKvTempDoc::ConfirmReplace(const std::string& question, const std::string& path) const
 {
     std::string text = question;

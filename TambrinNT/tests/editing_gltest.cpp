@@ -18,10 +18,13 @@
 #include "KvGuiVerticeBuilder.h"
 #include "KvNewLineCtrlDlg.h"
 #include "KvNewTextDlg.h"
+#include "KvSettingsManager.h"
 #include "TambrinPCDoc.h"
 #include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
 #include "TambrinPCSplash.h"
 #include "TambrinPCViews.h"
+#include "kvfs.h"
 #include "kvmodalscript.h"
 
 #include <QAction>
@@ -34,6 +37,7 @@
 #include <functional>
 
 using namespace tambrintest;
+using namespace tambrin;
 
 namespace {
 
@@ -502,4 +506,34 @@ TEST_F(Editing, EveryEditMarksTheMapChanged)
     ASSERT_EQ(Drawn(C_CULT_CUSTOM_POLYGON_TEXT).size(), 1u);
     EXPECT_TRUE(Drawn(C_CULT_CUSTOM_POLYGON_TEXT)[0]->GetVisibility()) << "the polyline is back";
     EXPECT_EQ(m_boxes->Count(), 0u) << (m_boxes->Count() ? m_boxes->Texts()[0] : "");
+}
+
+// One question, one answer, with a polyline being drawn when another map
+// replaces a changed one: No to "Would you like to save the current map?"
+// drops the polyline unasked, Yes ends it into the map it saves; neither
+// asks "Do you want to save your Editing Graphics?" after it.
+TEST_F(Editing, TheSaveQuestionAnswersForThePolylineBeingDrawn)
+{
+    for (const int answer : {KV_IDNO, KV_IDYES}) {
+        SCOPED_TRACE(answer == KV_IDYES ? "Yes" : "No");
+        if (Doc()->GetState() != CKvDispDoc::STATE_MAP_BUILT)
+            BuildFirstBlockMap();
+        const std::string saved = Doc()->GetSettingsManager()->GetPathName() +
+                                  Doc()->GetSettingsManager()->GetMapName() + ".map";
+        PlaceText(QPoint(400, 250), "EI 17709");
+        StartPolyline();
+        Click(QPoint(300, 200));
+        Click(QPoint(500, 420));
+        ASSERT_TRUE(Drawn(C_CULT_CUSTOM_POLYGON_TEXT).empty()) << "not ended yet";
+        m_boxes->Clear();
+        m_boxes->Answer(answer);
+        Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Would you like to save the current map?"});
+        EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+        if (answer == KV_IDYES) {
+            CommandWithFile(ID_FILE_OPEN, kvfs::NativePath(saved));
+            EXPECT_EQ(Drawn(C_CULT_CUSTOM_POLYGON_TEXT).size(), 1u) << "the polyline was saved with the map";
+            EXPECT_EQ(Drawn(C_CULT_CUSTOM_TEXT).size(), 1u);
+        }
+    }
 }
