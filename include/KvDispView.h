@@ -230,6 +230,11 @@ public:
     // Says what the layout leaves out or keeps small, and asks whether to
     // print all the same; true to print.
     bool ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout);
+    // The one check of every road to the printer (File > Print, the Print
+    // of the print preview): the labels laid out for the printer's page and
+    // the question about those left out; true to print, with the layout kept
+    // for the page.
+    bool ConfirmPrintLabels(QPrinter* printer);
     void OnEndPrinting(bool preview);
     void OnEndPrintPreview();
     // The printer the print steps use (the view's own by default).
