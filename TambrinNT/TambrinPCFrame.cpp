@@ -361,7 +361,11 @@ void CTambrinPC3SplitterFrame::OnABERun()
                 wells->GetBoolean("RPT_USE_MAP_PROJ", useMap);
             CKvGuiMapRptProjChooser chooser(this);
             chooser.SetRptUseMapProjFlag(useMap);
-            if (chooser.DoModal() == kvui::IDOK && wells)
+            // Escape (or the close box) cancels the report, where it went
+            // on with the projection shown
+            if (chooser.DoModal() != kvui::IDOK)
+                return;
+            if (wells)
                 wells->SetBoolean("RPT_USE_MAP_PROJ", chooser.GetRptUseMapProjFlag());
         }
         m_pMapView->V_RunReportForMap(layer, m_pABEBar->GetAreacode(true), m_pABEBar->GetBlk(true), 1, 1);
