@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CKvGuiProgressDlg;
 
@@ -30,9 +31,13 @@ private:
     // One call of the waiting statement: the window shown, its events
     // taken in; true when Cancel was pressed.
     bool Poll();
-    void End();
+    // A window of its own (a message box) is open over `window`.
+    static bool HoldsOpenWindow(const CKvGuiProgressDlg& window);
+    // Removes the window; unless `now`, later while it holds an open window.
+    void End(bool now);
 
     std::unique_ptr<CKvGuiProgressDlg> m_pWindow;
+    std::vector<std::unique_ptr<CKvGuiProgressDlg>> m_leaving; // hidden, a box still open over them
     QTimer m_idle; // the waits have stopped when it runs out
     std::function<bool()> m_previous;
 };

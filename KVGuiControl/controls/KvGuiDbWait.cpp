@@ -5,6 +5,9 @@
 #include "kvwait.h"
 
 #include <QCoreApplication>
+#include <QWidget>
+
+#include <vector>
 
 namespace {
 
@@ -18,14 +21,14 @@ CKvGuiDbWait::CKvGuiDbWait()
 {
     m_idle.setSingleShot(true);
     m_idle.setInterval(kWaitEndedMs);
-    QObject::connect(&m_idle, &QTimer::timeout, [this] { End(); });
+    QObject::connect(&m_idle, &QTimer::timeout, [this] { End(false); });
     m_previous = kvora::SetLockWaitFallback([this] { return Poll(); });
 }
 
 CKvGuiDbWait::~CKvGuiDbWait()
 {
     kvora::SetLockWaitFallback(std::move(m_previous));
-    End();
+    End(true);
 }
 
 bool CKvGuiDbWait::Poll()
@@ -40,10 +43,24 @@ bool CKvGuiDbWait::Poll()
     return m_pWindow && m_pWindow->CheckCancelButton() != 0;
 }
 
-void CKvGuiDbWait::End()
+bool CKvGuiDbWait::HoldsOpenWindow(const CKvGuiProgressDlg& window)
+{
+    for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible())
+            return true;
+    return false;
+}
+
+void CKvGuiDbWait::End(bool now)
 {
     m_idle.stop();
     if (m_pWindow && m_pWindow->IsWindow())
         m_pWindow->DestroyWindow();
-    m_pWindow.reset();
+    if (m_pWindow)
+        m_leaving.push_back(std::move(m_pWindow));
+    // a box that the failed statement's caller shows over the window is its
+    // child, running in the wait's event loop: the window goes after it
+    std::erase_if(m_leaving, [now](const auto& window) { return now || !HoldsOpenWindow(*window); });
+    if (!m_leaving.empty())
+        m_idle.start();
 }
