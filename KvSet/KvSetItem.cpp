@@ -1,6 +1,6 @@
 // Setting items and their change rules: a SetValue that finds no difference
-// leaves value and flag alone; one that finds a difference stores the value
-// and sets the changed flag, which SetValue never clears.
+// leaves value and flag alone (false); one that finds a difference stores the
+// value and sets the changed flag, which SetValue never clears (true).
 #include "KvSetItem.h"
 #include "KvSetItemVec_p.h"
 
@@ -39,45 +39,53 @@ CKvSetItem::~CKvSetItem() = default;
 CKvSetInt::CKvSetInt() { SetType(C_SET_INT); }
 CKvSetInt::~CKvSetInt() = default;
 
-void CKvSetInt::SetValue(int value)
+bool CKvSetInt::SetValue(int value)
 {
     if (value != m_nValue) {
         m_nValue = value;
         SetChanged(true);
+        return true;
     }
+    return false;
 }
 
 CKvSetDbl::CKvSetDbl() { SetType(C_SET_DBL); }
 CKvSetDbl::~CKvSetDbl() = default;
 
-void CKvSetDbl::SetValue(double value)
+bool CKvSetDbl::SetValue(double value)
 {
     if (!SameDouble(value, m_dValue)) {
         m_dValue = value;
         SetChanged(true);
+        return true;
     }
+    return false;
 }
 
 CKvSetStr::CKvSetStr() { SetType(C_SET_STR); }
 CKvSetStr::~CKvSetStr() = default;
 
-void CKvSetStr::SetValue(const std::string& value)
+bool CKvSetStr::SetValue(const std::string& value)
 {
     if (value != m_strValue) {
         m_strValue = value;
         SetChanged(true);
+        return true;
     }
+    return false;
 }
 
 CKvSetBool::CKvSetBool() { SetType(C_SET_BOOL); }
 CKvSetBool::~CKvSetBool() = default;
 
-void CKvSetBool::SetValue(bool value)
+bool CKvSetBool::SetValue(bool value)
 {
     if (value != m_bValue) {
         m_bValue = value;
         SetChanged(true);
+        return true;
     }
+    return false;
 }
 
 CKvSetVecString::CKvSetVecString() { SetType(C_SET_VEC_STR); }
@@ -88,43 +96,51 @@ bool CKvSetVecString::VecsEqual(const std::vector<std::string>& other) const
     return SameVector(m_vecValue, other, [](const std::string& a, const std::string& b) { return a == b; });
 }
 
-void CKvSetVecString::SetValue(const std::vector<std::string>& value)
+bool CKvSetVecString::SetValue(const std::vector<std::string>& value)
 {
     if (!VecsEqual(value)) {
         m_vecValue.assign(value.begin(), value.end());
         SetChanged(true);
+        return true;
     }
+    return false;
 }
 
 CKvSetVecInt::CKvSetVecInt() { SetType(C_SET_VEC_INT); }
 CKvSetVecInt::~CKvSetVecInt() = default;
 
-void CKvSetVecInt::SetValue(const std::vector<int>& value)
+bool CKvSetVecInt::SetValue(const std::vector<int>& value)
 {
     if (!SameVector(m_vecValue, value, [](int a, int b) { return a == b; })) {
         m_vecValue.assign(value.begin(), value.end());
         SetChanged(true);
+        return true;
     }
+    return false;
 }
 
 CKvSetVecDbl::CKvSetVecDbl() { SetType(C_SET_VEC_DBL); }
 CKvSetVecDbl::~CKvSetVecDbl() = default;
 
-void CKvSetVecDbl::SetValue(const std::vector<double>& value)
+bool CKvSetVecDbl::SetValue(const std::vector<double>& value)
 {
     if (!SameVector(m_vecValue, value, CloseDouble)) {
         m_vecValue.assign(value.begin(), value.end());
         SetChanged(true);
+        return true;
     }
+    return false;
 }
 
 CKvSetVecBool::CKvSetVecBool() { SetType(C_SET_VEC_BOOL); }
 CKvSetVecBool::~CKvSetVecBool() = default;
 
-void CKvSetVecBool::SetValue(const std::vector<bool>& value)
+bool CKvSetVecBool::SetValue(const std::vector<bool>& value)
 {
     if (m_vecValue != value) {
         m_vecValue.assign(value.begin(), value.end());
         SetChanged(true);
+        return true;
     }
+    return false;
 }

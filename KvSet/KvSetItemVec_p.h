@@ -13,7 +13,7 @@ public:
     CKvSetVecInt& operator=(const CKvSetVecInt&) = default;
     ~CKvSetVecInt() override;
 
-    void SetValue(const std::vector<int>& value);
+    bool SetValue(const std::vector<int>& value);
     std::vector<int>& GetValue() { return m_vecValue; }
     const std::vector<int>& GetValue() const { return m_vecValue; }
 
@@ -30,7 +30,7 @@ public:
     CKvSetVecDbl& operator=(const CKvSetVecDbl&) = default;
     ~CKvSetVecDbl() override;
 
-    void SetValue(const std::vector<double>& value);
+    bool SetValue(const std::vector<double>& value);
     std::vector<double>& GetValue() { return m_vecValue; }
     const std::vector<double>& GetValue() const { return m_vecValue; }
 
@@ -46,7 +46,7 @@ public:
     CKvSetVecBool& operator=(const CKvSetVecBool&) = default;
     ~CKvSetVecBool() override;
 
-    void SetValue(const std::vector<bool>& value);
+    bool SetValue(const std::vector<bool>& value);
     std::vector<bool>& GetValue() { return m_vecValue; }
     const std::vector<bool>& GetValue() const { return m_vecValue; }
 

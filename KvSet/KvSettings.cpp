@@ -29,15 +29,19 @@ const T* FindTyped(const CKvSettings::ItemMap& items, const std::string& key, in
 }
 
 // The typed set: update an item of the same type, otherwise put a new item
-// (initial value, clear flag) under the key and let SetValue decide.
+// (initial value, clear flag) under the key and let SetValue decide.  The
+// revision moves when the store changes: a new key, another type or value.
 template <typename T, typename V>
 void SetTyped(CKvSettings::ItemMap& items, std::uint64_t& revision, const std::string& key, int type, const V& value)
 {
-    revision = NewRevisionNumber();
     auto& slot = items[key];
-    if (!slot || slot->GetType() != type)
+    bool changed = false;
+    if (!slot || slot->GetType() != type) {
         slot = std::make_unique<T>();
-    static_cast<T*>(slot.get())->SetValue(value);
+        changed = true;
+    }
+    if (static_cast<T*>(slot.get())->SetValue(value) || changed)
+        revision = NewRevisionNumber();
 }
 
 template <typename V>
@@ -251,12 +255,16 @@ void CKvSettings::SetMap(const ItemMap& entries)
 
 bool CKvSettings::Delete(const std::string& key)
 {
+    if (m_mapItems.erase(key) == 0)
+        return false;
     m_nRevision = NewRevision();
-    return m_mapItems.erase(key) > 0;
+    return true;
 }
 
 void CKvSettings::DeleteAll()
 {
+    if (m_mapItems.empty())
+        return;
     m_nRevision = NewRevision();
     m_mapItems.clear();
 }

@@ -10,6 +10,8 @@
 
 #include "kvfs.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,6 +172,17 @@ void CKvSettingsManager::ResetChanged()
     for (auto& entry : m_mapLayers)
         if (entry.second)
             entry.second->ResetChanged();
+}
+
+std::uint64_t CKvSettingsManager::GetLayersRevision() const
+{
+    // Revisions are never handed out twice: a store that changes, or one
+    // put in place of another, takes a number above every one before it.
+    std::uint64_t latest = 0;
+    for (const auto& entry : m_mapLayers)
+        if (entry.second)
+            latest = std::max(latest, entry.second->GetRevision());
+    return latest;
 }
 
 void CKvSettingsManager::SetMapName(const std::string& name)

@@ -46,8 +46,9 @@ private:
 bool CKvSettings::DeleteDataset(const std::string& name)
 {
     const std::string group = name + "\\";
-    m_nRevision = NewRevision();
     auto it = m_mapItems.lower_bound(group);
+    if (it != m_mapItems.end() && StartsWith(it->first, group))
+        m_nRevision = NewRevision();
     while (it != m_mapItems.end() && StartsWith(it->first, group))
         it = m_mapItems.erase(it);
     return true;

@@ -7,6 +7,7 @@
 #include "KvDispSymbols.h"
 #include "KvDispView.h"
 #include "KvException.h"
+#include "KvGuiDbWait.h"
 #include "KvLog.h"
 #include "KvLogFile.h"
 #include "KvMisc.h"
@@ -81,6 +82,7 @@ CTambrinPCApp::~CTambrinPCApp()
     m_pFrame.reset();
     m_pDoc.reset();
     CKvLog::AttachLogFile(nullptr);
+    m_pDbWait.reset();
 }
 
 void CTambrinPCApp::SetRegistryPaths()
@@ -142,6 +144,9 @@ bool CTambrinPCApp::SavedLoginExists()
 CTambrinPCApp::Start CTambrinPCApp::InitInstance()
 {
     CTambrinPCSplashWnd::EnableSplashScreen(true);
+    // from the logon on, a wait for a database file another program holds
+    // locked shows the Progress window with Cancel
+    m_pDbWait = std::make_unique<CKvGuiDbWait>();
     // The Windows steps of OLE, the control container and the libraries'
     // resource chains have no counterpart here: Qt needs none of them.
     SetRegistryPaths();

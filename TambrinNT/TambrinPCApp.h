@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CKvGuiDbWait;
 class CKvLogFile;
 class CTambrinPC3SplitterFrame;
 class CTambrinPCDoc;
@@ -71,4 +72,6 @@ private:
     std::unique_ptr<CTambrinPCDoc> m_pDoc;
     std::unique_ptr<CTambrinPC3SplitterFrame> m_pFrame;
     std::unique_ptr<CKvLogFile> m_pLogFile;
+    // the Progress window of a wait for a locked database outside any other
+    std::unique_ptr<CKvGuiDbWait> m_pDbWait;
 };

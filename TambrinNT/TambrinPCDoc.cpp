@@ -106,19 +106,25 @@ void CTambrinPCDoc::FrameworkSave()
     SaveMap();
 }
 
-void CTambrinPCDoc::LeaveEditMode()
+bool CTambrinPCDoc::EndEditing(KvPendingPolyline pending)
 {
     CKvDispView* view = V_GetMapView();
     if (!view || !view->GetEditMode())
-        return;
-    if (view->SaveUserGraphics())
-        FrameworkSave();
+        return false;
+    const bool saved = view->SaveUserGraphics(pending);
     view->SetEditMode(false);
     view->SetEventMode(static_cast<KVEventMode>(CKvDispView::EVENT_NONE));
+    return saved;
+}
+
+void CTambrinPCDoc::LeaveEditMode()
+{
+    if (EndEditing(KvPendingPolyline::Ask))
+        FrameworkSave();
 }
 
 bool CTambrinPCDoc::AskToSave(const std::string& trying, const std::string& ensure, const std::string& cancel,
-                              bool framework)
+                              bool framework, bool replaces, const std::string& saved)
 {
     if (!IsMapChanged())
         return true;
@@ -130,20 +136,32 @@ bool CTambrinPCDoc::AskToSave(const std::string& trying, const std::string& ensu
         CKvLog::Output(cancel, KVLOG_SYSTEM, false);
         return false;
     }
-    if (answer == KV_IDYES) {
-        if (framework)
-            FrameworkSave();
-        else
-            OnSaveMap();
-        // A save that did not happen (its dialog cancelled, refused or
-        // failed) keeps the map: the command stops as on Cancel.
-        if (IsMapChanged()) {
-            CKvLog::Output(cancel, KVLOG_SYSTEM, false);
-            return false;
-        }
-        CKvLog::Output("The current map has been saved!", KVLOG_SYSTEM, false);
+    if (answer == KV_IDNO) {
+        // the polyline being drawn goes with the map, unasked
+        if (replaces)
+            EndEditing(KvPendingPolyline::Drop);
+        return true;
     }
+    // saved with the map, and not asked about again when edit mode ends
+    EndEditing(KvPendingPolyline::Keep);
+    if (framework)
+        FrameworkSave();
+    else
+        OnSaveMap();
+    // A save that did not happen (its dialog cancelled, refused or failed)
+    // keeps the map: the command stops as on Cancel.
+    if (IsMapChanged()) {
+        CKvLog::Output(cancel, KVLOG_SYSTEM, false);
+        return false;
+    }
+    CKvLog::Output(saved, KVLOG_SYSTEM, false);
     return true;
+}
+
+bool CTambrinPCDoc::AskToSaveOnExit()
+{
+    return AskToSave("Trying to close the application", "Ensure that the current map is saved",
+                     "Cancel exiting the application", false, true, "The current map has been saved");
 }
 
 bool CTambrinPCDoc::V_AskToReplaceMap()
@@ -191,9 +209,10 @@ void CTambrinPCDoc::OnRebuildMap()
 
 void CTambrinPCDoc::OnExport()
 {
+    // The changed flag is left as it is, not cleared: an export saves
+    // nothing of the map, and Exit after it asked nothing.
     CKvSettings settings;
     Export(false, false, std::string(), &settings);
-    MapChanged(false);
 }
 
 void CTambrinPCDoc::OnMapProperties()

@@ -13,6 +13,7 @@
 // files, defaults), TambrinPCDocOptions.cpp (switches).
 #pragma once
 
+#include "KvDispCustom.h"
 #include "KvTempDoc.h"
 
 #include <string>
@@ -46,6 +47,9 @@ public:
     // How many saved maps (and drawings) this document has opened: the
     // frame empties its area/block bar when the count grows.
     int GetOpenedMaps() const { return m_nOpenedMaps; }
+    // The save question before the program ends (the frame's close); false
+    // when the user cancelled or the save did not happen.
+    bool AskToSaveOnExit();
 
     // --- commands of this document ---------------------------------
     void OnLogOptions();
@@ -111,8 +115,11 @@ public:
 protected:
     // The save question before another map replaces this one; false when
     // the user cancelled (after logging `cancel`).  `framework` saves with
-    // the framework's save (open by path), else with Save Map.
-    bool AskToSave(const std::string& trying, const std::string& ensure, const std::string& cancel, bool framework);
+    // the framework's save (open by path), else with Save Map.  One answer
+    // does for the polyline being drawn too: Yes ends it into the map that
+    // is saved, No drops it when the map is replaced (`replaces`).
+    bool AskToSave(const std::string& trying, const std::string& ensure, const std::string& cancel, bool framework,
+                   bool replaces = true, const std::string& saved = "The current map has been saved!");
     // Splits a path: folder with its separator, and the file name.
     static void SplitPath(const std::string& path, std::string& folder, std::string& file);
 
@@ -140,6 +147,9 @@ private:
     bool ConfirmSaveAsReplace(const std::string& chosen, int filter);
     void ApplySettingsToTree();
     void FrameworkSave();
+    // Leaves the map view's edit mode, the polyline being drawn as
+    // `pending` says; true when it was saved.
+    bool EndEditing(KvPendingPolyline pending);
     bool OnUpdateState(int id, QAction* action);
 
     std::string m_strFutureCheckTime;

@@ -194,7 +194,11 @@ void CTambrinPCDoc::OnOpenMap()
             ++m_nOpenedMaps;
         }
     } else if (extension == "MPI") {
+        // Settings applied to the map shown open no map: the map is as
+        // changed as they make it, not cleared as after an open.
         ApplyMapSettingFile(folder, name, true);
+        UpdateAllViews(nullptr, HINT_REDRAW);
+        return;
     } else if (extension == "DXF") {
         OpenDxf(path, folder, name, wasActive);
     }
@@ -293,11 +297,14 @@ void CTambrinPCDoc::OnSaveMap()
     const std::string folder = settings->GetPathName();
     if (!name.empty() && name != DEFAULT_MAP_NAME) {
         const std::string mapFile = folder + name + ".map";
-        // The map this window wrote, and nobody since, is saved again
-        // without the question (README, "The first map").
-        const bool asked = !IsOwnMapFile(mapFile) && FileExists(mapFile);
+        // The map this window opened or wrote, and nobody since, is saved
+        // again without the question (README, "The first map"); it comes
+        // for a map of another window or program, and says when one wrote
+        // this window's map since.
+        const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapFile);
+        const bool asked = (FileExists(files.map) || FileExists(files.mpi)) && !IsNotedMapFile(mapFile);
         if (!asked || ConfirmReplace("Map name already exists! Overwrite it?", mapFile)) {
-            SaveMap(asked); // the user has just said so: no second question
+            SaveMap(true); // asked once at the most: no second question
             return;
         }
     }
@@ -363,23 +370,30 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
     std::string folder, file;
     SplitPath(path, folder, file);
     const std::string corrected = CorrectedName(file, extension);
-    const std::string previousFolder = settings->GetPathName();
-    if (folder != start) {
+    // The chosen folder becomes the map's (the CGM folder for a CGM) once
+    // the file is written: a Save As that fails, whatever the filter,
+    // leaves the map where it was saved before.
+    const auto takeFolder = [&] {
+        if (folder == start)
+            return;
         if (chosen == 2)
             settings->SetCGMPathName(folder);
         else
             settings->SetPathName(folder);
-    }
+    };
     if (chosen == 2) {
-        if (CKvDispView* view = V_GetMapView())
-            view->BuildCGM(GetState(), path, corrected);
+        CKvDispView* view = V_GetMapView();
+        if (view && view->BuildCGM(GetState(), path, corrected))
+            takeFolder();
     } else if (chosen == 3) {
         std::string name = corrected;
         if (name.find(' ') != std::string::npos) {
             CKvLog::Output("The original DXF file name has blank spaces", KVLOG_SYSTEM, false);
             std::replace(name.begin(), name.end(), ' ', '_');
         }
-        if (!ExportJieFile(folder + name))
+        if (ExportJieFile(folder + name))
+            takeFolder();
+        else
             kvui::ShowMessage(m_strWriterError, "", KV_MB_OK);
     } else {
         // the drawing goes beside its settings under the corrected name, as
@@ -388,11 +402,12 @@ void CTambrinPCDoc::SaveMapFileAs(const std::string& kind)
         const std::string mapFile = CKvDispFileIO::S_SetFiles(folder + corrected).map;
         const std::string spelled = fs::path(mapFile).filename().string();
         const std::string name = spelled.substr(0, spelled.size() - extension.size() - 1);
+        const std::string previousFolder = settings->GetPathName();
+        takeFolder();
         if (SaveMapFiles(folder, name, mapFile)) {
             NoteMapFile(mapFile, true);
             MapChanged(false);
         } else {
-            // a save that failed leaves the map where it was saved before
             settings->SetPathName(previousFolder);
         }
         UpdateTitleName();

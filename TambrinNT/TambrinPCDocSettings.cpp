@@ -83,7 +83,7 @@ void CTambrinPCDoc::OnLoadSettings()
     // saving first, as it is.
     if (GetLayerManager()->GetActiveMap() &&
         !AskToSave("Trying to load map settings", "Ensure that the current map is saved",
-                   "Cancel loading the map settings", false))
+                   "Cancel loading the map settings", false, false))
         return;
     const bool cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (cursor)
@@ -135,7 +135,14 @@ void CTambrinPCDoc::ApplyMapSettingFile(const std::string& folder, const std::st
         // fails leaves the drawing before it, the new settings waiting as
         // after No.
         MapKeeper kept(*this);
-        GetDispMap()->Clear(true);
+        // The layers are cleared for the rebuild but the user's drawing (the
+        // custom layer) and the moved labels' offsets stay, as Map > Rebuild
+        // keeps them, where a clear of the whole map with its offsets took
+        // them off the screen.
+        CKvDispMap* map = GetDispMap();
+        for (int layer : map->GetLayerList())
+            if (layer != L_CUSTOM)
+                map->Clear(static_cast<E_Layer>(layer));
         const bool failed = layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
         kept.End(!failed);
         if (!failed)

@@ -369,7 +369,11 @@ void CTambrinPC3SplitterFrame::OnABERun()
                 wells->GetBoolean("RPT_USE_MAP_PROJ", useMap);
             CKvGuiMapRptProjChooser chooser(this);
             chooser.SetRptUseMapProjFlag(useMap);
-            if (chooser.DoModal() == kvui::IDOK && wells)
+            // Escape (or the close box) cancels the report, where it went
+            // on with the projection shown
+            if (chooser.DoModal() != kvui::IDOK)
+                return;
+            if (wells)
                 wells->SetBoolean("RPT_USE_MAP_PROJ", chooser.GetRptUseMapProjFlag());
         }
         m_pMapView->V_RunReportForMap(layer, m_pABEBar->GetAreacode(true), m_pABEBar->GetBlk(true), 1, 1);
@@ -381,24 +385,10 @@ void CTambrinPC3SplitterFrame::OnABERun()
 
 void CTambrinPC3SplitterFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_pDoc && m_pDoc->IsMapChanged()) {
-        CKvLog::Output("Trying to close the application", KVLOG_SYSTEM, false);
-        CKvLog::Output("Ensure that the current map is saved", KVLOG_SYSTEM, false);
-        int answer = kvui::ShowMessage("Would you like to save the current map?", "",
-                                             KV_MB_YESNOCANCEL | KV_MB_ICONQUESTION);
-        if (answer == KV_IDYES) {
-            m_pDoc->OnCmdMsg(ID_SAVE_MAP);
-            // a save the user cancelled leaves the map unsaved: keep it open
-            if (m_pDoc->IsMapChanged())
-                answer = KV_IDCANCEL;
-            else
-                CKvLog::Output("The current map has been saved", KVLOG_SYSTEM, false);
-        }
-        if (answer == KV_IDCANCEL) {
-            CKvLog::Output("Cancel exiting the application", KVLOG_SYSTEM, false);
-            event->ignore();
-            return;
-        }
+    // a save the user cancelled leaves the map unsaved: the window stays
+    if (m_pDoc && !m_pDoc->AskToSaveOnExit()) {
+        event->ignore();
+        return;
     }
     SaveBarState();
     SaveWindowPlacement();

@@ -8,6 +8,7 @@
 #include "KvColor.h"
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
+#include "KvGuiDbWait.h"
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
 #include "kvbrowserengine.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv)
     // a runtime folder of the user's own, not one in /tmp
     kvfs::UseOwnRuntimeFolder();
     QApplication qt(argc, argv);
+    // from the logon on, a wait for a database file another program holds
+    // locked shows the Progress window with Cancel
+    CKvGuiDbWait waits;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CKvUtRegistry::S_SetHomePath(kProductKey);
     CKvUtRegistry::S_SetHomeKey("HOME_DIR");

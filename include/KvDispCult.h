@@ -84,8 +84,10 @@ public:
     KvDispItemList* GetDispList();
 
     // Rewrites the stored record of the item (by its pick id); false when
-    // the list does not hold it.
-    bool OpenAndUpdateItem(CKvDisplayItem* item);
+    // the list does not hold it.  `changed` (when given) says whether the
+    // item draws otherwise than the record it replaced: the editor's marks
+    // alone (CKvDisplayItem::TakeEditorMarks) are no change.
+    bool OpenAndUpdateItem(CKvDisplayItem* item, bool* changed = nullptr);
     void SetColor(KVColor color, int key);
     void SetLineWidth(double width, int key);
     void SetLineType(unsigned char type, int key);
@@ -115,7 +117,7 @@ private:
     bool SetAttribute(E_SET_ATTR attribute, int value, int key);
     bool AddItemToList(CKvDisplayItem* item);
     bool RemoveItemPickID(CKvDisplayItem* item);
-    bool UpdateItem(CKvDisplayItem* item);
+    bool UpdateItem(CKvDisplayItem* item, bool* changed);
     // The record at the offset, or null; `end` receives where it ends.
     CKvDisplayItem* ReadItemAt(long offset, long* end = nullptr);
     CKvDisplayItem* GetFirstItem();

@@ -66,6 +66,10 @@ enum KVEventMode : int
     EM_FILL_POLYGON = 45
 };
 
+// What becomes of a polyline being drawn when edit mode ends: the user is
+// asked, it is ended into the map, or it is dropped.
+enum class KvPendingPolyline { Ask, Keep, Drop };
+
 enum E_ATTENTION_CODE : int
 {
     AC_INCOMPLETE_REQUEST = 10, // "Please complete your current request"

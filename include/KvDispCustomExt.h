@@ -116,7 +116,7 @@ public:
     void CloseCtrlDialog();
     // Called by the map view when it leaves edit mode; true when a polyline
     // was saved.
-    bool SaveGraphics();
+    bool SaveGraphics(KvPendingPolyline pending = KvPendingPolyline::Ask);
 
     // Well search, colour fill, property change, search and replace.
     bool OpenWellSearchDlg();
@@ -245,6 +245,9 @@ private:
     bool m_bMoveStarted = false;
     int m_nWellSearchMode = 0;
     std::string m_strWellSearch;
+    // The id of the next group V_DoAddNewPolyGroup files: a colour fill's is
+    // its lease block's, which Clear Customized Graphics knows it by.
+    std::string m_strGroupID;
     std::vector<CKvDispPoint> m_vecVertices;   // polyline being drawn or outline being changed
     std::vector<CKvDispPoint> m_vecLBVertices; // lease-block corner cache
     CKvDispPoint m_ptSnap;

@@ -80,6 +80,8 @@ private:
     bool GetSubLayerList(std::vector<int>& cultures) const;
     void InitializeMemCtrl();
     void DeletePost(int post);
+    // Whether Delete with these numbers would take anything off.
+    bool Holds(int post, int userSet, int culture) const;
     // The post, made (with the layer's context and map) when it is absent.
     CKvDispPost* MakePost(int post);
     // Delete's part while the map keeps: the user sets to the keep, the

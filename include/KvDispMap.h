@@ -26,6 +26,7 @@
 #include "KvLayerInfo.h"
 #include "KvRect.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -106,6 +107,16 @@ public:
     // The map file itself is CKvDispFileIO's; these do nothing.
     bool LoadMap(std::string file);
     bool SaveMap(std::string file);
+
+    // Moves with every change of what the map holds: an item added, deleted
+    // or written back changed, the items of a layer, post or user set
+    // deleted, a label offset set or cleared, the map put back by a keep.
+    // Drawing, picking, items swapped out or written back as they were
+    // change nothing.  The map document compares it with the count at its
+    // last save or open (CKvTempDoc::IsMapChanged).
+    std::uint64_t GetChangeCount() const { return m_nChanges; }
+    // For the containers below the map (CKvDispLayer), which change it too.
+    void NoteChange() { ++m_nChanges; }
 
     // Items.  AddItem takes the item over in every case (an item clipped
     // away is freed but has used up its pick id).
@@ -269,4 +280,5 @@ private:
     const CKvDisplayContext* m_pParaContext = nullptr; // context last handed to every layer
     bool m_bParaStale = true;                  // a layer has not received it yet
     std::unique_ptr<kvdisp::MapKeep> m_pKeep;  // what a build replaced, while keeping
+    std::uint64_t m_nChanges = 0;              // see GetChangeCount
 };

@@ -239,6 +239,11 @@ public:
     // Says what the layout leaves out or keeps small, and asks whether to
     // print (or save the picture of the page) all the same; true to go on.
     bool ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture = false);
+    // The one check of every road to the printer (File > Print, the Print
+    // of the print preview): the labels laid out for the printer's page and
+    // the question about those left out; true to print, with the layout kept
+    // for the page.
+    bool ConfirmPrintLabels(QPrinter* printer);
     void OnEndPrinting(bool preview);
     void OnEndPrintPreview();
     // The printer the print steps use (the view's own by default).
@@ -251,7 +256,10 @@ public:
     bool IsSettingsPending() const { return m_bSettingsPending; }
 
     // --- files and view utilities ----------------------------------------
-    void BuildCGM(int state, const std::string& path, const std::string& fileName);
+    // The CGM of the map in the folder of `path`, named `fileName`, after the
+    // "Map Sizing Dialog"; true when it was written (false also when the
+    // user stopped it).
+    bool BuildCGM(int state, const std::string& path, const std::string& fileName);
     // The picture of the printed page, written as an SVG file (in place of
     // an EMF): the path with its extension replaced by "svg".
     void BuildEMF(const std::string& path);
@@ -292,7 +300,8 @@ public:
     bool GetEditMode() const { return m_bEditMode; }
     void SetEventMode(KVEventMode mode) { m_eEventMode = mode; }
     KVEventMode GetEventMode() const { return m_eEventMode; }
-    bool SaveUserGraphics();
+    // Leaves edit mode; true when a polyline being drawn was saved.
+    bool SaveUserGraphics(KvPendingPolyline pending = KvPendingPolyline::Ask);
     bool AddSpecialPolygon(const std::string& path);
     void SetDigitalTVOption(bool on);
     bool GetDigitalTVOption() const { return m_bDigitalTV; }

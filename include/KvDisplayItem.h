@@ -122,6 +122,11 @@ public:
     // for 'c' (custom), 'g', 'm' and 'o' only.
     void SetCustomCode(unsigned char letter);
     bool IsCustomCode(unsigned char letter) const;
+    // Takes the marks of `other` that SetCustomCode rewrites (the custom
+    // bits, the use-offset and group bits), a group's for each member of
+    // the same key too: they say how the editor last touched an item, not
+    // what it draws.
+    void TakeEditorMarks(const CKvDisplayItem& other);
 
     // The editor's entry: makes the record's context current, lets the item
     // apply the record (V_Update) and redraws it.  `update` points to a

@@ -39,6 +39,9 @@ public:
     // `parent`, or for null the application's main window (the map
     // program's frame, else the active window).  TRUE.
     bool Create(QWidget* parent);
+    // Create without taking the thread's database waits (kvwait.h): for a
+    // window that a wait handler itself shows (CKvGuiDbWait).
+    bool CreateWithoutWaits(QWidget* parent);
     // Enables the owner again (when this dialog disabled it) and removes
     // the window; true.
     bool DestroyWindow();

@@ -125,6 +125,8 @@ public:
     // Exports one layer or all; false when the map is not active, the user
     // declined the rebuild, the rebuild failed, or a layer's export stopped.
     bool Convert(CKvConverter* converter, E_Layer layer, bool updateView);
+    // Why the last Convert returned false (empty after one that did not).
+    const std::string& GetConvertError() const { return m_strConvertError; }
 
     // The layer object of a number, or null.
     CKvLayer* GetLayer(E_Layer layer) const;
@@ -178,6 +180,7 @@ private:
     int m_nKeepDepth = 0;                           // BeginKeep calls not yet ended
     bool m_bKeepFailed = false;                     // one of them ended with false
     std::set<E_Layer> m_setIncompleteKept;          // m_setIncomplete at the outermost BeginKeep
+    std::string m_strConvertError;                  // see GetConvertError
 };
 
 // Initialises the layer library for a host that loads it (the external map

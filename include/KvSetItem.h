@@ -47,7 +47,7 @@ public:
     CKvSetInt& operator=(const CKvSetInt&) = default;
     ~CKvSetInt() override;
 
-    void SetValue(int value);
+    bool SetValue(int value);
     int& GetValue() { return m_nValue; }
     const int& GetValue() const { return m_nValue; }
 
@@ -65,7 +65,7 @@ public:
     CKvSetDbl& operator=(const CKvSetDbl&) = default;
     ~CKvSetDbl() override;
 
-    void SetValue(double value);
+    bool SetValue(double value);
     double& GetValue() { return m_dValue; }
     const double& GetValue() const { return m_dValue; }
 
@@ -81,7 +81,7 @@ public:
     CKvSetStr& operator=(const CKvSetStr&) = default;
     ~CKvSetStr() override;
 
-    void SetValue(const std::string& value);
+    bool SetValue(const std::string& value);
     std::string& GetValue() { return m_strValue; }
     const std::string& GetValue() const { return m_strValue; }
 
@@ -97,7 +97,7 @@ public:
     CKvSetBool& operator=(const CKvSetBool&) = default;
     ~CKvSetBool() override;
 
-    void SetValue(bool value);
+    bool SetValue(bool value);
     bool GetValue() const { return m_bValue; }
 
 private:
@@ -112,7 +112,7 @@ public:
     CKvSetVecString& operator=(const CKvSetVecString&) = default;
     ~CKvSetVecString() override;
 
-    void SetValue(const std::vector<std::string>& value);
+    bool SetValue(const std::vector<std::string>& value);
     std::vector<std::string>& GetValue() { return m_vecValue; }
     const std::vector<std::string>& GetValue() const { return m_vecValue; }
     // True when both vectors have the same length and equal elements.

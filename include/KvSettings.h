@@ -61,9 +61,11 @@ public:
     bool Delete(const std::string& key);
     void DeleteAll();
     int GetSettingsCount() const;
-    // Changes with every set or deletion of a value, and no two stores nor
-    // two states of one store share it in the process: a reader that works
-    // values out once may keep them while it stays the same.
+    // Changes with every change of the store (a value set to another, a new
+    // key, a deletion; a value set to what it is changes nothing), and no
+    // two stores nor two states of one store share it in the process: a
+    // reader that works values out once may keep them while it stays the
+    // same.
     std::uint64_t GetRevision() const { return m_nRevision; }
 
     // Copies every item of `from` whose changed flag is set, with its type,

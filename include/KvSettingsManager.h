@@ -16,6 +16,7 @@
 #include "KvLayerInfo.h"
 #include "KvMapBounds.h"
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -63,6 +64,10 @@ public:
     bool ExportSubset(E_Layer layer, const std::string& prefix, const std::string& file);
     void ImportSubset(E_Layer layer, const std::string& prefix, const std::string& file);
     void ResetChanged();
+    // Moves with every change of a layer's store (KvSettings.h,
+    // GetRevision), also when a store is replaced: a caller that noted it
+    // sees whether the layers' settings changed since.
+    std::uint64_t GetLayersRevision() const;
 
     void SetMapName(const std::string& name);
     std::string GetMapName();

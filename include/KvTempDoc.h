@@ -17,6 +17,7 @@
 #include "KvDispDoc.h"
 #include "KvLayerInfo.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,8 +63,9 @@ public:
     virtual CKvTempTreeView* V_GetTreeView();
     virtual bool V_ExportExecuteQuery(bool readSaved, bool notPC, const std::string& format, CKvSettings* expSettings);
     virtual void V_OnSettingsConnection() {}
-    // An edit of the drawn map: the map counts as changed, and as holding
-    // drawing of the user's that a new build of it would not bring back.
+    // An edit of the drawn map: the map counts as holding drawing of the
+    // user's that a new build of it would not bring back (that it changed
+    // the map shows by itself, IsMapChanged).
     void V_OnMapEdited() override;
     // Before a build replaces the current map: false when the user keeps
     // it (the build does not start).  The base asks nothing.
@@ -76,8 +78,16 @@ public:
     bool IsPickMultFirstPick() const { return m_bPickMultFirstPick; }
     void SetPickMultFirstPick(bool first) { m_bPickMultFirstPick = first; }
     void SetTemplateType(ETemplateType type);
-    void MapChanged(bool changed) { m_bMapChanged = changed; }
-    bool IsMapChanged() const { return m_bMapChanged; }
+    // Whether the built map differs from the map saved or opened last.  The
+    // flag follows the map by itself: every change of what the display map
+    // holds (CKvDispMap::GetChangeCount: items, label offsets) or of the
+    // layers' settings (CKvSettingsManager::GetLayersRevision) counts while a
+    // map is built, whichever command made it.  MapChanged(false) takes the
+    // map as it stands for the saved one (a save, an open, a new map);
+    // MapChanged(true) marks a change that the map does not hold (a new
+    // name, its saved files gone).
+    void MapChanged(bool changed);
+    bool IsMapChanged() const;
     void SetUpdateView(bool update) { m_bUpdateView = update; }
     void SetCustomLayerOnOff(bool on) { m_bCustomLayerOn = on; }
     bool GetCustomLayerOnOff() const { return m_bCustomLayerOn; }
@@ -161,6 +171,9 @@ public:
     // This document wrote the map file, and nobody wrote its files since:
     // saving under its name again needs no question.
     bool IsOwnMapFile(const std::string& path) const;
+    // This document opened or wrote the map file, and nobody wrote its
+    // files since: the user's Save Map of it needs no question.
+    bool IsNotedMapFile(const std::string& path) const;
     // Asks `question` (Yes and No) before the saved map `path` is replaced,
     // saying when another window or program wrote its files after this
     // document opened or saved them; a No is logged.  True for Yes.
@@ -268,6 +281,10 @@ protected:
     void RewriteDatasets(const std::string& from, const std::string& to, bool templateRule);
 
     bool m_bMapChanged = false;
+    // The map's change count and the layers' settings revision at the last
+    // MapChanged; see IsMapChanged.
+    std::uint64_t m_nSavedDrawing = 0;
+    std::uint64_t m_nSavedSettings = 0;
     std::string m_strWriterError; // why the last drawing writer failed
     bool m_bPickOne = true;
     bool m_bPickMult = false;

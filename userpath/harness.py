@@ -728,6 +728,32 @@ class Expectation:
             self.session.check(False, f"{box['caption']}: {box['text']}", fault=self.fault, soft=True)
         return box
 
+class HeldLock:
+    """A database program of the test (psql, sqlite3) that holds a lock in
+    a transaction it keeps open: started with `argv`, given `take`, holding
+    once it printed the line `ready`; release() gives it `release`."""
+
+    def __init__(self, argv, take, ready, release):
+        self.proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                     text=True, start_new_session=True)
+        self.proc.stdin.write(take)
+        self.proc.stdin.flush()
+        self.release_text = release
+        said = []
+        for line in self.proc.stdout:
+            said.append(line.strip())
+            if said[-1] == ready:
+                return
+        raise Failure(f"the lock was not taken: {said}")
+
+    def holding(self):
+        return self.proc.poll() is None
+
+    def release(self):
+        if self.proc.poll() is None:
+            self.proc.communicate(self.release_text, timeout=30)
+
+
 def end(proc):
     """Ends a process and its process group: TERM, then KILL."""
     if proc.poll() is not None:

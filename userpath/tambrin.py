@@ -34,6 +34,18 @@ def wait_log(s, frame, pattern, after=0, timeout=None):
     return wait_until(look, f"the log line {pattern!r}", timeout, session=s)
 
 
+def type_area_block(s, frame, area="17709", block="ALL"):
+    """The Gulf of Mexico template with an area and a block typed on its
+    area/block bar: the bar and its area box."""
+    frame.find("push button", description="Gulf of Mexico").click()
+    bar = frame.find("tool bar", "Area/Block")
+    area_box, block_box = bar.find_all("text")[:2]
+    area_box.type(area)
+    block_box.type(block)
+    wait_until(lambda: area_box.text == area and block_box.text == block, "the area and block typed", session=s)
+    return bar, area_box
+
+
 def build_first_map(s, tnt, area="17709", block="ALL", again=False):
     """The README's first map: the Gulf of Mexico template, an area and a
     block on the area/block bar, Run, OK in the builder.  Returns the

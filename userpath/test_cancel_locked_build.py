@@ -43,25 +43,11 @@ def waiting_on_lock():
     return int(r.stdout.strip())
 
 
-class LockHolder:
+def lock_table(table):
     """A psql session of the test holding a table lock in its transaction."""
-
-    def __init__(self, table):
-        self.proc = subprocess.Popen(["psql", "-X", "-q", "-t", "-A", "-v", "ON_ERROR_STOP=1", "-h", HOST, "-p", PORT,
-                                      "-d", DATABASE], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.STDOUT, text=True, start_new_session=True)
-        self.proc.stdin.write(f"BEGIN;\nLOCK TABLE {table} IN ACCESS EXCLUSIVE MODE;\nSELECT 'locked';\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline().strip()
-        if line != "locked":
-            raise Failure(f"the lock was not taken: {line} {self.proc.stdout.read()}")
-
-    def holding(self):
-        return self.proc.poll() is None
-
-    def release(self):
-        if self.proc.poll() is None:
-            self.proc.communicate("ROLLBACK;\n\\q\n", timeout=30)
+    return harness.HeldLock(["psql", "-X", "-q", "-t", "-A", "-v", "ON_ERROR_STOP=1", "-h", HOST, "-p", PORT, "-d",
+                             DATABASE], f"BEGIN;\nLOCK TABLE {table} IN ACCESS EXCLUSIVE MODE;\nSELECT 'locked';\n",
+                            "locked", "ROLLBACK;\n\\q\n")
 
 
 def road(s):
@@ -86,19 +72,14 @@ def road(s):
     frame = tnt.window(title)
     wait_until(lambda: frame.find_now("list") is not None, "the log view", session=s)
 
-    frame.find("push button", description="Gulf of Mexico").click()
-    bar = frame.find("tool bar", "Area/Block")
-    area_box, block_box = bar.find_all("text")[:2]
-    area_box.type("17709")
-    block_box.type("ALL")
-    wait_until(lambda: area_box.text == "17709" and block_box.text == "ALL", "the area and block typed", session=s)
+    bar, area_box = tambrin.type_area_block(s, frame)
     view = tambrin.MapView(s, frame)
     template = view.picture()
     bar.find("push button", "").click()  # Run
     builder = tnt.window("Quick Offshore Map Builder")
     start = len(tambrin.log_lines(frame))
 
-    lock = LockHolder(LOCKED)
+    lock = lock_table(LOCKED)
     try:
         builder.find("push button", "OK").click()
         progress = tnt.window("Progress")

@@ -2,9 +2,8 @@
 """A map whose files are symbolic links: the first map's drawing and
 settings moved into another folder, LINKED.map and LINKED.mpi in Savefiles
 pointing at them.  File > Open... of LINKED.map shows it (the title names
-it); a layer turned on, File > Save Map asks "Map name already exists!
-Overwrite it?" (the map was opened, not written, here) and Yes writes the
-files the links name: the links stay links to them, the files there
+it); a layer turned on, File > Save Map asks nothing (this window opened the
+map, and nothing wrote it since) and writes the files the links name: the links stay links to them, the files there
 change (SHA-256) and read whole outside the program (every record of the
 drawing, the settings' bounds those of the map saved), and nothing else of
 Savefiles or of the other folder changes."""
@@ -40,10 +39,8 @@ def road(s):
     saved, other = plain(), tambrin.checksums(elsewhere)
 
     tambrin.turn_layer_on(s, tnt, frame.find("tree"), "Offshore Layers", "Water Depth")
-    asked = s.expect(r"^Map name already exists! Overwrite it\?$")
     lines = len(tambrin.log_lines(frame))
     tnt.menu("File", "Save Map")
-    s.answer_box(asked.wait(), "Yes")
     s.check(tambrin.saved_map(s, frame, lines) == linked, "the map was saved under another name")
     for extension in (".map", ".mpi"):
         link = os.path.join(folder, "LINKED" + extension)

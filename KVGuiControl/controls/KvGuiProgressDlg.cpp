@@ -78,6 +78,17 @@ const DialogResource& CKvGuiProgressDlg::Resource()
 
 bool CKvGuiProgressDlg::Create(QWidget* parent)
 {
+    CreateWithoutWaits(parent);
+    m_pWait = std::make_unique<kvora::WaitHandlerScope>([this] {
+        QCoreApplication::processEvents();
+        m_pumped.start();
+        return m_bCancel != 0;
+    });
+    return true;
+}
+
+bool CKvGuiProgressDlg::CreateWithoutWaits(QWidget* parent)
+{
     // With no parent the owner is the main window also when no window is
     // active (a dialog just closed): it takes no input while the work runs.
     QWidget* owner = KvMainWindowOf(parent ? parent : ApplicationMainWindow());
@@ -105,11 +116,6 @@ bool CKvGuiProgressDlg::Create(QWidget* parent)
     repaint();
     QCoreApplication::processEvents();
     m_pumped.start();
-    m_pWait = std::make_unique<kvora::WaitHandlerScope>([this] {
-        QCoreApplication::processEvents();
-        m_pumped.start();
-        return m_bCancel != 0;
-    });
     return true;
 }
 

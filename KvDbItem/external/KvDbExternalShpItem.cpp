@@ -50,9 +50,12 @@ bool Exists(const std::string& path)
     return std::filesystem::is_regular_file(kvfs::NativePath(path), ignored);
 }
 
-void Message(const char* text)
+// The import's failure with the file it concerns, in a box and in the log.
+void Message(const char* text, const std::string& file)
 {
-    KvShowMessage(text, nullptr, KV_MB_OK);
+    const std::string said = std::string(text) + "\n" + kvfs::NativePath(file);
+    CKvLog::Output(said, KVLOG_SYSTEM, true);
+    KvShowMessage(said.c_str(), nullptr, KV_MB_OK);
 }
 
 // The linear unit of a projected .prj: its last UNIT, the projection's own.
@@ -133,15 +136,15 @@ bool CKvDbExternalShpItem::ValidateShapFile(CKvDataPara* para)
     m_strDbasePath = stem + "dbf";
     m_strProjectionPath = stem + "prj";
     if (!Exists(m_strShapePath)) {
-        Message("Failed to import - can't find shape file.");
+        Message("Failed to import - can't find shape file.", m_strShapePath);
         return false;
     }
     if (!Exists(m_strIndexPath)) {
-        Message("Failed to import - need index file (.shx) in the same folder of shape file.");
+        Message("Failed to import - need index file (.shx) in the same folder of shape file.", m_strIndexPath);
         return false;
     }
     if (!Exists(m_strDbasePath)) {
-        Message("Failed to import - need database file (.dbf) in the same folder of shape file.");
+        Message("Failed to import - need database file (.dbf) in the same folder of shape file.", m_strDbasePath);
         return false;
     }
     m_bProjected = false;
@@ -165,7 +168,7 @@ bool CKvDbExternalShpItem::ValidateShapFile(CKvDataPara* para)
     const std::string name = close == std::string::npos ? std::string() : word.substr(open + 1, close - open - 1);
     m_nZoneCode = ZoneOfProjection(name);
     if (m_nZoneCode == 0) {
-        Message("Failed to import - projection unknown.");
+        Message(("Failed to import - projection unknown (" + name + ").").c_str(), m_strProjectionPath);
         return false;
     }
     // UTM coordinates come in metres, State Plane ones in feet: the .prj
@@ -197,7 +200,9 @@ void CKvDbExternalShpItem::V_AddToMap(CKvDataPara* para)
     SHPHandle shapes = SHPOpen(kvfs::NativePath(m_strShapePath).c_str(), "rb");
     DBFHandle dbase = DBFOpen(kvfs::NativePath(m_strDbasePath).c_str(), "rb");
     if (!shapes || !dbase) {
-        CKvLog::Output("The shapefile " + kvfs::NativePath(m_strShapePath) + " cannot be read.", KVLOG_SYSTEM, false);
+        Message(shapes ? "Failed to import - the database file (.dbf) of the shape file cannot be read."
+                       : "Failed to import - the shape file cannot be read.",
+                shapes ? m_strDbasePath : m_strShapePath);
         if (shapes)
             SHPClose(shapes);
         if (dbase)
@@ -231,7 +236,10 @@ void CKvDbExternalShpItem::V_AddToMap(CKvDataPara* para)
             const int start = object->panPartStart[p];
             const int end = p + 1 < object->nParts ? object->panPartStart[p + 1] : n;
             if (start < 0 || start >= n) {
-                Message("Internal Error. Please report to Korvane.");
+                Message(("Failed to import - record " + std::to_string(r + 1) +
+                         " has a part that starts outside its points; the part is left out.")
+                            .c_str(),
+                        m_strShapePath);
                 continue;
             }
             parts.emplace_back(start, std::max(start, std::min(end, n)));

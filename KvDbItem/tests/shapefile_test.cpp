@@ -335,14 +335,15 @@ TEST(Shapefile, FileChecksAndProjections)
         Build(m, "a.s");
         EXPECT_EQ(boxes.Count(), 0u);
     }
+    // each failure names the file it concerns
     const struct
     {
-        std::string remove, prj, message;
+        std::string remove, prj, message, file;
     } cases[] = {
-        {"shx", "", "Failed to import - need index file (.shx) in the same folder of shape file."},
-        {"dbf", "", "Failed to import - need database file (.dbf) in the same folder of shape file."},
+        {"shx", "", "Failed to import - need index file (.shx) in the same folder of shape file.", "shx"},
+        {"dbf", "", "Failed to import - need database file (.dbf) in the same folder of shape file.", "dbf"},
         {"", "PROJCS[\"NAD_1983_StatePlane_Louisiana_South_FIPS_1702_Feet\",GEOGCS[\"GCS_North_American_1983\"]]",
-         "Failed to import - projection unknown."},
+         "Failed to import - projection unknown (NAD_1983_StatePlane_Louisiana_South_FIPS_1702_Feet).", "prj"},
     };
     for (const auto& c : cases) {
         const std::string copy = WriteShapefile("check_" + c.remove, SHPT_POINT, {kWellA}, c.prj);
@@ -351,13 +352,15 @@ TEST(Shapefile, FileChecksAndProjections)
         TestMap m;
         kvui::MessageCapture boxes;
         Build(m, copy);
-        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{c.message}));
+        const std::string said = c.message + "\n" + copy.substr(0, copy.size() - 3) + c.file;
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{said}));
         EXPECT_TRUE(m.Of(C_CULT_ES_POINT, "", L_SHAPE).empty());
     }
     TestMap missing;
     kvui::MessageCapture boxes;
     Build(missing, stem + "none.shp");
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Failed to import - can't find shape file."}));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Failed to import - can't find shape file.\n" + stem +
+                                                       "none.shp"}));
 
     // Geographic coordinates: drawn as longitude and latitude.
     const std::string geographic = WriteShapefile(

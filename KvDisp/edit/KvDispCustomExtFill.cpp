@@ -21,7 +21,10 @@
 #include "kvdialog.h"
 #include "kvmsgbox.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -44,6 +47,39 @@ double Number(const std::string& text)
 bool PenUp(const std::string& ptype)
 {
     return ptype == "u" || ptype == "U" || ptype == "i" || ptype == "I";
+}
+
+// A colour fill of a lease block: a filled group of the custom layer that
+// carries the block's id ("area#block#extension"), or, filed before fills
+// kept it, one filed under the block's post and user set rather than the
+// drawn objects' 0 and 0.
+bool IsLeaseBlockFill(const CKvDisplayItem& item, int post, int uset)
+{
+    return item.GetDispType() == KV_DISP_GROUP &&
+           (item.GetID().find('#') != std::string::npos || post != 0 || uset != 0);
+}
+
+// Deletes the custom layer's items of a culture that `take` chooses; how many.
+int DeleteCustom(CKvDispMap& map, KVCulture culture, const std::function<bool(const CKvDisplayItem&, int, int)>& take)
+{
+    CKvDispLayer* custom = map.GetDispLayer(L_CUSTOM);
+    std::vector<int> posts;
+    if (!custom || !custom->GetPostList(posts))
+        return 0;
+    int deleted = 0;
+    for (int post : posts)
+        for (int uset : custom->GetUSetList(post)) {
+            const KvDispItemList* shared = custom->GetDispList(post, uset, culture);
+            // the list is the culture lists' shared one: the copies are taken first
+            std::vector<std::unique_ptr<CKvDisplayItem>> items;
+            if (shared)
+                for (CKvDisplayItem* item : *shared)
+                    items.emplace_back(item);
+            for (const auto& item : items)
+                if (take(*item, post, uset) && map.DeleteItem(item.get(), L_CUSTOM, post, uset, culture))
+                    ++deleted;
+        }
+    return deleted;
 }
 
 int CustomObjectCount(CKvDispMap& map)
@@ -142,7 +178,10 @@ bool CKvDispCustomExt::AddColorFillPolygon(CKvDisplayItem* item)
     bool deleted = false;
     if (item->GetDispType() == KV_DISP_POLYGON)
         deleted = m_pMap->DeleteItem(item, item->GetLayerID(), item->GetPost(), item->GetUSet(), item->GetCultureID());
+    // the fill carries its block's id (a polygon changed into a fill keeps its own)
+    m_strGroupID = item->GetID();
     V_DoAddNewPolyGroup(true, C_CULT_CUSTOM_FILLPOLYGON_TEXT, L_CUSTOM, item->GetPost(), item->GetUSet());
+    m_strGroupID.clear();
     m_pMap->CloseFiles(item->GetLayerID(), item->GetPost(), item->GetUSet());
     m_Update.m_cCode = 'f';
     V_OnPaint(false);
@@ -168,17 +207,32 @@ void CKvDispCustomExt::V_ClearColorFill()
     m_bClearTexts = dlg.GetClearTextFlg();
     m_bClearPolygons = dlg.GetClearPolyFlg();
     m_bClearColorFills = dlg.GetClearColorFillFlg();
+    // Each box clears what it names: the lease blocks' colour fills are
+    // filled groups (558) like the drawn polygons, told apart by their
+    // block, where the clear of polygons took them all and the clear of
+    // colour fills took culture 557 alone, which no fill is filed under.
+    const int before = CustomObjectCount(*m_pMap);
+    const auto any = [](const CKvDisplayItem&, int, int) { return true; };
     if (m_bClearTexts)
-        custom->Delete(kAll, kAll, C_CULT_CUSTOM_TEXT);
+        DeleteCustom(*m_pMap, C_CULT_CUSTOM_TEXT, any);
     if (m_bClearPolygons) {
-        custom->Delete(kAll, kAll, C_CULT_CUSTOM_FILLPOLYGON_TEXT);
-        custom->Delete(kAll, kAll, C_CULT_CUSTOM_POLYGON_TEXT);
+        DeleteCustom(*m_pMap, C_CULT_CUSTOM_FILLPOLYGON_TEXT,
+                     [](const CKvDisplayItem& item, int post, int uset) { return !IsLeaseBlockFill(item, post, uset); });
+        DeleteCustom(*m_pMap, C_CULT_CUSTOM_POLYGON_TEXT, any);
     }
-    if (m_bClearColorFills)
-        custom->Delete(kAll, kAll, C_CULT_CUSTOM_FILLRECT_TEXT);
-    if (CustomObjectCount(*m_pMap) <= 0)
+    if (m_bClearColorFills) {
+        DeleteCustom(*m_pMap, C_CULT_CUSTOM_FILLPOLYGON_TEXT, IsLeaseBlockFill);
+        DeleteCustom(*m_pMap, C_CULT_CUSTOM_FILLRECT_TEXT, any);
+    }
+    const int left = CustomObjectCount(*m_pMap);
+    if (left <= 0)
         custom->Delete(kAll, kAll, kAllCultures);
-    if (m_bClearTexts || m_bClearPolygons || m_bClearColorFills)
+    const int cleared = std::max(before, 0) - std::max(left, 0);
+    CKvLog::Output("Clear Customized Graphics: " +
+                       (cleared > 0 ? std::to_string(cleared) + " drawn object(s) removed."
+                                    : std::string("nothing of the kinds chosen is on the map.")),
+                   KVLOG_SYSTEM, false);
+    if (cleared > 0)
         MarkEdited();
     m_pMap->Redraw(kAllLayers, kAll, kAll, kAllCultures);
     V_DoFinalize(EM_CLEAR_CUSTOM, true);
@@ -296,10 +350,13 @@ void CKvDispCustomExt::ModifyGroupProperty(CKvDisplayItem* item)
     V_DoErase();
     const bool landmark = culture == C_CULT_EX_LM_COLORFILL;
     if (m_bFillPolygon) {
+        // a lease block's fill stays its block's
+        m_strGroupID = group->GetID();
         if (landmark)
             V_DoAddNewPolyGroup(false, C_CULT_EX_LM_COLORFILL, L_LANDMARK, post, uset);
         else
             V_DoAddNewPolyGroup(true, C_CULT_CUSTOM_FILLPOLYGON_TEXT, L_CUSTOM, 0, 0);
+        m_strGroupID.clear();
     } else if (landmark) {
         V_DoAddNewPoly(true, C_CULT_EX_LM_COLORFILL, L_LANDMARK, post, uset);
     } else {

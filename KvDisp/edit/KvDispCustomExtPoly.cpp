@@ -214,7 +214,7 @@ void CKvDispCustomExt::V_DoAddNewPolyGroup(bool flag, KVCulture culture, E_Layer
     }
     auto* group = new CKvDispGroup;
     group->SetOrigin(m_vecVertices.front());
-    group->SetID("");
+    group->SetID(m_strGroupID);
     auto* polygon = new CKvDispPolygon(m_vecVertices);
     Style(*polygon, m_eFillColor, m_eLineType, m_eLineWidth);
     polygon->SetFill(true);

@@ -179,11 +179,13 @@ void CKvDispCustomExt::CloseCtrlDialog()
         CloseLineCtrlDlg();
 }
 
-bool CKvDispCustomExt::SaveGraphics()
+bool CKvDispCustomExt::SaveGraphics(KvPendingPolyline pending)
 {
     bool saved = false;
     if (m_eCurMode == EM_NEW_POLYLINE) {
-        if (KvShowMessage("Do you want to save your Editing Graphics?", "", KV_MB_YESNO) == KV_IDYES) {
+        if (pending == KvPendingPolyline::Keep ||
+            (pending == KvPendingPolyline::Ask &&
+             KvShowMessage("Do you want to save your Editing Graphics?", "", KV_MB_YESNO) == KV_IDYES)) {
             V_OnTempPoly(false);
             saved = true;
         }

@@ -4,6 +4,7 @@
 // the drawing-file entry points in KvDisplayItemDrawing.cpp.
 #include "KvDisplayItem.h"
 
+#include "KvDispGroup.h"
 #include "KvDispUpdate.h"
 #include "KvDisplayContext.h"
 
@@ -148,6 +149,21 @@ bool CKvDisplayItem::IsCustomCode(unsigned char letter) const
     default:
         return false;
     }
+}
+
+void CKvDisplayItem::TakeEditorMarks(const CKvDisplayItem& other)
+{
+    constexpr unsigned char kCustomBits = 0x0F;
+    const unsigned char flags = kOffsetBit | kGroupBit;
+    m_ucCustom = static_cast<unsigned char>((m_ucCustom & ~kCustomBits) | (other.m_ucCustom & kCustomBits));
+    m_ucFlags2 = static_cast<unsigned char>((m_ucFlags2 & ~flags) | (other.m_ucFlags2 & flags));
+    auto* group = dynamic_cast<CKvDispGroup*>(this);
+    auto* from = dynamic_cast<const CKvDispGroup*>(&other);
+    if (!group || !from)
+        return;
+    for (const auto& [key, member] : group->GetGroupMap())
+        if (const CKvDisplayItem* same = from->GetGroupItem(key); same && member)
+            member->TakeEditorMarks(*same);
 }
 
 bool CKvDisplayItem::HasCustomBit(unsigned char letter) const

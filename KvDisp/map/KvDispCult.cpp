@@ -184,12 +184,12 @@ KvDispItemList* CKvDispCult::GetDispList()
     return &shared;
 }
 
-bool CKvDispCult::OpenAndUpdateItem(CKvDisplayItem* item)
+bool CKvDispCult::OpenAndUpdateItem(CKvDisplayItem* item, bool* changed)
 {
     if (!item || !IsItemPresent(item->GetPickID()))
         return false;
     OpenForRead();
-    const bool updated = UpdateItem(item);
+    const bool updated = UpdateItem(item, changed);
     CloseRead();
     return updated;
 }

@@ -209,7 +209,7 @@ CKvDisplayItem* CKvDispCult::ReadItemAt(long offset, long* end)
     return item;
 }
 
-bool CKvDispCult::UpdateItem(CKvDisplayItem* item)
+bool CKvDispCult::UpdateItem(CKvDisplayItem* item, bool* changed)
 {
     unsigned int pickId = item->GetPickID();
     long offset = 0;
@@ -217,15 +217,24 @@ bool CKvDispCult::UpdateItem(CKvDisplayItem* item)
         return false;
     long oldSize = 0;
     long end = 0;
-    if (CKvDisplayItem* stored = ReadItemAt(offset, &end)) {
-        oldSize = end - offset;
-        delete stored;
-    }
     const char* data = nullptr;
     size_t size = 0;
+    // The record replaced, with the new item's editor marks: what it drew.
+    std::string before;
+    bool known = false;
+    if (CKvDisplayItem* stored = ReadItemAt(offset, &end)) {
+        oldSize = end - offset;
+        stored->TakeEditorMarks(*item);
+        known = HibRecord(stored, data, size);
+        if (known)
+            before.assign(data, size);
+        delete stored;
+    }
     if (!HibRecord(item, data, size))
         return false;
     const std::string record(data, size);
+    if (changed)
+        *changed = !known || record != before;
     if (!WriteRecordAt(record, offset, oldSize))
         ThrowFileError(false);
     _AddItem(pickId, offset);

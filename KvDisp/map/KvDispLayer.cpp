@@ -110,8 +110,33 @@ CKvDispPost* CKvDispLayer::MakePost(int post)
     return target;
 }
 
+bool CKvDispLayer::Holds(int post, int userSet, int culture) const
+{
+    const auto has = [culture](const CKvDispUSet* uset) {
+        return uset && (culture == kAllCultures || uset->GetCulture(culture));
+    };
+    if (post == kAll && userSet == kAll) {
+        for (const auto& entry : m_mapPosts) {
+            std::vector<int> userSets;
+            entry.second->GetUSetList(userSets);
+            for (int number : userSets)
+                if (has(entry.second->GetUSet(number)))
+                    return true;
+        }
+        return false;
+    }
+    const CKvDispPost* target = post == kAll ? nullptr : GetPost(post);
+    if (!target)
+        return false;
+    if (userSet == kAll)
+        return culture == kAllCultures;
+    return has(target->GetUSet(userSet));
+}
+
 void CKvDispLayer::Delete(int post, int userSet, int culture)
 {
+    if (m_pMap && Holds(post, userSet, culture))
+        m_pMap->NoteChange();
     // A build replaces whole user sets: one culture goes as ever.
     if (culture == kAllCultures && m_pMap && m_pMap->IsKeeping()) {
         KeepUSets(post, userSet);

@@ -103,7 +103,10 @@ bool CKvDispMap::AddItem(CKvDisplayItem* item, E_Layer layer, int post, int user
         const int tagged = m_pContext->GetLayer();
         SetContext(tagged >= 1 && tagged <= 98 ? m_pContext : nullptr);
     }
-    return container->AddItem(post, userSet, culture, item, m_pClipper, clip);
+    const bool added = container->AddItem(post, userSet, culture, item, m_pClipper, clip);
+    if (added)
+        NoteChange();
+    return added;
 }
 
 bool CKvDispMap::DeleteItem(CKvDisplayItem* item, E_Layer layer, int post, int userSet, KVCulture culture)
@@ -121,7 +124,10 @@ bool CKvDispMap::DeleteItem(CKvDisplayItem* item, E_Layer layer, int post, int u
     if (layer == -1 || post == -1 || userSet == -1 || culture == -1)
         return false;
     CKvDispCult* cult = FindCult(layer, post, userSet, culture);
-    return cult && cult->DeleteItemFromList(item);
+    if (!cult || !cult->DeleteItemFromList(item))
+        return false;
+    NoteChange();
+    return true;
 }
 
 CKvDisplayItem* CKvDispMap::GetItem(E_Layer layer, int post, int userSet, KVCulture culture, unsigned int pickId)

@@ -176,6 +176,8 @@ void CKvDispMap::PopulatePickedList(std::vector<CKvDispPickedItem*>& picked)
 
 bool CKvDispMap::Clear(bool resetOffsets)
 {
+    if (!m_mapLayers.empty() || (resetOffsets && !m_pOffsets->Empty()))
+        NoteChange();
     m_uPickID = FIRST_PICK_ID;
     for (auto& entry : m_mapLayers) {
         if (!entry.second)
@@ -199,6 +201,7 @@ bool CKvDispMap::Clear(E_Layer layer)
     auto found = m_mapLayers.find(layer);
     if (found == m_mapLayers.end())
         return false;
+    NoteChange();
     if (found->second) {
         found->second->Delete(DISP_SELECT_ALL, DISP_SELECT_ALL, DISP_ALL_CULTURES);
         delete found->second;

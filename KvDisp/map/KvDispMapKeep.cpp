@@ -111,6 +111,7 @@ void CKvDispMap::EndKeep(bool keepNew)
             m_pSwapFolder = std::move(keep->swapFolder);
         return;
     }
+    NoteChange();
 
     // What the build made or replaced goes, display lists and all.
     for (auto it = m_mapLayers.begin(); it != m_mapLayers.end();) {

@@ -143,6 +143,8 @@ int CKvDispMap::SaveOffsetItems()
 
 void CKvDispMap::ResetOffsetItems(E_Layer)
 {
+    if (!m_pOffsets->Empty())
+        NoteChange();
     m_pOffsets->Clear();
 }
 
@@ -150,6 +152,9 @@ void CKvDispMap::ResetOffsetSeqs(E_Layer) {}
 
 void CKvDispMap::SetOffsetPoint(const std::string& id, const CKvDispPoint& point)
 {
+    const CKvDispPoint* stored = m_pOffsets->Find(id);
+    if (!stored || stored->GetX() != point.GetX() || stored->GetY() != point.GetY())
+        NoteChange();
     m_pOffsets->Set(id, point);
 }
 

@@ -72,7 +72,10 @@ bool CKvDispMap::DoUpdateItem(CKvDisplayItem* item, CKvDispCult* cult, int post)
         }
         delete stored;
     }
-    const bool updated = cult->OpenAndUpdateItem(item);
+    bool changed = false;
+    const bool updated = cult->OpenAndUpdateItem(item, &changed);
+    if (updated && changed)
+        NoteChange();
     AddOffsetItem(item);
     if (known)
         RecordDecorationMove(item, oldCentre, post);

@@ -12,6 +12,7 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbInfo.h"
+#include "KvGuiClearCustomObjDlg.h"
 #include "KvGuiWellSearch.h"
 #include "KvUtilLLdrv.h"
 #include "edit_testenv.h"
@@ -268,6 +269,18 @@ TEST_F(DemoEdit, ColourFillFilesTheBlockOutlineFromItsVertices)
         EXPECT_LT(best, 0.05) << "a grid corner of the block (feet), " << p.GetX() << " " << p.GetY();
     }
     EXPECT_EQ(static_cast<CKvDispPolygon*>(group->GetGroupItem(2))->GetColor(), CKvDispCustomExt::m_eFillColor);
+    EXPECT_EQ(group->GetID(), lbi[0][0] + "#" + lbi[0][1] + "#" + lbi[0][2]) << "the fill is its block's";
+
+    // "Color-filled Lease blocks" of Clear Customized Graphics takes it off,
+    // and leaves the text drawn beside it
+    DialogScript clear([](kvui::KvDialog& d) {
+        d.CheckDlgButton(CKvGuiClearCustomObjDlg::IDC_COLOR_FILLS, true);
+        DialogScript::Press(d, kvui::IDOK);
+    });
+    view.Command(EM_CLEAR_CUSTOM);
+    ASSERT_EQ(clear.Runs(), 1);
+    EXPECT_TRUE(view.Items(L_CUSTOM, C_CULT_CUSTOM_FILLPOLYGON_TEXT).empty());
+    EXPECT_EQ(view.Items(L_CUSTOM, C_CULT_CUSTOM_TEXT).size(), 1u);
 }
 
 TEST_F(DemoEdit, SnappingTakesTheNearestCornerOfTheBlocks)

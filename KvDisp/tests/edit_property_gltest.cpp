@@ -147,23 +147,40 @@ TEST(EditProperty, FilledPolygonsKeepTheirLayerWhenChanged)
     EXPECT_EQ(static_cast<CKvDispGroup*>(landmark[0].get())->GetGroupItem(1)->GetColor(), 9);
 }
 
+// Each box of "Clear Customized Graphics" clears what it names: texts;
+// lines and polygons, the drawn filled polygons among them; the colour
+// fills of lease blocks, which are filled groups too (the block's id, or
+// filed under the block's post).  A clear that removes something moves the
+// map's change count, one that finds nothing of its kinds does not.
 TEST(EditProperty, ClearingCustomObjectsByKind)
 {
     struct Case
     {
         bool texts, polys, fills;
-        int textsLeft, polylinesLeft, linesLeft;
+        int textsLeft, polylinesLeft, linesLeft, drawnFillsLeft, blockFillsLeft;
         bool layerKept;
     } cases[] = {
-        {true, false, false, 0, 1, 1, true},
-        {false, true, false, 1, 0, 1, true},
-        {true, true, false, 0, 0, 0, false}, // nothing counted is left: the whole layer goes
+        {true, false, false, 0, 1, 1, 1, 2, true},
+        {false, true, false, 1, 0, 1, 0, 2, true},
+        {false, false, true, 1, 1, 1, 1, 0, true},
+        {true, true, false, 0, 0, 1, 0, 2, true},
+        {true, true, true, 0, 0, 0, 0, 0, false}, // nothing counted is left: the whole layer goes
+    };
+    const auto blockFills = [](EditView& view) {
+        int fills = static_cast<int>(view.Items(L_CUSTOM, C_CULT_CUSTOM_FILLPOLYGON_TEXT, 2).size());
+        for (const auto& item : view.Items(L_CUSTOM, C_CULT_CUSTOM_FILLPOLYGON_TEXT))
+            fills += item->GetID().find('#') == std::string::npos ? 0 : 1;
+        return fills;
     };
     for (const Case& c : cases) {
         EditView view(false);
         view.Add(Text("T", 20, 20), L_CUSTOM, C_CULT_CUSTOM_TEXT);
         view.Add(new CKvDispPolyLine({MapOf(0, 0), MapOf(9, 9)}), L_CUSTOM, C_CULT_CUSTOM_POLYGON_TEXT);
         view.Add(new CKvDispPolyLine({MapOf(0, 9), MapOf(9, 0)}), L_CUSTOM, C_CULT_CUSTOM_LINE_TEXT);
+        const unsigned drawn = view.Add(FilledSquare(60, 60, 20), L_CUSTOM, C_CULT_CUSTOM_FILLPOLYGON_TEXT);
+        view.Add(FilledSquare(100, 100, 20), L_CUSTOM, C_CULT_CUSTOM_FILLPOLYGON_TEXT, "17709#41#");
+        view.Add(FilledSquare(140, 140, 20), L_CUSTOM, C_CULT_CUSTOM_FILLPOLYGON_TEXT, "", 2);
+        const std::uint64_t changes = view.map.GetChangeCount();
         DialogScript script([&](kvui::KvDialog& d) {
             d.CheckDlgButton(CKvGuiClearCustomObjDlg::IDC_TEXTS, c.texts);
             d.CheckDlgButton(CKvGuiClearCustomObjDlg::IDC_POLYS, c.polys);
@@ -175,10 +192,24 @@ TEST(EditProperty, ClearingCustomObjectsByKind)
         EXPECT_EQ(view.map.GetCultureCount(L_CUSTOM, 0, 0, C_CULT_CUSTOM_TEXT), c.textsLeft);
         EXPECT_EQ(view.map.GetCultureCount(L_CUSTOM, 0, 0, C_CULT_CUSTOM_POLYGON_TEXT), c.polylinesLeft);
         EXPECT_EQ(view.map.GetCultureCount(L_CUSTOM, 0, 0, C_CULT_CUSTOM_LINE_TEXT), c.linesLeft);
+        EXPECT_EQ(view.Item(L_CUSTOM, C_CULT_CUSTOM_FILLPOLYGON_TEXT, drawn) != nullptr, c.drawnFillsLeft == 1);
+        EXPECT_EQ(blockFills(view), c.blockFillsLeft);
         std::vector<int> posts;
         EXPECT_EQ(view.map.GetPostList(L_CUSTOM, posts) && !posts.empty(), c.layerKept);
         EXPECT_EQ(view.editor->GetCurMode(), EM_IDLE);
+        EXPECT_NE(view.map.GetChangeCount(), changes);
     }
+    // nothing of the kind chosen on the map: nothing changes
+    EditView view(false);
+    view.Add(Text("T", 20, 20), L_CUSTOM, C_CULT_CUSTOM_TEXT);
+    const std::uint64_t changes = view.map.GetChangeCount();
+    DialogScript script([&](kvui::KvDialog& d) {
+        d.CheckDlgButton(CKvGuiClearCustomObjDlg::IDC_COLOR_FILLS, true);
+        DialogScript::Press(d, kvui::IDOK);
+    });
+    view.Command(EM_CLEAR_CUSTOM);
+    EXPECT_EQ(view.map.GetCultureCount(L_CUSTOM, 0, 0, C_CULT_CUSTOM_TEXT), 1);
+    EXPECT_EQ(view.map.GetChangeCount(), changes);
 }
 
 TEST(EditProperty, ClearingOutsideEditModeIsRefused)

@@ -4,6 +4,8 @@
 
 #include "CommonFrameWork.h"
 #include "KvConverter.h"
+#include "KvLayer.h"
+#include "KvLayerInfo.h"
 #include "KvManagerProgress_p.h"
 #include "KvMisc.h"
 #include "KvSettingsManager.h"
@@ -18,7 +20,12 @@ using kvlayers::ManagerProgress;
 bool CKvLayerMgr::Convert(CKvConverter* converter, E_Layer layer, bool updateView)
 {
     ManagerProgress progress;
-    if (!converter || !m_bActiveMap || !Check_Convert(layer, updateView))
+    m_strConvertError.clear();
+    if (!converter || !m_bActiveMap) {
+        m_strConvertError = "no map is built to export";
+        return false;
+    }
+    if (!Check_Convert(layer, updateView))
         return false;
     converter->SetSettingsMgr(m_pSettingsManager);
     converter->SetMapBoundPtr(m_pMapBounds);
@@ -49,8 +56,12 @@ bool CKvLayerMgr::Convert(CKvConverter* converter, E_Layer layer, bool updateVie
             object->SetProgressDlg(progress.Get());
             const bool exported = object->Convert(converter);
             object->SetProgressDlg(nullptr);
-            if (!exported)
+            if (!exported) {
+                m_strConvertError = "the " + CKvLayerInfo::GetLayerTitle(object->GetLayerID()) +
+                                    " layer could not be written into " + converter->GetExportFolder() +
+                                    " or its export was cancelled";
                 return false;
+            }
         }
     }
     if (m_bUpdateView && updateView && CommonFrameWork::GetKvActiveDocumentPtr())
@@ -78,10 +89,15 @@ bool CKvLayerMgr::Check_Convert(E_Layer layer, bool interactive)
     }
     const bool gis = CKvMisc::GetKVAppSpec() == "GIS";
     if (!gis && kvui::ShowMessage("The map needs to be rebuilt so it can be exported. \n Do you want to continue?", "",
-                                  KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
+                                  KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES) {
+        m_strConvertError = "the map was not rebuilt for it, as it needs to be";
         return false;
+    }
     // An export runs only on a rebuild that went through.
-    return ExecuteQuery(layer, false, interactive && !gis, false) == kRefreshDone;
+    if (ExecuteQuery(layer, false, interactive && !gis, false) == kRefreshDone)
+        return true;
+    m_strConvertError = "the rebuild of the map it needs did not complete";
+    return false;
 }
 
 bool CKvLayerMgr::ShowLayerDlg(E_Layer layer, CKvProjectInfo* info)

@@ -10,6 +10,7 @@
 #include "KvDispLayer.h"
 #include "KvDispMap.h"
 #include "KvException.h"
+#include "KvLayerInfo.h"
 #include "KvLog.h"
 #include "KvSettings.h"
 #include "KvLayerKeys_p.h"
@@ -97,11 +98,19 @@ CKvLayer::QueryEnd CKvLayer::QueryUset(int post, int uset, CKvDbProgress* progre
     try {
         dataSet.reset(CreateDataSet(progress, bounds));
     } catch (const CKvException& e) {
+        const std::string key = "Post#" + std::to_string(post) + "\\USET#" + std::to_string(uset);
+        // Cancel during the connect's wait for a locked database cancels
+        // the build, as it does in a query
+        if (IsCancelled(progress)) {
+            CKvLog::Output(CKvLayerInfo::GetLayerTitle(m_eLayer) + " (" + key + ") stopped by Cancel: " +
+                               e.GetErrorMessage(true, true),
+                           KVLOG_SYSTEM, true);
+            return QueryEnd::Cancelled;
+        }
         // A data set that cannot reach the database (its server gone) ends
         // this user set's refresh, and is said once per build as the data
         // sets say their failures.
-        CKvDb::S_ReportFailure(m_eLayer, "Post#" + std::to_string(post) + "\\USET#" + std::to_string(uset),
-                               e.GetErrorMessage(true, true));
+        CKvDb::S_ReportFailure(m_eLayer, key, e.GetErrorMessage(true, true));
         return QueryEnd::Failed;
     }
     if (!dataSet)

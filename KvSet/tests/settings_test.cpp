@@ -111,8 +111,9 @@ TEST(CKvSettings, DeleteAndCount)
     EXPECT_EQ(s.GetSettingsCount(), 0);
 }
 
-// Every change of a value gives a revision never seen before; reads give
-// none, and a copy has its own.
+// Every change of the store gives a revision never seen before; reads, a
+// value set to what it is and deletions of what is not there give none,
+// and a copy has its own.
 TEST(CKvSettings, RevisionChangesWithEveryChangeOfAValue)
 {
     CKvSettings s;
@@ -124,11 +125,20 @@ TEST(CKvSettings, RevisionChangesWithEveryChangeOfAValue)
     EXPECT_TRUE(changed());
     s.SetString("A\\NAME", "x");
     EXPECT_TRUE(changed());
+    s.SetInteger("A\\ZERO", 0);
+    EXPECT_TRUE(changed()) << "a new key holding the first value of its kind";
+    s.SetDouble("A\\ZERO", 0.0);
+    EXPECT_TRUE(changed()) << "another type under the key";
     int size = 0;
     std::string name;
     s.GetInteger("A\\SIZE", size);
     s.GetString("A\\NAME", name);
     s.SetChanged("A\\SIZE", false);
+    s.SetInteger("A\\SIZE", 2);
+    s.SetString("A\\NAME", "x");
+    s.SetDouble("A\\ZERO", 1e-9);
+    s.Delete("A\\NONE");
+    s.DeleteDataset("B");
     EXPECT_FALSE(changed());
     CKvSettings copy(s);
     EXPECT_TRUE(seen.insert(copy.GetRevision()).second);
@@ -136,8 +146,12 @@ TEST(CKvSettings, RevisionChangesWithEveryChangeOfAValue)
     EXPECT_TRUE(changed());
     s.DeleteDataset("A");
     EXPECT_TRUE(changed());
+    s.SetBoolean("B", true);
+    EXPECT_TRUE(changed());
     s.DeleteAll();
     EXPECT_TRUE(changed());
+    s.DeleteAll();
+    EXPECT_FALSE(changed());
     s = copy;
     EXPECT_TRUE(changed());
 }

@@ -31,7 +31,7 @@ CKvTempDoc::CKvTempDoc(bool gis)
 void CKvTempDoc::InitMembers()
 {
     SetState(STATE_REGION_TEMPLATE);
-    m_bMapChanged = false;
+    MapChanged(false);
     m_bPickOne = true;
     m_bPickMult = false;
     m_bPickWin = false;
@@ -44,6 +44,24 @@ void CKvTempDoc::InitMembers()
 CKvTempDoc::~CKvTempDoc()
 {
     m_strAlaskaPickZone.clear();
+}
+
+void CKvTempDoc::MapChanged(bool changed)
+{
+    m_bMapChanged = changed;
+    m_nSavedDrawing = GetDispMap() ? GetDispMap()->GetChangeCount() : 0;
+    m_nSavedSettings = GetSettingsMgr() ? GetSettingsMgr()->GetLayersRevision() : 0;
+}
+
+bool CKvTempDoc::IsMapChanged() const
+{
+    if (m_bMapChanged)
+        return true;
+    // A template shown is no map of the user's: it has nothing to save.
+    if (GetState() != STATE_MAP_BUILT)
+        return false;
+    return (GetDispMap() && GetDispMap()->GetChangeCount() != m_nSavedDrawing) ||
+           (GetSettingsMgr() && GetSettingsMgr()->GetLayersRevision() != m_nSavedSettings);
 }
 
 bool CKvTempDoc::OnNewDocument()

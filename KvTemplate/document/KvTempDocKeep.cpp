@@ -43,7 +43,7 @@ CKvTempDoc::MapKeeper::MapKeeper(CKvTempDoc& doc) : m_doc(doc)
         kept.bounds = manager->GetMapBounds();
         kept.xyBounded = manager->GetXYBounded();
         kept.state = doc.GetState();
-        kept.changed = doc.m_bMapChanged;
+        kept.changed = doc.IsMapChanged();
         kept.edited = doc.m_bMapEdited;
         kept.active = doc.GetLayerManager()->GetActiveMap();
         kept.dataset = CKvDbDatasetSet::S_GetGlobalDataset();
@@ -108,7 +108,8 @@ void CKvTempDoc::MapKeeper::PutBack()
     layers->EndKeep(false);
 
     m_doc.SetState(kept.state);
-    m_doc.m_bMapChanged = kept.changed;
+    // the map put back is as changed, or as saved, as it was
+    m_doc.MapChanged(kept.changed);
     m_doc.m_bMapEdited = kept.edited;
     m_doc.UpdateTitleName();
     if (view) {

@@ -75,6 +75,12 @@ bool CKvTempDoc::IsOwnMapFile(const std::string& path) const
     return noted != m_notedMapFiles.end() && noted->second.written && noted->second.stamp == StampOf(path);
 }
 
+bool CKvTempDoc::IsNotedMapFile(const std::string& path) const
+{
+    const auto noted = m_notedMapFiles.find(SamePath(path));
+    return noted != m_notedMapFiles.end() && noted->second.stamp == StampOf(path);
+}
+
 bool CKvTempDoc::ConfirmReplace(const std::string& question, const std::string& path) const
 {
     std::string text = question;
@@ -90,7 +96,6 @@ bool CKvTempDoc::ConfirmReplace(const std::string& question, const std::string& 
 
 void CKvTempDoc::V_OnMapEdited()
 {
-    MapChanged(true);
     m_bMapEdited = true;
 }
 
@@ -173,7 +178,7 @@ void CKvTempDoc::SaveMap(bool replaceAgreed)
     }
     if (SaveMapFiles(folder, name, mapFile)) {
         NoteMapFile(mapFile, true);
-        m_bMapChanged = false;
+        MapChanged(false);
         UpdateTitleName();
     }
 }

@@ -223,7 +223,9 @@ TEST_F(ConverterExport, ALayerThatIsOffOrAFolderThatCannotBeMade)
     fs::remove_all(blocked);
     std::ofstream(blocked) << "not a folder";
     EXPECT_FALSE(Export("GeoFrame Well File", "GeoFrame Well Files", false));
-    EXPECT_EQ(m_boxes.Texts().back(), "File export failed. See log for details.");
+    EXPECT_EQ(m_boxes.Texts().back().rfind("File export failed: the folder " + blocked.string(), 0), 0u)
+        << m_boxes.Texts().back();
+    EXPECT_NE(m_boxes.Texts().back().find(" could not be made: "), std::string::npos) << m_boxes.Texts().back();
     EXPECT_TRUE(fs::is_regular_file(blocked));
     fs::remove(blocked);
 }

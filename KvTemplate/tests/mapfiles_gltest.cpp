@@ -18,17 +18,22 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QStringList>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 
 #include <algorithm>
 #include <initializer_list>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <regex>
 
@@ -327,7 +332,7 @@ TEST_F(BuiltMap, TheMapExportWritesTheSettingsBesideAndTheMapInsideTheFolder)
     ASSERT_TRUE(doc->ExportMapFile(parent + "North Block\\"));
     EXPECT_TRUE(temptest::Exists(parent + "North Block.mpi"));
     EXPECT_TRUE(temptest::Exists(parent + "North Block\\temp.map"));
-    EXPECT_FALSE(doc->IsMapChanged());
+    EXPECT_TRUE(doc->IsMapChanged()) << "a copy in the export folder saves nothing of the map";
 
     // Without the map's folder the drawn map cannot be written: no success.
     doc->MapChanged(true);
@@ -439,6 +444,67 @@ TEST_F(Printing, CancellingThePlotSettingsPrintsNothing)
     EXPECT_EQ(cancel.Runs(), 1);
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_TRUE(view->IsSettingsPending());
+}
+
+// Labels crowded on one spot, most of which the page has no room for: the
+// question about them comes before anything is printed on every road to
+// the printer, File > Print and the Print of the print preview alike; No
+// prints nothing, Yes prints the map without them.
+TEST_F(Printing, EveryRoadToThePrinterAsksAboutTheLabelsLeftOut)
+{
+    for (int n = 1; n <= 8; ++n)
+        Text("CROWD" + std::to_string(n), P(30000, 50000), 2000.0f);
+    Compile();
+    const auto previewThenPrint = [&] {
+        temptest::DialogScript settings([](kvui::KvDialog& d) { temptest::DialogScript::Press(d, kvui::IDOK); },
+                                        CKvGuiPrintControl::IDD);
+        bool pressed = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview || !preview->isVisible())
+                return;
+            watch.stop();
+            // the Print of the preview, past its printer dialog
+            if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
+                pressed = true;
+                pages->print();
+            }
+            preview->accept();
+        });
+        watch.start(10);
+        view->OnFilePrintPreview();
+        EXPECT_TRUE(pressed);
+    };
+    const struct
+    {
+        const char* road;
+        std::function<void()> walk;
+    } roads[] = {
+        {"File > Print", [&] { PrintAt(16000, false); }},
+        {"Print Preview, then its Print", previewThenPrint},
+    };
+    for (const auto& road : roads) {
+        for (const int answer : {KV_IDNO, KV_IDYES}) {
+            SCOPED_TRACE(std::string(road.road) + (answer == KV_IDYES ? ", Yes" : ", No"));
+            fs::remove(pdf);
+            boxes->Clear();
+            boxes->Answer(answer);
+            road.walk();
+            ASSERT_EQ(boxes->Count(), 1u);
+            EXPECT_NE(boxes->Texts()[0].find(" labels have no room at this print scale"), std::string::npos)
+                << boxes->Texts()[0];
+            ASSERT_EQ(fs::exists(pdf), answer == KV_IDYES);
+            if (answer == KV_IDNO)
+                continue;
+            const auto words = Words(pdf);
+            EXPECT_TRUE(words.count("MARKA1") && words.count("MARKA2")) << words.size();
+            int crowd = 0;
+            for (int n = 1; n <= 8; ++n)
+                crowd += static_cast<int>(words.count("CROWD" + std::to_string(n)));
+            EXPECT_LT(crowd, 8) << "the labels left out are not printed";
+        }
+    }
 }
 
 TEST_F(BuiltMap, TheCoordinateReadOutShowsTheViewPortCorners)

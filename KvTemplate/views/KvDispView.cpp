@@ -301,9 +301,9 @@ void CKvDispView::ClearPicked()
     m_vPicked.clear();
 }
 
-bool CKvDispView::SaveUserGraphics()
+bool CKvDispView::SaveUserGraphics(KvPendingPolyline pending)
 {
-    const bool saved = m_pCustom->SaveGraphics();
+    const bool saved = m_pCustom->SaveGraphics(pending);
     m_bEditMode = false;
     m_eEventMode = static_cast<KVEventMode>(EVENT_NONE);
     return saved;

@@ -60,10 +60,10 @@ void CKvDispView::S_MapSaved(const std::string& path)
     LogSaved(path);
 }
 
-void CKvDispView::BuildCGM(int state, const std::string& path, const std::string& fileName)
+bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string& fileName)
 {
     if (!m_pMap)
-        return;
+        return false;
     const size_t slash = path.find_last_of("\\/");
     const std::string file = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + fileName;
     CKvDispDoc* doc = GetDispDocument();
@@ -91,7 +91,7 @@ void CKvDispView::BuildCGM(int state, const std::string& path, const std::string
         dialog.CalculateScaleClosed();
     dialog.IsCGM(true);
     if (dialog.DoModal() != kvui::IDOK)
-        return;
+        return false;
 
     CKvDispCGM cgm;
     cgm.SetIsOpenGL(false);
@@ -124,16 +124,17 @@ void CKvDispView::BuildCGM(int state, const std::string& path, const std::string
                 " points or more, and are left out of it: " + CKvLabelLayout::S_Named(layout.leftOut, 5) +
                 ". A scale of fewer feet to the inch keeps more of them.\n\nWrite the CGM without them?";
             if (KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
-                return; // the file is left unwritten
+                return false; // the file is left unwritten
         }
         written = cgm.CloseCGMFile();
     }
     // A file that could not be written is said so, and none is left.
     if (!written) {
         KvShowMessage(("The CGM file " + native + " could not be written: " + cgm.Error()).c_str(), "", KV_MB_OK);
-        return;
+        return false;
     }
     LogSaved(file);
+    return true;
 }
 
 void CKvDispView::BuildEMF(const std::string& path)

@@ -19,6 +19,7 @@
 #include "kvmsgbox.h"
 
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -333,6 +334,14 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutMeasuredLabels(CKvDispMetaFile& measurer, c
     return labels.LayOut(CKvDispMetaFile::S_EmOfPoints(m_nMinimalFontSize));
 }
 
+bool CKvDispView::ConfirmPrintLabels(QPrinter* printer)
+{
+    CKvDispMap frame(nullptr);
+    m_LabelLayout = LayOutLabelsForPrint(frame, printer, LayOutSheetForPrint(frame, printer));
+    m_bLabelsLaidOut = ConfirmLabelLayout(m_LabelLayout);
+    return m_bLabelsLaidOut;
+}
+
 bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture)
 {
     const double smallest = layout.smallestFixedEm * kPointsPerInch / CKvDispMetaFile::PRINT_UNITS;
@@ -431,11 +440,7 @@ void CKvDispView::OnFilePrint(bool direct)
     QPrinter* printer = GetPrinter();
     OnBeginPrinting(printer);
     // What the page can hold is said before the job begins.
-    CKvDispMap frame(nullptr);
-    m_LabelLayout = LayOutLabelsForPrint(frame, printer, LayOutSheetForPrint(frame, printer));
-    m_bLabelsLaidOut = true;
-    if (!ConfirmLabelLayout(m_LabelLayout)) {
-        m_bLabelsLaidOut = false;
+    if (!ConfirmPrintLabels(printer)) {
         OnEndPrinting(false);
         return;
     }
@@ -462,8 +467,17 @@ void CKvDispView::OnFilePrintPreview()
     OnBeginPrinting(printer);
     QPrintPreviewDialog preview(printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        // The preview paints its pages through a picture engine; its Print
+        // paints the printer's own, after the check of File > Print.
+        const QPaintEngine* engine = target->paintEngine();
+        const bool previewing = engine && engine->type() == QPaintEngine::Picture;
+        if (!previewing) {
+            if (!ConfirmPrintLabels(target))
+                return;
+            m_bPrinted = false;
+        }
         QPainter painter(target);
-        OnPrint(&painter, target, true);
+        OnPrint(&painter, target, previewing);
     });
     preview.exec();
     OnEndPrintPreview();

@@ -145,12 +145,17 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     }
     if (!result && error.empty())
         error = m_strWriterError;
+    if (!result && error.empty() && !layers->GetConvertError().empty())
+        error = "File export to " + kvfs::NativePath(m_strExportFolder) + " failed: " + layers->GetConvertError() + ".";
     // A part of the format that is not written is said in the final
     // message too, not only in the log.
     if (result) {
         KvShowMessage(("Files exported successfully.\n" + note).c_str(), "", KV_MB_OK | KV_MB_ICONINFORMATION);
     } else {
+        // what failed is said in the log too, where the writers have named
+        // the files they could not write
         const std::string failure = error.empty() ? "File export failed. See log for details." : error;
+        CKvLog::Output("Export - " + failure, KVLOG_SYSTEM, true);
         KvShowMessage((failure + (note.empty() || note == failure ? "" : "\n" + note)).c_str(), "",
                       KV_MB_OK | KV_MB_ICONWARNING);
     }
@@ -252,6 +257,8 @@ bool CKvTempDoc::ExportFolder(std::string& folder)
     if (!folder.empty() && !std::filesystem::is_directory(folder, error) &&
         !std::filesystem::create_directories(folder, error)) {
         CKvLog::Output("Fail to create folder - " + folder, KVLOG_SYSTEM, false);
+        m_strWriterError = "File export failed: the folder " + folder + " could not be made" +
+                           (error ? ": " + error.message() : std::string()) + ".";
         return false;
     }
     return true;
@@ -270,8 +277,8 @@ bool CKvTempDoc::ExportMapFile(const std::string& folder)
     bool written = GetSettingsMgr()->SaveMapAs(parent, name, true, false);
     if (CKvDispView* view = V_GetMapView())
         written = view->SaveMapToFile(parent + name + "\\temp.map", false) && written;
-    if (written)
-        MapChanged(false);
+    // a copy in the export folder: the map itself is as saved, or as
+    // changed, as it was
     return written;
 }
 

@@ -11,6 +11,7 @@
 #include "KvDispView.h"
 #include "KvImportPropSheet.h"
 #include "KvLayerMgr.h"
+#include "KvLog.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -25,6 +26,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -78,6 +80,51 @@ bool StartBrevane(const std::string& folder)
     return QProcess::startDetached(QString::fromStdString(program), arguments, QString::fromStdString(folder));
 }
 
+// Said in a box and in the log.
+void Said(const std::string& text)
+{
+    CKvLog::Output(text, KVLOG_SYSTEM, true);
+    KvShowMessage(text.c_str(), "", KV_MB_OK);
+}
+
+// The file an import reads from what the wizard's path box holds: a file,
+// or a folder (the box shows the folder until "..." chooses a file) that
+// holds one file of the kind's extension, in any letter case.  Empty, the
+// reason said, when there is none or more than one, or nothing of the name.
+std::string ImportFileOf(const std::string& typed, const ImportKind& kind)
+{
+    const fs::path path(kvfs::NativePath(typed));
+    std::error_code error;
+    if (fs::is_regular_file(path, error))
+        return path.string();
+    const std::string ext = "." + std::string(kind.ext);
+    if (!fs::is_directory(path, error)) {
+        Said("Could not open drawing file:\n" + path.string() + "\n" +
+             (error ? error.message() : std::string("No such file or directory")) + ".");
+        return std::string();
+    }
+    std::vector<std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+        std::string name = entry.path().extension().string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (name == ext && entry.is_regular_file(error))
+            found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    if (found.size() == 1)
+        return found.front();
+    std::string names;
+    for (const std::string& file : found)
+        names += (names.empty() ? "" : ", ") + fs::path(file).filename().string();
+    std::string shown = ext;
+    std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) { return std::tolower(c); });
+    Said(found.empty() ? "The folder " + path.string() + " holds no " + kind.type + " (" + shown +
+                             ") to import.\nChoose the file with \"...\" in the Import Wizard."
+                       : "The folder " + path.string() + " holds " + std::to_string(found.size()) + " files of the " +
+                             kind.type + " kind (" + names + ").\nChoose one with \"...\" in the Import Wizard.");
+    return std::string();
+}
+
 } // namespace
 
 bool CKvTempDoc::Import()
@@ -94,12 +141,7 @@ bool CKvTempDoc::Import()
     sheet.SetLayerMngr(scratchLayers.get());
     if (sheet.DoModal() != CKvWizardSheet::ID_WIZFINISH)
         return false;
-    const std::string path = sheet.GetFileName();
     const std::string type = sheet.GetFileType();
-    if (!std::ifstream(kvfs::NativePath(path))) {
-        KvShowMessage(("Could not open drawing file:\n" + kvfs::NativePath(path)).c_str(), "", KV_MB_OK);
-        return false;
-    }
     const ImportKind* kind = nullptr;
     for (const ImportKind& k : kKinds)
         if (type == k.type)
@@ -108,6 +150,10 @@ bool CKvTempDoc::Import()
         KvShowMessage(("Import " + type + " file is not supported by Tambrin.").c_str(), "", KV_MB_OK);
         return false;
     }
+    const std::string path = ImportFileOf(sheet.GetFileName(), *kind);
+    if (path.empty())
+        return false;
+    const std::string title = sheet.GetFileTitle().empty() ? fs::path(path).stem().string() : sheet.GetFileTitle();
     CKvSettings* settings = GetSettingsMgr()->GetLayerSettings(kind->layer);
     if (!settings)
         return false;
@@ -126,7 +172,7 @@ bool CKvTempDoc::Import()
     }
     GetSettingsMgr()->InitializePost(kind->layer, settings, post);
     settings->SetVecString(KVS_POST_LIST, posts);
-    settings->SetString(post + "\\" + KVS_POST_DESC, sheet.GetFileTitle());
+    settings->SetString(post + "\\" + KVS_POST_DESC, title);
     CKvSettingsManager::SetImportedFile(settings, post, path, kind->ext);
     if (kind->layer == L_KV_DRAWING)
         settings->SetBoolean(post + "\\USET#0\\" + KVS_CLIP, true);

@@ -44,10 +44,13 @@ protected:
     }
     fs::path Saved() const { return kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName()); }
     // The Wells layer's query fails from now on: its data set names tables
-    // the database does not hold.
+    // the database does not hold.  The test's means, not a change of the
+    // user's: the map stays as changed or unchanged as it was.
     void BreakTheWellsQuery()
     {
+        const bool changed = Doc()->IsMapChanged();
         Doc()->GetSettingsManager()->GetLayerSettings(L_WELLS)->SetString(kWellsDataset, "NOSUCH");
+        Doc()->MapChanged(changed);
     }
     // The area and number of the demo data's second lease block.
     static std::pair<std::string, std::string> SecondBlock()

@@ -15,25 +15,49 @@
 #include "KvDispPost.h"
 #include "KvDispText.h"
 #include "KvDispUSet.h"
+#include "KvExportPropSheet.h"
+#include "KvColorFillCtrlDlg.h"
+#include "KvGuiClearCustomObjDlg.h"
+#include "KvGuiSearchReplaceDlg.h"
+#include "KvGuiSizingDlg.h"
+#include "KvImportPropSheet.h"
+#include "KvMapBounds.h"
 #include "KvGuiVerticeBuilder.h"
 #include "KvNewLineCtrlDlg.h"
 #include "KvNewTextDlg.h"
+#include "KvSettingsManager.h"
+#include "KvToolBar.h"
 #include "TambrinPCDoc.h"
+#include "TambrinPCFileDlg.h"
 #include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
 #include "TambrinPCSplash.h"
+#include "TambrinPCStrings.h"
 #include "TambrinPCViews.h"
+#include "kvfs.h"
 #include "kvmodalscript.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QOpenGLFunctions>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
+
+#include <shapefil.h>
 
 using namespace tambrintest;
+using namespace tambrin;
 
 namespace {
 
@@ -502,4 +526,474 @@ TEST_F(Editing, EveryEditMarksTheMapChanged)
     ASSERT_EQ(Drawn(C_CULT_CUSTOM_POLYGON_TEXT).size(), 1u);
     EXPECT_TRUE(Drawn(C_CULT_CUSTOM_POLYGON_TEXT)[0]->GetVisibility()) << "the polyline is back";
     EXPECT_EQ(m_boxes->Count(), 0u) << (m_boxes->Count() ? m_boxes->Texts()[0] : "");
+}
+
+// One question, one answer, with a polyline being drawn when another map
+// replaces a changed one: No to "Would you like to save the current map?"
+// drops the polyline unasked, Yes ends it into the map it saves; neither
+// asks "Do you want to save your Editing Graphics?" after it.
+TEST_F(Editing, TheSaveQuestionAnswersForThePolylineBeingDrawn)
+{
+    for (const int answer : {KV_IDNO, KV_IDYES}) {
+        SCOPED_TRACE(answer == KV_IDYES ? "Yes" : "No");
+        if (Doc()->GetState() != CKvDispDoc::STATE_MAP_BUILT)
+            BuildFirstBlockMap();
+        const std::string saved = Doc()->GetSettingsManager()->GetPathName() +
+                                  Doc()->GetSettingsManager()->GetMapName() + ".map";
+        PlaceText(QPoint(400, 250), "EI 17709");
+        StartPolyline();
+        Click(QPoint(300, 200));
+        Click(QPoint(500, 420));
+        ASSERT_TRUE(Drawn(C_CULT_CUSTOM_POLYGON_TEXT).empty()) << "not ended yet";
+        m_boxes->Clear();
+        m_boxes->Answer(answer);
+        Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Would you like to save the current map?"});
+        EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+        if (answer == KV_IDYES) {
+            CommandWithFile(ID_FILE_OPEN, kvfs::NativePath(saved));
+            EXPECT_EQ(Drawn(C_CULT_CUSTOM_POLYGON_TEXT).size(), 1u) << "the polyline was saved with the map";
+            EXPECT_EQ(Drawn(C_CULT_CUSTOM_TEXT).size(), 1u);
+        }
+    }
+}
+
+namespace {
+
+// What a command of the File menu or of the tool bars does to the changed
+// flag of a map saved as it is.
+enum class Flag
+{
+    Changes, // the map is changed after it
+    Keeps,   // it passes over the map: an unchanged map stays unchanged, a changed one changed
+    Saves,   // a changed map is saved, unchanged after it
+    Asks,    // another map would replace it: a changed map is asked about first (Cancel keeps it)
+};
+
+struct Command
+{
+    int id;
+    const char* what;
+    std::function<void()> prepare; // the map as the command needs it, saved after
+    std::function<void()> walk;
+    Flag flag;
+    bool toolKept = false; // the tool the preparation used stays on (Undo's erasure)
+};
+
+// Runs `walk` while every modal window it opens is cancelled.
+void Cancelling(const std::function<void()>& walk)
+{
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        else if (QWidget* shown = QApplication::activeModalWidget())
+            shown->close();
+    });
+    closer.start(5);
+    walk();
+}
+
+// The Import wizard answered as a user answers it without "...": the type
+// "ESRI Shapefile", Next, Import, the path box as it shows.
+void ImportShapefileOfThePathShown(CKvImportPropSheet& sheet)
+{
+    auto* page = static_cast<CKvImportPage1*>(sheet.GetActivePage());
+    auto* types = page->Item<QComboBox>(CKvImportPage1::IDC_TYPE);
+    types->setCurrentIndex(types->findText("ESRI Shapefile"));
+    sheet.Next();
+    sheet.Finish();
+}
+
+// A point shapefile of one well, without a projection file (longitudes
+// and latitudes), with one text field.
+void WritePointShapefile(const fs::path& shp, double lon, double lat)
+{
+    const std::string stem = (shp.parent_path() / shp.stem()).string();
+    SHPHandle shapes = SHPCreate(stem.c_str(), SHPT_POINT);
+    DBFHandle table = DBFCreate(stem.c_str());
+    ASSERT_TRUE(shapes && table);
+    DBFAddField(table, "NAME", FTString, 16, 0);
+    SHPObject* point = SHPCreateSimpleObject(SHPT_POINT, 1, &lon, &lat, nullptr);
+    const int record = SHPWriteObject(shapes, -1, point);
+    DBFWriteStringAttribute(table, record, 0, "IMPORTED");
+    SHPDestroyObject(point);
+    SHPClose(shapes);
+    DBFClose(table);
+}
+
+} // namespace
+
+// Every command of the File menu and of the Standard, Edit and Option bars,
+// found through the frame's menus and bars, is in this list with what it
+// does to the changed flag (a command added later and missing here fails
+// the test): the edits change the map, whichever command makes them; Save
+// and Save As clear the flag; the commands that pass over the map (Export
+// and its Cancel, Print, Save CGM, a search that finds nothing ...) leave
+// it as it was, changed or not; the roads that replace the map ask first.
+TEST_F(Editing, TheChangedFlagFollowsEveryCommandOfTheFileMenuAndTheBars)
+{
+    CKvTempDoc::S_SetShellOpen([](const std::string&) { return false; });
+    const QPoint at(400, 250), from(420, 260), to(520, 310), spare(150, 120);
+    const fs::path saved = Work() / "saved";
+    fs::create_directories(saved);
+    CKvDispMap* map = Doc()->GetDispMap();
+    const auto place = [&] { PlaceText(at, "EI 17709"); };
+    // a lease block's number on the screen, and a label of the map's to search
+    const auto blockNumber = [&]() -> QPoint {
+        const CKvDispPoint o = MapPoint(QPoint(0, 0)), dx = MapPoint(QPoint(100, 0)), dy = MapPoint(QPoint(0, 100));
+        const double ax = (dx.GetX() - o.GetX()) / 100, ay = (dy.GetY() - o.GetY()) / 100;
+        CKvDispLayer* blocks = map->GetDispLayer(L_LEASE_BLOCKS);
+        std::vector<int> posts;
+        if (blocks && blocks->GetPostList(posts))
+            for (int post : posts)
+                for (int uset : blocks->GetUSetList(post))
+                    if (KvDispItemList* list = blocks->GetDispList(post, uset, C_CULT_LB_TEXT)) {
+                        Items texts(list->begin(), list->end());
+                        for (const auto& text : texts) {
+                            const CKvDispPoint p = static_cast<CKvDispText*>(text.get())->GetPoint();
+                            const QPoint pixel(int((p.GetX() - o.GetX()) / ax), int((p.GetY() - o.GetY()) / ay));
+                            if (Window()->rect().adjusted(20, 20, -20, -20).contains(pixel))
+                                return pixel;
+                        }
+                    }
+        return QPoint(-1, -1);
+    };
+    // the first label of the leases layer, as the map holds it
+    const auto leaseLabel = [&]() -> std::string {
+        CKvDispLayer* leases = map->GetDispLayer(L_LEASES);
+        std::vector<int> posts;
+        if (leases && leases->GetPostList(posts))
+            for (int post : posts)
+                for (int uset : leases->GetUSetList(post))
+                    for (int culture : leases->GetCultureList(post, uset))
+                        if (KvDispItemList* list = leases->GetDispList(post, uset, culture)) {
+                            Items items(list->begin(), list->end());
+                            for (const auto& item : items)
+                                if (auto* text = dynamic_cast<CKvDispText*>(item.get());
+                                    text && !text->GetLabel().empty())
+                                    return text->GetLabel();
+                        }
+        return std::string();
+    };
+    const fs::path imported = UserWork() / "Import" / "wells.shp";
+    {
+        const CKvMapBounds& bounds = Doc()->GetSettingsManager()->GetMapBounds();
+        fs::create_directories(imported.parent_path());
+        WritePointShapefile(imported, (bounds.GetLonMin() + bounds.GetLonMax()) / 2,
+                            (bounds.GetLatMin() + bounds.GetLatMax()) / 2);
+    }
+    const auto none = [] {};
+    const auto command = [&](int id) { return [this, id] { Frame()->OnCommand(id); }; };
+    const auto cancelled = [&](int id) { return [this, id] { Cancelling([this, id] { Frame()->OnCommand(id); }); }; };
+    int copies = 0;
+    const Command commands[] = {
+        {ID_FILE_NEW, "File > New", none, command(ID_FILE_NEW), Flag::Asks},
+        {ID_FILE_OPEN, "File > Open...", none, cancelled(ID_FILE_OPEN), Flag::Asks},
+        {ID_SAVE_MAP, "File > Save Map", none, command(ID_SAVE_MAP), Flag::Saves},
+        {ID_FILE_SAVE, "Save of the Standard bar", none, command(ID_FILE_SAVE), Flag::Saves},
+        {ID_FILE_SAVE_AS, "File > Save As...", none,
+         [&] { CommandWithFile(ID_FILE_SAVE_AS, saved / ("COPY" + std::to_string(++copies) + ".map")); },
+         Flag::Saves},
+        {ID_SAVE_CGM, "File > Save CGM", none,
+         [&] {
+             kvui::ModalScript<CKvGuiSizingDlg> sizing(nullptr,
+                                                       [](CKvGuiSizingDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+             m_boxes->Answer(KV_IDYES); // labels left out, if any
+             CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+                 dlg.SetResult({(saved / "map.cgm").string()}, 2);
+                 return kvui::IDOK;
+             });
+             Frame()->OnCommand(ID_SAVE_CGM);
+             CTambrinPCFileDlg::S_SetScript(nullptr);
+             EXPECT_TRUE(fs::exists(saved / "map.cgm"));
+         },
+         Flag::Keeps},
+        {ID_DELETE_MAPS, "File > Delete Maps... cancelled", none, cancelled(ID_DELETE_MAPS), Flag::Keeps},
+        {ID_IMPORT, "File > Import... of a shapefile in the folder the wizard shows", none,
+         [&] {
+             kvui::ModalScript<CKvImportPropSheet> wizard(nullptr, ImportShapefileOfThePathShown);
+             Frame()->OnCommand(ID_IMPORT);
+             ASSERT_EQ(wizard.Runs(), 1);
+             EXPECT_GT(DrawnItems(Doc()->GetDispMap(), L_SHAPE), 0) << "the shapefile is drawn";
+         },
+         Flag::Changes},
+        {ID_EXPORT, "File > Export... cancelled", none, cancelled(ID_EXPORT), Flag::Keeps},
+        {ID_EXPORT_MXD, "File > Export to MXD... (the builder not installed)", none, command(ID_EXPORT_MXD),
+         Flag::Keeps},
+        {ID_CGM_COLOR_CHART, "File > CGM Color Chart...", none, cancelled(ID_CGM_COLOR_CHART), Flag::Keeps},
+        {ID_FILE_PRINT, "File > Print... cancelled", none, cancelled(ID_FILE_PRINT), Flag::Keeps},
+        {ID_FILE_PRINT_SETUP, "File > Print Setup... cancelled", none, cancelled(ID_FILE_PRINT_SETUP), Flag::Keeps},
+        {ID_APP_EXIT, "File > Exit", none, [&] { Frame()->OnCommand(ID_APP_EXIT); }, Flag::Asks},
+        {ID_HELP_FEEDBACK, "Feedback", none, command(ID_HELP_FEEDBACK), Flag::Keeps},
+        {ID_LOG_IMAGES, "Log Images", none, cancelled(ID_LOG_IMAGES), Flag::Keeps},
+        {kText, "Text", none, place, Flag::Changes},
+        {kPolyline, "Polyline",
+         none,
+         [&] {
+             StartPolyline();
+             Click(QPoint(300, 200));
+             Click(QPoint(500, 420));
+             Click(QPoint(500, 420), Qt::RightButton);
+         },
+         Flag::Changes},
+        {kErase, "Erase", place,
+         [&] {
+             Press(kErase);
+             Click(at);
+             Click(at, Qt::RightButton);
+         },
+         Flag::Changes},
+        {kUndo, "Undo of an erasure",
+         [&] {
+             place();
+             Press(kErase);
+             Click(at);
+             Click(at, Qt::RightButton);
+         },
+         [&] { Press(kUndo); }, Flag::Changes, true},
+        {kMove, "Move", place,
+         [&] {
+             Press(kMove);
+             Click(at);
+             Click(at, Qt::RightButton);
+             Drag(from, to);
+         },
+         Flag::Changes},
+        {kRotate, "Rotate", place,
+         [&] {
+             Press(kRotate);
+             Click(at);
+             Click(at, Qt::RightButton);
+             Drag(at, at - QPoint(0, 80));
+         },
+         Flag::Changes},
+        {kModify, "Modify Property", place,
+         [&] {
+             Press(kModify);
+             Click(at);
+             kvui::ModalScript<CKvNewTextDlg> changed(nullptr, [](CKvNewTextDlg& dlg) {
+                 dlg.Item<QLineEdit>(CKvNewTextDlg::IDC_TEXT)->setText("EUGENE ISLAND");
+                 dlg.SendCommand(kvui::IDOK);
+             });
+             Click(at, Qt::RightButton);
+         },
+         Flag::Changes},
+        {32967, "Search and Replace of a lease's label", none,
+         [&] {
+             const std::string label = leaseLabel();
+             ASSERT_FALSE(label.empty()) << "no lease label on the map";
+             kvui::ModalScript<CKvGuiSearchReplaceDlg> replace(nullptr, [label](CKvGuiSearchReplaceDlg& dlg) {
+                 dlg.Item<QComboBox>(CKvGuiSearchReplaceDlg::IDC_LAYER)->setCurrentText("LEASES");
+                 dlg.SetDlgItemText(CKvGuiSearchReplaceDlg::IDC_SEARCH, label);
+                 dlg.SetDlgItemText(CKvGuiSearchReplaceDlg::IDC_REPLACE, label + " 2");
+                 dlg.SendCommand(kvui::IDOK);
+             });
+             Press(32967);
+             EXPECT_EQ(leaseLabel(), label + " 2");
+         },
+         Flag::Changes},
+        {32967, "Search and Replace of a text the map does not hold", none,
+         [&] {
+             kvui::ModalScript<CKvGuiSearchReplaceDlg> replace(nullptr, [](CKvGuiSearchReplaceDlg& dlg) {
+                 dlg.Item<QComboBox>(CKvGuiSearchReplaceDlg::IDC_LAYER)->setCurrentText("LEASES");
+                 dlg.SetDlgItemText(CKvGuiSearchReplaceDlg::IDC_SEARCH, "NOTHING SUCH");
+                 dlg.SetDlgItemText(CKvGuiSearchReplaceDlg::IDC_REPLACE, "OTHER");
+                 dlg.SendCommand(kvui::IDOK);
+             });
+             Press(32967);
+         },
+         Flag::Keeps},
+        {33002, "Color Fill of a lease block", none,
+         [&] {
+             const QPoint number = blockNumber();
+             ASSERT_NE(number, QPoint(-1, -1)) << "no lease block number on the screen";
+             kvui::ModalScript<CKvColorFillCtrlDlg> colour(nullptr,
+                                                          [](CKvColorFillCtrlDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+             const int drawn = DrawnItems(map, L_CUSTOM);
+             Press(33002);
+             Click(number);
+             Click(number, Qt::RightButton);
+             EXPECT_EQ(DrawnItems(map, L_CUSTOM), drawn + 1) << "the fill";
+         },
+         Flag::Changes},
+        {33003, "Well Search cancelled", none, [&] { Cancelling([&] { Press(33003); }); }, Flag::Keeps},
+        {33004, "Clear Custom Graphics of the texts", place,
+         [&] {
+             kvui::ModalScript<CKvGuiClearCustomObjDlg> clear(nullptr, [](CKvGuiClearCustomObjDlg& dlg) {
+                 dlg.CheckDlgButton(CKvGuiClearCustomObjDlg::IDC_TEXTS, true);
+                 dlg.SendCommand(kvui::IDOK);
+             });
+             Press(kText);
+             Press(33004);
+             EXPECT_EQ(Drawn(C_CULT_CUSTOM_TEXT).size(), 0u);
+         },
+         Flag::Changes},
+        {33005, "Snap", none, command(33005), Flag::Keeps},
+        {32962, "Clear Selection", place,
+         [&] {
+             Press(kMove);
+             Click(at);
+             Frame()->OnCommand(32962);
+         },
+         Flag::Keeps},
+        {32972, "by Mouse", none, command(32972), Flag::Keeps},
+        {32973, "by Keyboard", none, [&] { Cancelling([&] { Frame()->OnCommand(32973); }); }, Flag::Keeps},
+        {32974, "Close Polyline", none, command(32974), Flag::Keeps},
+        {32975, "Fill Polygon", none, command(32975), Flag::Keeps},
+    };
+
+    // the family: every command of the File menu and of the bars is listed
+    std::set<int> family;
+    for (QAction* menu : Frame()->menuBar()->actions())
+        if (menu->text().remove('&') == "File")
+            for (QAction* action : menu->menu()->actions())
+                if (action->data().isValid() &&
+                    (action->data().toInt() < ID_FILE_MRU_FIRST || action->data().toInt() > ID_FILE_MRU_LAST))
+                    family.insert(action->data().toInt());
+    for (int bar : {ID_VIEW_STANDARD, ID_VIEW_EDIT, ID_VIEW_OPTION})
+        for (QAction* action : Frame()->GetToolBar(bar)->actions())
+            if (action->data().isValid())
+                family.insert(action->data().toInt());
+    std::set<int> listed;
+    for (const Command& c : commands)
+        listed.insert(c.id);
+    for (int id : family)
+        EXPECT_TRUE(listed.count(id)) << "command " << id << " (" << CommandText(id)
+                                      << ") is not listed with what it does to the changed flag";
+
+    // the tool left on ended, as a user ends it: its button pressed again
+    const auto endTool = [&] {
+        Frame()->UpdateCommandUI();
+        for (QAction* action : Frame()->GetToolBar(ID_VIEW_EDIT)->actions())
+            if (action->isCheckable() && action->isChecked() && action->isEnabled())
+                action->trigger();
+        Doc()->LeaveEditMode();
+    };
+    const auto change = [&] {
+        PlaceText(spare, "CHANGED");
+        endTool();
+        ASSERT_TRUE(Doc()->IsMapChanged());
+    };
+    // the map as the command needs it, saved as it is, with no tool on
+    const auto ready = [&](const Command& c) {
+        endTool();
+        if (Doc()->GetState() != CKvDispDoc::STATE_MAP_BUILT)
+            BuildFirstBlockMap();
+        c.prepare();
+        if (!c.toolKept)
+            endTool();
+        Frame()->OnCommand(ID_SAVE_MAP);
+        m_boxes->Clear();
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.what);
+        ready(c);
+        ASSERT_FALSE(Doc()->IsMapChanged()) << "saved first";
+        switch (c.flag) {
+        case Flag::Changes:
+            c.walk();
+            EXPECT_TRUE(Doc()->IsMapChanged());
+            break;
+        case Flag::Keeps:
+            c.walk();
+            EXPECT_FALSE(Doc()->IsMapChanged()) << "an unchanged map";
+            // and over a changed map
+            ready(c);
+            change();
+            c.walk();
+            EXPECT_TRUE(Doc()->IsMapChanged()) << "a changed map";
+            break;
+        case Flag::Saves:
+            change();
+            c.walk();
+            EXPECT_FALSE(Doc()->IsMapChanged());
+            break;
+        case Flag::Asks:
+            change();
+            m_boxes->Clear();
+            m_boxes->Answer(KV_IDCANCEL);
+            c.walk();
+            EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Would you like to save the current map?"});
+            EXPECT_TRUE(Doc()->IsMapChanged());
+            EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+            EXPECT_TRUE(Frame()->isVisible());
+            break;
+        }
+    }
+    CKvTempDoc::S_SetShellOpen(nullptr);
+}
+
+// An export that fails and an import that finds nothing to read say why
+// and name the folder or the files, in the box and in the log, and leave
+// the map as changed as it was: the map opened again (its layers not
+// queried), a text drawn, Export of shapefiles with No to the rebuild it
+// needs; Import of the folder the wizard shows with no shapefile in it, then
+// with two.
+TEST_F(Editing, AFailedExportOrImportSaysWhyAndKeepsTheChangedMap)
+{
+    const fs::path map = kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName() +
+                                          Doc()->GetSettingsManager()->GetMapName() + ".map");
+    OpenRecent(map);
+    ASSERT_FALSE(Doc()->IsMapChanged());
+    PlaceText(QPoint(400, 250), "EI 17709");
+    Press(kText);
+    ASSERT_TRUE(Doc()->IsMapChanged());
+
+    std::string folder;
+    kvui::ModalScript<CKvExportPropSheet> wizard(nullptr, [&](CKvExportPropSheet& sheet) {
+        auto* page = static_cast<CKvExportPage1*>(sheet.GetActivePage());
+        auto* types = page->Item<QComboBox>(CKvExportPage1::IDC_TYPE);
+        types->setCurrentIndex(types->findText("ESRI Shapefile"));
+        emit types->activated(types->currentIndex());
+        folder = page->GetDlgItemText(CKvExportPage1::IDC_FOLDER);
+        for (int i = 0; i < 6 && sheet.GetActiveId() != CKvExportFinish::IDD; ++i)
+            sheet.Next();
+        sheet.Finish();
+    });
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDNO); // to "The map needs to be rebuilt so it can be exported."
+    Frame()->OnCommand(ID_EXPORT);
+    ASSERT_EQ(wizard.Runs(), 1);
+    const std::vector<std::string> said = m_boxes->Texts();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0].rfind("The map needs to be rebuilt so it can be exported.", 0), 0u) << said[0];
+    const std::string failure = "File export to " + kvfs::NativePath(folder) +
+                                " failed: the map was not rebuilt for it, as it needs to be.";
+    EXPECT_EQ(said[1], failure);
+    const std::vector<std::string> log = LogLines();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [&](const std::string& line) { return line.find(failure) != std::string::npos; }))
+        << "the log says it too";
+    EXPECT_TRUE(Doc()->IsMapChanged());
+
+    const fs::path imports = UserWork() / "Import";
+    fs::remove_all(imports);
+    fs::create_directories(imports);
+    const auto import = [&] {
+        kvui::ModalScript<CKvImportPropSheet> sheet(nullptr, ImportShapefileOfThePathShown);
+        m_boxes->Clear();
+        Frame()->OnCommand(ID_IMPORT);
+        EXPECT_EQ(sheet.Runs(), 1);
+        return m_boxes->Texts();
+    };
+    // the wizard shows the folder with its separator at the end
+    const std::string shown = (imports / "").string();
+    EXPECT_EQ(import(), std::vector<std::string>{"The folder " + shown +
+                                                 " holds no ESRI Shapefile (.shp) to import.\nChoose the file with "
+                                                 "\"...\" in the Import Wizard."});
+    const CKvMapBounds& bounds = Doc()->GetSettingsManager()->GetMapBounds();
+    WritePointShapefile(imports / "a.shp", bounds.GetLonMin(), bounds.GetLatMin());
+    WritePointShapefile(imports / "b.shp", bounds.GetLonMax(), bounds.GetLatMax());
+    fs::rename(imports / "b.shp", imports / "b.SHP"); // any letter case
+    const std::vector<std::string> two = import();
+    EXPECT_EQ(two, std::vector<std::string>{"The folder " + shown +
+                                            " holds 2 files of the ESRI Shapefile kind (a.shp, b.SHP).\nChoose one "
+                                            "with \"...\" in the Import Wizard."});
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_TRUE(!two.empty() && std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find("holds 2 files of the ESRI Shapefile kind") != std::string::npos;
+    }));
+    EXPECT_EQ(DrawnItems(Doc()->GetDispMap(), L_SHAPE), 0);
+    EXPECT_TRUE(Doc()->IsMapChanged());
 }

@@ -8,8 +8,10 @@
 
 #include "KvDispMap.h"
 #include "KvGuiDbInfo.h"
+#include "KvGuiMapRptProjChooser.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvMapBounds.h"
+#include "KvReportRequests.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvTempTreeView.h"
@@ -21,6 +23,7 @@
 #include "TambrinPCLogOptionsDlg.h"
 #include "TambrinPCSplash.h"
 #include "TambrinPCViews.h"
+#include "kvmodalscript.h"
 #include "kvtestapp.h"
 
 #include <QAction>
@@ -259,6 +262,50 @@ TEST_F(FrameRules, RunSaysABlockTheAreaLacksAndRunsNoGreyedMapReport)
     EXPECT_FALSE(bar->IsDlgButtonChecked(CTambrinPCABEBar::IDC_MAP_REPORT));
     EXPECT_TRUE(bar->IsDlgButtonChecked(CTambrinPCABEBar::IDC_MAP));
     EXPECT_EQ(Frame()->GetABEBar()->GetMode(), 0);
+}
+
+// Map Report of the Wells on a built map asks "Choose Projection" first:
+// Escape cancels the report, where it went on with the projection shown,
+// and keeps the choice stored before; OK runs it with the one chosen.
+TEST_F(FrameRules, EscapeOnChooseProjectionCancelsTheMapReport)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    CTambrinPCABEBar* abe = Frame()->GetABEBar();
+    abe->UpdateStateRules(CKvDispDoc::STATE_MAP_BUILT);
+    kvui::KvDialog* bar = abe->GetControls();
+    bar->CheckDlgButton(CTambrinPCABEBar::IDC_MAP, false);
+    bar->CheckDlgButton(CTambrinPCABEBar::IDC_REPORT, false);
+    bar->CheckDlgButton(CTambrinPCABEBar::IDC_MAP_REPORT, true);
+    auto* layers = bar->Item<QComboBox>(CKvABEBar::IDC_LAYER);
+    layers->setCurrentIndex(layers->findText("Wells"));
+    ASSERT_EQ(abe->GetMode(), 2);
+    ASSERT_EQ(abe->GetLayer(), L_WELLS);
+    CKvSettings* wells = Doc()->GetSettingsManager()->GetLayerSettings(L_WELLS);
+    wells->SetBoolean("RPT_USE_MAP_PROJ", true);
+    kvrpt::Recorder recorder;
+    kvrpt::SetRecorder(&recorder);
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "OK");
+        recorder.Clear();
+        kvui::ModalScript<kvui::KvDialog> chooser(
+            [](kvui::KvDialog& dlg) { return dlg.windowTitle() == "Choose Projection"; },
+            [escape](kvui::KvDialog& dlg) {
+            dlg.CheckDlgButton(CKvGuiMapRptProjChooser::IDC_MAP_PROJECTION, false);
+            dlg.CheckDlgButton(CKvGuiMapRptProjChooser::IDC_BASE_PROJECTION, true);
+            if (escape)
+                static_cast<QDialog&>(dlg).reject(); // what Escape and the close box do
+            else
+                dlg.SendCommand(kvui::IDOK);
+        });
+        Frame()->OnABERun();
+        EXPECT_EQ(chooser.Runs(), 1);
+        bool useMap = true;
+        wells->GetBoolean("RPT_USE_MAP_PROJ", useMap);
+        EXPECT_EQ(useMap, escape) << "the choice is taken on OK only";
+        EXPECT_EQ(recorder.lists.size() + recorder.formatted.size() + recorder.idLists.size(), escape ? 0u : 1u);
+    }
+    kvrpt::SetRecorder(nullptr);
 }
 
 TEST_F(FrameRules, StatusPanesShowTheMousePosition)

@@ -11,6 +11,7 @@
 #include "KvDispFileIO.h"
 #include "KvDispMap.h"
 #include "KvDispPolyLine.h"
+#include "KvGuiSizingDlg.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "TambrinPCDoc.h"
@@ -409,6 +410,113 @@ TEST_F(SaveMap, AFailedSaveAsLeavesTheMapWhereItWasSaved)
     EXPECT_NE(FileContents(folder), before);
 }
 
+// Save As with the CGM and the template filter into a folder that cannot
+// be written: nothing is written, and neither the map's folder nor its CGM
+// folder changes, so that the next Save Map writes where the map was saved,
+// without a question.
+TEST_F(SaveMap, AFailedSaveAsOfEveryFilterChangesNothing)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path folder = Saved();
+    const std::string cgmFolder = Doc()->GetSettingsManager()->GetCGMPathName();
+    fs::path blocked = Work() / "read-only";
+    fs::create_directories(blocked);
+    fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(blocked.c_str(), W_OK) == 0)
+        blocked = "/proc";
+    const struct
+    {
+        int filter;
+        const char* file;
+    } cases[] = {{2, "Elsewhere.cgm"}, {3, "Elsewhere.jie"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ChangeTheMap(c.filter);
+        const std::map<std::string, std::string> before = FileContents(folder);
+        CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+            dlg.SetResult({(blocked / c.file).string()}, c.filter);
+            return kvui::IDOK;
+        });
+        OnModal<CKvGuiSizingDlg>([](CKvGuiSizingDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+        m_boxes->Clear();
+        Frame()->OnCommand(ID_FILE_SAVE_AS);
+        CTambrinPCFileDlg::S_SetScript(nullptr);
+        ASSERT_EQ(m_boxes->Count(), 1u) << "the failure is said";
+        EXPECT_NE(m_boxes->Texts()[0].find((blocked / c.file).string()), std::string::npos) << m_boxes->Texts()[0];
+        EXPECT_FALSE(fs::exists(blocked / c.file));
+        EXPECT_EQ(Saved(), folder);
+        EXPECT_EQ(Doc()->GetSettingsManager()->GetCGMPathName(), cgmFolder);
+        EXPECT_TRUE(Doc()->IsMapChanged());
+        EXPECT_EQ(FileContents(folder), before);
+
+        m_boxes->Clear();
+        Frame()->OnCommand(ID_SAVE_MAP);
+        EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
+        EXPECT_FALSE(Doc()->IsMapChanged());
+        EXPECT_NE(FileContents(folder), before) << "saved where it was saved before";
+    }
+    fs::permissions(Work() / "read-only", fs::perms::owner_all);
+}
+
+// One question, one answer: a changed map that this window wrote and opened
+// again, or opened only, is saved on Yes to "Would you like to save the
+// current map?" before another map replaces it, without a second question;
+// the replace question comes only for a map another program wrote since,
+// and says so.
+TEST_F(SaveMap, YesToTheSaveQuestionSavesAMapOfThisWindowWithoutAnotherQuestion)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path map = SavedFile(".map"), mpi = SavedFile(".mpi");
+    // a map another program wrote: a copy of the saved one under another name
+    const fs::path copied = Saved() / "COPIED.map";
+    fs::copy_file(map, copied);
+    fs::copy_file(mpi, Saved() / "COPIED.mpi");
+    const struct
+    {
+        const char* what;
+        fs::path file;
+        bool writtenSince; // another program writes the map after it was opened
+    } cases[] = {
+        {"this window's map, opened again", map, false},
+        {"a map this window opened", copied, false},
+        {"a map another program wrote since", copied, true},
+    };
+    int n = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenRecent(c.file);
+        ASSERT_EQ(fs::path(kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName() +
+                                            Doc()->GetSettingsManager()->GetMapName() + ".map")),
+                  c.file);
+        ASSERT_FALSE(Doc()->IsMapChanged());
+        if (c.writtenSince) {
+            const fs::path other = Saved() / "other.tmp";
+            fs::copy_file(c.file, other);
+            fs::rename(other, c.file);
+        }
+        ChangeTheMap(++n);
+        const std::string before = FileContents(Saved()).at(c.file.filename().string());
+        m_boxes->Clear();
+        m_boxes->Answer(KV_IDYES);
+        m_boxes->Answer(KV_IDYES);
+        Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        const std::vector<std::string> asked = m_boxes->Texts();
+        ASSERT_EQ(asked.size(), c.writtenSince ? 2u : 1u) << asked.back();
+        EXPECT_EQ(asked[0], "Would you like to save the current map?");
+        if (c.writtenSince) {
+            EXPECT_EQ(asked[1].rfind("Map name already exists! Overwrite it?\nAnother window or program wrote this "
+                                     "map's files at ",
+                                     0),
+                      0u)
+                << asked[1];
+        }
+        EXPECT_NE(FileContents(Saved()).at(c.file.filename().string()), before) << "saved";
+        EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+    }
+}
+
 // A map whose drawing and settings are links into another folder: a save
 // writes the files the links name, and the links stay.
 TEST_F(SaveMap, ASaveOfALinkedMapWritesTheFilesTheLinksName)
@@ -427,9 +535,8 @@ TEST_F(SaveMap, ASaveOfALinkedMapWritesTheFilesTheLinksName)
     const std::map<std::string, std::string> before = FileContents(real);
     ChangeTheMap(8);
     m_boxes->Clear();
-    m_boxes->Answer(KV_IDYES);
     Frame()->OnCommand(ID_SAVE_MAP);
-    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Map name already exists! Overwrite it?"});
+    EXPECT_TRUE(m_boxes->Texts().empty()) << "the map this window opened: " << m_boxes->Texts().front();
     for (const char* extension : {".map", ".mpi"}) {
         EXPECT_TRUE(fs::is_symlink(folder / (std::string("LINKED") + extension))) << extension;
         EXPECT_NE(FileContents(real).at(name + extension), before.at(name + extension)) << extension;

@@ -5,6 +5,7 @@
 
 #include "FilePickCtrl.h"
 #include "KvDispMap.h"
+#include "KvDispText.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
@@ -15,6 +16,7 @@
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
 #include "TambrinPCRecentFiles.h"
+#include "kvfs.h"
 
 #include <fstream>
 
@@ -62,6 +64,19 @@ protected:
     {
         Doc()->GetSettingsManager()->GetLayerSettings(L_LEASE_BLOCKS)->SetBoolean("ON_OFF", on);
     }
+    // The settings without the lease blocks saved as "noblocks", then the
+    // map of block 1 of area 17709 built with them on; the settings file.
+    fs::path BuildWithSettingsWithoutBlocks()
+    {
+        SetLeaseBlocks(false);
+        const fs::path file = SaveSettingsAs("noblocks");
+        SetLeaseBlocks(true);
+        Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        Frame()->OnAreaBlock("17709#1");
+        OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+        Frame()->OnABERun();
+        return file;
+    }
 };
 
 } // namespace
@@ -93,13 +108,7 @@ TEST_F(SettingsFiles, ASettingFileChangesTheLayersOnly)
 TEST_F(SettingsFiles, ABuiltMapIsAskedToApplyThemNow)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
-    SetLeaseBlocks(false);
-    const fs::path file = SaveSettingsAs("noblocks");
-    SetLeaseBlocks(true);
-    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
-    Frame()->OnAreaBlock("17709#1");
-    OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
-    Frame()->OnABERun();
+    const fs::path file = BuildWithSettingsWithoutBlocks();
     ASSERT_GT(DrawnItems(Doc()->GetDispMap(), L_LEASE_BLOCKS), 0);
 
     // No: the drawing stays as it was
@@ -116,6 +125,52 @@ TEST_F(SettingsFiles, ABuiltMapIsAskedToApplyThemNow)
     OpenSettings(file);
     EXPECT_EQ(DrawnItems(Doc()->GetDispMap(), L_LEASE_BLOCKS), 0);
     EXPECT_GT(DrawnItems(Doc()->GetDispMap(), L_LEASES), 0);
+}
+
+// Settings applied to a map with drawing of the user's (a text of the
+// custom layer, a moved label): the rebuild draws the layers anew with the
+// settings and keeps the drawing on the screen, and the save after it
+// writes the drawing again, where it was only in the file saved before.
+TEST_F(SettingsFiles, AppliedSettingsKeepTheUsersDrawing)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const fs::path file = BuildWithSettingsWithoutBlocks();
+    CKvDispMap* map = Doc()->GetDispMap();
+    ASSERT_GT(DrawnItems(map, L_LEASE_BLOCKS), 0);
+    CKvDispPoint low, high;
+    ASSERT_TRUE(map->GetMapBound(low, high));
+    auto* text = new CKvDispText;
+    text->SetLabel("MINE");
+    text->SetPoint(CKvDispPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, 0.0, true));
+    text->SetVertHeight(100.0f);
+    ASSERT_TRUE(map->AddItem(text, L_CUSTOM, 0, 0, C_CULT_CUSTOM_TEXT, false));
+    const CKvDispPoint moved(120.0, -40.0, 0.0, true);
+    map->SetOffsetPoint("12+17709#1#", moved);
+    ASSERT_TRUE(Doc()->IsMapChanged());
+    Frame()->OnCommand(ID_SAVE_MAP);
+    ASSERT_FALSE(Doc()->IsMapChanged());
+    const fs::path saved =
+        kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName() + Doc()->GetSettingsManager()->GetMapName() + ".map");
+
+    m_boxes->Clear();
+    m_boxes->Answer(KV_IDYES);
+    OnModal<CKvImportFromDlg>([](CKvImportFromDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+    OpenSettings(file);
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{"Apply settings now?"});
+    EXPECT_EQ(DrawnItems(map, L_LEASE_BLOCKS), 0) << "the settings are applied";
+    EXPECT_EQ(map->GetCultureCount(L_CUSTOM, 0, 0, C_CULT_CUSTOM_TEXT), 1) << "the user's text stays";
+    CKvDispPoint offset;
+    ASSERT_TRUE(map->GetOffsetPoint("12+17709#1#", offset)) << "the moved label stays moved";
+    EXPECT_EQ(offset.GetX(), moved.GetX());
+    EXPECT_TRUE(Doc()->IsMapChanged());
+
+    m_boxes->Clear();
+    Frame()->OnCommand(ID_SAVE_MAP);
+    EXPECT_EQ(m_boxes->Count(), 0u) << "this window's map, saved again";
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    CommandWithFile(ID_FILE_OPEN, saved);
+    EXPECT_EQ(map->GetCultureCount(L_CUSTOM, 0, 0, C_CULT_CUSTOM_TEXT), 1) << "the saved map holds the text";
+    EXPECT_EQ(DrawnItems(map, L_LEASE_BLOCKS), 0);
 }
 
 // Settings loaded into a changed map: the save question first, whose Cancel

@@ -35,4 +35,14 @@ bool HasWaitHandler() noexcept;
 // without a handler).
 bool CallWaitHandler() noexcept;
 
+// The calling thread's handler of the waits for another connection's lock
+// on the file back end that come while no WaitHandlerScope of the thread
+// lives (a query of a dialog, a logon that attaches a locked file): an
+// application shows its Progress window with Cancel there, so that no such
+// wait freezes its window.  Empty: none.  Returns the one it replaced.
+std::function<bool()> SetLockWaitFallback(std::function<bool()> handler);
+// The thread's handler (CallWaitHandler), else its lock-wait fallback;
+// true when it asks to cancel.
+bool CallLockWaitHandler() noexcept;
+
 } // namespace kvora

@@ -44,7 +44,7 @@ int WaitForLock(void* data, int count)
     if (waited >= kBusyTimeoutMs)
         return 0;
     if (now >= wait.next) {
-        if (CallWaitHandler()) {
+        if (CallLockWaitHandler()) {
             wait.cancelled = true;
             return 0;
         }
@@ -61,6 +61,17 @@ int LockWaitError(Session::LockWait& wait)
     const bool cancelled = wait.cancelled;
     wait.cancelled = false;
     return cancelled ? 1013 : 54;
+}
+
+// The error of a lock wait that ended; one that did not end by Cancel says
+// which database another program keeps locked (`what`: a file, or the
+// folder of the service's files).
+Error LockError(Session::LockWait& wait, const std::string& what)
+{
+    Error error = MakeError(LockWaitError(wait));
+    if (error.code == 54)
+        error.text += ": the database " + what + " is locked by another program";
+    return error;
 }
 
 // Prepared statements kept per connection for reuse.
@@ -312,10 +323,15 @@ bool Session::AttachSchemas(Error& error)
     for (const std::string& owner : m_catalog->Users()) {
         if (m_attached.count(owner))
             continue;
+        const std::string path = SchemaDatabasePath(m_folder, owner);
         SqlStatement attach(m_db, "ATTACH DATABASE ?1 AS ?2");
-        attach.Bind(1, SchemaDatabasePath(m_folder, owner)).Bind(2, owner);
+        attach.Bind(1, path).Bind(2, owner);
         if (!attach.Ok() || !attach.Run()) {
-            error = MakeError(600, {"attach", sqlite3_errmsg(m_db)});
+            const int rc = sqlite3_errcode(m_db) & 0xff;
+            // a file another program holds locked is said so, not as an
+            // internal error
+            error = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? LockError(m_lockWait, path)
+                                                              : MakeError(600, {"attach", sqlite3_errmsg(m_db)});
             return false;
         }
         const std::string pragma = "PRAGMA " + QuoteSqlIdentifier(owner) + ".synchronous = NORMAL";
@@ -532,7 +548,7 @@ Error Session::SqliteError(int rc, const Translation* t) const
     }
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-        return MakeError(LockWaitError(m_lockWait));
+        return LockError(m_lockWait, "in " + m_folder);
     case SQLITE_LOCKED:
         return MakeError(54);
     case SQLITE_READONLY:
@@ -586,7 +602,7 @@ long long Session::NextValue(const std::string& owner, const std::string& name)
 {
     sqlite3* db = SequenceHandle();
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw OraException(LockWaitError(m_sequenceLockWait));
+        throw OraException(LockError(m_sequenceLockWait, SequenceDatabasePath(m_folder)));
     long long value = 0;
     try {
         SqlStatement q(db,

@@ -10,6 +10,7 @@ namespace {
 
 thread_local std::vector<WaitHandlerScope*> t_scopes;
 thread_local bool t_inHandler = false;
+thread_local std::function<bool()> t_lockFallback;
 
 } // namespace
 
@@ -38,6 +39,26 @@ bool CallWaitHandler() noexcept
         return false;
     // A copy: the handler may end its own scope.
     const std::function<bool()> handler = t_scopes.back()->m_handler;
+    t_inHandler = true;
+    const bool cancel = handler();
+    t_inHandler = false;
+    return cancel;
+}
+
+std::function<bool()> SetLockWaitFallback(std::function<bool()> handler)
+{
+    std::function<bool()> previous = std::move(t_lockFallback);
+    t_lockFallback = std::move(handler);
+    return previous;
+}
+
+bool CallLockWaitHandler() noexcept
+{
+    if (HasWaitHandler())
+        return CallWaitHandler();
+    if (t_inHandler || !t_lockFallback)
+        return false;
+    const std::function<bool()> handler = t_lockFallback;
     t_inHandler = true;
     const bool cancel = handler();
     t_inHandler = false;

@@ -8,8 +8,10 @@
 #include "kvwait.h"
 
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 
 namespace kvora::test {
 
@@ -120,6 +122,86 @@ TEST_P(WaitHandler, TheNewestScopeOfTheThreadIsCalled)
 }
 
 KVORA_ON_BOTH_BACKENDS(WaitHandler);
+
+// On the file back end another program may hold a schema's file locked
+// (sqlite3 with PRAGMA locking_mode=EXCLUSIVE and BEGIN EXCLUSIVE), here
+// before TAMBRIN logs on, whose logon attaches the file.  A wait for it
+// outside any scope calls the thread's lock-wait fallback, and a lock that
+// does not go is said as such, with the file, never as ORA-00600.
+class LockedFile : public OraFixture
+{
+protected:
+    void Prepare() override
+    {
+        Exec("create table a (n number)");
+        Exec("insert into a values (1)");
+        Exec("commit");
+        m_session.reset();
+        ASSERT_EQ(sqlite3_open(TambrinFile().c_str(), &m_holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(m_holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(m_holder);
+    }
+    void TearDown() override
+    {
+        Release();
+        SetLockWaitFallback(std::move(m_previous));
+        OraFixture::TearDown();
+    }
+    void Release()
+    {
+        if (m_holder)
+            sqlite3_close(m_holder);
+        m_holder = nullptr;
+    }
+    // TAMBRIN's logon: its error.
+    Error LogonError()
+    {
+        Error error;
+        m_session = Session::Logon("TAMBRIN", "tambrin", "TEST", error);
+        return error;
+    }
+    void Fallback(std::function<bool()> handler) { m_previous = SetLockWaitFallback(std::move(handler)); }
+    std::string TambrinFile() const { return m_home + "/test/tambrin.db"; }
+
+    sqlite3* m_holder = nullptr;
+    std::function<bool()> m_previous;
+};
+
+TEST_P(LockedFile, AWaitOutsideAnyScopeCallsTheFallbackWhichMayCancelIt)
+{
+    int calls = 0;
+    Fallback([&calls] { return ++calls >= 3; });
+    EXPECT_EQ(LogonError().code, 1013);
+    EXPECT_GE(calls, 3);
+    {
+        int inScope = 0;
+        const int before = calls;
+        WaitHandlerScope scope([&inScope] { return ++inScope > 0; });
+        EXPECT_EQ(LogonError().code, 1013);
+        EXPECT_GE(inScope, 1);
+        EXPECT_EQ(calls, before) << "a scope of the thread takes the wait, not the fallback";
+    }
+    Release();
+    EXPECT_EQ(LogonError().code, 0);
+    EXPECT_EQ(Value("select count(*) from a"), "1");
+}
+
+TEST_P(LockedFile, ALockThatDoesNotGoIsSaidWithItsFile)
+{
+    int calls = 0;
+    Fallback([&calls] { return ++calls < 0; });
+    const Error error = LogonError();
+    EXPECT_EQ(error.code, 54);
+    EXPECT_NE(error.text.find("the database " + TambrinFile() + " is locked by another program"), std::string::npos)
+        << error.text;
+    EXPECT_EQ(error.text.find("ORA-00600"), std::string::npos) << error.text;
+    EXPECT_GT(calls, 0) << "the wait showed nothing";
+    Release();
+    EXPECT_EQ(LogonError().code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LockedFile, ::testing::Values(Backend::File), BackendName);
 
 // On a server a query waits too: behind a table lock of another session
 // (here the administrator's own transaction), through the OCI calls the
