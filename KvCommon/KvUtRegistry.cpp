@@ -8,6 +8,7 @@
 #include "kvmsgbox.h"
 #include "kvregistry.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -99,5 +100,27 @@ void CKvUtRegistry::S_SetProductPaths()
     S_SetHomeKey("HOME_DIR");
     S_SetWorkPath(product);
     S_SetWorkKey("WORK_DIR");
+    S_RecordFirstStart();
     S_SetPathOnLLdrv();
+}
+
+void CKvUtRegistry::S_RecordFirstStart()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // The program in <home>/bin; its home holds the colour tables.
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const fs::path home = error ? fs::path() : program.parent_path().parent_path();
+    const bool isHome = !home.empty() && fs::is_directory(home / "TAB", error);
+    const char* user = std::getenv("HOME");
+    const fs::path work = user && *user ? fs::path(user) / "Tambrin" : fs::path();
+    for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"}) {
+        std::string value;
+        if (isHome && !kvreg::GetValue(key, "HOME_DIR", value))
+            SetRegistry(key, "HOME_DIR", home.string());
+        if (!work.empty() && !kvreg::GetValue(key, "WORK_DIR", value)) {
+            fs::create_directories(work, error);
+            SetRegistry(key, "WORK_DIR", work.string());
+        }
+    }
 }

@@ -200,15 +200,20 @@ std::string CKvLibrary_Doc::OpenMapFile()
         LoadDxfFile(full, folder, base, wasActive);
     } else if (extension == "MAP") {
         // a file that cannot be read whole opens nothing: the map, its
-        // settings and the file stay as they are (as in the map program)
-        if (!CKvMapFileSet::S_CheckToOpen(full)) {
+        // settings and the file stay as they are; damaged settings are asked
+        // about (as in the map program)
+        bool defaults = false;
+        if (!CKvMapFileSet::S_CheckToOpen(full, &defaults)) {
             layers->SetSilenceMode(false);
             return std::string();
         }
         layers->Reset(L_ALL_LAYERS, CKvLayerMgr::LM_RESET_CLEAR);
         SetMapFolder(folder);
         settings->SetMapName(base);
-        settings->LoadMap(true);
+        if (defaults)
+            settings->LoadDamagedMap();
+        else
+            settings->LoadMap(true);
         HandOverMap();
         UpdateTitleName();
         CheckVELDRA_INFO();
@@ -317,51 +322,23 @@ bool CKvLibrary_Doc::TakeMapSettings(const std::string& folder, const std::strin
 bool CKvLibrary_Doc::OpenBinaryMapFile(const std::string& path)
 {
     m_bLoadedMapFile = false;
-    CKvDispMap* map = GetDispMap();
-    // An older file is rewritten in the current version once, after the
-    // user agreed, and only after it was read in full; then it is read
-    // again.
-    for (int pass = 0; pass < 2; ++pass) {
-        map->Clear(true);
-        map->SetOffsetFileName(path);
-        map->LoadOffsetItems();
-        CKvDispFileIO file(map);
-        if (!file.LoadFile(path)) {
-            map->Clear(true); // nothing of a file read in part is kept
-            return false;
-        }
-        if (file.IsLatestVersion() || (pass == 0 && !CKvDispView::S_AskToConvert(path))) {
-            SetState(STATE_MAP_BUILT);
-            m_bLoadedMapFile = pass == 0;
-            return m_bLoadedMapFile;
-        }
-        if (pass > 0 || !SaveBinaryMapFile(path, false))
-            break;
-    }
-    return false;
+    // the map program's reader: damaged label offsets said, an older file
+    // rewritten in the current version once, after the user agreed, and
+    // read again (its conversion also puts the map on the recent-file list,
+    // as the map program's does)
+    const CKvDispView::MapRead read = CKvDispView::S_ReadMapFile(GetDispMap(), path, nullptr);
+    if (read == CKvDispView::MapRead::Failed)
+        return false;
+    SetState(STATE_MAP_BUILT);
+    m_bLoadedMapFile = read == CKvDispView::MapRead::Current;
+    return m_bLoadedMapFile;
 }
 
 bool CKvLibrary_Doc::SaveBinaryMapFile(const std::string& path, bool r5)
 {
-    CKvDispMap* map = GetDispMap();
-    // the drawing and its label offsets as one set
-    CKvMapFileSet set(path, map, nullptr);
-    if (!set.Open())
-        return false;
-    CKvDispFileIO file(map);
-    file.SaveR5Map(r5);
-    if (r5)
-        file.SetCurVer(CKvDispFileIO::MAP_FILE_R5_VERSION);
-    if (!file.OpenFile(path))
-        return false;
-    map->SetContext(&file);
-    map->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
-    map->SetContext(nullptr);
-    // A file that could not be written is no saved map.
-    if (!file.CloseFile())
-        return false;
-    map->SetOffsetFileName(path);
-    if (map->SaveOffsetItems() < 0 || !set.Commit())
+    // the map program's writer: the drawing and its label offsets as one set
+    std::string error;
+    if (!CKvDispView::S_SaveMapFile(GetDispMap(), path, r5, error))
         return false;
     LogSaved(path);
     return true;

@@ -47,6 +47,9 @@ std::string Underscored(std::string title)
 namespace {
 
 thread_local CKvSettingsManager::QuietMessages* t_pQuiet = nullptr;
+// How many messages the settings said on this thread: a read that said one
+// met damage.
+thread_local unsigned long t_nSaid = 0;
 
 } // namespace
 
@@ -73,6 +76,7 @@ std::string CKvSettingsManager::QuietMessages::First() const
 
 void KvSetShowMessage(const std::string& text)
 {
+    ++t_nSaid;
     if (t_pQuiet) {
         t_pQuiet->Add(text);
         return;
@@ -128,15 +132,24 @@ bool CKvSettingsManager::SaveNewSettings(bool forVersion5)
         out << "$ LAYER " << Underscored(store->GetLayerString()) << '\n';
         store->WriteSettingsFile(out, forVersion5);
     }
-    std::string error;
-    kvfs::AtomicFile written(kvfs::NativePath(file));
-    const bool saved = written.Write(out.str()) && (m_pFileSet ? m_pFileSet->Take(written) : written.Commit());
+    std::string error, kept;
+    const std::string native = kvfs::NativePath(file);
+    // the file said damaged when it was read is kept beside the new one
+    const std::string damaged = native == m_strDamagedFile ? m_strDamagedStamp : std::string();
+    if (m_pFileSet)
+        m_pFileSet->KeepDamaged(native, damaged);
+    kvfs::AtomicFile written(native);
+    const bool saved = written.Write(out.str()) &&
+                       (m_pFileSet ? m_pFileSet->Take(written)
+                                   : kvfs::KeepDamaged(native, damaged, kept, error) && written.Commit());
     if (!saved) {
-        error = m_pFileSet && written.Error().empty() ? m_pFileSet->Error() : written.Error();
-        KvSetShowMessage("Can't write to settings file " + kvfs::NativePath(file) +
-                         (error.empty() ? "" : ": " + error));
+        if (error.empty())
+            error = m_pFileSet && written.Error().empty() ? m_pFileSet->Error() : written.Error();
+        KvSetShowMessage("Can't write to settings file " + native + (error.empty() ? "" : ": " + error));
         return false;
     }
+    if (!kept.empty())
+        KvSetShowMessage(kvfs::DamagedKeptText(native, kept));
     return true;
 }
 
@@ -167,6 +180,9 @@ bool CKvSettingsManager::ReadNewSettings()
         KvSetShowMessage("Can't read the settings file " + file);
         return false;
     }
+    // what this read says marks the file damaged
+    const unsigned long said = t_nSaid;
+    const std::string stamp = kvfs::StampOf(file);
     std::string token;
     for (int i = 0; i < 6; ++i)
         in >> token;
@@ -200,6 +216,12 @@ bool CKvSettingsManager::ReadNewSettings()
     for (auto& [layer, store] : m_mapLayers)
         if (store && std::find(read.begin(), read.end(), layer) == read.end())
             ResetDefaults(static_cast<E_Layer>(layer));
+    if (t_nSaid != said) {
+        m_strDamagedFile = file;
+        m_strDamagedStamp = stamp;
+    } else if (m_strDamagedFile == file) {
+        m_strDamagedFile.clear();
+    }
     return true;
 }
 
@@ -221,12 +243,19 @@ bool CKvSettingsManager::ReadBounds()
 // Removes the older form's folder "<name>$" of the current map, with what it
 // holds.  Only that folder, a direct child of the map folder named after a
 // checked map name, is ever removed; links inside are removed, not followed.
+bool CKvSettingsManager::IsOldFormRemovable()
+{
+    std::error_code error;
+    return IsValidMapName(GetMapName()) &&
+           std::filesystem::is_directory(std::filesystem::symlink_status(kvfs::NativePath(OldFormFolder()), error));
+}
+
 bool CKvSettingsManager::RemoveOldFormFolder()
 {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path folder = kvfs::NativePath(OldFormFolder());
-    if (IsValidMapName(GetMapName()) && fs::is_directory(fs::symlink_status(folder, error)))
+    if (IsOldFormRemovable())
         fs::remove_all(folder, error);
     else
         error = std::make_error_code(std::errc::not_a_directory);
@@ -266,21 +295,32 @@ bool CKvSettingsManager::LoadMap(bool mapFile)
     return ReadNewSettings();
 }
 
+bool CKvSettingsManager::LoadDamagedMap()
+{
+    ResetDefaults(static_cast<E_Layer>(L_ALL_LAYERS));
+    QuietMessages quiet;
+    return LoadMap(true);
+}
+
 bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
 {
     if (!CheckMapName())
         return false;
     if (mapFile) {
         ChangeMapName(GetMapName());
-        // An older-form folder of this name is replaced by the map file; the
-        // bounds held now are the ones saved.
-        std::ifstream bounds(kvfs::NativePath(BoundsFilePath()));
-        if (bounds) {
-            bounds.close();
-            if (!RemoveOldFormFolder())
-                return false;
+        // An older-form folder of this name is replaced by the map file (the
+        // bounds held now are the ones saved), and removed only once the file
+        // is in place: a save that fails keeps it.
+        const bool older = static_cast<bool>(std::ifstream(kvfs::NativePath(BoundsFilePath())));
+        if (older && !IsOldFormRemovable()) {
+            KvSetShowMessage("can't delete file.");
+            return false;
         }
-        return SaveNewSettings(forVersion5);
+        if (older && m_pFileSet)
+            m_pFileSet->RemoveFolder(kvfs::NativePath(OldFormFolder()));
+        if (!SaveNewSettings(forVersion5))
+            return false;
+        return !older || m_pFileSet || RemoveOldFormFolder();
     }
     CreateFolderLevel(m_strPathName);
     ChangeMapName(GetMapName());

@@ -32,7 +32,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 using namespace tambrin;
 
@@ -118,8 +117,7 @@ std::string DialogFolder(const std::string& folder)
 
 bool CTambrinPCDoc::FileExists(const std::string& path)
 {
-    std::error_code error;
-    return fs::exists(kvfs::NativePath(path), error);
+    return kvfs::Exists(kvfs::NativePath(path));
 }
 
 bool CTambrinPCDoc::DeleteToRecycleBin(const std::string& path, bool forGood)
@@ -140,13 +138,7 @@ void CTambrinPCDoc::LoadMapSettings(const std::string& folder, const std::string
     settings->SetPathName(folder);
     settings->SetMapName(loadName);
     // the user was told what the file could not give, and agreed
-    std::optional<CKvSettingsManager::QuietMessages> quiet;
-    if (defaults) {
-        settings->ResetDefaults(static_cast<E_Layer>(L_ALL_LAYERS));
-        quiet.emplace();
-    }
-    m_bSettingsLoaded = settings->LoadMap(true);
-    quiet.reset();
+    m_bSettingsLoaded = defaults ? settings->LoadDamagedMap() : settings->LoadMap(true);
     CKvMapBounds& bounds = settings->GetMapBounds();
     CKvUtilLLdrv::SetRectLat(bounds.GetRectifyingLat());
     CKvUtilLLdrv::SetRectLon(bounds.GetRectifyingLon());
@@ -229,25 +221,7 @@ void CTambrinPCDoc::OpenDxf(const std::string& path, const std::string& folder, 
 
 bool CTambrinPCDoc::CheckMapFile(const std::string& path, bool& defaults)
 {
-    defaults = false;
-    if (!CKvMapFileSet::S_CheckToOpen(path))
-        return false;
-    std::string error;
-    const std::string settings = CKvDispFileIO::S_SetFiles(path).mpi;
-    if (CKvSettingsManager::S_CheckMapFile(settings, error))
-        return true;
-    // The map would replace the one shown with settings it does not have:
-    // asked first, and No keeps the map shown.
-    const std::string question = "The settings of the map " + kvfs::NativePath(path) + " cannot be read:\n" + error +
-                                 "\nDo you want to open the map with default settings? (No keeps the map shown as "
-                                 "it is.)";
-    CKvLog::Output(question, KVLOG_SYSTEM, true);
-    if (kvui::ShowMessage(question, "", KV_MB_YESNO | KV_MB_ICONWARNING | KV_MB_DEFBUTTON2) != KV_IDYES) {
-        CKvLog::Output("Cancel opening the map", KVLOG_SYSTEM, false);
-        return false;
-    }
-    defaults = true;
-    return true;
+    return CKvMapFileSet::S_CheckToOpen(path, &defaults);
 }
 
 bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
@@ -491,8 +465,7 @@ void CTambrinPCDoc::OnDeleteMaps()
         const size_t dot = path.rfind('.');
         const std::string base = dot == std::string::npos ? path : path.substr(0, dot);
         // a stopped save of the map is finished first: nothing of it stays behind
-        const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(base + ".map");
-        kvfs::FileSet::Recover(files.journal, files.Members(), nullptr);
+        CKvMapFileSet::S_Recover(base + ".map", nullptr);
         for (const char* extension : {".map", ".mpi", ".off"})
             DeleteToRecycleBin(base + extension, false);
     }

@@ -1,11 +1,14 @@
 // The console of the loader library: where its lines go and its answers come
-// from, and the quit at the end of the input.  The prompts themselves are in
-// prompts.cpp and numprompts.cpp; the exported output routines here.
+// from, the answers of an answer file that fall out of step with the
+// questions, and the quit at the end of the input.  The prompts themselves
+// are in prompts.cpp and numprompts.cpp; the exported output routines here.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
 #include "kvmsgbox.h"
 #include "xforc.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -15,9 +18,19 @@ namespace xucommon::detail {
 namespace {
 
 constexpr char kBell = '\a';
+// The UTF-8 byte-order mark an editor may put before an answer file's
+// first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Exit code of a stop for answers out of step: the load failed.
+constexpr int kOutOfStepExitCode = 1;
 
 std::FILE* g_in = nullptr;  // null: standard input
 std::FILE* g_out = nullptr; // null: standard output
+xucommon::ConsoleInput g_kind = xucommon::ConsoleInput::AsTheStreamIs;
+
+long g_linesRead = 0;   // lines read from the input so far
+std::string g_pending;  // written since the last line end: the question the next line answers
+std::string g_question; // ... of the line read last
 
 std::FILE* In()
 {
@@ -46,11 +59,24 @@ void RingBell(int count)
     throw xforc::StopRequest(kEndOfInputExitCode);
 }
 
+// The question a prompt wrote: its text without the blanks around it.
+std::string QuestionText(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first, last - first + 1));
+}
+
 } // namespace
 
 void Write(std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), Out());
+    const std::size_t end = text.rfind('\n');
+    if (end == std::string_view::npos)
+        g_pending += text;
+    else
+        g_pending.assign(text.substr(end + 1));
 }
 
 void Line(std::string_view text, int bells)
@@ -59,6 +85,11 @@ void Line(std::string_view text, int bells)
     Write(text);
     std::fputc('\n', Out());
     std::fflush(Out());
+    // A question written as a line of its own is answered by the next line.
+    const std::string question = QuestionText(text);
+    if (!question.empty())
+        g_question = question;
+    g_pending.clear();
 }
 
 void Flush()
@@ -77,8 +108,54 @@ std::string ReadLine()
         QuitAtEndOfInput();
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
+    if (g_linesRead++ == 0 && line.starts_with(kByteOrderMark))
+        line.erase(0, kByteOrderMark.size());
+    if (const std::string question = QuestionText(g_pending); !question.empty())
+        g_question = question;
+    g_pending.clear();
     return line;
 }
+
+} // namespace xucommon::detail
+
+namespace xucommon {
+
+namespace {
+
+bool FromAnswerFile()
+{
+    using detail::g_kind;
+    switch (g_kind) {
+    case xucommon::ConsoleInput::Typed: return false;
+    case xucommon::ConsoleInput::AnswerFile: return true;
+    case xucommon::ConsoleInput::AsTheStreamIs: break;
+    }
+    return ::isatty(fileno(detail::In())) == 0;
+}
+
+} // namespace
+
+void RefuseAnswer(std::string_view why)
+{
+    using namespace detail;
+    if (!FromAnswerFile())
+        return;
+    // Asked again, the question would take the answers meant for the next
+    // ones: the load stops here (the end of the program undoes what it had
+    // not committed).
+    Line("");
+    Line(" *** The answers are out of step with the questions: line " + std::to_string(g_linesRead) +
+             " of the answer file does not fit the question \"" + g_question + "\" (" + std::string(why) +
+             "); the loader stops, and what it had not committed is undone ***",
+         1);
+    xforc::CloseAll();
+    Line("[Stop]");
+    throw xforc::StopRequest(kOutOfStepExitCode);
+}
+
+} // namespace xucommon
+
+namespace xucommon::detail {
 
 int InputDescriptor()
 {
@@ -89,10 +166,14 @@ int InputDescriptor()
 
 namespace xucommon {
 
-void SetConsoleStreams(std::FILE* in, std::FILE* out)
+void SetConsoleStreams(std::FILE* in, std::FILE* out, ConsoleInput kind)
 {
     detail::g_in = in;
     detail::g_out = out;
+    detail::g_kind = kind;
+    detail::g_linesRead = 0;
+    detail::g_pending.clear();
+    detail::g_question.clear();
 }
 
 } // namespace xucommon

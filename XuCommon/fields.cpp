@@ -2,6 +2,8 @@
 // strings, used by every part of the library.
 #include "xucommon_p.h"
 
+#include "XuCommon.h"
+
 #include <cstring>
 #include <string>
 
@@ -47,11 +49,7 @@ void CopyTerminated(char* buffer, std::size_t size, std::string_view text)
 
 std::string Upper(std::string_view text)
 {
-    std::string s(text);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
+    return xucommon::UpperText(text);
 }
 
 std::string Lower(std::string_view text)

@@ -1,10 +1,17 @@
 // The interactive file opener of the loaders (getfil), the file inquiry
-// behind it (inq) and the path completion (set_fullpath).
+// behind it (inq), the path completion (set_fullpath), and the check of a
+// file a question names.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
+#include "kvfs.h"
 #include "xforc.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -193,3 +200,51 @@ void getfil(char* name, const int* nwidth, const int* usegiven, const int* unit,
 }
 
 } // extern "C"
+
+namespace xucommon {
+
+std::string UnreadableFile(std::string_view name)
+{
+    const std::string file = TrimRight(name);
+    const std::string path = kvfs::NativePath(file);
+    struct stat st;
+    if (file.empty() || ::stat(path.c_str(), &st) != 0)
+        return xforc::OpenFailureText(file, file.empty() || errno == ENOENT ? xforc::IoStatus::Error(xforc::kIoFileNotFound)
+                                                                            : xforc::IoStatus::System(errno));
+    if (S_ISDIR(st.st_mode))
+        return xforc::OpenFailureText(file, xforc::IoStatus::System(EISDIR));
+    // Not blocking on a pipe that no program writes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return xforc::OpenFailureText(file, xforc::IoStatus::System(errno));
+    ::close(fd);
+    return std::string();
+}
+
+std::string CutAtEnd(int unit, std::string_view item)
+{
+    const xforc::Inquiry q = xforc::InquireUnit(unit);
+    if (!q.endMet)
+        return std::string();
+    const std::string what(item);
+    if (q.grownSinceEnd > 0)
+        return "its records run to the end of the file, which grew while it was read: the " + what +
+               " may have more records after it";
+    if (q.lastLineUnterminated)
+        return "its records run to the end of the file, whose last line has no line end: the file may be cut "
+               "inside this " +
+               what;
+    return std::string();
+}
+
+std::string GrownFileText(int unit, std::string_view file)
+{
+    const long long grown = xforc::InquireUnit(unit).grownSinceEnd;
+    if (grown <= 0)
+        return std::string();
+    return " *** The file " + std::string(file) + " grew by " + std::to_string(grown) +
+           " bytes while it was read (another program writes it still): they were not loaded; load the file again "
+           "once it is complete ***";
+}
+
+} // namespace xucommon

@@ -160,6 +160,7 @@ void numin(float* value)
         const std::string record = ReadLine().substr(0, kNuminRecord);
         std::string number;
         if (!NuminNumber(record, number)) {
+            xucommon::RefuseAnswer("not a number");
             Line("  INVALID # -TRY AGAIN");
             continue;
         }

@@ -67,6 +67,8 @@ int AskAnswerWord(const std::string& prompt, bool hasDefault, int defans, std::s
         const int code = AnswerCode(first);
         if (code >= 0)
             return code;
+        // Typed, asked again; from an answer file the loader stops.
+        xucommon::RefuseAnswer("not one of YES, NO, HI, FIN, HELP or OOPS");
         Line(" * Invalid Answer. Use : YES, NO, HI, FIN, HELP or OOPS *", 1);
     }
 }
@@ -196,6 +198,7 @@ void getkvmorday(const char* prompt, const int* /*plen*/, int* value, const int*
     for (;;) {
         const std::string answer = AskText(ask, false);
         if (answer.size() > kMorDayDigits) {
+            xucommon::RefuseAnswer("more than 11 digits");
             Line(" * Please limit your number to 11 digits or less *");
             ask = " Enter number : ";
             continue;
@@ -203,6 +206,7 @@ void getkvmorday(const char* prompt, const int* /*plen*/, int* value, const int*
         int number = 0;
         int digits = 0;
         if (!ParseWholeNumber(answer, number, digits)) {
+            xucommon::RefuseAnswer("not a number");
             Line(" *** INVALID Entry for a Number ***");
             ask = " Enter number : ";
             Line(ask);

@@ -81,11 +81,15 @@ void fix_fstring(char* field, const int* width)
 int case_c(char* field, const int* width, int mode)
 {
     const std::size_t n = Width(width);
+    if (mode == 1) {
+        // Every letter, not A to Z alone: names beyond ASCII are stored in
+        // upper case whole ("CAFÉ", not "CAFé").
+        xucommon::UpperLetters(field, n);
+        return width ? *width : 0;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         char& c = field[i];
-        if (mode == 1 && c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (mode != 1 && c >= 'A' && c <= 'Z')
+        if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
     return width ? *width : 0;

@@ -81,6 +81,7 @@ std::string AskTablespace(const char* what, const std::string& defaultName)
         const std::string name = Upper(TrimRight(CText(answer)));
         if (kvora::IsPlainIdentifier(name))
             return name;
+        xucommon::RefuseAnswer("not a TABLESPACE name");
         Line(" *** Not a valid TABLESPACE name: use a letter, then letters, digits or _ ***", 1);
     }
 }

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     CKvUtRegistry::S_SetHomeKey("HOME_DIR");
     CKvUtRegistry::S_SetWorkPath(kProductKey);
     CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    CKvUtRegistry::S_RecordFirstStart();
     CKvUtRegistry::S_SetPathOnLLdrv();
     const std::string home = CKvUtRegistry::GetRegistry(kProductKey, "HOME_DIR", false);
     if (home != CKvUtRegistry::NO_VALUE)

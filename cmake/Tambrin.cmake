@@ -52,6 +52,16 @@ function(tambrin_stage_home)
     COMMENT "Staging the home folder")
 endfunction()
 
+# Test code (the test files, their helpers and mains) is compiled without
+# optimization, in about a third of the time: the libraries it calls keep
+# the build's level.  Position-independent as the libraries are, so that the
+# test programs share their precompiled headers (tambrin_precompile_headers).
+set(TAMBRIN_TEST_CODE_OPTIONS -O0 -fPIC)
+function(tambrin_test_code target)
+  target_compile_options(${target} PRIVATE ${TAMBRIN_TEST_CODE_OPTIONS})
+  set_property(TARGET ${target} PROPERTY TAMBRIN_TEST_CODE ON)
+endfunction()
+
 # tambrin_test(NAME name SOURCES ... [LIBS ...] [QT] [DISPLAY])
 #   One GoogleTest program; each test case becomes one CTest test.
 #   QT: Qt's offscreen platform.  DISPLAY: runs under xvfb-run (OpenGL).
@@ -60,6 +70,7 @@ function(tambrin_test)
   add_executable(${T_NAME} ${T_SOURCES})
   # Tests declare no Qt objects of their own: no moc step per program.
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC OFF)
+  tambrin_test_code(${T_NAME})
   # The main gives each test process folders of its own (testing/).
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock tambrin_test_main)
   target_include_directories(${T_NAME} PRIVATE ${TAMBRIN_INCLUDE_DIR})
@@ -145,16 +156,82 @@ function(tambrin_fuzz)
   target_include_directories(${F_NAME} PRIVATE ${TAMBRIN_INCLUDE_DIR})
   set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   add_dependencies(${F_NAME} tambrin_home)
+  set_property(DIRECTORY APPEND PROPERTY _TAMBRIN_FUZZ_TARGETS ${F_NAME})
+  get_property(deferred DIRECTORY PROPERTY _TAMBRIN_FUZZ_SHARING)
+  if(NOT deferred)
+    set_property(DIRECTORY PROPERTY _TAMBRIN_FUZZ_SHARING ON)
+    cmake_language(DEFER CALL _tambrin_share_fuzz_sources)
+  endif()
   if(TAMBRIN_FUZZ)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   else()
-    target_sources(${F_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
-    target_link_libraries(${F_NAME} PRIVATE tambrin_test_folders)
+    # The replay driver is compiled once for all targets.
+    if(NOT TARGET tambrin_fuzz_replay)
+      add_library(tambrin_fuzz_replay OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+      set_target_properties(tambrin_fuzz_replay PROPERTIES AUTOMOC OFF)
+      target_link_libraries(tambrin_fuzz_replay PRIVATE tambrin_test_folders)
+    endif()
+    target_link_libraries(${F_NAME} PRIVATE tambrin_fuzz_replay tambrin_test_folders)
     add_test(NAME fuzz_replay.${F_NAME}
       COMMAND ${F_NAME} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${F_NAME})
     set_tests_properties(fuzz_replay.${F_NAME} PROPERTIES
       ENVIRONMENT "TAMBRIN_BINARY_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300 LABELS fuzz)
   endif()
+endfunction()
+
+# At the end of a folder with fuzz targets (see tambrin_fuzz): a source
+# from outside the fuzz folders that two or more of its targets compile with
+# the same settings is compiled once, in an object library they link.
+function(_tambrin_share_fuzz_sources)
+  get_property(targets DIRECTORY PROPERTY _TAMBRIN_FUZZ_TARGETS)
+  set(props INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES LINK_LIBRARIES)
+  set(keys)
+  foreach(t IN LISTS targets)
+    set(settings)
+    foreach(p IN LISTS props)
+      get_target_property(v ${t} ${p})
+      string(APPEND settings "${p}: ${v}\n")
+    endforeach()
+    get_target_property(sources ${t} SOURCES)
+    foreach(src IN LISTS sources)
+      if(IS_ABSOLUTE ${src} AND NOT src MATCHES "^${CMAKE_SOURCE_DIR}/fuzz/")
+        string(MD5 key "${src}\n${settings}")
+        list(APPEND keys ${key})
+        list(APPEND users_${key} ${t})
+        set(source_${key} ${src})
+        set(model_${key} ${t})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES keys)
+  foreach(key IN LISTS keys)
+    list(LENGTH users_${key} n)
+    if(n LESS 2)
+      continue()
+    endif()
+    string(SUBSTRING ${key} 0 10 id)
+    set(shared fuzz_source_${id})
+    add_library(${shared} OBJECT ${source_${key}})
+    set_target_properties(${shared} PROPERTIES AUTOMOC OFF)
+    foreach(p IN ITEMS INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES)
+      get_target_property(v ${model_${key}} ${p})
+      if(v)
+        set_property(TARGET ${shared} PROPERTY ${p} "${v}")
+      else()
+        set_property(TARGET ${shared} PROPERTY ${p})
+      endif()
+    endforeach()
+    get_target_property(v ${model_${key}} LINK_LIBRARIES)
+    if(v)
+      target_link_libraries(${shared} PRIVATE ${v})
+    endif()
+    foreach(t IN LISTS users_${key})
+      get_target_property(sources ${t} SOURCES)
+      list(REMOVE_ITEM sources ${source_${key}})
+      set_property(TARGET ${t} PROPERTY SOURCES ${sources})
+      target_link_libraries(${t} PRIVATE ${shared})
+    endforeach()
+  endforeach()
 endfunction()
 
 # Adds every sub-folder of the current folder that has a CMakeLists.txt.
@@ -212,6 +289,7 @@ function(tambrin_glob_tests)
   if(support)
     add_library(${folder}_test_support OBJECT ${support})
     set_target_properties(${folder}_test_support PROPERTIES AUTOMOC OFF)
+    tambrin_test_code(${folder}_test_support)
     target_link_libraries(${folder}_test_support PUBLIC ${G_LIBS} GTest::gtest GTest::gmock)
     target_include_directories(${folder}_test_support PUBLIC ${TAMBRIN_INCLUDE_DIR} ${G_INCLUDES}
                                PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
@@ -401,6 +479,9 @@ function(_tambrin_join_tests folder program)
     # warns of their classes (TEST_F's) that derive from a fixture in an
     # anonymous namespace, as it does not in a file of its own.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    if(NOT target STREQUAL program)
+      tambrin_test_code(${target})
+    endif()
   endforeach()
   add_custom_command(OUTPUT ${checked}
     COMMAND awk -v program=${program} -f ${CMAKE_SOURCE_DIR}/cmake/TestProgram.awk ${check_args}
@@ -507,6 +588,44 @@ function(tambrin_depend_on_loaded_modules)
     _tambrin_loaded_modules(${t} modules)
     if(modules)
       add_dependencies(${t} ${modules})
+    endif()
+  endforeach()
+endfunction()
+
+# The headers test code precompiles (tambrin_precompile_headers): the
+# standard library's most used ones and GoogleTest's, which every test file
+# parses before its own.  No Qt headers: test helpers use Qt's keywords
+# ("slots") as names ahead of Qt's headers.
+set(TAMBRIN_TEST_PCH
+  <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <ctime>
+  <filesystem> <fstream> <functional> <iosfwd> <istream> <limits> <list> <map> <memory> <optional>
+  <ostream> <set> <sstream> <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility>
+  <variant> <vector> <gtest/gtest.h> <gmock/gmock.h>)
+
+# Once, at the end of the top-level CMakeLists.txt: all test code
+# (tambrin_test_code) compiles with the headers above precompiled once, in a
+# target tambrin_test_pch of its own with no definitions but those every test
+# has (GCC takes a precompiled header only where the macros it was made with
+# are defined alike).  The libraries and programs compile without: at their
+# optimization GCC then reports what it finds in the standard headers'
+# inlined code, which it leaves unsaid when it reads the headers themselves.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
+function(tambrin_precompile_headers)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS OR TAMBRIN_FUZZ)
+    return()
+  endif()
+  set(empty ${CMAKE_BINARY_DIR}/pch/test_pch.cpp)
+  file(CONFIGURE OUTPUT ${empty} CONTENT "// The unit of the test code's precompiled headers.\n")
+  add_library(tambrin_test_pch OBJECT ${empty})
+  set_target_properties(tambrin_test_pch PROPERTIES AUTOMOC OFF)
+  target_link_libraries(tambrin_test_pch PRIVATE GTest::gtest GTest::gmock)
+  tambrin_test_code(tambrin_test_pch)
+  target_precompile_headers(tambrin_test_pch PRIVATE ${TAMBRIN_TEST_PCH})
+  _tambrin_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(t IN LISTS targets)
+    get_target_property(test ${t} TAMBRIN_TEST_CODE)
+    if(test AND NOT t STREQUAL "tambrin_test_pch")
+      target_precompile_headers(${t} REUSE_FROM tambrin_test_pch)
     endif()
   endforeach()
 endfunction()

@@ -89,11 +89,13 @@ public:
     // shown.
     static bool S_CheckFile(const std::string& path, int& version, std::string& error);
     // The files saved together with a map file ("NAME.map", the path given):
-    // its settings "NAME.mpi" and label offsets "NAME.off", and the journal
-    // "NAME.set" of their saves (kvfs::FileSet); native paths.
+    // its settings "NAME.mpi", label offsets "NAME.off" and the settings'
+    // older form, the folder "NAME$"; the journal of their saves
+    // (kvfs::FileSet), "NAME.map.journal", a name no file of the system has,
+    // and "NAME.set", where earlier versions kept it; native paths.
     struct SetFiles
     {
-        std::string map, mpi, off, journal;
+        std::string map, mpi, off, journal, earlierJournal, oldForm;
         std::vector<std::string> Members() const { return {mpi, map, off}; }
     };
     static SetFiles S_SetFiles(const std::string& mapPath);

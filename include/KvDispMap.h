@@ -182,6 +182,8 @@ public:
     // and GetOffsetFileError says what could not be read.
     int LoadOffsetItems();
     const std::string& GetOffsetFileError() const { return m_strOffsetError; }
+    // How the file stood when that load could not read it (kvfs::StampOf).
+    const std::string& GetOffsetFileStamp() const { return m_strOffsetStamp; }
     // The number of offsets written, 0 when none is stored (the file is then
     // left alone; in a file set, which removes what nobody wrote, it goes,
     // so that no offsets of an earlier save stay beside the map), -1 when
@@ -261,6 +263,7 @@ private:
     bool m_bUseWaitCursor = true;
     std::string m_strOffsetFileName;
     std::string m_strOffsetError;              // what the last load could not read
+    std::string m_strOffsetStamp;              // the file then, when it could not
     kvfs::FileSet* m_pFileSet = nullptr;       // not owned; see SetFileSet
     std::shared_ptr<kvdisp::SwapFolder> m_pSwapFolder;
     const CKvDisplayContext* m_pParaContext = nullptr; // context last handed to every layer

@@ -38,6 +38,7 @@ class CKvConverterDialog;
 class CKvCoordDialog;
 class CKvDispCustomExt;
 class CKvDispDoc;
+class CKvDispFileIOParent;
 class CKvDispGL;
 class CKvDispMap;
 class CKvDispMetaFile;
@@ -263,6 +264,17 @@ public:
     MapRead ReadMapFile(const std::string& path);
     // ReadMapFile; true only for MapRead::Current.
     bool LoadMapFromFile(const std::string& path);
+    // The one reader and writer of map files, for the views and for the
+    // outside map library, which has none.  S_ReadMapFile reads the drawing
+    // and its label offsets into `map` (damaged offsets said, an older file
+    // converted after the question); nothing of a file read in part stays.
+    // S_SaveMapFile writes them, as one set of its own when the map has no
+    // caller's set (`own` then true); S_WriteMapFile writes them into the
+    // map's set.  False with `error`.
+    static MapRead S_ReadMapFile(CKvDispMap* map, const std::string& path, CKvDispFileIOParent* title);
+    static bool S_SaveMapFile(CKvDispMap* map, const std::string& path, bool r5, std::string& error,
+                              bool* own = nullptr);
+    static bool S_WriteMapFile(CKvDispMap* map, const std::string& path, bool r5, std::string& error);
     void LoadOffsetItems();
     bool LoadDXF(const std::string& path, bool clear, bool ask);
     std::string GetNameForItemFile(E_Layer layer, const std::string& first, const std::string& second);
@@ -360,8 +372,6 @@ protected:
     std::string m_strMapFileError;       // why the last map file save failed
 
 private:
-    // The drawing and its label offsets into the map's file set.
-    bool WriteMapFile(const std::string& path, bool r5);
     CKvGLWidget* m_pGLWidget = nullptr;  // the drawing window (the client)
     kvtemplate::ViewOverlay* m_pOverlay = nullptr; // rubber bands over it, a child of it
     bool m_bGLCreated = false;

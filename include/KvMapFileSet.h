@@ -1,8 +1,12 @@
 // A saved map's files as one set: the drawing "NAME.map", its settings
 // "NAME.mpi" and its label offsets "NAME.off" are saved together through a
-// journal "NAME.set" beside them (kvfs::FileSet), so that a save stopped at
-// any moment leaves the old set or the new one; the next save or open of
-// the map finishes or clears what a stopped save left.
+// journal beside them (kvfs::FileSet, CKvDispFileIO::SetFiles), so that a
+// save stopped at any moment leaves the old set or the new one; the next
+// save or open of the map finishes or clears what a stopped save left.
+// While another window or program holds the map's folder, a window says
+// whom it waits for and for how long, and Cancel gives the wait up.  A
+// damaged label offset or settings file the map was opened with is kept
+// beside the map as "<file>.damaged" when a save replaces it, and said.
 //
 // Sources: KvTemplate/document/KvMapFileSet.cpp.
 #pragma once
@@ -30,24 +34,32 @@ public:
     CKvMapFileSet(const CKvMapFileSet&) = delete;
     CKvMapFileSet& operator=(const CKvMapFileSet&) = delete;
 
-    // Locks the set and finishes what a stopped save left (kvfs::FileSet).
+    // Finishes what a stopped save left (kvfs::FileSet).
     bool Open();
     // Replaces the files written into the set; a file of the set that
-    // nobody wrote is removed.
+    // nobody wrote is removed.  The damaged files it kept are said.
     bool Commit();
     // Commit failed after the save was made: the next open finishes it.
     bool Partly() const;
     const std::string& Error() const;
 
-    // Before a map file is opened: the set made whole (a stopped save
-    // finished, the leftovers of killed saves removed), then the map file
+    // The set of the map file made whole (a stopped save finished, the
+    // leftovers of killed saves removed); false, with `error`, when a
+    // stopped save cannot be finished.  What was finished goes to the log.
+    static bool S_Recover(const std::string& mapPath, std::string* error);
+    // Before a map file is opened: the set made whole, then the map file
     // checked whole.  False when it cannot be opened: the message names the
     // file and what could not be read (or which of its files are of which
-    // save), and goes to the log too.
-    static bool S_CheckToOpen(const std::string& mapPath);
+    // save), and goes to the log too.  With `defaults`, its settings are
+    // checked too: settings that cannot be read are said and the user asked
+    // whether to open the map with default settings (`defaults` then true);
+    // No opens nothing.
+    static bool S_CheckToOpen(const std::string& mapPath, bool* defaults = nullptr);
 
 private:
+    struct Waiting;
     std::unique_ptr<kvfs::FileSet> m_pSet;
+    std::shared_ptr<Waiting> m_pWaiting;
     CKvDispMap* m_pMap;
     CKvSettingsManager* m_pSettings;
 };

@@ -88,6 +88,10 @@ public:
 
     // Whole maps.
     bool LoadMap(bool mapFile);
+    // A map file the user agreed to open with default settings: every
+    // layer's defaults, then what the file still gives over them, its
+    // messages kept quiet (the user was told).
+    bool LoadDamagedMap();
     bool SaveMap(bool mapFile, bool forVersion5);
     bool SaveMapAs(const std::string& folder, const std::string& name, bool mapFile, bool forVersion5);
     bool ReadNewSettings();
@@ -95,6 +99,8 @@ public:
     // While a set is given, the map file SaveNewSettings writes is one of
     // the files its caller saves together (and commits); null: written on
     // its own.
+    // With a set, an older-form folder that SaveMap replaces is removed by
+    // the set's commit; without one, once the map file is written.
     void SetFileSet(kvfs::FileSet* set) { m_pFileSet = set; }
     // Reads the map file `path` (".mpi") without changing any manager:
     // false, with what could not be read (the file and the line), when it
@@ -171,6 +177,9 @@ private:
     // Shows the message for an invalid current map name.
     bool CheckMapName();
     bool RemoveOldFormFolder();
+    // The older-form folder of the current map is one that may be removed:
+    // a folder (no link) named after a checked map name.
+    bool IsOldFormRemovable();
 
     // The default writers and their shared steps.
     CKvSettings* BuildSettingsPtr(bool reset, E_Layer layer, CKvSettings* store);
@@ -255,4 +264,8 @@ private:
     std::string m_strInstallKind;              // compared with "FULL"
     bool m_bIGIS = false;                      // serves the GIS host
     kvfs::FileSet* m_pFileSet = nullptr;       // not owned; see SetFileSet
+    // The map file last read that could not be read whole, and how it stood
+    // (kvfs::StampOf): a save that replaces it unchanged keeps it aside.
+    std::string m_strDamagedFile;
+    std::string m_strDamagedStamp;
 };

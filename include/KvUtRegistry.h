@@ -43,9 +43,16 @@ public:
     // Hands the home folder to the geodesy library (gdrv's SetPath).
     static void S_SetPathOnLLdrv();
     // The product's names ("SOFTWARE\KORVANE\TAMBRIN" for both paths,
-    // "HOME_DIR", "WORK_DIR"), then S_SetPathOnLLdrv: what the programs set
-    // at start-up.
+    // "HOME_DIR", "WORK_DIR"), the first start's folders (S_RecordFirstStart),
+    // then S_SetPathOnLLdrv: what the programs set at start-up.
     static void S_SetProductPaths();
+    // A user's first start: the folders that the product's keys
+    // ("SOFTWARE\KORVANE\TAMBRIN" and "SOFTWARE\KORVANE\TAMBRIN REPORT")
+    // do not name yet are recorded, as the README's first start does:
+    // HOME_DIR the home folder the running program belongs to (the folder
+    // above its own, when that holds the product's files), WORK_DIR the
+    // folder Tambrin in the user's home (made).  Values there are kept.
+    static void S_RecordFirstStart();
 
 private:
     static std::string m_strHomePath;    // key path of the home-folder value

@@ -25,6 +25,7 @@
 #ifdef __cplusplus
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 extern "C" {
 #endif
@@ -319,9 +320,56 @@ using xucommon::getdate;
 
 namespace xucommon {
 
+// Where the console's answers come from: an operator typing them, or an
+// answer file written beforehand, whose answers must keep step with the
+// questions (see RefuseAnswer).  By default a terminal is typed on and any
+// other input is an answer file.
+enum class ConsoleInput { AsTheStreamIs, Typed, AnswerFile };
+
 // Redirects the console: null restores standard input or output.  The
-// streams stay the caller's.
-XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out);
+// streams stay the caller's; the count of the lines read starts again.
+XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out,
+                                    ConsoleInput kind = ConsoleInput::AsTheStreamIs);
+
+// A question that does not take the answer just read, for its kind (a word
+// that is no answer word, text where a number is asked, a name that is no
+// name), calls this with the reason (in a few words) before it says so and
+// asks again.  (An empty line where an answer is needed is asked again, as
+// it always was, also from an answer file.)  Typed at a
+// terminal, it returns.  From an answer file the question would take the
+// answers meant for the next ones: the loader stops at once (what it has
+// not committed is undone as the program ends) and says which question,
+// which line of the answer file, and that the answers are out of step; the
+// exit code is 1.
+XUCOMMON_API void RefuseAnswer(std::string_view why);
+
+// Upper case for the texts the loaders store, every letter of them: a-z,
+// and beyond ASCII each letter of a UTF-8 text, or of a text that is not
+// UTF-8 (read as Windows-1252, as the loaders store such text), whose upper
+// case takes as many bytes (a text keeps its length; its last character
+// may be cut by the end of its field).  UpperLettersBeyondAscii leaves a-z
+// to a caller that upper-cases them itself.
+XUCOMMON_API void UpperLetters(char* text, std::size_t size);
+XUCOMMON_API void UpperLettersBeyondAscii(char* text, std::size_t size);
+XUCOMMON_API std::string UpperText(std::string_view text);
+
+// What keeps the file a question names (relative to the current folder)
+// from being read, said as the loaders say a failed open: "<file> is a
+// folder, not a file", "<file> could not be opened: file not found" or the
+// system's reason; empty for a file that opens for reading.  Every file
+// question of the loaders checks its answer so, before anything is made.
+XUCOMMON_API std::string UnreadableFile(std::string_view name);
+
+// A file of records is read as it was when its unit opened it (xforc).
+// When the reads of the item read last (a well, a survey) ran to the end of
+// the file and that end is no end of the file's own (its last line has no
+// line end, or the file grew since: another program writes it still), why
+// the item may be cut there, for the loader to refuse and name it; empty
+// for an item whose reads did not reach the end, or an end that is whole.
+XUCOMMON_API std::string CutAtEnd(int unit, std::string_view item);
+// The line a load ends with when its file grew while it was read: by how
+// many bytes, which were not loaded; empty when it did not grow.
+XUCOMMON_API std::string GrownFileText(int unit, std::string_view file);
 
 // The schema owner of the tables the builders make (cora_new_welltb,
 // cre_optable and the other dataset tables of the loaders).

@@ -30,6 +30,8 @@ tests+=(ffmpeg sox)
 # The user-path tests: a window manager, input events, the clipboard, a
 # terminal, the windows' accessibility tree and screenshots.
 tests+=(openbox xdotool xclip tmux x11-utils dbus at-spi2-core python3-pyatspi python3-pil)
+# A program killed at a chosen moment of a save.
+tests+=(gdb)
 fuzz=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
 # The benchmarks' outside references: QGIS rendering the map's shapefiles.
 bench=(python3-qgis)

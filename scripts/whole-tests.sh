@@ -47,9 +47,35 @@ run_one() {  # $1: a line of programs.tsv
 export -f run_one
 export logs seed
 
+# The programs whose tests took longest in the last CTest run (its log, the
+# test times summed over each program's tests by their label) start first,
+# so that no long one is left to run alone at the end; the others keep
+# their order.
+longest_first() {
+  local log=$build/Testing/Temporary/LastTest.log
+  [ -f "$log" ] || { grep -v '^$' "$list"; return; }
+  find "$build" -name '*_tests.cmake' -print0 |
+    xargs -0 -r awk -v testlog="$log" '
+      BEGIN {
+        while ((getline line < testlog) > 0) {
+          if (line ~ /^[0-9]+\/[0-9]+ Test: /) { name = line; sub(/^[0-9]+\/[0-9]+ Test: /, "", name) }
+          else if (line ~ /^Test time = /) { split(line, f, " "); took[name] = f[4] }
+        }
+      }
+      /^set_tests_properties\(\[=*\[/ && / LABELS / {
+        name = $0; sub(/^set_tests_properties\(\[=*\[/, "", name); sub(/\]=*\].*/, "", name)
+        label = $0; sub(/.* LABELS /, "", label); sub(/[ )].*/, "", label)
+        total[label] += took[name]
+      }
+      END { for (l in total) printf "%s\t%.3f\n", l, total[l] }' >"$logs/costs"
+  awk -F '\t' 'NR == FNR { cost[$1] = $2; next }
+                NF { n = split($1, p, "/"); printf "%012.3f\t%06d\t%s\n", cost[p[n]], FNR, $0 }' \
+    "$logs/costs" "$list" | sort -t $'\t' -k1,1r -k2,2n | cut -f3-
+}
+
 echo "== whole test programs in shuffled order, seed $seed (again: $0 --seed $seed $build${only:+ '$only'})"
 start=$SECONDS
-grep -v '^$' "$list" | while IFS= read -r line; do
+longest_first | while IFS= read -r line; do
   name=$(basename "${line%%$'\t'*}")
   [[ -z $only || $name =~ $only ]] && printf '%s\0' "$line"
 done | xargs -0 -r -n 1 -P "$jobs" bash -c 'run_one "$1"' run_one

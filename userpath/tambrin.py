@@ -337,6 +337,15 @@ def file_dialog(s, app, item, path, menu="File"):
     return chooser
 
 
+def take_pointer(s, app):
+    """A click on the status bar of the program's main window, where it does
+    nothing: the first click on a window that another program's window
+    was in front of only gives it the pointer's focus."""
+    x, y, w, h = app.main_window().extents
+    s.click(x + w // 2, y + h - 6)
+    s.settle()
+
+
 def open_map(s, app, path):
     """File > Open... of a map file, its dialog closed."""
     chooser = file_dialog(s, app, "Open...", path)

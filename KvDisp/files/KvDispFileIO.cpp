@@ -73,8 +73,12 @@ CKvDispFileIO::SetFiles CKvDispFileIO::S_SetFiles(const std::string& mapPath)
     const std::string stem = dot == std::string::npos || (slash != std::string::npos && dot < slash)
                                  ? native
                                  : native.substr(0, dot);
-    return {native, kvfs::NativePath(stem + ".mpi"), kvfs::NativePath(stem + ".off"),
-            kvfs::NativePath(stem + ".set")};
+    return {native,
+            kvfs::NativePath(stem + ".mpi"),
+            kvfs::NativePath(stem + ".off"),
+            kvfs::NativePath(native + ".journal"),
+            kvfs::NativePath(stem + ".set"),
+            kvfs::NativePath(stem + "$")};
 }
 
 bool CKvDispFileIO::CloseFile()

@@ -82,7 +82,9 @@ int CKvDispMap::LoadOffsetItems()
     ResetOffsetItems(static_cast<E_Layer>(DISP_SELECT_ALL));
     m_strOffsetError.clear();
     std::string text;
-    if (!kvfs::ReadFile(kvfs::NativePath(m_strOffsetFileName), text))
+    const std::string file = kvfs::NativePath(m_strOffsetFileName);
+    m_strOffsetStamp = kvfs::StampOf(file);
+    if (!kvfs::ReadFile(file, text))
         return 0;
     // Damage is said (the moved labels would go back to their first places
     // on the next rebuild without a word), and what was read before it kept.

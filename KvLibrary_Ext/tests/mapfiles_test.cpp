@@ -237,3 +237,39 @@ TEST_F(GisMapFiles, ADxfDrawingIsReadAndOneThatGivesNothingIsSaidSo)
 }
 
 } // namespace
+
+// The library opens a map as the map program does: damaged label offsets
+// are said and the map opens; damaged settings are asked about, No opens
+// nothing and Yes opens the map with default settings.
+TEST_F(GisMapFiles, DamagedCompanionsAreSaidAndAskedAboutAsInTheMapProgram)
+{
+    const fs::path path = Install().root / "maps" / "north.map";
+    fs::create_directories(path.parent_path());
+    WriteMapFile(path, 0);
+    SettingsBeside(path);
+    WriteAll(Install().root / "maps" / "north.off", "no offsets here");
+    HostRun offsets = OpenMap(path);
+    ASSERT_TRUE(offsets.Done()) << offsets.output;
+    EXPECT_EQ(offsets.Value("TEXT"), path.string());
+    ASSERT_EQ(offsets.Texts().size(), 1u) << offsets.output;
+    EXPECT_EQ(offsets.Texts()[0].rfind("The label offset file " + (Install().root / "maps" / "north.off").string() +
+                                           " cannot be read: it is no label offset file",
+                                       0),
+              0u)
+        << offsets.Texts()[0];
+
+    fs::remove(Install().root / "maps" / "north.off");
+    const fs::path settings = Install().root / "maps" / "north.mpi";
+    WriteAll(settings, "$ APP TAMBRIN_PC\n$ VERSION 5.1\nMAX_X x\n");
+    const std::string before = ReadAll(settings);
+    for (const int answer : {KV_IDNO, KV_IDYES}) {
+        Install().CleanWork();
+        HostRun run = OpenMap(path, {answer});
+        ASSERT_TRUE(run.Done()) << run.output;
+        ASSERT_EQ(run.Texts().size(), 1u) << run.output;
+        EXPECT_EQ(run.Texts()[0].rfind("The settings of the map " + path.string() + " cannot be read:\n", 0), 0u)
+            << run.Texts()[0];
+        EXPECT_EQ(run.Value("TEXT"), answer == KV_IDYES ? path.string() : std::string()) << run.output;
+        EXPECT_EQ(ReadAll(settings), before);
+    }
+}

@@ -242,7 +242,9 @@ TEST_F(MapFile, EveryPickListReadsBackWithTheLayersAfterIt)
 }
 
 // A map file that cannot be read whole: the file and the line are said,
-// and the map opens with what was read before it.
+// and the map opens with what was read before it.  A save that replaces it
+// keeps it beside the new one ("<name>.mpi.damaged") and says so; a file
+// changed since, or read whole, is replaced as usual.
 TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
 {
     CKvSettingsManager saved(true);
@@ -271,6 +273,27 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
                                      ", line " + std::to_string(lineOf("MAX_X ")) +
                                      "\nThe layers keep their default settings.");
         EXPECT_EQ(IntOf(m.GetLayerSettings(L_FINAL_BORDER), "Post#1\\MARK"), -1);
+
+        kvsettest::ClearMessages();
+        ASSERT_TRUE(m.SaveMap(true, false));
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], "The file " + file + " could not be read when it was opened. This save replaced "
+                                                      "it, and keeps it as " + file + ".damaged.");
+        EXPECT_EQ(ReadText(file + ".damaged"), damaged);
+        EXPECT_NE(ReadText(file), damaged);
+        // saved again: the file is the one written, nothing more is kept
+        kvsettest::ClearMessages();
+        ASSERT_TRUE(m.SaveMap(true, false));
+        EXPECT_TRUE(Messages().empty());
+        // damaged again, then mended by hand before the save
+        WriteText(file, damaged);
+        EXPECT_TRUE(m.LoadMap(true));
+        WriteText(file, good);
+        kvsettest::ClearMessages();
+        ASSERT_TRUE(m.SaveMap(true, false));
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_FALSE(fs::exists(file + ".damaged-2"));
+        fs::remove(file + ".damaged");
     }
 
     // a layer's block cannot be read: the layers before it keep what was read
@@ -460,4 +483,51 @@ TEST_F(MapFile, OnlyTheMapsOwnFolderIsRemoved)
     EXPECT_EQ(Messages()[0], "can't delete file.");
     EXPECT_TRUE(fs::exists(other + "/precious.txt"));
     EXPECT_FALSE(fs::exists(m_savefiles + "/Linked.mpi"));
+}
+
+// An older form's folder replaced by a save goes only once the map file is
+// in place: a save that cannot write the file keeps it whole, and so does a
+// save into a set that is not committed; the set's commit removes it.
+TEST_F(MapFile, TheOlderFormGoesOnlyWithTheSavedFile)
+{
+    const auto older = [&] {
+        CKvSettingsManager old(true);
+        old.GetMapBounds().SetScale(1000);
+        old.SetMapName("Kept");
+        ASSERT_TRUE(old.SaveMap(false, false));
+        ASSERT_TRUE(fs::exists(m_savefiles + "/Kept$/Kept.bnd"));
+    };
+    CKvSettingsManager current(true);
+    current.GetMapBounds().SetScale(2000);
+    current.SetMapName("Kept");
+
+    // the map file cannot be written: a folder in its way
+    older();
+    fs::create_directory(m_savefiles + "/Kept.mpi");
+    EXPECT_FALSE(current.SaveMap(true, false));
+    EXPECT_TRUE(fs::exists(m_savefiles + "/Kept$/Kept.bnd"));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Can't write to settings file ", 0), 0u) << Messages()[0];
+    kvsettest::ClearMessages();
+    fs::remove(m_savefiles + "/Kept.mpi");
+
+    const std::string mpi = kvfs::NativePath(m_savefiles + "/Kept.mpi");
+    for (const bool commit : {false, true}) {
+        kvfs::FileSet::Names names;
+        names.journal = mpi + ".journal";
+        names.members = {mpi};
+        names.folders = {kvfs::NativePath(m_savefiles + "/Kept$")};
+        kvfs::FileSet set(names);
+        ASSERT_TRUE(set.Open());
+        current.SetFileSet(&set);
+        EXPECT_TRUE(current.SaveMap(true, false));
+        current.SetFileSet(nullptr);
+        EXPECT_TRUE(fs::exists(m_savefiles + "/Kept$/Kept.bnd")) << "before the commit";
+        if (commit) {
+            ASSERT_TRUE(set.Commit()) << set.Error();
+            EXPECT_FALSE(fs::exists(m_savefiles + "/Kept$"));
+            EXPECT_NE(ReadText(mpi).find("\nSCALE 2000\n"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
 }

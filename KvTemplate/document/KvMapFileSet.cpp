@@ -8,32 +8,88 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <QApplication>
+#include <QProgressDialog>
+
+#include <cstdio>
+
 namespace {
 
-std::vector<std::string> MembersOf(const CKvDispFileIO::SetFiles& files, bool settings, bool drawing, bool offsets)
+kvfs::FileSet::Names NamesOf(const CKvDispFileIO::SetFiles& files, bool settings, bool drawing, bool offsets)
 {
-    std::vector<std::string> members;
-    if (settings)
-        members.push_back(files.mpi);
-    if (drawing)
-        members.push_back(files.map);
-    if (drawing && offsets)
-        members.push_back(files.off);
-    return members;
+    kvfs::FileSet::Names names;
+    names.journal = files.journal;
+    names.earlierJournal = files.earlierJournal;
+    names.folders = {files.oldForm};
+    (settings ? names.members : names.others).push_back(files.mpi);
+    (drawing ? names.members : names.others).push_back(files.map);
+    (drawing && offsets ? names.members : names.others).push_back(files.off);
+    return names;
 }
 
 } // namespace
 
+// The window of a wait for the map's folder: shown at the first busy look
+// (a window of its own: the whole text is seen, however long the folder's
+// path), said in the log once, gone when the wait ends.
+struct CKvMapFileSet::Waiting
+{
+    std::unique_ptr<QProgressDialog> dialog;
+    bool said = false;
+
+    bool Wait(const kvfs::FileSet::Wait& wait)
+    {
+        const std::string holder = wait.holder.empty() ? std::string("another program") : wait.holder;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.0f", wait.seconds);
+        const std::string text = "The folder " + wait.folder + " is in use by " + holder +
+                                 ", which saves or opens a map there.\nThis window waits for it: " + seconds + " s.";
+        if (!said) {
+            CKvLog::Output("Waiting for " + holder + ", which uses the folder " + wait.folder + ".", KVLOG_SYSTEM,
+                           false);
+            said = true;
+        }
+        // without a window (a program without a desktop) the wait goes on
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return true;
+        if (!dialog) {
+            dialog = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 0, QApplication::activeWindow());
+            dialog->setWindowTitle("Waiting for the map's folder");
+            dialog->setWindowModality(Qt::ApplicationModal);
+            dialog->setMinimumDuration(0);
+            dialog->setAutoReset(false);
+            dialog->show();
+        }
+        dialog->setLabelText(QString::fromStdString(text));
+        QCoreApplication::processEvents();
+        if (!dialog->wasCanceled())
+            return true;
+        CKvLog::Output("The wait for " + holder + " was cancelled.", KVLOG_SYSTEM, false);
+        End();
+        return false;
+    }
+    void End()
+    {
+        dialog.reset();
+        said = false;
+    }
+};
+
 CKvMapFileSet::CKvMapFileSet(const std::string& mapPath, CKvDispMap* map, CKvSettingsManager* settings,
                              bool withOffsets)
-    : m_pMap(map)
+    : m_pWaiting(std::make_shared<Waiting>())
+    , m_pMap(map)
     , m_pSettings(settings)
 {
     const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapPath);
-    m_pSet = std::make_unique<kvfs::FileSet>(files.journal,
-                                             MembersOf(files, settings != nullptr, map != nullptr, withOffsets));
-    if (m_pMap)
+    m_pSet = std::make_unique<kvfs::FileSet>(NamesOf(files, settings != nullptr, map != nullptr, withOffsets));
+    m_pSet->SetWaitHandler([waiting = m_pWaiting](const kvfs::FileSet::Wait& wait) { return waiting->Wait(wait); });
+    if (m_pMap) {
         m_pMap->SetFileSet(m_pSet.get());
+        // label offsets the map was opened with that could not be read
+        if (withOffsets && !m_pMap->GetOffsetFileError().empty())
+            m_pSet->KeepDamaged(kvfs::NativePath(m_pMap->GetOffsetFileName()), m_pMap->GetOffsetFileStamp());
+    }
     if (m_pSettings)
         m_pSettings->SetFileSet(m_pSet.get());
 }
@@ -48,12 +104,21 @@ CKvMapFileSet::~CKvMapFileSet()
 
 bool CKvMapFileSet::Open()
 {
-    return m_pSet->Open();
+    const bool opened = m_pSet->Open();
+    m_pWaiting->End();
+    return opened;
 }
 
 bool CKvMapFileSet::Commit()
 {
-    return m_pSet->Commit();
+    const bool committed = m_pSet->Commit();
+    m_pWaiting->End();
+    for (const auto& [file, kept] : m_pSet->KeptDamaged()) {
+        const std::string text = kvfs::DamagedKeptText(file, kept);
+        CKvLog::Output(text, KVLOG_SYSTEM, true);
+        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONINFORMATION);
+    }
+    return committed;
 }
 
 bool CKvMapFileSet::Partly() const
@@ -66,19 +131,48 @@ const std::string& CKvMapFileSet::Error() const
     return m_pSet->Error();
 }
 
-bool CKvMapFileSet::S_CheckToOpen(const std::string& mapPath)
+bool CKvMapFileSet::S_Recover(const std::string& mapPath, std::string* error)
 {
     const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapPath);
-    std::string error, finished;
-    int version = 0;
-    const bool whole = kvfs::FileSet::Recover(files.journal, files.Members(), &error, &finished);
+    kvfs::FileSet set(NamesOf(files, true, true, true));
+    Waiting waiting;
+    set.SetWaitHandler([&waiting](const kvfs::FileSet::Wait& wait) { return waiting.Wait(wait); });
+    std::string finished, failed;
+    const bool whole = set.Recover(&failed, &finished);
+    waiting.End();
     if (!finished.empty())
         CKvLog::Output("The map " + files.map + ": " + finished + ".", KVLOG_SYSTEM, false);
-    if (whole && CKvDispFileIO::S_CheckFile(mapPath, version, error))
+    if (error)
+        *error = failed.empty() ? set.Error() : failed;
+    return whole;
+}
+
+bool CKvMapFileSet::S_CheckToOpen(const std::string& mapPath, bool* defaults)
+{
+    const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapPath);
+    std::string error;
+    int version = 0;
+    if (defaults)
+        *defaults = false;
+    if (!S_Recover(mapPath, &error) || !CKvDispFileIO::S_CheckFile(mapPath, version, error)) {
+        const std::string text = "The map " + files.map + " could not be opened: " + error +
+                                 ".\nThe map shown and the file are left as they are.";
+        CKvLog::Output(text, KVLOG_SYSTEM, true);
+        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+        return false;
+    }
+    if (!defaults || CKvSettingsManager::S_CheckMapFile(files.mpi, error))
         return true;
-    const std::string text = "The map " + files.map + " could not be opened: " + error +
-                             ".\nThe map shown and the file are left as they are.";
-    CKvLog::Output(text, KVLOG_SYSTEM, true);
-    KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
-    return false;
+    // The map would replace the one shown with settings it does not have:
+    // asked first, and No keeps the map shown.
+    const std::string question = "The settings of the map " + files.map + " cannot be read:\n" + error +
+                                 "\nDo you want to open the map with default settings? (No keeps the map shown as "
+                                 "it is.)";
+    CKvLog::Output(question, KVLOG_SYSTEM, true);
+    if (KvShowMessage(question.c_str(), "", KV_MB_YESNO | KV_MB_ICONWARNING | KV_MB_DEFBUTTON2) != KV_IDYES) {
+        CKvLog::Output("Cancel opening the map", KVLOG_SYSTEM, false);
+        return false;
+    }
+    *defaults = true;
+    return true;
 }

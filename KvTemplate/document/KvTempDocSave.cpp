@@ -20,23 +20,14 @@
 
 #include <QTreeWidgetItem>
 
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace {
 
 // Names that a map saved here never has.
 const char* const kDefaultMapName = "Map1";
-
-bool Exists(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(kvfs::NativePath(path), error);
-}
 
 // One spelling of a file's path, whatever separators, "." or ".." steps and
 // links the folder was given with.
@@ -48,19 +39,15 @@ std::string SamePath(const std::string& path)
     return (error ? native.lexically_normal() : real).string();
 }
 
-// How a map's drawing and settings stand: each file's device, inode, size
-// and time of its last change ("-" for one that is not there).
+// How a map's drawing and settings stand (kvfs::StampOf; "-" for one that
+// is not there).
 std::string StampOf(const std::string& mapFile)
 {
     const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapFile);
     std::string stamp;
     for (const std::string& file : {files.map, files.mpi}) {
-        struct stat st;
-        if (::stat(file.c_str(), &st) != 0)
-            stamp += "-;";
-        else
-            stamp += std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) +
-                     ":" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ";";
+        const std::string one = kvfs::StampOf(file);
+        stamp += (one.empty() ? "-" : one) + ";";
     }
     return stamp;
 }
@@ -69,17 +56,7 @@ std::string StampOf(const std::string& mapFile)
 std::string LastWritten(const std::string& mapFile)
 {
     const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapFile);
-    time_t last = 0;
-    for (const std::string& file : {files.map, files.mpi}) {
-        struct stat st;
-        if (::stat(file.c_str(), &st) == 0 && st.st_mtime > last)
-            last = st.st_mtime;
-    }
-    std::tm local{};
-    ::localtime_r(&last, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return kvfs::TimeOf({files.map, files.mpi});
 }
 
 } // namespace
@@ -125,7 +102,7 @@ bool CKvTempDoc::ConfirmReplaceEditedMap(bool& asked)
         return true;
     const std::string name = CKvSettingsManager::SavedMapName(settings->GetMapName());
     const std::string mapFile = settings->GetPathName() + name + ".map";
-    if (!m_editedMapFiles.count(SamePath(mapFile)) || !Exists(mapFile))
+    if (!m_editedMapFiles.count(SamePath(mapFile)) || !kvfs::Exists(kvfs::NativePath(mapFile)))
         return true;
     const std::string question = "The map \"" + name + "\" saved in " + settings->GetPathName() +
                                  " holds drawing of your own (texts, lines, moved labels) that the map just "
@@ -187,7 +164,8 @@ void CKvTempDoc::SaveMap(bool replaceAgreed)
     // A saved map of the same name that this document did not write (one it
     // opened, too: a build of its area would replace it) is replaced only
     // when the user says so.
-    if (!replaceAgreed && !IsOwnMapFile(mapFile) && (Exists(mapFile) || Exists(folder + name + ".mpi"))) {
+    const CKvDispFileIO::SetFiles saved = CKvDispFileIO::S_SetFiles(mapFile);
+    if (!replaceAgreed && !IsOwnMapFile(mapFile) && (kvfs::Exists(saved.map) || kvfs::Exists(saved.mpi))) {
         const std::string question = "A map named \"" + name + "\" is already saved in " + folder +
                                      ".\nDo you want to replace it?";
         if (!ConfirmReplace(question, mapFile))
@@ -238,7 +216,7 @@ bool CKvTempDoc::SaveMapFiles(const std::string& folder, const std::string& name
     }
     const std::string previousFolder = settings->GetPathName(), previousName = settings->GetMapName();
     const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapFile);
-    const bool existed = Exists(files.map) || Exists(files.mpi) || Exists(files.off);
+    const bool existed = kvfs::Exists(files.map) || kvfs::Exists(files.mpi) || kvfs::Exists(files.off);
     // The drawing is read back from the display lists' swap files, in the
     // work folder too: ones removed with it leave the drawing unreadable.
     const bool listsLost = GetDispMap()->RemakeSwapFolder();

@@ -7,6 +7,7 @@
 #include "KvDispFileIO.h"
 #include "KvDispMap.h"
 #include "KvDispPolyLine.h"
+#include "KvDispView.h"
 #include "KvMapFileSet.h"
 #include "KvSettingsManager.h"
 #include "disp_testenv.h"
@@ -92,7 +93,7 @@ protected:
 
     // The map as an open finds it: the set made whole and checked, then its
     // drawing's corners, its settings' bounds and its label offsets.
-    ::testing::AssertionResult OpensWhole(const std::string& moment) const
+    ::testing::AssertionResult OpensWhole(const std::string& moment, const Version* expected = nullptr) const
     {
         if (!CKvMapFileSet::S_CheckToOpen(MapPath()))
             return ::testing::AssertionFailure() << moment << ": the map does not open";
@@ -113,6 +114,8 @@ protected:
         const int offsets = drawing.LoadOffsetItems();
         for (const Version* version : {&kOld, &kNew}) {
             const bool drawn = lowerLeft.GetX() == version->left && upperRight.GetY() == version->top;
+            if (drawn && expected && version != expected)
+                return ::testing::AssertionFailure() << moment << ": the map is of the other save";
             const bool set = bounds.GetXMin() == version->left && bounds.GetYMax() == version->top;
             if (drawn != set)
                 return ::testing::AssertionFailure() << moment << ": the drawing and the settings are of two saves";
@@ -202,4 +205,83 @@ TEST_F(MapFileSet, AKillAtAnyMomentOfASaveLeavesOneWholeMap)
                                " ms into the save"));
     }
     EXPECT_TRUE(m_boxes.Texts().empty()) << m_boxes.Texts().front();
+}
+
+// A save killed after its journal, then the folder moved (renamed, as a user
+// renames or restores Savefiles): the open in the new folder finishes the
+// save there and finds the new map whole.  A file of the earlier journal's
+// name that is none (the lease-map window's settings of a user named like
+// the map) is left byte for byte by saves, kills and opens; one that is a
+// journal of an earlier version is finished.
+TEST_F(MapFileSet, AStoppedSaveIsFinishedWhereTheFolderIsNow)
+{
+    const fs::path first = m_folder;
+    for (const int step : {1, 2, 3}) {
+        m_folder = first;
+        SaveKilled([](pid_t) {}, step);
+        m_folder = first.string() + "_moved";
+        fs::remove_all(m_folder);
+        fs::rename(first, m_folder);
+        EXPECT_TRUE(OpensWhole("killed at step " + std::to_string(step) + ", the folder moved", &kNew));
+        fs::remove_all(m_folder);
+    }
+    m_folder = first;
+
+    const std::string settings = "[LeaseMap]\nCOLOR_FILL=1\nDATASET=GULF_MEXICO\n";
+    const fs::path lease = m_folder / "North.set";
+    for (const int step : {-1, 2}) {
+        SaveKilled([](pid_t) {}, step);
+        std::ofstream(lease, std::ios::binary) << settings;
+        EXPECT_TRUE(CKvMapFileSet::S_CheckToOpen(MapPath()));
+        ASSERT_TRUE(Save(kNew));
+        std::string kept;
+        EXPECT_TRUE(kvfs::ReadFile(lease.string(), kept) && kept == settings) << "step " << step << ": " << kept;
+    }
+
+    // an earlier version's journal: the new settings in place, the new
+    // drawing still in its temporary
+    fs::remove(lease);
+    ASSERT_TRUE(Save(kOld));
+    const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(MapPath());
+    const fs::path oldDrawing = m_install.root / "old.map";
+    fs::copy_file(files.map, oldDrawing, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(Save(kNew));
+    fs::rename(files.map, files.map + ".tmpAbCdEf");
+    fs::copy_file(oldDrawing, files.map);
+    std::ofstream(files.earlierJournal, std::ios::binary)
+        << "TAMBRIN FILE SET 1\nput\n" << files.map << ".tmpAbCdEf\n" << files.map << "\nend\n";
+    EXPECT_TRUE(OpensWhole("an earlier version's journal", &kNew));
+}
+
+// Label offsets the map could not read when it was opened are kept beside
+// the map ("North.off.damaged") by the save that replaces them, and the
+// save says so; the map's own offsets are saved in their place.
+TEST_F(MapFileSet, DamagedLabelOffsetsAreKeptWhenTheMapIsSaved)
+{
+    ASSERT_TRUE(Save(kOld));
+    const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(MapPath());
+    std::ofstream(files.off, std::ios::binary) << "CULTURE NAME X Y\nEI20_LABEL 5.5\n";
+    CKvDispMap map(nullptr);
+    map.SetUseWaitCursor(false);
+    ASSERT_EQ(CKvDispView::S_ReadMapFile(&map, MapPath(), nullptr), CKvDispView::MapRead::Current);
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
+    EXPECT_EQ(m_boxes.Texts()[0].rfind("The label offset file " + files.off + " cannot be read: ", 0), 0u)
+        << m_boxes.Texts()[0];
+    map.SetOffsetPoint("EI21_LABEL", CKvDispPoint(1.5, 2, 0, true));
+    std::string error;
+    bool own = false;
+    ASSERT_TRUE(CKvDispView::S_SaveMapFile(&map, MapPath(), false, error, &own)) << error;
+    EXPECT_TRUE(own);
+    ASSERT_EQ(m_boxes.Texts().size(), 2u);
+    EXPECT_EQ(m_boxes.Texts()[1], "The file " + files.off + " could not be read when it was opened. This save "
+                                  "replaced it, and keeps it as " + files.off + ".damaged.");
+    std::string kept, saved;
+    ASSERT_TRUE(kvfs::ReadFile(files.off + ".damaged", kept));
+    EXPECT_EQ(kept, "CULTURE NAME X Y\nEI20_LABEL 5.5\n");
+    ASSERT_TRUE(kvfs::ReadFile(files.off, saved));
+    EXPECT_NE(saved.find("EI21_LABEL"), std::string::npos) << saved;
+    // the next save has nothing more to keep
+    ASSERT_TRUE(CKvDispView::S_SaveMapFile(&map, MapPath(), false, error)) << error;
+    EXPECT_EQ(m_boxes.Texts().size(), 2u);
+    m_boxes.Clear();
 }

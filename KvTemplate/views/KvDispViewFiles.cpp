@@ -14,7 +14,6 @@
 #include "KvGuiSizingDlg.h"
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include "KvLog.h"
 #include "KvMapFileSet.h"
 #include "kvfs.h"
@@ -181,52 +180,51 @@ bool CKvDispView::SaveMapToFile(const std::string& path, bool r5)
     m_strMapFileError.clear();
     if (!m_pMap)
         return false;
-    // A save of its own writes the drawing and its label offsets as one set;
-    // in a caller's set the caller commits and says the save.
-    std::optional<CKvMapFileSet> own;
-    if (!m_pMap->GetFileSet()) {
-        own.emplace(path, m_pMap, nullptr);
-        if (!own->Open()) {
-            m_strMapFileError = own->Error();
-            return false;
-        }
-    }
-    if (!WriteMapFile(path, r5))
+    bool own = false;
+    if (!S_SaveMapFile(m_pMap, path, r5, m_strMapFileError, &own))
         return false;
-    if (!own)
-        return true;
-    if (!own->Commit()) {
-        m_strMapFileError = own->Error();
-        return false;
-    }
-    S_MapSaved(path);
+    if (own)
+        S_MapSaved(path);
     return true;
 }
 
-bool CKvDispView::WriteMapFile(const std::string& path, bool r5)
+bool CKvDispView::S_SaveMapFile(CKvDispMap* map, const std::string& path, bool r5, std::string& error, bool* own)
 {
-    CKvDispFileIO file(m_pMap);
+    error.clear();
+    if (own)
+        *own = false;
+    // A save of its own writes the drawing and its label offsets as one set;
+    // in a caller's set the caller commits and says the save.
+    if (map->GetFileSet())
+        return S_WriteMapFile(map, path, r5, error);
+    CKvMapFileSet set(path, map, nullptr);
+    if (!set.Open() || !S_WriteMapFile(map, path, r5, error) || !set.Commit()) {
+        if (error.empty())
+            error = set.Error();
+        return false;
+    }
+    if (own)
+        *own = true;
+    return true;
+}
+
+bool CKvDispView::S_WriteMapFile(CKvDispMap* map, const std::string& path, bool r5, std::string& error)
+{
+    CKvDispFileIO file(map);
     file.SaveR5Map(r5);
     if (r5)
         file.SetCurVer(CKvDispFileIO::MAP_FILE_R5_VERSION);
-    if (!file.OpenFile(path)) {
-        m_strMapFileError = file.Error();
+    // SaveFile gives the map its context back
+    if (!file.SaveFile(path)) {
+        // a map file that could not be written is no saved map
+        error = file.Error();
         return false;
     }
-    m_pMap->SetContext(&file);
-    m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
-    const bool written = file.CloseFile();
-    m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
-    // A map file that could not be written is no saved map.
-    if (!written) {
-        m_strMapFileError = file.Error();
-        return false;
-    }
-    m_pMap->SetOffsetFileName(path);
+    map->SetOffsetFileName(path);
     // Label offsets that could not be written make the save fail too, where
     // they were passed over; a set without them leaves their file as it is.
-    if (m_pMap->GetFileSet()->Holds(kvfs::NativePath(m_pMap->GetOffsetFileName())) && m_pMap->SaveOffsetItems() < 0) {
-        m_strMapFileError = "its label offsets could not be written";
+    if (map->GetFileSet()->Holds(kvfs::NativePath(map->GetOffsetFileName())) && map->SaveOffsetItems() < 0) {
+        error = "its label offsets could not be written";
         return false;
     }
     return true;
@@ -242,60 +240,66 @@ CKvDispView::MapRead CKvDispView::ReadMapFile(const std::string& path)
     if (!m_pMap)
         return MapRead::Failed;
     DocumentTitle title(GetDocument());
+    const MapRead read = S_ReadMapFile(m_pMap, path, &title);
+    if (read == MapRead::Failed)
+        return read;
+    m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+    m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    if (CKvDispDoc* doc = GetDispDocument())
+        doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
+    ResetZoom();
+    FitMapIntoView();
+    return read;
+}
+
+CKvDispView::MapRead CKvDispView::S_ReadMapFile(CKvDispMap* map, const std::string& path, CKvDispFileIOParent* title)
+{
     bool converted = false;
     // An older file is converted once, after the user agreed (the file is
     // rewritten only then): when the file saved back still reads as older,
     // the load stops instead of converting again.
     for (int pass = 0; pass < 2; ++pass) {
-        m_pMap->Clear(true);
-        m_pMap->SetOffsetFileName(path);
-        m_pMap->LoadOffsetItems();
+        map->Clear(true);
+        map->SetOffsetFileName(path);
+        map->LoadOffsetItems();
         // Damaged offsets are said (a rebuild would put the moved labels back
         // without a word), and their file is kept as it is.
-        const std::string offsetError = m_pMap->GetOffsetFileError();
+        const std::string offsetError = map->GetOffsetFileError();
         if (pass == 0 && !offsetError.empty()) {
-            const std::string text = "The label offset file " + kvfs::NativePath(m_pMap->GetOffsetFileName()) +
+            const std::string text = "The label offset file " + kvfs::NativePath(map->GetOffsetFileName()) +
                                      " cannot be read: " + offsetError +
                                      ".\nThe map opens as it was saved; labels moved before are drawn at their "
                                      "first places when the map is rebuilt. The file is left as it is.";
             CKvLog::Output(text, KVLOG_SYSTEM, true);
             KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
         }
-        CKvDispFileIO file(m_pMap);
-        file.SetParent(&title);
-        if (!file.LoadFile(path))
+        CKvDispFileIO file(map);
+        file.SetParent(title);
+        if (!file.LoadFile(path)) {
+            map->Clear(true); // nothing of a file read in part is kept
             return MapRead::Failed;
-        bool show = file.IsLatestVersion();
-        if (!show && pass == 0) {
-            show = !S_AskToConvert(path);
-            if (!show) {
-                // the drawing and its offsets as one set; damaged offsets stay out of it
-                CKvMapFileSet set(path, m_pMap, nullptr, offsetError.empty());
-                m_strMapFileError.clear();
-                converted = set.Open() && WriteMapFile(path, false) && set.Commit();
-                if (!converted && m_strMapFileError.empty())
-                    m_strMapFileError = set.Error();
-                if (converted) {
-                    S_MapSaved(path);
-                    continue;
-                }
-                KvShowMessage(("The map file " + kvfs::NativePath(path) +
-                               " could not be converted to the current layout: " + m_strMapFileError +
-                               ".\nIt is opened as it is.")
-                                  .c_str(),
-                              "", KV_MB_OK);
-                show = true;
-            }
         }
-        if (!show)
+        if (file.IsLatestVersion())
+            return converted ? MapRead::Converted : MapRead::Current;
+        if (pass > 0)
             break;
-        m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
-        m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
-        if (CKvDispDoc* doc = GetDispDocument())
-            doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
-        ResetZoom();
-        FitMapIntoView();
-        return converted ? MapRead::Converted : MapRead::Current;
+        if (!S_AskToConvert(path))
+            return MapRead::Current;
+        // the drawing and its offsets as one set; damaged offsets stay out of it
+        CKvMapFileSet set(path, map, nullptr, offsetError.empty());
+        std::string error;
+        converted = set.Open() && S_WriteMapFile(map, path, false, error) && set.Commit();
+        if (!converted && error.empty())
+            error = set.Error();
+        if (converted) {
+            S_MapSaved(path);
+            continue;
+        }
+        KvShowMessage(("The map file " + kvfs::NativePath(path) + " could not be converted to the current layout: " +
+                       error + ".\nIt is opened as it is.")
+                          .c_str(),
+                      "", KV_MB_OK);
+        return MapRead::Current;
     }
     KvShowMessage(
         ("The map file " + kvfs::NativePath(path) + " could not be converted to the current layout.").c_str(), "",

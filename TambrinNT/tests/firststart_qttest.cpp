@@ -122,4 +122,35 @@ TEST_F(FirstStart, TheWorkFolderIsMadeAndTheLogonSavedWithoutAMessage)
     EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
+// A new user of a site whose registry holds only the Oracle home the
+// README's site steps name: the program records the product's folders as
+// a first start does (its own home, the user's work folder, for the map
+// program's key and the report programs'), and starts without a message.
+TEST_F(FirstStart, ANewUserWhoseRegistryNamesOnlyTheOracleHomeStarts)
+{
+    const std::string saved = kvreg::File();
+    kvreg::SetFile((m_home / ".config" / "Tambrin" / "registry.ini").string());
+    const fs::path home = std::getenv("TAMBRIN_BINARY_DIR");
+    const bool written = kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", (home / "oracle").string());
+    kvreg::SetFile(saved);
+    ASSERT_TRUE(written);
+
+    Start({"--logon", "TAMBRIN@DEMO"});
+    const fs::path work = m_home / "Tambrin";
+    ASSERT_TRUE(WaitFor([&] { return FirstStartLoginFiles(work).size() == 1; })) << "no login file below " << work;
+    kvreg::SetFile((m_home / ".config" / "Tambrin" / "registry.ini").string());
+    for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"}) {
+        std::string homeDir, workDir;
+        EXPECT_TRUE(kvreg::GetValue(key, "HOME_DIR", homeDir)) << key;
+        EXPECT_TRUE(kvreg::GetValue(key, "WORK_DIR", workDir)) << key;
+        std::error_code error;
+        EXPECT_TRUE(fs::equivalent(homeDir, home, error)) << key << ": " << homeDir;
+        EXPECT_EQ(workDir, work.string()) << key;
+    }
+    std::string oracle;
+    EXPECT_TRUE(kvreg::GetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", oracle));
+    kvreg::SetFile(saved);
+    EXPECT_EQ(oracle, (home / "oracle").string());
+}
+
 } // namespace

@@ -134,6 +134,8 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
     const fs::path folder = kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName());
     const std::map<std::string, std::string> saved = FileContents(folder);
     m_boxes->Clear();
+    // the error names where no server answers any more
+    const std::string noListener = "ORA-12541: TNS:no listener: no server answers at " + m_server + " port 5432";
     StopServer();
 
     m_boxes->Answer(KV_IDYES);
@@ -141,15 +143,15 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
     const std::vector<std::string> boxes = m_boxes->Texts();
     ASSERT_EQ(boxes.size(), 2u) << (boxes.empty() ? "" : boxes.back());
     EXPECT_EQ(boxes[0], "Are you sure you would like to rebuild this map?");
-    EXPECT_EQ(boxes[1], "The layer Leases could not be loaded completely.\n\nORA-12541: TNS:no listener\n\n"
-                        "Further failures of this map build are written to the log.");
+    EXPECT_EQ(boxes[1], "The layer Leases could not be loaded completely.\n\n" + noListener +
+                            "\n\nFurther failures of this map build are written to the log.");
     // the map before it, whole, and no change to save
     EXPECT_EQ(DrawnCounts(), built);
     EXPECT_FALSE(Doc()->IsMapChanged());
     EXPECT_TRUE(Doc()->GetLayerManager()->GetIncompleteLayers().empty());
     const std::vector<std::string> log = LogLines();
-    for (const char* line : {"Leases (Post#1\\USET#0) could not be loaded completely: ORA-12541: TNS:no listener",
-                             "REFRESH PROCESS FAILED/CANCELLED"})
+    for (const std::string& line : {"Leases (Post#1\\USET#0) could not be loaded completely: " + noListener,
+                                    std::string("REFRESH PROCESS FAILED/CANCELLED")})
         EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(line, 0) == 0; }),
                   1)
             << line;
@@ -176,6 +178,6 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
     closer.stop();
     EXPECT_FALSE(builder);
     EXPECT_EQ(m_boxes->Texts(),
-              std::vector<std::string>{"The database does not answer, so nothing was run.\n\nORA-12541: TNS:no listener"});
+              std::vector<std::string>{"The database does not answer, so nothing was run.\n\n" + noListener});
     EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
 }

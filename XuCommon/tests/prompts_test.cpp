@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,115 @@ TEST(EndOfInput, EveryQuestionQuitsLikeTheOperatorsQuit)
     // A last line without its line break is still an answer.
     ScriptedConsole console("7");
     EXPECT_EQ(getkvi4("N : ", nullptr, &value, &one, &zero), 7);
+}
+
+// An answer file's answer that a question does not take for its kind: the
+// loader stops at once and says which question, which line of the file,
+// and that the answers are out of step; typed, the question asks again.
+TEST(AnswerFile, AnAnswerThatDoesNotFitItsQuestionStops)
+{
+    int value = 0;
+    int zero = 0;
+    int one = 1;
+    int two = 2;
+    float single = 0;
+    const struct
+    {
+        const char* input; // the answers before the one that does not fit, then it
+        std::function<void()> ask;
+        const char* question;
+        const char* why;
+        const char* typed; // what the question says when it is typed, before it asks again
+    } cases[] = {
+        {"y\n/data/wells.dat\nn\n",
+         [&] {
+             getkvan("First ?", nullptr, &value, &one, &one, &zero);
+             getkvan("Continue ?", nullptr, &value, &one, &one, &zero);
+         },
+         "Continue ? [ Yes ]", "not one of YES, NO, HI, FIN, HELP or OOPS", "* Invalid Answer."},
+        {"y\nx\nn\n",
+         [&] {
+             getkvan("First ?", nullptr, &value, &one, &one, &zero);
+             getkvan2("Proceed ?", 9, 0, 1);
+         },
+         "Proceed ? [ No ]", "not one of YES, NO, HI, FIN, HELP or OOPS", "* Invalid Answer."},
+        {"5\nmarch\n3\n",
+         [&] {
+             getkvmorday(" Enter day : ", nullptr, &value, &zero, &zero, &value, &two);
+             getkvmorday(" Enter month : ", nullptr, &value, &zero, &zero, &value, &one);
+         },
+         "Enter month :", "not a number", "INVALID Entry for a Number"},
+        {"2\n123456789012\n3\n",
+         [&] {
+             getkvmorday(" Enter day : ", nullptr, &value, &zero, &zero, &value, &two);
+             getkvmorday(" Enter month : ", nullptr, &value, &zero, &zero, &value, &one);
+         },
+         "Enter month :", "more than 11 digits", "limit your number to 11 digits"},
+        {"1\n4-2\n8\n",
+         [&] {
+             numin(&single);
+             kv_prompt(" Enter depth : ");
+             numin(&single);
+         },
+         "Enter depth :", "not a number", "INVALID # -TRY AGAIN"},
+    };
+    for (const auto& c : cases) {
+        {
+            ScriptedConsole console(c.input, xucommon::ConsoleInput::AnswerFile);
+            try {
+                c.ask();
+                ADD_FAILURE() << "the question took " << c.input;
+            } catch (const xforc::StopRequest& stop) {
+                EXPECT_EQ(stop.ExitCode(), 1) << c.input;
+            }
+            const std::string out = console.Output();
+            EXPECT_NE(out.find(std::string(" *** The answers are out of step with the questions: line 2 of the answer"
+                                           " file does not fit the question \"") +
+                               c.question + "\" (" + c.why + "); the loader stops, and what it had not committed is "
+                               "undone ***\n[Stop]\n"),
+                      std::string::npos)
+                << out;
+            EXPECT_EQ(out.find(c.typed), std::string::npos) << out;
+        }
+        // typed at a terminal, the question says so and asks again
+        ScriptedConsole console(c.input);
+        c.ask();
+        EXPECT_NE(console.Output().find(c.typed), std::string::npos) << c.input;
+    }
+}
+
+// Refusals of a value of the right kind, and empty lines where an answer is
+// needed, are asked again from an answer file too.
+TEST(AnswerFile, AValueOutOfRangeAndAnEmptyLineAreAskedAgain)
+{
+    ScriptedConsole console("13\n5\n\nabc\n", xucommon::ConsoleInput::AnswerFile);
+    int value = 0, typed = 0, zero = 0, one = 1;
+    getkvmorday(" Enter month : ", nullptr, &value, &zero, &zero, &typed, &one);
+    EXPECT_EQ(value, 5);
+    char text[16] = {};
+    const int width = 16;
+    getkvst("T : ", nullptr, text, &width, " ", nullptr, &zero, &typed);
+    EXPECT_STREQ(text, "abc");
+    const std::string out = console.Output();
+    EXPECT_NE(out.find("**** Invalid input value for Month ****"), std::string::npos) << out;
+    EXPECT_NE(out.find("*** There is NO default value for this answer ***"), std::string::npos) << out;
+}
+
+// A byte-order mark before the first answer is no part of it.
+TEST(AnswerFile, AByteOrderMarkBeforeTheFirstAnswerIsPassedOver)
+{
+    for (const xucommon::ConsoleInput kind : {xucommon::ConsoleInput::AnswerFile, xucommon::ConsoleInput::Typed}) {
+        ScriptedConsole console("\xEF\xBB\xBF" "ALICE\n\xEF\xBB\xBF" "BOB\n", kind);
+        char text[16] = {};
+        const int width = 16;
+        int typed = 0, zero = 0;
+        getkvst("User : ", nullptr, text, &width, " ", nullptr, &zero, &typed);
+        EXPECT_STREQ(text, "ALICE");
+        EXPECT_EQ(typed, 5);
+        // only the file's first line may start with one
+        getkvst("User : ", nullptr, text, &width, " ", nullptr, &zero, &typed);
+        EXPECT_STREQ(text, "\xEF\xBB\xBF" "BOB");
+    }
 }
 
 TEST(Output, LinesBellsAndTexts)

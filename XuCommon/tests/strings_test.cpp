@@ -99,7 +99,9 @@ class CaseC : public ::testing::TestWithParam<CaseCase>
 {
 };
 
-TEST_P(CaseC, ChangesOnlyAsciiLetters)
+// Mode 1 upper-cases every letter (see UpperLetters below); the other
+// modes lower-case A to Z alone.
+TEST_P(CaseC, ChangesLetters)
 {
     Field f(GetParam().in);
     EXPECT_EQ(case_c(f.p(), &f.width, GetParam().mode), f.width);
@@ -108,8 +110,52 @@ TEST_P(CaseC, ChangesOnlyAsciiLetters)
 
 INSTANTIATE_TEST_SUITE_P(Modes, CaseC,
                          ::testing::Values(CaseCase{"ab1-c", 1, "AB1-C"}, CaseCase{"AB1-c", 0, "ab1-c"},
-                                           CaseCase{"AB1-c", 2, "ab1-c"}, CaseCase{"z\xe9Z", 1, "Z\xe9Z"},
-                                           CaseCase{"aZ{@`[", 1, "AZ{@`["}));
+                                           CaseCase{"AB1-c", 2, "ab1-c"}, CaseCase{"z\xe9Z", 1, "Z\xc9Z"},
+                                           CaseCase{"\xc9Z", 0, "\xc9z"}, CaseCase{"aZ{@`[", 1, "AZ{@`["}));
+
+// Every letter of a UTF-8 text, or of a Windows-1252 one, in upper case as
+// Unicode has it (the expected texts as Python's str.upper gives them),
+// the text keeping its length: a letter whose upper case takes other bytes
+// stays as it is.
+TEST(UpperLetters, EveryLetterOfUtf8AndWindows1252Text)
+{
+    const struct
+    {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"caf\u00e9 p\u00e9trole \u00e9nergie", "CAF\u00c9 P\u00c9TROLE \u00c9NERGIE"},
+        {"M\u00fcller \u00d1and\u00fa Oil", "M\u00dcLLER \u00d1AND\u00da OIL"},
+        {"\u00ff \u0161\u0153\u017e \u03b1\u03b2\u03b3 \u043c\u043e\u0441\u043a\u0432\u0430 \u01c6",
+         "\u0178 \u0160\u0152\u017d \u0391\u0392\u0393 \u041c\u041e\u0421\u041a\u0412\u0410 \u01c4"},
+        // no upper case of the same length: sharp s, dotless i, long s
+        {"stra\u00dfe \u0131\u017f", "STRA\u00dfE \u0131\u017f"},
+        // the field's end cuts its last character: kept as it is
+        {"caf\xc3", "CAF\xc3"},
+        // Windows-1252: café pétrole, ÿ š œ ž; ß, µ (its upper case is not
+        // in the code page) and ÷ stay
+        {"caf\xe9 p\xe9trole", "CAF\xc9 P\xc9TROLE"},
+        {"\xff\x9a\x9c\x9e \xdf\xb5\xf7", "\x9f\x8a\x8c\x8e \xdf\xb5\xf7"},
+        // not UTF-8 (é in both encodings): read as Windows-1252
+        {"\xe9\xc3\xa9y", "\xc9\xc3\xa9Y"},
+        {"ab1-c [z] \x7f", "AB1-C [Z] \x7f"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        xucommon::UpperLetters(text.data(), text.size());
+        EXPECT_EQ(text, c.out) << c.in;
+        EXPECT_EQ(xucommon::UpperText(c.in), c.out) << c.in;
+        // a-z left to the caller
+        std::string beyond = c.in;
+        xucommon::UpperLettersBeyondAscii(beyond.data(), beyond.size());
+        for (std::size_t i = 0; i < beyond.size(); ++i) {
+            if (c.in[i] >= 'a' && c.in[i] <= 'z') {
+                EXPECT_EQ(beyond[i], c.in[i]) << c.in;
+            }
+        }
+    }
+}
 
 struct JustifyCase
 {

@@ -15,11 +15,12 @@ namespace xutest {
 
 namespace fs = std::filesystem;
 
-ScriptedConsole::ScriptedConsole(const std::string& input) : m_in(std::tmpfile()), m_out(std::tmpfile())
+ScriptedConsole::ScriptedConsole(const std::string& input, xucommon::ConsoleInput kind)
+    : m_in(std::tmpfile()), m_out(std::tmpfile())
 {
     std::fwrite(input.data(), 1, input.size(), m_in);
     std::rewind(m_in);
-    xucommon::SetConsoleStreams(m_in, m_out);
+    xucommon::SetConsoleStreams(m_in, m_out, kind);
 }
 
 ScriptedConsole::~ScriptedConsole()

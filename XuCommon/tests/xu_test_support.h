@@ -3,6 +3,8 @@
 // the embedded SQL logged on to it.
 #pragma once
 
+#include "XuCommon.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,11 +14,13 @@
 
 namespace xutest {
 
-// The library's console reads `input` and writes into a buffer.
+// The library's console reads `input` and writes into a buffer: lines an
+// operator types, or an answer file's.
 class ScriptedConsole
 {
 public:
-    explicit ScriptedConsole(const std::string& input = {});
+    explicit ScriptedConsole(const std::string& input = {},
+                             xucommon::ConsoleInput kind = xucommon::ConsoleInput::Typed);
     ~ScriptedConsole();
     ScriptedConsole(const ScriptedConsole&) = delete;
     ScriptedConsole& operator=(const ScriptedConsole&) = delete;

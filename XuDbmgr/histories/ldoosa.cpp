@@ -50,6 +50,13 @@ void Both(Load& l, const std::string& text)
 [[noreturn]] void End(Load& l)
 {
     Sql().Commit();
+    // A file that grew while it was read: what it holds beyond was not read.
+    if (const std::string grown = xucommon::GrownFileText(l.inUnit, l.file); !grown.empty()) {
+        Msg(grown);
+        if (l.logUnit > 0)
+            xforc::Write(l.logUnit, "(a)", grown);
+        ++l.n.errors;
+    }
     const hist::Control& c = hist::ReaderControl();
     const std::pair<const char*, int> lines[] = {
         {" Number of NEW Location wells         = ", l.n.newLocation},

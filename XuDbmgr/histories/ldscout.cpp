@@ -48,6 +48,12 @@ void End(Load& l)
 {
     if (!l.failed)
         Indexes(l);
+    // A file that grew while it was read: what it holds beyond was not read.
+    if (const std::string grown = xucommon::GrownFileText(l.inUnit, l.file); !grown.empty()) {
+        Msg(grown);
+        Log(l, grown);
+        ++l.n.errors;
+    }
     const std::pair<const char*, int> lines[] = {
         {" Number of NEW Location wells         = ", l.n.newLocation},
         {" Number of drilling wells             = ", l.n.drilling},

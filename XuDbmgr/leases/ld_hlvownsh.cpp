@@ -150,6 +150,10 @@ void OwnershipLoad::AskFile(Load& load, bool first)
         // The typed name without its own three-letter code, then the pass's.
         const std::string base =
             m_answer.size() > 3 ? m_answer.substr(0, m_answer.size() - 3) + FindOption(load.mode)->code : "";
+        const std::vector<std::string> read =
+            load.mode == 1 ? std::vector<std::string>{".dbf", ".shp", ".shx"} : std::vector<std::string>{".dbf"};
+        if (!base.empty() && !ReadableInput(base, read))
+            continue;
         if (!base.empty()) {
             load.files = {base};
             Confirmation(load.files);

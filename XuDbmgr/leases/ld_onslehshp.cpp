@@ -275,6 +275,8 @@ bool Pass(int selection)
         InputDialogue dialogue;
         dialogue.coords = CoordQuestions::None;
         dialogue.blankAfterLines = false;
+        if (load.mode == kLessees)
+            dialogue.extensions = {".dbf"};
         AskInputFiles(load, dialogue);
         OpenLog(load, "_HALVIK.LOG", " Loading ARCINFO Shape Files Data...");
         RecordsLine("State /  County           ", load.refnumBase);

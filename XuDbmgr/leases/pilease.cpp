@@ -311,6 +311,9 @@ void Load(Run& r)
             SqlFailure(r);
         afterLease = true;
     }
+    // A file that grew while it was read: what it holds beyond was not read.
+    if (const std::string grown = xucommon::GrownFileText(r.inputUnit, r.inputFile); !grown.empty())
+        Msg(grown);
 }
 
 void Counts(const Run& r)

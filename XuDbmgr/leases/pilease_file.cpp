@@ -36,14 +36,6 @@ std::string LeftJustified(std::string_view text)
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 // The field's characters other than commas, at most 18 of them.
 std::string WithoutCommas(std::string_view field)
 {
@@ -132,7 +124,7 @@ LeaseValues ParseLease(std::string_view line)
     const std::string producing = TrimRight(LeftJustified(field(8)));
     if (!producing.empty())
         status = status + " " + producing;
-    v.status = Upper(TrimRight(Cut(status, kStatusWidth)));
+    v.status = xucommon::UpperText(TrimRight(Cut(status, kStatusWidth)));
 
     v.effective = EffectiveDate(field(7));
     v.acres = Real(Cut(WithoutCommas(field(5)), 10), "(f10.4)");
@@ -172,7 +164,7 @@ bool LeaseNumbers::Next(const std::string& number, std::string& unique)
     if (count > 0)
         entry = (number + static_cast<char>('A' + count - 1)).substr(0, kNumberWidth);
     m_seen.push_back(entry);
-    unique = Upper(TrimRight(entry));
+    unique = xucommon::UpperText(TrimRight(entry));
     return true;
 }
 

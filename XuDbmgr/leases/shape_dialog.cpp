@@ -66,8 +66,24 @@ void Confirmation(const std::vector<std::string>& files)
 
 namespace {
 
-// The names of one pass: one, or several until an empty answer.
-std::vector<std::string> AskNames(int maxFiles)
+} // namespace
+
+bool ReadableInput(const std::string& name, const std::vector<std::string>& extensions)
+{
+    for (const std::string& ext : extensions) {
+        if (const std::string why = xucommon::UnreadableFile(name + ext); !why.empty()) {
+            Msg(" *** " + why + " ***");
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The names of one pass: one, or several until an empty answer; a name
+// whose files cannot be read is said and asked again.
+std::vector<std::string> AskNames(int maxFiles, const std::vector<std::string>& extensions)
 {
     std::vector<std::string> files;
     for (;;) {
@@ -77,6 +93,9 @@ std::vector<std::string> AskNames(int maxFiles)
         const std::string text = detail::Trim(name.View());
         if (typed == 0 || text.empty())
             break;
+        // Checked here, not first when the load opens the files.
+        if (!ReadableInput(text, extensions))
+            continue;
         files.push_back(text);
         if (maxFiles == 1)
             break;
@@ -173,7 +192,7 @@ void AskInputFiles(Load& load, const InputDialogue& d)
         CoordinateQuestions(load, d.coords);
         for (const std::string& line : d.fileLeadLines)
             Msg(line);
-        load.files = AskNames(d.maxFiles);
+        load.files = AskNames(d.maxFiles, d.extensions);
         if (!load.files.empty()) {
             Confirmation(load.files);
             if (detail::AskWord(" Input files ok ? ", 1) == 1)

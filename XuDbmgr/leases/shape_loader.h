@@ -183,6 +183,8 @@ struct InputDialogue
     std::vector<std::string> leadLines;     // before the guidance lines
     std::vector<std::string> noteLines;     // after the guidance lines (and the blank line)
     std::vector<std::string> fileLeadLines; // before the file-name question
+    // The files of a name the pass reads, each checked at the question.
+    std::vector<std::string> extensions = {".shp", ".dbf", ".shx"};
 };
 
 // The confirmation block of the input names, up to the blank line before
@@ -192,6 +194,9 @@ void Confirmation(const std::vector<std::string>& files);
 // The input files, their confirmation and the repetition; an empty list
 // that the operator does not want to retry stops the run.
 void AskInputFiles(Load& load, const InputDialogue& dialogue);
+// Whether every file of an input name (the name and each extension) can be
+// read; what keeps one from it is said.
+bool ReadableInput(const std::string& name, const std::vector<std::string>& extensions);
 
 // ---------------------------------------------------------------- tables (shape_tables.cpp)
 

@@ -187,6 +187,11 @@ void InputFiles(Run& r)
             const std::string file = name.Trimmed();
             if (typed == 0 || file.empty())
                 break;
+            // A file that cannot be read is said here and asked again.
+            if (const std::string why = xucommon::UnreadableFile(file); !why.empty()) {
+                Msg(" *** " + why + " ***");
+                continue;
+            }
             r.files.push_back(file);
             if (static_cast<int>(r.files.size()) == kMaxFiles)
                 Msg(" - You have reached the maximum number(50) of input files -");

@@ -3,6 +3,7 @@
 // culture classes.
 #include "land_file.h"
 
+#include "XuCommon.h"
 #include "xforc.h"
 
 #include <algorithm>
@@ -67,10 +68,7 @@ std::string Record(std::string_view line)
 {
     std::string r(line.substr(0, std::min(line.size(), kRecordWidth)));
     r.resize(kRecordWidth, ' ');
-    const std::size_t n = xforc::LenTrim(r);
-    for (std::size_t i = 0; i < n; ++i)
-        if (r[i] >= 'a' && r[i] <= 'z')
-            r[i] = static_cast<char>(r[i] - 'a' + 'A');
+    xucommon::UpperLetters(r.data(), xforc::LenTrim(r));
     return r;
 }
 

@@ -330,6 +330,9 @@ void LoadRun(Run& r)
         r.records = 0;
         std::fill(std::begin(r.points), std::end(r.points), 0L);
         const bool loaded = LoadFile(r, unit, file, number);
+        // A file that grew while it was read: what it holds beyond was not read.
+        if (const std::string grown = xucommon::GrownFileText(unit, file); !grown.empty())
+            ToConsole({grown});
         freelun(&unit);
         if (!loaded) {
             if (r.fatal || r.endNow)

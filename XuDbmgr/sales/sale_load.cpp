@@ -265,6 +265,22 @@ int SaleLoad::Run()
         SetLoadFailed();
         return 1;
     }
+    // The tables this run makes go again when it ends before its rows are
+    // committed (a file that cannot be read, a fatal record, a No).
+    struct Made
+    {
+        SaleLoad& load;
+        Table first, second;
+        bool keep = false;
+        ~Made()
+        {
+            if (keep)
+                return;
+            for (const Table* t : {&first, &second})
+                if (!t->exists)
+                    load.DropMade(*t);
+        }
+    } made{*this, m_first, m_second};
     if (!Create() || !m_ops.Prepare())
         return lease::FailedOperation();
     if (const int status = Prepare(); status != kGoOn)
@@ -276,12 +292,26 @@ int SaleLoad::Run()
     detail::Sql().Commit();
     if (detail::SqlFailed())
         return lease::FailedOperation();
+    made.keep = true;
     if (!Indexes())
         return 1;
     detail::Sql().Commit();
     Summary();
     m_ops.ShowList();
     return 0;
+}
+
+void SaleLoad::DropMade(const Table& t)
+{
+    bool there = false;
+    if (!lease::TableExists(m_ds + detail::Lower(t.suffix), there) || !there)
+        return;
+    detail::Sql().ExecuteImmediate("drop table " + t.name);
+    if (detail::SqlFailed())
+        return;
+    if (t.sequence)
+        detail::Sql().ExecuteImmediate("drop sequence " + t.name + "_seq");
+    Msg(" *** The table " + t.name + " that this load made is dropped again: the load did not complete ***");
 }
 
 int SaleLoad::ReadNameTables(const std::function<std::string(int code)>& companyError,
@@ -308,8 +338,19 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
             m_fatal = readError(s.code);
             return false;
         }
-        if (s.IsEnd())
+        if (s.IsEnd()) {
+            // The sale loads whole or not at all: a file whose end is no end
+            // of its own (it grew while it was read, or its last line has no
+            // line end) may lack tracts, or hold the last one cut.
+            if (const std::string cut = xucommon::CutAtEnd(m_acreageUnit, "sale"); !cut.empty()) {
+                m_fatal = " FATAL ERROR : the sale acreage file " + m_p.acreageFile + " is not loaded: " + cut;
+                if (const std::string grown = xucommon::GrownFileText(m_acreageUnit, m_p.acreageFile);
+                    !grown.empty())
+                    Msg(grown);
+                return false;
+            }
             return true;
+        }
         m_fatal = RefusedTract(record.View());
         if (!m_fatal.empty())
             return false;

@@ -135,18 +135,25 @@ int AskSaleDate()
     return date;
 }
 
-// A file name, asked until a file of that name exists.
+// A file name, asked until a file of that name can be read: a folder or a
+// file that does not open is said at the question too, before any table
+// of the load is made (the existence test alone let them by).
 void AskFile(xforc::Char<80>& file, const std::string& what, const char* defaultName, const std::string& missing)
 {
     for (;;) {
         xforc::Char<80> answer;
         AskText(" Enter " + what + " : [ " + defaultName + " ] ", answer.F(), defaultName, true);
         const std::string name = detail::Trim(answer.View());
-        if (!name.empty() && xforc::InquireFile(name).exists) {
-            file = name;
-            return;
+        if (name.empty() || !xforc::InquireFile(name).exists) {
+            Msg(missing + name);
+            continue;
         }
-        Msg(missing + name);
+        if (const std::string why = xucommon::UnreadableFile(name); !why.empty()) {
+            Msg(" *** " + why + " ***");
+            continue;
+        }
+        file = name;
+        return;
     }
 }
 

@@ -119,6 +119,13 @@ bool Console(char* path, bool save)
             Msg(" ** Error : File not found **");
             continue;
         }
+        if (!save) {
+            // A folder or a file that does not open, said at the question.
+            if (const std::string why = xucommon::UnreadableFile(name); !why.empty()) {
+                Msg(" *** " + why + " ***");
+                continue;
+            }
+        }
         if (save && exists && AskWord(" " + name + " exists.  Overwrite it ?", 0) != 1)
             continue;
         CopyPath(path, std::filesystem::absolute(native, ec).string());

@@ -4,6 +4,7 @@
 // and the home folder.  Nothing here is exported.
 #pragma once
 
+#include "XuCommon.h"
 #include "XuDbmgr.h"
 #include "kvesql.h"
 #include "ora_lock.h"
@@ -53,8 +54,9 @@ inline std::string_view TextView(std::string_view field)
     return field.substr(0, xforc::TextLength(field));
 }
 std::string Upper(std::string_view text);
-// The field's letters a-z upper-cased where they stand.  (Inline: the
-// loaders upper-case most fields of every record.)
+// The field's letters upper-cased where they stand: a-z here, the letters
+// beyond ASCII by the loaders' one rule (xucommon::UpperLetters).  (Inline:
+// the loaders upper-case most fields of every record, and most are ASCII.)
 inline void UpperInPlace(xforc::Field field)
 {
     char* p = field.Data();
@@ -90,6 +92,8 @@ inline void UpperInPlace(xforc::Field field)
             if (p[i] >= 'a' && p[i] <= 'z')
                 p[i] = static_cast<char>(p[i] - 'a' + 'A');
     }
+    if (!kvora::IsAscii(std::string_view(p, n)))
+        xucommon::UpperLettersBeyondAscii(p, n);
 }
 
 std::string Lower(std::string_view text);

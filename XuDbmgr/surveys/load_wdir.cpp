@@ -363,6 +363,12 @@ bool ExistingSurvey(const mms::Survey& s, int& oldRefnum, bool& failed)
 // Step 15: the end of a pass.
 Outcome EndOfPass()
 {
+    // A file that grew while it was read: what it holds beyond was not read.
+    if (g_frame.unit > 0) {
+        const std::string grown = xucommon::GrownFileText(g_frame.unit, xforc::InquireUnit(g_frame.unit).name);
+        if (!grown.empty())
+            Msg(grown);
+    }
     ReleaseUnit();
     Msg(detail::Formatted("(1x,'Total wells processed : ',i4,a)", g_frame.wells, xforc::kNul));
     Sql().Commit();
@@ -398,6 +404,12 @@ Outcome Pass()
         return Outcome::Return;
     }
     mms::Survey& survey = g_reader.survey();
+    // Its records may go on in what the file did not hold yet.
+    if (const std::string cut = xucommon::CutAtEnd(g_frame.unit, "survey"); !cut.empty()) {
+        Msg(" *** The survey of API Number " + detail::Trim(survey.header.wellId) + " was not loaded: " + cut + " ***",
+            1);
+        return EndOfPass();
+    }
     WellPlace place;
     if (!LookUpWell(survey, place))
         return SqlError();

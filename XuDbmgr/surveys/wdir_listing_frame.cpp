@@ -242,6 +242,14 @@ Outcome RunPass(const ListingFormat& f)
     case ReadResult::Done:
         break;
     }
+    // A listing whose end is no end of the file's may lack stations.
+    if (const std::string cut = xucommon::CutAtEnd(g_pass.unit, "survey"); !cut.empty()) {
+        Msg(" *** The survey of " + g_pass.wellId + " was not loaded: " + cut + " ***", 1);
+        if (const std::string grown = xucommon::GrownFileText(g_pass.unit, xforc::InquireUnit(g_pass.unit).name);
+            !grown.empty())
+            Msg(grown);
+        return Abandon();
+    }
     if (!InsertHeader(f) || !InsertStations())
         return SqlError();
     Sql().Commit();

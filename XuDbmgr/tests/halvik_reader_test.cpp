@@ -437,11 +437,29 @@ TEST(HalvikReader, FieldErrorsAreNotedForTheLoaderAndCoordinatesKeepTheirDigits)
     const Reading read = ReadAll({r.text});
     ASSERT_EQ(read.wells.size(), 1u);
     EXPECT_EQ(read.notes[0].fieldErrors,
-              (std::vector<std::string>{" *** INTERNAL read ERROR on depth *** ERR =  109",
-                                        " *** INTERNAL read ERROR on elev *** ERR =  109"}));
+              (std::vector<std::string>{" *** INTERNAL read ERROR on depth *** ERR =  109 in line 1 of the file",
+                                        " *** INTERNAL read ERROR on elev *** ERR =  109 in line 1 of the file"}));
     EXPECT_EQ(xudbmgr::wellcomp.precise_coords[1], 28.98582);
     EXPECT_EQ(xudbmgr::wellcomp.precise_coords[0], -89.64163);
     EXPECT_EQ(xudbmgr::wellcomp.precise_coords[3], 28.98582);
+}
+
+// A line far longer than a record (10,000 characters): the field error
+// names its line and says what is wrong with it.
+TEST(HalvikReader, AFieldErrorOfALineLongerThanARecordSaysSo)
+{
+    Rec first = Header();
+    Rec second = Header();
+    second.At(2, "177054000200");
+    std::string line = second.text + std::string(10000 - second.text.size(), 'X');
+    line.replace(261, 15, "29X2540917X1690"); // bottom columns that do not read
+    const Reading read = ReadAll({first.text, line});
+    ASSERT_EQ(read.wells.size(), 2u);
+    EXPECT_EQ(read.notes[1].fieldErrors,
+              (std::vector<std::string>{" *** INTERNAL read ERROR on bottom locations *** ERR =  109 in line 2 of "
+                                        "the file, whose text runs to column 10000: a HALVIK record has 276 columns,"
+                                        " and those after them are not read"}));
+    EXPECT_NE(read.console.find(read.notes[1].fieldErrors[0] + "\n"), std::string::npos) << read.console;
 }
 
 } // namespace
@@ -516,10 +534,11 @@ TEST(HalvikReader, UnsoundWellFindsTheByteAnywhereInAField)
 }
 
 // Letters a-z upper-cased in fields of every width, whatever stands
-// around them.
+// around them, eight bytes at a time as one by one; the letters beyond
+// ASCII by the loaders' rule (its cases are in XuCommon's tests).
 TEST(HalvikReader, UpperCasingReachesEveryLetterOfAField)
 {
-    const std::string sample = "ab{Zz`9 \xe9\xc3\xa9yQ@[m~a\x7f\x80kq";
+    const std::string sample = "ab{Zz`9 \xe9\xc3\xa9yQ@[m~a\x7f\x80kq caf\u00e9 \u00f1and\u00fa";
     for (std::size_t width = 0; width <= sample.size(); ++width) {
         for (std::size_t from = 0; from + width <= sample.size(); ++from) {
             std::string text = sample.substr(from, width);
@@ -527,6 +546,7 @@ TEST(HalvikReader, UpperCasingReachesEveryLetterOfAField)
             for (char& c : expected)
                 if (c >= 'a' && c <= 'z')
                     c = static_cast<char>(c - 'a' + 'A');
+            xucommon::UpperLettersBeyondAscii(expected.data(), expected.size());
             xudbmgr::detail::UpperInPlace(xforc::Field(text.data(), text.size()));
             EXPECT_EQ(text, expected) << width << " from " << from;
         }

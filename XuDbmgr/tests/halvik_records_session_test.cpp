@@ -106,6 +106,21 @@ protected:
         EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 1))) << s.output;
         EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 2)));
     }
+
+    // Names with letters beyond ASCII, in UTF-8 and in Windows-1252, are
+    // stored with every letter in upper case.
+    void NamesInUpperCaseWhole()
+    {
+        const Rec utf8 = RecordsHeader("177054000201", "caf\u00e9 p\u00e9trole \u00e9nergie")
+                             .At(81, "\u00f1and\u00fa bayou       ");
+        const Rec latin = RecordsHeader("177054000202", "m\xfcller \xf1" "and\xfa oil").At(81, "caf\xe9 ba\xff");
+        const Session s = Load("UPC", {utf8.text, latin.text});
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_EQ(this->Query("select h.well_id, op.operator, h.field_name from UPC_WELL_HDR h, UPC_OPERATORS op "
+                              "where op.code = h.operator_code order by h.well_id"),
+                  (Rows{{"177054000201", "CAF\u00c9 P\u00c9TROLE \u00c9NERGIE", "\u00d1AND\u00da BAYOU"},
+                        {"177054000202", "M\u00dcLLER \u00d1AND\u00da OIL", "CAF\u00c9 BA\u0178"}}));
+    }
 };
 
 using HalvikRecords = HalvikRecordsOn<DemoDatabase>;
@@ -119,6 +134,16 @@ TEST_F(HalvikRecords, Windows1252NamesAreStoredAsUtf8AndHighBytesInCodesAreRefus
 TEST_F(ServerHalvikRecords, Windows1252NamesAreStoredAsUtf8AndHighBytesInCodesAreRefused)
 {
     Windows1252Names();
+}
+
+TEST_F(HalvikRecords, NamesAreStoredWithEveryLetterInUpperCase)
+{
+    NamesInUpperCaseWhole();
+}
+
+TEST_F(ServerHalvikRecords, NamesAreStoredWithEveryLetterInUpperCase)
+{
+    NamesInUpperCaseWhole();
 }
 
 TEST_F(HalvikRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)
@@ -466,8 +491,13 @@ TEST_F(HalvikRecords, NumericFieldsAreStoredAsTheirColumnsReadThem)
         std::string sql = c.sql;
         sql.replace(sql.find(":r"), 2, refnum);
         EXPECT_EQ(Value(sql), c.expected) << c.name << " [" << c.text << "]";
-        EXPECT_EQ(Contains(errors, std::string(c.error ? c.error : "ERR =") + " for API : " + api), c.error != nullptr)
-            << c.name << "\n" << errors;
+        // the field error names the line of its record: the header, or the
+        // offsets after it
+        const std::string line = " in line " + std::to_string(2 * i + (c.column == 1015 ? 2 : 1)) + " of the file";
+        if (c.error)
+            EXPECT_TRUE(Contains(errors, c.error + line + " for API : " + api)) << c.name << "\n" << errors;
+        else
+            EXPECT_FALSE(Contains(errors, " of the file for API : " + api)) << c.name << "\n" << errors;
     }
 }
 

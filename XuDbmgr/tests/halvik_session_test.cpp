@@ -232,7 +232,7 @@ TEST_F(HalvikLoad, MalformedFilesGiveTheirLogLinesAndNoPartialWells)
         // Fields that do not convert are logged and counted too.
         {"halvik_bad_dates.dat", "BADDATES", 4,
          {{" Bad completion date of: ", 2}, {" Bad spud date of: ", 0},
-          {" *** INTERNAL read ERROR on date *** ERR =  109 for API : 177074000100", 1}},
+          {" *** INTERNAL read ERROR on date *** ERR =  109 in line 7 of the file for API : 177074000100", 1}},
          {{" *** INTERNAL read ERROR on date *** ERR =", 1}},
          0, 3, 0},
         {"halvik_bad_locations.dat", "BADLOCS", 3,

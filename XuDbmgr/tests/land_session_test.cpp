@@ -219,13 +219,16 @@ TEST_F(LandLoad, OutlinesWithoutTheirEndMarkAreDropped)
 
 TEST_F(LandLoad, FilesThatGiveNothingOrCannotBeOpened)
 {
+    // A file that cannot be read is said at its question and not listed.
     const Session s = Load({"land_no_items.dat", "missing.dat", "land_halvik.dat"});
-    EXPECT_NE(s.exitCode, 0);
-    EXPECT_TRUE(Contains(s.output, "  **** Error opening input file ****\n missing.dat")) << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** Input files that could not be opened were not loaded ***"));
+    EXPECT_TRUE(Contains(s.output, " Enter input filename  : [ no more ]  *** missing.dat could not be opened: file "
+                                   "not found ***\n"))
+        << s.output;
+    EXPECT_FALSE(Contains(s.output, "  **** Error opening input file ****")) << s.output;
+    EXPECT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Occurrences(s.output, "******* Input file does not contain Land data *****"), 1);
     EXPECT_EQ(Occurrences(s.output, "******* Input file does not contain T/R data"), 1);
-    EXPECT_TRUE(Contains(s.output, "Number of files processed :         3  of :         3"));
+    EXPECT_TRUE(Contains(s.output, "Number of files processed :         2  of :         2"));
     // The file that opened is loaded.
     EXPECT_EQ(Count("LAND_TRI"), 2);
     EXPECT_EQ(Count("LAND_CUI"), 3);

@@ -34,7 +34,7 @@ std::vector<std::string> WellAnswers(const std::string& dataset, const std::stri
 
 std::vector<std::string> OosaAnswers(const std::string& file, bool checkRun)
 {
-    std::vector<std::string> a = checkRun ? std::vector<std::string>{"1", "2", "", "", "", "1", file, "", "", "", "", ""}
+    std::vector<std::string> a = checkRun ? std::vector<std::string>{"1", "2", "", "", "", "", "1", file, "", "", "", "", ""}
                                           : std::vector<std::string>{"1", "2", "", "", "n", "n", "", file, "", "2", "n"};
     a.insert(a.end(), {"", "", "", "", ""});
     return a;

@@ -273,7 +273,7 @@ TEST_F(MmsLoad, StationsWithoutAnglesAreVertical)
 }
 
 // The format menu: an empty answer is the MMS loader; 0 calls no loader,
-// 5 and above say so; each returns to the directional menu.
+// 5 and above say so; each goes on to the closing question.
 TEST_F(MmsLoad, TheFormatMenuCallsTheChosenLoaderOrNone)
 {
     struct Case
@@ -289,8 +289,6 @@ TEST_F(MmsLoad, TheFormatMenuCallsTheChosenLoaderOrNone)
             a.push_back(s);
         if (c.mms)
             a.push_back("n"); // leave at the banner
-        else
-            a.push_back("4"); // leave the directional menu
         a.push_back("n");
         const Session s = Run(a);
         EXPECT_EQ(s.exitCode, 0) << c.answer << s.output;

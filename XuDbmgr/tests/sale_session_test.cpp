@@ -276,7 +276,8 @@ TEST_F(SaleLoad, LesseesAndBidHistoryNumberTheTractsAlike)
 }
 
 // Each malformed variant stops its load at the tract whose fault it reports; the
-// rows of the tracts before it are not kept.
+// rows of the tracts before it are not kept, and the new tables the load made
+// are dropped again.
 TEST_F(SaleLoad, MalformedFilesLoadNothing)
 {
     const struct
@@ -319,7 +320,11 @@ TEST_F(SaleLoad, MalformedFilesLoadNothing)
         EXPECT_NE(s.exitCode, 0) << c.prebid;
         EXPECT_TRUE(Contains(s.output, c.message)) << s.output;
         EXPECT_TRUE(Contains(s.output, " *** The load was rolled back: nothing of it was committed ***"));
-        EXPECT_EQ(Count(c.table), 0) << c.prebid;
+        EXPECT_TRUE(Contains(s.output, " *** The table TAMBRIN." + std::string(c.table) +
+                                           " that this load made is dropped again: the load did not complete ***"))
+            << s.output;
+        EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'SALE%'"), "0") << c.prebid;
+        EXPECT_EQ(Value("select count(*) from user_sequences where sequence_name like 'SALE%'"), "0") << c.prebid;
         EXPECT_EQ(Value("select count(*) from TAMBRIN.KVI_OPERATORS"), operators) << c.prebid;
         EXPECT_FALSE(Contains(s.output, "[Stop]")) << c.prebid;
         for (const Row& t : Query("select table_name from user_tables where table_name like 'SALE%'"))
@@ -338,7 +343,8 @@ TEST_F(SaleLoad, ACompanyNumberAbove5000EndsTheProgram)
     EXPECT_NE(s.exitCode, 0);
     EXPECT_TRUE(Contains(s.output, " Subscript for lessee is out of range. Should be atleast       6000")) << s.output;
     EXPECT_TRUE(Contains(s.output, "stop on error\n[Stop]"));
-    EXPECT_EQ(Count("SALE_LEH"), 0);
+    // the tables it made are dropped again
+    EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'SALE%'"), "0");
 }
 
 TEST_F(SaleLoad, ShortAcreageRecordsLoadWithoutRoyaltyTermOrBids)
@@ -610,13 +616,20 @@ TEST_F(SaleLoad, AccessModesGrantOnlyToTheUsersNamed)
         {"acc7", "ACC7", {"7"}, false},
         {"acc9", "ACC9", {"3 scott"}, true},
     };
+    bool first = true;
     for (const auto& c : cases) {
         std::vector<std::string> a = Start();
         Option(a, "3");
         a.push_back("");
         a.push_back(c.dataset);
         a.insert(a.end(), c.access.begin(), c.access.end());
-        Add(a, {"", "", "", "X", "Y", "", "9"});
+        Add(a, {"", "", ""});
+        // the names of the bidders the operator table lacks, asked once,
+        // and the note of the new names
+        if (first)
+            Add(a, {"X", "Y", ""});
+        first = false;
+        Add(a, {"9"});
         const Session s = Run(a);
         ASSERT_EQ(s.exitCode, 0) << s.output;
         const std::string upper = c.tables;

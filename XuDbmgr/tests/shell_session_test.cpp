@@ -2,6 +2,9 @@
 // the closing question and the ways the program ends.
 #include "xudbmgr_fixture.h"
 
+#include "kvfs.h"
+#include "ora_home.h"
+
 namespace xutest {
 
 namespace {
@@ -58,6 +61,23 @@ TEST_F(Shell, AnEmptyHostStringReachesTheDemoServiceAndAnUnknownOneAsksAgain)
     const Session s = Run({"", "tambrin", "NOWHERE", "", "tambrin", "", "13"});
     EXPECT_EQ(s.exitCode, 0);
     EXPECT_TRUE(Contains(s.output, "ORA-12154"));
+    EXPECT_EQ(Occurrences(s.output, " Login Error : Unable to connect to ORACLE"), 1);
+}
+
+// A service whose server does not answer: the logon names where it tried.
+TEST_F(Shell, AServiceWhoseServerDoesNotAnswerNamesItsHostAndPort)
+{
+    kvora::SetOracleHome(m_oracleHome);
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(kvora::ServicesFilePath(), text));
+    text += "GONE.WORLD = (DESCRIPTION = (ADDRESS = (HOST = " + m_folder + "/no-server)(PORT = 5433))"
+            "(CONNECT_DATA = (DATABASE = tambrin)))\n";
+    ASSERT_TRUE(kvfs::WriteFileAtomic(kvora::ServicesFilePath(), text));
+    const Session s = Run({"", "tambrin", "GONE", "", "tambrin", "", "13"});
+    EXPECT_EQ(s.exitCode, 0);
+    EXPECT_TRUE(Contains(s.output, "ERROR-ORA-12541: TNS:no listener: no server answers at " + m_folder +
+                                       "/no-server port 5433"))
+        << s.output;
     EXPECT_EQ(Occurrences(s.output, " Login Error : Unable to connect to ORACLE"), 1);
 }
 

@@ -225,21 +225,29 @@ TEST_F(WellFormats, AWellShapeDatasetWithoutOperatorTableUsesTheSharedOne)
               (Rows{{"17001001230000", "BAYOU STATE OIL"}, {"42001005670000", "LONE STAR PETROLEUM"}}));
 }
 
-TEST_F(WellFormats, AShapefileThatCannotBeOpenedFailsTheLoad)
+TEST_F(WellFormats, AShapefileThatCannotBeOpenedIsSaidAtItsQuestion)
 {
-    // No shapefile at all: reported, nothing loaded, a failed load.
+    // No shapefile at all: said at the question, which asks again; no more
+    // names, nothing loaded.
+    const std::string question = " Enter input SHAPE filename (no extension) : [ no more ]  *** ";
     Session s = Answers({"8", "6", "WSH", "", m_folder + "/missing", "", "", "", "", "n"});
-    EXPECT_EQ(s.exitCode, 1) << s.output;
-    EXPECT_TRUE(Contains(s.output, " **** Error opening input file ****"));
+    EXPECT_TRUE(Contains(s.output, question + m_folder + "/missing.shp could not be opened: file not found ***\n"))
+        << s.output;
     EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
     EXPECT_EQ(Count("WSH_WELL_HDR"), 0);
-    // A shapefile without its table: the program ends with exit code 1.
+    // A shapefile without its table, and a folder: the same.
     for (const char* ext : {".shp", ".shx"})
         std::filesystem::copy_file(DataFile("wellshape") + ext, m_folder + "/notable" + ext);
-    s = Answers({"8", "6", "WSH", "n", m_folder + "/notable", ""});
-    EXPECT_EQ(s.exitCode, 1);
-    EXPECT_TRUE(Contains(s.output, "DBFOpen(" + m_folder + "/notable.dbf,\"r\") failed."));
-    EXPECT_EQ(Count("WSH_WELL_HDR"), 0);
+    std::filesystem::create_directory(m_folder + "/folder.shp");
+    for (const std::string& name : {std::string("notable"), std::string("folder")}) {
+        s = Answers({"8", "6", "WSH", "n", m_folder + "/" + name, ""});
+        EXPECT_TRUE(Contains(s.output, question + m_folder +
+                                           (name == "notable" ? "/notable.dbf could not be opened: file not found ***\n"
+                                                              : "/folder.shp is a folder, not a file ***\n")))
+            << s.output;
+        EXPECT_FALSE(Contains(s.output, "DBFOpen(")) << s.output;
+        EXPECT_EQ(Count("WSH_WELL_HDR"), 0);
+    }
 }
 
 TEST_F(WellFormats, TheOperatorTableBuilder)

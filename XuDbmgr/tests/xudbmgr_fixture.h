@@ -52,6 +52,10 @@ protected:
     int Start(const std::vector<std::string>& answers, const std::string& name = "console",
               const std::string& folder = "");
     Session Finish(int pid, const std::string& name = "console", const std::string& folder = "");
+    // The same with the program's standard input a pipe whose end to write
+    // `answers` gets (the caller writes its answers when it will, and closes
+    // it).
+    int StartPiped(int& answers, const std::string& name = "console", const std::string& folder = "");
     // Waits until the console of a started program holds `text`; false
     // when it ends or `seconds` pass first.
     bool WaitForOutput(int pid, const std::string& text, double seconds, const std::string& name = "console",
@@ -83,6 +87,11 @@ protected:
     std::string m_folder;
     std::string m_oracleHome;
     std::unique_ptr<kvora::Session> m_session;
+
+private:
+    // The program in `where`, its input the file `input` or the descriptor
+    // `inputFd` (when not -1), its console into `name`.out there.
+    int Spawn(const std::string& input, int inputFd, const std::string& name, const std::string& where);
 };
 
 // DemoDatabase on the test server.

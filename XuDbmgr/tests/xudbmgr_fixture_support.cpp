@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -156,12 +157,31 @@ int DemoDatabase::Start(const std::vector<std::string>& answers, const std::stri
 {
     const std::string where = folder.empty() ? m_folder : folder;
     const std::string input = where + "/" + name + ".in";
-    const std::string output = where + "/" + name + ".out";
     {
         std::ofstream in(input, std::ios::binary);
         for (const std::string& a : answers)
             in << a << '\n';
     }
+    return Spawn(input, -1, name, where);
+}
+
+int DemoDatabase::StartPiped(int& answers, const std::string& name, const std::string& folder)
+{
+    int fds[2] = {-1, -1};
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+        return -1;
+    }
+    ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    const int pid = Spawn("", fds[0], name, folder.empty() ? m_folder : folder);
+    ::close(fds[0]);
+    answers = fds[1];
+    return pid;
+}
+
+int DemoDatabase::Spawn(const std::string& input, int inputFd, const std::string& name, const std::string& where)
+{
+    const std::string output = where + "/" + name + ".out";
     // The program's environment: the registry file of the folder, and no
     // display (the file pickers ask on the console).
     std::vector<std::string> env;
@@ -181,7 +201,10 @@ int DemoDatabase::Start(const std::vector<std::string>& answers, const std::stri
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    if (inputFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, inputFd, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawn_file_actions_addchdir_np(&actions, where.c_str());

@@ -1,6 +1,7 @@
 // The record sources of the tops and velocity readers.
 #include "line_source.h"
 
+#include "XuCommon.h"
 #include "xforc.h"
 
 namespace xudbmgr {
@@ -35,6 +36,11 @@ int UnitSource::Next(std::string& record)
 void UnitSource::Back()
 {
     xforc::Backspace(m_unit);
+}
+
+std::string UnitSource::CutAtEnd(std::string_view item) const
+{
+    return xucommon::CutAtEnd(m_unit, item);
 }
 
 } // namespace xudbmgr

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xudbmgr {
@@ -19,6 +20,9 @@ public:
     virtual ~LineSource() = default;
     virtual int Next(std::string& record) = 0;
     virtual void Back() = 0;
+    // Why the item whose records the reads just gave may be cut by the end
+    // of the file (xucommon::CutAtEnd); empty for one that is whole.
+    virtual std::string CutAtEnd(std::string_view /*item*/) const { return std::string(); }
 };
 
 // A LineSource over lines held in memory.
@@ -42,6 +46,7 @@ public:
     UnitSource(int unit, std::size_t width) : m_unit(unit), m_width(width) {}
     int Next(std::string& record) override;
     void Back() override;
+    std::string CutAtEnd(std::string_view item) const override;
 
 private:
     int m_unit;

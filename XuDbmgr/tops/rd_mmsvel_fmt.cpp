@@ -417,6 +417,11 @@ void Loader::Surveys()
             SetLoadFailed();
             continue;
         }
+        // Its points may go on in what the file did not hold yet.
+        if (const std::string cut = in.CutAtEnd("well"); !cut.empty()) {
+            Say(" *** The well " + s.api + " was not loaded: " + cut + " ***", 1);
+            continue;
+        }
         bool skipped = false;
         if (!WriteSurvey(s, skipped)) {
             SqlError(s.api);
@@ -431,6 +436,8 @@ void Loader::Finish()
     Say(" Vel Input Complete . . .");
     Say(detail::Formatted("(a,i6)", " Total number of wells entered  ---> ", m_loaded));
     Say(" Finished Loading Vels for File : " + m_file);
+    if (const std::string grown = xucommon::GrownFileText(m_input, m_file); !grown.empty())
+        Say(grown);
     Sql().Commit();
     Msg(" Building index table . . .");
     if (m_tablespace.empty()) {

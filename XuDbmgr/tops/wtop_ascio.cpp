@@ -303,7 +303,14 @@ void Load::Loop(const Defaults& defaults)
             Msg("[Stop]");
             throw xforc::StopRequest(0);
         }
-        if (s == Status::Well && w.tooManyTops) {
+        const std::string cut = s == Status::Well ? in.CutAtEnd("well") : std::string();
+        if (!cut.empty()) {
+            // Its records may go on in what the file did not hold yet.
+            const std::string line = " *** The well " + w.apiRead + " was not loaded: " + cut + " ***";
+            Msg(line, 1);
+            if (xforc::Open(m_units.log, kLogFile).IsOk())
+                xforc::Write(m_units.log, "(a)", line);
+        } else if (s == Status::Well && w.tooManyTops) {
             Msg(detail::Formatted("(a,a,a,i4,a)", " *** Well ", w.apiRead, " has more than ",
                                   static_cast<int>(kMaxTops), " tops: it is not loaded ***"),
                 1);
@@ -335,6 +342,11 @@ void Load::Loop(const Defaults& defaults)
     }
     Msg(" Top Input Complete . . .");
     Msg(detail::Formatted("(a,i6)", " Total number of wells entered  ---> ", m_written));
+    if (const std::string grown = xucommon::GrownFileText(m_units.input, m_file); !grown.empty()) {
+        Msg(grown);
+        if (xforc::Open(m_units.log, kLogFile).IsOk())
+            xforc::Write(m_units.log, "(a)", grown);
+    }
     Sql().Commit();
     Finish();
 }

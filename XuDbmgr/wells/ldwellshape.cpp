@@ -180,11 +180,22 @@ bool FileName(Pass& p)
     Msg("  -- You will now be prompted to enter the input SHAPE file names --");
     Msg(" Please do not enter extension");
     Msg(" input files must contain the same units");
-    xforc::Char<80> name;
-    AskText(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), "", true);
-    p.file = Text(name.View());
-    if (p.file.empty())
-        return false;
+    // A name whose files cannot be read is said and asked again (here, not
+    // first when the load opens them).
+    for (bool readable = false; !readable;) {
+        xforc::Char<80> name;
+        AskText(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), "", true);
+        p.file = Text(name.View());
+        if (p.file.empty())
+            return false;
+        readable = true;
+        for (const char* ext : {".shp", ".dbf", ".shx"}) {
+            if (const std::string why = xucommon::UnreadableFile(p.file + ext); !why.empty() && readable) {
+                Msg(" *** " + why + " ***");
+                readable = false;
+            }
+        }
+    }
     Msg(" ");
     Msg("------------------ Confirm input files --------------");
     Msg("-------------------- Input filename -----------------");

@@ -133,12 +133,9 @@ void LogReaderNotes(Pass& p, int status)
 // read, said on the console and in the error log as one error.
 void SayGrown(Pass& p)
 {
-    const long long grown = xforc::InquireUnit(p.inUnit).grownSinceEnd;
-    if (grown <= 0)
+    const std::string text = xucommon::GrownFileText(p.inUnit, p.inFile);
+    if (text.empty())
         return;
-    const std::string text = " *** The file " + p.inFile + " grew by " + std::to_string(grown) +
-                             " bytes while it was read (another program writes it still): they were not loaded; load "
-                             "the file again once it is complete ***";
     Msg(text);
     xforc::Write(p.logUnit, "(a)", text);
     ++p.counters.errors;

@@ -65,10 +65,33 @@ std::string Code5(int code)
 }
 
 // A field that does not convert: its message, then the record in four lines.
+// Where the record being decoded stands in its file: its line, and the
+// length of its text there when that runs past the record's columns.
+struct Place
+{
+    long long line = 0;
+    std::size_t length = 0;
+};
+Place g_place;
+
+// " in line <n> of the file", and what is wrong with a line longer than a
+// record; empty when the line is not known.
+std::string PlaceText()
+{
+    if (g_place.line <= 0)
+        return std::string();
+    std::string text = " in line " + std::to_string(g_place.line) + " of the file";
+    if (g_place.length > static_cast<std::size_t>(kRecordWidth))
+        text += ", whose text runs to column " + std::to_string(g_place.length) + ": a HALVIK record has " +
+                std::to_string(kRecordWidth) + " columns, and those after them are not read";
+    return text;
+}
+
 void FieldError(const char* message, int code, const Record& rec)
 {
-    readers::LastReaderNotes().fieldErrors.push_back(std::string(message) + Code5(code));
-    Msg(std::string(message) + Code5(code));
+    const std::string text = std::string(message) + Code5(code) + PlaceText();
+    readers::LastReaderNotes().fieldErrors.push_back(text);
+    Msg(text);
     const std::string_view r = rec.View();
     Msg(std::string(r.substr(0, 80)));
     Msg(std::string(r.substr(80, 80)));
@@ -520,8 +543,11 @@ xforc::IoStatus ReadRecord(int unit, Record& rec)
 {
     static std::string line;
     const xforc::IoStatus s = xforc::ReadRecord(unit, line);
-    if (s.IsOk())
+    if (s.IsOk()) {
         rec = line;
+        g_place.line = xforc::InquireUnit(unit).line;
+        g_place.length = xforc::LenTrim(line);
+    }
     return s;
 }
 

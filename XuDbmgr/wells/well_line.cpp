@@ -142,16 +142,7 @@ std::string RefusedWellLine(const WellRecord& w)
 
 std::string CutWell(int inUnit, const WellRecord& w)
 {
-    const xforc::Inquiry q = xforc::InquireUnit(inUnit);
-    std::string why;
-    if (!q.endMet)
-        return why;
-    if (q.grownSinceEnd > 0)
-        why = "its records run to the end of the file, which grew while it was read: the well may have more records "
-              "after it";
-    else if (q.lastLineUnterminated)
-        why = "its records run to the end of the file, whose last line has no line end: the file may be cut inside "
-              "this well";
+    const std::string why = xucommon::CutAtEnd(inUnit, "well");
     if (!why.empty())
         detail::Msg(" *** The well of API Number " + detail::Trim(w.apinum.View()) + " was not loaded: " + why +
                     " ***");

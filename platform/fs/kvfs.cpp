@@ -17,7 +17,8 @@
 namespace kvfs {
 namespace {
 
-bool Exists(const std::string& p)
+// A path that leads to a file or folder (links followed).
+bool Leads(const std::string& p)
 {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0;
@@ -83,7 +84,7 @@ std::string NativePath(std::string_view path)
             continue;
         }
         std::string candidate = out.empty() || out.back() == '/' ? out + part : out + "/" + part;
-        if (resolving && part != "." && part != ".." && !Exists(candidate)) {
+        if (resolving && part != "." && part != ".." && !Leads(candidate)) {
             std::string folder = out.empty() ? "." : out;
             std::string found;
             if (FindNoCase(folder, part, found))
@@ -398,8 +399,9 @@ int SystemNoReplaceRename(const char* from, const char* to)
 NoReplaceRename g_noReplaceRename = SystemNoReplaceRename;
 
 // The target made with O_EXCL, so that a name taken meanwhile is not
-// overwritten; a part-copied target is removed.
-int CopyToNewFile(const std::string& from, const std::string& to)
+// overwritten; a part-copied target is removed.  A move removes the source
+// once the copy is whole.
+int CopyToNewFile(const std::string& from, const std::string& to, bool move)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -441,7 +443,8 @@ int CopyToNewFile(const std::string& from, const std::string& to)
         ::unlink(to.c_str());
         return error;
     }
-    ::unlink(from.c_str());
+    if (move)
+        ::unlink(from.c_str());
     return 0;
 }
 
@@ -454,7 +457,18 @@ int MoveNoReplace(const std::string& from, const std::string& to)
     const int error = errno;
     // the file system cannot rename without replacing
     if (error == EINVAL || error == ENOSYS || error == ENOTSUP)
-        return CopyToNewFile(from, to);
+        return CopyToNewFile(from, to, true);
+    return error;
+}
+
+int KeepUnderName(const std::string& from, const std::string& to)
+{
+    if (::link(from.c_str(), to.c_str()) == 0)
+        return 0;
+    const int error = errno;
+    // the file system has no hard links
+    if (error == EPERM || error == ENOTSUP || error == ENOSYS || error == EXDEV)
+        return CopyToNewFile(from, to, false);
     return error;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,49 +134,96 @@ private:
 // offsets.  Each member is written through an AtomicFile that the set takes
 // (Take) in place of its Commit; Commit() of the set then replaces them all:
 //   1. the members' temporaries are whole and synced (Take);
-//   2. the journal is written, through a temporary of its own: from here on
-//      the save counts as made;
-//   3. each temporary is renamed over its member, a member that was not
-//      written is removed, and the folders are synced;
-//   4. the journal is removed.
-// Recover() finishes a save that stopped after step 2 (it renames the
-// temporaries the journal names that are still there) and removes what a
-// save that stopped before it left: after a crash at any moment the members
-// are all as the last save before made them, or all as the stopped one
-// did.  Where a stopped save cannot be finished (its folder read-only since,
-// say), Recover() says which member is of which save.
-// From Open() to its end a set holds an exclusive lock (flock) on the
-// journal's folder, and Recover() takes it too: two processes never save or
-// recover one set at once.  Members are named by path; one that is a
-// symbolic link is written where the link points.
+//   2. files noted as damaged (KeepDamaged) get a second name beside them;
+//   3. the journal is written: from here on the save counts as made;
+//   4. each temporary is renamed over its member, a member that was not
+//      written is removed, the folders to remove go, the folders are synced;
+//   5. the journal is removed.
+// The journal names its files relative to its own folder, so that a folder
+// moved or restored elsewhere after a stop is finished where it is now.
+// Recover() finishes a save that stopped after step 3 (it renames the
+// temporaries the journal names that are still there; a member whose
+// temporary is gone must hold what the journal says it was given) and
+// removes what a save that stopped before it left: after a crash at any
+// moment the members are all as the last save before made them, or all as
+// the stopped one did.  Where a stopped save cannot be finished (its folder
+// read-only since, say, or a new file gone), Recover() says which member is
+// of which save.  A file of the journal's name that is no journal is never
+// written over or removed: a save then fails and says so.
+// The set locks the journal's folder (flock) only around the file work: the
+// recovery of Open(), Recover() and Commit(); two processes never commit or
+// recover one set at once, and nothing the user is asked waits inside the
+// lock.  A set that finds the folder locked waits, calling its wait handler
+// (who holds the lock, for how long it has waited), which can cancel.
+// Members are named by path; one that is a symbolic link is written where
+// the link points.
 class FileSet
 {
 public:
+    struct Names
+    {
+        std::string journal;
+        // written, or removed when not written, by a commit
+        std::vector<std::string> members;
+        // of the same set but left as they are by this set's commits; a
+        // stopped save's journal may name them
+        std::vector<std::string> others;
+        // folders a commit may remove (RemoveFolder): the older form of a member
+        std::vector<std::string> folders;
+        // where an earlier version kept the journal: finished and removed when
+        // it is a journal of these files, else left alone
+        std::string earlierJournal;
+    };
+    // What a waiting set is told: who holds the folder's lock (a program and
+    // its process, when the system says), and how long it has waited.
+    struct Wait
+    {
+        std::string folder;
+        std::string holder;
+        double seconds = 0.0;
+    };
+    // Called about every 50 ms while the folder is locked by another; false
+    // cancels the wait (the call then fails, "cancelled" in Error()).
+    using WaitHandler = std::function<bool(const Wait&)>;
+
+    explicit FileSet(Names names);
     FileSet(std::string journal, const std::vector<std::string>& members);
     // Without a Commit() the temporaries taken go and the members stay.
     ~FileSet();
     FileSet(const FileSet&) = delete;
     FileSet& operator=(const FileSet&) = delete;
 
-    // Locks the set and recovers it (a stopped save it cannot finish is
-    // replaced by this one's); false (Error()) when it cannot be locked.
+    void SetWaitHandler(WaitHandler handler) { m_wait = std::move(handler); }
+    // Recovers the set under its lock (a stopped save it cannot finish is
+    // replaced by this one's); false (Error()) when the folder cannot be
+    // locked or the wait was cancelled.
     bool Open();
     // Finishes `file` as the new content of its member; false, with
     // Error(), when it is no member or its writing failed.
     bool Take(AtomicFile& file);
     bool Holds(const std::string& path) const;
+    // A member the program could not read (the stamp it had then,
+    // StampOf): when a commit replaces or removes it unchanged since, it is
+    // kept beside itself as "<name>.damaged" (or "<name>.damaged-2" ...).
+    void KeepDamaged(const std::string& member, const std::string& stamp);
+    // A folder removed by the commit once the members are replaced.
+    void RemoveFolder(const std::string& folder);
     // Replaces the members (above); false with Error() when nothing was
-    // replaced, or, after step 2, when the save could not be finished (the
+    // replaced, or, after step 3, when the save could not be finished (the
     // next Recover() finishes it).
     bool Commit();
-    // True when Commit() failed after step 2: some members are new.
+    // True when Commit() failed after step 3: some members are new.
     bool Partly() const { return m_bPartly; }
     const std::string& Error() const { return m_error; }
+    // The damaged members a commit kept: each with the name it keeps now.
+    const std::vector<std::pair<std::string, std::string>>& KeptDamaged() const { return m_kept; }
 
     // Makes the set whole (above) under the set's lock.  False when a
     // stopped save cannot be finished, `error` then naming each member as
     // the one saved before or the one of the stopped save; `finished` says
-    // when a stopped save was finished.
+    // when a stopped save was finished, or a file of the journal's name is
+    // no journal and was left alone.
+    bool Recover(std::string* error, std::string* finished = nullptr);
     static bool Recover(const std::string& journal, const std::vector<std::string>& members, std::string* error,
                         std::string* finished = nullptr);
 
@@ -190,17 +238,48 @@ private:
     struct Member
     {
         std::string path;   // the file written: the member's path, or where its link points
+        std::string named;  // the member's path as given (absolute)
         std::string temp;   // its new content, once taken
         int fd = -1;        // the temporary, open and locked
+        long long size = 0, seconds = 0, nanoseconds = 0; // the temporary's size and time
+        unsigned long long hash = 0; // and its bytes' hash
+        std::string damaged; // the stamp of a damaged file to keep, or empty
     };
     void Discard();
+    // The folder's lock (waiting as above): a descriptor, or -1 with Error().
+    int Lock();
+    bool RecoverLocked(std::string* error, std::string* finished);
 
+    Names m_names;
     std::string m_journal;
     std::vector<Member> m_members;
-    int m_nLock = -1;
+    std::vector<std::string> m_folders;
+    WaitHandler m_wait;
     bool m_bPartly = false;
     std::string m_error;
+    std::vector<std::pair<std::string, std::string>> m_kept;
 };
+
+// Whether a name is in its folder (a link counts, wherever it leads).
+bool Exists(const std::string& path);
+// The local time ("YYYY-MM-DD HH:MM:SS") the latest written of the files
+// was last changed; empty when none is there.
+std::string TimeOf(const std::vector<std::string>& paths);
+// How a file stands: device, inode, size and time of its last change, the
+// file a link leads to; empty when it is not there.  Equal stamps: the file
+// is unchanged.
+std::string StampOf(const std::string& path);
+// Keeps a file the program could not read (its stamp then, StampOf) beside
+// itself as "<name>.damaged" (or "<name>.damaged-2" ...) before it is
+// replaced: true, with the name in `kept`, or with `kept` empty when the
+// file is not there or changed since; false (`error`) when it cannot be kept.
+bool KeepDamaged(const std::string& file, const std::string& stamp, std::string& kept, std::string& error);
+// What a save says of a damaged file it kept.
+std::string DamagedKeptText(const std::string& file, const std::string& kept);
+// A second name `to` for the file `from` (a hard link; a copy on file
+// systems without them), never replacing a file: 0, or the errno (EEXIST
+// when `to` is taken).
+int KeepUnderName(const std::string& from, const std::string& to);
 
 // One-shot form of AtomicFile.
 bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error = nullptr,

@@ -1,13 +1,21 @@
 // Files replaced together through a journal (kvfs.h, FileSet).  The journal
-// is a text file: its first line, then per member "put" with the temporary
-// and the member, or "remove" with the member, one path a line (a "\" and a
-// line end in a path written as "\\" and "\n"), then "end".
+// is a text file: its first line, then per member "put" with the name of the
+// temporary (in the folder of the file the member names), the member's path
+// relative to the journal's folder and the temporary's size and time
+// ("<bytes> <seconds> <nanoseconds> <FNV-1a hash>"), "remove" with the
+// member, or "folder"
+// with a folder to remove, one path a line (a "\" and a line end in a path
+// written as "\\" and "\n"), then "end".  It is written in place, never over
+// a file: one without its "end" was being written when the save stopped,
+// before anything was renamed.  The journals of the first version held
+// absolute paths and no sizes; they are still finished.
 #include "kvfs.h"
 #include "kvfs_p.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -17,6 +25,8 @@
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace kvfs {
@@ -24,7 +34,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFirstLine = "TAMBRIN FILE SET 1";
+const char* const kFirstLine = "TAMBRIN FILE SET 2";
+const char* const kFirstLineV1 = "TAMBRIN FILE SET 1";
+constexpr int kWaitPollMs = 50;
 
 FileSet::Step g_step = nullptr;
 
@@ -34,13 +46,19 @@ void AtStep(int step)
         g_step(step);
 }
 
+// A path made absolute, its links left as they are.
+std::string Absolute(const std::string& path)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return (error ? fs::path(path) : absolute).lexically_normal().string();
+}
+
 // One spelling of the file a member's path writes.
 std::string Resolved(const std::string& path)
 {
     const std::string target = LinkTarget(path);
-    std::error_code error;
-    const fs::path absolute = fs::absolute(target.empty() ? path : target, error);
-    return (error ? fs::path(path) : absolute).lexically_normal().string();
+    return Absolute(target.empty() ? path : target);
 }
 
 std::string FolderOf(const std::string& path)
@@ -54,22 +72,76 @@ std::string NameOf(const std::string& path)
     return fs::path(path).filename().string();
 }
 
-// The exclusive lock of a folder: a descriptor, or -1 (errno set).
-int LockFolder(const std::string& folder)
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+// Who holds the flock of the open folder `fd`: the program and process the
+// system lists for it, or empty when it lists none.
+std::string HolderOf(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return std::string();
+    char device[64];
+    std::snprintf(device, sizeof device, "%02x:%02x:%llu", ::major(st.st_dev), ::minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream words(line);
+        std::string number, kind, mode, access, pid, where;
+        words >> number >> kind;
+        if (kind == "->" || kind != "FLOCK")
+            continue;
+        words >> mode >> access >> pid >> where;
+        if (where != device)
+            continue;
+        std::string program;
+        std::ifstream comm("/proc/" + pid + "/comm");
+        std::getline(comm, program);
+        if (pid == std::to_string(::getpid()))
+            return (program.empty() ? std::string("this program") : program) + " (process " + pid +
+                   ", another window of this process)";
+        return (program.empty() ? std::string("a program") : program) + " (process " + pid + ")";
+    }
+    return std::string();
+}
+
+// The exclusive lock of a folder: a descriptor, or -1 (errno set; ECANCELED
+// when the wait handler gave up).
+int LockFolder(const std::string& folder, const FileSet::WaitHandler& wait)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    int rc = 0;
-    while ((rc = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return fd;
+        const int error = errno;
+        if (error != EWOULDBLOCK && error != EINTR) {
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
+        if (error == EWOULDBLOCK && wait) {
+            FileSet::Wait state;
+            state.folder = folder;
+            state.holder = HolderOf(fd);
+            state.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (!wait(state)) {
+                ::close(fd);
+                errno = ECANCELED;
+                return -1;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kWaitPollMs));
     }
-    if (rc != 0) {
-        const int saved = errno;
-        ::close(fd);
-        errno = saved;
-        return -1;
-    }
-    return fd;
 }
 
 std::string Escaped(const std::string& path)
@@ -98,42 +170,6 @@ std::string Unescaped(const std::string& line)
         }
     }
     return out;
-}
-
-struct Entry
-{
-    std::string temp; // empty: the member is removed
-    std::string path;
-};
-
-bool ReadJournal(const std::string& journal, std::vector<Entry>& entries)
-{
-    std::ifstream in(journal, std::ios::binary);
-    std::string line;
-    if (!std::getline(in, line) || line != kFirstLine)
-        return false;
-    while (std::getline(in, line)) {
-        Entry entry;
-        std::string path;
-        if (line == "end")
-            return true;
-        if (line == "put" && std::getline(in, entry.temp) && std::getline(in, path)) {
-            entry.temp = Unescaped(entry.temp);
-        } else if (line != "remove" || !std::getline(in, path)) {
-            return false;
-        }
-        entry.path = Unescaped(path);
-        if (entry.path.empty() || (line == "put" && entry.temp.empty()))
-            return false;
-        entries.push_back(entry);
-    }
-    return false;
-}
-
-bool Exists(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool IsFolder(const std::string& path)
@@ -188,71 +224,214 @@ void RemoveLeftOvers(const std::vector<std::string>& files)
     }
 }
 
-std::string TimeOf(const std::string& path)
+// A journal's entry, its paths made those of the set's files.
+struct Entry
 {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
-        return std::string();
-    std::tm local{};
-    ::localtime_r(&st.st_mtime, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
+    enum Kind { Put, Remove, Folder } kind = Put;
+    std::string path;  // the member as the set names it, or the folder
+    std::string temp;  // the temporary, for Put
+    bool stamped = false;
+    long long size = 0, seconds = 0, nanoseconds = 0;
+    unsigned long long hash = 0;
+};
 
-std::string Listed(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return text;
-}
+enum class Journal { None, Whole, Unfinished, Damaged, Foreign };
 
-// Finishes the save a journal records, under the set's lock.
-bool Finish(const std::string& journal, const std::vector<std::string>& members, std::string* error,
-            std::string* finished)
+// The set's files and folders (absolute) a journal may name.
+struct Family
 {
     std::vector<std::string> files;
-    for (const std::string& member : members)
-        files.push_back(Resolved(member));
-    files.push_back(Resolved(journal));
-    if (!Exists(journal)) {
-        RemoveLeftOvers(files);
+    std::vector<std::string> folders;
+};
+
+// The set's file a journal's path names: relative to the journal's folder
+// (second version), or, for the first version's absolute path, the file of
+// the set of that name where the journal is now.
+std::string FamilyFile(const Family& family, const std::string& folder, const std::string& written, bool first)
+{
+    for (const std::string& file : family.files) {
+        if (!first && Absolute((fs::path(folder) / written).string()) == file)
+            return file;
+        if (first && (written == Resolved(file) || NameOf(written) == NameOf(file) ||
+                      NameOf(written) == NameOf(Resolved(file))))
+            return file;
+    }
+    return std::string();
+}
+
+// Reads a journal into entries for the set's files; a journal naming any
+// other file is damaged.
+Journal ReadJournal(const std::string& journal, const Family& family, std::vector<Entry>& entries)
+{
+    std::ifstream in(journal, std::ios::binary);
+    if (!in)
+        return Journal::None;
+    std::string line;
+    if (!std::getline(in, line) || (line != kFirstLine && line != kFirstLineV1))
+        return Journal::Foreign;
+    const bool first = line == kFirstLineV1;
+    const std::string folder = FolderOf(journal);
+    // a line cut short is the end of a journal being written
+    const auto next = [&](std::string& text) { return std::getline(in, text) && !in.eof(); };
+    while (next(line)) {
+        Entry entry;
+        std::string path, temp;
+        if (line == "end")
+            return Journal::Whole;
+        if (line == "put") {
+            std::string stamp;
+            if (!next(temp) || !next(path) || (!first && !next(stamp)))
+                return Journal::Unfinished;
+            if (!first) {
+                std::istringstream numbers(stamp);
+                if (!(numbers >> entry.size >> entry.seconds >> entry.nanoseconds >> std::hex >> entry.hash))
+                    return Journal::Damaged;
+                entry.stamped = true;
+            }
+        } else if (line == "remove" || (!first && line == "folder")) {
+            entry.kind = line == "remove" ? Entry::Remove : Entry::Folder;
+            if (!next(path))
+                return Journal::Unfinished;
+        } else {
+            return Journal::Damaged;
+        }
+        path = Unescaped(path);
+        if (entry.kind == Entry::Folder) {
+            entry.path = Absolute((fs::path(folder) / path).string());
+            if (std::find(family.folders.begin(), family.folders.end(), entry.path) == family.folders.end())
+                return Journal::Damaged;
+        } else {
+            entry.path = FamilyFile(family, folder, path, first);
+            if (entry.path.empty())
+                return Journal::Damaged;
+        }
+        if (entry.kind == Entry::Put) {
+            // the temporary is one of the member's own, beside the file it names
+            const std::string name = NameOf(Unescaped(temp));
+            const std::string file = Resolved(entry.path);
+            if (!IsLeftOver(name, NameOf(file)) || name.compare(NameOf(file).size(), 4, ".tmp") != 0)
+                return Journal::Damaged;
+            entry.temp = (fs::path(FolderOf(file)) / name).string();
+        }
+        entries.push_back(entry);
+    }
+    return Journal::Unfinished;
+}
+
+// The FNV-1a hash of an open file's bytes; false when it cannot be read.
+bool HashOf(int fd, unsigned long long& hash)
+{
+    hash = 14695981039346656037ull;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0;
+        for (ssize_t i = 0; i < n; ++i)
+            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+        at += n;
+    }
+}
+
+// The file holds what the journal's entry gave it: its size and time (a
+// rename keeps them), or, where a copy changed the time, its bytes.
+bool HasStamp(const std::string& path, const Entry& entry)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || st.st_size != entry.size)
+        return false;
+    if (st.st_mtim.tv_sec == entry.seconds && st.st_mtim.tv_nsec == entry.nanoseconds)
+        return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    unsigned long long hash = 0;
+    const bool same = fd >= 0 && HashOf(fd, hash) && hash == entry.hash;
+    if (fd >= 0)
+        ::close(fd);
+    return same;
+}
+
+// Carries out a whole journal's entries; empty, or why one could not be.
+std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
+{
+    std::string reason;
+    done.assign(entries.size(), false);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        const std::string file = entry.kind == Entry::Folder ? entry.path : Resolved(entry.path);
+        std::string failed;
+        if (entry.kind == Entry::Remove) {
+            done[i] = ::unlink(file.c_str()) == 0 || errno == ENOENT;
+        } else if (entry.kind == Entry::Folder) {
+            std::error_code error;
+            if (IsFolder(file))
+                fs::remove_all(file, error);
+            done[i] = !IsFolder(file);
+            if (!done[i])
+                failed = file + ": " + (error ? error.message() : std::string("it cannot be removed"));
+        } else if (Exists(entry.temp)) {
+            done[i] = ::rename(entry.temp.c_str(), file.c_str()) == 0;
+        } else {
+            // a temporary that is gone was renamed before the stop: the file
+            // holds what it was given, unless that is lost
+            done[i] = !entry.stamped || HasStamp(file, entry);
+            if (!done[i])
+                failed = file + ": the new file the save wrote for it is gone";
+        }
+        if (!done[i] && failed.empty())
+            failed = file + ": " + std::strerror(errno);
+        if (!done[i] && reason.empty())
+            reason = failed;
+    }
+    for (const Entry& entry : entries)
+        SyncFolderOf(entry.path);
+    return reason;
+}
+
+// Finishes the save a journal records, under the set's lock.  `state` is
+// what the journal's file was.
+bool Finish(const std::string& journal, const Family& family, std::string* error, std::string* finished,
+            Journal* state = nullptr)
+{
+    std::vector<Entry> entries;
+    const Journal read = ReadJournal(journal, family, entries);
+    if (state)
+        *state = read;
+    if (read == Journal::None)
+        return true;
+    if (read == Journal::Foreign) {
+        if (finished)
+            *finished = "the file " + journal + " has the name of its saves' journal but is no journal: it is left "
+                                                "as it is";
         return true;
     }
-    const std::string when = TimeOf(journal);
-    std::vector<Entry> entries;
-    if (!ReadJournal(journal, entries)) {
+    const std::string when = TimeOf({journal});
+    if (read == Journal::Unfinished) {
+        // written up to a kill before any file was replaced
+        ::unlink(journal.c_str());
+        SyncFolderOf(journal);
+        return true;
+    }
+    if (read == Journal::Damaged) {
         if (error)
             *error = "a save of " + when + " stopped half way, and its journal " + journal +
                      " cannot be read: the files may be of two saves";
         return false;
     }
-    std::string reason;
-    for (const Entry& entry : entries) {
-        // a temporary that is gone was renamed before the stop
-        const bool done = entry.temp.empty()
-                              ? ::unlink(entry.path.c_str()) == 0 || errno == ENOENT
-                              : !Exists(entry.temp) || ::rename(entry.temp.c_str(), entry.path.c_str()) == 0;
-        if (!done && reason.empty())
-            reason = entry.path + ": " + std::strerror(errno);
-    }
-    for (const Entry& entry : entries)
-        SyncFolderOf(entry.path);
+    std::vector<bool> done;
+    const std::string reason = Carry(entries, done);
     if (reason.empty()) {
         ::unlink(journal.c_str());
         SyncFolderOf(journal);
-        RemoveLeftOvers(files);
         if (finished)
             *finished = "a save of " + when + " that stopped half way was finished";
         return true;
     }
     std::vector<std::string> saved, removed, before;
-    for (const Entry& entry : entries) {
-        if (!entry.temp.empty())
-            (Exists(entry.temp) ? before : saved).push_back(entry.path);
-        else
-            (Exists(entry.path) ? before : removed).push_back(entry.path);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string file = entries[i].kind == Entry::Folder ? entries[i].path : Resolved(entries[i].path);
+        (done[i] ? entries[i].kind == Entry::Put ? saved : removed : before).push_back(file);
     }
     if (error) {
         std::vector<std::string> parts;
@@ -270,13 +449,93 @@ bool Finish(const std::string& journal, const std::vector<std::string>& members,
     return false;
 }
 
+// The damaged file's name aside: "<name>.damaged", or the first of
+// "<name>.damaged-2" ... not taken; one that is this very file (kept by a
+// save that stopped before its journal) is taken again.
+std::string DamagedName(const std::string& file)
+{
+    const std::string stamp = StampOf(file);
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = file + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (!Exists(name) || StampOf(name) == stamp)
+            return name;
+    }
+    return std::string();
+}
+
 } // namespace
 
-FileSet::FileSet(std::string journal, const std::vector<std::string>& members)
-    : m_journal(Resolved(journal))
+bool Exists(const std::string& path)
 {
-    for (const std::string& member : members)
-        m_members.push_back({Resolved(member), std::string(), -1});
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string TimeOf(const std::vector<std::string>& paths)
+{
+    time_t last = 0;
+    bool found = false;
+    for (const std::string& path : paths) {
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0 && (!found || st.st_mtime > last)) {
+            last = st.st_mtime;
+            found = true;
+        }
+    }
+    if (!found)
+        return std::string();
+    std::tm local{};
+    ::localtime_r(&last, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::string StampOf(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return std::string();
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+bool KeepDamaged(const std::string& file, const std::string& stamp, std::string& kept, std::string& error)
+{
+    kept.clear();
+    if (stamp.empty() || StampOf(file) != stamp)
+        return true;
+    const std::string aside = DamagedName(file);
+    const int failed = aside.empty() ? EEXIST : Exists(aside) ? 0 : KeepUnderName(file, aside);
+    if (failed != 0) {
+        error = "the damaged file " + file + " cannot be kept beside it: " + std::strerror(failed);
+        return false;
+    }
+    kept = aside;
+    return true;
+}
+
+std::string DamagedKeptText(const std::string& file, const std::string& kept)
+{
+    return "The file " + file + " could not be read when it was opened. This save replaced it, and keeps it as " +
+           kept + ".";
+}
+
+FileSet::FileSet(Names names)
+    : m_names(std::move(names))
+    , m_journal(Absolute(m_names.journal))
+{
+    for (const std::string& member : m_names.members) {
+        Member entry;
+        entry.path = Resolved(member);
+        entry.named = Absolute(member);
+        m_members.push_back(entry);
+    }
+}
+
+FileSet::FileSet(std::string journal, const std::vector<std::string>& members)
+    : FileSet(Names{std::move(journal), members, {}, {}, {}})
+{
 }
 
 FileSet::~FileSet()
@@ -287,8 +546,6 @@ FileSet::~FileSet()
     for (Member& member : m_members)
         if (member.fd >= 0)
             ::close(member.fd);
-    if (m_nLock >= 0)
-        ::close(m_nLock);
 }
 
 void FileSet::SetStepHook(Step hook)
@@ -296,21 +553,75 @@ void FileSet::SetStepHook(Step hook)
     g_step = hook;
 }
 
+int FileSet::Lock()
+{
+    const int fd = LockFolder(FolderOf(m_journal), m_wait);
+    const int error = errno;
+    const std::string folder = FolderOf(m_journal);
+    if (fd < 0)
+        m_error = error == ECANCELED ? "the wait for the folder " + folder + " was cancelled"
+                                     : "the folder " + folder + " cannot be locked: " + std::strerror(error);
+    errno = error;
+    return fd;
+}
+
 bool FileSet::Open()
 {
-    if (m_nLock >= 0)
-        return true;
-    m_nLock = LockFolder(FolderOf(m_journal));
-    if (m_nLock < 0) {
-        m_error = "the folder " + FolderOf(m_journal) + " cannot be locked: " + std::strerror(errno);
-        return false;
+    std::string error;
+    return Recover(&error) || m_error.empty();
+}
+
+bool FileSet::Recover(std::string* error, std::string* finished)
+{
+    m_error.clear();
+    const int lock = Lock();
+    if (lock < 0) {
+        // a folder that cannot be opened holds no journal this process could read
+        const bool none = errno != ECANCELED && !Exists(m_journal);
+        if (none)
+            m_error.clear();
+        else if (error)
+            *error = m_error;
+        return none;
     }
-    std::vector<std::string> paths;
-    for (const Member& member : m_members)
-        paths.push_back(member.path);
-    // a stopped save that cannot be finished is replaced by this one
-    Finish(m_journal, paths, nullptr, nullptr);
-    return true;
+    const bool whole = RecoverLocked(error, finished);
+    ::close(lock);
+    return whole;
+}
+
+bool FileSet::RecoverLocked(std::string* error, std::string* finished)
+{
+    Family family;
+    for (const std::string& file : m_names.members)
+        family.files.push_back(Absolute(file));
+    for (const std::string& file : m_names.others)
+        family.files.push_back(Absolute(file));
+    for (const std::string& folder : m_names.folders)
+        family.folders.push_back(Absolute(folder));
+    bool whole = true;
+    if (!m_names.earlierJournal.empty()) {
+        // an earlier version's journal where it is one of these files'; its
+        // damage or foreign content leave it alone
+        std::vector<Entry> entries;
+        const std::string earlier = Absolute(m_names.earlierJournal);
+        std::ifstream in(earlier);
+        std::string line;
+        if (std::getline(in, line) && line == kFirstLineV1 &&
+            ReadJournal(earlier, family, entries) == Journal::Whole)
+            whole = Finish(earlier, family, error, finished);
+    }
+    whole = whole && Finish(m_journal, family, error, finished);
+    // the journals of earlier versions were written through temporaries
+    std::vector<std::string> files = {m_journal};
+    if (!m_names.earlierJournal.empty())
+        files.push_back(Absolute(m_names.earlierJournal));
+    for (const std::string& file : family.files) {
+        files.push_back(file);
+        files.push_back(Resolved(file));
+    }
+    if (whole)
+        RemoveLeftOvers(files);
+    return whole;
 }
 
 bool FileSet::Holds(const std::string& path) const
@@ -318,6 +629,21 @@ bool FileSet::Holds(const std::string& path) const
     const std::string resolved = Resolved(path);
     return std::any_of(m_members.begin(), m_members.end(),
                        [&](const Member& member) { return member.path == resolved; });
+}
+
+void FileSet::KeepDamaged(const std::string& member, const std::string& stamp)
+{
+    const std::string resolved = Resolved(member);
+    for (Member& m : m_members)
+        if (m.path == resolved)
+            m.damaged = stamp;
+}
+
+void FileSet::RemoveFolder(const std::string& folder)
+{
+    m_folders.push_back(Absolute(folder));
+    if (std::find(m_names.folders.begin(), m_names.folders.end(), folder) == m_names.folders.end())
+        m_names.folders.push_back(folder);
 }
 
 bool FileSet::Take(AtomicFile& file)
@@ -338,12 +664,24 @@ bool FileSet::Take(AtomicFile& file)
         m_error = file.Error();
         return false;
     }
+    struct stat st;
+    unsigned long long hash = 0;
+    if (::fstat(fd, &st) != 0 || !HashOf(fd, hash)) {
+        m_error = temp + ": " + std::strerror(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
     if (!member->temp.empty())
         ::unlink(member->temp.c_str());
     if (member->fd >= 0)
         ::close(member->fd);
     member->temp = std::move(temp);
     member->fd = fd;
+    member->size = st.st_size;
+    member->seconds = st.st_mtim.tv_sec;
+    member->nanoseconds = st.st_mtim.tv_nsec;
+    member->hash = hash;
     return true;
 }
 
@@ -358,76 +696,122 @@ void FileSet::Discard()
 
 bool FileSet::Commit()
 {
-    if (!Open())
+    m_kept.clear();
+    m_error.clear();
+    const int lock = Lock();
+    if (lock < 0) {
+        Discard();
         return false;
-    for (const Member& member : m_members) {
-        if (IsFolder(member.path)) {
-            m_error = member.path + " is a folder";
-            Discard();
-            return false;
-        }
     }
+    std::string stale;
+    RecoverLocked(&stale, nullptr);
+    const auto fail = [&](const std::string& error) {
+        m_error = error;
+        Discard();
+        ::close(lock);
+        return false;
+    };
+    // a stopped save that cannot be finished is replaced by this one
+    std::vector<Entry> entries;
+    switch (ReadJournal(m_journal, Family{}, entries)) {
+    case Journal::Foreign:
+        return fail("the file " + m_journal +
+                    " has the name of the save's journal but is no journal: it is left as it is, and nothing was "
+                    "saved");
+    case Journal::None:
+        break;
+    default:
+        ::unlink(m_journal.c_str());
+    }
+    for (const Member& member : m_members)
+        if (IsFolder(member.path))
+            return fail(member.path + " is a folder");
     AtStep(0);
+    for (const Member& member : m_members) {
+        std::string kept, error;
+        if (member.damaged.empty())
+            continue;
+        if (!kvfs::KeepDamaged(member.path, member.damaged, kept, error))
+            return fail(error);
+        if (!kept.empty())
+            m_kept.emplace_back(member.path, kept);
+    }
+    const std::string folder = FolderOf(m_journal);
+    const auto relative = [&](const std::string& path) { return fs::path(path).lexically_relative(folder).string(); };
     std::ostringstream journal;
     journal << kFirstLine << '\n';
     for (const Member& member : m_members) {
         if (member.temp.empty())
-            journal << "remove\n" << Escaped(member.path) << '\n';
+            journal << "remove\n" << Escaped(relative(member.named)) << '\n';
         else
-            journal << "put\n" << Escaped(member.temp) << '\n' << Escaped(member.path) << '\n';
+            journal << "put\n"
+                    << Escaped(NameOf(member.temp)) << '\n'
+                    << Escaped(relative(member.named)) << '\n'
+                    << member.size << ' ' << member.seconds << ' ' << member.nanoseconds << ' ' << std::hex
+                    << member.hash << std::dec << '\n';
     }
+    for (const std::string& gone : m_folders)
+        journal << "folder\n" << Escaped(relative(gone)) << '\n';
     journal << "end\n";
-    std::string error;
-    if (!WriteFileAtomic(m_journal, journal.str(), &error)) {
-        m_error = "the journal of the save cannot be written: " + error;
-        Discard();
-        return false;
+    const std::string text = journal.str();
+    const int fd = ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    bool written = fd >= 0;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        written = n > 0 || (n < 0 && errno == EINTR);
+        done += n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    written = written && ::fsync(fd) == 0;
+    const int saved = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!written || !SyncFolderOf(m_journal)) {
+        if (fd >= 0)
+            ::unlink(m_journal.c_str());
+        return fail("the journal of the save cannot be written: " + m_journal + ": " + std::strerror(saved));
     }
     AtStep(1);
     // From here on the save is made: what stops it is finished by the next
     // recovery.
     int step = 2;
+    const auto partly = [&](const std::string& error) {
+        m_error = error;
+        m_bPartly = true;
+        ::close(lock);
+        return false;
+    };
     for (Member& member : m_members) {
         const bool done = member.temp.empty() ? ::unlink(member.path.c_str()) == 0 || errno == ENOENT
                                               : ::rename(member.temp.c_str(), member.path.c_str()) == 0;
-        if (!done) {
-            m_error = member.path + " cannot be replaced: " + std::strerror(errno);
-            m_bPartly = true;
-            return false;
-        }
+        if (!done)
+            return partly(member.path + " cannot be replaced: " + std::strerror(errno));
         member.temp.clear();
         AtStep(step++);
     }
-    for (const Member& member : m_members) {
-        if (!SyncFolderOf(member.path)) {
-            m_error = "the folder of " + member.path + " cannot be synced: " + std::strerror(errno);
-            m_bPartly = true;
-            return false;
-        }
+    for (const std::string& gone : m_folders) {
+        std::error_code error;
+        if (IsFolder(gone))
+            fs::remove_all(gone, error);
+        if (IsFolder(gone))
+            return partly(gone + " cannot be removed: " +
+                          (error ? error.message() : std::string("it is still there")));
     }
+    for (const Member& member : m_members)
+        if (!SyncFolderOf(member.path))
+            return partly("the folder of " + member.path + " cannot be synced: " + std::strerror(errno));
     AtStep(step++);
     ::unlink(m_journal.c_str());
     SyncFolderOf(m_journal);
     AtStep(step);
+    ::close(lock);
     return true;
 }
 
 bool FileSet::Recover(const std::string& journal, const std::vector<std::string>& members, std::string* error,
                       std::string* finished)
 {
-    const std::string resolved = Resolved(journal);
-    const int lock = LockFolder(FolderOf(resolved));
-    if (lock < 0) {
-        // a folder that cannot be opened holds no journal this process could read
-        if (!Exists(resolved))
-            return true;
-        if (error)
-            *error = "the folder " + FolderOf(resolved) + " cannot be locked: " + std::strerror(errno);
-        return false;
-    }
-    const bool whole = Finish(resolved, members, error, finished);
-    ::close(lock);
-    return whole;
+    FileSet set(journal, members);
+    return set.Recover(error, finished);
 }
 
 } // namespace kvfs

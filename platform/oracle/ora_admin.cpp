@@ -2,6 +2,7 @@
 #include "ora_admin.h"
 
 #include "ora_catalog.h"
+#include "ora_errors.h"
 #include "ora_home.h"
 #include "ora_ident.h"
 #include "ora_parser.h"
@@ -513,7 +514,8 @@ ServerAnswer ProbeServer(std::string_view host, std::string_view port, std::stri
     at.database = std::string(database);
     Error error;
     const std::unique_ptr<pg::Connection> admin = pg::Connection::Open(at, "", "", error);
-    detail = admin ? std::string() : error.text;
+    // The address is the caller's to say.
+    detail = admin ? std::string() : error.code == 12541 ? OracleErrorText(12541) : error.text;
     if (admin)
         return ServerAnswer::HasDatabase;
     switch (error.code) {
@@ -556,7 +558,7 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
             admin = AdminConnection(at, message);
         } else if (!admin && error.code == 12541) {
             // Not written all the same: a service whose database cannot be made has no schema to log on to.
-            message = "no server answers at " + ServerAddressText(server.host, server.port) + " (" + error.text +
+            message = NoServerText(server.host, server.port) + " (" + OracleErrorText(12541) +
                       "): no database was made and the services file was not changed";
         } else if (!admin) {
             message = "cannot connect to database " + at.database + " as the administrator: " + error.text;

@@ -40,6 +40,9 @@ std::string ServerAddressText(std::string_view host, std::string_view port);
 // What a server that answers without the database says of it: "the
 // server at <address> answers but has no database <database>".
 std::string NoDatabaseText(std::string_view host, std::string_view port, std::string_view database);
+// Where no server answered: "no server answers at <address>", which the
+// connection's ORA-12541 says after Oracle's words.
+std::string NoServerText(std::string_view host, std::string_view port);
 ServerAnswer ProbeServer(std::string_view host, std::string_view port, std::string_view database,
                          std::string& detail);
 

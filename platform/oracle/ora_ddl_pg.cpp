@@ -7,11 +7,15 @@
 #include "ora_analyze.h"
 #include "ora_ddl_p.h"
 #include "ora_emit.h"
+#include "ora_errors.h"
 #include "ora_ident.h"
 #include "ora_log.h"
 #include "ora_pg_p.h"
 
 #include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
 
 namespace kvora {
 
@@ -21,6 +25,12 @@ using ddl::Join;
 using sql::ConstraintDef;
 using sql::Statement;
 using sql::StmtKind;
+
+// The first key of the locks that serialize changes of one schema's own
+// catalog row ("KVSC"), apart from the writers' locks of datasets.
+constexpr const char* kSchemaChangeSpace = "1263948611";
+// How often a change that met another session's change is tried.
+constexpr int kChangeAttempts = 8;
 
 std::string Q(const std::string& name)
 {
@@ -107,21 +117,41 @@ private:
     }
 
     // Runs `ddl` with the note of the new object's creation time (`noted`
-    // names it) and the announcement, as one transaction.
+    // names it) and the announcement, as one transaction.  `serialized`
+    // names the schema whose own catalog row the change updates (a grant
+    // makes its object reachable there): the server refuses the second of
+    // two such updates at once, so the changes of every session on one
+    // schema run one after the other.  A change that failed for another
+    // session's at the same moment runs again.
     void Change(const std::string& ddl, const std::string& noted = std::string(),
-                const std::string& created = std::string())
+                const std::string& created = std::string(), const std::string& serialized = std::string())
     {
-        std::string sql = "BEGIN; " + ddl + ";";
+        std::string sql = "BEGIN;";
+        if (!serialized.empty())
+            sql += " SELECT pg_catalog.pg_advisory_xact_lock(" + std::string(kSchemaChangeSpace) +
+                   ", pg_catalog.hashtext(" + QuoteLiteral(serialized) + "));";
+        sql += " " + ddl + ";";
         if (!noted.empty())
             sql += " SELECT kvora.note_created(" + QuoteLiteral(noted) + "::regclass" +
                    (created.empty() ? std::string() : ", " + QuoteLiteral(created) + "::timestamp") + ");";
         sql += " NOTIFY " + std::string(pg::kCatalogChannel) + "; COMMIT";
-        try {
-            m_server.Exec(sql);
-        } catch (...) {
-            if (m_server.InTransaction())
-                m_server.Exec("ROLLBACK");
-            throw;
+        std::minstd_rand pause(static_cast<unsigned>(PQbackendPID(m_server.get())));
+        for (int attempt = 1;; ++attempt) {
+            try {
+                m_server.Exec(sql);
+                return;
+            } catch (const OraException& e) {
+                if (m_server.InTransaction())
+                    m_server.Exec("ROLLBACK");
+                if (!IsConcurrencyError(e.error().code) || attempt == kChangeAttempts || m_server.Lost())
+                    throw;
+            } catch (...) {
+                if (m_server.InTransaction())
+                    m_server.Exec("ROLLBACK");
+                throw;
+            }
+            // Longer each time, and unlike the other session's pause.
+            std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 20 + pause() % 50));
         }
     }
 
@@ -388,12 +418,13 @@ private:
         if (PQntuples(may.get()) == 0 || std::string(PQgetvalue(may.get(), 0, 0)) != "t")
             throw OraException(1031);
         if (s.kind == StmtKind::Revoke) {
-            Change("REVOKE " + list + " ON " + object + " FROM " + grantees);
+            Change("REVOKE " + list + " ON " + object + " FROM " + grantees, std::string(), std::string(), owner);
             return;
         }
         // An object granted is reachable in its schema, as Oracle has it.
         Change("GRANT USAGE ON SCHEMA " + Q(owner) + " TO " + grantees + "; GRANT " + list + " ON " + object +
-               " TO " + grantees + (s.grantOption ? " WITH GRANT OPTION" : ""));
+                   " TO " + grantees + (s.grantOption ? " WITH GRANT OPTION" : ""),
+               std::string(), std::string(), owner);
     }
 
     pg::Connection& m_server;

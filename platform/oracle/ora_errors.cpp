@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string_view>
 
 namespace kvora {
 
@@ -267,6 +268,21 @@ int OracleErrorCodeFromState(const char* state)
         if (std::string_view(e.state).size() == 2 && s.substr(0, 2) == e.state)
             return e.code;
     return 0;
+}
+
+int OracleErrorCodeFromServer(const char* state, const char* message)
+{
+    if (state && message && std::string_view(state) == "XX000") {
+        const std::string_view m(message);
+        if (m.starts_with("tuple concurrently updated") || m.starts_with("tuple concurrently deleted"))
+            return 8177;
+    }
+    return OracleErrorCodeFromState(state);
+}
+
+bool IsConcurrencyError(int code)
+{
+    return code == 8177 || code == 60;
 }
 
 int OracleErrorCodeFromText(const char* text)

@@ -140,4 +140,15 @@ int OracleErrorCodeFromText(const char* text);
 // state has none.
 int OracleErrorCodeFromState(const char* state);
 
+// The same for an error of the server with its primary message: a catalog
+// row that another session changed meanwhile ("tuple concurrently
+// updated", an internal error XX000 of the server) is a failure to
+// serialize, ORA-08177, as a serialization failure (40001) is.
+int OracleErrorCodeFromServer(const char* state, const char* message);
+
+// Whether an error with this number ends a transaction that may simply be
+// run again: it failed for another session's work at the same moment
+// (ORA-08177 can't serialize access, ORA-00060 deadlock).
+bool IsConcurrencyError(int code);
+
 } // namespace kvora

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ora_format.h"
+#include "ora_text.h"
 #include "ora_values.h"
 
 #include <sqlite3.h>
@@ -71,10 +72,7 @@ void ResultValue(sqlite3_context* ctx, sqlite3_value* v);
 
 // ------------------------------------------------------------ characters
 
-// UTF-8 to characters and back; a byte that is not valid UTF-8 counts as
-// one character and comes back unchanged.
-std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view chars);
+// UTF-8 to characters and back: DecodeUtf8 and EncodeUtf8 of ora_text.h.
 
 // Oracle's longest VARCHAR2 in SQL: padding functions stop there.
 constexpr std::int64_t kMaxVarchar = 4000;

@@ -62,6 +62,11 @@ std::string NoDatabaseText(std::string_view host, std::string_view port, std::st
     return "the server at " + ServerAddressText(host, port) + " answers but has no database " + std::string(database);
 }
 
+std::string NoServerText(std::string_view host, std::string_view port)
+{
+    return "no server answers at " + ServerAddressText(host, port);
+}
+
 } // namespace kvora
 
 namespace kvora::pg {
@@ -112,8 +117,10 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
             error = MakeError(1034);
             error.text += ": " + NoDatabaseText(at.host, at.port, at.database);
         }
-        else
+        else {
             error = MakeError(12541);
+            error.text += ": " + NoServerText(at.host, at.port);
+        }
         return nullptr;
     }
     PQsetNoticeProcessor(c->m_conn, IgnoreNotice, nullptr);
@@ -169,7 +176,7 @@ Error Connection::ErrorOf(const PGresult* r, bool update) const
         return Error{code, message};
     const std::string state = Field(r, PG_DIAG_SQLSTATE);
     const std::string schema = Field(r, PG_DIAG_SCHEMA_NAME);
-    switch (const int code = OracleErrorCodeFromState(state.c_str())) {
+    switch (const int code = OracleErrorCodeFromServer(state.c_str(), message.c_str())) {
     case 0:
         return MakeError(600, {"postgresql", state + " " + message});
     case 1:

@@ -107,16 +107,24 @@ bool IsWellFormedUtf8(std::string_view text)
     return WellFormedLength(text, multiByte) == text.size();
 }
 
-std::string AsUtf8(std::string_view text)
+std::size_t Utf8FieldLength(std::string_view text)
 {
     std::size_t multiByte = 0;
     const std::size_t good = WellFormedLength(text, multiByte);
     if (good == text.size())
-        return std::string(text);
+        return good;
     // UTF-8 cut inside its last character (a fixed-width copy of a stored
-    // text) loses that character rather than being read as Windows-1252.
+    // text) rather than Windows-1252.
     if (multiByte > 0 && CutCharacter(text, good))
-        return std::string(text.substr(0, good));
+        return good;
+    return std::string_view::npos;
+}
+
+std::string AsUtf8(std::string_view text)
+{
+    // UTF-8 cut inside its last character loses that character.
+    if (const std::size_t whole = Utf8FieldLength(text); whole != std::string_view::npos)
+        return std::string(text.substr(0, whole));
     std::string out;
     out.reserve(text.size() * 2);
     for (const char ch : text) {
@@ -129,6 +137,84 @@ std::string AsUtf8(std::string_view text)
 char32_t Cp1252Character(unsigned char byte)
 {
     return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+}
+
+namespace {
+
+constexpr char32_t kRawByteBase = 0xDC00; // invalid bytes 0x80..0xFF as U+DC80..U+DCFF
+
+int SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+} // namespace
+
+std::u32string DecodeUtf8(std::string_view text)
+{
+    std::u32string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char32_t>(c);
+            ++i;
+            continue;
+        }
+        const int len = SequenceLength(c);
+        char32_t cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        bool valid = len > 0 && i + static_cast<std::size_t>(len) <= text.size();
+        for (int k = 1; valid && k < len; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = (cc & 0xC0) == 0x80;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (valid) {
+            valid = (len == 2 && cp >= 0x80) || (len == 3 && cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) ||
+                    (len == 4 && cp >= 0x10000 && cp <= 0x10FFFF);
+        }
+        if (!valid) {
+            out += kRawByteBase + c;
+            ++i;
+            continue;
+        }
+        out += cp;
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+std::string EncodeUtf8(std::u32string_view chars)
+{
+    std::string out;
+    out.reserve(chars.size());
+    for (char32_t cp : chars) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF) {
+            out += static_cast<char>(cp - kRawByteBase);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
 }
 
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t bytes)

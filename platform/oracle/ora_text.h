@@ -61,4 +61,15 @@ char32_t Cp1252Character(unsigned char byte);
 // bytes and does not cut a character.
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t bytes);
 
+// The length of a fixed-width text's whole characters when it is UTF-8:
+// the whole text when it is well-formed, the characters before the last
+// one when a width cut that one; npos for other text (which AsUtf8 reads
+// as Windows-1252).
+std::size_t Utf8FieldLength(std::string_view text);
+
+// UTF-8 to characters and back; a byte that is not valid UTF-8 counts as
+// one character and comes back unchanged.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view chars);
+
 } // namespace kvora

@@ -364,6 +364,8 @@ Inquiry Runtime::InquireUnit(int unit) const
         q.endMet = u->EndMet();
         q.lastLineUnterminated = u->LastLineUnterminated();
         q.grownSinceEnd = u->GrownSinceEnd();
+        q.line = u->LineNumber();
+        q.lineLength = u->LineLength();
     }
     return q;
 }

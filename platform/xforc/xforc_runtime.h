@@ -83,6 +83,12 @@ struct Inquiry
     bool endMet = false;
     bool lastLineUnterminated = false;
     long long grownSinceEnd = 0;
+    // A file is read as it was when the unit opened it (see the reads):
+    // what it has grown by since is `grownSinceEnd` once the end is met.
+    // The number of the line read last (from 1; 0 before the first) and
+    // its length in the file.
+    long long line = 0;
+    std::size_t lineLength = 0;
 };
 
 // Thrown by Stop() once the units are closed and "[Stop]" is written; the

@@ -33,6 +33,21 @@ Unit::Unit(FILE* file, bool owns, std::string name, std::string path, Access acc
     : m_file(file), m_owns(owns), m_name(std::move(name)), m_path(std::move(path)), m_access(access), m_form(form),
       m_action(action), m_recl(recl), m_scratch(scratch)
 {
+    struct stat st;
+    if (m_file && m_owns && !m_scratch && ::fstat(fileno(m_file), &st) == 0 && S_ISREG(st.st_mode))
+        m_limit = static_cast<long long>(st.st_size);
+}
+
+bool Unit::KnowPosition()
+{
+    if (m_posKnown)
+        return true;
+    const off_t at = ftello(m_file);
+    if (at < 0)
+        return false;
+    m_pos = static_cast<long long>(at);
+    m_posKnown = true;
+    return true;
 }
 
 Unit::~Unit()
@@ -53,6 +68,7 @@ bool Unit::Settle()
     const off_t back = static_cast<off_t>(m_lineAgain);
     m_lineAgain = 0;
     m_atStart = m_lineFirst;
+    m_posKnown = false;
     return fseeko(m_file, -back, SEEK_CUR) == 0;
 }
 
@@ -63,6 +79,11 @@ bool Unit::Prepare(Op op)
     if (m_owns && m_last != Op::None && m_last != op) {
         if (fseeko(m_file, 0, SEEK_CUR) != 0)
             return false;
+    }
+    if (op == Op::Write) {
+        // What the unit writes is read back whole.
+        m_limit = -1;
+        m_posKnown = false;
     }
     if (op == Op::Write && m_last != Op::Write && m_access == Access::Sequential && m_owns) {
         if (!TruncateHere())
@@ -91,6 +112,7 @@ IoStatus Unit::ReadLine(std::string& record)
     if (m_atEnd)
         return IoStatus::End();
     ssize_t n = static_cast<ssize_t>(m_lineAgain);
+    bool cut = false; // the line runs on past the end the file had at the open
     if (m_lineAgain != 0) {
         m_lineAgain = 0; // the stream already stands after it
     } else {
@@ -98,7 +120,21 @@ IoStatus Unit::ReadLine(std::string& record)
             return IoStatus::Error(kIoSystem);
         m_lineFirst = m_atStart;
         m_atStart = false;
-        n = getline(&m_lineBuffer, &m_lineCapacity, m_file);
+        const bool limited = m_limit >= 0 && KnowPosition();
+        if (limited && m_pos >= m_limit) {
+            n = -1;
+        } else {
+            n = getline(&m_lineBuffer, &m_lineCapacity, m_file);
+            if (limited && n > 0) {
+                if (m_pos + n > m_limit) {
+                    n = static_cast<ssize_t>(m_limit - m_pos);
+                    cut = true;
+                    if (fseeko(m_file, static_cast<off_t>(m_limit), SEEK_SET) != 0)
+                        m_posKnown = false;
+                }
+                m_pos += n;
+            }
+        }
     }
     if (n < 0) {
         if (std::ferror(m_file)) {
@@ -111,12 +147,15 @@ IoStatus Unit::ReadLine(std::string& record)
             m_endMet = true;
             const off_t at = ftello(m_file);
             m_endSize = at < 0 ? 0 : static_cast<long long>(at);
+            if (m_limit >= 0)
+                m_endSize = std::min(m_endSize, m_limit);
         }
         return IoStatus::End();
     }
     std::size_t len = static_cast<std::size_t>(n);
     m_lineRead = len;
-    m_unterminated = len == 0 || m_lineBuffer[len - 1] != '\n';
+    ++m_lines;
+    m_unterminated = cut || len == 0 || m_lineBuffer[len - 1] != '\n';
     if (!m_unterminated)
         --len;
     // Vendor files written on Windows end their lines with CR LF.
@@ -126,6 +165,7 @@ IoStatus Unit::ReadLine(std::string& record)
     if (m_lineFirst && std::string_view(m_lineBuffer, len).starts_with(kByteOrderMark))
         from = kByteOrderMark.size();
     record.assign(m_lineBuffer + from, len - from);
+    m_lineLength = len - from;
     return IoStatus::Ok();
 }
 
@@ -145,6 +185,7 @@ IoStatus Unit::WriteLine(std::string_view record)
 
 IoStatus Unit::ReadDirect(long n, std::string& record)
 {
+    m_posKnown = false;
     if (n < 1)
         return IoStatus::Error(kIoNoRecord);
     if (!Prepare(Op::Read) || fseeko(m_file, static_cast<off_t>(n - 1) * m_recl, SEEK_SET) != 0)
@@ -178,6 +219,7 @@ IoStatus Unit::WriteDirect(long n, std::string_view record)
 
 IoStatus Unit::ReadBinary(std::string& record)
 {
+    m_posKnown = false;
     if (m_atEnd)
         return IoStatus::End();
     if (!Prepare(Op::Read))
@@ -235,6 +277,7 @@ IoStatus Unit::Backspace()
     if (m_lineRead != 0 && m_lineAgain == 0) {
         m_lineAgain = m_lineRead;
         m_lineRead = 0;
+        m_lines = std::max(0LL, m_lines - 1);
         return IoStatus::Ok();
     }
     if (!Settle() || std::fflush(m_file) != 0)
@@ -243,8 +286,10 @@ IoStatus Unit::Backspace()
     if (pos < 0)
         return IoStatus::Error(kIoSystem);
     m_last = Op::None;
+    m_posKnown = false;
     if (pos == 0)
         return IoStatus::Ok();
+    m_lines = std::max(0LL, m_lines - 1);
     return m_form == Form::Formatted ? BackspaceLine(pos) : BackspaceBinary(pos);
 }
 
@@ -305,6 +350,9 @@ IoStatus Unit::Rewind()
     m_unterminated = false;
     m_atStart = true;
     m_last = Op::None;
+    m_posKnown = false;
+    m_lines = 0;
+    m_lineLength = 0;
     return IoStatus::Ok();
 }
 

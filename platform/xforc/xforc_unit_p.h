@@ -40,7 +40,10 @@ public:
 
     // Formatted sequential: one line, without its line break (and without a
     // carriage return before it).  A UTF-8 byte-order mark at the start of
-    // the file is no part of its first line.
+    // the file is no part of its first line.  A file is read as it was when
+    // the unit opened it: what another program adds to it meanwhile is not
+    // read (until this unit writes to the file itself), and a line that
+    // runs on past that end ends there, without a line break.
     IoStatus ReadLine(std::string& record);
     IoStatus WriteLine(std::string_view record);
 
@@ -62,6 +65,10 @@ public:
     bool EndMet() const { return m_endMet; }
     bool LastLineUnterminated() const { return m_unterminated; }
     long long GrownSinceEnd() const;
+    // The number of the line ReadLine gave last (from 1; 0 before the
+    // first), and its length as the file holds it.
+    long long LineNumber() const { return m_lines; }
+    std::size_t LineLength() const { return m_lineLength; }
 
     // Flushes and closes; removes the file when asked (or for a scratch
     // file, whose name is already gone).
@@ -78,6 +85,9 @@ private:
     bool TruncateHere();
     IoStatus BackspaceLine(long long pos);
     IoStatus BackspaceBinary(long long pos);
+    // The stream's position for ReadLine's end of the file, read from the
+    // stream when not known.
+    bool KnowPosition();
     // Moves the stream back before a line that a backspace left to be read
     // again from memory, ahead of any other operation.
     bool Settle();
@@ -95,6 +105,13 @@ private:
     bool m_endMet = false;  // ... at some time since the open or rewind
     long long m_endSize = 0; // the file's size then
     bool m_unterminated = false;
+    // The file's size when the unit opened it, where its reads end; -1 for
+    // none (a standard stream, a scratch file, a unit that wrote).
+    long long m_limit = -1;
+    long long m_pos = 0;      // the stream's position, when m_posKnown
+    bool m_posKnown = false;
+    long long m_lines = 0;
+    std::size_t m_lineLength = 0;
     bool m_atStart = true; // the next line read is the file's first
     bool m_lineFirst = false; // the line just read (or to be read again) is the first
     Op m_last = Op::None;

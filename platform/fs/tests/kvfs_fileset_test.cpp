@@ -1,12 +1,19 @@
 // Files saved as one set: replaced together, left as they were by a save
 // that fails or is not committed, whole after a kill at every step of a
-// commit, links written where they point, the leftovers of killed saves
-// removed, and a stopped save that cannot be finished said member by member.
+// commit, also in a folder moved since, links written where they point, the
+// leftovers of killed saves removed, a stopped save that cannot be finished
+// said member by member, a file that is no journal left alone, damaged
+// members kept, folders removed with the commit, and two processes'
+// commits one after the other.
 #include "kvfs.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -246,4 +253,342 @@ TEST_F(FileSetTest, AStoppedSaveThatCannotBeFinishedIsSaidMemberByMember)
     EXPECT_TRUE(kvfs::FileSet::Recover(Journal(), Members(), &error, &finished));
     EXPECT_NE(finished.find("that stopped half way was finished"), std::string::npos) << finished;
     EXPECT_EQ(Files(m_dir), kNew);
+}
+
+namespace {
+
+// A child that saves kNew and kills itself at `step` of the commit.
+void SaveKilledAt(const std::function<bool()>& save, int step)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        static int stopAt;
+        stopAt = step;
+        kvfs::FileSet::SetStepHook([](int at) {
+            if (at == stopAt)
+                ::raise(SIGKILL);
+        });
+        save();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+} // namespace
+
+// A save stopped after its journal, then the folder moved (renamed, or
+// copied elsewhere, with its times or without): the open there finishes
+// the new set.  A
+// new file lost since (the old one put back) is never said to be finished:
+// the member is named as of the save before.  A journal of the first
+// version, with its absolute paths, is finished where the folder is now.
+TEST_F(FileSetTest, AStoppedSaveIsFinishedWhereItsFolderIsNow)
+{
+    struct Case
+    {
+        const char* what;
+        int step;
+        std::function<void(const fs::path& from, const fs::path& to)> move;
+        bool finished;
+    };
+    const std::vector<Case> cases = {
+        {"renamed before any member", 1, [](const fs::path& a, const fs::path& b) { fs::rename(a, b); }, true},
+        {"renamed after the settings", 2, [](const fs::path& a, const fs::path& b) { fs::rename(a, b); }, true},
+        {"copied with its times", 3,
+         [](const fs::path& a, const fs::path& b) {
+             fs::create_directories(b);
+             for (const auto& entry : fs::directory_iterator(a)) {
+                 fs::copy_file(entry.path(), b / entry.path().filename());
+                 fs::last_write_time(b / entry.path().filename(), fs::last_write_time(entry.path()));
+             }
+             fs::remove_all(a);
+         },
+         true},
+        {"copied without its times", 3,
+         [](const fs::path& a, const fs::path& b) {
+             fs::create_directories(b);
+             for (const auto& entry : fs::directory_iterator(a)) {
+                 fs::copy_file(entry.path(), b / entry.path().filename());
+                 const auto later = fs::file_time_type::clock::now() + std::chrono::hours(1);
+                 fs::last_write_time(b / entry.path().filename(), later);
+             }
+             fs::remove_all(a);
+         },
+         true},
+        {"renamed, the old settings put back", 2,
+         [](const fs::path& a, const fs::path& b) {
+             fs::rename(a, b);
+             std::ofstream(b / "north.mpi", std::ios::binary) << "old settings";
+         },
+         false},
+    };
+    const fs::path moved = m_dir.string() + "_moved";
+    for (const Case& c : cases) {
+        fs::remove_all(moved);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        ASSERT_TRUE(Save(kOld));
+        SaveKilledAt([&] { return Save(kNew); }, c.step);
+        c.move(m_dir, moved);
+        std::string error, finished;
+        const std::vector<std::string> members = {(moved / "north.mpi").string(), (moved / "north.map").string(),
+                                                  (moved / "north.off").string()};
+        const bool whole = kvfs::FileSet::Recover((moved / "north.set").string(), members, &error, &finished);
+        EXPECT_EQ(whole, c.finished) << c.what << ": " << error;
+        if (c.finished) {
+            EXPECT_EQ(Files(moved), kNew) << c.what;
+            EXPECT_NE(finished.find("that stopped half way was finished"), std::string::npos) << c.what;
+        } else {
+            EXPECT_TRUE(finished.empty()) << c.what << ": " << finished;
+            EXPECT_NE(error.find("north.mpi: the new file the save wrote for it is gone"), std::string::npos) << error;
+            EXPECT_NE(error.find((moved / "north.mpi").string() + " is of the save before it"), std::string::npos)
+                << error;
+        }
+    }
+
+    // the first version's journal, beside the members under the map's stem
+    fs::remove_all(moved);
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    ASSERT_TRUE(Save(kOld));
+    Write("north.mpi.tmpAbCdEf", "new settings");
+    Write("north.map.tmpAbCdEf", "new drawing");
+    Write("north.old", std::string("TAMBRIN FILE SET 1\nput\n") + Path("north.mpi.tmpAbCdEf") + "\n" +
+                           Path("north.mpi") + "\nput\n" + Path("north.map.tmpAbCdEf") + "\n" + Path("north.map") +
+                           "\nremove\n" + Path("north.off") + "\nend\n");
+    fs::rename(m_dir, moved);
+    kvfs::FileSet::Names names;
+    names.journal = (moved / "north.set").string();
+    names.members = {(moved / "north.mpi").string(), (moved / "north.map").string(), (moved / "north.off").string()};
+    names.earlierJournal = (moved / "north.old").string();
+    kvfs::FileSet set(names);
+    std::string error, finished;
+    EXPECT_TRUE(set.Recover(&error, &finished)) << error;
+    EXPECT_EQ(Files(moved), kNew);
+    fs::remove_all(moved);
+}
+
+// A file of the journal's name that is no journal is never written over or
+// removed: the recovery says so and leaves it, a save fails and says so.  A
+// file of the earlier journal's name that is none (the lease-map window's
+// settings of a user named like the map) is left alone without a word.
+TEST_F(FileSetTest, AFileThatIsNoJournalIsLeftAlone)
+{
+    ASSERT_TRUE(Save(kOld));
+    const std::string settings = "[Lease Map]\nCOLOR=12\n";
+    Write("north.set", settings);
+    Write("north.old", settings);
+    kvfs::FileSet::Names names;
+    names.journal = Journal();
+    names.members = Members();
+    names.earlierJournal = Path("north.old");
+    {
+        kvfs::FileSet set(names);
+        std::string error, finished;
+        EXPECT_TRUE(set.Recover(&error, &finished)) << error;
+        EXPECT_EQ(finished, "the file " + Journal() +
+                                " has the name of its saves' journal but is no journal: it is left as it is");
+    }
+    std::string error;
+    EXPECT_FALSE(Save(kNew, &error));
+    EXPECT_EQ(error, "the file " + Journal() +
+                         " has the name of the save's journal but is no journal: it is left as it is, and nothing "
+                         "was saved");
+    std::map<std::string, std::string> expected = kOld;
+    expected["north.set"] = expected["north.old"] = settings;
+    EXPECT_EQ(Files(m_dir), expected);
+
+    fs::remove(Journal());
+    {
+        kvfs::FileSet set(names);
+        ASSERT_TRUE(set.Open());
+        kvfs::AtomicFile file(Path("north.map"));
+        ASSERT_TRUE(file.Write("new drawing") && set.Take(file));
+        ASSERT_TRUE(set.Commit()) << set.Error();
+    }
+    EXPECT_EQ(Files(m_dir).at("north.old"), settings);
+}
+
+// A member the program could not read is kept as "<name>.damaged" when a
+// commit replaces or removes it, and the set says so; one changed since is
+// not (it is no longer the file that was said), and a second damaged one
+// takes the next free name.  A save that stops before its journal leaves
+// the kept name, which the next save takes again.
+TEST_F(FileSetTest, DamagedMembersAreKeptBesideThem)
+{
+    const auto save = [&](const std::map<std::string, std::string>& contents, const std::string& damaged,
+                          const std::string& stamp) {
+        kvfs::FileSet set(Journal(), Members());
+        EXPECT_TRUE(set.Open());
+        set.KeepDamaged(Path(damaged), stamp);
+        for (const auto& [name, bytes] : contents) {
+            kvfs::AtomicFile file(Path(name));
+            EXPECT_TRUE(file.Write(bytes) && set.Take(file));
+        }
+        EXPECT_TRUE(set.Commit()) << set.Error();
+        return set.KeptDamaged();
+    };
+    ASSERT_TRUE(Save(kOld));
+    Write("north.off", "damaged offsets");
+    using Kept = std::vector<std::pair<std::string, std::string>>;
+    // removed by a save without offsets, then replaced
+    EXPECT_EQ(save(kNew, "north.off", kvfs::StampOf(Path("north.off"))),
+              (Kept{{Path("north.off"), Path("north.off.damaged")}}));
+    EXPECT_EQ(Files(m_dir).at("north.off.damaged"), "damaged offsets");
+    EXPECT_FALSE(fs::exists(Path("north.off")));
+    Write("north.mpi", "damaged again");
+    const std::string stamp = kvfs::StampOf(Path("north.mpi"));
+    EXPECT_EQ(save(kOld, "north.mpi", stamp), (Kept{{Path("north.mpi"), Path("north.mpi.damaged")}}));
+    Write("north.mpi", "damaged a third time");
+    EXPECT_EQ(save(kNew, "north.mpi", kvfs::StampOf(Path("north.mpi"))),
+              (Kept{{Path("north.mpi"), Path("north.mpi.damaged-2")}}));
+    EXPECT_EQ(Files(m_dir).at("north.mpi.damaged"), "damaged again");
+    EXPECT_EQ(Files(m_dir).at("north.mpi.damaged-2"), "damaged a third time");
+    // changed since it was said
+    Write("north.map", "damaged drawing");
+    const std::string said = kvfs::StampOf(Path("north.map"));
+    Write("north.map", "mended drawing, longer");
+    EXPECT_TRUE(save(kOld, "north.map", said).empty());
+    EXPECT_FALSE(fs::exists(Path("north.map.damaged")));
+
+    // stopped before the journal: the file stays, and its kept name is taken again
+    Write("north.off", "damaged offsets 2");
+    const std::string off = kvfs::StampOf(Path("north.off"));
+    SaveKilledAt(
+        [&] {
+            kvfs::FileSet set(Journal(), Members());
+            set.Open();
+            set.KeepDamaged(Path("north.off"), off);
+            return set.Commit();
+        },
+        1);
+    EXPECT_EQ(Files(m_dir).at("north.off"), "damaged offsets 2");
+    EXPECT_EQ(Files(m_dir).at("north.off.damaged-2"), "damaged offsets 2");
+    fs::remove(Journal());
+    EXPECT_EQ(save(kNew, "north.off", off), (Kept{{Path("north.off"), Path("north.off.damaged-2")}}));
+    EXPECT_FALSE(fs::exists(Path("north.off.damaged-3")));
+}
+
+// A folder the commit removes (the older form of a member) goes only with
+// the commit: not when the save fails before it, and after a kill past the
+// journal the recovery removes it.
+TEST_F(FileSetTest, AFolderGoesWithTheCommit)
+{
+    const fs::path folder = m_dir / "north$";
+    kvfs::FileSet::Names names;
+    names.journal = Journal();
+    names.members = Members();
+    names.folders = {folder.string()};
+    const auto save = [&](bool fail) {
+        kvfs::FileSet set(names);
+        if (!set.Open())
+            return false;
+        set.RemoveFolder(folder.string());
+        kvfs::AtomicFile file(Path(fail ? "south.map" : "north.map"));
+        if (!file.Write("new drawing") || !set.Take(file))
+            return false;
+        return set.Commit();
+    };
+    for (int step = -1; step <= 2; ++step) {
+        fs::remove_all(m_dir);
+        fs::create_directories(folder / "layers");
+        std::ofstream(folder / "north.bnd") << "bounds";
+        std::ofstream(folder / "layers" / "wells.set") << "settings";
+        ASSERT_TRUE(Save(kOld));
+        if (step < 0) {
+            EXPECT_FALSE(save(true));
+            EXPECT_TRUE(fs::exists(folder / "north.bnd"));
+            EXPECT_TRUE(save(false));
+        } else {
+            SaveKilledAt([&] { return save(false); }, step);
+            kvfs::FileSet set(names);
+            std::string error;
+            EXPECT_TRUE(set.Recover(&error)) << error;
+        }
+        EXPECT_EQ(fs::exists(folder), step == 0) << "step " << step;
+    }
+}
+
+// Two processes commit one set at once: the second waits while the first
+// is inside its commit, and is told who holds the folder; then both saves
+// are made, one after the other, and the set is the second's, whole.
+// Without the folder's lock the second finishes the first's save under it,
+// and the first fails.  A wait that its handler cancels saves nothing.
+TEST_F(FileSetTest, TwoProcessesCommitOneSetOneAfterTheOther)
+{
+    ASSERT_TRUE(Save(kOld));
+    int hold[2], said[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        // stops inside its commit, after the settings were replaced
+        static int in;
+        in = hold[0];
+        kvfs::FileSet::SetStepHook([](int at) {
+            char go = 0;
+            if (at == 2 && ::read(in, &go, 1) != 1)
+                ::_exit(3);
+        });
+        ::_exit(Save({{"north.mpi", "first settings"}, {"north.map", "first drawing"}}) ? 0 : 1);
+    }
+    // the first is inside its commit once its settings are new
+    for (int i = 0; i < 2000 && Files(m_dir)["north.mpi"] != "first settings"; ++i)
+        ::usleep(5000);
+    ASSERT_EQ(Files(m_dir)["north.mpi"], "first settings");
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t second = ::fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) {
+        kvfs::FileSet set(Journal(), Members());
+        static int out;
+        out = said[1];
+        set.SetWaitHandler([](const kvfs::FileSet::Wait& wait) {
+            static bool told = false;
+            if (!told) {
+                const std::string text = wait.holder + "\n";
+                told = ::write(out, text.data(), text.size()) > 0;
+            }
+            return true;
+        });
+        kvfs::AtomicFile settings(Path("north.mpi")), drawing(Path("north.map"));
+        const bool saved = set.Open() && settings.Write("second settings") && set.Take(settings) &&
+                           drawing.Write("second drawing") && set.Take(drawing) && set.Commit();
+        ::_exit(saved ? 0 : 1);
+    }
+    ::close(said[1]);
+    std::string holder;
+    char c = 0;
+    while (::read(said[0], &c, 1) == 1 && c != '\n')
+        holder += c;
+    EXPECT_NE(holder.find("(process " + std::to_string(first) + ")"), std::string::npos)
+        << "the second did not wait for the first: " << holder;
+    ASSERT_EQ(::write(hold[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first save failed";
+    ASSERT_EQ(::waitpid(second, &status, 0), second);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second save failed";
+    EXPECT_EQ(Files(m_dir), (std::map<std::string, std::string>{{"north.mpi", "second settings"},
+                                                                {"north.map", "second drawing"}}));
+    for (int end : {hold[0], hold[1], said[0]})
+        ::close(end);
+
+    // cancelled while another holds the folder
+    const int lock = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    const pid_t third = ::fork();
+    ASSERT_GE(third, 0);
+    if (third == 0) {
+        kvfs::FileSet set(Journal(), Members());
+        set.SetWaitHandler([](const kvfs::FileSet::Wait& wait) { return wait.seconds < 0.2; });
+        const bool opened = set.Open();
+        ::_exit(!opened && set.Error() == "the wait for the folder " + m_dir.string() + " was cancelled" ? 0 : 1);
+    }
+    ASSERT_EQ(::waitpid(third, &status, 0), third);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(lock);
 }

@@ -84,7 +84,7 @@ std::string Answer(const std::string& host, const std::string& port, const std::
     case kvora::ServerAnswer::NoServer:
         break;
     }
-    return "no server answers at " + at + " (" + detail + ")";
+    return kvora::NoServerText(host, port) + " (" + detail + ")";
 }
 
 } // namespace

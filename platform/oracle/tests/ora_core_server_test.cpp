@@ -100,6 +100,7 @@ TEST_P(ServerOnly, TheServerChecksTheLogon)
     ASSERT_TRUE(kvfs::WriteFileAtomic(ServicesFilePath(), text));
     EXPECT_EQ(Session::Logon("SCOTT", "tiger", "GONE", error), nullptr);
     EXPECT_EQ(error.code, 12541);
+    EXPECT_EQ(error.text, "ORA-12541: TNS:no listener: no server answers at " + m_home + "/no-server port 5432");
     // a server that answers without the service's database says so
     std::string host, port;
     ASSERT_TRUE(TestServer(host, port));

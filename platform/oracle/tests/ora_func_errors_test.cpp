@@ -221,5 +221,30 @@ TEST(OracleErrors, CodeIsReadFromTheMessagePrefix)
     EXPECT_EQ(OracleErrorCodeFromText(nullptr), 0);
 }
 
+// A server's failures for another session's work at the same moment are
+// errors a caller runs its work again on, never an internal error.
+TEST(OracleErrors, ServerFailuresOfConcurrentWorkAreSerializationErrors)
+{
+    const struct
+    {
+        const char* state;
+        const char* message;
+        int code;
+        bool concurrency;
+    } cases[] = {
+        {"XX000", "tuple concurrently updated", 8177, true},
+        {"XX000", "tuple concurrently deleted", 8177, true},
+        {"40001", "could not serialize access due to concurrent update", 8177, true},
+        {"40P01", "deadlock detected", 60, true},
+        {"XX000", "cache lookup failed for relation 16384", 0, false},
+        {"23505", "duplicate key value violates unique constraint \"PK\"", 1, false},
+        {"55P03", "canceling statement due to lock timeout", 54, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OracleErrorCodeFromServer(c.state, c.message), c.code) << c.state << " " << c.message;
+        EXPECT_EQ(IsConcurrencyError(c.code), c.concurrency) << c.state << " " << c.message;
+    }
+}
+
 } // namespace
 } // namespace kvora

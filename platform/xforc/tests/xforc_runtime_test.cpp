@@ -365,16 +365,66 @@ TEST_F(XforcRuntime, TheEndOfAFileThatGrowsWhileItIsRead)
     // a backspace at the end leaves what was met
     ASSERT_TRUE(m_rt->Backspace(40).IsOk());
     EXPECT_TRUE(m_rt->InquireUnit(40).endMet);
+    // read again, the file is the one the unit opened: its growth is not
+    // read, and its last line still ends where the file ended then
     ASSERT_TRUE(m_rt->Rewind(40).IsOk());
     q = m_rt->InquireUnit(40);
     EXPECT_FALSE(q.endMet);
     EXPECT_EQ(q.grownSinceEnd, 0);
-    for (const char* expected : {"one", "two", "three"}) {
+    for (const char* expected : {"one", "tw"}) {
         ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
         EXPECT_EQ(line, expected);
     }
     EXPECT_TRUE(m_rt->ReadRecord(40, line).IsEnd());
-    EXPECT_FALSE(m_rt->InquireUnit(40).lastLineUnterminated);
+    q = m_rt->InquireUnit(40);
+    EXPECT_TRUE(q.lastLineUnterminated);
+    EXPECT_EQ(q.grownSinceEnd, 8);
+    // a unit opened now reads it whole
+    ASSERT_TRUE(m_rt->Close(40).IsOk());
+    ASSERT_TRUE(Open(41, Path("growing.dat"), "OLD").IsOk());
+    for (const char* expected : {"one", "two", "three"}) {
+        ASSERT_TRUE(m_rt->ReadRecord(41, line).IsOk());
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_TRUE(m_rt->ReadRecord(41, line).IsEnd());
+    EXPECT_FALSE(m_rt->InquireUnit(41).lastLineUnterminated);
+}
+
+// A file is read as it was when the unit opened it: lines another program
+// appends meanwhile are not read, in whole or in part (the line they
+// continue ends at the old end), and the unit tells how much it did not
+// read; the number and length of each line read.
+TEST_F(XforcRuntime, AFileIsReadAsItWasWhenItWasOpened)
+{
+    Put(Path("appended.dat"), "first\nsecond li");
+    ASSERT_TRUE(Open(40, Path("appended.dat"), "OLD").IsOk());
+    std::string line;
+    ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
+    EXPECT_EQ(line, "first");
+    std::ofstream(Path("appended.dat"), std::ios::binary | std::ios::app) << "ne\nthird line\n";
+    ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
+    EXPECT_EQ(line, "second li");
+    xforc::Inquiry q = m_rt->InquireUnit(40);
+    EXPECT_EQ(q.line, 2);
+    EXPECT_EQ(q.lineLength, 9u);
+    EXPECT_TRUE(q.lastLineUnterminated);
+    // over the cut line and back: the same line, the same number
+    ASSERT_TRUE(m_rt->Backspace(40).IsOk());
+    EXPECT_EQ(m_rt->InquireUnit(40).line, 1);
+    ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
+    EXPECT_EQ(line, "second li");
+    EXPECT_EQ(m_rt->InquireUnit(40).line, 2);
+    EXPECT_TRUE(m_rt->ReadRecord(40, line).IsEnd());
+    q = m_rt->InquireUnit(40);
+    EXPECT_TRUE(q.endMet);
+    EXPECT_EQ(q.grownSinceEnd, 14);
+    // what a unit writes itself it reads back whole
+    ASSERT_TRUE(Open(41, Path("written.dat"), "NEW").IsOk());
+    ASSERT_TRUE(m_rt->Write(41, "(a)", "written").IsOk());
+    ASSERT_TRUE(m_rt->Rewind(41).IsOk());
+    ASSERT_TRUE(m_rt->ReadRecord(41, line).IsOk());
+    EXPECT_EQ(line, "written");
+    EXPECT_EQ(m_rt->InquireUnit(41).grownSinceEnd, 0);
 }
 
 TEST_F(XforcRuntime, BackspaceOverLongLines)

@@ -1,0 +1,95 @@
+// The file questions of the loaders given a folder: each says at the
+// question which file it cannot read and why.  The sale loader's files are
+// checked at its questions, before any table is made, and a sale load that
+// does not complete leaves no table it made.
+#include "xudbmgr_fixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace xutest {
+
+namespace {
+
+TEST_F(DemoDatabase, EveryFileQuestionSaysAtTheQuestionThatAFolderIsNoFile)
+{
+    struct Case
+    {
+        const char* loader;
+        std::vector<std::string> answers; // after the logon, up to the file question
+        const char* question;
+        const char* folder; // the answer: a folder of the test's folder
+    };
+    const Case cases[] = {
+        {"well", {"2", "1", "FQW", "", "", "", ""}, " Please enter your HALVIK format well file : ", "afolder.dir"},
+        {"OOSA", {"1", "2", "", "FQO", "", ""}, " Enter file name (xx = cancel) : ", "afolder.dir"},
+        {"tops", {"3", "", "FQT", "", "", "", ""}, " Enter your input file name : ", "afolder.dir"},
+        {"PI lease", {"5", "", "2", ""}, " Enter ASCII Input file name : ", "afolder.dir"},
+        {"MMS directional", {"4", "1", "1", "", "", "FQD", "", ""}, " Enter your input data file name : ",
+         "afolder.dir"},
+        {"velocity", {"10", "", "", "FQV", "", ""}, " Enter your input data file name : ", "afolder.dir"},
+        {"land", {"7", "", "fql", "", "", "", ""}, " Enter input filename  : [ no more ] ", "afolder.dir"},
+        {"sale", {"6", "", "1", "S001", "2024", "5", "14"}, " Enter Company Name file : [ company2.dat ] ",
+         "afolder.dir"},
+        {"lease-block shape", {"8", "3", "2", "", "FQB", "", "", "", "", "", ""},
+         " Enter input SHAPE filename (no extension) : [ no more ] ", "shapefolder"},
+        {"well shape", {"8", "6", "FQS", ""}, " Enter input SHAPE filename (no extension) : [ no more ] ",
+         "shapefolder"},
+    };
+    std::filesystem::create_directory(m_folder + "/afolder.dir");
+    std::filesystem::create_directory(m_folder + "/shapefolder.shp");
+    for (const Case& c : cases) {
+        std::vector<std::string> a = Logon();
+        a.insert(a.end(), c.answers.begin(), c.answers.end());
+        a.push_back(c.folder);
+        const Session s = Run(a);
+        const std::string folder = std::string(c.folder) + (std::string(c.folder) == "shapefolder" ? ".shp" : "");
+        const std::size_t asked = s.output.find(c.question);
+        ASSERT_NE(asked, std::string::npos) << c.loader << "\n" << s.output;
+        const std::size_t said = s.output.find(" *** " + folder + " is a folder, not a file ***\n", asked);
+        EXPECT_NE(said, std::string::npos) << c.loader << "\n" << s.output;
+        // said at the question: no other question between them
+        EXPECT_GT(s.output.find("Enter", asked + std::string(c.question).size()), said) << c.loader;
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << c.loader << "\n" << s.output;
+    }
+}
+
+// The road: the sale's location file given as a folder, then one
+// that cannot be read; each is said at its question and asked again, no
+// table is made before the files are right, and the load completes.
+TEST_F(DemoDatabase, TheSaleFilesAreCheckedAtTheirQuestionsBeforeAnyTable)
+{
+    for (const char* f : {"sale_prebid.dat", "sale_bid.dat", "sale_company2.dat"})
+        std::filesystem::copy_file(DataFile(f), m_folder + "/" + f);
+    std::filesystem::create_directory(m_folder + "/company.dir");
+    const std::string locked = m_folder + "/locked.dat";
+    std::filesystem::copy_file(DataFile("sale_company2.dat"), locked);
+    ::chmod(locked.c_str(), 0);
+    const bool unreadable = ::access(locked.c_str(), R_OK) != 0; // root reads it all the same
+    std::vector<std::string> a = Logon();
+    for (const std::string& x : {std::string("6"), std::string(""), std::string("1"), std::string("S001"),
+                                 std::string("2024"), std::string("5"), std::string("14"), std::string("company.dir")})
+        a.push_back(x);
+    if (unreadable)
+        a.push_back(locked);
+    for (const char* x : {"sale_company2.dat", "sale_bid.dat", "sale_prebid.dat", "", "SALEA", "", "", "", "2", "",
+                          "Delta Shelf", "", "9"})
+        a.push_back(x);
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::string question = " Enter Company Name file : [ company2.dat ] ";
+    EXPECT_TRUE(Contains(s.output, question + " *** company.dir is a folder, not a file ***\n")) << s.output;
+    if (unreadable) {
+        EXPECT_TRUE(Contains(s.output, question + " *** " + locked + " could not be opened: Permission denied ***\n"))
+            << s.output;
+    }
+    EXPECT_EQ(Occurrences(s.output, question), unreadable ? 3 : 2);
+    EXPECT_FALSE(Contains(s.output, "err = ")) << s.output;
+    EXPECT_EQ(Count("SALEA_LEH"), 6);
+}
+
+} // namespace
+
+} // namespace xutest
