@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -87,9 +88,23 @@ CKvDispPoint CKvUtilGeo::S_FindPolylineCenter(std::vector<CKvDispPoint>& outline
         xs.push_back(outline.front().GetX());
         ys.push_back(outline.front().GetY());
     }
-    double cx = 0.0, cy = 0.0;
-    FindPolygonCenterPoint(xs.data(), ys.data(), static_cast<int>(xs.size()), &cx, &cy);
-    return CKvDispPoint(cx, cy, 0.0, true);
+    // The columns of a label ask for the centre of the same outline one
+    // after the other: the last ring's is kept (compared bit for bit).
+    struct Last
+    {
+        std::vector<double> xs, ys;
+        double cx = 0.0, cy = 0.0;
+    };
+    thread_local Last last;
+    const auto same = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    };
+    if (!same(xs, last.xs) || !same(ys, last.ys)) {
+        FindPolygonCenterPoint(xs.data(), ys.data(), static_cast<int>(xs.size()), &last.cx, &last.cy);
+        last.xs = std::move(xs);
+        last.ys = std::move(ys);
+    }
+    return CKvDispPoint(last.cx, last.cy, 0.0, true);
 }
 
 CMinMax2Dd_t CKvUtilGeo::PolyLineGetMinMax(std::vector<CKvDispPoint>& outline)

@@ -131,6 +131,8 @@ public:
     void EndBatch() override;
     bool ListsMatch(const std::vector<unsigned>& lists) const override;
     bool IsShared(unsigned list) const override;
+    // Replays the items as planned for them (see CKvGLPlan): the recorded
+    // runs that follow each other together.
     void RedrawItems(const std::vector<unsigned>& lists) override;
     // Compiles list 2000 + n of every defined symbol n.
     void CreateSymbolDisplayList();
@@ -148,6 +150,9 @@ public:
     KVColor DispOverrideColor(KVColor colour) const;
 
 protected:
+    // Replays the items one by one, a shared run through V_RedrawShared in
+    // place of its first item.
+    void RedrawEach(const std::vector<unsigned>& lists);
     bool GLNewList(CKvDisplayItem& item);
     bool GLEndList(CKvDisplayItem& item);
     // GLNewList, the drawing slot and GLEndList, twice for an item whose

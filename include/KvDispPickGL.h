@@ -60,6 +60,9 @@ public:
     static const CultureSet& S_GetReportSet() { return m_statMapRepCulture; }
     static const CultureSet& S_GetEditSet() { return m_statMapEditCulture; }
 
+    // Item by item: each shared run names its items in the selection pass.
+    void RedrawItems(const std::vector<unsigned>& lists) override { RedrawEach(lists); }
+
 protected:
     // The pick-mode filter around the list replay.
     bool V_Redraw(unsigned list) override;

@@ -265,6 +265,24 @@ TEST(CKvUtilGeo, LabelPointOfASquareIsItsCentre)
     ExpectPoint(CKvUtilGeo::S_FindPolylineCenter(single), 3, 4, "one point: centre of its box");
 }
 
+// Rings asked for one after the other, some again, some differing only in
+// their y values: each gets its own centre.
+TEST(CKvUtilGeo, LabelPointsOfRingsAskedInTurnAreTheirOwn)
+{
+    const Outline wide = Ring({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    const Outline tall = Ring({{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    const Outline moved = Ring({{10, 0}, {110, 0}, {110, 50}, {10, 50}});
+    const struct
+    {
+        const Outline* ring;
+        double x, y;
+    } turns[] = {{&wide, 50, 25}, {&wide, 50, 25}, {&tall, 50, 40}, {&wide, 50, 25}, {&moved, 60, 25}, {&tall, 50, 40}};
+    for (const auto& t : turns) {
+        Outline ring = *t.ring;
+        ExpectPoint(CKvUtilGeo::S_FindPolylineCenter(ring), t.x, t.y, "ring in turn");
+    }
+}
+
 // The raster label point is the mean of the cells inside the outline: within
 // two cells of the area centroid GEOS computes, which for convex outlines
 // lies inside them (for concave ones it may not: the raster mean follows it).

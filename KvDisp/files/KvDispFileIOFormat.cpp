@@ -12,6 +12,7 @@ namespace kvmapfile {
 namespace {
 
 constexpr int32_t kCountOne = 1; // the element count of every buffer record written
+constexpr size_t kReadAhead = 64 * 1024;
 
 // On a little-endian host a field's bytes are the value's own.
 constexpr bool kLittleEndian = std::endian::native == std::endian::little;
@@ -182,10 +183,30 @@ Reader::Reader(FILE* file) : m_pFile(file), m_nLeft(0)
 
 bool Reader::ReadRaw(unsigned char* bytes, size_t count)
 {
-    if (static_cast<long>(count) > m_nLeft || std::fread(bytes, 1, count, m_pFile) != count) {
+    const auto cutShort = [this] {
         m_bCutShort = true;
         m_nLeft = 0;
         return false;
+    };
+    if (static_cast<long>(count) > m_nLeft)
+        return cutShort();
+    const size_t ready = std::min(count, m_nHave - m_nAt);
+    std::memcpy(bytes, m_buffer.data() + m_nAt, ready);
+    m_nAt += ready;
+    if (ready < count) {
+        const size_t rest = count - ready;
+        if (rest >= kReadAhead) {
+            if (std::fread(bytes + ready, 1, rest, m_pFile) != rest)
+                return cutShort();
+        } else {
+            m_buffer.resize(kReadAhead);
+            m_nHave = std::fread(m_buffer.data(), 1, kReadAhead, m_pFile);
+            m_nAt = 0;
+            if (m_nHave < rest)
+                return cutShort();
+            std::memcpy(bytes + ready, m_buffer.data(), rest);
+            m_nAt = rest;
+        }
     }
     m_nLeft -= static_cast<long>(count);
     return true;
@@ -266,7 +287,11 @@ bool Reader::Skip(size_t size)
     uint32_t count = 0;
     if (!ReadU32(stored) || stored != size || !ReadU32(count) || count != static_cast<uint32_t>(kCountOne))
         return false;
-    if (static_cast<long>(size) > m_nLeft || std::fseek(m_pFile, static_cast<long>(size), SEEK_CUR) != 0)
+    if (static_cast<long>(size) > m_nLeft)
+        return false;
+    const size_t ready = std::min(size, m_nHave - m_nAt);
+    m_nAt += ready;
+    if (ready < size && std::fseek(m_pFile, static_cast<long>(size - ready), SEEK_CUR) != 0)
         return false;
     m_nLeft -= static_cast<long>(size);
     return true;

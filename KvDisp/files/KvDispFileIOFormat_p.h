@@ -107,6 +107,11 @@ private:
     long m_nLeft; // bytes left in the file
     long m_nSize = 0;
     bool m_bCutShort = false;
+    // The file is read ahead in runs of this buffer; m_nAt..m_nHave is
+    // still to hand out.
+    std::vector<unsigned char> m_buffer;
+    size_t m_nAt = 0;
+    size_t m_nHave = 0;
 };
 
 } // namespace kvmapfile

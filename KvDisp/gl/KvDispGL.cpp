@@ -308,7 +308,10 @@ void CKvDispGL::EndBatch()
 bool CKvDispGL::ListsMatch(const std::vector<unsigned>& lists) const
 {
     CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
-    return !extents || extents->Batches().Matches(lists);
+    if (!extents)
+        return true;
+    const CKvGLPlan* plan = extents->Batches().StandingPlan(lists);
+    return plan ? plan->matched : extents->Batches().Matches(lists);
 }
 
 bool CKvDispGL::IsShared(unsigned list) const
@@ -318,6 +321,34 @@ bool CKvDispGL::IsShared(unsigned list) const
 }
 
 void CKvDispGL::RedrawItems(const std::vector<unsigned>& lists)
+{
+    CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
+    if (!extents) {
+        RedrawEach(lists);
+        return;
+    }
+    // the items' recorded runs drawn together, as made for the last redraw
+    // while no table changed
+    const CKvGLPlan& plan = extents->Batches().PlanFor(lists);
+    CKvGLArrayPass pass;
+    for (const CKvGLPlan::Step& step : plan.steps) {
+        switch (step.kind) {
+        case CKvGLPlan::kArrays:
+            plan.geometries[step.geometry].Draw(pass);
+            break;
+        case CKvGLPlan::kSharedList:
+            pass.End();
+            glCallList(step.list);
+            break;
+        case CKvGLPlan::kOwnList:
+            pass.End(); // a list sets what it needs of what the arrays leave
+            V_Redraw(step.list);
+            break;
+        }
+    }
+}
+
+void CKvDispGL::RedrawEach(const std::vector<unsigned>& lists)
 {
     CKvGLExtentTable* extents = CKvGLExtentTable::S_Of(QOpenGLContext::currentContext(), false);
     if (!extents) {
@@ -370,6 +401,7 @@ bool CKvDispGL::DeleteDispItem(CKvDisplayItem* item)
     if (extents)
         extents->Batches().SetNone(item->GetPickID());
     if (glIsList(item->GetPickID())) {
+        CKvGLBatchTable::S_Changed(); // a list of contexts that share lists went
         glDeleteLists(item->GetPickID(), 1);
         if (extents)
             extents->Remove(item->GetPickID());

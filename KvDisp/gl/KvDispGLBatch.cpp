@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+unsigned CKvGLBatchTable::s_nStamp = 0;
+
 const CKvGLBatchTable::Entry* CKvGLBatchTable::Find(unsigned pickId) const
 {
     if (pickId >= FIRST && pickId - FIRST < m_vecDense.size())
@@ -26,6 +28,7 @@ CKvGLBatchTable::Entry& CKvGLBatchTable::At(unsigned pickId)
 
 unsigned CKvGLBatchTable::Open(bool recorded)
 {
+    S_Changed();
     if (m_vecFree.empty()) {
         m_nOpen = static_cast<unsigned>(m_vecBatches.size());
         m_vecBatches.emplace_back();
@@ -48,6 +51,7 @@ bool CKvGLBatchTable::Joins(unsigned pickId) const
 
 void CKvGLBatchTable::Add(unsigned pickId, const T_KV_GL_EXTENT* extent)
 {
+    S_Changed();
     Entry& entry = At(pickId);
     if (entry.state == kShared && entry.batch != m_nOpen)
         m_vecSuperseded.push_back(entry.batch);
@@ -71,6 +75,7 @@ void CKvGLBatchTable::Add(unsigned pickId, const T_KV_GL_EXTENT* extent)
 
 void CKvGLBatchTable::DropLast()
 {
+    S_Changed();
     Batch& batch = m_vecBatches[m_nOpen];
     if (batch.members.empty())
         return;
@@ -88,6 +93,7 @@ void CKvGLBatchTable::Close()
 {
     if (m_nOpen == kNone)
         return;
+    S_Changed();
     const unsigned open = m_nOpen;
     m_nOpen = kNone;
     if (m_vecBatches[open].live == 0)
@@ -116,6 +122,7 @@ void CKvGLBatchTable::Leave(Entry& entry)
 {
     if (entry.state != kShared)
         return;
+    S_Changed();
     const unsigned batch = entry.batch;
     entry.batch = kNone;
     entry.state = kNoList;
@@ -125,6 +132,7 @@ void CKvGLBatchTable::Leave(Entry& entry)
 
 void CKvGLBatchTable::Free(unsigned batch)
 {
+    S_Changed();
     Batch& slot = m_vecBatches[batch];
     if (slot.list != 0 && !slot.Recorded())
         glDeleteLists(slot.list, 1);
@@ -134,6 +142,7 @@ void CKvGLBatchTable::Free(unsigned batch)
 
 void CKvGLBatchTable::SetOwn(unsigned pickId)
 {
+    S_Changed();
     Entry& entry = At(pickId);
     Leave(entry);
     entry.state = kOwnList;
@@ -144,6 +153,7 @@ void CKvGLBatchTable::SetNone(unsigned pickId)
     const Entry* found = Find(pickId);
     if (!found || found->state == kNoList)
         return;
+    S_Changed();
     Entry& entry = At(pickId);
     Leave(entry);
     entry.state = kNoList;
@@ -183,4 +193,52 @@ bool CKvGLBatchTable::Matches(const std::vector<unsigned>& pickIds) const
         next = entry->position + 1;
     }
     return pending == kNone;
+}
+
+const CKvGLPlan* CKvGLBatchTable::StandingPlan(const std::vector<unsigned>& pickIds) const
+{
+    if (m_nPlansStamp != s_nStamp)
+        return nullptr;
+    const auto found = m_mapPlans.find(&pickIds);
+    return found != m_mapPlans.end() && found->second->pickIds == pickIds ? found->second.get() : nullptr;
+}
+
+const CKvGLPlan& CKvGLBatchTable::PlanFor(const std::vector<unsigned>& pickIds)
+{
+    if (const CKvGLPlan* standing = StandingPlan(pickIds))
+        return *standing;
+    if (m_nPlansStamp != s_nStamp) {
+        m_mapPlans.clear();
+        m_nPlansStamp = s_nStamp;
+    }
+    auto plan = std::make_unique<CKvGLPlan>();
+    plan->pickIds = pickIds;
+    plan->stamp = s_nStamp;
+    plan->matched = Matches(pickIds);
+    bool merging = false; // the last step is arrays that go on
+    for (unsigned pickId : pickIds) {
+        bool own = true;
+        if (const Batch* batch = HeadOf(pickId, own)) {
+            if (batch->Recorded()) {
+                if (!merging) {
+                    plan->steps.push_back({CKvGLPlan::kArrays, 0, static_cast<uint32_t>(plan->geometries.size())});
+                    plan->geometries.emplace_back();
+                    merging = true;
+                }
+                plan->geometries.back().Append(*batch->geometry);
+                continue;
+            }
+            plan->steps.push_back({CKvGLPlan::kSharedList, batch->list, 0});
+        } else if (own && glIsList(pickId)) {
+            plan->steps.push_back({CKvGLPlan::kOwnList, pickId, 0});
+        } else {
+            continue; // draws nothing: the arrays go on past it
+        }
+        merging = false;
+    }
+    for (CKvGLGeometry& geometry : plan->geometries)
+        geometry.Shrink();
+    std::unique_ptr<CKvGLPlan>& slot = m_mapPlans[&pickIds];
+    slot = std::move(plan);
+    return *slot;
 }

@@ -67,7 +67,11 @@ public:
     bool IsOpen() const { return m_nOpen != kNone; }
     // Whether the open run is recorded, and its arrays.
     bool IsOpenRecorded() const { return IsOpen() && m_vecBatches[m_nOpen].Recorded(); }
-    CKvGLGeometry& OpenGeometry() { return *m_vecBatches[m_nOpen].geometry; }
+    CKvGLGeometry& OpenGeometry()
+    {
+        S_Changed(); // recorded into
+        return *m_vecBatches[m_nOpen].geometry;
+    }
     // Whether the item may join the open list: a shared list holds items of
     // one block of SPAN pick ids, made one after the other and so, mostly,
     // near each other; a pick replays a list whose box reaches the pick
@@ -94,6 +98,16 @@ public:
     // to as one unbroken run from its first item to its last.
     bool Matches(const std::vector<unsigned>& pickIds) const;
 
+    // The plan of a redraw of these items (the vector a culture list keeps
+    // of them), made anew unless the one made for it stands for the tables
+    // as they are and the same items; the tables' context is current.
+    const CKvGLPlan& PlanFor(const std::vector<unsigned>& pickIds);
+    // The plan that stands for these items now, or null.
+    const CKvGLPlan* StandingPlan(const std::vector<unsigned>& pickIds) const;
+    // What draws which item changed in some context (lists of contexts
+    // that share them are named alike): every plan made before goes.
+    static void S_Changed() { ++s_nStamp; }
+
 private:
     enum : uint8_t { kNoList = 0, kOwnList = 1, kShared = 2 };
     static constexpr unsigned kNone = ~0u;
@@ -113,9 +127,13 @@ private:
     void Leave(Entry& entry);
     void Free(unsigned batch);
 
+    static unsigned s_nStamp;
+
     std::vector<Entry> m_vecDense;
     std::unordered_map<unsigned, Entry> m_mapOther;
     std::vector<Batch> m_vecBatches;
+    std::unordered_map<const void*, std::unique_ptr<CKvGLPlan>> m_mapPlans; // by the vector of pick ids
+    unsigned m_nPlansStamp = 0;
     std::vector<unsigned> m_vecFree;       // free batch slots
     std::vector<unsigned> m_vecSuperseded; // batches left by items of the open one
     unsigned m_nOpen = kNone;

@@ -137,6 +137,31 @@ void CKvGLGeometry::DropItem()
         m_vecRuns.back().count = first - m_vecRuns.back().first;
 }
 
+void CKvGLGeometry::Append(const CKvGLGeometry& other)
+{
+    // the primitives of a geometry lie one after the other in its arrays,
+    // so those appended follow these
+    const GLint shift = VertexCount();
+    const uint32_t base = static_cast<uint32_t>(m_vecFirsts.size());
+    m_vecXY.insert(m_vecXY.end(), other.m_vecXY.begin(), other.m_vecXY.end());
+    for (std::size_t k = 0; k < other.m_vecFirsts.size(); ++k) {
+        m_vecFirsts.push_back(other.m_vecFirsts[k] + shift);
+        m_vecCounts.push_back(other.m_vecCounts[k]);
+    }
+    for (const Run& run : other.m_vecRuns) {
+        const uint32_t first = base + run.first;
+        if (!m_vecRuns.empty()) {
+            Run& last = m_vecRuns.back();
+            if (last.mode == run.mode && last.pen == run.pen && last.first + last.count == first) {
+                last.count += run.count;
+                continue;
+            }
+        }
+        m_vecRuns.push_back({run.pen, run.mode, first, run.count});
+    }
+    m_last = other.m_last;
+}
+
 void CKvGLGeometry::Shrink()
 {
     m_vecXY.shrink_to_fit();

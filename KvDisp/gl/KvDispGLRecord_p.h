@@ -86,6 +86,10 @@ public:
     void SetLast(const T_KV_GL_PEN& pen) { m_last = pen; }
     // Drops the last item's primitives.
     void DropItem();
+    // Adds another geometry's primitives after these, as if recorded here:
+    // a run that goes on with the same state as the last one joins it, so
+    // that runs of many geometries are drawn in few calls (no selection).
+    void Append(const CKvGLGeometry& other);
     // Frees the spare capacity once the run is complete.
     void Shrink();
 
@@ -115,6 +119,29 @@ private:
     std::vector<Run> m_vecRuns;
     std::vector<uint32_t> m_vecItemPrims; // each item's first primitive
     T_KV_GL_PEN m_last;
+};
+
+// A redraw of the items of a culture list (pick ids in drawing order) as
+// the batch tables of the rendering contexts stood when it was made: the
+// recorded runs that follow each other merged into one geometry, between
+// the items drawn from lists of their own or shared lists.  It draws what
+// replaying the items one by one draws, in the same order and state, in a
+// few calls; any change of a table (CKvGLBatchTable::S_Changed) retires it.
+struct CKvGLPlan
+{
+    enum Kind : uint8_t { kArrays, kSharedList, kOwnList };
+    struct Step
+    {
+        Kind kind = kArrays;
+        unsigned list = 0;     // the list of a shared run or of an item
+        uint32_t geometry = 0; // kArrays: in `geometries`
+    };
+
+    std::vector<unsigned> pickIds; // the items it draws
+    unsigned stamp = 0;            // the tables' stamp when it was made
+    bool matched = false;          // the shared runs met whole then
+    std::vector<Step> steps;
+    std::vector<CKvGLGeometry> geometries;
 };
 
 // Turns the drawing calls of items into a CKvGLGeometry: the current pen,

@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 using gltest::GLCanvas;
 using gltest::IsBackground;
@@ -367,6 +368,140 @@ TEST_F(DispGLMap, SharedRunsDrawAndPickAsTheItemsOwnLists)
             differing += shared.pixel(x, y) != own.pixel(x, y);
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(sharedPicks, ownPicks);
+}
+
+namespace {
+
+// A context that replays the items of a redraw one by one, as the screen
+// did before its redraws were planned.
+class OneByOneGL : public CKvDispGL
+{
+public:
+    void RedrawItems(const std::vector<unsigned>& lists) override { RedrawEach(lists); }
+};
+
+// Many items of one culture, in runs of their own colour, width and
+// stipple, fills between lines, texts, and a line drawn from a list of its
+// own in the middle; a well layer over it.  The pick ids of the culture's
+// items, in the order they were added.
+std::vector<unsigned> FillManyItems(CKvDispMap& map)
+{
+    std::vector<unsigned> ids;
+    const KVCulture lines = C_CULT_LB_BOUND;
+    for (int i = 0; i < 60; ++i) {
+        const double x = 3.0 * i + 5.0;
+        CKvDisplayItem* item = nullptr;
+        if (i % 7 == 3) {
+            auto* fill = new CKvDispPolygon({P(x, 5), P(x + 9, 8), P(x + 4, 30), P(x, 5)});
+            fill->SetFill(true);
+            item = fill;
+        } else if (i % 11 == 5) {
+            auto* text = new CKvDispText();
+            text->SetLabel("N" + std::to_string(i));
+            text->SetPoint(P(x, 40));
+            text->SetVertHeight(6.0f);
+            item = text;
+        } else if (i == 30) {
+            // a lone pen-up vertex between two others: a list of its own
+            item = new CKvDispPolyLine({P(x, 50), P(x + 8, 52), P(x + 3, 45, 0, false), P(x + 4, 42, 0, false),
+                                        P(x + 9, 44)});
+        } else {
+            auto* line = new CKvDispPolyLine({P(x, 60), P(x + 6, 95), P(x + 2, 70)});
+            line->SetLineWidth(i / 20, 0);
+            line->SetLineType(i % 13 == 0 ? 3 : 0, 0);
+            item = line;
+        }
+        item->SetColor(static_cast<KVColor>(1 + (i / 9) % 7), 0);
+        map.AddItem(item, L_LEASE_BLOCKS, 0, 0, lines, false);
+        ids.push_back(item->GetPickID());
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto* well = new CKvDispCircle(P(9.0 * i + 8.0, 25), 3.5);
+        well->SetFill(i % 2 == 0);
+        well->SetColor(3, 0);
+        map.AddItem(well, L_WELLS, 0, 0, C_CULT_WELL_BOTTOM, false);
+    }
+    return ids;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+} // namespace
+
+// A redraw draws the recorded runs of a culture list together, as planned
+// for it: the picture is the one that replaying the items one by one draws,
+// drawn again from the plan, and after an item is erased or drawn again
+// elsewhere, which makes the plan anew.
+TEST(DispGLMapPlan, APlannedRedrawDrawsWhatTheItemsDrawOneByOne)
+{
+    GLCanvas<> planned(200, 100);
+    GLCanvas<OneByOneGL> each(200, 100);
+    ASSERT_TRUE(planned.Ok() && each.Ok());
+    CKvDispMap plannedMap(nullptr), eachMap(nullptr);
+    const std::vector<std::pair<CKvDispMap*, CKvDispGL*>> both = {{&plannedMap, &planned.Gl()},
+                                                                  {&eachMap, &each.Gl()}};
+    std::vector<unsigned> ids;
+    for (auto [map, gl] : both) {
+        map->SetDispFilePath("DispGLPlanTest");
+        map->SetViewPort(P(0, 0), P(200, 100));
+        map->SetUseWaitCursor(false);
+        gl->Start();
+        map->SetContext(gl);
+        ids = FillManyItems(*map);
+        map->Draw(L_ALL_LAYERS, 99, 99, kAllCultures, false);
+    }
+    const auto redraw = [&](CKvDispMap& map, auto& canvas) {
+        canvas.Gl().Start();
+        map.Redraw(L_ALL_LAYERS, 99, 99, kAllCultures);
+        return canvas.Image();
+    };
+    const QImage first = redraw(plannedMap, planned);
+    const QImage reference = redraw(eachMap, each);
+    long drawn = 0;
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x)
+            drawn += !IsBackground(gltest::PixelAt(reference, x, y));
+    EXPECT_GT(drawn, 1000) << "the items show";
+    EXPECT_EQ(DifferingPixels(first, reference), 0);
+    EXPECT_EQ(DifferingPixels(redraw(plannedMap, planned), reference), 0) << "drawn again from the plan";
+
+    // an item drawn again on its own (the items and their order as they
+    // were), then one erased, in both maps alike
+    const KVCulture lines = C_CULT_LB_BOUND;
+    const auto change = [&](const std::function<void(CKvDispMap&, CKvDispGL&)>& what) {
+        for (auto [map, gl] : both) {
+            gl->Start();
+            what(*map, *gl);
+        }
+        const QImage changed = redraw(eachMap, each);
+        EXPECT_EQ(DifferingPixels(redraw(plannedMap, planned), changed), 0);
+        return changed;
+    };
+    const QImage recoloured = change([&](CKvDispMap& map, CKvDispGL& gl) {
+        CKvDisplayItem* item = map.GetItem(L_LEASE_BLOCKS, 0, 0, lines, ids[40]);
+        ASSERT_NE(item, nullptr);
+        item->SetColor(2, 0);
+        EXPECT_TRUE(map.UpdateItem(item));
+        item->Draw(&gl);
+        delete item;
+    });
+    EXPECT_GT(DifferingPixels(recoloured, reference), 0) << "the new colour shows";
+    const QImage erased = change([&](CKvDispMap& map, CKvDispGL&) {
+        CKvDisplayItem* item = map.GetItem(L_LEASE_BLOCKS, 0, 0, lines, ids[10]);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(map.DeleteItem(item, L_LEASE_BLOCKS, 0, 0, lines));
+        delete item;
+    });
+    EXPECT_GT(DifferingPixels(erased, recoloured), 0) << "the erased item goes";
 }
 
 // ---------------------------------------------------------------------

@@ -31,6 +31,12 @@ namespace {
 
 constexpr const char* kCorrupt = "Failed to load the file.\nFile may be corrupted.";
 
+// A tag record: its code, value and second value.
+std::string Tag(int code, int value, int second)
+{
+    return I32(4) + I32(1) + I32(code) + I32(20) + I32(1) + I32(value) + I32(second) + std::string(12, '\0');
+}
+
 class TitleSink : public CKvDispFileIOParent
 {
 public:
@@ -425,9 +431,6 @@ TEST_F(MapFile, LegacyBoundsAndSkippableBlocksAreRead)
 {
     ASSERT_TRUE(Save(Path("empty.map")));
     const std::string header = ReadAll(Path("empty.map"));
-    auto tag = [](int code, int value, int second) {
-        return I32(4) + I32(1) + I32(code) + I32(20) + I32(1) + I32(value) + I32(second) + std::string(12, '\0');
-    };
     // Legacy temporary bounds: two 40-byte points and a final-border flag.
     std::string legacy = I32(88) + I32(1);
     auto point40 = [](double x, double y) {
@@ -439,8 +442,8 @@ TEST_F(MapFile, LegacyBoundsAndSkippableBlocksAreRead)
     };
     legacy += point40(-1, -2) + point40(3, 4) + I32(1) + std::string(4, '\0');
     const std::string skipped = I32(5) + I32(1) + "HELLO";
-    WriteAll(Path("legacy.map"), header + tag(19, 0, 0) + legacy + tag(104, 0, 5) + skipped + tag(109, 0, 0) +
-                                     tag(1, L_KV_DRAWING, 0));
+    WriteAll(Path("legacy.map"), header + Tag(19, 0, 0) + legacy + Tag(104, 0, 5) + skipped + Tag(109, 0, 0) +
+                                     Tag(1, L_KV_DRAWING, 0));
     ASSERT_TRUE(Load(Path("legacy.map")));
     EXPECT_TRUE(loaded.FinalBorderIsOn());
     CKvDispPoint lowerLeft, upperRight;
@@ -448,6 +451,57 @@ TEST_F(MapFile, LegacyBoundsAndSkippableBlocksAreRead)
     EXPECT_DOUBLE_EQ(lowerLeft.GetY(), -2);
     EXPECT_DOUBLE_EQ(upperRight.GetX(), 3);
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// Files far longer than what is read ahead at once: a line of 5,000 points
+// (160 kB) comes back whole, skippable blocks of every size are stepped
+// over, and a cut anywhere past the first 64 kB fails as cut short.
+TEST_F(MapFile, LongFilesAreReadAcrossTheirWholeLength)
+{
+    std::vector<CKvDispPoint> points;
+    for (int i = 0; i < 5000; ++i)
+        points.emplace_back(i * 0.25, 500 - i * 0.1, i % 7, i % 13 != 0);
+    auto* line = maptest::Line({}, 4);
+    for (const CKvDispPoint& p : points)
+        line->AddPoint(p);
+    map.AddItem(line, L_KV_DRAWING, 2, 0, static_cast<KVCulture>(750), false);
+    ASSERT_TRUE(Save(Path("long.map")));
+    ASSERT_TRUE(Load(Path("long.map")));
+    auto back = Only(L_KV_DRAWING, 2, 0, 750);
+    ASSERT_TRUE(back);
+    const auto& vertices = static_cast<CKvDispPolyLine*>(back.get())->GetVertices();
+    ASSERT_EQ(vertices.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        ASSERT_EQ(vertices[i].GetX(), points[i].GetX()) << i;
+        ASSERT_EQ(vertices[i].GetY(), points[i].GetY()) << i;
+        ASSERT_EQ(vertices[i].GetZ(), points[i].GetZ()) << i;
+        ASSERT_EQ(vertices[i].GetDown(), points[i].GetDown()) << i;
+    }
+    const std::string bytes = ReadAll(Path("long.map"));
+    for (size_t cut : {size_t{65536}, size_t{65537}, bytes.size() / 2, bytes.size() - 1}) {
+        WriteAll(Path("cut.map"), bytes.substr(0, cut));
+        int version = 0;
+        std::string error;
+        EXPECT_FALSE(CKvDispFileIO::S_CheckFile(Path("cut.map"), version, error)) << cut;
+        EXPECT_NE(error.find("it was cut short"), std::string::npos) << cut << ": " << error;
+    }
+
+    map.Clear(true);
+    ASSERT_TRUE(Save(Path("empty.map")));
+    const std::string header = ReadAll(Path("empty.map"));
+    // one block inside what is read ahead, one reaching past it, one longer than it
+    for (int size : {100, 60000, 70000, 200000}) {
+        std::string file = header;
+        for (int block : {100, size})
+            file += Tag(104, 0, block) + I32(block) + I32(1) + std::string(static_cast<size_t>(block), 'x');
+        WriteAll(Path("skips.map"), file + Tag(109, 0, 0) + Tag(1, L_KV_DRAWING, 0));
+        boxes.Clear();
+        EXPECT_TRUE(Load(Path("skips.map"))) << size;
+        EXPECT_TRUE(boxes.Texts().empty()) << size;
+        WriteAll(Path("skips.map"), file.substr(0, file.size() - 1));
+        boxes.Clear();
+        EXPECT_FALSE(Load(Path("skips.map"))) << size;
+    }
 }
 
 TEST_F(MapFile, EveryCutOfAFileLoadsOrFailsCleanly)

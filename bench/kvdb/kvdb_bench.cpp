@@ -17,6 +17,7 @@
 #include "KvDbAPDSet.h"
 #include "KvDbAbsDataMgr.h"
 #include "KvDbConcessionsSet.h"
+#include "KvDbConnectionScope.h"
 #include "KvDbCountyStateSets.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbDepthSet.h"
@@ -128,9 +129,12 @@ public:
         fs::remove_all(m_root, ec);
     }
 
-    // One load of every layer; the items filed.
+    // One load of every layer, as the refresh of a map build loads them:
+    // inside its connection scope, where the data sets' own logons are
+    // taken again; the items filed.
     int LoadLayers()
     {
+        CKvDbConnectionScope connections;
         NullProgress progress;
         int items = 0;
         for (Layer& layer : m_layers) {
