@@ -392,7 +392,7 @@ void BM_Ratios(benchmark::State& state)
     state.counters["sets_per_sqlite"] = sets / raw;
     state.counters["sets_per_standin"] = sets / standIn;
     state.counters["standin_per_sqlite"] = standIn / raw;
-    state.counters["goal_sets_per_sqlite"] = 2.0;
+    state.counters["goal_sets_per_sqlite"] = 1.3;
 }
 BENCHMARK(BM_Ratios)->Unit(benchmark::kMillisecond)->Iterations(20);
 

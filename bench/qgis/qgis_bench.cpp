@@ -10,8 +10,8 @@
 // the benchmarks: its labelling engine takes about a minute on this map).
 // Then, in turns in one run:
 //   - our redraw of the built map in the view against QGIS rendering the
-//     open layers (goal: ours at least 3 times faster, "qgis_to_redraw" >=
-//     3);
+//     open layers (goal: ours at least 10 times faster, "qgis_to_redraw" >=
+//     10);
 //   - our whole build (query, items, draw) against QGIS opening the layers
 //     from the shapefiles and rendering them (goal: ours within QGIS's
 //     time, "build_to_qgis" <= 1; we query a database where QGIS reads
@@ -19,7 +19,7 @@
 //   - our opening of the map the build saved (File > Open of its
 //     .map/.mpi/.off from the region template, to the drawn map) against
 //     QGIS opening the layers from the shapefiles and rendering them (goal:
-//     "open_to_qgis" <= 1, files against files);
+//     "open_to_qgis" <= 0.5, files against files);
 //   - our whole build right after that open against the same (goal: as a
 //     build's, "build_to_qgis" <= 1).
 // QGIS times only its own work and reports it on a line per run.  Before
@@ -515,13 +515,13 @@ int main(int argc, char** argv)
     benchratio::Run(argc, argv, reporter);
     g_program.reset();
     reporter.PrintCounter("QGIS render of the map's shapefiles / our redraw of the built map",
-                          "BM_RedrawAndQgisRender", "qgis_to_redraw", "goal: 3 or more");
+                          "BM_RedrawAndQgisRender", "qgis_to_redraw", "goal: 10 or more");
     reporter.PrintCounter("our whole build (database query, items, draw) / QGIS opening the shapefiles and "
                           "rendering them",
                           "BM_BuildAndQgisOpen", "build_to_qgis", "goal: 1 or less; we query a database, QGIS "
                           "reads files");
     reporter.PrintCounter("opening the saved map / QGIS opening and rendering the shapefiles",
-                          "BM_OpenSavedAndQgisOpen", "open_to_qgis", "goal: 1 or less");
+                          "BM_OpenSavedAndQgisOpen", "open_to_qgis", "goal: 0.5 or less");
     reporter.PrintCounter("our whole build after opening the saved map / QGIS opening the shapefiles and "
                           "rendering them",
                           "BM_BuildAfterOpenAndQgisOpen", "build_to_qgis", "goal: 1 or less, as a build's");

@@ -203,10 +203,10 @@ int main(int argc, char** argv)
     benchratio::Run(argc, argv, reporter);
     g_program.reset();
     reporter.PrintCounter("whole build of the Gulf of Mexico region map / its bare SQL", "BM_BuildAndSql",
-                          "build_to_sql", "goal: 3 or less");
+                          "build_to_sql", "goal: 2.5 or less");
     reporter.PrintCounter("the same SQL through the stand-in / its bare SQL", "BM_BuildAndSql", "standin_to_sql",
                           "for information");
     reporter.PrintCounter("redraw of the built map / vertex-array reference", "BM_Redraw", "redraw_to_reference",
-                          "goal: 2 or less");
+                          "goal: 1.5 or less");
     return 0;
 }
