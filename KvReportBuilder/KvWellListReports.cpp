@@ -124,6 +124,7 @@ void CKvWellReportBuilder::V_RunReportForIDs(std::vector<std::string>& ids, std:
     CKvSettingsManager* manager = S_GetSettingsMgr();
     if (settings && manager) {
         if (CKvMapBounds* bounds = manager->GetMapBoundsPtr()) {
+            const CKvSettings::HandedOn report(*settings);
             settings->SetInteger("MAP_PROJECTION", bounds->GetPrimeProj());
             settings->SetBoolean("MAP_FEET", bounds->GetFeet());
         }

@@ -55,6 +55,7 @@ void CKvWellReportBuilder::V_RunReportForItem(std::vector<CKvDispPickedItem*>& i
         CKvSettingsManager* manager = S_GetSettingsMgr();
         if (settings && manager) {
             if (CKvMapBounds* bounds = manager->GetMapBoundsPtr()) {
+                const CKvSettings::HandedOn report(*settings);
                 settings->SetInteger("MAP_PROJECTION", bounds->GetPrimeProj());
                 settings->SetBoolean("RPT_USE_MAP_PROJ", true);
                 settings->SetBoolean("MAP_FEET", bounds->GetFeet());

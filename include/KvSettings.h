@@ -67,6 +67,22 @@ public:
     // reader that works values out once may keep them while it stays the
     // same.
     std::uint64_t GetRevision() const { return m_nRevision; }
+    // While one lives, what is set in the store is handed on through it (a
+    // report's parameters worked out of the map) and is no change of the
+    // user's settings: the store keeps the revision it had.  Only for keys
+    // no reader caches by the revision.
+    class HandedOn
+    {
+    public:
+        explicit HandedOn(CKvSettings& store) : m_store(store), m_revision(store.m_nRevision) {}
+        ~HandedOn() { m_store.m_nRevision = m_revision; }
+        HandedOn(const HandedOn&) = delete;
+        HandedOn& operator=(const HandedOn&) = delete;
+
+    private:
+        CKvSettings& m_store;
+        std::uint64_t m_revision;
+    };
 
     // Copies every item of `from` whose changed flag is set, with its type,
     // value and flag, over this store's item of that key; how many.  A

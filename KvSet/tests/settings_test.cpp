@@ -111,6 +111,28 @@ TEST(CKvSettings, DeleteAndCount)
     EXPECT_EQ(s.GetSettingsCount(), 0);
 }
 
+// Values handed on through a store (a report's parameters) leave its
+// revision as it was; what is set after keeps its values and moves it again.
+TEST(CKvSettings, ValuesHandedOnLeaveTheRevision)
+{
+    CKvSettings s;
+    s.SetInteger("MAP_PROJECTION", -1);
+    const std::uint64_t before = s.GetRevision();
+    {
+        const CKvSettings::HandedOn report(s);
+        s.SetInteger("MAP_PROJECTION", 5);
+        s.SetBoolean("MAP_FEET", true);
+    }
+    EXPECT_EQ(s.GetRevision(), before);
+    int projection = 0;
+    bool feet = false;
+    EXPECT_TRUE(s.GetInteger("MAP_PROJECTION", projection) && s.GetBoolean("MAP_FEET", feet));
+    EXPECT_EQ(projection, 5);
+    EXPECT_TRUE(feet);
+    s.SetInteger("MAP_PROJECTION", 6);
+    EXPECT_NE(s.GetRevision(), before);
+}
+
 // Every change of the store gives a revision never seen before; reads, a
 // value set to what it is and deletions of what is not there give none,
 // and a copy has its own.
