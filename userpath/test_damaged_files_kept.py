@@ -2,8 +2,7 @@
 """A damaged label offset file, then Save: the first map (Eugene Island
 ALL) with its label offset file replaced by random bytes, opened with File
 > Open... (the box says the file cannot be read and is left as it is),
-then File > Save Map ("Map name already exists! Overwrite it?" Yes, the
-map was opened, not written, here).  The save keeps the damaged file
+then File > Save Map (no question: this window opened the map).  The save keeps the damaged file
 beside the map as NAME.off.damaged, byte for byte (SHA-256), and its box
 and the log name it; the map's own files are saved whole (every record of
 the drawing read outside the program) and nothing else of Savefiles
@@ -46,15 +45,14 @@ class Walk:
         return noise
 
     def save_keeping(self, extension):
-        """File > Save Map of the map opened (Yes to the replace question),
-        which says that it keeps the damaged file: the box."""
-        asked = self.s.expect(r"^Map name already exists! Overwrite it\?$")
+        """File > Save Map of the map opened (no replace question for the
+        map this window opened), which says that it keeps the damaged file:
+        the box."""
         kept = self.s.expect(r"^The file .*" + re.escape(self.name + extension) + r" could not be read when it was "
                              r"opened\. This save replaced it, and keeps it as .*" +
                              re.escape(self.name + extension) + r"\.damaged\.$")
         lines = len(tambrin.log_lines(self.frame))
         self.tnt.menu("File", "Save Map")
-        self.s.answer_box(asked.wait(), "Yes")
         box = kept.wait()
         print(f"the save said: {box['text']!r}")
         self.s.answer_box(box, "OK")

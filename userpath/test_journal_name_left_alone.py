@@ -5,8 +5,8 @@ the name earlier versions gave the journal of a map of that name: the
 first map saved with File > Save As... as SETTINGS/TAMBRIN, then opened
 with File > Open..., leaves TAMBRIN.set byte for byte (SHA-256) and no
 journal behind.  A file of the journal's own name (TAMBRIN.map.journal)
-that is no journal: File > Save Map (Yes to "Map name already exists!
-Overwrite it?") says that the map could not be saved, naming the file and
+that is no journal: File > Save Map (no question: this window opened
+the map) says that the map could not be saved, naming the file and
 that it is left as it is, and every file of the folder keeps its SHA-256;
 the map opens again with the file still there."""
 
@@ -48,12 +48,10 @@ def road(s):
     with open(journal, "w") as f:
         f.write("my notes on the map\n")
     held = tambrin.checksums(folder)
-    asked = s.expect(r"^Map name already exists! Overwrite it\?$")
     failed = s.expect(r"^The map could not be saved to " + re.escape(path) + r": the file " + re.escape(journal) +
                       r" has the name of the save's journal but is no journal: it is left as it is, and nothing was "
                       r"saved\.\nThe files saved before are kept\.$")
     tnt.menu("File", "Save Map")
-    s.answer_box(asked.wait(), "Yes")
     box = failed.wait()
     print(f"the save said: {box['text']!r}")
     s.answer_box(box, "OK")

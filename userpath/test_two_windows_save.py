@@ -6,8 +6,8 @@ Island ALL, saved), the second opens it with File > Open....  The map's
 drawing is put out of reach (a link to a folder that is not there), and
 the first window's File > Save Map (Yes to the replace question) stops at
 "Problem opening the file"; while that box waits, the drawing is put back
-and the second window's File > Save Map (Yes to "Map name already exists!
-Overwrite it?") saves the map: it does not wait for the first window's
+and the second window's File > Save Map (no question: it opened the map,
+and nobody wrote it since) saves the map: it does not wait for the first window's
 user.  Then the first window's box answered, its save says that it failed
 and that the files saved before are kept.  The map's files are one whole
 set: every record of the drawing read outside the program, the settings'
@@ -81,11 +81,9 @@ def road(s):
     os.rename(path + ".aside", path)
 
     # the second window saves meanwhile
-    asked = s.expect(r"^Map name already exists! Overwrite it\?")
     lines = len(tambrin.log_lines(other))
     front(s, second, first)
     second.menu("File", "Save Map")
-    s.answer_box(asked.wait(), "Yes")
     s.check(tambrin.saved_map(s, other, lines) == path, "the second window saved another map")
     # the first window's settings, written before its box, wait in their temporary
     saved = {f: c for f, c in tambrin.checksums(folder).items() if ".tmp" not in f}
