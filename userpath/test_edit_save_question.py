@@ -241,6 +241,9 @@ class Walk:
         block_box.type(block)
         wait_until(lambda: area_box.text == "17709" and block_box.text == block, "the area and block typed",
                    session=self.s)
+        # a map opened from a file comes with an empty area box and "Map
+        # Report" chosen: a user who wants the map built chooses "Map"
+        bar.find("radio button", "Map").click()
         return bar
 
     def run_same(self):
