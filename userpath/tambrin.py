@@ -373,12 +373,64 @@ def block_corners(s, view, projection, block, area="17709"):
     return view.screen_of_lat_lon(lat1, lon0, projection), view.screen_of_lat_lon(lat0, lon1, projection)
 
 
-def edit_tool(s, frame, tip):
-    """A tool of the edit tool bar chosen, once the bar enables it."""
+def edit_tool(s, frame, tip, role="check box"):
+    """A tool of the edit tool bar chosen, once the bar enables it (a
+    command of the bar that is no tool is a push button)."""
     bar = next(t for t in frame.find_all("tool bar") if t.name == "Edit")
-    button = bar.find("check box", description=tip)
+    button = bar.find(role, description=tip)
     wait_until(lambda: button.enabled, f"the {tip} tool enabled", session=s)
     button.click()
+
+
+def tick_and_ok(s, app, dialog, box):
+    """A check box of a dialog ticked, then OK, the dialog closed."""
+    tick = dialog.find("check box", box)
+    tick.click()
+    wait_until(lambda: tick.checked, f"{box} ticked", session=s)
+    title = dialog.name
+    dialog.find("push button", "OK").click()
+    app.window_closed(title)
+
+
+def place_text(s, tnt, at, label):
+    """A text of the user's at a pixel: a click of the chosen New Text tool,
+    the label typed in the "Text Property" dialog, OK."""
+    s.click(*at)
+    dialog = tnt.window("Text Property")
+    dialog.find("text").type(label)
+    dialog.find("push button", "OK").click()
+    tnt.window_closed("Text Property")
+
+
+def color_fill_tool(s, tnt, frame):
+    """The edit bar's Color Fill chosen, OK in its "Color Fill Options"."""
+    windows = tnt.windows()
+    edit_tool(s, frame, " Color Fill")
+    options = tnt.new_dialog(windows)
+    s.check(options.name == "Color Fill Options", f"Color Fill opened {options.name!r}")
+    options.find("push button", "OK").click()
+    tnt.window_closed("Color Fill Options")
+
+
+def block_fill_pixels(s, nw, se):
+    """The screen's pixels inside a lease block (by its corners' pixels),
+    away from its number and outline."""
+    pixels = s.screenshot().convert("RGB")
+    return [pixels.getpixel((x, y)) for x in range(nw[0] + 8, se[0] - 8, 6) for y in (nw[1] + 20, se[1] - 8)]
+
+
+def block_filled(s, nw, se):
+    """The pixels inside a lease block when they are all of one colour that
+    is not the map's black (the block filled), else None."""
+    inside = block_fill_pixels(s, nw, se)
+    return inside if all(p == inside[0] and p != (0, 0, 0) for p in inside) else None
+
+
+def exited(s, app):
+    """The program ended by itself, with 0, and left the session's programs."""
+    wait_until(lambda: app.proc.poll() is not None, f"{app.name} to end", session=s)
+    s.check(app.proc.returncode == 0, f"{app.name} ended with {app.proc.returncode}")
+    s.apps.remove(app)
 
 
 def drag(s, start, by):

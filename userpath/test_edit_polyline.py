@@ -117,25 +117,15 @@ def road(s):
 
     # Color Fill: block 41 by its number, in the colour the dialog offers
     start = len(tambrin.log_lines(frame))
-    windows = tnt.windows()
-    tool(" Color Fill")
-    options = tnt.new_dialog(windows)
-    s.check(options.name == "Color Fill Options", f"Color Fill opened {options.name!r}")
-    options.find("push button", "OK").click()
-    tnt.window_closed("Color Fill Options")
+    tambrin.color_fill_tool(s, tnt, frame)
     empty = ((nw[0] + se[0]) // 2, (nw[1] + se[1]) // 2 + 10)
     s.click(*empty)
     s.click(*empty, button=3)
     tambrin.wait_log(s, frame, r"^Color Fill fills lease blocks: click the numbers", after=start)
     s.click(*number)
     s.click(*number, button=3)
-
-    def filled():
-        pixels = s.screenshot().convert("RGB")
-        inside = [pixels.getpixel((x, y)) for x in range(nw[0] + 8, se[0] - 8, 6) for y in (nw[1] + 20, se[1] - 8)]
-        return inside if all(p == inside[0] and p != (0, 0, 0) for p in inside) else None
-    colours = harness.within(filled, 20, session=s)
-    s.check(colours, f"Color Fill on block 41's number left the block unfilled: {filled()}")
+    colours = harness.within(lambda: tambrin.block_filled(s, nw, se), 20, session=s)
+    s.check(colours, f"Color Fill on block 41's number left the block unfilled: {tambrin.block_fill_pixels(s, nw, se)}")
 
 
 harness.run(road)

@@ -147,11 +147,7 @@ class Walk:
         if kind == "text":
             self.texts += 1
             self.tool("New Text")
-            s.click(*self.text_at)
-            dialog = self.tnt.window("Text Property")
-            dialog.find("text").type(f"MINE {self.texts}")
-            dialog.find("push button", "OK").click()
-            self.tnt.window_closed("Text Property")
+            tambrin.place_text(s, self.tnt, self.text_at, f"MINE {self.texts}")
         elif kind == "polyline":
             self.tool("New Polyline")
             dialog = self.tnt.window("Polyline Dialog")
@@ -245,6 +241,9 @@ class Walk:
         block_box.type(block)
         wait_until(lambda: area_box.text == "17709" and block_box.text == block, "the area and block typed",
                    session=self.s)
+        # a map opened from a file comes with an empty area box and "Map
+        # Report" chosen: a user who wants the map built chooses "Map"
+        bar.find("radio button", "Map").click()
         return bar
 
     def run_same(self):
@@ -307,10 +306,7 @@ class Walk:
         self.shown, self.changed, self.opened = True, False, True
 
     def exited(self, what):
-        proc = self.tnt.proc
-        wait_until(lambda: proc.poll() is not None, "the program to end", session=self.s)
-        self.s.check(proc.returncode == 0, f"{what}: the program ended with {proc.returncode}")
-        self.s.apps.remove(self.tnt)
+        tambrin.exited(self.s, self.tnt)
         self.start_program()
         self.shown, self.changed = False, False
 

@@ -28,11 +28,7 @@ def road(s):
     s.key("Down", "Down", "Return")  # the popup's Configure... (below On, which is off, and Off)
     sheet = tnt.new_dialog(windows)
     s.check(sheet.name == "Lease Blocks", f"Configure... opened {sheet.name!r}, not the Lease Blocks sheet")
-    fill = sheet.find("check box", "Color Fill")
-    fill.click()
-    wait_until(lambda: fill.checked, "Color Fill ticked", session=s)
-    sheet.find("push button", "OK").click()
-    tnt.window_closed("Lease Blocks")
+    tambrin.tick_and_ok(s, tnt, sheet, "Color Fill")
 
     ask = s.expect(r"^Are you sure you would like to rebuild this map\?")
     tnt.menu("Map", "Rebuild...")
