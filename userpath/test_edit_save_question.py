@@ -243,7 +243,7 @@ class Walk:
                    session=self.s)
         # a map opened from a file comes with an empty area box and "Map
         # Report" chosen: a user who wants the map built chooses "Map"
-        bar.find("radio button", "Map").click()
+        bar.find("check box", "Map").click()
         return bar
 
     def run_same(self):
