@@ -500,7 +500,11 @@ std::string UseOwnRuntimeFolder(const std::string& systemRoot)
 {
     if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set)
         return set;
-    std::string folder = systemRoot + "/" + std::to_string(::geteuid());
+    // snprintf, not std::to_string: its digit table is a unique symbol that
+    // keeps every library linking this file from being unloaded
+    char uid[16];
+    std::snprintf(uid, sizeof uid, "%u", static_cast<unsigned>(::geteuid()));
+    std::string folder = systemRoot + "/" + uid;
     if (!PrivateFolder(folder, false)) {
         std::string cache;
         if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
