@@ -596,11 +596,15 @@ void Cancelling(const std::function<void()>& walk)
 
 // The Import wizard answered as a user answers it without "...": the type
 // "ESRI Shapefile", Next, Import, the path box as it shows.
-void ImportShapefileOfThePathShown(CKvImportPropSheet& sheet)
+// The Import Wizard through to Finish with the shapefile type, after
+// `prepare` was given the folder it shows (the wizard keeps the folder it
+// first showed in the process, which may be another test's).
+void ImportShapefileOfThePathShown(CKvImportPropSheet& sheet, const std::function<void(const fs::path&)>& prepare)
 {
     auto* page = static_cast<CKvImportPage1*>(sheet.GetActivePage());
     auto* types = page->Item<QComboBox>(CKvImportPage1::IDC_TYPE);
     types->setCurrentIndex(types->findText("ESRI Shapefile"));
+    prepare(fs::path(page->GetDlgItemText(CKvImportPage1::IDC_PATH)));
     sheet.Next();
     sheet.Finish();
 }
@@ -676,13 +680,14 @@ TEST_F(Editing, TheChangedFlagFollowsEveryCommandOfTheFileMenuAndTheBars)
                         }
         return std::string();
     };
-    const fs::path imported = UserWork() / "Import" / "wells.shp";
-    {
+    // the one shapefile of the folder the wizard shows (it takes no folder of several)
+    const auto oneShapefile = [this](const fs::path& folder) {
         const CKvMapBounds& bounds = Doc()->GetSettingsManager()->GetMapBounds();
-        fs::create_directories(imported.parent_path());
-        WritePointShapefile(imported, (bounds.GetLonMin() + bounds.GetLonMax()) / 2,
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WritePointShapefile(folder / "wells.shp", (bounds.GetLonMin() + bounds.GetLonMax()) / 2,
                             (bounds.GetLatMin() + bounds.GetLatMax()) / 2);
-    }
+    };
     const auto none = [] {};
     const auto command = [&](int id) { return [this, id] { Frame()->OnCommand(id); }; };
     const auto cancelled = [&](int id) { return [this, id] { Cancelling([this, id] { Frame()->OnCommand(id); }); }; };
@@ -712,7 +717,8 @@ TEST_F(Editing, TheChangedFlagFollowsEveryCommandOfTheFileMenuAndTheBars)
         {ID_DELETE_MAPS, "File > Delete Maps... cancelled", none, cancelled(ID_DELETE_MAPS), Flag::Keeps},
         {ID_IMPORT, "File > Import... of a shapefile in the folder the wizard shows", none,
          [&] {
-             kvui::ModalScript<CKvImportPropSheet> wizard(nullptr, ImportShapefileOfThePathShown);
+             kvui::ModalScript<CKvImportPropSheet> wizard(
+                 nullptr, [&](CKvImportPropSheet& sheet) { ImportShapefileOfThePathShown(sheet, oneShapefile); });
              Frame()->OnCommand(ID_IMPORT);
              ASSERT_EQ(wizard.Runs(), 1);
              EXPECT_GT(DrawnItems(Doc()->GetDispMap(), L_SHAPE), 0) << "the shapefile is drawn";
@@ -967,26 +973,34 @@ TEST_F(Editing, AFailedExportOrImportSaysWhyAndKeepsTheChangedMap)
         << "the log says it too";
     EXPECT_TRUE(Doc()->IsMapChanged());
 
-    const fs::path imports = UserWork() / "Import";
-    fs::remove_all(imports);
-    fs::create_directories(imports);
-    const auto import = [&] {
-        kvui::ModalScript<CKvImportPropSheet> sheet(nullptr, ImportShapefileOfThePathShown);
+    // the wizard shows the folder with its separator at the end
+    std::string shown;
+    const auto import = [&](const std::function<void(const fs::path&)>& prepare) {
+        kvui::ModalScript<CKvImportPropSheet> sheet(nullptr, [&](CKvImportPropSheet& wizard) {
+            ImportShapefileOfThePathShown(wizard, [&](const fs::path& folder) {
+                shown = folder.string();
+                prepare(folder);
+            });
+        });
         m_boxes->Clear();
         Frame()->OnCommand(ID_IMPORT);
         EXPECT_EQ(sheet.Runs(), 1);
         return m_boxes->Texts();
     };
-    // the wizard shows the folder with its separator at the end
-    const std::string shown = (imports / "").string();
-    EXPECT_EQ(import(), std::vector<std::string>{"The folder " + shown +
-                                                 " holds no ESRI Shapefile (.shp) to import.\nChoose the file with "
-                                                 "\"...\" in the Import Wizard."});
+    const std::vector<std::string> none = import([](const fs::path& folder) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    });
+    ASSERT_EQ(shown.back(), '/');
+    EXPECT_EQ(none, std::vector<std::string>{"The folder " + shown +
+                                             " holds no ESRI Shapefile (.shp) to import.\nChoose the file with "
+                                             "\"...\" in the Import Wizard."});
     const CKvMapBounds& bounds = Doc()->GetSettingsManager()->GetMapBounds();
-    WritePointShapefile(imports / "a.shp", bounds.GetLonMin(), bounds.GetLatMin());
-    WritePointShapefile(imports / "b.shp", bounds.GetLonMax(), bounds.GetLatMax());
-    fs::rename(imports / "b.shp", imports / "b.SHP"); // any letter case
-    const std::vector<std::string> two = import();
+    const std::vector<std::string> two = import([&](const fs::path& folder) {
+        WritePointShapefile(folder / "a.shp", bounds.GetLonMin(), bounds.GetLatMin());
+        WritePointShapefile(folder / "b.shp", bounds.GetLonMax(), bounds.GetLatMax());
+        fs::rename(folder / "b.shp", folder / "b.SHP"); // any letter case
+    });
     EXPECT_EQ(two, std::vector<std::string>{"The folder " + shown +
                                             " holds 2 files of the ESRI Shapefile kind (a.shp, b.SHP).\nChoose one "
                                             "with \"...\" in the Import Wizard."});

@@ -438,7 +438,10 @@ TEST_F(SaveMap, AFailedSaveAsOfEveryFilterChangesNothing)
             dlg.SetResult({(blocked / c.file).string()}, c.filter);
             return kvui::IDOK;
         });
-        OnModal<CKvGuiSizingDlg>([](CKvGuiSizingDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
+        // the CGM's size dialog; the template asks nothing (a handler left
+        // waiting would meet the next test's windows)
+        if (c.filter == 2)
+            OnModal<CKvGuiSizingDlg>([](CKvGuiSizingDlg& dlg) { dlg.SendCommand(kvui::IDOK); });
         m_boxes->Clear();
         Frame()->OnCommand(ID_FILE_SAVE_AS);
         CTambrinPCFileDlg::S_SetScript(nullptr);
