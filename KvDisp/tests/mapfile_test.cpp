@@ -586,10 +586,13 @@ TEST_F(MapFile, DamagedOrForeignRecordsFailTheLoad)
     const size_t groupAt = groupBytes.find(I32(4) + I32(1) + I32(18));
     ASSERT_NE(groupAt, std::string::npos);
     WriteAll(Path("bad.map"), external + groupBytes.substr(groupAt));
+    // symbol 26 as it is before the load (the standard one, where the
+    // process has loaded the standard symbols)
+    const auto* standard = CKvDispSymbols::S_GetItemList(26);
     boxes.Clear();
     EXPECT_FALSE(Load(Path("bad.map")));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>({kCorrupt}));
-    EXPECT_EQ(CKvDispSymbols::S_GetItemList(26), nullptr);
+    EXPECT_EQ(CKvDispSymbols::S_GetItemList(26), standard);
 }
 
 TEST_F(MapFile, FilesThatCannotBeOpenedSaySo)
