@@ -47,6 +47,9 @@ public:
     int GetNumRecords() const { return m_nRecords; }
     void** GetRecords() const { return m_pRecords; }
     void* GetRecord(int i) const { return m_pRecords[i]; }
+    // Moves whenever the records are freed or replaced: a view that took
+    // pointers to them holds them only while it is the same.
+    unsigned GetRecordsGeneration() const { return m_nGeneration; }
     // 0 when the tab has no report object.
     int GetNumColumns() const { return m_nColumns; }
     std::string GetColumnTitle(int column) const;
@@ -140,6 +143,7 @@ private:
 
     void** m_pRecords = nullptr;
     int m_nRecords = 0;
+    unsigned m_nGeneration = 0;
     int m_nColumns = 0;
     std::string m_strSettingsName;
     std::string m_strBaseKey;

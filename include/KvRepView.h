@@ -254,6 +254,7 @@ protected:
     int m_nTab = -1;
     std::string m_strTitle;
     std::vector<void*> m_vecRows;      // the tab's records in fetch order
+    unsigned m_nRowsGeneration = 0;    // the tab's records generation m_vecRows holds
     std::vector<int> m_vecOrder;       // grid row -> index into m_vecRows
     std::vector<int> m_vecColumns;     // shown report columns in display order
     std::vector<std::string> m_vecTitles;

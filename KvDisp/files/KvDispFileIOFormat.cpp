@@ -191,7 +191,9 @@ bool Reader::ReadRaw(unsigned char* bytes, size_t count)
     if (static_cast<long>(count) > m_nLeft)
         return cutShort();
     const size_t ready = std::min(count, m_nHave - m_nAt);
-    std::memcpy(bytes, m_buffer.data() + m_nAt, ready);
+    // nothing read ahead yet: the buffer has no storage to copy from
+    if (ready > 0)
+        std::memcpy(bytes, m_buffer.data() + m_nAt, ready);
     m_nAt += ready;
     if (ready < count) {
         const size_t rest = count - ready;

@@ -96,12 +96,14 @@ void CKvRepData::FreeRecords()
     }
     m_pRecords = nullptr;
     m_nRecords = 0;
+    ++m_nGeneration;
 }
 
 void CKvRepData::TakeRecords(void** records, int count)
 {
     m_pRecords = records;
     m_nRecords = records ? count : 0;
+    ++m_nGeneration;
 }
 
 std::string CKvRepData::GetColumnTitle(int column) const

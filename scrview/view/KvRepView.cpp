@@ -257,8 +257,10 @@ int CKvRepView::GridPointSize() const
 void CKvRepView::BuildRows()
 {
     m_vecRows.clear();
-    if (CKvRepData* data = GetTab())
+    if (CKvRepData* data = GetTab()) {
         m_vecRows.assign(data->GetRecords(), data->GetRecords() + data->GetNumRecords());
+        m_nRowsGeneration = data->GetRecordsGeneration();
+    }
 }
 
 void CKvRepView::CheckDates()
@@ -359,6 +361,11 @@ int CKvRepView::GridRowOfRecord(int fetchIndex) const
 void* CKvRepView::RecordOfRow(int gridRow) const
 {
     if (gridRow < 0 || gridRow >= static_cast<int>(m_vecOrder.size()))
+        return nullptr;
+    // records the tab freed or replaced since the rows were built (a paint
+    // while the tab queries again) are not read
+    const CKvRepData* data = GetTab();
+    if (!data || data->GetRecordsGeneration() != m_nRowsGeneration)
         return nullptr;
     return m_vecRows[static_cast<std::size_t>(m_vecOrder[static_cast<std::size_t>(gridRow)])];
 }
