@@ -424,6 +424,14 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     ASSERT_TRUE(master->WriteTextFile("savefile", chosen, true, false, "\t", &rows));
     EXPECT_EQ(LinesOf(ReadText(chosen)), 3);
 
+    // a paint while the pressure tab queries again reads none of the rows
+    // whose records the tab has freed
+    ASSERT_GT(detail->GetRowCount(), 0);
+    detail->GetTab()->FreeRecords();
+    for (int c = 0; c < detail->GetShownColumnCount(); ++c)
+        EXPECT_EQ(detail->CellText(0, c), "") << "column " << c;
+    frame->repaint();
+
     // the user's close tells the parent with the window's name
     frame->close();
     ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("wells"); }));
