@@ -36,7 +36,11 @@ protected:
     }
     void TearDown() override
     {
+        // the product and the global dataset live for the process: leave them
+        // as the next test of the program expects
         CKvDbDatasetSet::Clear();
+        CKvDbDatasetSet::S_SetProductName("UNKNOWN");
+        CKvDbDatasetSet::S_SetGlobalDataset("");
         EngineDb::TearDown();
     }
 
