@@ -683,7 +683,10 @@ void Session::ExecuteStatement(const Translation& t)
         CatalogChanged();
         throw;
     }
-    CatalogChanged();
+    // An index or a grant changes no name, no column and nothing this
+    // session may see: its translations and prepared statements still hold.
+    if (s.kind != StmtKind::CreateIndex && s.kind != StmtKind::Grant && s.kind != StmtKind::Revoke)
+        CatalogChanged();
 }
 
 } // namespace kvora

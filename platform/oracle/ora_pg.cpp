@@ -516,9 +516,11 @@ bool Connection::CatalogChanged()
 {
     if (!PQconsumeInput(m_conn))
         return false;
+    // The session has already dropped what its own changes made stale.
+    const int self = PQbackendPID(m_conn);
     bool changed = false;
     while (PGnotify* n = PQnotifies(m_conn)) {
-        changed = true;
+        changed = changed || n->be_pid != self;
         PQfreemem(n);
     }
     return changed;
