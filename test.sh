@@ -93,7 +93,7 @@ end $?
 # Each test program once more, whole and in shuffled order: no test may
 # lean on what another left.
 if [ $sanitize -eq 1 ]; then
-  skipped whole "the sanitizer build runs each test in a process of its own only"
+  skipped whole "the sanitizer build runs its tests in batches of ten, not each program whole"
 else
   begin whole
   "$src/scripts/whole-tests.sh" .

@@ -63,7 +63,8 @@ function(tambrin_test_code target)
 endfunction()
 
 # tambrin_test(NAME name SOURCES ... [LIBS ...] [QT] [DISPLAY])
-#   One GoogleTest program; each test case becomes one CTest test.
+#   One GoogleTest program; each test case becomes one CTest test (in the
+#   sanitizer build, each batch of them: tambrin_test_batches).
 #   QT: Qt's offscreen platform.  DISPLAY: runs under xvfb-run (OpenGL).
 function(tambrin_test)
   cmake_parse_arguments(T "QT;DISPLAY" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -118,11 +119,36 @@ function(tambrin_test)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  if(SANITIZE)
+    tambrin_test_batches(${T_NAME} "${launcher}" ${T_TIMEOUT})
+    return()
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_NAME}")
+endfunction()
+
+# The sanitizer build's tests: a program's tests in batches of
+# TAMBRIN_SANITIZE_BATCH, each batch one CTest test and one process, since
+# the instrumented runtime takes about half a second to start and stop, which
+# a process per test pays thousands of times.  CTest lists the tests when it
+# starts (cmake/TestBatches.cmake), as gtest_discover_tests does.
+set(TAMBRIN_SANITIZE_BATCH 10 CACHE STRING "Tests in one process of the sanitizer build's suite")
+function(tambrin_test_batches name launcher timeout)
+  math(EXPR batch_timeout "${timeout} * 3")
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(TB_NAME [==[${name}]==])
+set(TB_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(TB_LAUNCHER [==[${launcher}]==])
+set(TB_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(TB_SIZE ${TAMBRIN_SANITIZE_BATCH})
+set(TB_TIMEOUT ${batch_timeout})
+include([==[${CMAKE_SOURCE_DIR}/cmake/TestBatches.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # Once, at the end of the top-level CMakeLists.txt: tests/programs.tsv in
@@ -574,6 +600,27 @@ function(_tambrin_targets_below dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# The sanitizer build's tests: a program's tests in batches of
+# TAMBRIN_SANITIZE_BATCH, each batch one CTest test and one process, since
+# the instrumented runtime takes about half a second to start and stop, which
+# a process per test pays thousands of times.  CTest lists the tests when it
+# starts (cmake/TestBatches.cmake), as gtest_discover_tests does.
+set(TAMBRIN_SANITIZE_BATCH 10 CACHE STRING "Tests in one process of the sanitizer build's suite")
+function(tambrin_test_batches name launcher timeout)
+  math(EXPR batch_timeout "${timeout} * 3")
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(TB_NAME [==[${name}]==])
+set(TB_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(TB_LAUNCHER [==[${launcher}]==])
+set(TB_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(TB_SIZE ${TAMBRIN_SANITIZE_BATCH})
+set(TB_TIMEOUT ${batch_timeout})
+include([==[${CMAKE_SOURCE_DIR}/cmake/TestBatches.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
 # Once, at the end of the top-level CMakeLists.txt: each program and test
 # program depends on the modules it loads (tambrin_loads).  The fuzz
 # targets and benchmarks load none.
@@ -601,6 +648,27 @@ set(TAMBRIN_TEST_PCH
   <filesystem> <fstream> <functional> <iosfwd> <istream> <limits> <list> <map> <memory> <optional>
   <ostream> <set> <sstream> <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility>
   <variant> <vector> <gtest/gtest.h> <gmock/gmock.h>)
+
+# The sanitizer build's tests: a program's tests in batches of
+# TAMBRIN_SANITIZE_BATCH, each batch one CTest test and one process, since
+# the instrumented runtime takes about half a second to start and stop, which
+# a process per test pays thousands of times.  CTest lists the tests when it
+# starts (cmake/TestBatches.cmake), as gtest_discover_tests does.
+set(TAMBRIN_SANITIZE_BATCH 10 CACHE STRING "Tests in one process of the sanitizer build's suite")
+function(tambrin_test_batches name launcher timeout)
+  math(EXPR batch_timeout "${timeout} * 3")
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(TB_NAME [==[${name}]==])
+set(TB_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(TB_LAUNCHER [==[${launcher}]==])
+set(TB_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(TB_SIZE ${TAMBRIN_SANITIZE_BATCH})
+set(TB_TIMEOUT ${batch_timeout})
+include([==[${CMAKE_SOURCE_DIR}/cmake/TestBatches.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
 
 # Once, at the end of the top-level CMakeLists.txt: all test code
 # (tambrin_test_code) compiles with the headers above precompiled once, in a
