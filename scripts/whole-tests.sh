@@ -9,7 +9,7 @@
 # as many at once as the cores and the free memory allow.  Each program's
 # output goes to whole-tests/<program>.log; the failed ones are named with
 # their failed tests.  A program whose tests took more than
-# $TAMBRIN_WHOLE_SHARE_SECONDS (150) in the last CTest run is run as that
+# $TAMBRIN_WHOLE_SHARE_SECONDS (100) in the last CTest run is run as that
 # many shares, its tests dealt out from the seed, each share one process
 # (whole-tests/<program>.<K>of<N>.log).
 #   scripts/whole-tests.sh [--seed N] [BUILD_FOLDER] [PROGRAM_NAME_REGEX]
@@ -32,7 +32,7 @@ rm -rf "$logs"
 mkdir -p "$logs"
 
 jobs=$("$(dirname "$0")/jobs.sh" "${TAMBRIN_WHOLE_TEST_MB:-700}")
-share_seconds=${TAMBRIN_WHOLE_SHARE_SECONDS:-150}
+share_seconds=${TAMBRIN_WHOLE_SHARE_SECONDS:-100}
 
 run_one() {  # $1: "K/N" (share K of N of the program's tests, or "") TAB a line of programs.tsv
   local share=${1%%$'\t'*} line=${1#*$'\t'}
