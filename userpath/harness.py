@@ -507,7 +507,16 @@ class Session:
     # -- input
 
     def xdotool(self, *args):
+        if args[:2] == ("mousemove", "--sync") and len(args) == 4 and self.pointer() == (args[2], args[3]):
+            return  # --sync waits for a motion, which a move to where the pointer is never makes
         subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=30)
+
+    def pointer(self):
+        """Where the pointer is, as the texts xdotool takes."""
+        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, check=True, timeout=30,
+                             capture_output=True, text=True).stdout
+        where = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return where.get("X"), where.get("Y")
 
     def click(self, x, y, button=1, double=False):
         self.xdotool("mousemove", "--sync", str(x), str(y))
