@@ -49,10 +49,13 @@ bool CKvDbLeaseItem::PostText(CKvDataPara* para, CKvDispPolygon* outline)
     if (ReadBool(para, PostKey(para, KVS_ROTATE_STATE_LEASES_TEXT), true))
         angle += GetStateLeaseTextAngle(GetDataPara(), GetAreacode(), GetBlock(), GetExtension());
 
-    CKvLog::Output("Polygon\n", KVLOG_DEBUG, false);
-    for (const CKvDispPoint& p : outline->GetVertices())
-        CKvLog::Output(" X: " + Format("%f", p.GetX()) + " Y: " + Format("%f", p.GetY()) + "\n", KVLOG_DEBUG, false);
-    CKvLog::Output("\n", KVLOG_DEBUG, false);
+    // The vertices are formatted only when debug lines are written.
+    if (CKvLog::Output("Polygon\n", KVLOG_DEBUG, false)) {
+        for (const CKvDispPoint& p : outline->GetVertices())
+            CKvLog::Output(" X: " + Format("%f", p.GetX()) + " Y: " + Format("%f", p.GetY()) + "\n", KVLOG_DEBUG,
+                           false);
+        CKvLog::Output("\n", KVLOG_DEBUG, false);
+    }
 
     int scale = 100;
     CalculateTextBlock(para);

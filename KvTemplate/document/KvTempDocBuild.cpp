@@ -7,6 +7,7 @@
 #include "KvTempDoc.h"
 
 #include "KvDbDatasetSet.h"
+#include "KvDispGLWidget.h"
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
 #include "KvDispView.h"
@@ -211,8 +212,12 @@ bool CKvTempDoc::Inspect(std::vector<std::string>& picks)
     if (failed)
         return false;
     EndBuild();
-    GetDispMap()->Redraw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL,
-                         static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES));
+    // A view draws the built map in its next paint; drawn here, it would be drawn twice.
+    if (CKvDispView* view = V_GetMapView(); view && view->IsGLCreated() && view->GetGLWindow())
+        view->GetGLWindow()->Redraw();
+    else
+        GetDispMap()->Redraw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL,
+                             static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES));
     return true;
 }
 
