@@ -295,10 +295,16 @@ void DecodeAbstract(const Record& rec, int markerCol, Location& loc, const char*
 // in the 1920s.
 int FullYear(int yy)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const int current = (local.tm_year + 1900) % 100;
+    // The local year is worked out again only when the second changes: it
+    // is asked for every well.
+    static std::time_t asked = -1;
+    static int current = 0;
+    if (const std::time_t now = std::time(nullptr); now != asked) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        current = (local.tm_year + 1900) % 100;
+        asked = now;
+    }
     return yy <= current ? 2000 + yy : 1900 + yy;
 }
 
@@ -545,7 +551,7 @@ xforc::IoStatus ReadRecord(int unit, Record& rec)
     const xforc::IoStatus s = xforc::ReadRecord(unit, line);
     if (s.IsOk()) {
         rec = line;
-        g_place.line = xforc::InquireUnit(unit).line;
+        g_place.line = xforc::UnitLine(unit);
         g_place.length = xforc::LenTrim(line);
     }
     return s;

@@ -4,7 +4,7 @@
 // prepared statements into the same well tables (the same CREATE TABLE and
 // CREATE INDEX texts, so the same columns, keys and foreign keys), with the
 // stand-in's WAL and synchronous settings, a commit every 5,000 wells and
-// the indexes built at the end.  Goal: the load within 1.5 times the
+// the indexes built at the end.  Goal: the load within 1.3 times the
 // reference.  The reader alone on the same file shows how much of the load
 // is reading the file.  The ratios are printed at the end.
 #include "XuCommon.h"
@@ -163,7 +163,7 @@ int main(int argc, char** argv)
     benchratio::Reporter reporter;
     benchratio::RunInterleaved(argc, argv, reporter);
     reporter.PrintRatio("well load, time / fair SQLite insert", "BM_LoadHalvikFile", "BM_FairSqliteInsert",
-                        "goal: 1.5 or less");
+                        "goal: 1.3 or less");
     reporter.PrintRatio("reading the file alone, time / fair SQLite insert", "BM_ReadHalvikFile",
                         "BM_FairSqliteInsert", "part of the load");
     return 0;

@@ -48,9 +48,13 @@ void Context::Begin(std::string_view text, const Where& where)
     if (!text.empty())
         m_statement.assign(text);
     m_line = static_cast<int>(where.line());
+    // A source file name is a literal: the same pointer, the same name.
     const char* file = where.file_name();
+    if (file == m_unitFile)
+        return;
     const char* slash = std::strrchr(file, '/');
     m_unit.assign(slash ? slash + 1 : file);
+    m_unitFile = file;
 }
 
 void Context::SetError(const Error& e)

@@ -181,6 +181,7 @@ private:
     std::string m_statement;
     int m_line = 0;
     std::string m_unit;
+    const char* m_unitFile = nullptr; // the file name m_unit was made from
 };
 
 // The one implicit connection of the process, shared by all its embedded

@@ -370,6 +370,12 @@ Inquiry Runtime::InquireUnit(int unit) const
     return q;
 }
 
+long long Runtime::UnitLine(int unit) const
+{
+    const Unit* u = Find(unit);
+    return u ? u->LineNumber() : 0;
+}
+
 namespace {
 
 // The checks every transfer makes before it moves a record.
@@ -513,6 +519,11 @@ Inquiry InquireFile(std::string_view name)
 Inquiry InquireUnit(int unit)
 {
     return Runtime::Instance().InquireUnit(unit);
+}
+
+long long UnitLine(int unit)
+{
+    return Runtime::Instance().UnitLine(unit);
 }
 
 IoStatus UnitStatus(int unit)

@@ -128,6 +128,9 @@ public:
     IoStatus Rewind(int unit);
     Inquiry InquireFile(std::string_view name) const;
     Inquiry InquireUnit(int unit) const;
+    // InquireUnit(unit).line without the rest of the inquiry (0 for a unit
+    // that is not open): readers ask it for every record.
+    long long UnitLine(int unit) const;
     // The status the unit's last operation left (success when none).
     IoStatus UnitStatus(int unit) const;
 
@@ -180,6 +183,7 @@ IoStatus Backspace(int unit);
 IoStatus Rewind(int unit);
 Inquiry InquireFile(std::string_view name);
 Inquiry InquireUnit(int unit);
+long long UnitLine(int unit);
 IoStatus UnitStatus(int unit);
 IoStatus ReadRecord(int unit, std::string& record);
 [[noreturn]] void Stop();

@@ -411,9 +411,12 @@ TEST_F(XforcRuntime, AFileIsReadAsItWasWhenItWasOpened)
     // over the cut line and back: the same line, the same number
     ASSERT_TRUE(m_rt->Backspace(40).IsOk());
     EXPECT_EQ(m_rt->InquireUnit(40).line, 1);
+    EXPECT_EQ(m_rt->UnitLine(40), 1);
     ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
     EXPECT_EQ(line, "second li");
     EXPECT_EQ(m_rt->InquireUnit(40).line, 2);
+    EXPECT_EQ(m_rt->UnitLine(40), 2);
+    EXPECT_EQ(m_rt->UnitLine(41), 0); // not open
     EXPECT_TRUE(m_rt->ReadRecord(40, line).IsEnd());
     q = m_rt->InquireUnit(40);
     EXPECT_TRUE(q.endMet);
