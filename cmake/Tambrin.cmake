@@ -600,27 +600,6 @@ function(_tambrin_targets_below dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# The sanitizer build's tests: a program's tests in batches of
-# TAMBRIN_SANITIZE_BATCH, each batch one CTest test and one process, since
-# the instrumented runtime takes about half a second to start and stop, which
-# a process per test pays thousands of times.  CTest lists the tests when it
-# starts (cmake/TestBatches.cmake), as gtest_discover_tests does.
-set(TAMBRIN_SANITIZE_BATCH 10 CACHE STRING "Tests in one process of the sanitizer build's suite")
-function(tambrin_test_batches name launcher timeout)
-  math(EXPR batch_timeout "${timeout} * 3")
-  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches_include.cmake)
-  file(GENERATE OUTPUT ${include_file} CONTENT
-"set(TB_NAME [==[${name}]==])
-set(TB_PROGRAM [==[$<TARGET_FILE:${name}>]==])
-set(TB_LAUNCHER [==[${launcher}]==])
-set(TB_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
-set(TB_SIZE ${TAMBRIN_SANITIZE_BATCH})
-set(TB_TIMEOUT ${batch_timeout})
-include([==[${CMAKE_SOURCE_DIR}/cmake/TestBatches.cmake]==])
-")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
-endfunction()
-
 # Once, at the end of the top-level CMakeLists.txt: each program and test
 # program depends on the modules it loads (tambrin_loads).  The fuzz
 # targets and benchmarks load none.
@@ -648,27 +627,6 @@ set(TAMBRIN_TEST_PCH
   <filesystem> <fstream> <functional> <iosfwd> <istream> <limits> <list> <map> <memory> <optional>
   <ostream> <set> <sstream> <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility>
   <variant> <vector> <gtest/gtest.h> <gmock/gmock.h>)
-
-# The sanitizer build's tests: a program's tests in batches of
-# TAMBRIN_SANITIZE_BATCH, each batch one CTest test and one process, since
-# the instrumented runtime takes about half a second to start and stop, which
-# a process per test pays thousands of times.  CTest lists the tests when it
-# starts (cmake/TestBatches.cmake), as gtest_discover_tests does.
-set(TAMBRIN_SANITIZE_BATCH 10 CACHE STRING "Tests in one process of the sanitizer build's suite")
-function(tambrin_test_batches name launcher timeout)
-  math(EXPR batch_timeout "${timeout} * 3")
-  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches_include.cmake)
-  file(GENERATE OUTPUT ${include_file} CONTENT
-"set(TB_NAME [==[${name}]==])
-set(TB_PROGRAM [==[$<TARGET_FILE:${name}>]==])
-set(TB_LAUNCHER [==[${launcher}]==])
-set(TB_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
-set(TB_SIZE ${TAMBRIN_SANITIZE_BATCH})
-set(TB_TIMEOUT ${batch_timeout})
-include([==[${CMAKE_SOURCE_DIR}/cmake/TestBatches.cmake]==])
-")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
-endfunction()
 
 # Once, at the end of the top-level CMakeLists.txt: all test code
 # (tambrin_test_code) compiles with the headers above precompiled once, in a
