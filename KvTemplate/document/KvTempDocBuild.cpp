@@ -7,7 +7,6 @@
 #include "KvTempDoc.h"
 
 #include "KvDbDatasetSet.h"
-#include "KvDispGLWidget.h"
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
 #include "KvDispView.h"
@@ -212,9 +211,10 @@ bool CKvTempDoc::Inspect(std::vector<std::string>& picks)
     if (failed)
         return false;
     EndBuild();
-    // A view draws the built map in its next paint; drawn here, it would be drawn twice.
-    if (CKvDispView* view = V_GetMapView(); view && view->IsGLCreated() && view->GetGLWindow())
-        view->GetGLWindow()->Redraw();
+    // The views draw the built map in their paint, as after the other
+    // builds; a document without a view draws it here.
+    if (V_GetMapView())
+        UpdateAllViews(nullptr, HINT_MAP_BUILT);
     else
         GetDispMap()->Redraw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL,
                              static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES));
