@@ -223,9 +223,9 @@ std::string UnreadableFile(std::string_view name)
 
 std::string CutAtEnd(int unit, std::string_view item)
 {
-    const xforc::Inquiry q = xforc::InquireUnit(unit);
-    if (!q.endMet)
+    if (!xforc::UnitEndMet(unit))
         return std::string();
+    const xforc::Inquiry q = xforc::InquireUnit(unit);
     const std::string what(item);
     if (q.grownSinceEnd > 0)
         return "its records run to the end of the file, which grew while it was read: the " + what +

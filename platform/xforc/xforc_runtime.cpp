@@ -376,6 +376,12 @@ long long Runtime::UnitLine(int unit) const
     return u ? u->LineNumber() : 0;
 }
 
+bool Runtime::UnitEndMet(int unit) const
+{
+    const Unit* u = Find(unit);
+    return u && u->EndMet();
+}
+
 namespace {
 
 // The checks every transfer makes before it moves a record.
@@ -524,6 +530,11 @@ Inquiry InquireUnit(int unit)
 long long UnitLine(int unit)
 {
     return Runtime::Instance().UnitLine(unit);
+}
+
+bool UnitEndMet(int unit)
+{
+    return Runtime::Instance().UnitEndMet(unit);
 }
 
 IoStatus UnitStatus(int unit)

@@ -131,6 +131,8 @@ public:
     // InquireUnit(unit).line without the rest of the inquiry (0 for a unit
     // that is not open): readers ask it for every record.
     long long UnitLine(int unit) const;
+    // InquireUnit(unit).endMet alone, asked after every well.
+    bool UnitEndMet(int unit) const;
     // The status the unit's last operation left (success when none).
     IoStatus UnitStatus(int unit) const;
 
@@ -184,6 +186,7 @@ IoStatus Rewind(int unit);
 Inquiry InquireFile(std::string_view name);
 Inquiry InquireUnit(int unit);
 long long UnitLine(int unit);
+bool UnitEndMet(int unit);
 IoStatus UnitStatus(int unit);
 IoStatus ReadRecord(int unit, std::string& record);
 [[noreturn]] void Stop();

@@ -352,12 +352,15 @@ TEST_F(XforcRuntime, TheEndOfAFileThatGrowsWhileItIsRead)
     ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
     xforc::Inquiry q = m_rt->InquireUnit(40);
     EXPECT_FALSE(q.endMet);
+    EXPECT_FALSE(m_rt->UnitEndMet(40));
     EXPECT_FALSE(q.lastLineUnterminated);
     ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
     EXPECT_EQ(line, "tw");
     EXPECT_TRUE(m_rt->ReadRecord(40, line).IsEnd());
     q = m_rt->InquireUnit(40);
     EXPECT_TRUE(q.endMet);
+    EXPECT_TRUE(m_rt->UnitEndMet(40));
+    EXPECT_FALSE(m_rt->UnitEndMet(41)); // not open
     EXPECT_TRUE(q.lastLineUnterminated);
     EXPECT_EQ(q.grownSinceEnd, 0);
     std::ofstream(Path("growing.dat"), std::ios::binary | std::ios::app) << "o\nthree\n";
@@ -365,11 +368,13 @@ TEST_F(XforcRuntime, TheEndOfAFileThatGrowsWhileItIsRead)
     // a backspace at the end leaves what was met
     ASSERT_TRUE(m_rt->Backspace(40).IsOk());
     EXPECT_TRUE(m_rt->InquireUnit(40).endMet);
+    EXPECT_TRUE(m_rt->UnitEndMet(40));
     // read again, the file is the one the unit opened: its growth is not
     // read, and its last line still ends where the file ended then
     ASSERT_TRUE(m_rt->Rewind(40).IsOk());
     q = m_rt->InquireUnit(40);
     EXPECT_FALSE(q.endMet);
+    EXPECT_FALSE(m_rt->UnitEndMet(40));
     EXPECT_EQ(q.grownSinceEnd, 0);
     for (const char* expected : {"one", "tw"}) {
         ASSERT_TRUE(m_rt->ReadRecord(40, line).IsOk());
