@@ -228,6 +228,15 @@ bool Reader::ReadU32(uint32_t& value)
 
 bool Reader::ReadHead(size_t size)
 {
+    // the head as it should be, from the buffer; anything else word by word
+    if (Buffered(8)) {
+        const unsigned char* bytes = m_buffer.data() + m_nAt;
+        if (DecodeU32(bytes) == size && DecodeU32(bytes + 4) == static_cast<uint32_t>(kCountOne) &&
+            static_cast<int32_t>(size) > 0) {
+            Consume(8);
+            return true;
+        }
+    }
     uint32_t stored = 0;
     uint32_t count = 0;
     if (!ReadU32(stored) || static_cast<int32_t>(stored) <= 0 || !ReadU32(count))
@@ -248,6 +257,14 @@ bool Reader::ReadBlock(Block& block)
 
 bool Reader::ReadInt(int32_t& value)
 {
+    if (Buffered(12)) {
+        const unsigned char* bytes = m_buffer.data() + m_nAt;
+        if (DecodeU32(bytes) == 4 && DecodeU32(bytes + 4) == static_cast<uint32_t>(kCountOne)) {
+            value = static_cast<int32_t>(DecodeU32(bytes + 8));
+            Consume(12);
+            return true;
+        }
+    }
     uint32_t bits = 0;
     if (!ReadHead(4) || !ReadU32(bits))
         return false;

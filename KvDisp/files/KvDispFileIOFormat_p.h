@@ -107,15 +107,21 @@ private:
     // the file has fewer left.
     const unsigned char* Take(size_t count)
     {
-        if (count <= m_nHave - m_nAt && static_cast<long>(count) <= m_nLeft) {
+        if (Buffered(count)) {
             const unsigned char* bytes = m_buffer.data() + m_nAt;
-            m_nAt += count;
-            m_nLeft -= static_cast<long>(count);
+            Consume(count);
             return bytes;
         }
         return Refill(count);
     }
     const unsigned char* Refill(size_t count);
+    // The buffer holds the next `count` bytes of the file; they are handed out.
+    bool Buffered(size_t count) const { return count <= m_nHave - m_nAt && static_cast<long>(count) <= m_nLeft; }
+    void Consume(size_t count)
+    {
+        m_nAt += count;
+        m_nLeft -= static_cast<long>(count);
+    }
     bool ReadU32(uint32_t& value);
     // The head of a buffer record of one element of `size` bytes.
     bool ReadHead(size_t size);
