@@ -39,6 +39,20 @@ uint32_t DecodeU32(const unsigned char* in)
     return value;
 }
 
+double DecodeF64(const unsigned char* in)
+{
+    const uint64_t bits = static_cast<uint64_t>(DecodeU32(in)) | static_cast<uint64_t>(DecodeU32(in + 4)) << 32;
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// 32 bytes: pen-down byte, 7 reserved, x, y, z.
+CKvDispPoint DecodePoint(const unsigned char* in)
+{
+    return CKvDispPoint(DecodeF64(in + 8), DecodeF64(in + 16), DecodeF64(in + 24), in[0] != 0);
+}
+
 } // namespace
 
 void Block::PutU32(size_t at, uint32_t value)
@@ -89,15 +103,12 @@ float Block::GetF32(size_t at) const
 
 double Block::GetF64(size_t at) const
 {
-    const uint64_t bits = static_cast<uint64_t>(GetU32(at)) | static_cast<uint64_t>(GetU32(at + 4)) << 32;
-    double value = 0.0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return DecodeF64(Data() + at);
 }
 
 CKvDispPoint Block::GetPoint(size_t at) const
 {
-    return CKvDispPoint(GetF64(at + 8), GetF64(at + 16), GetF64(at + 24), GetU8(at) != 0);
+    return DecodePoint(Data() + at);
 }
 
 CKvDispPoint Block::GetLegacyPoint(size_t at) const
@@ -181,65 +192,83 @@ Reader::Reader(FILE* file) : m_pFile(file), m_nLeft(0)
     std::fseek(file, start < 0 ? 0 : start, SEEK_SET);
 }
 
-bool Reader::ReadRaw(unsigned char* bytes, size_t count)
+const unsigned char* Reader::Refill(size_t count)
 {
-    const auto cutShort = [this] {
+    if (static_cast<long>(count) > m_nLeft) {
         m_bCutShort = true;
         m_nLeft = 0;
-        return false;
-    };
-    if (static_cast<long>(count) > m_nLeft)
-        return cutShort();
-    const size_t ready = std::min(count, m_nHave - m_nAt);
-    // nothing read ahead yet: the buffer has no storage to copy from
-    if (ready > 0)
-        std::memcpy(bytes, m_buffer.data() + m_nAt, ready);
-    m_nAt += ready;
-    if (ready < count) {
-        const size_t rest = count - ready;
-        if (rest >= kReadAhead) {
-            if (std::fread(bytes + ready, 1, rest, m_pFile) != rest)
-                return cutShort();
-        } else {
-            m_buffer.resize(kReadAhead);
-            m_nHave = std::fread(m_buffer.data(), 1, kReadAhead, m_pFile);
-            m_nAt = 0;
-            if (m_nHave < rest)
-                return cutShort();
-            std::memcpy(bytes + ready, m_buffer.data(), rest);
-            m_nAt = rest;
-        }
+        return nullptr;
     }
+    // what is left of the buffer moves to its front, the rest is read after it
+    const size_t kept = m_nHave - m_nAt;
+    if (kept > 0)
+        std::memmove(m_buffer.data(), m_buffer.data() + m_nAt, kept);
+    if (m_buffer.size() < std::max(count, kReadAhead))
+        m_buffer.resize(std::max(count, kReadAhead));
+    m_nHave = kept + std::fread(m_buffer.data() + kept, 1, m_buffer.size() - kept, m_pFile);
+    m_nAt = 0;
+    if (m_nHave < count) {
+        m_bCutShort = true;
+        m_nLeft = 0;
+        return nullptr;
+    }
+    m_nAt = count;
     m_nLeft -= static_cast<long>(count);
-    return true;
+    return m_buffer.data();
 }
 
 bool Reader::ReadU32(uint32_t& value)
 {
-    unsigned char bytes[4];
-    if (!ReadRaw(bytes, 4))
+    const unsigned char* bytes = Take(4);
+    if (!bytes)
         return false;
     value = DecodeU32(bytes);
     return true;
 }
 
+bool Reader::ReadHead(size_t size)
+{
+    // the head as it should be, from the buffer; anything else word by word
+    if (Buffered(8)) {
+        const unsigned char* bytes = m_buffer.data() + m_nAt;
+        if (DecodeU32(bytes) == size && DecodeU32(bytes + 4) == static_cast<uint32_t>(kCountOne) &&
+            static_cast<int32_t>(size) > 0) {
+            Consume(8);
+            return true;
+        }
+    }
+    uint32_t stored = 0;
+    uint32_t count = 0;
+    if (!ReadU32(stored) || static_cast<int32_t>(stored) <= 0 || !ReadU32(count))
+        return false;
+    return count == static_cast<uint32_t>(kCountOne) && stored == size;
+}
+
 bool Reader::ReadBlock(Block& block)
 {
-    uint32_t size = 0;
-    uint32_t count = 0;
-    if (!ReadU32(size) || static_cast<int32_t>(size) <= 0 || !ReadU32(count))
+    if (!ReadHead(block.Size()))
         return false;
-    if (count != static_cast<uint32_t>(kCountOne) || size != block.Size())
+    const unsigned char* bytes = Take(block.Size());
+    if (!bytes)
         return false;
-    return ReadRaw(block.Data(), block.Size());
+    std::memcpy(block.Data(), bytes, block.Size());
+    return true;
 }
 
 bool Reader::ReadInt(int32_t& value)
 {
-    Block block(4);
-    if (!ReadBlock(block))
+    if (Buffered(12)) {
+        const unsigned char* bytes = m_buffer.data() + m_nAt;
+        if (DecodeU32(bytes) == 4 && DecodeU32(bytes + 4) == static_cast<uint32_t>(kCountOne)) {
+            value = static_cast<int32_t>(DecodeU32(bytes + 8));
+            Consume(12);
+            return true;
+        }
+    }
+    uint32_t bits = 0;
+    if (!ReadHead(4) || !ReadU32(bits))
         return false;
-    value = block.GetI32(0);
+    value = static_cast<int32_t>(bits);
     return true;
 }
 
@@ -255,11 +284,12 @@ bool Reader::ReadString(std::string& text)
         m_bCutShort = true;
         return false;
     }
-    Block block(static_cast<size_t>(length));
-    if (!ReadBlock(block))
+    const size_t size = static_cast<size_t>(length);
+    const unsigned char* bytes = ReadHead(size) ? Take(size) : nullptr;
+    if (!bytes)
         return false;
-    const char* characters = reinterpret_cast<const char*>(block.Data());
-    text.assign(characters, strnlen(characters, block.Size()));
+    const char* characters = reinterpret_cast<const char*>(bytes);
+    text.assign(characters, strnlen(characters, size));
     return true;
 }
 
@@ -274,11 +304,11 @@ bool Reader::ReadPointList(std::vector<CKvDispPoint>& points)
         return false;
     }
     points.reserve(count);
-    Block block(POINT);
     for (uint32_t i = 0; i < count; ++i) {
-        if (!ReadRaw(block.Data(), POINT))
+        const unsigned char* bytes = Take(POINT);
+        if (!bytes)
             return false;
-        points.push_back(block.GetPoint(0));
+        points.push_back(DecodePoint(bytes));
     }
     return true;
 }

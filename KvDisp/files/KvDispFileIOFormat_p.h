@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     {
         if (size > INLINE)
             m_large.assign(size, 0);
+        else
+            std::memset(m_small, 0, size);
     }
 
     void PutU8(size_t at, unsigned value) { Data()[at] = static_cast<unsigned char>(value); }
@@ -65,7 +68,7 @@ public:
 private:
     static constexpr size_t INLINE = 128; // the largest fixed block is 112 bytes
     size_t m_nSize;
-    unsigned char m_small[INLINE] = {};
+    unsigned char m_small[INLINE]; // the first m_nSize bytes zeroed
     std::vector<unsigned char> m_large;
 };
 
@@ -100,15 +103,35 @@ public:
     bool CutShort() const { return m_bCutShort; }
 
 private:
-    bool ReadRaw(unsigned char* bytes, size_t count);
+    // The next `count` bytes, in the buffer until the next read; null when
+    // the file has fewer left.
+    const unsigned char* Take(size_t count)
+    {
+        if (Buffered(count)) {
+            const unsigned char* bytes = m_buffer.data() + m_nAt;
+            Consume(count);
+            return bytes;
+        }
+        return Refill(count);
+    }
+    const unsigned char* Refill(size_t count);
+    // The buffer holds the next `count` bytes of the file; they are handed out.
+    bool Buffered(size_t count) const { return count <= m_nHave - m_nAt && static_cast<long>(count) <= m_nLeft; }
+    void Consume(size_t count)
+    {
+        m_nAt += count;
+        m_nLeft -= static_cast<long>(count);
+    }
     bool ReadU32(uint32_t& value);
+    // The head of a buffer record of one element of `size` bytes.
+    bool ReadHead(size_t size);
 
     FILE* m_pFile;
     long m_nLeft; // bytes left in the file
     long m_nSize = 0;
     bool m_bCutShort = false;
-    // The file is read ahead in runs of this buffer; m_nAt..m_nHave is
-    // still to hand out.
+    // The file is read ahead in runs of this buffer (longer when a record
+    // is); m_nAt..m_nHave is still to hand out.
     std::vector<unsigned char> m_buffer;
     size_t m_nAt = 0;
     size_t m_nHave = 0;

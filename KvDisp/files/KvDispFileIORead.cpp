@@ -22,6 +22,7 @@
 #include <cstring>
 #include <iterator>
 #include <list>
+#include <utility>
 
 using namespace kvmapfile;
 
@@ -239,7 +240,7 @@ bool CKvDispFileIO::ReadItemHeader(Reader& in, CKvDisplayItem& item)
     std::string id;
     if (!in.ReadBlock(header) || !in.ReadString(id))
         return false;
-    item.SetID(id);
+    item.SetID(std::move(id));
     item.SetVisibility(header.GetU8(1) != 0);
     item.SetInActive(header.GetU8(0) != 0);
     // A symbol outside a group (except in 51003) keeps its width here.
@@ -255,14 +256,12 @@ bool CKvDispFileIO::ReadItemHeader(Reader& in, CKvDisplayItem& item)
 bool CKvDispFileIO::ReadPolyline(Reader& in, CKvDisplayItem& item, bool polygon)
 {
     Block block(polygon ? PolygonBlockSize(m_nVersion) : PolylineBlockSize(m_nVersion));
-    std::vector<CKvDispPoint> vertices;
-    if (!in.ReadBlock(block) || !in.ReadPointList(vertices))
-        return false;
     auto& line = static_cast<CKvDispPolyLine&>(item);
+    if (!in.ReadBlock(block) || !in.ReadPointList(line.GetVertices()))
+        return false;
     line.SetLineWidth(static_cast<unsigned char>(block.GetU8(4)), 0);
     line.SetLineType(static_cast<int>(block.GetU8(5)), 0);
     line.SetSmooth(block.GetI32(0) != 0);
-    line.SetVertices(vertices);
     if (polygon) {
         const bool web = m_nVersion >= MAP_FILE_WEB_VERSION;
         line.SetFill(block.GetU8(web ? 6 : 24) != 0);
@@ -342,8 +341,8 @@ bool CKvDispFileIO::ReadText(Reader& in, CKvDisplayItem& item)
     if (m_nVersion > MAP_FILE_LATEST_VERSION && !in.ReadString(offsetId))
         return false;
     auto& text = static_cast<CKvDispText&>(item);
-    text.SetFont(font);
-    text.SetLabel(label);
+    text.SetFont(std::move(font));
+    text.SetLabel(std::move(label));
     text.SetVertJustify(static_cast<char>(block.GetU8(0)));
     text.SetHorzJustify(static_cast<char>(block.GetU8(1)));
     text.SetVertHeight(block.GetF32(40));
@@ -354,7 +353,7 @@ bool CKvDispFileIO::ReadText(Reader& in, CKvDisplayItem& item)
         text.SetLineWidth(static_cast<unsigned char>(block.GetU8(96)), 0);
     text.SetPoint(block.GetPoint(8));
     if (m_nVersion > MAP_FILE_LATEST_VERSION)
-        text.SetOffsetID(offsetId);
+        text.SetOffsetID(std::move(offsetId));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "SwapIO_p.h"
 
 #include <algorithm>
+#include <utility>
 
 CKvDispText::CKvDispText()
 {
@@ -69,8 +70,8 @@ void CKvDispText::Erase(CKvDisplayContext* const context)
 
 void CKvDispText::SetID(std::string id)
 {
-    CKvDisplayItem::SetID(id);
     SetOffsetID(id);
+    CKvDisplayItem::SetID(std::move(id));
 }
 
 void CKvDispText::SetOffsetID(std::string id)

@@ -454,8 +454,9 @@ TEST_F(MapFile, LegacyBoundsAndSkippableBlocksAreRead)
 }
 
 // Files far longer than what is read ahead at once: a line of 5,000 points
-// (160 kB) comes back whole, skippable blocks of every size are stepped
-// over, and a cut anywhere past the first 64 kB fails as cut short.
+// (160 kB) and a label of 100,000 characters come back whole, skippable
+// blocks of every size are stepped over, and a cut anywhere past the first
+// 64 kB fails as cut short.
 TEST_F(MapFile, LongFilesAreReadAcrossTheirWholeLength)
 {
     std::vector<CKvDispPoint> points;
@@ -465,8 +466,16 @@ TEST_F(MapFile, LongFilesAreReadAcrossTheirWholeLength)
     for (const CKvDispPoint& p : points)
         line->AddPoint(p);
     map.AddItem(line, L_KV_DRAWING, 2, 0, static_cast<KVCulture>(750), false);
+    // a label longer than what is read ahead at once
+    std::string label;
+    for (int i = 0; i < 100000; ++i)
+        label += static_cast<char>('a' + i * 7 % 26);
+    map.AddItem(maptest::Text(label, 1, 2), L_KV_DRAWING, 3, 0, static_cast<KVCulture>(750), false);
     ASSERT_TRUE(Save(Path("long.map")));
     ASSERT_TRUE(Load(Path("long.map")));
+    auto text = Only(L_KV_DRAWING, 3, 0, 750);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(static_cast<CKvDispText*>(text.get())->GetLabel(), label);
     auto back = Only(L_KV_DRAWING, 2, 0, 750);
     ASSERT_TRUE(back);
     const auto& vertices = static_cast<CKvDispPolyLine*>(back.get())->GetVertices();
