@@ -29,10 +29,16 @@ struct Grid
     // Per row, the edge cells as bits: column c is bit c % 64 of word c / 64.
     std::array<std::array<std::uint64_t, 2>, kCells> edge{};
 
+    // The cell of `value`, clamped to the grid: floor without the call to
+    // floor, the clamp taking care of the values below the origin.
     int Index(double value, double origin) const
     {
-        const double cell = std::floor((value - origin) / size);
-        return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(kCells - 1)));
+        const double cell = (value - origin) / size;
+        if (!(cell >= 0.0))
+            return 0;
+        if (cell >= kCells - 1)
+            return kCells - 1;
+        return static_cast<int>(cell);
     }
 
     // Marks the cells along a segment by sampling it at under half a cell.
