@@ -131,8 +131,16 @@ void FindPolygonCenterPoint(const double* x, const double* y, int n, double* cen
         // centre: the cells whose centres lie after crossing 2k and not
         // after crossing 2k + 1.
         for (size_t k = 0; k < crossings.size(); k += 2) {
+            // The first column whose centre lies after the crossing: guessed
+            // from the cell size, then settled against the centres.
             const auto after = [&](double crossing) {
-                return static_cast<int>(std::upper_bound(centres.begin(), centres.end(), crossing) - centres.begin());
+                const double guess = (crossing - grid.minX) / grid.size - 0.5;
+                int column = !(guess >= 0.0) ? 0 : guess >= kCells ? kCells : static_cast<int>(guess) + 1;
+                while (column > 0 && centres[column - 1] > crossing)
+                    --column;
+                while (column < kCells && centres[column] <= crossing)
+                    ++column;
+                return column;
             };
             const int first = after(crossings[k]);
             const int end = k + 1 < crossings.size() ? after(crossings[k + 1]) : kCells;
