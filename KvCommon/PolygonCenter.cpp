@@ -29,10 +29,16 @@ struct Grid
     // Per row, the edge cells as bits: column c is bit c % 64 of word c / 64.
     std::array<std::array<std::uint64_t, 2>, kCells> edge{};
 
+    // The cell of `value`, clamped to the grid: floor without the call to
+    // floor, the clamp taking care of the values below the origin.
     int Index(double value, double origin) const
     {
-        const double cell = std::floor((value - origin) / size);
-        return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(kCells - 1)));
+        const double cell = (value - origin) / size;
+        if (!(cell >= 0.0))
+            return 0;
+        if (cell >= kCells - 1)
+            return kCells - 1;
+        return static_cast<int>(cell);
     }
 
     // Marks the cells along a segment by sampling it at under half a cell.
@@ -125,8 +131,16 @@ void FindPolygonCenterPoint(const double* x, const double* y, int n, double* cen
         // centre: the cells whose centres lie after crossing 2k and not
         // after crossing 2k + 1.
         for (size_t k = 0; k < crossings.size(); k += 2) {
+            // The first column whose centre lies after the crossing: guessed
+            // from the cell size, then settled against the centres.
             const auto after = [&](double crossing) {
-                return static_cast<int>(std::upper_bound(centres.begin(), centres.end(), crossing) - centres.begin());
+                const double guess = (crossing - grid.minX) / grid.size - 0.5;
+                int column = !(guess >= 0.0) ? 0 : guess >= kCells ? kCells : static_cast<int>(guess) + 1;
+                while (column > 0 && centres[column - 1] > crossing)
+                    --column;
+                while (column < kCells && centres[column] <= crossing)
+                    ++column;
+                return column;
             };
             const int first = after(crossings[k]);
             const int end = k + 1 < crossings.size() ? after(crossings[k + 1]) : kCells;

@@ -335,25 +335,51 @@ TEST(CKvUtilGeo, PolygonCenterLeavesItsArraysAndHandlesDegenerateInput)
     FindPolygonCenterPoint(nx, ny, 4, &cx, &cy);  // must not crash
 }
 
+namespace {
+
+// FNV-1a over the bytes of the label points, for comparing many bit for bit.
+class PointHash
+{
+public:
+    void Add(double value)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 8; ++i) {
+            m_hash ^= (bits >> (8 * i)) & 255;
+            m_hash *= 1099511628211ull;
+        }
+    }
+    std::uint64_t Value() const { return m_hash; }
+
+private:
+    std::uint64_t m_hash = 1469598103934665603ull;
+};
+
+// Numbers in [0, 1) from a seed, the same on every machine.
+class Lcg
+{
+public:
+    explicit Lcg(std::uint32_t seed) : m_seed(seed) {}
+    double operator()()
+    {
+        m_seed = m_seed * 1664525u + 1013904223u;
+        return (m_seed >> 8) / 16777216.0;
+    }
+
+private:
+    std::uint32_t m_seed;
+};
+
+} // namespace
+
 // The label points of 400 outlines (stars, slivers, horizontal edges, from 3
 // to 11 corners, anywhere in a 100 km square), bit for bit as the raster
 // rule gave them when it walked every cell of every row.
 TEST(CKvUtilGeo, PolygonCentersStayBitForBit)
 {
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto add = [&hash](double value) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        for (int i = 0; i < 8; ++i) {
-            hash ^= (bits >> (8 * i)) & 255;
-            hash *= 1099511628211ull;
-        }
-    };
-    std::uint32_t seed = 12345;
-    const auto random = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 8) / 16777216.0;
-    };
+    PointHash hash;
+    Lcg random(12345);
     for (int k = 0; k < 400; ++k) {
         const int n = 3 + k % 9;
         std::vector<double> xs, ys;
@@ -370,10 +396,42 @@ TEST(CKvUtilGeo, PolygonCentersStayBitForBit)
         ys.push_back(ys[0]);
         double px = 0, py = 0;
         FindPolygonCenterPoint(xs.data(), ys.data(), static_cast<int>(xs.size()), &px, &py);
-        add(px);
-        add(py);
+        hash.Add(px);
+        hash.Add(py);
     }
-    EXPECT_EQ(hash, 0x8c75feb57cef74ddull);
+    EXPECT_EQ(hash.Value(), 0x8c75feb57cef74ddull);
+}
+
+// Rings of 8 to 47 corners spanning 100 units upright, so that the rows'
+// centre lines lie on the half units, with every other corner on one of
+// them: bit for bit as the raster rule gave them when it tested every edge
+// against every row.
+TEST(CKvUtilGeo, PolygonCentersWithCornersOnRowCentreLinesStayBitForBit)
+{
+    PointHash hash;
+    Lcg random(777);
+    for (int k = 0; k < 200; ++k) {
+        const int n = 8 + k % 40;
+        std::vector<double> xs{50}, ys{0};
+        for (int i = 1; i < n; ++i) {
+            const double angle = 6.283185307179586 * i / n;
+            const double radius = 50 * (0.2 + 0.8 * random());
+            const double y = 50 - radius * std::cos(angle);
+            xs.push_back(50 + radius * std::sin(angle));
+            ys.push_back(i == n / 2 ? 100 : i % 2 == 0 ? std::floor(y) + 0.5 : y);
+        }
+        xs.push_back(xs[0]);
+        ys.push_back(ys[0]);
+        double px = 0, py = 0;
+        FindPolygonCenterPoint(xs.data(), ys.data(), static_cast<int>(xs.size()), &px, &py);
+        if (k == 0) {
+            EXPECT_EQ(px, 56.273951530456543);
+            EXPECT_EQ(py, 52);
+        }
+        hash.Add(px);
+        hash.Add(py);
+    }
+    EXPECT_EQ(hash.Value(), 0x01d19b2dbceaf290ull);
 }
 
 TEST(CKvUtilGeo, MagneticDeclinationPassesThroughTheGeodesyLibrary)
