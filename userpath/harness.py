@@ -180,7 +180,9 @@ class Widget:
 
     @property
     def children(self):
-        return [Widget(self.app, self.acc.getChildAtIndex(i)) for i in range(self.acc.childCount)]
+        # a child that closes between the count and the lookup comes back as None
+        children = (self.acc.getChildAtIndex(i) for i in range(self.acc.childCount))
+        return [Widget(self.app, child) for child in children if child is not None]
 
     def find(self, role=None, name=None, description=None, showing=True, timeout=None, within_tables=False):
         """The first widget below this one that matches, waiting for it.
