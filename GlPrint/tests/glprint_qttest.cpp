@@ -107,9 +107,10 @@ protected:
             fs::remove(inst->root / file);
         const fs::path target = file.empty() ? fs::path() : inst->root / file;
         kvui::ModalScript<QFileDialog> script(nullptr, [&](QFileDialog& d) {
-            if (!target.empty())
-                d.selectFile(QString::fromStdString(target.string()));
-            static_cast<QDialog&>(d).accept();
+            if (target.empty())
+                static_cast<QDialog&>(d).accept();
+            else
+                kvui::ChooseFile(d, QString::fromStdString(target.string()));
         });
         SetPrintSelect(0);
         SetColorMode(colour);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kvdialog.h"
+#include "kvmodalscript.h"
 #include "kvtestapp.h"
 
 #include <QApplication>
@@ -94,8 +95,7 @@ inline void NextFile(const QString& path)
             return;
         timer->stop();
         timer->deleteLater();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+        kvui::ChooseFile(*dialog, path);
     });
     timer->start();
 }

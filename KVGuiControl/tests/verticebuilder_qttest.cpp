@@ -76,8 +76,7 @@ void AnswerFileDialog(const QString& path, QString* openedIn = nullptr)
             QMetaObject::invokeMethod(dialog, "reject");
             return;
         }
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+        kvui::ChooseFile(*dialog, path);
     });
     timer->start();
 }

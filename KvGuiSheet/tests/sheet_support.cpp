@@ -8,6 +8,7 @@
 
 #include "kvlistselect.h"
 #include "kvmessagebox.h"
+#include "kvmodalscript.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -163,8 +164,7 @@ void PickFile(const std::string& name, std::string* title, std::string* folder)
             dialog.reject();
             return;
         }
-        dialog.selectFile(QString::fromStdString(name));
-        QMetaObject::invokeMethod(&dialog, "accept");
+        kvui::ChooseFile(dialog, QString::fromStdString(name));
     });
 }
 

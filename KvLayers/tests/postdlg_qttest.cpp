@@ -9,6 +9,7 @@
 #include "KvLayerPostDlg.h"
 #include "KvLayerSheet.h"
 #include "kvfs.h"
+#include "kvmodalscript.h"
 #include "kvtestapp.h"
 
 #include <QFileDialog>
@@ -57,8 +58,7 @@ std::function<bool(QWidget*)> PickFile(const std::string& path)
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog)
             return false;
-        dialog->selectFile(QString::fromStdString(path));
-        QMetaObject::invokeMethod(dialog, "accept");
+        kvui::ChooseFile(*dialog, QString::fromStdString(path));
         return true;
     };
 }

@@ -88,8 +88,7 @@ protected:
         fs::remove(target);
         kvui::ModalScript<QFileDialog> script(nullptr, [&](QFileDialog& d) {
             if (accept) {
-                d.selectFile(QString::fromStdString(target.string()));
-                static_cast<QDialog&>(d).accept();
+                kvui::ChooseFile(d, QString::fromStdString(target.string()));
             } else {
                 d.reject();
             }

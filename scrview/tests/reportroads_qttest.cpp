@@ -142,8 +142,7 @@ protected:
     void SaveAs(const std::string& path)
     {
         kvui::ModalScript<QFileDialog> file(nullptr, [&](QFileDialog& dialog) {
-            dialog.selectFile(QString::fromStdString(path));
-            static_cast<QDialog&>(dialog).accept(); // QFileDialog takes the name it was given
+            kvui::ChooseFile(dialog, QString::fromStdString(path));
         });
         kvui::ModalScript<CKvRepRowScopeDlg> rows(nullptr, [](CKvRepRowScopeDlg& dialog) {
             dialog.CheckDlgButton(CKvRepRowScopeDlg::IDC_ALL, true);
