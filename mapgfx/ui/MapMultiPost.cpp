@@ -21,7 +21,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -57,11 +59,30 @@ struct MultiPostState
     std::string blockLabel;
     bool esqlConnected = false;
     std::map<std::string, std::string> areaNames;
-    QPointer<QWidget> caller; // the active window of the last call
+    // The active window of the last call, then the windows it stands over:
+    // the active one may be a box or the Progress window of a database
+    // wait, gone by the question.  Yes goes back to the first still shown.
+    std::vector<QPointer<QWidget>> callers;
 };
 
 MultiPostState g_mp;
 PostRegistry g_registry;
+
+// `window`, then the windows below it by their transient parents.
+std::vector<QPointer<QWidget>> WindowsStoodOver(QWidget* window)
+{
+    std::vector<QPointer<QWidget>> windows;
+    while (window && std::find(windows.begin(), windows.end(), window) == windows.end()) {
+        windows.emplace_back(window);
+        const QWindow* handle = window->windowHandle();
+        const QWindow* below = handle ? handle->transientParent() : nullptr;
+        window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (below && top->windowHandle() == below)
+                window = top;
+    }
+    return windows;
+}
 
 std::string Cell(CKvDbAbsDataMgr& mgr, int row, int column)
 {
@@ -341,8 +362,9 @@ void RunPost()
                 }
             // No report window of that title: the window the post came from
             // (the ZV host's selection) is the one to go back to.
-            if (!front)
-                front = g_mp.caller;
+            for (const QPointer<QWidget>& caller : g_mp.callers)
+                if (!front && caller && caller->isVisible())
+                    front = caller;
         }
         if (front) {
             front->raise();
@@ -632,7 +654,7 @@ extern "C" void DoMultiPostLeaseMap(const char* user, const char* password, cons
                                     int textColour, const char* title, const std::vector<std::string>* leaseNumbers,
                                     bool includeNbl)
 {
-    g_mp.caller = QApplication::activeWindow();
+    g_mp.callers = WindowsStoodOver(QApplication::activeWindow());
     PendingPost post;
     post.includeNbl = includeNbl;
     if (leaseNumbers)
