@@ -576,6 +576,18 @@ def fill(s, page, label, text, index=0):
     wait_until(lambda: box.text == text, f"{label} reading {text!r}", session=s)
 
 
+def lease_post_selection(s, area="EI", block="25", lease="G04806"):
+    """The ZV host started and its Color Lease Map open with one lease of
+    one block, of every status: the host, its window and the page."""
+    zv, host = start_host(s)
+    page = open_module(s, zv, host, "Color Lease Map")
+    fill(s, page, "MMS code/Block", area)
+    fill(s, page, "MMS code/Block", block, 1)
+    fill(s, page, "Lease Status", "")
+    fill(s, page, "Lease Number", lease)
+    return zv, host, page
+
+
 # Select from Map in a Detail Selection's block dialog
 
 MAP_TITLE = "TAMBRIN Report Mapgfx Window"

@@ -28,14 +28,7 @@ def lock_file(path):
 
 def road(s):
     s.private_database()
-    zv, host = tambrin.start_host(s)
-    before = len(tambrin.document_windows(host))
-    tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "Color Lease Map")
-    page = wait_until(lambda: tambrin.module_window(s, zv, host, before), "the Color Lease Map window", session=s)
-    tambrin.fill(s, page, "MMS code/Block", "EI")
-    tambrin.fill(s, page, "MMS code/Block", "25", 1)
-    tambrin.fill(s, page, "Lease Status", "")
-    tambrin.fill(s, page, "Lease Number", "G04806")
+    zv, host, page = tambrin.lease_post_selection(s)
     posted = s.expect(INFO, caption="^Info$")
     lock = lock_file(os.path.join(s.demo_folder(), "tambrin.db"))
     try:

@@ -19,14 +19,7 @@ INFO = r"^Do you want to go back to lease select GUI to add next qualifier\?"
 
 
 def road(s):
-    zv, host = tambrin.start_host(s)
-    before = len(tambrin.document_windows(host))
-    tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "Color Lease Map")
-    page = wait_until(lambda: tambrin.module_window(s, zv, host, before), "the Color Lease Map window", session=s)
-    tambrin.fill(s, page, "MMS code/Block", "EI")
-    tambrin.fill(s, page, "MMS code/Block", "25", 1)
-    tambrin.fill(s, page, "Lease Status", "")
-    tambrin.fill(s, page, "Lease Number", "G04806")
+    zv, host, page = tambrin.lease_post_selection(s)
     posted = s.expect(INFO, caption="^Info$")
     zv.menu("Report", "Run...", window=page)
     zv.window(tambrin.MAP_TITLE, timeout=120)

@@ -15,12 +15,7 @@ from harness import wait_until
 
 
 def road(s):
-    zv, host = tambrin.start_host(s)
-    page = tambrin.open_module(s, zv, host, "Color Lease Map")
-    tambrin.fill(s, page, "MMS code/Block", "EI")
-    tambrin.fill(s, page, "MMS code/Block", "25", 1)
-    tambrin.fill(s, page, "Lease Status", "")
-    tambrin.fill(s, page, "Lease Number", "G04806")
+    zv, host, page = tambrin.lease_post_selection(s)
     posted = s.expect(r"^Do you want to go back to lease select GUI to add next qualifier\?", caption="^Info$")
     zv.menu("Report", "Run...", window=page)
     lease_map = zv.window(tambrin.MAP_TITLE, timeout=120)
