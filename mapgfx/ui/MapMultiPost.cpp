@@ -77,9 +77,13 @@ std::vector<QPointer<QWidget>> WindowsStoodOver(QWidget* window)
         const QWindow* handle = window->windowHandle();
         const QWindow* below = handle ? handle->transientParent() : nullptr;
         window = nullptr;
+        if (!below)
+            break;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (below && top->windowHandle() == below)
+            if (top->windowHandle() == below) {
                 window = top;
+                break;
+            }
     }
     return windows;
 }

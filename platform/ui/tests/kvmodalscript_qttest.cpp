@@ -11,7 +11,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -82,5 +88,38 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ChooseFile,
                          [](const ::testing::TestParamInfo<FileCase>& info) {
                              return info.param.accept == QFileDialog::AcceptOpen ? "Open" : "Save";
                          });
+
+// Every test script that names a file in a shown dialog goes through
+// ChooseFile, or fills the name box itself: selectFile() alone is the fault
+// above.  The tests' sources are read whole, so a script added later is in.
+TEST(ChooseFileUse, ScriptsOfShownFileDialogsFillTheNameBox)
+{
+    namespace fs = std::filesystem;
+    const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::vector<std::string> alone;
+    int choosers = 0;
+    for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path& path = it->path();
+        const std::string name = path.filename().string();
+        if (it->is_directory()) {
+            if (name.rfind("build", 0) == 0 || name.front() == '.')
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string ext = path.extension().string();
+        if ((ext != ".cpp" && ext != ".h") || path.parent_path().string().find("/tests") == std::string::npos)
+            continue;
+        std::ifstream in(path, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (text.find("ChooseFile(") != std::string::npos)
+            ++choosers;
+        if (text.find("selectFile(") != std::string::npos && text.find("fileNameEdit") == std::string::npos &&
+            text.find("ChooseFile(") == std::string::npos)
+            alone.push_back(fs::relative(path, source).string());
+    }
+    EXPECT_GE(choosers, 5) << "the tests' sources were not found under " << source;
+    EXPECT_EQ(alone, std::vector<std::string>{});
+}
 
 } // namespace
