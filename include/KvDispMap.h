@@ -42,6 +42,7 @@ class CKvSettingsManager;
 
 class CKvDispUSet;
 namespace kvdisp {
+class SpareFolder;
 class SwapFolder;
 class OffsetTable;
 struct MapKeep;
@@ -276,6 +277,7 @@ private:
     std::string m_strOffsetError;              // what the last load could not read
     std::string m_strOffsetStamp;              // the file then, when it could not
     kvfs::FileSet* m_pFileSet = nullptr;       // not owned; see SetFileSet
+    std::shared_ptr<kvdisp::SpareFolder> m_pSpareFolder; // the folder of the lists before the last build
     std::shared_ptr<kvdisp::SwapFolder> m_pSwapFolder;
     const CKvDisplayContext* m_pParaContext = nullptr; // context last handed to every layer
     bool m_bParaStale = true;                  // a layer has not received it yet

@@ -73,8 +73,11 @@ bool CKvDispMap::RemakeSwapFolder()
 
 std::shared_ptr<kvdisp::SwapFolder> CKvDispMap::GetSwapFolder()
 {
-    if (!m_pSwapFolder)
-        m_pSwapFolder = std::make_shared<kvdisp::SwapFolder>(m_strDispFilePath);
+    if (!m_pSwapFolder) {
+        if (!m_pSpareFolder)
+            m_pSpareFolder = std::make_shared<kvdisp::SpareFolder>();
+        m_pSwapFolder = std::make_shared<kvdisp::SwapFolder>(m_strDispFilePath, m_pSpareFolder);
+    }
     return m_pSwapFolder;
 }
 

@@ -63,11 +63,44 @@ pid_t FolderPid(const std::string& name, const std::string& prefix)
 
 } // namespace
 
-SwapFolder::SwapFolder(std::string dispFilePath) : m_strDispFilePath(std::move(dispFilePath)) {}
+SpareFolder::~SpareFolder()
+{
+    if (!m_strPath.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(m_strPath, error);
+    }
+}
+
+bool SpareFolder::Keep(const std::string& path)
+{
+    if (!m_strPath.empty())
+        return false;
+    m_strPath = path;
+    return true;
+}
+
+std::string SpareFolder::Take(const std::string& parent)
+{
+    std::string path = std::move(m_strPath);
+    m_strPath.clear();
+    if (path.empty())
+        return path;
+    std::error_code error;
+    if (std::filesystem::path(path).parent_path() == std::filesystem::path(parent) &&
+        std::filesystem::is_directory(path, error))
+        return path;
+    std::filesystem::remove_all(path, error);
+    return std::string();
+}
+
+SwapFolder::SwapFolder(std::string dispFilePath, std::shared_ptr<SpareFolder> spare)
+    : m_strDispFilePath(std::move(dispFilePath)), m_pSpare(std::move(spare))
+{
+}
 
 SwapFolder::~SwapFolder()
 {
-    if (m_bMade) {
+    if (m_bMade && !(m_pSpare && m_pSpare->Keep(m_strPath))) {
         std::error_code error;
         std::filesystem::remove_all(m_strPath, error);
     }
@@ -79,6 +112,13 @@ const std::string& SwapFolder::Path()
         return m_strPath;
     SweepStaleSwapFolders(m_strDispFilePath);
     const std::string parent = DispFileFolder(m_strDispFilePath);
+    if (m_pSpare) {
+        if (std::string spare = m_pSpare->Take(parent); !spare.empty()) {
+            m_strPath = std::move(spare);
+            m_bMade = true;
+            return m_strPath;
+        }
+    }
     std::string pattern = parent + "/" + FolderPrefix() + std::to_string(::getpid()) + "-XXXXXX";
     if (::mkdtemp(pattern.data())) {
         m_strPath = pattern;

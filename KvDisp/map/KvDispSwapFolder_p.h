@@ -3,18 +3,43 @@
 // ("DispDefault" unless the map sets another), named after the host and the
 // process, so that two maps (in one process or in two) never share a swap
 // file of the same name.  It is removed with its files when the last of its
-// users lets it go.
+// users lets it go, unless the map keeps it as its spare: the map's next
+// lists then write over its files in place, which costs the file system
+// far less than making new files and removing the old ones at every build.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace kvdisp {
+
+// The swap folder a map's earlier lists let go, kept for its next lists;
+// removed with its files when the last of its users lets it go.
+class SpareFolder
+{
+public:
+    SpareFolder() = default;
+    ~SpareFolder();
+    SpareFolder(const SpareFolder&) = delete;
+    SpareFolder& operator=(const SpareFolder&) = delete;
+
+    // Keeps the folder `path`; false when one is kept already.
+    bool Keep(const std::string& path);
+    // The folder kept, given up, when it is still there below `parent`;
+    // else "" (a folder kept below another parent is removed).
+    std::string Take(const std::string& parent);
+
+private:
+    std::string m_strPath;
+};
 
 class SwapFolder
 {
 public:
     // dispFilePath: the map's display-file folder name, below the work folder.
-    explicit SwapFolder(std::string dispFilePath);
+    // spare: where the folder goes when it is let go, and where a folder
+    // made earlier is taken from.
+    explicit SwapFolder(std::string dispFilePath, std::shared_ptr<SpareFolder> spare = nullptr);
     ~SwapFolder();
     SwapFolder(const SwapFolder&) = delete;
     SwapFolder& operator=(const SwapFolder&) = delete;
@@ -30,6 +55,7 @@ public:
 
 private:
     std::string m_strDispFilePath;
+    std::shared_ptr<SpareFolder> m_pSpare;
     std::string m_strPath;   // empty until made
     bool m_bMade = false;    // this object made m_strPath and removes it
 };

@@ -6,6 +6,7 @@
 #include "KvDispCult.h"
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
+#include "KvDispSwapFolder_p.h"
 #include "KvUvException.h"
 #include "dispmap_testutil.h"
 
@@ -135,6 +136,53 @@ TEST_F(CultureList, MapRemovesItsSwapFolderWhenDestroyed)
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+}
+
+// Each build's lists get a folder of their own; the folder of the build
+// before the last is written over, its longer files cut where the new lists
+// end, and every folder goes with the map.
+TEST_F(CultureList, ABuildWritesOverTheFolderOfTheBuildBeforeTheLast)
+{
+    const fs::path folder = install.UserWork() / "DispDefault";
+    const auto folders = [&] { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); };
+    {
+        CKvDispMap map(nullptr);
+        unsigned int pickId = 0;
+        const auto add = [&](const std::string& label) {
+            CKvDisplayItem* item = maptest::Text(label, 0, 0);
+            ASSERT_TRUE(map.AddItem(item, L_FIELDS, 0, 0, C_CULT_ALPHA_TEXT, false));
+            pickId = item->GetPickID();
+        };
+        const auto build = [&](const std::string& label, bool keep) {
+            const unsigned int before = pickId;
+            map.BeginKeep();
+            map.Clear(true);
+            add(label);
+            map.EndKeep(keep);
+            if (!keep)
+                pickId = before;
+        };
+        const auto shown = [&] {
+            std::unique_ptr<CKvDisplayItem> item(map.GetItem(L_FIELDS, 0, 0, C_CULT_ALPHA_TEXT, pickId));
+            return item ? static_cast<CKvDispText*>(item.get())->GetLabel() : std::string("(none)");
+        };
+        add(std::string(300, 'A'));
+        const fs::path first = map.GetSwapFolder()->Path();
+        build("second", true);
+        EXPECT_EQ(folders(), 2); // the second build's and the first's, kept
+        build("third", true);
+        EXPECT_EQ(map.GetSwapFolder()->Path(), first.string());
+        EXPECT_EQ(shown(), "third");
+        EXPECT_EQ(folders(), 2);
+        build("failed", false);
+        EXPECT_EQ(shown(), "third");
+        build("fifth", true);
+        EXPECT_EQ(shown(), "fifth");
+        EXPECT_EQ(folders(), 2);
+        for (const auto& entry : fs::directory_iterator(map.GetSwapFolder()->Path()))
+            EXPECT_LT(fs::file_size(entry.path()), 200u) << entry.path() << " kept the first build's record";
+    }
+    EXPECT_EQ(folders(), 0);
 }
 
 TEST_F(CultureList, AGrownRecordMovesToTheEndAndSparesItsNeighbour)
