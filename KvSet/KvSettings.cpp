@@ -18,21 +18,19 @@ std::uint64_t NewRevisionNumber()
     return ++last;
 }
 
-// Looks the key up and returns its item when it has the type T.
+// The item when it has the type T.
 template <typename T>
-const T* FindTyped(const CKvSettings::ItemMap& items, const std::string& key, int type)
+const T* Typed(const CKvSetItem* item, int type)
 {
-    auto it = items.find(key);
-    if (it == items.end() || it->second->GetType() != type)
-        return nullptr;
-    return static_cast<const T*>(it->second.get());
+    return item && item->GetType() == type ? static_cast<const T*>(item) : nullptr;
 }
 
 // The typed set: update an item of the same type, otherwise put a new item
 // (initial value, clear flag) under the key and let SetValue decide.  The
 // revision moves when the store changes: a new key, another type or value.
 template <typename T, typename V>
-void SetTyped(CKvSettings::ItemMap& items, std::uint64_t& revision, const std::string& key, int type, const V& value)
+CKvSetItem* SetTyped(CKvSettings::ItemMap& items, std::uint64_t& revision, const std::string& key, int type,
+                     const V& value)
 {
     auto& slot = items[key];
     bool changed = false;
@@ -42,6 +40,7 @@ void SetTyped(CKvSettings::ItemMap& items, std::uint64_t& revision, const std::s
     }
     if (static_cast<T*>(slot.get())->SetValue(value) || changed)
         revision = NewRevisionNumber();
+    return slot.get();
 }
 
 template <typename V>
@@ -87,13 +86,26 @@ CKvSettings::~CKvSettings() = default;
 
 CKvSetItem* CKvSettings::Find(const std::string& key) const
 {
-    auto it = m_mapItems.find(key);
-    return it == m_mapItems.end() ? nullptr : it->second.get();
+    if (m_nIndexShape != m_nShape || m_index.size() != m_mapItems.size()) {
+        m_index.clear();
+        m_index.reserve(m_mapItems.size());
+        for (const auto& [name, item] : m_mapItems)
+            m_index.emplace(name, item.get());
+        m_nIndexShape = m_nShape;
+    }
+    auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : it->second;
+}
+
+void CKvSettings::Indexed(const std::string& key, CKvSetItem* item)
+{
+    if (m_nIndexShape == m_nShape)
+        m_index.insert_or_assign(key, item);
 }
 
 bool CKvSettings::GetInteger(const std::string& key, int& value) const
 {
-    const auto* item = FindTyped<CKvSetInt>(m_mapItems, key, CKvSetItem::C_SET_INT);
+    const auto* item = Typed<CKvSetInt>(Find(key), CKvSetItem::C_SET_INT);
     if (item)
         value = item->GetValue();
     return item != nullptr;
@@ -101,7 +113,7 @@ bool CKvSettings::GetInteger(const std::string& key, int& value) const
 
 bool CKvSettings::GetDouble(const std::string& key, double& value) const
 {
-    const auto* item = FindTyped<CKvSetDbl>(m_mapItems, key, CKvSetItem::C_SET_DBL);
+    const auto* item = Typed<CKvSetDbl>(Find(key), CKvSetItem::C_SET_DBL);
     if (item)
         value = item->GetValue();
     return item != nullptr;
@@ -109,7 +121,7 @@ bool CKvSettings::GetDouble(const std::string& key, double& value) const
 
 bool CKvSettings::GetString(const std::string& key, std::string& value) const
 {
-    const auto* item = FindTyped<CKvSetStr>(m_mapItems, key, CKvSetItem::C_SET_STR);
+    const auto* item = Typed<CKvSetStr>(Find(key), CKvSetItem::C_SET_STR);
     if (item)
         value = item->GetValue();
     return item != nullptr;
@@ -117,7 +129,7 @@ bool CKvSettings::GetString(const std::string& key, std::string& value) const
 
 bool CKvSettings::GetBoolean(const std::string& key, bool& value) const
 {
-    const auto* item = FindTyped<CKvSetBool>(m_mapItems, key, CKvSetItem::C_SET_BOOL);
+    const auto* item = Typed<CKvSetBool>(Find(key), CKvSetItem::C_SET_BOOL);
     if (item)
         value = item->GetValue();
     return item != nullptr;
@@ -125,7 +137,7 @@ bool CKvSettings::GetBoolean(const std::string& key, bool& value) const
 
 bool CKvSettings::GetVecInteger(const std::string& key, std::vector<int>& value) const
 {
-    const auto* item = FindTyped<CKvSetVecInt>(m_mapItems, key, CKvSetItem::C_SET_VEC_INT);
+    const auto* item = Typed<CKvSetVecInt>(Find(key), CKvSetItem::C_SET_VEC_INT);
     if (item)
         CopyVector(item->GetValue(), value);
     return item != nullptr;
@@ -133,7 +145,7 @@ bool CKvSettings::GetVecInteger(const std::string& key, std::vector<int>& value)
 
 bool CKvSettings::GetVecDouble(const std::string& key, std::vector<double>& value) const
 {
-    const auto* item = FindTyped<CKvSetVecDbl>(m_mapItems, key, CKvSetItem::C_SET_VEC_DBL);
+    const auto* item = Typed<CKvSetVecDbl>(Find(key), CKvSetItem::C_SET_VEC_DBL);
     if (item)
         CopyVector(item->GetValue(), value);
     return item != nullptr;
@@ -141,7 +153,7 @@ bool CKvSettings::GetVecDouble(const std::string& key, std::vector<double>& valu
 
 bool CKvSettings::GetVecString(const std::string& key, std::vector<std::string>& value) const
 {
-    const auto* item = FindTyped<CKvSetVecString>(m_mapItems, key, CKvSetItem::C_SET_VEC_STR);
+    const auto* item = Typed<CKvSetVecString>(Find(key), CKvSetItem::C_SET_VEC_STR);
     if (item)
         CopyVector(item->GetValue(), value);
     return item != nullptr;
@@ -149,7 +161,7 @@ bool CKvSettings::GetVecString(const std::string& key, std::vector<std::string>&
 
 bool CKvSettings::GetVecBoolean(const std::string& key, std::vector<bool>& value) const
 {
-    const auto* item = FindTyped<CKvSetVecBool>(m_mapItems, key, CKvSetItem::C_SET_VEC_BOOL);
+    const auto* item = Typed<CKvSetVecBool>(Find(key), CKvSetItem::C_SET_VEC_BOOL);
     if (item)
         CopyVector(item->GetValue(), value);
     return item != nullptr;
@@ -157,49 +169,49 @@ bool CKvSettings::GetVecBoolean(const std::string& key, std::vector<bool>& value
 
 bool CKvSettings::SetInteger(const std::string& key, int value)
 {
-    SetTyped<CKvSetInt>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_INT, value);
+    Indexed(key, SetTyped<CKvSetInt>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_INT, value));
     return true;
 }
 
 bool CKvSettings::SetDouble(const std::string& key, double value)
 {
-    SetTyped<CKvSetDbl>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_DBL, value);
+    Indexed(key, SetTyped<CKvSetDbl>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_DBL, value));
     return true;
 }
 
 bool CKvSettings::SetString(const std::string& key, const std::string& value)
 {
-    SetTyped<CKvSetStr>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_STR, value);
+    Indexed(key, SetTyped<CKvSetStr>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_STR, value));
     return true;
 }
 
 bool CKvSettings::SetBoolean(const std::string& key, bool value)
 {
-    SetTyped<CKvSetBool>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_BOOL, value);
+    Indexed(key, SetTyped<CKvSetBool>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_BOOL, value));
     return true;
 }
 
 bool CKvSettings::SetVecInteger(const std::string& key, const std::vector<int>& value)
 {
-    SetTyped<CKvSetVecInt>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_INT, value);
+    Indexed(key, SetTyped<CKvSetVecInt>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_INT, value));
     return true;
 }
 
 bool CKvSettings::SetVecDouble(const std::string& key, const std::vector<double>& value)
 {
-    SetTyped<CKvSetVecDbl>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_DBL, value);
+    Indexed(key, SetTyped<CKvSetVecDbl>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_DBL, value));
     return true;
 }
 
 bool CKvSettings::SetVecString(const std::string& key, const std::vector<std::string>& value)
 {
-    SetTyped<CKvSetVecString>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_STR, value);
+    Indexed(key, SetTyped<CKvSetVecString>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_STR, value));
     return true;
 }
 
 bool CKvSettings::SetVecBoolean(const std::string& key, const std::vector<bool>& value)
 {
-    SetTyped<CKvSetVecBool>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_BOOL, value);
+    Indexed(key, SetTyped<CKvSetVecBool>(m_mapItems, m_nRevision, key, CKvSetItem::C_SET_VEC_BOOL, value));
     return true;
 }
 
@@ -257,6 +269,7 @@ bool CKvSettings::Delete(const std::string& key)
 {
     if (m_mapItems.erase(key) == 0)
         return false;
+    ++m_nShape;
     m_nRevision = NewRevision();
     return true;
 }
@@ -267,6 +280,7 @@ void CKvSettings::DeleteAll()
         return;
     m_nRevision = NewRevision();
     m_mapItems.clear();
+    ++m_nShape;
 }
 
 std::uint64_t CKvSettings::NewRevision()
@@ -386,6 +400,7 @@ bool CKvSettings::AddNewSetItem(std::string key, int kind)
         return false;
     m_nRevision = NewRevision();
     m_mapItems[key] = std::make_unique<CKvSetInt>();
+    ++m_nShape;
     WriteLogMsg(key + " , C_SET_INT", 0);
     return true;
 }

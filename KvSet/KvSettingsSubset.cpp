@@ -51,6 +51,7 @@ bool CKvSettings::DeleteDataset(const std::string& name)
         m_nRevision = NewRevision();
     while (it != m_mapItems.end() && StartsWith(it->first, group))
         it = m_mapItems.erase(it);
+    ++m_nShape;
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CKvSettings
@@ -167,7 +168,15 @@ private:
     // A revision not given before.
     static std::uint64_t NewRevision();
 
+    // The item of a key put in m_mapItems, or one already indexed.
+    void Indexed(const std::string& key, CKvSetItem* item);
+
     ItemMap m_mapItems;
+    // Find's hashed index of m_mapItems, made again after keys went
+    // (m_nShape moves) and kept up to date by the sets.
+    mutable std::unordered_map<std::string, CKvSetItem*> m_index;
+    mutable std::uint64_t m_nIndexShape = ~std::uint64_t{0};
+    std::uint64_t m_nShape = 0;
     std::uint64_t m_nRevision = NewRevision();
     std::string m_strFilename;
     E_Layer m_eLayer = static_cast<E_Layer>(100); // no layer until SetLayerID

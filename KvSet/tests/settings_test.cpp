@@ -111,6 +111,41 @@ TEST(CKvSettings, DeleteAndCount)
     EXPECT_EQ(s.GetSettingsCount(), 0);
 }
 
+// Reads between the changes see every change: keys added, retyped, deleted
+// one by one, by data set, all at once, and copied.
+TEST(CKvSettings, ReadsBetweenChangesSeeEachChange)
+{
+    CKvSettings s;
+    int i = 0;
+    std::string text;
+    s.SetInteger("DS1\\A", 1);
+    ASSERT_TRUE(s.GetInteger("DS1\\A", i));
+    s.SetInteger("DS1\\B", 2); // added after the first read
+    ASSERT_TRUE(s.GetInteger("DS1\\B", i));
+    EXPECT_EQ(i, 2);
+    s.SetString("DS1\\A", "a"); // another type in its place
+    EXPECT_FALSE(s.GetInteger("DS1\\A", i));
+    ASSERT_TRUE(s.GetString("DS1\\A", text));
+    EXPECT_EQ(text, "a");
+    EXPECT_TRUE(s.Delete("DS1\\B"));
+    EXPECT_FALSE(s.GetInteger("DS1\\B", i));
+    s.SetInteger("DS2\\C", 3); // as many keys as before the deletion
+    ASSERT_TRUE(s.GetInteger("DS2\\C", i));
+    EXPECT_EQ(i, 3);
+    s.DeleteDataset("DS1");
+    EXPECT_FALSE(s.GetString("DS1\\A", text));
+    s.SetInteger("DS1\\D", 4);
+    ASSERT_TRUE(s.GetInteger("DS1\\D", i));
+    const CKvSettings copy(s);
+    s.DeleteAll();
+    EXPECT_FALSE(s.GetInteger("DS2\\C", i));
+    ASSERT_TRUE(copy.GetInteger("DS2\\C", i));
+    EXPECT_EQ(i, 3);
+    s = copy;
+    ASSERT_TRUE(s.GetInteger("DS1\\D", i));
+    EXPECT_EQ(i, 4);
+}
+
 // Values handed on through a store (a report's parameters) leave its
 // revision as it was; what is set after keeps its values and moves it again.
 TEST(CKvSettings, ValuesHandedOnLeaveTheRevision)
