@@ -42,6 +42,8 @@ public:
     }
     void SetExtent(int pixels)
     {
+        if (pixels == m_extent)
+            return;
         m_extent = pixels;
         updateGeometries();
     }
@@ -84,10 +86,18 @@ int Truncate(double v)
 
 std::vector<QListWidgetItem*> SelectedInOrder(const QListWidget* list)
 {
+    // the selection's rows, not every line of a long log
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.size() > static_cast<std::size_t>(kMaxSelectedLines))
+        rows.resize(kMaxSelectedLines);
     std::vector<QListWidgetItem*> items;
-    for (int i = 0; i < list->count() && static_cast<int>(items.size()) < kMaxSelectedLines; ++i)
-        if (list->item(i)->isSelected())
-            items.push_back(list->item(i));
+    items.reserve(rows.size());
+    for (int row : rows)
+        items.push_back(list->item(row));
     return items;
 }
 
