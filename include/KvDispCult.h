@@ -163,7 +163,8 @@ private:
     [[noreturn]] void ThrowFileError(bool reading);
 
     FILE* m_pFile = nullptr;          // the swap file, open for reading or writing
-    std::unique_ptr<char[]> m_pImage; // the copy of the file that a walk's stream reads
+    std::unique_ptr<char[]> m_pImage; // the copy of the file that a walk reads, in place of m_pFile
+    size_t m_nImageSize = 0;
     bool m_bVisible = true;
     void* m_pOwnerContext = nullptr;  // CKvDisplayContext*, not owned
     bool m_bFirstWrite = true;        // the next opening for writing starts at the file's start
