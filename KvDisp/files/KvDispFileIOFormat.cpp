@@ -116,57 +116,69 @@ CKvDispPoint Block::GetLegacyPoint(size_t at) const
     return CKvDispPoint(GetF64(at + 16), GetF64(at + 24), GetF64(at + 32), GetU8(at + 8) != 0);
 }
 
-namespace {
-
-// A map file is written by one thread: its many small pieces go through
-// stdio without taking the stream's lock for each.
-bool Put(FILE* file, const unsigned char* bytes, size_t size)
+bool Writer::Spill(const unsigned char* bytes, size_t size)
 {
-    return ::fwrite_unlocked(bytes, 1, size, file) == size;
+    if (!m_pFile)
+        return false;
+    if (!m_buffer)
+        m_buffer = std::make_unique_for_overwrite<unsigned char[]>(kSize);
+    if (!Flush())
+        return false;
+    if (size >= kSize)
+        return ::fwrite_unlocked(bytes, 1, size, m_pFile) == size;
+    std::memcpy(m_buffer.get(), bytes, size);
+    m_nHave = size;
+    return true;
 }
 
-} // namespace
-
-bool WriteBuffer(FILE* file, const unsigned char* bytes, size_t size)
+bool Writer::Flush()
 {
-    // A short record (most are) goes to the stream with its head in one piece.
+    if (m_nHave == 0)
+        return true;
+    const size_t have = m_nHave;
+    m_nHave = 0;
+    return m_pFile && ::fwrite_unlocked(m_buffer.get(), 1, have, m_pFile) == have;
+}
+
+bool WriteBuffer(Writer& out, const unsigned char* bytes, size_t size)
+{
+    // A short record (most are) goes out with its head in one piece.
     constexpr size_t kShort = 128;
     unsigned char record[8 + kShort];
     EncodeU32(static_cast<uint32_t>(size), record);
     if (size == 0)
-        return Put(file, record, 4);
+        return out.Put(record, 4);
     EncodeU32(static_cast<uint32_t>(kCountOne), record + 4);
     if (size > kShort)
-        return Put(file, record, 8) && Put(file, bytes, size);
+        return out.Put(record, 8) && out.Put(bytes, size);
     std::memcpy(record + 8, bytes, size);
-    return Put(file, record, 8 + size);
+    return out.Put(record, 8 + size);
 }
 
-bool WriteBlock(FILE* file, const Block& block)
+bool WriteBlock(Writer& out, const Block& block)
 {
-    return WriteBuffer(file, block.Data(), block.Size());
+    return WriteBuffer(out, block.Data(), block.Size());
 }
 
-bool WriteInt(FILE* file, int32_t value)
+bool WriteInt(Writer& out, int32_t value)
 {
     unsigned char bytes[4];
     EncodeU32(static_cast<uint32_t>(value), bytes);
-    return WriteBuffer(file, bytes, 4);
+    return WriteBuffer(out, bytes, 4);
 }
 
-bool WriteString(FILE* file, const std::string& text)
+bool WriteString(Writer& out, const std::string& text)
 {
-    if (!WriteInt(file, static_cast<int32_t>(text.size())))
+    if (!WriteInt(out, static_cast<int32_t>(text.size())))
         return false;
-    return text.empty() ||
-           WriteBuffer(file, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    return text.empty() || WriteBuffer(out, reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
-bool WritePointList(FILE* file, const std::vector<CKvDispPoint>& points)
+bool WritePointList(Writer& out, const std::vector<CKvDispPoint>& points)
 {
     unsigned char count[4];
     EncodeU32(static_cast<uint32_t>(points.size()), count);
-    if (!Put(file, count, 4))
+    if (!out.Put(count, 4))
         return false;
     // The points go out in runs of up to kRun.
     constexpr size_t kRun = 64;
@@ -175,7 +187,7 @@ bool WritePointList(FILE* file, const std::vector<CKvDispPoint>& points)
         const size_t count = std::min(kRun, points.size() - first);
         for (size_t i = 0; i < count; ++i)
             run.PutPoint(i * POINT, points[first + i]);
-        if (!Put(file, run.Data(), count * POINT))
+        if (!out.Put(run.Data(), count * POINT))
             return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,51 @@ private:
     std::vector<unsigned char> m_large;
 };
 
+// The bytes of a map file on their way to its stream: gathered in a buffer
+// of the writer's and handed to the stream in large pieces (a map file is
+// written by one thread, in many small pieces).  The stream has what was
+// written after Flush.
+class Writer
+{
+public:
+    Writer() = default;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // Writes to `file` from now on; what was gathered for another is dropped.
+    void Start(FILE* file)
+    {
+        m_pFile = file;
+        m_nHave = 0;
+    }
+    // False when the stream refused bytes handed to it.
+    bool Put(const unsigned char* bytes, size_t size)
+    {
+        if (size <= kSize - m_nHave && m_buffer) {
+            std::memcpy(m_buffer.get() + m_nHave, bytes, size);
+            m_nHave += size;
+            return true;
+        }
+        return Spill(bytes, size);
+    }
+    // Hands the stream what was gathered; false when it refused it.
+    bool Flush();
+
+private:
+    static constexpr size_t kSize = 1 << 20;
+    bool Spill(const unsigned char* bytes, size_t size);
+
+    FILE* m_pFile = nullptr;
+    std::unique_ptr<unsigned char[]> m_buffer;
+    size_t m_nHave = 0;
+};
+
 // Writing; each false when the stream refused the bytes.
-bool WriteBuffer(FILE* file, const unsigned char* bytes, size_t size);
-bool WriteBlock(FILE* file, const Block& block);
-bool WriteInt(FILE* file, int32_t value);
-bool WriteString(FILE* file, const std::string& text);
-bool WritePointList(FILE* file, const std::vector<CKvDispPoint>& points);
+bool WriteBuffer(Writer& out, const unsigned char* bytes, size_t size);
+bool WriteBlock(Writer& out, const Block& block);
+bool WriteInt(Writer& out, int32_t value);
+bool WriteString(Writer& out, const std::string& text);
+bool WritePointList(Writer& out, const std::vector<CKvDispPoint>& points);
 
 class Reader
 {
