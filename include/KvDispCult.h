@@ -27,6 +27,7 @@
 #include <vector>
 
 class CKvDisplayContext;
+class CKvDispItemStore;
 class CKvDispListContext;
 class CKvDispMap;
 class CKvDispMapClipper;
@@ -145,7 +146,8 @@ private:
                             CKvDispMemCtrl* control);
     void DrawGridDetails(CKvDisplayContext* const context, bool draw, int cell);
     void DrawDetails(CKvDisplayContext* const context, unsigned int pickId, bool draw);
-    void DrawItem(CKvDisplayContext* const context, CKvDisplayItem* item);
+    // `store` is the context as an item store (null when it is none).
+    void DrawItem(CKvDisplayContext* const context, CKvDispItemStore* store, CKvDisplayItem* item);
     std::vector<int> ZoneCells(int zone, CKvDispMemCtrl* control) const;
     CKvDisplayContext* OwnerContext() const;
 

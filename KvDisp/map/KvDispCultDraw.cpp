@@ -106,6 +106,7 @@ void CKvDispCult::CompileSharedAgain(CKvDisplayContext* const context, const std
 {
     CKvDisplayContext* drawer = ListContext(OwnerContext()) ? OwnerContext() : context;
     CKvDispListContext* lists = ListContext(drawer);
+    CKvDispItemStore* store = dynamic_cast<CKvDispItemStore*>(drawer);
     std::vector<bool> shared(pickIds.size());
     for (size_t i = 0; i < pickIds.size(); ++i)
         shared[i] = lists->IsShared(pickIds[i]);
@@ -121,7 +122,7 @@ void CKvDispCult::CompileSharedAgain(CKvDisplayContext* const context, const std
                 continue;
             }
             item->SetCultureID(m_eCulture);
-            DrawItem(drawer, item);
+            DrawItem(drawer, store, item);
             delete item;
         }
     }
@@ -134,6 +135,7 @@ void CKvDispCult::FullDraw(CKvDisplayContext* const context)
     CKvDispMemCtrl* control = context->GetMemCtrl();
     CKvDispMemCtrl* extended = context->GetMemCtrlExt();
     CKvDispListContext* lists = ListContext(context);
+    CKvDispItemStore* store = dynamic_cast<CKvDispItemStore*>(context);
     const bool zoned = lists && Controls(control, m_eCulture);
     const bool indexed = lists && Controls(extended, m_eCulture);
     ClearDispList();
@@ -155,7 +157,7 @@ void CKvDispCult::FullDraw(CKvDisplayContext* const context)
                 BuildGridPickIDMap(item, extended);
             item->SetCultureID(m_eCulture);
             if (item->GetVisibility() || processInvisible)
-                DrawItem(context, item);
+                DrawItem(context, store, item);
             delete item;
         }
     }
@@ -165,10 +167,10 @@ void CKvDispCult::FullDraw(CKvDisplayContext* const context)
     }
 }
 
-void CKvDispCult::DrawItem(CKvDisplayContext* const context, CKvDisplayItem* item)
+void CKvDispCult::DrawItem(CKvDisplayContext* const context, CKvDispItemStore* store, CKvDisplayItem* item)
 {
     // A store keeps items as they are.
-    if (auto* store = dynamic_cast<CKvDispItemStore*>(context)) {
+    if (store) {
         store->StoreDispItem(item);
         return;
     }
