@@ -36,6 +36,7 @@ class CKvDispMemCtrl;
 namespace kvdisp {
 class SwapFolder;
 class CultIndexes;
+struct GridBox;
 } // namespace kvdisp
 
 class CKvDispCult
@@ -139,8 +140,8 @@ private:
     void FullDraw(CKvDisplayContext* const context);
     void CompileSharedAgain(CKvDisplayContext* const context, const std::vector<unsigned int>& pickIds);
     void ClearDispList();
-    bool BuildGridPickIDMap(CKvDisplayItem* item, CKvDispMemCtrl* control);
-    bool FindGridIndex(const CKvDispPoint& point, CKvDispMemCtrl* control, int& column, int& row);
+    bool BuildGridPickIDMap(CKvDisplayItem* item, const kvdisp::GridBox& box);
+    bool FindGridIndex(const CKvDispPoint& point, const kvdisp::GridBox& box, int& column, int& row);
     void InsertToGridMap(int cell, unsigned int pickId);
     void DrawVecZoneDetails(CKvDisplayContext* const context, bool draw, const std::vector<int>& zones,
                             CKvDispMemCtrl* control);
