@@ -161,15 +161,17 @@ void CKvDisplayItem::DispIn(double& value)
 
 void CKvDisplayItem::DispIn(std::string& value)
 {
-    FieldsIn<4> count;
-    if (!count.ReadFrom(m_pSwap))
-        m_bSwapShort = true;
-    const int length = count.Int();
-    value.clear();
-    if (length <= 0)
-        return;
-    if (m_pSwap->InMemory()) {
+    if (m_pSwap && m_pSwap->InMemory()) {
         // The characters where they lie, up to the first NUL.
+        value.clear();
+        const unsigned char* head = m_pSwap->Take(4);
+        if (!head) {
+            m_bSwapShort = true;
+            return;
+        }
+        const int length = static_cast<int>(DecodeU32(head));
+        if (length <= 0)
+            return;
         const auto* text = reinterpret_cast<const char*>(m_pSwap->Take(static_cast<size_t>(length)));
         if (!text) {
             m_bSwapShort = true;
@@ -179,6 +181,13 @@ void CKvDisplayItem::DispIn(std::string& value)
         value.assign(text, nul ? static_cast<const char*>(nul) : text + length);
         return;
     }
+    FieldsIn<4> count;
+    if (!count.ReadFrom(m_pSwap))
+        m_bSwapShort = true;
+    const int length = count.Int();
+    value.clear();
+    if (length <= 0)
+        return;
     size_t remaining = static_cast<size_t>(length);
     while (remaining > 0) {
         const size_t piece = std::min(remaining, kReadChunk);

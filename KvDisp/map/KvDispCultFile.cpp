@@ -24,12 +24,11 @@ namespace {
 bool Serialize(CKvDisplayItem* item, const char*& data, size_t& size)
 {
     thread_local std::vector<unsigned char> bytes;
-    bytes.clear();
     kvswap::Stream stream(bytes);
     if (!item->HibDispItem(stream))
         return false;
     data = reinterpret_cast<const char*>(bytes.data());
-    size = bytes.size();
+    size = stream.Written();
     return true;
 }
 

@@ -23,16 +23,22 @@ class Stream
 public:
     explicit Stream(FILE* file) : m_pFile(file) {}
     Stream(const unsigned char* begin, const unsigned char* end) : m_pAt(begin), m_pEnd(end) {}
+    // Writes go to the front of `out`, which is grown as they need; Written
+    // tells how many bytes of it they hold.
     explicit Stream(std::vector<unsigned char>& out) : m_pOut(&out) {}
 
     bool Write(const unsigned char* bytes, size_t count)
     {
-        if (m_pOut) {
-            m_pOut->insert(m_pOut->end(), bytes, bytes + count);
-            return true;
-        }
-        return m_pFile && WriteFile(bytes, count);
+        if (!m_pOut)
+            return m_pFile && WriteFile(bytes, count);
+        if (count > m_pOut->size() - m_nWritten)
+            m_pOut->resize(std::max(m_pOut->size() * 2, std::max<size_t>(m_nWritten + count, 256)));
+        if (count > 0)
+            std::memcpy(m_pOut->data() + m_nWritten, bytes, count);
+        m_nWritten += count;
+        return true;
     }
+    size_t Written() const { return m_nWritten; }
     bool Read(unsigned char* bytes, size_t count)
     {
         if (m_pFile)
@@ -96,6 +102,7 @@ private:
     const unsigned char* m_pAt = nullptr;
     const unsigned char* m_pEnd = nullptr;
     std::vector<unsigned char>* m_pOut = nullptr;
+    size_t m_nWritten = 0;
 };
 
 inline bool WriteBytes(Stream* stream, const unsigned char* bytes, size_t count)
