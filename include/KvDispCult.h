@@ -27,6 +27,7 @@
 #include <vector>
 
 class CKvDisplayContext;
+class CKvDispItemStore;
 class CKvDispListContext;
 class CKvDispMap;
 class CKvDispMapClipper;
@@ -35,6 +36,7 @@ class CKvDispMemCtrl;
 namespace kvdisp {
 class SwapFolder;
 class CultIndexes;
+struct GridBox;
 } // namespace kvdisp
 
 class CKvDispCult
@@ -138,14 +140,15 @@ private:
     void FullDraw(CKvDisplayContext* const context);
     void CompileSharedAgain(CKvDisplayContext* const context, const std::vector<unsigned int>& pickIds);
     void ClearDispList();
-    bool BuildGridPickIDMap(CKvDisplayItem* item, CKvDispMemCtrl* control);
-    bool FindGridIndex(const CKvDispPoint& point, CKvDispMemCtrl* control, int& column, int& row);
+    bool BuildGridPickIDMap(CKvDisplayItem* item, const kvdisp::GridBox& box);
+    bool FindGridIndex(const CKvDispPoint& point, const kvdisp::GridBox& box, int& column, int& row);
     void InsertToGridMap(int cell, unsigned int pickId);
     void DrawVecZoneDetails(CKvDisplayContext* const context, bool draw, const std::vector<int>& zones,
                             CKvDispMemCtrl* control);
     void DrawGridDetails(CKvDisplayContext* const context, bool draw, int cell);
     void DrawDetails(CKvDisplayContext* const context, unsigned int pickId, bool draw);
-    void DrawItem(CKvDisplayContext* const context, CKvDisplayItem* item);
+    // `store` is the context as an item store (null when it is none).
+    void DrawItem(CKvDisplayContext* const context, CKvDispItemStore* store, CKvDisplayItem* item);
     std::vector<int> ZoneCells(int zone, CKvDispMemCtrl* control) const;
     CKvDisplayContext* OwnerContext() const;
 
@@ -163,7 +166,8 @@ private:
     [[noreturn]] void ThrowFileError(bool reading);
 
     FILE* m_pFile = nullptr;          // the swap file, open for reading or writing
-    std::unique_ptr<char[]> m_pImage; // the copy of the file that a walk's stream reads
+    std::unique_ptr<char[]> m_pImage; // the copy of the file that a walk reads, in place of m_pFile
+    size_t m_nImageSize = 0;
     bool m_bVisible = true;
     void* m_pOwnerContext = nullptr;  // CKvDisplayContext*, not owned
     bool m_bFirstWrite = true;        // the next opening for writing starts at the file's start

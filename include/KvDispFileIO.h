@@ -43,6 +43,7 @@ class FileSet;
 
 namespace kvmapfile {
 class Reader;
+class Writer;
 }
 
 // What LoadFile tells the view it loads for: the title of its document,
@@ -164,7 +165,7 @@ private:
     bool m_bCheckOnly = false;         // reading only to see that the file is whole
     long m_nRecordAt = 0;              // where the record being read begins
     std::string m_strError;            // why the file could not be read or written
-    std::unique_ptr<char[]> m_pOutBuffer;     // the stream buffer of m_pOut, which goes first
+    std::unique_ptr<kvmapfile::Writer> m_pWriter; // what goes to m_pFile while it is written
     std::unique_ptr<kvfs::AtomicFile> m_pOut; // the file being written
     int m_nLayer = 13;                 // place of the items being read
     int m_nPost = 0;

@@ -27,6 +27,10 @@
 class CKvDisplayContext;
 class CKvDispMapClipper;
 
+namespace kvswap {
+class Stream;
+}
+
 // Parameter object the binary map-file reader hangs on an item before it
 // adds it; a culture list deletes an item whose parameter has the symbol
 // flag as soon as the item's record is in the swap file.
@@ -144,6 +148,10 @@ public:
     // Reads the kind of the next record and makes a default item of it;
     // null at end of file, for a null stream and for a kind outside 1 to 7.
     static CKvDisplayItem* S_MakeNewItem(FILE* stream);
+    // The same on a swap stream of the library (a record in memory).
+    bool HibDispItem(kvswap::Stream& stream);
+    bool WakeDispItem(kvswap::Stream& stream);
+    static CKvDisplayItem* S_MakeNewItem(kvswap::Stream& stream);
 
     void DispOut(const std::vector<double>& values);
 
@@ -204,9 +212,9 @@ protected:
     // Whole arrays in one transfer (the vertex block); `count` values.
     void DispOutArray(const double* values, int count);
     bool DispInArray(std::vector<double>& values, int count);
-    FILE* GetSwapStream() const { return m_pSwapFile; }
+    kvswap::Stream* GetSwapStream() const { return m_pSwap; }
     // Sets the swap stream for a nested record (group members).
-    void SetSwapStream(FILE* stream) { m_pSwapFile = stream; }
+    void SetSwapStream(kvswap::Stream* stream) { m_pSwap = stream; }
     bool IsSwapShort() const { return m_bSwapShort; }
     void MarkSwapShort() { m_bSwapShort = true; }
 
@@ -248,7 +256,7 @@ private:
     static constexpr unsigned char kOffsetBit = 0x08; // second flag byte
     static constexpr unsigned char kGroupBit = 0x10;  // second flag byte
 
-    FILE* m_pSwapFile = nullptr;      // stream of the running Hib/Wake, not owned
+    kvswap::Stream* m_pSwap = nullptr; // stream of the running Hib/Wake, not owned
     bool m_bSwapShort = false;        // the running Wake met a short read
     bool m_bFill = false;
     bool m_bSmooth = false;

@@ -54,12 +54,9 @@ bool CKvDispFileIO::OpenFile(std::string path)
         return false;
     }
     m_pFile = m_pOut->Handle();
-    // Large writes: a map of many items would otherwise reach the system
-    // in thousands of small pieces.
-    constexpr size_t kStreamBuffer = 1 << 20;
-    if (!m_pOutBuffer)
-        m_pOutBuffer = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
-    std::setvbuf(m_pFile, m_pOutBuffer.get(), _IOFBF, kStreamBuffer);
+    if (!m_pWriter)
+        m_pWriter = std::make_unique<Writer>();
+    m_pWriter->Start(m_pFile);
     m_strFileName = path;
     WriteHeader();
     WriteExternalSymbols();
@@ -85,6 +82,7 @@ bool CKvDispFileIO::CloseFile()
 {
     if (m_pOut) {
         // a stream that failed on the way is not committed
+        m_pWriter->Flush();
         kvfs::FileSet* set = m_pMap ? m_pMap->GetFileSet() : nullptr;
         const bool written = set ? set->Take(*m_pOut) : m_pOut->Commit();
         if (!written)
@@ -132,8 +130,8 @@ void CKvDispFileIO::WriteHeader()
     a.PutF64(8, 1.0);
     a.PutPoint(16, lowerLeft);
     a.PutPoint(48, upperRight);
-    WriteBlock(m_pFile, a);
-    WriteString(m_pFile, m_strFileName);
+    WriteBlock(*m_pWriter, a);
+    WriteString(*m_pWriter, m_strFileName);
     if (m_nVersion <= 7)
         return;
     CKvDispPoint tempLowerLeft;
@@ -145,7 +143,7 @@ void CKvDispFileIO::WriteHeader()
     b.PutPoint(32, tempUpperRight);
     b.PutU8(64, m_pMap && m_pMap->FinalBorderIsOn() ? 1 : 0);
     b.Fill(68, 40, 0xFF);
-    WriteBlock(m_pFile, b);
+    WriteBlock(*m_pWriter, b);
 }
 
 // Every external symbol as a group: member 1 a symbol item of the number,
@@ -177,8 +175,8 @@ bool CKvDispFileIO::WriteTagInfo(int tag, const void* value)
         return false;
     Block block(TAG_BLOCK);
     block.PutI32(0, value ? *static_cast<const int*>(value) : 0);
-    WriteInt(m_pFile, tag);
-    WriteBlock(m_pFile, block);
+    WriteInt(*m_pWriter, tag);
+    WriteBlock(*m_pWriter, block);
     return false;
 }
 

@@ -14,19 +14,6 @@ namespace {
 constexpr int32_t kCountOne = 1; // the element count of every buffer record written
 constexpr size_t kReadAhead = 64 * 1024;
 
-// On a little-endian host a field's bytes are the value's own.
-constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-
-void EncodeU32(uint32_t value, unsigned char* out)
-{
-    if constexpr (kLittleEndian) {
-        std::memcpy(out, &value, sizeof value);
-    } else {
-        for (int i = 0; i < 4; ++i)
-            out[i] = static_cast<unsigned char>(value >> (8 * i));
-    }
-}
-
 uint32_t DecodeU32(const unsigned char* in)
 {
     uint32_t value = 0;
@@ -54,34 +41,6 @@ CKvDispPoint DecodePoint(const unsigned char* in)
 }
 
 } // namespace
-
-void Block::PutU32(size_t at, uint32_t value)
-{
-    EncodeU32(value, Data() + at);
-}
-
-void Block::PutF32(size_t at, float value)
-{
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    PutU32(at, bits);
-}
-
-void Block::PutF64(size_t at, double value)
-{
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    PutU32(at, static_cast<uint32_t>(bits));
-    PutU32(at + 4, static_cast<uint32_t>(bits >> 32));
-}
-
-void Block::PutPoint(size_t at, const CKvDispPoint& point)
-{
-    PutU8(at, point.GetDown() ? 1 : 0);
-    PutF64(at + 8, point.GetX());
-    PutF64(at + 16, point.GetY());
-    PutF64(at + 24, point.GetZ());
-}
 
 void Block::Fill(size_t at, size_t count, unsigned char value)
 {
@@ -116,69 +75,98 @@ CKvDispPoint Block::GetLegacyPoint(size_t at) const
     return CKvDispPoint(GetF64(at + 16), GetF64(at + 24), GetF64(at + 32), GetU8(at + 8) != 0);
 }
 
+bool Writer::Spill(const unsigned char* bytes, size_t size)
+{
+    const bool handed = Flush();
+    if (size >= kSize)
+        return m_pFile && ::fwrite_unlocked(bytes, 1, size, m_pFile) == size && handed;
+    std::memcpy(m_buffer.get(), bytes, size);
+    m_nHave = size;
+    return handed;
+}
+
+bool Writer::Flush()
+{
+    if (m_nHave == 0)
+        return true;
+    const size_t have = m_nHave;
+    m_nHave = 0;
+    return m_pFile && ::fwrite_unlocked(m_buffer.get(), 1, have, m_pFile) == have;
+}
+
 namespace {
 
-// A map file is written by one thread: its many small pieces go through
-// stdio without taking the stream's lock for each.
-bool Put(FILE* file, const unsigned char* bytes, size_t size)
+// The head of a buffer record of `size` bytes.
+unsigned char* PutHead(unsigned char* at, size_t size)
 {
-    return ::fwrite_unlocked(bytes, 1, size, file) == size;
+    EncodeU32(static_cast<uint32_t>(size), at);
+    EncodeU32(static_cast<uint32_t>(kCountOne), at + 4);
+    return at + 8;
 }
 
 } // namespace
 
-bool WriteBuffer(FILE* file, const unsigned char* bytes, size_t size)
+// A record that fits in the writer's room (most do) is put together where
+// it goes.
+bool WriteBuffer(Writer& out, const unsigned char* bytes, size_t size)
 {
-    // A short record (most are) goes to the stream with its head in one piece.
-    constexpr size_t kShort = 128;
-    unsigned char record[8 + kShort];
-    EncodeU32(static_cast<uint32_t>(size), record);
-    if (size == 0)
-        return Put(file, record, 4);
-    EncodeU32(static_cast<uint32_t>(kCountOne), record + 4);
-    if (size > kShort)
-        return Put(file, record, 8) && Put(file, bytes, size);
-    std::memcpy(record + 8, bytes, size);
-    return Put(file, record, 8 + size);
+    unsigned char* at = nullptr;
+    if (size == 0) {
+        const bool handed = out.Reserve(4, at);
+        EncodeU32(0, at);
+        return handed;
+    }
+    if (size > Writer::kRoom - 8) {
+        unsigned char head[8];
+        PutHead(head, size);
+        return out.Put(head, 8) && out.Put(bytes, size);
+    }
+    const bool handed = out.Reserve(8 + size, at);
+    std::memcpy(PutHead(at, size), bytes, size);
+    return handed;
 }
 
-bool WriteBlock(FILE* file, const Block& block)
+bool WriteBlock(Writer& out, const Block& block)
 {
-    return WriteBuffer(file, block.Data(), block.Size());
+    return WriteBuffer(out, block.Data(), block.Size());
 }
 
-bool WriteInt(FILE* file, int32_t value)
+bool WriteInt(Writer& out, int32_t value)
 {
-    unsigned char bytes[4];
-    EncodeU32(static_cast<uint32_t>(value), bytes);
-    return WriteBuffer(file, bytes, 4);
+    unsigned char* at = nullptr;
+    const bool handed = out.Reserve(12, at);
+    EncodeU32(static_cast<uint32_t>(value), PutHead(at, 4));
+    return handed;
 }
 
-bool WriteString(FILE* file, const std::string& text)
+bool WriteString(Writer& out, const std::string& text)
 {
-    if (!WriteInt(file, static_cast<int32_t>(text.size())))
-        return false;
-    return text.empty() ||
-           WriteBuffer(file, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    const size_t size = text.size();
+    if (size == 0 || size > Writer::kRoom - 20)
+        return WriteInt(out, static_cast<int32_t>(size)) &&
+               (size == 0 || WriteBuffer(out, reinterpret_cast<const unsigned char*>(text.data()), size));
+    // The length's record and the characters' record in one piece.
+    unsigned char* at = nullptr;
+    const bool handed = out.Reserve(20 + size, at);
+    EncodeU32(static_cast<uint32_t>(size), PutHead(at, 4));
+    std::memcpy(PutHead(at + 12, size), text.data(), size);
+    return handed;
 }
 
-bool WritePointList(FILE* file, const std::vector<CKvDispPoint>& points)
+bool WritePointList(Writer& out, const std::vector<CKvDispPoint>& points)
 {
-    unsigned char count[4];
-    EncodeU32(static_cast<uint32_t>(points.size()), count);
-    if (!Put(file, count, 4))
-        return false;
-    // The points go out in runs of up to kRun.
-    constexpr size_t kRun = 64;
-    Block run(std::min(kRun, points.size()) * POINT);
+    unsigned char* at = nullptr;
+    bool handed = out.Reserve(4, at);
+    EncodeU32(static_cast<uint32_t>(points.size()), at);
+    // The points go out in runs that fit in the writer's room.
+    constexpr size_t kRun = Writer::kRoom / POINT;
     for (size_t first = 0; first < points.size(); first += kRun) {
         const size_t count = std::min(kRun, points.size() - first);
+        handed = out.Reserve(count * POINT, at) && handed;
         for (size_t i = 0; i < count; ++i)
-            run.PutPoint(i * POINT, points[first + i]);
-        if (!Put(file, run.Data(), count * POINT))
-            return false;
+            EncodePoint(points[first + i], at + i * POINT);
     }
-    return true;
+    return handed;
 }
 
 Reader::Reader(FILE* file) : m_pFile(file), m_nLeft(0)

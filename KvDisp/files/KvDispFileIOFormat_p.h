@@ -6,9 +6,11 @@
 
 #include "KvDispPoint.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,37 @@ constexpr size_t TAG_BLOCK = 20;
 constexpr size_t LEGACY_BOUNDS = 88;
 constexpr size_t POINT = 32;
 
+// Little-endian fields.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+inline void EncodeU32(uint32_t value, unsigned char* out)
+{
+    if constexpr (kLittleEndian) {
+        std::memcpy(out, &value, sizeof value);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            out[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+}
+
+inline void EncodeF64(double value, unsigned char* out)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    EncodeU32(static_cast<uint32_t>(bits), out);
+    EncodeU32(static_cast<uint32_t>(bits >> 32), out + 4);
+}
+
+// 32 bytes: pen-down byte, 7 reserved, x, y, z.
+inline void EncodePoint(const CKvDispPoint& point, unsigned char* out)
+{
+    out[0] = point.GetDown() ? 1 : 0;
+    std::memset(out + 1, 0, 7);
+    EncodeF64(point.GetX(), out + 8);
+    EncodeF64(point.GetY(), out + 16);
+    EncodeF64(point.GetZ(), out + 24);
+}
+
 // A block of reserved (zero) bytes with typed fields at given offsets.  The
 // fixed blocks of the format live in the object, longer ones (texts read
 // back) on the heap.
@@ -44,11 +77,16 @@ public:
 
     void PutU8(size_t at, unsigned value) { Data()[at] = static_cast<unsigned char>(value); }
     void PutI32(size_t at, int32_t value) { PutU32(at, static_cast<uint32_t>(value)); }
-    void PutU32(size_t at, uint32_t value);
-    void PutF32(size_t at, float value);
-    void PutF64(size_t at, double value);
+    void PutU32(size_t at, uint32_t value) { EncodeU32(value, Data() + at); }
+    void PutF32(size_t at, float value)
+    {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        PutU32(at, bits);
+    }
+    void PutF64(size_t at, double value) { EncodeF64(value, Data() + at); }
     // 32 bytes: pen-down byte, 7 reserved, x, y, z.
-    void PutPoint(size_t at, const CKvDispPoint& point);
+    void PutPoint(size_t at, const CKvDispPoint& point) { EncodePoint(point, Data() + at); }
     void Fill(size_t at, size_t count, unsigned char value);
 
     unsigned GetU8(size_t at) const { return Data()[at]; }
@@ -72,12 +110,63 @@ private:
     std::vector<unsigned char> m_large;
 };
 
+// The bytes of a map file on their way to its stream: gathered in a buffer
+// of the writer's and handed to the stream in large pieces (a map file is
+// written by one thread, in many small pieces).  Writing starts with Start;
+// the stream has what was written after Flush.
+class Writer
+{
+public:
+    Writer() = default;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // Writes to `file` from now on; what was gathered for another is dropped.
+    void Start(FILE* file)
+    {
+        m_pFile = file;
+        m_nHave = 0;
+        if (!m_buffer)
+            m_buffer = std::make_unique_for_overwrite<unsigned char[]>(kSize);
+    }
+    // False when the stream refused bytes handed to it.
+    bool Put(const unsigned char* bytes, size_t size)
+    {
+        if (size <= kSize - m_nHave) {
+            std::memcpy(m_buffer.get() + m_nHave, bytes, size);
+            m_nHave += size;
+            return true;
+        }
+        return Spill(bytes, size);
+    }
+    // The place of the next `size` bytes (at most kRoom), to be filled by
+    // the caller; false when the stream refused what made room for them.
+    static constexpr size_t kRoom = 4096;
+    bool Reserve(size_t size, unsigned char*& at)
+    {
+        const bool handed = size <= kSize - m_nHave || Flush();
+        at = m_buffer.get() + m_nHave;
+        m_nHave += size;
+        return handed;
+    }
+    // Hands the stream what was gathered; false when it refused it.
+    bool Flush();
+
+private:
+    static constexpr size_t kSize = 1 << 20;
+    bool Spill(const unsigned char* bytes, size_t size);
+
+    FILE* m_pFile = nullptr;
+    std::unique_ptr<unsigned char[]> m_buffer;
+    size_t m_nHave = 0;
+};
+
 // Writing; each false when the stream refused the bytes.
-bool WriteBuffer(FILE* file, const unsigned char* bytes, size_t size);
-bool WriteBlock(FILE* file, const Block& block);
-bool WriteInt(FILE* file, int32_t value);
-bool WriteString(FILE* file, const std::string& text);
-bool WritePointList(FILE* file, const std::vector<CKvDispPoint>& points);
+bool WriteBuffer(Writer& out, const unsigned char* bytes, size_t size);
+bool WriteBlock(Writer& out, const Block& block);
+bool WriteInt(Writer& out, int32_t value);
+bool WriteString(Writer& out, const std::string& text);
+bool WritePointList(Writer& out, const std::vector<CKvDispPoint>& points);
 
 class Reader
 {

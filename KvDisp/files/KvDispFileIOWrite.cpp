@@ -50,29 +50,29 @@ void CKvDispFileIO::WriteItemHeader(CKvDisplayItem& item)
         header.PutU8(8, item.GetLineWidth());
     else
         header.PutU32(8, item.GetPickID());
-    WriteBlock(m_pFile, header);
-    WriteString(m_pFile, item.GetID());
+    WriteBlock(*m_pWriter, header);
+    WriteString(*m_pWriter, item.GetID());
 }
 
 void CKvDispFileIO::DrawPolyLine(CKvDispPolyLine& polyline)
 {
     if (!m_pOut)
         return;
-    WriteInt(m_pFile, C_POLYLINE_ATTR);
+    WriteInt(*m_pWriter, C_POLYLINE_ATTR);
     WriteItemHeader(polyline);
     Block block(PolylineBlockSize(m_nVersion));
     block.PutI32(0, polyline.GetSmooth() ? 1 : 0);
     block.PutU8(4, polyline.GetLineWidth());
     block.PutU8(5, polyline.GetLineType());
-    WriteBlock(m_pFile, block);
-    WritePointList(m_pFile, polyline.GetVertices());
+    WriteBlock(*m_pWriter, block);
+    WritePointList(*m_pWriter, polyline.GetVertices());
 }
 
 void CKvDispFileIO::DrawPolygon(CKvDispPolygon& polygon)
 {
     if (!m_pOut)
         return;
-    WriteInt(m_pFile, C_POLYGON_ATTR);
+    WriteInt(*m_pWriter, C_POLYGON_ATTR);
     WriteItemHeader(polygon);
     Block block(PolygonBlockSize(m_nVersion));
     block.PutI32(0, polygon.GetSmooth() ? 1 : 0);
@@ -85,15 +85,15 @@ void CKvDispFileIO::DrawPolygon(CKvDispPolygon& polygon)
         block.PutU8(6, polygon.GetFill() ? 1 : 0);
         block.PutI32(8, polygon.GetFillStyle());
     }
-    WriteBlock(m_pFile, block);
-    WritePointList(m_pFile, polygon.GetVertices());
+    WriteBlock(*m_pWriter, block);
+    WritePointList(*m_pWriter, polygon.GetVertices());
 }
 
 void CKvDispFileIO::DrawCircle(CKvDispCircle& circle)
 {
     if (!m_pOut)
         return;
-    WriteInt(m_pFile, C_CIRCLE_ATTR);
+    WriteInt(*m_pWriter, C_CIRCLE_ATTR);
     WriteItemHeader(circle);
     Block block(CircleBlockSize(m_nVersion));
     block.PutPoint(0, circle.GetCenter());
@@ -102,28 +102,28 @@ void CKvDispFileIO::DrawCircle(CKvDispCircle& circle)
         block.PutU8(40, circle.GetFill() ? 1 : 0);
         block.PutI32(44, circle.GetFillStyle());
     }
-    WriteBlock(m_pFile, block);
+    WriteBlock(*m_pWriter, block);
 }
 
 void CKvDispFileIO::DrawArc(CKvDispArc& arc)
 {
     if (!m_pOut)
         return;
-    WriteInt(m_pFile, C_ARC_ATTR);
+    WriteInt(*m_pWriter, C_ARC_ATTR);
     WriteItemHeader(arc);
     Block block(ARC_BLOCK);
     block.PutF64(0, arc.GetRadius());
     block.PutPoint(8, arc.GetCenter());
     block.PutF32(40, arc.GetEndAngle());
     block.PutF32(44, arc.GetStartAngle());
-    WriteBlock(m_pFile, block);
+    WriteBlock(*m_pWriter, block);
 }
 
 void CKvDispFileIO::DrawSymbol(CKvDispSymbols& symbol)
 {
     if (!m_pOut)
         return;
-    WriteInt(m_pFile, C_SYMBOL_ATTR);
+    WriteInt(*m_pWriter, C_SYMBOL_ATTR);
     WriteItemHeader(symbol);
     Block block(SymbolBlockSize(m_nVersion));
     block.PutF64(0, symbol.GetScale());
@@ -140,10 +140,10 @@ void CKvDispFileIO::DrawSymbol(CKvDispSymbols& symbol)
         block.PutI32(56, text);
         block.PutI32(60, fill);
     }
-    WriteBlock(m_pFile, block);
+    WriteBlock(*m_pWriter, block);
     if (m_nVersion == 51003) {
         const unsigned char width = symbol.GetLineWidth();
-        WriteBuffer(m_pFile, &width, 1);
+        WriteBuffer(*m_pWriter, &width, 1);
     }
 }
 
@@ -151,7 +151,7 @@ void CKvDispFileIO::DrawText(CKvDispText& text)
 {
     if (!m_pOut)
         return;
-    WriteInt(m_pFile, C_TEXT_ATTR);
+    WriteInt(*m_pWriter, C_TEXT_ATTR);
     WriteItemHeader(text);
     Block block(TextBlockSize(m_nVersion));
     block.PutU8(0, static_cast<unsigned char>(text.GetVertJustify()));
@@ -163,11 +163,11 @@ void CKvDispFileIO::DrawText(CKvDispText& text)
         block.PutU8(57, text.GetLineWidth());
     else if (m_nVersion == 7)
         block.PutU8(96, text.GetLineWidth());
-    WriteBlock(m_pFile, block);
-    WriteString(m_pFile, text.GetFont());
-    WriteString(m_pFile, text.GetLabel());
+    WriteBlock(*m_pWriter, block);
+    WriteString(*m_pWriter, text.GetFont());
+    WriteString(*m_pWriter, text.GetLabel());
     if (m_nVersion > MAP_FILE_LATEST_VERSION)
-        WriteString(m_pFile, text.GetOffsetID());
+        WriteString(*m_pWriter, text.GetOffsetID());
 }
 
 void CKvDispFileIO::DrawGroup(CKvDispGroup& group)
@@ -197,16 +197,16 @@ void CKvDispFileIO::WriteGroup(CKvDispGroup& group, bool evenEmpty)
             members.emplace_back(member.first, member.second);
     if (!m_pOut || (members.empty() && !evenEmpty))
         return;
-    WriteInt(m_pFile, C_GROUP);
+    WriteInt(*m_pWriter, C_GROUP);
     WriteItemHeader(group);
     Block count(8);
     count.PutI32(0, kGroupKind);
     count.PutI32(4, static_cast<int32_t>(members.size()));
-    WriteBlock(m_pFile, count);
+    WriteBlock(*m_pWriter, count);
     const bool outer = m_bInGroup;
     m_bInGroup = true;
     for (auto& member : members) {
-        WriteInt(m_pFile, member.first);
+        WriteInt(*m_pWriter, member.first);
         WriteMember(member.second);
     }
     m_bInGroup = outer;

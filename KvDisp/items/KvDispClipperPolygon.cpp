@@ -10,6 +10,8 @@
 
 #include "KvDispPolygon.h"
 
+#include <utility>
+
 namespace {
 
 CKvDispPoint PenUp(CKvDispPoint point)
@@ -85,7 +87,8 @@ bool CKvDispClipper::ClipPolygon(CKvDispPolygon* polygon)
 {
     if (!polygon)
         return false;
-    const std::vector<CKvDispPoint> vertices = polygon->GetVertices();
+    // The outline replaces the vertices only at the end.
+    const std::vector<CKvDispPoint>& vertices = polygon->GetVertices();
     const size_t n = vertices.size();
     size_t start = n;
     for (size_t i = 0; i < n; ++i) {
@@ -97,7 +100,9 @@ bool CKvDispClipper::ClipPolygon(CKvDispPolygon* polygon)
     if (start == n)
         return SpecialClipper(polygon);
 
-    std::vector<CKvDispPoint> outline{vertices[start]};
+    std::vector<CKvDispPoint> outline;
+    outline.reserve(n + 8);
+    outline.push_back(vertices[start]);
     bool previousInside = true;
     bool exitPending = false;
     int exitLower = -1, exitUpper = -1, entryLower = -1, entryUpper = -1;
@@ -143,7 +148,7 @@ bool CKvDispClipper::ClipPolygon(CKvDispPolygon* polygon)
         }
         previousInside = inside;
     }
-    polygon->SetVertices(outline);
+    polygon->GetVertices() = std::move(outline);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "KvDispUpdate.h"
 #include "KvDisplayContext.h"
 #include "KvLog.h"
+#include "SwapIO_p.h"
 
 #include <vector>
 
@@ -176,10 +177,10 @@ bool CKvDispGroup::V_DispHib(CKvDispFileParam& param)
     for (const auto& entry : m_mapMembers)
         keys.push_back(entry.first);
     DispOut(keys);
-    FILE* stream = GetSwapStream();
+    kvswap::Stream* stream = GetSwapStream();
     bool written = true;
     for (const auto& entry : m_mapMembers)
-        written = entry.second->HibDispItem(stream) && written;
+        written = entry.second->HibDispItem(*stream) && written;
     SetSwapStream(stream);
     return written;
 }
@@ -199,12 +200,12 @@ bool CKvDispGroup::V_DispWake(CKvDispFileParam& param)
         CKvLog::Output("Swap record: groups nested too deeply in " + GetID(), 103, false);
         return false;
     }
-    FILE* stream = GetSwapStream();
+    kvswap::Stream* stream = GetSwapStream();
     for (int key : keys) {
-        CKvDisplayItem* member = S_MakeNewItem(stream);
+        CKvDisplayItem* member = S_MakeNewItem(*stream);
         if (!member)
             return false;
-        if (!member->WakeDispItem(stream)) {
+        if (!member->WakeDispItem(*stream)) {
             delete member;
             return false;
         }

@@ -127,12 +127,11 @@ void CKvDispPolyLine::DispInVertices()
     if (count <= 0)
         return;
     const size_t n = static_cast<size_t>(count);
-    std::vector<unsigned char>& bytes = kvswap::ScratchBytes();
-    if (!kvswap::ReadInPieces(GetSwapStream(), bytes, n * kVertexBytes)) {
+    const unsigned char* at = kvswap::ReadRun(GetSwapStream(), kvswap::ScratchBytes(), n * kVertexBytes);
+    if (!at) {
         MarkSwapShort();
         return;
     }
-    const unsigned char* at = bytes.data();
     m_vecVertices.reserve(n);
     for (size_t i = 0; i < n; ++i)
         m_vecVertices.emplace_back(kvswap::DecodeDouble(at + i * 8), kvswap::DecodeDouble(at + (n + i) * 8),

@@ -16,6 +16,7 @@
 #include "SwapIO_p.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace kvswap;
 
@@ -32,13 +33,13 @@ constexpr size_t kPointBytes = 3 * 8 + 1;
 
 void CKvDisplayItem::DispOut(unsigned char value)
 {
-    WriteBytes(m_pSwapFile, &value, 1);
+    WriteBytes(m_pSwap, &value, 1);
 }
 
 void CKvDisplayItem::DispOut(bool value)
 {
     const unsigned char byte = value ? 1 : 0;
-    WriteBytes(m_pSwapFile, &byte, 1);
+    WriteBytes(m_pSwap, &byte, 1);
 }
 
 void CKvDisplayItem::DispOut(int value)
@@ -50,20 +51,20 @@ void CKvDisplayItem::DispOut(unsigned int value)
 {
     unsigned char bytes[4];
     EncodeU32(value, bytes);
-    WriteBytes(m_pSwapFile, bytes, 4);
+    WriteBytes(m_pSwap, bytes, 4);
 }
 
 void CKvDisplayItem::DispOut(double value)
 {
     unsigned char bytes[8];
     EncodeDouble(value, bytes);
-    WriteBytes(m_pSwapFile, bytes, 8);
+    WriteBytes(m_pSwap, bytes, 8);
 }
 
 void CKvDisplayItem::DispOut(const std::string& value)
 {
     DispOut(static_cast<int>(value.size()));
-    WriteBytes(m_pSwapFile, reinterpret_cast<const unsigned char*>(value.data()), value.size());
+    WriteBytes(m_pSwap, reinterpret_cast<const unsigned char*>(value.data()), value.size());
 }
 
 void CKvDisplayItem::DispOut(const std::vector<int>& values)
@@ -96,7 +97,7 @@ void CKvDisplayItem::DispOut(const std::vector<std::string>& values)
 void CKvDisplayItem::DispOut(const CKvDispPoint& point)
 {
     FieldsOut<kPointBytes> fields;
-    fields.Point3(point).WriteTo(m_pSwapFile);
+    fields.Point3(point).WriteTo(m_pSwap);
 }
 
 void CKvDisplayItem::DispOutArray(const double* values, int count)
@@ -105,18 +106,18 @@ void CKvDisplayItem::DispOutArray(const double* values, int count)
         return;
     const size_t size = static_cast<size_t>(count) * 8;
     if constexpr (kLittleEndian) {
-        WriteBytes(m_pSwapFile, reinterpret_cast<const unsigned char*>(values), size);
+        WriteBytes(m_pSwap, reinterpret_cast<const unsigned char*>(values), size);
     } else {
         std::vector<unsigned char> bytes(size);
         for (int i = 0; i < count; ++i)
             EncodeDouble(values[i], &bytes[static_cast<size_t>(i) * 8]);
-        WriteBytes(m_pSwapFile, bytes.data(), bytes.size());
+        WriteBytes(m_pSwap, bytes.data(), bytes.size());
     }
 }
 
 void CKvDisplayItem::DispIn(unsigned char& value)
 {
-    if (!ReadBytes(m_pSwapFile, &value, 1)) {
+    if (!ReadBytes(m_pSwap, &value, 1)) {
         value = 0;
         m_bSwapShort = true;
     }
@@ -132,7 +133,7 @@ void CKvDisplayItem::DispIn(bool& value)
 void CKvDisplayItem::DispIn(unsigned int& value)
 {
     unsigned char bytes[4];
-    if (ReadBytes(m_pSwapFile, bytes, 4)) {
+    if (ReadBytes(m_pSwap, bytes, 4)) {
         value = DecodeU32(bytes);
     } else {
         value = 0;
@@ -150,7 +151,7 @@ void CKvDisplayItem::DispIn(int& value)
 void CKvDisplayItem::DispIn(double& value)
 {
     unsigned char bytes[8];
-    if (ReadBytes(m_pSwapFile, bytes, 8)) {
+    if (ReadBytes(m_pSwap, bytes, 8)) {
         value = DecodeDouble(bytes);
     } else {
         value = 0.0;
@@ -160,8 +161,28 @@ void CKvDisplayItem::DispIn(double& value)
 
 void CKvDisplayItem::DispIn(std::string& value)
 {
+    if (m_pSwap && m_pSwap->InMemory()) {
+        // The characters where they lie, up to the first NUL.
+        value.clear();
+        const unsigned char* head = m_pSwap->Take(4);
+        if (!head) {
+            m_bSwapShort = true;
+            return;
+        }
+        const int length = static_cast<int>(DecodeU32(head));
+        if (length <= 0)
+            return;
+        const auto* text = reinterpret_cast<const char*>(m_pSwap->Take(static_cast<size_t>(length)));
+        if (!text) {
+            m_bSwapShort = true;
+            return;
+        }
+        const void* nul = std::memchr(text, '\0', static_cast<size_t>(length));
+        value.assign(text, nul ? static_cast<const char*>(nul) : text + length);
+        return;
+    }
     FieldsIn<4> count;
-    if (!count.ReadFrom(m_pSwapFile))
+    if (!count.ReadFrom(m_pSwap))
         m_bSwapShort = true;
     const int length = count.Int();
     value.clear();
@@ -172,7 +193,7 @@ void CKvDisplayItem::DispIn(std::string& value)
         const size_t piece = std::min(remaining, kReadChunk);
         const size_t at = value.size();
         value.resize(at + piece);
-        if (!ReadBytes(m_pSwapFile, reinterpret_cast<unsigned char*>(&value[at]), piece)) {
+        if (!ReadBytes(m_pSwap, reinterpret_cast<unsigned char*>(&value[at]), piece)) {
             value.clear();
             m_bSwapShort = true;
             return;
@@ -232,7 +253,7 @@ void CKvDisplayItem::DispIn(std::vector<std::string>& values)
 void CKvDisplayItem::DispIn(CKvDispPoint& point)
 {
     FieldsIn<kPointBytes> fields;
-    if (!fields.ReadFrom(m_pSwapFile))
+    if (!fields.ReadFrom(m_pSwap))
         m_bSwapShort = true;
     point = fields.Point3<CKvDispPoint>();
 }
@@ -249,7 +270,7 @@ bool CKvDisplayItem::DispInArray(std::vector<double>& values, int count)
         const size_t at = values.size();
         values.resize(at + piece);
         unsigned char* bytes = reinterpret_cast<unsigned char*>(values.data() + at);
-        if (!ReadBytes(m_pSwapFile, bytes, piece * 8)) {
+        if (!ReadBytes(m_pSwap, bytes, piece * 8)) {
             m_bSwapShort = true;
             values.clear();
             return false;
@@ -270,18 +291,18 @@ bool CKvDisplayItem::V_DispHib(CKvDispFileParam& /*param*/)
     head.Bool(m_bFill).Bool(m_bInActive).Bool(m_bSmooth).Bool(m_bVisible);
     head.U8(static_cast<unsigned char>(m_eColor & 0xFF)).Double(m_dDegree);
     head.U8(m_ucLineWidth).U8(m_ucLineType).Int(static_cast<int>(m_eFillStyle));
-    head.WriteTo(m_pSwapFile);
+    head.WriteTo(m_pSwap);
     DispOut(m_strID);
     FieldsOut<12> tail;
     tail.U32(m_uPickID).Double(m_dBrightness);
-    tail.WriteTo(m_pSwapFile);
+    tail.WriteTo(m_pSwap);
     return true;
 }
 
 bool CKvDisplayItem::V_DispWake(CKvDispFileParam& /*param*/)
 {
     FieldsIn<19> head;
-    if (!head.ReadFrom(m_pSwapFile))
+    if (!head.ReadFrom(m_pSwap))
         m_bSwapShort = true;
     m_bFill = head.Bool();
     m_bInActive = head.Bool();
@@ -294,7 +315,7 @@ bool CKvDisplayItem::V_DispWake(CKvDispFileParam& /*param*/)
     m_eFillStyle = static_cast<E_FILL_STYLE>(head.Int());
     DispIn(m_strID);
     FieldsIn<12> tail;
-    if (!tail.ReadFrom(m_pSwapFile))
+    if (!tail.ReadFrom(m_pSwap))
         m_bSwapShort = true;
     m_uPickID = tail.U32();
     m_dBrightness = tail.Double();
@@ -305,31 +326,51 @@ bool CKvDisplayItem::HibDispItem(FILE* stream)
 {
     if (!stream)
         return false;
-    m_pSwapFile = stream;
-    CKvDispFileParam param;
-    const bool written = V_DispHib(param);
-    m_pSwapFile = nullptr;
-    return written;
+    Stream swap(stream);
+    return HibDispItem(swap);
 }
 
 bool CKvDisplayItem::WakeDispItem(FILE* stream)
 {
     if (!stream)
         return false;
-    m_pSwapFile = stream;
-    m_bSwapShort = false;
-    CKvDispFileParam param;
-    const bool woken = V_DispWake(param) && !m_bSwapShort;
-    m_pSwapFile = nullptr;
-    return woken;
+    Stream swap(stream);
+    return WakeDispItem(swap);
 }
 
 CKvDisplayItem* CKvDisplayItem::S_MakeNewItem(FILE* stream)
 {
-    if (!stream || std::feof(stream))
+    if (!stream)
+        return nullptr;
+    Stream swap(stream);
+    return S_MakeNewItem(swap);
+}
+
+bool CKvDisplayItem::HibDispItem(Stream& stream)
+{
+    m_pSwap = &stream;
+    CKvDispFileParam param;
+    const bool written = V_DispHib(param);
+    m_pSwap = nullptr;
+    return written;
+}
+
+bool CKvDisplayItem::WakeDispItem(Stream& stream)
+{
+    m_pSwap = &stream;
+    m_bSwapShort = false;
+    CKvDispFileParam param;
+    const bool woken = V_DispWake(param) && !m_bSwapShort;
+    m_pSwap = nullptr;
+    return woken;
+}
+
+CKvDisplayItem* CKvDisplayItem::S_MakeNewItem(Stream& stream)
+{
+    if (stream.AtFileEnd())
         return nullptr;
     unsigned char bytes[4];
-    if (!ReadBytes(stream, bytes, 4))
+    if (!stream.Read(bytes, 4))
         return nullptr;
     switch (static_cast<int>(DecodeU32(bytes))) {
     case KV_DISP_TEXT:

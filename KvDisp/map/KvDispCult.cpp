@@ -64,14 +64,8 @@ bool CKvDispCult::AddItemToList(CKvDisplayItem* item)
     const unsigned int pickId = item->GetPickID();
     const long offset = m_lWriteEnd;
     _AddItem(pickId, offset);
-    if (CKvLayerInfo::S_BuildSecondaryIndex(m_eLayer)) {
-        std::vector<unsigned int>* ids = m_pIndexes->ids.Find(item->GetID());
-        if (!ids) {
-            m_pIndexes->ids.Set(item->GetID(), {});
-            ids = m_pIndexes->ids.Find(item->GetID());
-        }
-        ids->push_back(pickId);
-    }
+    if (CKvLayerInfo::S_BuildSecondaryIndex(m_eLayer))
+        m_pIndexes->ids.Get(item->GetID()).push_back(pickId);
     if (!HibItem(item)) {
         // The record could not be written: the item is not in the list, and
         // the next record starts after whatever reached the file.

@@ -60,6 +60,20 @@ private:
     CKvDispListContext* m_pLists;
 };
 
+// The zone grid box of a memory control, cut into the grid index's cells.
+kvdisp::GridBox GridBoxOf(CKvDispMemCtrl* control)
+{
+    CKvDispPoint lowerLeft;
+    CKvDispPoint upperRight;
+    control->GetZoneGridBounds(lowerLeft, upperRight);
+    kvdisp::GridBox box;
+    box.left = lowerLeft.GetX();
+    box.bottom = lowerLeft.GetY();
+    box.width = (upperRight.GetX() - lowerLeft.GetX()) / kvdisp::GRID_CELLS;
+    box.height = (upperRight.GetY() - lowerLeft.GetY()) / kvdisp::GRID_CELLS;
+    return box;
+}
+
 } // namespace
 
 CKvDisplayContext* CKvDispCult::OwnerContext() const
@@ -106,6 +120,7 @@ void CKvDispCult::CompileSharedAgain(CKvDisplayContext* const context, const std
 {
     CKvDisplayContext* drawer = ListContext(OwnerContext()) ? OwnerContext() : context;
     CKvDispListContext* lists = ListContext(drawer);
+    CKvDispItemStore* store = dynamic_cast<CKvDispItemStore*>(drawer);
     std::vector<bool> shared(pickIds.size());
     for (size_t i = 0; i < pickIds.size(); ++i)
         shared[i] = lists->IsShared(pickIds[i]);
@@ -121,7 +136,7 @@ void CKvDispCult::CompileSharedAgain(CKvDisplayContext* const context, const std
                 continue;
             }
             item->SetCultureID(m_eCulture);
-            DrawItem(drawer, item);
+            DrawItem(drawer, store, item);
             delete item;
         }
     }
@@ -134,8 +149,11 @@ void CKvDispCult::FullDraw(CKvDisplayContext* const context)
     CKvDispMemCtrl* control = context->GetMemCtrl();
     CKvDispMemCtrl* extended = context->GetMemCtrlExt();
     CKvDispListContext* lists = ListContext(context);
+    CKvDispItemStore* store = dynamic_cast<CKvDispItemStore*>(context);
     const bool zoned = lists && Controls(control, m_eCulture);
     const bool indexed = lists && Controls(extended, m_eCulture);
+    const kvdisp::GridBox zoneBox = zoned ? GridBoxOf(control) : kvdisp::GridBox();
+    const kvdisp::GridBox indexBox = indexed ? GridBoxOf(extended) : kvdisp::GridBox();
     ClearDispList();
     if (lists) {
         lists->Start();
@@ -146,16 +164,16 @@ void CKvDispCult::FullDraw(CKvDisplayContext* const context)
         SharedRun run(lists);
         for (CKvDisplayItem* item = GetFirstItem(); item; item = GetNextItem()) {
             // A zone-controlled item is drawn by its zone; one outside the grid at once.
-            if (zoned && BuildGridPickIDMap(item, control)) {
+            if (zoned && BuildGridPickIDMap(item, zoneBox)) {
                 delete item;
                 run.Break(); // its own list comes between
                 continue;
             }
             if (indexed)
-                BuildGridPickIDMap(item, extended);
+                BuildGridPickIDMap(item, indexBox);
             item->SetCultureID(m_eCulture);
             if (item->GetVisibility() || processInvisible)
-                DrawItem(context, item);
+                DrawItem(context, store, item);
             delete item;
         }
     }
@@ -165,10 +183,10 @@ void CKvDispCult::FullDraw(CKvDisplayContext* const context)
     }
 }
 
-void CKvDispCult::DrawItem(CKvDisplayContext* const context, CKvDisplayItem* item)
+void CKvDispCult::DrawItem(CKvDisplayContext* const context, CKvDispItemStore* store, CKvDisplayItem* item)
 {
     // A store keeps items as they are.
-    if (auto* store = dynamic_cast<CKvDispItemStore*>(context)) {
+    if (store) {
         store->StoreDispItem(item);
         return;
     }
@@ -200,15 +218,10 @@ void CKvDispCult::ClearDispList()
     });
 }
 
-bool CKvDispCult::FindGridIndex(const CKvDispPoint& point, CKvDispMemCtrl* control, int& column, int& row)
+bool CKvDispCult::FindGridIndex(const CKvDispPoint& point, const kvdisp::GridBox& box, int& column, int& row)
 {
-    CKvDispPoint lowerLeft;
-    CKvDispPoint upperRight;
-    control->GetZoneGridBounds(lowerLeft, upperRight);
-    const double width = (upperRight.GetX() - lowerLeft.GetX()) / kvdisp::GRID_CELLS;
-    const double height = (upperRight.GetY() - lowerLeft.GetY()) / kvdisp::GRID_CELLS;
-    column = kvdisp::FindSlot(point.GetX(), lowerLeft.GetX(), width, kvdisp::GRID_CELLS);
-    row = kvdisp::FindSlot(point.GetY(), lowerLeft.GetY(), height, kvdisp::GRID_CELLS);
+    column = kvdisp::FindSlot(point.GetX(), box.left, box.width, kvdisp::GRID_CELLS);
+    row = kvdisp::FindSlot(point.GetY(), box.bottom, box.height, kvdisp::GRID_CELLS);
     if (column >= 0 && row >= 0)
         return true;
     column = row = -1;
@@ -218,18 +231,13 @@ bool CKvDispCult::FindGridIndex(const CKvDispPoint& point, CKvDispMemCtrl* contr
 
 void CKvDispCult::InsertToGridMap(int cell, unsigned int pickId)
 {
-    std::vector<unsigned int>* ids = m_pIndexes->grid.Find(cell);
-    if (!ids) {
-        m_pIndexes->grid.Set(cell, {});
-        ids = m_pIndexes->grid.Find(cell);
-    }
-    ids->push_back(pickId);
+    m_pIndexes->grid.Get(cell).push_back(pickId);
 }
 
 // Texts go to the cell of their anchor, circles to that of their centre,
 // lines and polygons to every cell of their bounding box.  Other kinds are
 // not entered, and so are drawn at once.
-bool CKvDispCult::BuildGridPickIDMap(CKvDisplayItem* item, CKvDispMemCtrl* control)
+bool CKvDispCult::BuildGridPickIDMap(CKvDisplayItem* item, const kvdisp::GridBox& grid)
 {
     int column = -1;
     int row = -1;
@@ -239,7 +247,7 @@ bool CKvDispCult::BuildGridPickIDMap(CKvDisplayItem* item, CKvDispMemCtrl* contr
         const CKvDispPoint at = item->GetDispType() == KV_DISP_TEXT
                                     ? static_cast<CKvDispText*>(item)->GetPoint()
                                     : static_cast<CKvDispCircle*>(item)->GetCenter();
-        if (!FindGridIndex(at, control, column, row))
+        if (!FindGridIndex(at, grid, column, row))
             return false;
         InsertToGridMap(column + row * kvdisp::GRID_CELLS, item->GetPickID());
         return true;
@@ -249,8 +257,8 @@ bool CKvDispCult::BuildGridPickIDMap(CKvDisplayItem* item, CKvDispMemCtrl* contr
         const CMinMax2Dd_t box = CKvUtilGeo::PolyLineGetMinMax(static_cast<CKvDispPolyLine*>(item)->GetVertices());
         int column1 = -1;
         int row1 = -1;
-        const bool lowerIn = FindGridIndex(box.GetMin(), control, column, row);
-        const bool upperIn = FindGridIndex(box.GetMax(), control, column1, row1);
+        const bool lowerIn = FindGridIndex(box.GetMin(), grid, column, row);
+        const bool upperIn = FindGridIndex(box.GetMax(), grid, column1, row1);
         if (!lowerIn || !upperIn)
             return false;
         for (int c = column; c <= column1; ++c)

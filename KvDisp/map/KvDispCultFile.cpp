@@ -8,6 +8,7 @@
 #include "KvDispMap.h"
 #include "KvDispSwapFolder_p.h"
 #include "KvUvException.h"
+#include "SwapIO_p.h"
 #include "kvfs.h"
 
 #include <cerrno>
@@ -16,48 +17,19 @@
 
 namespace {
 
-// A memory stream into which one record is hibernated, so that its size is
-// known before it reaches the swap file.
-class RecordBuffer
+// The thread's buffer into which one record is hibernated, so that its size
+// is known before it reaches the swap file, and it gets there in one piece.
+// The record is valid until the next call; false when the item cannot be
+// hibernated.
+bool Serialize(CKvDisplayItem* item, const char*& data, size_t& size)
 {
-public:
-    RecordBuffer() { m_pStream = ::open_memstream(&m_pData, &m_nSize); }
-    ~RecordBuffer()
-    {
-        if (m_pStream)
-            std::fclose(m_pStream);
-        std::free(m_pData);
-    }
-    RecordBuffer(const RecordBuffer&) = delete;
-    RecordBuffer& operator=(const RecordBuffer&) = delete;
-
-    // The item's record; valid until the next call.  False when the item
-    // cannot be hibernated.
-    bool Serialize(CKvDisplayItem* item, const char*& data, size_t& size)
-    {
-        if (!m_pStream)
-            return false;
-        std::rewind(m_pStream);
-        if (!item->HibDispItem(m_pStream) || std::fflush(m_pStream) != 0)
-            return false;
-        const long end = std::ftell(m_pStream);
-        if (end < 0)
-            return false;
-        data = m_pData;
-        size = static_cast<size_t>(end);
-        return true;
-    }
-
-private:
-    char* m_pData = nullptr;
-    size_t m_nSize = 0;
-    FILE* m_pStream = nullptr;
-};
-
-RecordBuffer& Buffer()
-{
-    thread_local RecordBuffer buffer;
-    return buffer;
+    thread_local std::vector<unsigned char> bytes;
+    kvswap::Stream stream(bytes);
+    if (!item->HibDispItem(stream))
+        return false;
+    data = reinterpret_cast<const char*>(bytes.data());
+    size = stream.Written();
+    return true;
 }
 
 // Lists that hold a write handle, so that one that runs out of file
@@ -140,8 +112,13 @@ bool CKvDispCult::OpenForRead(bool walk)
     FILE* file = OpenStream("r+b");
     if (!file)
         ThrowFileError(true);
-    // A walk reads every record in index order, back and forth in the file.
-    m_pFile = walk ? kvfs::ReadIntoMemory(file, m_pImage) : file;
+    // A walk reads every record in index order, back and forth in the file:
+    // out of a copy of it when one can be had.
+    if (walk && kvfs::ReadWhole(file, m_pImage, m_nImageSize)) {
+        std::fclose(file);
+        file = nullptr;
+    }
+    m_pFile = file;
     m_bOpenRead = true;
     return true;
 }
@@ -150,9 +127,11 @@ bool CKvDispCult::CloseRead()
 {
     if (!m_bOpenRead)
         return false;
-    std::fclose(m_pFile);
+    if (m_pFile)
+        std::fclose(m_pFile);
     m_pFile = nullptr;
     m_pImage.reset();
+    m_nImageSize = 0;
     m_bOpenRead = false;
     return true;
 }
@@ -178,33 +157,55 @@ bool CKvDispCult::CloseFiles()
 
 bool CKvDispCult::HibRecord(CKvDisplayItem* item, const char*& data, size_t& size)
 {
-    return Buffer().Serialize(item, data, size);
+    return Serialize(item, data, size);
 }
 
 // Writes the record at the end of the file, where the write handle stands.
 bool CKvDispCult::HibItem(CKvDisplayItem* item)
 {
-    if (!item->HibDispItem(m_pFile) || std::ferror(m_pFile))
+    const char* data = nullptr;
+    size_t size = 0;
+    if (!Serialize(item, data, size))
         return false;
-    const long end = std::ftell(m_pFile);
-    if (end < m_lWriteEnd)
+    if (::fwrite_unlocked(data, 1, size, m_pFile) != size || std::ferror(m_pFile))
         return false;
-    m_lWriteEnd = end;
+    m_lWriteEnd += static_cast<long>(size);
     return true;
 }
 
-CKvDisplayItem* CKvDispCult::ReadItemAt(long offset, long* end)
+namespace {
+
+CKvDisplayItem* Wake(kvswap::Stream& stream)
 {
-    if (!m_pFile || !kvfs::SeekTo(m_pFile, offset))
-        return nullptr;
-    CKvDisplayItem* item = CKvDisplayItem::S_MakeNewItem(m_pFile);
-    if (!item)
-        return nullptr;
-    if (!item->WakeDispItem(m_pFile)) {
+    CKvDisplayItem* item = CKvDisplayItem::S_MakeNewItem(stream);
+    if (item && !item->WakeDispItem(stream)) {
         delete item;
         return nullptr;
     }
-    if (end)
+    return item;
+}
+
+} // namespace
+
+// A walk reads the records out of the file's image; other reads read the
+// file.
+CKvDisplayItem* CKvDispCult::ReadItemAt(long offset, long* end)
+{
+    if (m_pImage) {
+        if (offset < 0 || static_cast<size_t>(offset) > m_nImageSize)
+            return nullptr;
+        const auto* image = reinterpret_cast<const unsigned char*>(m_pImage.get());
+        kvswap::Stream stream(image + offset, image + m_nImageSize);
+        CKvDisplayItem* item = Wake(stream);
+        if (item && end)
+            *end = static_cast<long>(stream.Position() - image);
+        return item;
+    }
+    if (!m_pFile || !kvfs::SeekTo(m_pFile, offset))
+        return nullptr;
+    kvswap::Stream stream(m_pFile);
+    CKvDisplayItem* item = Wake(stream);
+    if (item && end)
         *end = std::ftell(m_pFile);
     return item;
 }

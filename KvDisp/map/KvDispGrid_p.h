@@ -11,6 +11,16 @@ namespace kvdisp {
 
 constexpr int GRID_CELLS = 60; // cells per side of the culture lists' grid index
 
+// The zone grid box of a memory control: its lower left corner and the
+// size of the grid index's cells.
+struct GridBox
+{
+    double left = 0.0;
+    double bottom = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+};
+
 inline bool InSlot(double value, double start, double width, int i)
 {
     return start + i * width <= value && value <= start + (i + 1) * width;

@@ -14,6 +14,7 @@
 // values stay valid until their key is removed.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -63,16 +64,15 @@ public:
             *found = value;
             return;
         }
-        const uint32_t index = NewEntry();
-        Entry& entry = At(index);
-        entry.key = key;
-        entry.value = value;
-        const unsigned bucket = BucketHash()(key);
-        entry.next = m_heads[bucket];
-        m_heads[bucket] = index;
-        ++m_nSize;
-        ++m_nKeyChanges;
-        Insert(index);
+        Add(key, value);
+    }
+
+    // The value of a key; an absent key is set to Value{} first.
+    Value& Get(const Key& key)
+    {
+        if (Value* found = Find(key))
+            return *found;
+        return Add(key, Value{});
     }
 
     // Pointer to the stored value, null when the key is absent.
@@ -177,6 +177,7 @@ private:
     };
 
     // Blocks hold 16, 32, ..., 512 entries (1008 in all), then 1024 each.
+    // Block b < 6 starts at entry 16 * (2^b - 1).
     static constexpr uint32_t SMALL_ENTRIES = 1008;
     static void Locate(uint32_t index, size_t& block, uint32_t& offset)
     {
@@ -185,13 +186,24 @@ private:
             offset = (index - SMALL_ENTRIES) % MAX_BLOCK;
             return;
         }
-        uint32_t start = 0;
-        uint32_t size = FIRST_BLOCK;
-        for (block = 0; index >= start + size; ++block) {
-            start += size;
-            size *= 2;
-        }
-        offset = index - start;
+        block = static_cast<size_t>(std::bit_width(index / FIRST_BLOCK + 1) - 1);
+        offset = index - FIRST_BLOCK * ((1u << block) - 1);
+    }
+
+    // A new key at the front of its bucket; its value.
+    Value& Add(const Key& key, const Value& value)
+    {
+        const uint32_t index = NewEntry();
+        Entry& entry = At(index);
+        entry.key = key;
+        entry.value = value;
+        const unsigned bucket = BucketHash()(key);
+        entry.next = m_heads[bucket];
+        m_heads[bucket] = index;
+        ++m_nSize;
+        ++m_nKeyChanges;
+        Insert(index);
+        return entry.value;
     }
     Entry& At(uint32_t index) const
     {

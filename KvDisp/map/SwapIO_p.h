@@ -13,38 +13,106 @@
 
 namespace kvswap {
 
-// A swap file is used by one thread only: its fields, a few bytes each,
-// go through stdio without taking the stream's lock for every one.  A field
-// of up to eight bytes goes byte by byte through the stream's buffer
-// (getc_unlocked and putc_unlocked are inline), longer runs through fread
-// and fwrite.
-constexpr size_t kByteWise = 8;
-
-inline bool WriteBytes(FILE* stream, const unsigned char* bytes, size_t count)
+// The stream of a running Hib or Wake: a stdio stream, a record read out of
+// bytes in memory (a swap file's image), or bytes appended to a buffer (a
+// record put together before it goes to its file).  Reads from memory
+// behave as those of a stream over the same bytes: one that wants more than
+// is left fails and leaves nothing to read.
+class Stream
 {
-    if (!stream)
-        return false;
-    if (count > kByteWise)
-        return ::fwrite_unlocked(bytes, 1, count, stream) == count;
-    for (size_t i = 0; i < count; ++i)
-        if (::putc_unlocked(bytes[i], stream) == EOF)
+public:
+    explicit Stream(FILE* file) : m_pFile(file) {}
+    Stream(const unsigned char* begin, const unsigned char* end) : m_pAt(begin), m_pEnd(end) {}
+    // Writes go to the front of `out`, which is grown as they need; Written
+    // tells how many bytes of it they hold.
+    explicit Stream(std::vector<unsigned char>& out) : m_pOut(&out) {}
+
+    bool Write(const unsigned char* bytes, size_t count)
+    {
+        if (!m_pOut)
+            return m_pFile && WriteFile(bytes, count);
+        if (count > m_pOut->size() - m_nWritten)
+            m_pOut->resize(std::max(m_pOut->size() * 2, std::max<size_t>(m_nWritten + count, 256)));
+        if (count > 0)
+            std::memcpy(m_pOut->data() + m_nWritten, bytes, count);
+        m_nWritten += count;
+        return true;
+    }
+    size_t Written() const { return m_nWritten; }
+    bool Read(unsigned char* bytes, size_t count)
+    {
+        if (m_pFile)
+            return ReadFile(bytes, count);
+        const unsigned char* run = Take(count);
+        if (!run)
             return false;
-    return true;
+        if (count > 0)
+            std::memcpy(bytes, run, count);
+        return true;
+    }
+    // A stream in memory: the next `count` bytes where they lie, null (and
+    // nothing left) when fewer are left.
+    const unsigned char* Take(size_t count)
+    {
+        if (count > static_cast<size_t>(m_pEnd - m_pAt)) {
+            m_pAt = m_pEnd;
+            return nullptr;
+        }
+        const unsigned char* run = m_pAt;
+        m_pAt += count;
+        return run;
+    }
+    bool InMemory() const { return !m_pFile && !m_pOut; }
+    // A stdio stream that has met its end.
+    bool AtFileEnd() const { return m_pFile && std::feof(m_pFile); }
+    // Where the next read of a stream in memory begins.
+    const unsigned char* Position() const { return m_pAt; }
+
+private:
+    // A swap file is used by one thread only: its fields, a few bytes each,
+    // go through stdio without taking the stream's lock for every one.  A
+    // field of up to eight bytes goes byte by byte through the stream's
+    // buffer (getc_unlocked and putc_unlocked are inline), longer runs
+    // through fread and fwrite.
+    static constexpr size_t kByteWise = 8;
+
+    bool WriteFile(const unsigned char* bytes, size_t count)
+    {
+        if (count > kByteWise)
+            return ::fwrite_unlocked(bytes, 1, count, m_pFile) == count;
+        for (size_t i = 0; i < count; ++i)
+            if (::putc_unlocked(bytes[i], m_pFile) == EOF)
+                return false;
+        return true;
+    }
+    bool ReadFile(unsigned char* bytes, size_t count)
+    {
+        if (count > kByteWise)
+            return ::fread_unlocked(bytes, 1, count, m_pFile) == count;
+        for (size_t i = 0; i < count; ++i) {
+            const int c = ::getc_unlocked(m_pFile);
+            if (c == EOF)
+                return false;
+            bytes[i] = static_cast<unsigned char>(c);
+        }
+        return true;
+    }
+
+    FILE* m_pFile = nullptr;
+    const unsigned char* m_pAt = nullptr;
+    const unsigned char* m_pEnd = nullptr;
+    std::vector<unsigned char>* m_pOut = nullptr;
+    size_t m_nWritten = 0;
+};
+
+inline bool WriteBytes(Stream* stream, const unsigned char* bytes, size_t count)
+{
+    return stream && stream->Write(bytes, count);
 }
 
-inline bool ReadBytes(FILE* stream, unsigned char* bytes, size_t count)
+inline bool ReadBytes(Stream* stream, unsigned char* bytes, size_t count)
 {
-    if (!stream)
-        return false;
-    if (count > kByteWise)
-        return ::fread_unlocked(bytes, 1, count, stream) == count;
-    for (size_t i = 0; i < count; ++i) {
-        const int c = ::getc_unlocked(stream);
-        if (c == EOF)
-            return false;
-        bytes[i] = static_cast<unsigned char>(c);
-    }
-    return true;
+    return stream && stream->Read(bytes, count);
 }
 
 // On a little-endian host the encoded bytes are the value's own.
@@ -131,7 +199,7 @@ public:
     {
         return Double(point.GetX()).Double(point.GetY()).Double(point.GetZ()).Bool(point.GetDown());
     }
-    bool WriteTo(FILE* stream) const
+    bool WriteTo(Stream* stream) const
     {
         assert(m_size == N);
         return WriteBytes(stream, m_bytes, m_size);
@@ -149,7 +217,7 @@ private:
 template <size_t N> class FieldsIn
 {
 public:
-    bool ReadFrom(FILE* stream)
+    bool ReadFrom(Stream* stream)
     {
         m_at = 0;
         if (ReadBytes(stream, m_bytes, N))
@@ -191,21 +259,26 @@ private:
     size_t m_at = 0;
 };
 
-// Reads `count` bytes into `bytes` (replaced) in pieces, so that a damaged
-// count cannot make one huge allocation before the stream runs out; false
-// when the stream ends first.
-inline bool ReadInPieces(FILE* stream, std::vector<unsigned char>& bytes, size_t count)
+// The next `count` bytes: where they lie in a stream in memory, else read
+// into `bytes` in pieces, so that a damaged count cannot make one huge
+// allocation before the stream runs out; null when the stream ends first.
+// `count` is above 0.
+inline const unsigned char* ReadRun(Stream* stream, std::vector<unsigned char>& bytes, size_t count)
 {
+    if (!stream)
+        return nullptr;
+    if (stream->InMemory())
+        return stream->Take(count);
     constexpr size_t kPiece = 1 << 16;
     bytes.clear();
     while (bytes.size() < count) {
         const size_t at = bytes.size();
         const size_t piece = std::min(count - at, kPiece);
         bytes.resize(at + piece);
-        if (!ReadBytes(stream, bytes.data() + at, piece))
-            return false;
+        if (!stream->Read(bytes.data() + at, piece))
+            return nullptr;
     }
-    return true;
+    return bytes.data();
 }
 
 // A scratch buffer of the thread for a record's larger blocks (vertices).

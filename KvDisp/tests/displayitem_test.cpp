@@ -23,6 +23,21 @@ public:
     using CKvDisplayItem::SetSwapStream;
 };
 
+// Runs `check` on a stream over a file holding `bytes` and on one over the
+// bytes in memory, which must read alike.
+template <class Check> void ForBothSources(const std::string& bytes, Check check)
+{
+    {
+        SCOPED_TRACE("file");
+        SwapStream file(bytes);
+        check(file.Swap());
+    }
+    SCOPED_TRACE("memory");
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    kvswap::Stream memory(begin, begin + bytes.size());
+    check(&memory);
+}
+
 } // namespace
 
 TEST(CKvDisplayItem, DefaultAttributes)
@@ -188,7 +203,7 @@ TEST(CKvDisplayItem, TypedOutputIsLittleEndianFieldByField)
 {
     SwapStream stream;
     Probe probe;
-    probe.SetSwapStream(stream.File());
+    probe.SetSwapStream(stream.Swap());
     probe.DispOut(static_cast<unsigned char>(0xAB));
     probe.DispOut(true);
     probe.DispOut(-2);
@@ -217,66 +232,78 @@ TEST(CKvDisplayItem, TypedInputReadsWhatOutputWrote)
 {
     SwapStream stream;
     Probe out;
-    out.SetSwapStream(stream.File());
+    out.SetSwapStream(stream.Swap());
     out.DispOut(std::vector<int>{3, 4});
     out.DispOut(std::vector<double>{0.25, -8.0});
     out.DispOut(std::vector<bool>{false, true, true});
     out.DispOut(std::vector<std::string>{"one", "two"});
     out.DispOut(std::string("abc\0def", 7));
     out.DispOut(CKvDispPoint(-1.0, 2.0, 3.0, true));
-    stream.Rewind();
 
-    Probe in;
-    in.SetSwapStream(stream.File());
-    std::vector<int> ints{1};
-    std::vector<double> doubles{9.0};
-    std::vector<bool> bools{true};
-    std::vector<std::string> strings{"old"};
-    std::string text;
-    CKvDispPoint point;
-    in.DispIn(ints);
-    in.DispIn(doubles);
-    in.DispIn(bools);
-    in.DispIn(strings);
-    in.DispIn(text);
-    in.DispIn(point);
-    EXPECT_EQ(ints, (std::vector<int>{1, 3, 4}));               // appended
-    EXPECT_EQ(doubles, (std::vector<double>{9.0, 0.25, -8.0})); // appended
-    EXPECT_EQ(bools, (std::vector<bool>{false, true, true}));   // replaced
-    EXPECT_EQ(strings, (std::vector<std::string>{"one", "two"}));
-    EXPECT_EQ(text, "abc"); // ends at the first NUL
-    EXPECT_EQ(point.GetX(), -1.0);
-    EXPECT_EQ(point.GetZ(), 3.0);
-    EXPECT_TRUE(point.GetDown());
-    EXPECT_FALSE(in.IsSwapShort());
+    ForBothSources(stream.Bytes(), [](kvswap::Stream* source) {
+        Probe in;
+        in.SetSwapStream(source);
+        std::vector<int> ints{1};
+        std::vector<double> doubles{9.0};
+        std::vector<bool> bools{true};
+        std::vector<std::string> strings{"old"};
+        std::string text;
+        CKvDispPoint point;
+        in.DispIn(ints);
+        in.DispIn(doubles);
+        in.DispIn(bools);
+        in.DispIn(strings);
+        in.DispIn(text);
+        in.DispIn(point);
+        EXPECT_EQ(ints, (std::vector<int>{1, 3, 4}));               // appended
+        EXPECT_EQ(doubles, (std::vector<double>{9.0, 0.25, -8.0})); // appended
+        EXPECT_EQ(bools, (std::vector<bool>{false, true, true}));   // replaced
+        EXPECT_EQ(strings, (std::vector<std::string>{"one", "two"}));
+        EXPECT_EQ(text, "abc"); // ends at the first NUL
+        EXPECT_EQ(point.GetX(), -1.0);
+        EXPECT_EQ(point.GetZ(), 3.0);
+        EXPECT_TRUE(point.GetDown());
+        EXPECT_FALSE(in.IsSwapShort());
+    });
 }
 
 TEST(CKvDisplayItem, ShortReadsGiveZeroAndEmpty)
 {
-    SwapStream stream(Hex("05 00 00 00 41 42")); // a string of 5 with 2 characters
-    Probe in;
-    in.SetSwapStream(stream.File());
-    std::string text = "x";
-    int number = 7;
-    double real = 7.0;
-    in.DispIn(text);
-    in.DispIn(number);
-    in.DispIn(real);
-    EXPECT_EQ(text, "");
-    EXPECT_EQ(number, 0);
-    EXPECT_EQ(real, 0.0);
-    EXPECT_TRUE(in.IsSwapShort());
+    // a string of 5 with 2 characters
+    ForBothSources(Hex("05 00 00 00 41 42"), [](kvswap::Stream* source) {
+        Probe in;
+        in.SetSwapStream(source);
+        std::string text = "x";
+        int number = 7;
+        double real = 7.0;
+        in.DispIn(text);
+        in.DispIn(number);
+        in.DispIn(real);
+        EXPECT_EQ(text, "");
+        EXPECT_EQ(number, 0);
+        EXPECT_EQ(real, 0.0);
+        EXPECT_TRUE(in.IsSwapShort());
+    });
 }
 
 TEST(CKvDisplayItem, HugeCountsStopAtTheEndOfTheStream)
 {
-    SwapStream stream(Hex("FF FF FF 7F 01 00 00 00"));
-    Probe in;
-    in.SetSwapStream(stream.File());
-    std::vector<int> ints;
-    in.DispIn(ints);
-    EXPECT_EQ(ints, std::vector<int>{1});
-    EXPECT_TRUE(in.IsSwapShort());
+    ForBothSources(Hex("FF FF FF 7F 01 00 00 00"), [](kvswap::Stream* source) {
+        Probe in;
+        in.SetSwapStream(source);
+        std::vector<int> ints;
+        in.DispIn(ints);
+        EXPECT_EQ(ints, std::vector<int>{1});
+        EXPECT_TRUE(in.IsSwapShort());
+    });
+    ForBothSources(Hex("FF FF FF 7F 41 42"), [](kvswap::Stream* source) {
+        Probe in;
+        in.SetSwapStream(source);
+        std::string text = "x";
+        in.DispIn(text);
+        EXPECT_EQ(text, "");
+        EXPECT_TRUE(in.IsSwapShort());
+    });
 }
 
 TEST(CKvDisplayItem, MakeNewItemByKind)

@@ -1,8 +1,8 @@
 // The 17-bucket index behind culture lists and label offsets, against a
-// plain model: the same keys and values after random sets and removals, and
-// the walk order buckets 0 to 16, each chain newest key first, a key set
-// again keeping its place; walks that lose their next entry; values that do
-// not move as the index grows.
+// plain model: the same keys and values after random sets (Set, or Get and
+// assignment) and removals, and the walk order buckets 0 to 16, each chain
+// newest key first, a key set again keeping its place; walks that lose their
+// next entry; values that do not move as the index grows.
 #include "KvDispHashIndex_p.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,10 @@ TEST(HashIndex, MatchesAPlainModelUnderRandomSetsAndRemovals)
         if (random() % 3 == 0) {
             EXPECT_EQ(index.Remove(key), model.entries.erase(key) == 1);
         } else {
-            index.Set(key, step);
+            if (random() % 2 == 0)
+                index.Set(key, step);
+            else
+                index.Get(key) = step;
             model.Set(key, step);
         }
         if (step % 1000 == 0) {

@@ -10,6 +10,7 @@
 #include "KvDispSymbols.h"
 #include "KvDispText.h"
 #include "KvDisplayContext.h"
+#include "SwapIO_p.h"
 #include "recording_context.h"
 
 #include <cctype>
@@ -69,6 +70,8 @@ public:
     SwapStream& operator=(const SwapStream&) = delete;
 
     FILE* File() const { return m_file; }
+    // The item's stream over the file.
+    kvswap::Stream* Swap() { return &m_swap; }
     void Rewind() { std::rewind(m_file); }
     std::string Bytes()
     {
@@ -84,7 +87,24 @@ public:
 
 private:
     FILE* m_file;
+    kvswap::Stream m_swap{m_file};
 };
+
+// Makes and wakes an item from a record in memory, as a walk over a swap
+// file's image reads it; null when none wakes.  `used` is what it read.
+inline CKvDisplayItem* WakeFromMemory(const std::string& bytes, size_t* used = nullptr)
+{
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    kvswap::Stream stream(begin, begin + bytes.size());
+    CKvDisplayItem* woken = CKvDisplayItem::S_MakeNewItem(stream);
+    if (woken && !woken->WakeDispItem(stream)) {
+        delete woken;
+        return nullptr;
+    }
+    if (used)
+        *used = static_cast<size_t>(stream.Position() - begin);
+    return woken;
+}
 
 // Hibernates the item and wakes a new one from the record.
 inline CKvDisplayItem* RoundTrip(CKvDisplayItem& item, std::string* bytes = nullptr)

@@ -7,6 +7,7 @@
 #include "KvDispArc.h"
 #include "KvDispCult.h"
 #include "KvDispFileIO.h"
+#include "KvDispFileIOFormat_p.h"
 #include "KvDispLayer.h"
 #include "KvDispMap.h"
 #include "KvDispPost.h"
@@ -174,6 +175,54 @@ TEST_F(MapFile, SmallMapIsWrittenByteForByte)
             << c.golden;
     }
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// The writer's pieces as the layout gives them, in records of every size
+// around the writer's room and runs of points around its run, over a file
+// far longer than the writer's buffer.
+TEST(MapFileWriter, RecordsOfEverySizeReachTheFileInOrder)
+{
+    const size_t room = kvmapfile::Writer::kRoom;
+    const size_t sizes[] = {0, 1, 12, 128, 129, room - 21, room - 20, room - 19, room - 8, room - 7, room, 5000, 1 << 20,
+                            (1 << 20) + 3};
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::string expected;
+    {
+        kvmapfile::Writer out;
+        out.Start(file);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (size_t size : sizes) {
+                std::string text(size, '\0');
+                for (size_t i = 0; i < size; ++i)
+                    text[i] = static_cast<char>('a' + (i * 7 + size + pass) % 26);
+                kvmapfile::WriteString(out, text);
+                expected += maptest::StringRecord(text);
+                kvmapfile::WriteInt(out, static_cast<int32_t>(size) - 5);
+                expected += I32(4) + I32(1) + I32(static_cast<int32_t>(size) - 5);
+                kvmapfile::WriteBuffer(out, reinterpret_cast<const unsigned char*>(text.data()), size);
+                expected += size == 0 ? I32(0) : I32(static_cast<int32_t>(size)) + I32(1) + text;
+                std::vector<CKvDispPoint> points;
+                for (size_t i = 0; i < size % 300; ++i)
+                    points.emplace_back(i * 0.5, -1.0 * i, size, i % 3 != 0);
+                kvmapfile::WritePointList(out, points);
+                expected += I32(static_cast<int32_t>(points.size()));
+                for (const CKvDispPoint& p : points) {
+                    kvmapfile::Block block(kvmapfile::POINT);
+                    block.PutPoint(0, p);
+                    expected.append(reinterpret_cast<const char*>(block.Data()), kvmapfile::POINT);
+                }
+            }
+        }
+        ASSERT_TRUE(out.Flush());
+    }
+    ASSERT_GT(expected.size(), size_t{3} << 20);
+    std::fflush(file);
+    std::rewind(file);
+    std::string written(expected.size() + 1, '\0');
+    written.resize(std::fread(&written[0], 1, written.size(), file));
+    std::fclose(file);
+    EXPECT_TRUE(written == expected) << written.size() << " bytes written of " << expected.size();
 }
 
 TEST_F(MapFile, EveryKindComesBackInEveryVersion)

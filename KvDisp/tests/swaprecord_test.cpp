@@ -36,15 +36,22 @@ std::string Bytes(CKvDisplayItem& item)
     return stream.Bytes();
 }
 
-// Every shorter prefix of a record must fail to wake, without a crash.
+// The record wakes from memory as from a file, to an item that writes it
+// again; every shorter prefix fails to wake from either, without a crash.
 void ExpectEveryCutFails(const std::string& record)
 {
+    size_t used = 0;
+    std::unique_ptr<CKvDisplayItem> whole(itemtest::WakeFromMemory(record, &used));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(used, record.size());
+    EXPECT_EQ(Bytes(*whole), record);
     for (size_t cut = 0; cut < record.size(); ++cut) {
         SwapStream stream(record.substr(0, cut));
         std::unique_ptr<CKvDisplayItem> item(CKvDisplayItem::S_MakeNewItem(stream.File()));
         if (item) {
             EXPECT_FALSE(item->WakeDispItem(stream.File())) << "cut at " << cut;
         }
+        EXPECT_EQ(itemtest::WakeFromMemory(record.substr(0, cut)), nullptr) << "cut at " << cut;
     }
 }
 

@@ -42,6 +42,10 @@ bool SeekTo(FILE* file, long offset);
 // too large for a copy, empty, or that cannot be read whole comes back as
 // it is.
 FILE* ReadIntoMemory(FILE* file, std::unique_ptr<char[]>& bytes);
+// The same copy alone: true when the whole file is in `bytes` (its `size`
+// bytes); `file` stays open.  False for a file too large for a copy, empty,
+// or that cannot be read whole.
+bool ReadWhole(FILE* file, std::unique_ptr<char[]>& bytes, size_t& size);
 
 // Scratch files written again and again from their start: opened without
 // being cut first (cutting a file frees its blocks at once, which a file

@@ -229,6 +229,39 @@ TEST_F(KvfsTest, ReadIntoMemoryReadsTheWholeFileBackAndForth)
     std::fclose(plain);
 }
 
+// The copy alone holds every byte of the file, which stays open where it
+// was; an empty file gives no copy.
+TEST_F(KvfsTest, ReadWholeCopiesTheFileAndLeavesItOpen)
+{
+    const std::string path = (m_dir / "records.bin").string();
+    std::string bytes;
+    for (int i = 0; i < 5000; ++i)
+        bytes += static_cast<char>('a' + i % 26) + std::to_string(i);
+    std::ofstream(path, std::ios::binary) << bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    std::unique_ptr<char[]> copy;
+    size_t size = 0;
+    ASSERT_TRUE(kvfs::ReadWhole(file, copy, size));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(std::string(copy.get(), size), bytes);
+    char buffer[3];
+    ASSERT_TRUE(kvfs::SeekTo(file, 1));
+    ASSERT_EQ(std::fread(buffer, 1, sizeof buffer, file), sizeof buffer);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), bytes.substr(1, 3));
+    std::fclose(file);
+
+    const std::string empty = (m_dir / "empty.bin").string();
+    std::ofstream(empty, std::ios::binary).flush();
+    FILE* plain = std::fopen(empty.c_str(), "rb");
+    std::unique_ptr<char[]> none;
+    size = 7;
+    EXPECT_FALSE(kvfs::ReadWhole(plain, none, size));
+    EXPECT_FALSE(none);
+    EXPECT_EQ(size, 7u);
+    std::fclose(plain);
+}
+
 // A scratch file written again from its start keeps nothing of its longer
 // earlier content once cut; a missing one is made.
 TEST_F(KvfsTest, RewrittenFileEndsWhereTheWritingEnds)
