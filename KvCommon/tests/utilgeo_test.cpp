@@ -191,6 +191,29 @@ TEST(CKvUtilGeo, RotationCounterClockwiseKeepsZAndPen)
     EXPECT_NEAR(line[1].GetY(), 1, 1e-9);
 }
 
+// A turned outline is its points turned one by one, bit for bit, also when
+// the centre is the outline's own first point.
+TEST(CKvUtilGeo, RotatedOutlineIsItsPointsRotated)
+{
+    const Outline ring = Ring({{-0.0, 1754321.25}, {4800.5, 1754321.25}, {4800.5, 1759121.75}, {-3.0, 1e-300}});
+    for (double degrees : {0.0, 1e-9, -0.35, 12.5, 90.0, 180.0, -271.0}) {
+        Outline expected = ring;
+        for (CKvDispPoint& p : expected)
+            CKvUtilGeo::RotatePoint(p, ring.front(), degrees);
+        Outline about = ring;
+        CKvUtilGeo::RotatePolyline(about, ring.front(), degrees);
+        Outline own = ring;
+        CKvUtilGeo::RotatePolyline(own, own.front(), degrees);
+        const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        for (size_t i = 0; i < ring.size(); ++i) {
+            EXPECT_TRUE(same(about[i].GetX(), expected[i].GetX()) && same(about[i].GetY(), expected[i].GetY()))
+                << degrees << " " << i;
+            EXPECT_TRUE(same(own[i].GetX(), expected[i].GetX()) && same(own[i].GetY(), expected[i].GetY()))
+                << degrees << " " << i;
+        }
+    }
+}
+
 TEST(CKvUtilGeo, OffsetsForOutput)
 {
     double dx = 0, dy = 0;
