@@ -35,6 +35,23 @@ char VertLetter(const std::string& word)
     return word == KVS_ABOVE ? 'a' : word == KVS_BELOW ? 'b' : word == KVS_ON ? 'o' : 0;
 }
 
+// The height and the gap of a line as the settings hold them.
+struct LineSizes
+{
+    std::optional<double> height, gap;
+};
+
+const LineSizes& Sizes(const CKvDataPara* para, const std::string& line, const std::string& gapKey)
+{
+    thread_local KeptLooks<LineSizes> kept;
+    return kept.Get(para, gapKey + "\\" + line, [&] {
+        LineSizes sizes;
+        sizes.height = Stored<double>(para, ItemKey(para, line, KVS_TEXT_HEIGHT));
+        sizes.gap = Stored<double>(para, ItemKey(para, line, gapKey));
+        return sizes;
+    });
+}
+
 // The carried settings of the line at hand.
 struct LineState
 {
@@ -88,12 +105,21 @@ void PostLine(const Posting& posting, LineState& state, int index, const std::st
 
 std::string ItemKey(const CKvDataPara* para, const std::string& line, const std::string& name)
 {
-    return PostKey(para, line + "\\" + name);
+    std::string key = para->GetStrPost();
+    key.reserve(key.size() + line.size() + name.size() + 2);
+    key += '\\';
+    key += line;
+    key += '\\';
+    key += name;
+    return key;
 }
 
 std::vector<std::string> ChosenLines(const CKvDataPara* para)
 {
-    return ReadList(para, PostKey(para, KVS_CHOSEN_LIST_ITEMS));
+    if (!para)
+        return {};
+    thread_local KeptLook<std::vector<std::string>> kept;
+    return kept.Get(para, [para] { return ReadList(para, PostKey(para, KVS_CHOSEN_LIST_ITEMS)); });
 }
 
 long long LeadingLong(const std::string& text)
@@ -178,8 +204,9 @@ void TextBlock(CKvDataPara* para, const LineRules& rules, const ToMap& cxy, cons
             h = kLineHeight;
             g = rules.gapMissing;
         }
-        h = ReadDouble(para, ItemKey(para, line, KVS_TEXT_HEIGHT), h);
-        g = ReadDouble(para, ItemKey(para, line, rules.gapKey), g);
+        const LineSizes& sizes = Sizes(para, line, rules.gapKey);
+        h = sizes.height.value_or(h);
+        g = sizes.gap.value_or(g);
         if (vert == KVS_TOP)
             height += i == 0 ? h : g + h;
         else if (vert == KVS_BOTTOM)

@@ -23,13 +23,24 @@ namespace kvitem {
 // prefix\path
 inline std::string PostKey(const CKvDataPara* para, const std::string& path)
 {
-    return para->GetStrPost() + "\\" + path;
+    std::string key = para->GetStrPost();
+    key.reserve(key.size() + 1 + path.size());
+    key += '\\';
+    key += path;
+    return key;
 }
 
 // prefix\user set\path
 inline std::string USetKey(const CKvDataPara* para, const std::string& path)
 {
-    return para->GetStrPost() + "\\" + para->GetStrUSet() + "\\" + path;
+    std::string key = para->GetStrPost();
+    const std::string uset = para->GetStrUSet();
+    key.reserve(key.size() + uset.size() + 2 + path.size());
+    key += '\\';
+    key += uset;
+    key += '\\';
+    key += path;
+    return key;
 }
 
 inline bool ReadBool(const CKvDataPara* para, const std::string& key, bool value)
