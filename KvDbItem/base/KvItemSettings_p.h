@@ -167,12 +167,14 @@ private:
 
 // A look worked out of a para's settings by `read()`, kept for the paras of
 // the same stamp.  The reference stays valid; a new read overwrites it.
+// Get is kept out of line: a thread_local look is then found once per call
+// rather than at each of its uses.
 template <typename Look>
 class KeptLook
 {
 public:
     template <typename Read>
-    const Look& Get(const CKvDataPara* para, Read&& read)
+    [[gnu::noipa]] const Look& Get(const CKvDataPara* para, Read&& read)
     {
         if (!m_stamp.Holds(para)) {
             m_look = read();
@@ -188,13 +190,14 @@ private:
 
 // Looks of names (label lines, label items) worked out of a para's settings,
 // each by `read()` when first asked for, kept while the stamp holds.  The
-// references stay valid; a new read of a name overwrites its look.
+// references stay valid; a new read of a name overwrites its look.  Get is
+// out of line as KeptLook's.
 template <typename Look>
 class KeptLooks
 {
 public:
     template <typename Read>
-    const Look& Get(const CKvDataPara* para, const std::string& name, Read&& read)
+    [[gnu::noipa]] const Look& Get(const CKvDataPara* para, const std::string& name, Read&& read)
     {
         if (!m_stamp.Holds(para)) {
             ++m_generation;
