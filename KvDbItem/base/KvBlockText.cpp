@@ -228,9 +228,9 @@ void ReduceExtent(const CKvDataPara* para, const LineRules& rules, const ToMap& 
     double gap = 0.0;
     if (!lines.empty()) {
         if (vert == KVS_TOP || (rules.centreAsTop && vert == KVS_CENTER))
-            gap = ReadDouble(para, ItemKey(para, lines.front(), rules.gapKey), 0.0);
+            gap = Sizes(para, lines.front(), rules.gapKey).gap.value_or(0.0);
         else if (vert == KVS_BOTTOM)
-            gap = ReadDouble(para, ItemKey(para, lines.back(), rules.gapKey), 0.0);
+            gap = Sizes(para, lines.back(), rules.gapKey).gap.value_or(0.0);
     }
     width *= 0.9;
     height = height * 0.9 - cxy(gap);
@@ -254,7 +254,7 @@ int Scale(const CKvDataPara* para, const LineRules& rules, const ToMap& cxy, CKv
     for (const std::string& line : ChosenLines(para)) {
         if (!rules.carry)
             h = kLineHeight;
-        h = ReadDouble(para, ItemKey(para, line, KVS_TEXT_HEIGHT), h);
+        h = Sizes(para, line, rules.gapKey).height.value_or(h);
         smallest = std::min(smallest, h);
     }
     if (!polygon || polygon->GetVertices().empty())
