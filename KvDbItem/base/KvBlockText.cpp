@@ -13,6 +13,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <deque>
+#include <utility>
 
 using namespace kvitem;
 
@@ -43,8 +45,12 @@ struct LineSizes
 
 const LineSizes& Sizes(const CKvDataPara* para, const std::string& line, const std::string& gapKey)
 {
-    thread_local KeptLooks<LineSizes> kept;
-    return kept.Get(para, gapKey + "\\" + line, [&] {
+    // The lines' sizes by gap key (a class of items has one).
+    thread_local std::deque<std::pair<std::string, KeptLooks<LineSizes>>> byGapKey;
+    auto found = std::find_if(byGapKey.begin(), byGapKey.end(), [&](const auto& e) { return e.first == gapKey; });
+    if (found == byGapKey.end())
+        found = byGapKey.emplace(byGapKey.end(), gapKey, KeptLooks<LineSizes>());
+    return found->second.Get(para, line, [&] {
         LineSizes sizes;
         sizes.height = Stored<double>(para, ItemKey(para, line, KVS_TEXT_HEIGHT));
         sizes.gap = Stored<double>(para, ItemKey(para, line, gapKey));
