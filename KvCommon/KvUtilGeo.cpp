@@ -164,8 +164,15 @@ void CKvUtilGeo::RotatePoint(CKvDispPoint& point, const CKvDispPoint& center, do
 
 void CKvUtilGeo::RotatePolyline(std::vector<CKvDispPoint>& outline, const CKvDispPoint& center, double degrees)
 {
-    for (CKvDispPoint& p : outline)
-        RotatePoint(p, center, degrees);
+    // RotatePoint of every point, the cosine and sine taken once.
+    const double theta = degrees * 3.1415926535 * (1.0 / 180.0);
+    const double c = std::cos(theta), s = std::sin(theta);
+    for (CKvDispPoint& point : outline) {
+        const double dx = point.GetX() - center.GetX();
+        const double dy = point.GetY() - center.GetY();
+        point.SetX(center.GetX() + dx * c - dy * s);
+        point.SetY(center.GetY() + dx * s + dy * c);
+    }
 }
 
 double CKvUtilGeo::GetDeltaX(CKvDispPoint a, CKvDispPoint b) { return a.GetX() - b.GetX(); }

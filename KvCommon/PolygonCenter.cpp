@@ -26,6 +26,7 @@ struct Grid
     double minX = 0.0;
     double minY = 0.0;
     double size = 0.0;
+    bool runs = false; // MarkSegment may mark runs
     // Per row, the edge cells as bits: column c is bit c % 64 of word c / 64.
     std::array<std::array<std::uint64_t, 2>, kCells> edge{};
 
@@ -42,16 +43,46 @@ struct Grid
     }
 
     // Marks the cells along a segment by sampling it at under half a cell.
+    // The samples' rows and columns are monotone in the sample and move by
+    // at most one cell from one sample to the next (where a cell is many
+    // times the spacing of the doubles, `runs`): a segment whose end samples
+    // share their row (or column) marks the whole run of cells between them.
     void MarkSegment(double x0, double y0, double x1, double y1)
     {
         const double cells = std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)) / size;
         const int steps = static_cast<int>(std::min(std::ceil(cells * 2.0), 4.0 * kCells)) + 1;
-        for (int k = 0; k <= steps; ++k) {
+        const auto sample = [steps](int k, double from, double to) {
             const double t = static_cast<double>(k) / steps;
-            const double x = x0 + (x1 - x0) * t;
-            const double y = y0 + (y1 - y0) * t;
+            return from + (to - from) * t;
+        };
+        if (runs) {
+            const int row0 = Index(sample(0, y0, y1), minY), row1 = Index(sample(steps, y0, y1), minY);
+            const int column0 = Index(sample(0, x0, x1), minX), column1 = Index(sample(steps, x0, x1), minX);
+            if (row0 == row1) {
+                MarkRow(row0, std::min(column0, column1), std::max(column0, column1));
+                return;
+            }
+            if (column0 == column1) {
+                for (int row = std::min(row0, row1); row <= std::max(row0, row1); ++row)
+                    edge[row][column0 / 64] |= std::uint64_t{1} << (column0 % 64);
+                return;
+            }
+        }
+        for (int k = 0; k <= steps; ++k) {
+            const double x = sample(k, x0, x1);
+            const double y = sample(k, y0, y1);
             const int column = Index(x, minX);
             edge[Index(y, minY)][column / 64] |= std::uint64_t{1} << (column % 64);
+        }
+    }
+
+    // Marks columns [first, last] of `row`.
+    void MarkRow(int row, int first, int last)
+    {
+        for (int word = first / 64; word <= last / 64; ++word) {
+            const int low = std::max(first - word * 64, 0), high = std::min(last - word * 64, 63);
+            const std::uint64_t upTo = high == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (high + 1)) - 1;
+            edge[row][word] |= upTo & ~((std::uint64_t{1} << low) - 1);
         }
     }
 
@@ -78,17 +109,57 @@ struct Grid
     }
 };
 
-// X values where the ring's edges cross the horizontal line at y, sorted.
-void RowCrossings(const double* xs, const double* ys, int n, double y, std::vector<double>& out)
+// X values where the ring's edges cross the rows' centre lines, row by row
+// (`first[row]` to `first[row + 1]`), each row's sorted.  An edge crosses
+// the rows whose centre line y has y0 <= y < y1 (or y1 <= y < y0): a run of
+// rows, the centre lines rising.
+void RowCrossings(const double* xs, const double* ys, int n, const std::array<double, kCells>& rowY,
+                  std::array<int, kCells + 1>& first, std::vector<double>& out)
 {
-    out.clear();
+    struct Run
+    {
+        int edge, from, to;
+    };
+    std::vector<Run> runs;
+    runs.reserve(static_cast<size_t>(n));
+    first.fill(0);
     for (int i = 0; i + 1 < n; ++i) {
         const double y0 = ys[i], y1 = ys[i + 1];
-        if ((y0 <= y) == (y1 <= y))
+        if (y0 == y1)
             continue;
-        out.push_back(xs[i] + (y - y0) * (xs[i + 1] - xs[i]) / (y1 - y0));
+        const int from = static_cast<int>(std::lower_bound(rowY.begin(), rowY.end(), std::min(y0, y1)) - rowY.begin());
+        const int to = static_cast<int>(std::lower_bound(rowY.begin(), rowY.end(), std::max(y0, y1)) - rowY.begin());
+        if (from >= to)
+            continue;
+        runs.push_back({i, from, to});
+        for (int row = from; row < to; ++row)
+            ++first[row + 1];
     }
-    std::sort(out.begin(), out.end());
+    for (int row = 0; row < kCells; ++row)
+        first[row + 1] += first[row];
+    out.resize(static_cast<size_t>(first[kCells]));
+    std::array<int, kCells> next{};
+    std::copy(first.begin(), first.end() - 1, next.begin());
+    for (const Run& run : runs) {
+        const int i = run.edge;
+        const double y0 = ys[i], y1 = ys[i + 1];
+        for (int row = run.from; row < run.to; ++row) {
+            const double y = rowY[row];
+            out[static_cast<size_t>(next[row]++)] = xs[i] + (y - y0) * (xs[i + 1] - xs[i]) / (y1 - y0);
+        }
+    }
+    // Most rows cross a ring twice: insertion sort for the short rows.
+    for (int row = 0; row < kCells; ++row) {
+        double* const begin = out.data() + first[row];
+        double* const end = out.data() + first[row + 1];
+        if (end - begin > 16) {
+            std::sort(begin, end);
+            continue;
+        }
+        for (double* i = begin + 1; i < end; ++i)
+            for (double* j = i; j > begin && *j < *(j - 1); --j)
+                std::swap(*j, *(j - 1));
+    }
 }
 
 } // namespace
@@ -116,6 +187,8 @@ void FindPolygonCenterPoint(const double* x, const double* y, int n, double* cen
     grid.size = std::max(*maxX - *minX, *maxY - *minY) / 100.0;
     if (!(grid.size > 0.0) || !std::isfinite(grid.size))
         return;
+    const double largest = std::max({std::fabs(*minX), std::fabs(*maxX), std::fabs(*minY), std::fabs(*maxY)});
+    grid.runs = grid.size > largest * 0x1p-40;
 
     for (int i = 0; i + 1 < n; ++i)
         grid.MarkSegment(x[i], y[i], x[i + 1], y[i + 1]);
@@ -123,14 +196,20 @@ void FindPolygonCenterPoint(const double* x, const double* y, int n, double* cen
     std::array<double, kCells> centres{};  // x of the cells' centres, rising
     for (int column = 0; column < kCells; ++column)
         centres[column] = grid.minX + (column + 0.5) * grid.size;
+    std::array<double, kCells> rowY{};  // y of the rows' centre lines, rising
+    for (int row = 0; row < kCells; ++row)
+        rowY[row] = grid.minY + (row + 0.5) * grid.size;
+    std::array<int, kCells + 1> rowFirst{};
+    std::vector<double> all;
+    RowCrossings(x, y, n, rowY, rowFirst, all);
     std::int64_t sumColumns = 0, sumRows = 0, count = 0;
-    std::vector<double> crossings;
     for (int row = 0; row < kCells; ++row) {
-        RowCrossings(x, y, n, grid.minY + (row + 0.5) * grid.size, crossings);
+        const double* crossings = all.data() + rowFirst[row];
+        const size_t crossingCount = static_cast<size_t>(rowFirst[row + 1] - rowFirst[row]);
         // A cell is inside when an odd number of crossings lies left of its
         // centre: the cells whose centres lie after crossing 2k and not
         // after crossing 2k + 1.
-        for (size_t k = 0; k < crossings.size(); k += 2) {
+        for (size_t k = 0; k < crossingCount; k += 2) {
             // The first column whose centre lies after the crossing: guessed
             // from the cell size, then settled against the centres.
             const auto after = [&](double crossing) {
@@ -143,7 +222,7 @@ void FindPolygonCenterPoint(const double* x, const double* y, int n, double* cen
                 return column;
             };
             const int first = after(crossings[k]);
-            const int end = k + 1 < crossings.size() ? after(crossings[k + 1]) : kCells;
+            const int end = k + 1 < crossingCount ? after(crossings[k + 1]) : kCells;
             const std::int64_t before = count;
             grid.AddInside(row, first, end, count, sumColumns);
             sumRows += row * (count - before);

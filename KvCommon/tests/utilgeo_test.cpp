@@ -191,6 +191,29 @@ TEST(CKvUtilGeo, RotationCounterClockwiseKeepsZAndPen)
     EXPECT_NEAR(line[1].GetY(), 1, 1e-9);
 }
 
+// A turned outline is its points turned one by one, bit for bit, also when
+// the centre is the outline's own first point.
+TEST(CKvUtilGeo, RotatedOutlineIsItsPointsRotated)
+{
+    const Outline ring = Ring({{-0.0, 1754321.25}, {4800.5, 1754321.25}, {4800.5, 1759121.75}, {-3.0, 1e-300}});
+    for (double degrees : {0.0, 1e-9, -0.35, 12.5, 90.0, 180.0, -271.0}) {
+        Outline expected = ring;
+        for (CKvDispPoint& p : expected)
+            CKvUtilGeo::RotatePoint(p, ring.front(), degrees);
+        Outline about = ring;
+        CKvUtilGeo::RotatePolyline(about, ring.front(), degrees);
+        Outline own = ring;
+        CKvUtilGeo::RotatePolyline(own, own.front(), degrees);
+        const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        for (size_t i = 0; i < ring.size(); ++i) {
+            EXPECT_TRUE(same(about[i].GetX(), expected[i].GetX()) && same(about[i].GetY(), expected[i].GetY()))
+                << degrees << " " << i;
+            EXPECT_TRUE(same(own[i].GetX(), expected[i].GetX()) && same(own[i].GetY(), expected[i].GetY()))
+                << degrees << " " << i;
+        }
+    }
+}
+
 TEST(CKvUtilGeo, OffsetsForOutput)
 {
     double dx = 0, dy = 0;
@@ -432,6 +455,50 @@ TEST(CKvUtilGeo, PolygonCentersWithCornersOnRowCentreLinesStayBitForBit)
         hash.Add(py);
     }
     EXPECT_EQ(hash.Value(), 0x01d19b2dbceaf290ull);
+}
+
+// Lease-like outlines: rectangles and blocks with a notch, upright or turned
+// by tiny to small angles, with corners on cell borders, far from the origin
+// or of a size near the spacing of the doubles there, and some edges cut
+// diagonally: bit for bit as the raster rule gave them when it sampled every
+// edge point by point.
+TEST(CKvUtilGeo, PolygonCentersOfNearlyUprightOutlinesStayBitForBit)
+{
+    PointHash hash;
+    Lcg random(4242);
+    const double turns[] = {0.0, 1e-12, 1e-9, 1e-6, 1e-3, 0.05, -0.05, -1e-7};
+    const double origins[] = {0.0, 1754321.25, -3.5e6, 1e9};
+    const double sizes[] = {4800.0, 100.0, 1.0, 3e-6, 2e-7};
+    for (int k = 0; k < 640; ++k) {
+        const double turn = turns[k % 8];
+        const double ox = origins[(k / 8) % 4] + random() * 1000, oy = origins[(k / 32) % 4] - random() * 1000;
+        const double w = sizes[(k / 128) % 5] * (0.5 + random()), h = sizes[(k / 128) % 5] * (0.5 + random());
+        std::vector<std::pair<double, double>> corners;
+        if (k % 3 == 0) {
+            corners = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+        } else if (k % 3 == 1) {
+            // A notch whose sides lie on the cells' borders of the larger side.
+            const double cell = std::max(w, h) / 100.0;
+            corners = {{0, 0}, {w, 0}, {w, h}, {50 * cell, h}, {50 * cell, 30 * cell}, {20 * cell, 30 * cell},
+                       {20 * cell, h}, {0, h}};
+        } else {
+            // One corner cut at 45 degrees, another at a steep slope.
+            corners = {{0.2 * w, 0}, {w, 0}, {w, 0.9 * h}, {0.97 * w, h}, {0, h}, {0, 0.2 * h}};
+        }
+        const double c = std::cos(turn), s = std::sin(turn);
+        std::vector<double> xs, ys;
+        for (const auto& [x, y] : corners) {
+            xs.push_back(ox + x * c - y * s);
+            ys.push_back(oy + x * s + y * c);
+        }
+        xs.push_back(xs[0]);
+        ys.push_back(ys[0]);
+        double px = 0, py = 0;
+        FindPolygonCenterPoint(xs.data(), ys.data(), static_cast<int>(xs.size()), &px, &py);
+        hash.Add(px);
+        hash.Add(py);
+    }
+    EXPECT_EQ(hash.Value(), 0x7d873f8b51084cfaull);
 }
 
 TEST(CKvUtilGeo, MagneticDeclinationPassesThroughTheGeodesyLibrary)

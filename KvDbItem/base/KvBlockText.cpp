@@ -13,6 +13,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <deque>
+#include <utility>
 
 using namespace kvitem;
 
@@ -33,6 +35,27 @@ char HorzLetter(const std::string& word)
 char VertLetter(const std::string& word)
 {
     return word == KVS_ABOVE ? 'a' : word == KVS_BELOW ? 'b' : word == KVS_ON ? 'o' : 0;
+}
+
+// The height and the gap of a line as the settings hold them.
+struct LineSizes
+{
+    std::optional<double> height, gap;
+};
+
+const LineSizes& Sizes(const CKvDataPara* para, const std::string& line, const std::string& gapKey)
+{
+    // The lines' sizes by gap key (a class of items has one).
+    thread_local std::deque<std::pair<std::string, KeptLooks<LineSizes>>> byGapKey;
+    auto found = std::find_if(byGapKey.begin(), byGapKey.end(), [&](const auto& e) { return e.first == gapKey; });
+    if (found == byGapKey.end())
+        found = byGapKey.emplace(byGapKey.end(), gapKey, KeptLooks<LineSizes>());
+    return found->second.Get(para, line, [&] {
+        LineSizes sizes;
+        sizes.height = Stored<double>(para, ItemKey(para, line, KVS_TEXT_HEIGHT));
+        sizes.gap = Stored<double>(para, ItemKey(para, line, gapKey));
+        return sizes;
+    });
 }
 
 // The carried settings of the line at hand.
@@ -88,12 +111,21 @@ void PostLine(const Posting& posting, LineState& state, int index, const std::st
 
 std::string ItemKey(const CKvDataPara* para, const std::string& line, const std::string& name)
 {
-    return PostKey(para, line + "\\" + name);
+    std::string key = para->GetStrPost();
+    key.reserve(key.size() + line.size() + name.size() + 2);
+    key += '\\';
+    key += line;
+    key += '\\';
+    key += name;
+    return key;
 }
 
 std::vector<std::string> ChosenLines(const CKvDataPara* para)
 {
-    return ReadList(para, PostKey(para, KVS_CHOSEN_LIST_ITEMS));
+    if (!para)
+        return {};
+    thread_local KeptLook<std::vector<std::string>> kept;
+    return kept.Get(para, [para] { return ReadList(para, PostKey(para, KVS_CHOSEN_LIST_ITEMS)); });
 }
 
 long long LeadingLong(const std::string& text)
@@ -178,8 +210,9 @@ void TextBlock(CKvDataPara* para, const LineRules& rules, const ToMap& cxy, cons
             h = kLineHeight;
             g = rules.gapMissing;
         }
-        h = ReadDouble(para, ItemKey(para, line, KVS_TEXT_HEIGHT), h);
-        g = ReadDouble(para, ItemKey(para, line, rules.gapKey), g);
+        const LineSizes& sizes = Sizes(para, line, rules.gapKey);
+        h = sizes.height.value_or(h);
+        g = sizes.gap.value_or(g);
         if (vert == KVS_TOP)
             height += i == 0 ? h : g + h;
         else if (vert == KVS_BOTTOM)
@@ -201,9 +234,9 @@ void ReduceExtent(const CKvDataPara* para, const LineRules& rules, const ToMap& 
     double gap = 0.0;
     if (!lines.empty()) {
         if (vert == KVS_TOP || (rules.centreAsTop && vert == KVS_CENTER))
-            gap = ReadDouble(para, ItemKey(para, lines.front(), rules.gapKey), 0.0);
+            gap = Sizes(para, lines.front(), rules.gapKey).gap.value_or(0.0);
         else if (vert == KVS_BOTTOM)
-            gap = ReadDouble(para, ItemKey(para, lines.back(), rules.gapKey), 0.0);
+            gap = Sizes(para, lines.back(), rules.gapKey).gap.value_or(0.0);
     }
     width *= 0.9;
     height = height * 0.9 - cxy(gap);
@@ -227,7 +260,7 @@ int Scale(const CKvDataPara* para, const LineRules& rules, const ToMap& cxy, CKv
     for (const std::string& line : ChosenLines(para)) {
         if (!rules.carry)
             h = kLineHeight;
-        h = ReadDouble(para, ItemKey(para, line, KVS_TEXT_HEIGHT), h);
+        h = Sizes(para, line, rules.gapKey).height.value_or(h);
         smallest = std::min(smallest, h);
     }
     if (!polygon || polygon->GetVertices().empty())

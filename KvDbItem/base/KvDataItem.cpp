@@ -95,9 +95,13 @@ bool CKvDataItem::AddDispItem(CKvDataPara* para, CKvDisplayItem* item, KVCulture
         return false;
     }
     // The offset switch comes from the para of the running build.
-    const bool applyOffset =
-        m_pDataPara ? kvitem::ReadBool(m_pDataPara, kvitem::PostKey(m_pDataPara, KVS_APPLY_CUSTOM_OFFSET), true)
-                    : true;
+    bool applyOffset = true;
+    if (m_pDataPara) {
+        thread_local kvitem::KeptLook<bool> kept;
+        applyOffset = kept.Get(m_pDataPara, [this] {
+            return kvitem::ReadBool(m_pDataPara, kvitem::PostKey(m_pDataPara, KVS_APPLY_CUSTOM_OFFSET), true);
+        });
+    }
     if (map->IsOffsetAllow(m_eLayer, culture, item->GetDispType()))
         return map->AddItemWithOffsetOption(item, m_eLayer, para->GetPost(), para->GetUSet(), culture, clip,
                                             applyOffset, true);
@@ -142,31 +146,49 @@ CKvDispPoint CKvDataItem::GetOffsetPoint(const std::string& label)
     CKvDataPara* para = m_pDataPara;
     if (!para)
         return CKvDispPoint(0.0, 0.0, 0.0, true);
+    // The label's grid steps, the grid size and the symbol distance.
+    struct Steps
+    {
+        double horz = 0.0, vert = 0.0, grid = 0.0, distance = 0.0;
+    };
+    thread_local kvitem::KeptLooks<Steps> kept;
+    const Steps& read = kept.Get(para, label, [&] {
+        Steps s;
+        s.horz = kvitem::ReadDouble(para, kvitem::PostKey(para, label + "\\" + KVS_TEX_HOFFSET), 0.0);
+        s.vert = kvitem::ReadDouble(para, kvitem::PostKey(para, label + "\\" + KVS_TEX_VOFFSET), 0.0);
+        s.grid = kvitem::ReadDouble(para, kvitem::PostKey(para, KVS_TEX_GRIDSIZE), 0.0);
+        s.distance = kvitem::ReadDouble(para, kvitem::PostKey(para, KVS_TEX_SYMBOLDISTANCE), 0.0);
+        return s;
+    });
     // One direction: grid steps times the grid size, moved further from the
     // symbol by the symbol distance unless it is 0.
-    auto shift = [&](const std::string& key) {
-        const double steps = kvitem::ReadDouble(para, kvitem::PostKey(para, label + "\\" + key), 0.0);
-        const double grid = kvitem::ReadDouble(para, kvitem::PostKey(para, KVS_TEX_GRIDSIZE), 0.0);
-        const double distance = kvitem::ReadDouble(para, kvitem::PostKey(para, KVS_TEX_SYMBOLDISTANCE), 0.0);
-        double offset = grid * steps;
+    auto shift = [&](double steps) {
+        double offset = read.grid * steps;
         if (offset < 0.0)
-            offset -= distance;
+            offset -= read.distance;
         else if (offset > 0.0)
-            offset += distance;
+            offset += read.distance;
         return ConvertToXY(para, offset);
     };
-    const double x = shift(KVS_TEX_HOFFSET);
-    const double y = shift(KVS_TEX_VOFFSET);
+    const double x = shift(read.horz);
+    const double y = shift(read.vert);
     return CKvDispPoint(x, y, y, true);
 }
 
 std::string CKvDataItem::GetOperatorName(const std::string& code, bool byCode, E_KV_OPRNAME kind)
 {
     CKvDataPara* para = m_pDataPara;
-    std::string dataset = KVS_GULF_MEXICO;
-    std::string userTable;
-    if (para) {
-        dataset = kvitem::ReadString(para, kvitem::USetKey(para, KVS_DATASET), dataset);
+    if (!para)
+        return CKvDbUtil::S_GetOprName(KVS_GULF_MEXICO, code, byCode, kind, "");
+    // The data set and the layer's user operator table, if it has one.
+    struct Tables
+    {
+        std::string dataset, userTable;
+    };
+    thread_local kvitem::KeptLooks<Tables> kept;
+    const Tables& tables = kept.Get(para, std::to_string(m_eLayer), [&] {
+        Tables t;
+        t.dataset = kvitem::ReadString(para, kvitem::USetKey(para, KVS_DATASET), KVS_GULF_MEXICO);
         // The switch and table-name settings of the layers with user tables.
         const std::string* select = nullptr;
         const std::string* table = nullptr;
@@ -183,7 +205,8 @@ std::string CKvDataItem::GetOperatorName(const std::string& code, bool byCode, E
         default: break;
         }
         if (select && kvitem::ReadBool(para, kvitem::PostKey(para, *select), false))
-            userTable = kvitem::ReadString(para, kvitem::PostKey(para, *table), "");
-    }
-    return CKvDbUtil::S_GetOprName(dataset, code, byCode, kind, userTable);
+            t.userTable = kvitem::ReadString(para, kvitem::PostKey(para, *table), "");
+        return t;
+    });
+    return CKvDbUtil::S_GetOprName(tables.dataset, code, byCode, kind, tables.userTable);
 }

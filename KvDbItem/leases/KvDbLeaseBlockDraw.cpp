@@ -18,7 +18,6 @@
 #include "KvUtilGeo.h"
 
 #include <algorithm>
-#include <cstdint>
 
 using namespace kvitem;
 using kvfit::ItemKey;
@@ -90,27 +89,8 @@ BlockLook ReadLook(const CKvDataPara* para)
 // other settings, another post or user set, or the settings have changed.
 const BlockLook& Look(const CKvDataPara* para)
 {
-    struct Kept
-    {
-        bool read = false;
-        const CKvSettings* settings = nullptr;
-        std::uint64_t revision = 0;
-        std::string post, uset;
-        BlockLook look;
-    };
-    thread_local Kept kept;
-    const CKvSettings* settings = para->GetSettings();
-    const std::uint64_t revision = settings ? settings->GetRevision() : 0;
-    if (!kept.read || kept.settings != settings || kept.revision != revision || kept.post != para->GetStrPost() ||
-        kept.uset != para->GetStrUSet()) {
-        kept.look = ReadLook(para);
-        kept.settings = settings;
-        kept.revision = revision;
-        kept.post = para->GetStrPost();
-        kept.uset = para->GetStrUSet();
-        kept.read = true;
-    }
-    return kept.look;
+    thread_local KeptLook<BlockLook> kept;
+    return kept.Get(para, [para] { return ReadLook(para); });
 }
 
 } // namespace

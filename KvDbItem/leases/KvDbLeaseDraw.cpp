@@ -22,6 +22,35 @@ namespace {
 // Width and height, in map units, a drawn lease must exceed.
 constexpr double kSmallestLease = 5.0;
 
+// The layer settings of the drawing.
+struct LeaseLook
+{
+    std::optional<bool> allQualifiers;
+    bool regularBounds = false, inactiveDark = false, band = false, fill = false, postText = true;
+    int colour = 0, type = 0, width = 0, bandColour = 0;
+    double bandWidth = 0.0;
+};
+
+const LeaseLook& Look(const CKvDataPara* para)
+{
+    thread_local KeptLook<LeaseLook> kept;
+    return kept.Get(para, [para] {
+        LeaseLook look;
+        look.allQualifiers = Stored<bool>(para, PostKey(para, KVS_ALL_QUALIFIERS));
+        look.regularBounds = ReadBool(para, PostKey(para, KVS_REGULAR_LEASE_BOUNDS), false);
+        look.colour = ReadInt(para, PostKey(para, KVS_LEASE_BOUND_COLOR), 0);
+        look.type = ReadInt(para, PostKey(para, KVS_LEASE_BOUND_TYPE), 0);
+        look.width = ReadInt(para, PostKey(para, KVS_LEASE_BOUND_WIDTH), 0);
+        look.inactiveDark = ReadBool(para, PostKey(para, KVS_INACTIVE_LEASE_DARK_COLOR), false);
+        look.band = ReadBool(para, USetKey(para, KVS_COLOR_BAND), false);
+        look.bandWidth = ReadDouble(para, USetKey(para, KVS_COLOR_BAND_WIDTH), 0.0);
+        look.bandColour = ReadInt(para, USetKey(para, KVS_COLOR), 0);
+        look.fill = ReadBool(para, USetKey(para, KVS_LEASE_COLOR_FILL), false);
+        look.postText = ReadBool(para, USetKey(para, KVS_POST_TEXT), true);
+        return look;
+    });
+}
+
 } // namespace
 
 void CKvDbLeaseItem::V_AddToMap(CKvDataPara* para)
@@ -30,22 +59,22 @@ void CKvDbLeaseItem::V_AddToMap(CKvDataPara* para)
     if (!para)
         return;
     EnterBuild();
-    m_bAllQualifiers = ReadBool(para, PostKey(para, KVS_ALL_QUALIFIERS), m_bAllQualifiers);
+    m_bAllQualifiers = Look(para).allQualifiers.value_or(m_bAllQualifiers);
     if (!m_bPlotFlag)
         return;
     const bool preview = GetDataPara() && GetDataPara()->IsPreviewMap();
-    const bool regularBounds = ReadBool(para, PostKey(para, KVS_REGULAR_LEASE_BOUNDS), false) && !preview;
+    const LeaseLook& look = Look(para);
+    const bool regularBounds = look.regularBounds && !preview;
 
     std::vector<CKvDispPoint> vertices;
     if (m_vecXY.empty())
         ConvertVertices(vertices, para);
     else
         vertices = m_vecXY;
-    const int colour = ReadInt(para, PostKey(para, KVS_LEASE_BOUND_COLOR), 0);
-    const int type = ReadInt(para, PostKey(para, KVS_LEASE_BOUND_TYPE), 0);
-    const int width = ReadInt(para, PostKey(para, KVS_LEASE_BOUND_WIDTH), 0);
-    const bool inActive =
-        ReadBool(para, PostKey(para, KVS_INACTIVE_LEASE_DARK_COLOR), false) && IsInactiveLease();
+    const int colour = look.colour;
+    const int type = look.type;
+    const int width = look.width;
+    const bool inActive = look.inactiveDark && IsInactiveLease();
 
     auto* outline = new CKvDispPolygon(vertices);
     outline->SetID(V_GetItemId());
@@ -69,7 +98,7 @@ void CKvDbLeaseItem::V_AddToMap(CKvDataPara* para)
     }
     // The band replaces the visible outline.  Set before the hand-over: the
     // display map keeps an item as it was handed over.
-    const bool band = ReadBool(para, USetKey(para, KVS_COLOR_BAND), false);
+    const bool band = look.band;
     if (band) {
         outline->SetFill(false);
         outline->SetVisibility(false);
@@ -82,14 +111,14 @@ void CKvDbLeaseItem::V_AddToMap(CKvDataPara* para)
     if (FILE* posted = para->GetFilePostedItems())
         CKvMisc::FileDataOut(GetLeaseNum(), posted, nullptr);
 
+    // Read after the hand-over as the settings are then.
     if (band) {
-        const double bandWidth = ReadDouble(para, USetKey(para, KVS_COLOR_BAND_WIDTH), 0.0);
-        const int bandColour = ReadInt(para, USetKey(para, KVS_COLOR), 0);
-        Colorband(para, bandColour, bandWidth, C_CULT_LEASE_CLRBAND_TEXT);
+        const LeaseLook& now = Look(para);
+        Colorband(para, now.bandColour, now.bandWidth, C_CULT_LEASE_CLRBAND_TEXT);
     }
-    if (ReadBool(para, USetKey(para, KVS_LEASE_COLOR_FILL), false)) {
+    if (Look(para).fill) {
         auto* fill = new CKvDispPolygon(vertices);
-        const int fillColour = ReadInt(para, USetKey(para, KVS_COLOR), 0);
+        const int fillColour = Look(para).bandColour;
         if (inActive)
             fill->SetInActive(true);
         fill->SetID(V_GetItemId());
@@ -98,6 +127,6 @@ void CKvDbLeaseItem::V_AddToMap(CKvDataPara* para)
         fill->SetColor(fillColour, 0);
         AddDispItem(para, fill, C_CULT_LEASE_CLR_FILL, true);
     }
-    if (ReadBool(para, USetKey(para, KVS_POST_TEXT), true))
+    if (Look(para).postText)
         PostText(para, outline);
 }

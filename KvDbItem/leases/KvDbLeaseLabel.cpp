@@ -60,29 +60,94 @@ const FieldCulture kFieldCultures[] = {
     {&KVS_STATUS_DATE, C_CULT_LEASE_STAT_DT_TEXT},
 };
 
+// The keys of a label line that its text and look read, as the settings
+// hold them (each call applies its own default).
+struct LineKeys
+{
+    std::optional<double> height, offset; // text height, horizontal offset
+    std::optional<int> colour, weight;
+    std::optional<std::string> horz;      // column word
+    std::optional<bool> abbreviate;       // operator or status abbreviated
+};
+
+const LineKeys& Keys(const CKvDataPara* para, const std::string& line)
+{
+    thread_local KeptLooks<LineKeys> kept;
+    return kept.Get(para, line, [&] {
+        LineKeys keys;
+        keys.height = Stored<double>(para, ItemKey(para, line, KVS_TEXT_HEIGHT));
+        keys.colour = Stored<int>(para, ItemKey(para, line, KVS_TEXT_COLOR));
+        keys.weight = Stored<int>(para, ItemKey(para, line, KVS_TEXT_WEIGHT));
+        keys.horz = Stored<std::string>(para, ItemKey(para, line, KVS_LEASE_PROP_BLOCK_HOR_LOC));
+        keys.offset = Stored<double>(para, ItemKey(para, line, KVS_HORIZONTAL_OFFSET));
+        keys.abbreviate = Stored<bool>(para, ItemKey(para, line, KVS_ABBREVIATE_NAME));
+        return keys;
+    });
+}
+
+// The layer settings of the label texts.
+struct TextLook
+{
+    bool dark = false, scaled = false, detail = false;
+    int decimals = 0, bonusForm = 1;
+};
+
+const TextLook& Look(const CKvDataPara* para)
+{
+    thread_local KeptLook<TextLook> kept;
+    return kept.Get(para, [para] {
+        TextLook look;
+        look.dark = ReadBool(para, PostKey(para, KVS_INACTIVE_LEASE_DARK_COLOR), false);
+        look.scaled = ReadBool(para, PostKey(para, KVS_SCALE_TEXT), false);
+        look.detail = ReadBool(para, PostKey(para, KVS_DETAIL_TEXT), false);
+        look.decimals = ReadInt(para, PostKey(para, KVS_PERCENT_DECIMAL_PLACES), 0);
+        look.bonusForm = ReadInt(para, PostKey(para, KVS_LEASE_BONUS), 1);
+        return look;
+    });
+}
+
+// ReadBoolOrWrite of the bonus suffix: once the key is written (or found),
+// it reads the same while the settings stay the same.
+bool BonusSuffix(CKvDataPara* para)
+{
+    if (!para)
+        return true;
+    thread_local KeptLook<bool> kept;
+    return kept.Get(para, [para] { return ReadBoolOrWrite(para, PostKey(para, KVS_LEASES_BONUS_SUFFIX), true); });
+}
+
 } // namespace
 
 bool CKvDbLeaseItem::CheckOperatorAbbrOpt(std::string field)
 {
     const CKvDataPara* para = GetDataPara();
-    return ReadBool(para, ItemKey(para, field, KVS_ABBREVIATE_NAME), true);
+    if (!para)
+        return true;
+    return Keys(para, field).abbreviate.value_or(true);
 }
 
 bool CKvDbLeaseItem::GetOpSelection(std::string field)
 {
     const CKvDataPara* para = GetDataPara();
-    return ReadMovedBool(para, ItemKey(para, field, KVS_STANDARD_OPABBR), PostKey(para, KVS_LEASES_STANDARD_OPABBR),
-                         true);
+    if (!para)
+        return true;
+    // Once moved (or found), the key reads the same while the settings stay
+    // the same.
+    thread_local KeptLooks<bool> kept;
+    return kept.Get(para, field, [&] {
+        return ReadMovedBool(para, ItemKey(para, field, KVS_STANDARD_OPABBR),
+                             PostKey(para, KVS_LEASES_STANDARD_OPABBR), true);
+    });
 }
 
 std::string CKvDbLeaseItem::GetTextField(CKvDataPara* para, std::string field)
 {
-    const bool bonusSuffix = ReadBoolOrWrite(para, PostKey(para, KVS_LEASES_BONUS_SUFFIX), true);
+    const bool bonusSuffix = BonusSuffix(para);
     if (IsLNP(field)) {
         if (field == KVS_LESSEE_PERCENT)
             return std::string();
         // The widest lessee line of the lease.
-        const int decimals = ReadInt(para, PostKey(para, KVS_PERCENT_DECIMAL_PLACES), 0);
+        const int decimals = para ? Look(para).decimals : 0;
         const bool abbreviate = CheckOperatorAbbrOpt(field);
         std::string widest;
         const size_t owners = GetOwnerCodes().size();
@@ -94,7 +159,7 @@ std::string CKvDbLeaseItem::GetTextField(CKvDataPara* para, std::string field)
         return widest;
     }
     const bool preview = para && para->IsPreviewMap();
-    const bool detail = ReadBool(para, PostKey(para, KVS_DETAIL_TEXT), false);
+    const bool detail = para && Look(para).detail;
     // A date line: the prefix in detail, an empty line for a missing date.
     auto dated = [&](const std::string& prefix, const std::string& date) {
         if (preview || !detail)
@@ -115,7 +180,7 @@ std::string CKvDbLeaseItem::GetTextField(CKvDataPara* para, std::string field)
         const long long bid = kvfit::LeadingLong(GetBid());
         if (bid == 0)
             return "NO BID INFO";
-        const int form = ReadInt(para, PostKey(para, KVS_LEASE_BONUS), 1);
+        const int form = para ? Look(para).bonusForm : 1;
         if (form == 1)
             return GroupedDollars(bid);
         if (form == 2)
@@ -125,7 +190,7 @@ std::string CKvDbLeaseItem::GetTextField(CKvDataPara* para, std::string field)
     if (field == KVS_STATUS) {
         if (preview)
             return GetStatus();
-        const bool abbreviate = ReadBool(para, ItemKey(para, KVS_STATUS, KVS_ABBREVIATE_NAME), false);
+        const bool abbreviate = para && Keys(para, KVS_STATUS).abbreviate.value_or(false);
         if (GetStatus() == "NO INFO" && m_bAllQualifiers)
             return " ";
         return abbreviate ? CKvDbUtil::S_GetAbbrStatus(GetStatus()) : GetStatus();
@@ -173,7 +238,7 @@ CKvDispText* CKvDbLeaseItem::MakeLine(CKvDataPara* para, const LineLook& look, c
                                       const CKvDispPoint& point, int scale, double angle)
 {
     auto* text = new CKvDispText;
-    if (ReadBool(para, PostKey(para, KVS_INACTIVE_LEASE_DARK_COLOR), false) && IsInactiveLease())
+    if (para && Look(para).dark && IsInactiveLease())
         text->SetInActive(true);
     text->SetID(V_GetItemId());
     text->SetDegree(angle);
@@ -192,7 +257,7 @@ CKvDispText* CKvDbLeaseItem::MakeLine(CKvDataPara* para, const LineLook& look, c
     text->SetVertJustify('o');
     text->SetLabel(label);
     double height = ConvertToXY(para, look.height);
-    if (ReadBool(para, PostKey(para, KVS_SCALE_TEXT), false))
+    if (para && Look(para).scaled)
         height *= scale / 100.0;
     text->SetVertHeight(static_cast<float>(height));
     text->SetPoint(at);
@@ -203,11 +268,14 @@ void CKvDbLeaseItem::MakeTextString(CKvDataPara* para, std::string field, CKvDis
                                     int scale, double angle)
 {
     LineLook look;
-    look.height = ReadDouble(para, ItemKey(para, field, KVS_TEXT_HEIGHT), look.height);
-    look.colour = ReadInt(para, ItemKey(para, field, KVS_TEXT_COLOR), look.colour);
-    look.weight = ReadInt(para, ItemKey(para, field, KVS_TEXT_WEIGHT), look.weight);
-    look.horz = ReadString(para, ItemKey(para, field, KVS_LEASE_PROP_BLOCK_HOR_LOC), "");
-    look.offset = ReadDouble(para, ItemKey(para, field, KVS_HORIZONTAL_OFFSET), look.offset);
+    if (para) {
+        const LineKeys& keys = Keys(para, field);
+        look.height = keys.height.value_or(look.height);
+        look.colour = keys.colour.value_or(look.colour);
+        look.weight = keys.weight.value_or(look.weight);
+        look.horz = keys.horz.value_or("");
+        look.offset = keys.offset.value_or(look.offset);
+    }
     StoreTextItem(para, field, MakeLine(para, look, GetTextField(para, field), point, scale, angle));
 }
 

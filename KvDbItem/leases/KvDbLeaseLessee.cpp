@@ -32,16 +32,30 @@ std::string Numbered(int k)
     return KVS_LESSEE_PERCENT + std::to_string(k);
 }
 
+// k for the entry Numbered(k) (k from 1 to kMaxLesseeLines), 0 for the
+// group key itself, -1 for any other field.
+int LesseeNumber(const std::string& field)
+{
+    const std::string& group = KVS_LESSEE_PERCENT;
+    if (field.compare(0, group.size(), group) != 0)
+        return -1;
+    int k = 0;
+    for (size_t i = group.size(); i < field.size(); ++i) {
+        const char c = field[i];
+        if (c < '0' || c > '9' || (k == 0 && c == '0'))
+            return -1;
+        k = k * 10 + (c - '0');
+        if (k > kMaxLesseeLines)
+            return -1;
+    }
+    return k;
+}
+
 } // namespace
 
 bool CKvDbLeaseItem::IsLNP(const std::string& field) const
 {
-    if (field == KVS_LESSEE_PERCENT)
-        return true;
-    for (int k = 1; k <= kMaxLesseeLines; ++k)
-        if (field == Numbered(k))
-            return true;
-    return false;
+    return LesseeNumber(field) >= 0;
 }
 
 std::string CKvDbLeaseItem::LesseeLine(CKvDataPara* para, const std::string& field, size_t index, int decimals,
@@ -130,8 +144,6 @@ KVCulture CKvDbLeaseItem::GetLNPCulture(std::string& field)
         else if (!lastMade.empty())
             field = lastMade;
     }
-    for (int k = 1; k <= kMaxLesseeLines; ++k)
-        if (field == Numbered(k))
-            return static_cast<KVCulture>(C_CULT_LEASE_LNP1_TEXT + k - 1);
-    return C_CULT_ALPHA_TEXT;
+    const int k = LesseeNumber(field);
+    return k >= 1 ? static_cast<KVCulture>(C_CULT_LEASE_LNP1_TEXT + k - 1) : C_CULT_ALPHA_TEXT;
 }

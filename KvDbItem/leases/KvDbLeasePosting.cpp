@@ -18,13 +18,59 @@
 using namespace kvitem;
 using kvfit::ItemKey;
 
+namespace {
+
+// The keys of a label line that the posting reads, as the settings hold
+// them (each call applies its own default).
+struct LineKeys
+{
+    std::optional<std::string> horz, vert; // column and direction words
+    std::optional<double> height, gap;     // text height, vertical offset
+};
+
+const LineKeys& Keys(const CKvDataPara* para, const std::string& line)
+{
+    thread_local KeptLooks<LineKeys> kept;
+    return kept.Get(para, line, [&] {
+        LineKeys keys;
+        keys.horz = Stored<std::string>(para, ItemKey(para, line, KVS_LEASE_PROP_BLOCK_HOR_LOC));
+        keys.vert = Stored<std::string>(para, ItemKey(para, line, KVS_LEASE_PROP_BLOCK_VER_LOC));
+        keys.height = Stored<double>(para, ItemKey(para, line, KVS_TEXT_HEIGHT));
+        keys.gap = Stored<double>(para, ItemKey(para, line, KVS_VERTICAL_OFFSET));
+        return keys;
+    });
+}
+
+// The layer switches of the posting.
+struct PostingLook
+{
+    bool rotateState = true, scaled = false, special = false;
+    int lesseeLines = 0;
+};
+
+const PostingLook& Look(const CKvDataPara* para)
+{
+    thread_local KeptLook<PostingLook> kept;
+    return kept.Get(para, [para] {
+        PostingLook look;
+        look.rotateState = ReadBool(para, PostKey(para, KVS_ROTATE_STATE_LEASES_TEXT), true);
+        look.scaled = ReadBool(para, PostKey(para, KVS_SCALE_TEXT), false);
+        look.special = ReadBool(para, PostKey(para, KVS_POST_SPECIAL_LEASES), false);
+        look.lesseeLines = ReadInt(para, PostKey(para, KVS_NUM_OF_LESSEE_PERCENT), 0);
+        return look;
+    });
+}
+
+} // namespace
+
 CKvDispPoint* CKvDbLeaseItem::ColumnStart(CKvDataPara* para, const std::string& line, const std::string& direction,
                                           CKvDispPolygon* outline, double angle, CKvDispPoint& pen,
                                           std::string& vert)
 {
     pen = CKvDispPoint(0.0, 0.0, 0.0, true);
-    const std::string horz = ReadString(para, ItemKey(para, line, KVS_LEASE_PROP_BLOCK_HOR_LOC), KVS_CENTER);
-    vert = ReadString(para, ItemKey(para, line, KVS_LEASE_PROP_BLOCK_VER_LOC), direction);
+    const LineKeys& keys = Keys(para, line);
+    const std::string horz = keys.horz.value_or(KVS_CENTER);
+    vert = keys.vert.value_or(direction);
     if (vert != direction)
         return nullptr;
     const bool top = direction == KVS_TOP;
@@ -46,7 +92,7 @@ CKvDispPoint* CKvDbLeaseItem::ColumnStart(CKvDataPara* para, const std::string& 
 bool CKvDbLeaseItem::PostText(CKvDataPara* para, CKvDispPolygon* outline)
 {
     double angle = CKvDbUtil::S_GetAngle(GetAreacode());
-    if (ReadBool(para, PostKey(para, KVS_ROTATE_STATE_LEASES_TEXT), true))
+    if (Look(para).rotateState)
         angle += GetStateLeaseTextAngle(GetDataPara(), GetAreacode(), GetBlock(), GetExtension());
 
     // The vertices are formatted only when debug lines are written.
@@ -59,13 +105,13 @@ bool CKvDbLeaseItem::PostText(CKvDataPara* para, CKvDispPolygon* outline)
 
     int scale = 100;
     CalculateTextBlock(para);
-    if (ReadBool(para, PostKey(para, KVS_SCALE_TEXT), false))
+    if (Look(para).scaled)
         scale = CalculateScale(para, outline, angle);
     else if (!CheckFit(para, outline, angle))
         return false;
 
     const std::string status = GetStatus();
-    if (ReadBool(para, PostKey(para, KVS_POST_SPECIAL_LEASES), false) &&
+    if (Look(para).special &&
         (status == "NO INFO" || status == "NBL" || status == "DEFERRED")) {
         MakeSpecialLeaseText(para, angle, outline);
         return true;
@@ -76,7 +122,7 @@ bool CKvDbLeaseItem::PostText(CKvDataPara* para, CKvDispPolygon* outline)
     bool topDown = false, bottomUp = false;
     const std::vector<std::string> lines = kvfit::ChosenLines(para);
     for (const std::string& line : lines) {
-        const std::string vert = ReadString(para, ItemKey(para, line, KVS_LEASE_PROP_BLOCK_VER_LOC), KVS_TOP);
+        const std::string vert = Keys(para, line).vert.value_or(KVS_TOP);
         if (vert == KVS_TOP)
             topDown = true;
         else if (vert == KVS_BOTTOM)
@@ -116,11 +162,13 @@ bool CKvDbLeaseItem::PostTextTopDown(CKvDataPara* para, CKvDispPolygon* outline,
         const bool lesseeLine = IsLNP(line);
         double h = 0.2, g = 0.1;
         if (lesseeLine) {
-            h = ReadDouble(para, ItemKey(para, KVS_LESSEE_PERCENT, KVS_TEXT_HEIGHT), h);
-            g = ReadDouble(para, ItemKey(para, KVS_LESSEE_PERCENT, KVS_VERTICAL_OFFSET), g);
+            const LineKeys& group = Keys(para, KVS_LESSEE_PERCENT);
+            h = group.height.value_or(h);
+            g = group.gap.value_or(g);
         }
-        h = ReadDouble(para, ItemKey(para, line, KVS_TEXT_HEIGHT), h);
-        g = ReadDouble(para, ItemKey(para, line, KVS_VERTICAL_OFFSET), g);
+        const LineKeys& keys = Keys(para, line);
+        h = keys.height.value_or(h);
+        g = keys.gap.value_or(g);
         const double half = ConvertToXY(para, h * 0.5) * s;
         const double gap = i > 0 ? ConvertToXY(para, g) * s : m_bBlockTooSmall ? 0.0 : ConvertToXY(para, g);
         if (lesseeLine) {
@@ -150,15 +198,16 @@ bool CKvDbLeaseItem::PostTextBottomUp(CKvDataPara* para, CKvDispPolygon* outline
 {
     const double s = scale * 0.01;
     const std::vector<std::string> lines = kvfit::ChosenLines(para);
-    int counter = ReadInt(para, PostKey(para, KVS_NUM_OF_LESSEE_PERCENT), 0);
+    int counter = Look(para).lesseeLines;
     for (size_t i = lines.size(); i-- > 0;) {
         const std::string& line = lines[i];
         std::string vert;
         CKvDispPoint* cache = ColumnStart(para, line, KVS_BOTTOM, outline, angle, start, vert);
         if (start.GetX() == 0.0 || start.GetY() == 0.0)
             continue;
-        const double h = ReadDouble(para, ItemKey(para, line, KVS_TEXT_HEIGHT), 0.2);
-        const double g = ReadDouble(para, ItemKey(para, line, KVS_VERTICAL_OFFSET), 0.1);
+        const LineKeys& keys = Keys(para, line);
+        const double h = keys.height.value_or(0.2);
+        const double g = keys.gap.value_or(0.1);
         const double half = ConvertToXY(para, h * 0.5) * s;
         const double gap =
             i + 1 < lines.size() ? ConvertToXY(para, g) * s : m_bBlockTooSmall ? 0.0 : ConvertToXY(para, g);

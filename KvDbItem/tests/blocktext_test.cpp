@@ -198,6 +198,46 @@ TEST(LeasePosting, ColumnsStartAtTheirOwnCorners)
     EXPECT_EQ(itemtest::Labels(n.Draw(L_LEASES)), "G1");
 }
 
+// A posting reads the line keys again when the settings were changed, the
+// para names another post, or another store, since the last posting.
+TEST(LeasePosting, APostingFollowsTheSettingsChangedSinceTheLastOne)
+{
+    UnitMap m;
+    CKvSettings other;
+    for (CKvSettings* store : {&m.settings, &other}) {
+        store->SetVecString("Post#1\\CHOSEN_LIST_ITEMS", {"LEASE_ID"});
+        store->SetVecString("Post#2\\CHOSEN_LIST_ITEMS", {"LEASE_ID"});
+        store->SetString("Post#1\\LEASE_ID\\LEASE_PROP_BLOCK_HOR_LOC", "LEFT");
+        store->SetString("Post#2\\LEASE_ID\\LEASE_PROP_BLOCK_HOR_LOC", "CENTER");
+    }
+    other.SetString("Post#1\\LEASE_ID\\LEASE_PROP_BLOCK_HOR_LOC", "RIGHT");
+    other.SetDouble("Post#1\\LEASE_ID\\TEXT_HEIGHT", 0.4);
+    CKvDispPolygon outline(Rectangle(100, 100, 1100, 600));
+    // The point of the text of a new lease's posting.
+    auto post = [&](double x, double y) {
+        std::unique_ptr<LeaseProbe> lease = Lease(m, Rectangle(100, 100, 1100, 600));
+        CKvDispPoint pen;
+        lease->PostTextTopDown(&m.para, &outline, 0.0, pen, 100);
+        const std::vector<Drawn> drawn = m.Draw(L_LEASES); // the newest first
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_NEAR(drawn.front().record.points[0].GetX(), x, 1e-9);
+        EXPECT_NEAR(drawn.front().record.points[0].GetY(), y, 1e-9);
+    };
+    post(100.01, 600 - 0.1 - 0.1);
+    m.settings.SetString(m.Key("LEASE_ID\\LEASE_PROP_BLOCK_HOR_LOC"), "RIGHT");
+    post(1099.99, 600 - 0.1 - 0.1);
+    m.settings.SetDouble(m.Key("LEASE_ID\\TEXT_HEIGHT"), 0.4);
+    post(1099.99, 600 - 0.1 - 0.2);
+    m.para.SetStrPost("Post#2");
+    post(600.0, 600 - 0.1 - 0.1);
+    m.para.SetStrPost("Post#1");
+    m.settings.Delete(m.Key("LEASE_ID\\TEXT_HEIGHT"));
+    post(1099.99, 600 - 0.1 - 0.1);
+    m.para.SetSettings(&other);
+    post(1099.99, 600 - 0.1 - 0.2);
+    m.para.SetSettings(&m.settings);
+}
+
 TEST(LeasePosting, LesseeLinesTopDownFromTheSingleEntry)
 {
     UnitMap m;

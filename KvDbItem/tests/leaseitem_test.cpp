@@ -393,7 +393,9 @@ TEST(LeaseLessee, LesseeKeys)
     LeaseProbe lease;
     for (const char* key : {"LESSEE_&_PERCENT", "LESSEE_&_PERCENT1", "LESSEE_&_PERCENT10", "LESSEE_&_PERCENT5"})
         EXPECT_TRUE(lease.IsLNP(key)) << key;
-    for (const char* key : {"LESSEE_&_PERCENT11", "lessee_&_percent1", "LESSEE_&_PERCENT0", "LESSEE", ""})
+    for (const char* key : {"LESSEE_&_PERCENT11", "lessee_&_percent1", "LESSEE_&_PERCENT0", "LESSEE", "",
+                            "LESSEE_&_PERCENT01", "LESSEE_&_PERCENT100", "LESSEE_&_PERCENT1 ", "LESSEE_&_PERCENT-1",
+                            "LESSEE_&_PERCENT+1", "LESSEE_&_PERCEN", "XLESSEE_&_PERCENT1"})
         EXPECT_FALSE(lease.IsLNP(key)) << key;
 }
 

@@ -57,11 +57,21 @@ struct DirSettings
         subLayer = PostKey(para, KVS_MUL_WELLDIR);
     }
 
-    bool showDir, showStraight, plotText, surfaceCentre, bottomCentre, clip, inactiveColour, plotNeg;
-    int minOffset, lineWidth, lineType, depthType, interval, distFromLoc;
-    double textHeight; // paper inches
+    DirSettings() = default;
+
+    bool showDir = false, showStraight = false, plotText = true, surfaceCentre = true, bottomCentre = true,
+         clip = true, inactiveColour = false, plotNeg = false;
+    int minOffset = 0, lineWidth = 0, lineType = 0, depthType = 0, interval = 1000, distFromLoc = 500;
+    double textHeight = 0.05; // paper inches
     std::string subLayer;
 };
+
+// The settings of the para, read once for the paras of the same stamp.
+const DirSettings& Settings(const CKvDataPara* para)
+{
+    thread_local kvitem::KeptLook<DirSettings> kept;
+    return kept.Get(para, [para] { return DirSettings(para); });
+}
 
 // Thousands of depth units with one decimal, trailing zeros and point cut.
 std::string DepthLabel(double depth)
@@ -87,7 +97,7 @@ void CKvDbDirectionalItem::V_AddToMap(CKvDataPara* para)
     SetDataPara(para);
     if (!para)
         return;
-    const DirSettings s(para);
+    const DirSettings s = Settings(para);
     if (!s.showDir && !s.showStraight) {
         para->SetItemSt(CKvDataPara::KV_ITEMST_NO_ALPHA);
         return;
@@ -130,7 +140,7 @@ CKvDispPoint CKvDbDirectionalItem::Get400ftOffsetPt(const CKvDispPoint& from, co
 
 void CKvDbDirectionalItem::AddDirLine(std::vector<CKvDispPoint> path, CKvDataPara* para)
 {
-    const DirSettings s(para);
+    const DirSettings s = Settings(para);
     const std::vector<double>& tvd = *GetVecTVD();
     auto depthAt = [&](size_t i) { return i < tvd.size() ? -tvd[i] : 0.0; };
     const bool inactive = s.inactiveColour && CKvDbWellItem::S_IsInactiveWell(GetWellType());
@@ -186,7 +196,7 @@ void CKvDbDirectionalItem::AddDirLine(std::vector<CKvDispPoint> path, CKvDataPar
 
 void CKvDbDirectionalItem::SurfBottOffset(std::vector<CKvDispPoint>& path)
 {
-    const DirSettings s(GetDataPara());
+    const DirSettings s = Settings(GetDataPara());
     if (!s.surfaceCentre) {
         size_t first = 0;
         while (first < path.size() && DistanceBetweenSurfBott(GetSurfacePointXY(), path[first]) <= kCentreDistance)
@@ -234,7 +244,7 @@ CKvDispPoint* CKvDbDirectionalItem::GetStationPoint(double from, double to, int 
 
 CKvDispPoint* CKvDbDirectionalItem::GetDepthTextLocOffset(const std::vector<CKvDispPoint>& path)
 {
-    const DirSettings s(GetDataPara());
+    const DirSettings s = Settings(GetDataPara());
     const double h = ConvertToXY(GetDataPara(), s.textHeight);
     double theta = 0.0;
     if (!path.empty()) {
@@ -256,7 +266,7 @@ CKvDispPoint* CKvDbDirectionalItem::GetDepthTextLocOffset(const std::vector<CKvD
 void CKvDbDirectionalItem::AddTextAndSymbols(std::vector<CKvDispPoint> path)
 {
     CKvDataPara* para = GetDataPara();
-    const DirSettings s(para);
+    const DirSettings s = Settings(para);
     // A depth interval of 0 or less marks no stations.
     if (!s.showDir || s.interval <= 0)
         return;

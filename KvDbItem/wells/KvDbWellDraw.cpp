@@ -60,6 +60,13 @@ int SpecialSymbol(const CKvDataPara* para)
     return ReadInt(para, PostKey(para, KVS_ADV_SPECIAL_SYM), 0);
 }
 
+// Whether the layer replaces the named symbols by the special one.
+bool ReplacesSymbols(const CKvDataPara* para)
+{
+    thread_local KeptLook<bool> kept;
+    return kept.Get(para, [para] { return ReadBool(para, PostKey(para, KVS_ADV_REPLACE_STD_SYM), false); });
+}
+
 bool InMap(CKvDataPara* para, CKvDispSymbols& symbol)
 {
     CKvDispMapClipper* clipper = para->GetDispMap() ? para->GetDispMap()->GetScissors() : nullptr;
@@ -95,8 +102,13 @@ void CKvDbWellItem::V_AddToMap(CKvDataPara* para)
         m_statStrArea = area;
         S_ClearVecSurface();
     }
-    const std::string group = PostKey(para, KVS_OPERATOR_NAME) + "\\";
-    m_bStandardOpAbbr = ReadMovedBool(para, group + KVS_STANDARD_OPABBR, PostKey(para, KVS_WELLS_STANDARD_OPABBR), false);
+    // Once moved (or found), the key reads the same while the settings stay
+    // the same.
+    thread_local KeptLook<bool> standard;
+    m_bStandardOpAbbr = standard.Get(para, [para] {
+        const std::string group = PostKey(para, KVS_OPERATOR_NAME) + "\\";
+        return ReadMovedBool(para, group + KVS_STANDARD_OPABBR, PostKey(para, KVS_WELLS_STANDARD_OPABBR), false);
+    });
     StoreWellItem(para);
     AddWellTexts();
     BuildSubItem(para);
@@ -121,7 +133,7 @@ void CKvDbWellItem::BuildSubItem(CKvDataPara* para)
 bool CKvDbWellItem::BottomInMap(CKvDataPara* para, const CKvDispPoint& at)
 {
     std::unique_ptr<CKvDispSymbols> probe(
-        ReadBool(para, PostKey(para, KVS_ADV_REPLACE_STD_SYM), false)
+        ReplacesSymbols(para)
             ? new CKvDispSymbols(at, SpecialSymbol(para))
             : new CKvDispSymbols(CKvDispPoint(m_ptBottXY.GetX(), m_ptBottXY.GetY(), m_ptBottXY.GetZ(), true), "SURF"));
     return InMap(para, *probe);

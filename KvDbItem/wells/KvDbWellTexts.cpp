@@ -43,6 +43,61 @@ int CodeNumber(const std::string& code)
     return std::atoi(code.c_str());
 }
 
+// The settings of one label item's texts.
+struct ItemLook
+{
+    char horz = 'r', vert = 'b';
+    int weight = kDefaultWeight;
+    double height = kDefaultTextHeight; // paper inches
+};
+
+const ItemLook& LookOf(const CKvDataPara* para, const std::string& item)
+{
+    thread_local KeptLooks<ItemLook> kept;
+    return kept.Get(para, item, [&] {
+        const std::string itemKey = PostKey(para, item) + "\\";
+        ItemLook look;
+        look.horz = HorzJust(ReadString(para, itemKey + KVS_TEX_HJUST, ""), true);
+        look.vert = VertJust(ReadString(para, itemKey + KVS_TEX_VJUST, ""), true);
+        look.weight = ReadInt(para, itemKey + KVS_TEXT_WEIGHT, kDefaultWeight);
+        look.height = ReadDouble(para, itemKey + KVS_TEX_TEXTHT, kDefaultTextHeight);
+        return look;
+    });
+}
+
+// The layer settings of the well texts.
+struct TextsLook
+{
+    bool clip = true, inactiveOwnColour = false, tvdDepthType = true, plotNeg = false;
+    int colour = kDefaultColour, inactiveColour = 0;
+    std::vector<std::string> chosen;
+};
+
+const TextsLook& Look(const CKvDataPara* para)
+{
+    thread_local KeptLook<TextsLook> kept;
+    return kept.Get(para, [para] {
+        TextsLook look;
+        look.clip = ReadBool(para, PostKey(para, KVS_ADV_CLIP_WELLS), true);
+        look.inactiveOwnColour = ReadBool(para, PostKey(para, KVS_POST_INACTIVEWELL_DIFF_COLOR), false);
+        look.tvdDepthType = ReadBool(para, PostKey(para, KVS_ADV_TVD_DEPTH_TYPE), true);
+        look.plotNeg = ReadBool(para, PostKey(para, KVS_ADV_PLOT_NEG), false);
+        look.colour = ReadInt(para, USetKey(para, KVS_COLOR), kDefaultColour);
+        look.inactiveColour = ReadInt(para, USetKey(para, KVS_INACTIVE_WELL_COLOR), 0);
+        look.chosen = ReadList(para, PostKey(para, KVS_CHOSEN_LIST_ITEMS));
+        return look;
+    });
+}
+
+// A read that writes its default back (or moves an older key): once done,
+// it reads the same while the settings stay the same.
+template <typename Read>
+bool KeptWrite(const CKvDataPara* para, const std::string& name, Read&& read)
+{
+    thread_local KeptLooks<bool> kept;
+    return kept.Get(para, name, read);
+}
+
 } // namespace
 
 void CKvDbWellItem::AddTextToMap(CKvDataPara* para, KVCulture culture, const std::string& item, CKvDispPoint anchor,
@@ -52,23 +107,22 @@ void CKvDbWellItem::AddTextToMap(CKvDataPara* para, KVCulture culture, const std
     const CKvDispPoint offset = GetOffsetPoint(item);
     const CKvDispPoint point(anchor.GetX() + offset.GetX(), anchor.GetY() + offset.GetY(),
                              anchor.GetZ() + offset.GetZ(), true);
-    const bool clipFlag = clip ? ReadBool(para, PostKey(para, KVS_ADV_CLIP_WELLS), true) : false;
-    const std::string itemKey = PostKey(para, item) + "\\";
+    const TextsLook& layer = Look(para);
+    const bool clipFlag = clip ? layer.clip : false;
+    const ItemLook& look = LookOf(para, item);
     auto* text = new CKvDispText;
     text->SetID(wellId.empty() ? m_strWellID : wellId);
-    text->SetHorzJustify(HorzJust(ReadString(para, itemKey + KVS_TEX_HJUST, ""), true));
-    text->SetVertJustify(VertJust(ReadString(para, itemKey + KVS_TEX_VJUST, ""), true));
+    text->SetHorzJustify(look.horz);
+    text->SetVertJustify(look.vert);
     text->SetLabel(label);
     text->SetDegree(CKvDbUtil::S_GetAngle(m_strBottAreacode));
-    text->SetColor(para->IsPreviewMap() ? kPreviewColour : ReadInt(para, USetKey(para, KVS_COLOR), kDefaultColour),
-                   0);
-    text->SetLineWidth(static_cast<unsigned char>(ReadInt(para, itemKey + KVS_TEXT_WEIGHT, kDefaultWeight)), 0);
+    text->SetColor(para->IsPreviewMap() ? kPreviewColour : layer.colour, 0);
+    text->SetLineWidth(static_cast<unsigned char>(look.weight), 0);
     text->SetPoint(point);
-    text->SetVertHeight(
-        static_cast<float>(ConvertToXY(para, ReadDouble(para, itemKey + KVS_TEX_TEXTHT, kDefaultTextHeight))));
-    const std::string type = wellType.empty() ? m_strWellType : wellType;
-    if (S_IsInactiveWell(type) && ReadBool(para, PostKey(para, KVS_POST_INACTIVEWELL_DIFF_COLOR), false))
-        text->SetColor(ReadInt(para, USetKey(para, KVS_INACTIVE_WELL_COLOR), 0), 0);
+    text->SetVertHeight(static_cast<float>(ConvertToXY(para, look.height)));
+    const std::string& type = wellType.empty() ? m_strWellType : wellType;
+    if (S_IsInactiveWell(type) && layer.inactiveOwnColour)
+        text->SetColor(layer.inactiveColour, 0);
     AddDispItem(para, text, culture, clipFlag);
 }
 
@@ -88,7 +142,10 @@ void CKvDbWellItem::AddWellTexts()
         AddTextToMap(para, culture, item, anchor, label, "", "", false);
     };
     auto suffix = [&](const char* text) {
-        return ReadBoolOrWrite(para, PostKey(para, KVS_WELL_MD_TVD_SUFFIX), true) ? std::string(text) : std::string();
+        const bool wanted = KeptWrite(para, KVS_WELL_MD_TVD_SUFFIX, [para] {
+            return ReadBoolOrWrite(para, PostKey(para, KVS_WELL_MD_TVD_SUFFIX), true);
+        });
+        return wanted ? std::string(text) : std::string();
     };
     // The drilling depth posted in place of a zero MD or TVD.
     auto drilling = [&](const std::string& switchKey, std::string& text) {
@@ -98,7 +155,8 @@ void CKvDbWellItem::AddWellTexts()
         return true;
     };
 
-    for (const std::string& item : ReadList(para, PostKey(para, KVS_CHOSEN_LIST_ITEMS))) {
+    const std::vector<std::string> chosen = Look(para).chosen;
+    for (const std::string& item : chosen) {
         if (item == KVS_LAST_DRILLING_RECORD) {
             if (!m_strLastDR.empty())
                 post(C_CULT_WELL_LAST_DRILLREC_TEXT, item, m_strLastDR);
@@ -108,7 +166,10 @@ void CKvDbWellItem::AddWellTexts()
             if (preview)
                 post(C_CULT_WELL_LAST_MW_TEXT, item, "LAST MUD WEIGHT");
         } else if (item == KVS_WELL_NUMBER) {
-            const bool prefix = ReadBoolOrWrite(para, PostKey(para, KVS_WELL_NUMBER + "\\" + KVS_ABE_PREFIX), false);
+            const std::string prefixKey = KVS_WELL_NUMBER + "\\" + KVS_ABE_PREFIX;
+            const bool prefix = KeptWrite(para, prefixKey, [&] {
+                return ReadBoolOrWrite(para, PostKey(para, prefixKey), false);
+            });
             std::string text = m_strWellNum;
             if (prefix)
                 text = GetBottAreaname(true) + m_strBottBlock + m_strBottBext + "#" + m_strWellNum;
@@ -122,9 +183,9 @@ void CKvDbWellItem::AddWellTexts()
                 post(C_CULT_WELL_MD_TEXT, item, "WELL MD");
         } else if (item == KVS_TRUE_VERT_DEPTH) {
             double tvd = m_dTVD;
-            if (!ReadBool(para, PostKey(para, KVS_ADV_TVD_DEPTH_TYPE), true)) {
+            if (!Look(para).tvdDepthType) {
                 tvd = m_dTVD - m_dDE;
-                if (ReadBool(para, PostKey(para, KVS_ADV_PLOT_NEG), false))
+                if (Look(para).plotNeg)
                     tvd = -tvd;
             }
             const std::string printed = Depth(tvd);
@@ -175,9 +236,11 @@ void CKvDbWellItem::AddOCSOpNameText(int kind, CKvDbWellItem* surfaceWell, CKvDb
         ocsAllowed = CKvDataPara::LeOCSNameSet.count(valueWell->m_strOCSNum) == 0;
         operatorAllowed = CKvDataPara::LeOpCodeSet.count(CodeNumber(valueWell->m_strOpCode)) == 0;
     }
-    const std::vector<std::string> chosen = ReadList(para, PostKey(para, KVS_CHOSEN_LIST_ITEMS));
-    const std::string group_ = PostKey(para, KVS_OPERATOR_NAME) + "\\";
-    const bool abbreviate = ReadMovedBool(para, group_ + KVS_ABBREVIATE_OP, group_ + KVS_TEX_TEXTABBR, true);
+    const std::vector<std::string> chosen = Look(para).chosen;
+    const bool abbreviate = KeptWrite(para, KVS_OPERATOR_NAME + "\\" + KVS_ABBREVIATE_OP, [para] {
+        const std::string group = PostKey(para, KVS_OPERATOR_NAME) + "\\";
+        return ReadMovedBool(para, group + KVS_ABBREVIATE_OP, group + KVS_TEX_TEXTABBR, true);
+    });
     const E_KV_OPRNAME nameKind = !abbreviate        ? KV_OPRNAME_OTHER_KEY
                                   : m_bStandardOpAbbr ? KV_OPRNAME_MAP
                                                       : KV_OPRNAME_SHORT;
