@@ -89,6 +89,34 @@ void Decode(const unsigned char* in, double& value)
     std::memcpy(&value, &bits, sizeof value);
 }
 
+// A value that lies whole in what stdio holds in the stream's buffer is
+// copied from it directly, as getc_unlocked takes one byte: a record's many
+// small values then cost no call into the library each.
+size_t ReadStream(void* buffer, size_t size, FILE* file)
+{
+#ifdef __GLIBC__
+    if (static_cast<size_t>(file->_IO_read_end - file->_IO_read_ptr) >= size) {
+        std::memcpy(buffer, file->_IO_read_ptr, size);
+        file->_IO_read_ptr += size;
+        return size;
+    }
+#endif
+    return ::fread_unlocked(buffer, 1, size, file);
+}
+
+// The same for writing, as putc_unlocked puts one byte.
+size_t WriteStream(const void* buffer, size_t size, FILE* file)
+{
+#ifdef __GLIBC__
+    if (static_cast<size_t>(file->_IO_write_end - file->_IO_write_ptr) >= size) {
+        std::memcpy(file->_IO_write_ptr, buffer, size);
+        file->_IO_write_ptr += size;
+        return size;
+    }
+#endif
+    return ::fwrite_unlocked(buffer, 1, size, file);
+}
+
 } // namespace
 
 FILE* CKvDataItem::SelectStream(CKvDataPara* para, int index)
@@ -117,7 +145,7 @@ bool CKvDataItem::SleepItem(CKvDataPara* para, int index)
 bool CKvDataItem::WakeItem(CKvDataPara* para, int index)
 {
     FILE* file = SelectStream(para, index);
-    if (!file || std::feof(file))
+    if (!file || ::feof_unlocked(file))
         return false;
     m_bReadFailed = false;
     const bool read = V_Wake(nullptr, std::string());
@@ -131,13 +159,13 @@ long CKvDataItem::DataTell() const
 
 void CKvDataItem::DataSeek(long position)
 {
-    if (m_pDataFile && position >= 0 && !std::feof(m_pDataFile))
+    if (m_pDataFile && position >= 0 && !::feof_unlocked(m_pDataFile))
         std::fseek(m_pDataFile, position, SEEK_SET);
 }
 
 bool CKvDataItem::DataAtEnd() const
 {
-    return !m_pDataFile || std::feof(m_pDataFile);
+    return !m_pDataFile || ::feof_unlocked(m_pDataFile);
 }
 
 bool CKvDataItem::DataCountFits(int count, size_t bytesEach)
@@ -200,7 +228,7 @@ void CKvDataItem::WriteBytes(const void* buffer, size_t size)
     if (size == 0 || m_eWriteState != WRITE_OK)
         return;
     // the record file is the item's alone: no stream lock per field
-    if (!m_pDataFile || ::fwrite_unlocked(buffer, 1, size, m_pDataFile) != size)
+    if (!m_pDataFile || WriteStream(buffer, size, m_pDataFile) != size)
         m_eWriteState = WRITE_FAILED;
 }
 
@@ -313,7 +341,7 @@ bool CKvDataItem::ReadBytes(void* buffer, size_t size)
         return false;
     if (size == 0)
         return true;
-    if (!m_pDataFile || ::fread_unlocked(buffer, 1, size, m_pDataFile) != size) {
+    if (!m_pDataFile || ReadStream(buffer, size, m_pDataFile) != size) {
         m_bReadFailed = true;
         return false;
     }
@@ -390,7 +418,7 @@ template <class T> void CKvDataItem::ReadBlock(std::vector<T>& values, int count
     while (left > 0) {
         const size_t elements = std::min(left, kBlockElements);
         block.resize(elements * width);
-        const size_t got = m_pDataFile ? std::fread(block.data(), 1, block.size(), m_pDataFile) : 0;
+        const size_t got = m_pDataFile ? ReadStream(block.data(), block.size(), m_pDataFile) : 0;
         for (size_t i = 0; i + width <= got; i += width) {
             T value{};
             Decode(&block[i], value);
