@@ -10,6 +10,7 @@
 #include "kvfs.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -240,34 +241,19 @@ bool CKvDbUSetData::AddItem(CKvDataItem* item)
     if (!m_bOpenWrite && !OpenFile(true))
         return false;
     const std::string id = item->GetItemID();
-    // The entries the id had, to put back when the write fails.
-    const auto previous = m_offsets.find(id);
-    const bool had = previous != m_offsets.end();
-    const long before = had ? previous->second : 0;
-    long subBefore[kSubFiles] = {0, 0, 0, 0};
-
-    const long offset = std::ftell(m_pFile);
-    m_offsets[id] = offset;
-    std::string log = "write ID = " + id + " offset = " + std::to_string(offset) + "\n";
-    for (int k = 0; IsWells() && k < kSubFiles; ++k) {
-        if (had)
-            subBefore[k] = m_subOffsets[k][id];
-        const long subOffset = std::ftell(m_pSubFiles[k]);
-        m_subOffsets[k][id] = subOffset;
-        log += "write00" + std::to_string(k + 1) + " ID = " + id + " offset = " + std::to_string(subOffset) + "\n";
-    }
-    CKvLog::Output(log, KVLOG_DEBUG, false);
+    const auto [entry, added] = m_offsets.try_emplace(id);
+    // The offsets the id had, to put back when the write fails.
+    const Entry before = entry->second;
+    entry->second.offset = std::ftell(m_pFile);
+    for (int k = 0; IsWells() && k < kSubFiles; ++k)
+        entry->second.subOffsets[k] = std::ftell(m_pSubFiles[k]);
+    CKvLog::Output(OffsetsLine("write", id, entry->second), KVLOG_DEBUG, false);
 
     if (!item->SleepItem(m_pStreams, -1)) {
-        if (had) {
-            m_offsets[id] = before;
-            for (int k = 0; IsWells() && k < kSubFiles; ++k)
-                m_subOffsets[k][id] = subBefore[k];
-        } else {
-            m_offsets.erase(id);
-            for (int k = 0; IsWells() && k < kSubFiles; ++k)
-                m_subOffsets[k].erase(id);
-        }
+        if (added)
+            m_offsets.erase(entry);
+        else
+            entry->second = before;
         Fail("The item " + id + " could not be written to the layer's spill file.");
         return false;
     }
@@ -283,17 +269,13 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
     if (!m_bOpenRead && !OpenFile(false))
         return nullptr;
     while (m_cursor != m_offsets.end()) {
-        const std::string id = m_cursor->first;
-        const long offset = m_cursor->second;
+        const std::string& id = m_cursor->first;
+        const Entry& entry = m_cursor->second;
         ++m_cursor;
-        bool placed = kvfs::SeekTo(m_pFile, offset);
-        std::string log = "read ID = " + id + " offset = " + std::to_string(offset) + "\n";
-        for (int k = 0; IsWells() && k < kSubFiles; ++k) {
-            const long subOffset = m_subOffsets[k][id];
-            placed = kvfs::SeekTo(m_pSubFiles[k], subOffset) && placed;
-            log += "read00" + std::to_string(k + 1) + " ID = " + id + " offset = " + std::to_string(subOffset) + "\n";
-        }
-        CKvLog::Output(log, KVLOG_DEBUG, false);
+        bool placed = kvfs::SeekTo(m_pFile, entry.offset);
+        for (int k = 0; IsWells() && k < kSubFiles; ++k)
+            placed = kvfs::SeekTo(m_pSubFiles[k], entry.subOffsets[k]) && placed;
+        CKvLog::Output(OffsetsLine("read", id, entry), KVLOG_DEBUG, false);
         CKvProjectInfo* project = m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr;
         CKvDataItem* item = placed ? CKvDataItem::S_MakeNewItem(m_eLayer, project) : nullptr;
         if (!item && placed) {
@@ -310,6 +292,24 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
         Fail("The item " + id + " could not be read back from the layer's spill file.");
     }
     return nullptr;
+}
+
+std::string CKvDbUSetData::OffsetsLine(const char* verb, const std::string& id, const Entry& entry) const
+{
+    // "<verb> ID = <id> offset = <n>", and for wells "<verb>00<k> ..." of each sub file.
+    std::string line;
+    line.reserve((IsWells() ? 1 + kSubFiles : 1) * (id.size() + 40));
+    const auto add = [&](const char* suffix, long offset) {
+        char number[24];
+        const auto end = std::to_chars(number, number + sizeof number, offset).ptr;
+        line.append(verb).append(suffix).append(" ID = ").append(id).append(" offset = ").append(number, end);
+        line += '\n';
+    };
+    add("", entry.offset);
+    static const char* const kSuffixes[kSubFiles] = {"001", "002", "003", "004"};
+    for (int k = 0; IsWells() && k < kSubFiles; ++k)
+        add(kSuffixes[k], entry.subOffsets[k]);
+    return line;
 }
 
 void CKvDbUSetData::Sleep(E_Layer, const std::string&)

@@ -73,8 +73,15 @@ protected:
     CKvDataPara* m_pStreams = nullptr; // while files are open: the streams of the items
 
 private:
-    using Offsets = std::map<std::string, long>;
     static constexpr int kSubFiles = 4;
+    // Where an item's records begin: in the main file and, for wells, in
+    // each sub-item file.
+    struct Entry
+    {
+        long offset = 0;
+        long subOffsets[kSubFiles] = {0, 0, 0, 0};
+    };
+    using Offsets = std::map<std::string, Entry>;
 
     bool OpenFile(bool write);
     void CloseFile();
@@ -84,6 +91,8 @@ private:
     std::vector<std::string> FileExtensions() const;
     void RemoveFiles();
     void Fail(const std::string& message);
+    // The debug log line of an item's offsets.
+    std::string OffsetsLine(const char* verb, const std::string& id, const Entry& entry) const;
 
     bool m_bNewQuery = false;
     E_Layer m_eLayer = L_NO_LAYER;
@@ -94,7 +103,6 @@ private:
     std::unique_ptr<char[]> m_pCopies[1 + kSubFiles]; // the files' bytes that reading streams read
     Offsets m_offsets;
     Offsets::const_iterator m_cursor;
-    Offsets m_subOffsets[kSubFiles];
     bool m_bOpenWrite = false;
     bool m_bOpenRead = false;
     CKvDbLayerData* m_pLayerData = nullptr;

@@ -162,6 +162,54 @@ TEST_F(ItemStore, WellsKeepTheirSubItemsInFourFiles)
     }
 }
 
+// The test log lets debug lines through: each item written or read back is
+// one line of its offsets, a well's with those of its four sub-item files.
+TEST_F(ItemStore, EachItemWrittenOrReadIsADebugLineOfItsOffsets)
+{
+    UseLayer(L_WELLS);
+    CKvDbLayerData store(L_WELLS);
+    const char* const extensions[] = {".dat", ".001", ".002", ".003", ".004"};
+    std::vector<std::uintmax_t> ends; // of the files after the first well
+    for (const char* id : {"177090001000", "177090002000"}) {
+        auto well = std::make_unique<CKvDbWellItem>();
+        well->SetItemID(id);
+        well->SetWellID(id);
+        auto* dir = new CKvDbDirectionalItem(CKvDispPoint(29, -91, 0, true), CKvDispPoint(29, -91, 0, true));
+        dir->SetItemID(id);
+        dir->AddMD(0);
+        well->AddSubItem(dir, L_WELL_DIRECTIONALS);
+        auto* log = new CKvDbWLogItem;
+        log->SetItemID(id);
+        log->AddCurName("GR");
+        well->AddSubItem(log, L_WELL_LOGS);
+        ASSERT_TRUE(store.AddItem(1, 0, well.get(), &m_settings));
+        store.Hibernate(&m_settings, 99, 99);
+        for (const char* ext : extensions) {
+            if (ends.size() < std::size(extensions))
+                ends.push_back(fs::file_size(WorkFolder() / "Temp" / (std::string("WEPost#1USET#0") + ext)));
+        }
+    }
+    ASSERT_EQ(ReadBack(store, 1, 0).size(), 2u);
+    const auto lines = [](const std::string& verb, const std::string& id, const std::vector<std::uintmax_t>& at) {
+        std::string text = verb + " ID = " + id + " offset = " + std::to_string(at[0]) + "\n";
+        for (std::size_t k = 1; k < at.size(); ++k)
+            text += verb + "00" + std::to_string(k) + " ID = " + id + " offset = " + std::to_string(at[k]) + "\n";
+        return text;
+    };
+    for (const char* verb : {"write", "read"}) {
+        EXPECT_TRUE(Logged(lines(verb, "177090001000", std::vector<std::uintmax_t>(5, 0)))) << verb;
+        EXPECT_TRUE(Logged(lines(verb, "177090002000", ends))) << verb;
+    }
+
+    UseLayer(L_APDS);
+    CKvDbLayerData permits(L_APDS);
+    ASSERT_TRUE(permits.AddItem(1, 0, Permit("A"), &m_settings));
+    EXPECT_EQ(ReadBack(permits, 1, 0).size(), 1u);
+    EXPECT_TRUE(Logged("write ID = A offset = 0\n"));
+    EXPECT_TRUE(Logged("read ID = A offset = 0\n"));
+    EXPECT_FALSE(Logged("write001 ID = A "));
+}
+
 TEST_F(ItemStore, RecordsMadeBySetHasDataAreEmpty)
 {
     CKvDbLayerData store(L_APDS);
