@@ -22,9 +22,11 @@
 
 #include "KvLayerInfo.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -137,11 +139,18 @@ public:
     void SetLayerData(CKvDbLayerData* store) { m_pLayerData = store; }
 
 private:
+    // The user sets of the post's USET_LIST in its order (none for an entry
+    // that names no user set), worked out once per state of the settings.
+    const std::vector<std::optional<int>>& USetOrder(CKvSettings* settings) const;
+
     std::map<int, std::unique_ptr<CKvDbUSetData>> m_usets;
     bool m_bNewQuery = false;
     E_Layer m_eLayer;
     int m_nPost;
     CKvDbLayerData* m_pLayerData = nullptr;
+    mutable const CKvSettings* m_pOrderSettings = nullptr; // the store m_order was read from
+    mutable std::uint64_t m_nOrderRevision = 0;             // and its revision then
+    mutable std::vector<std::optional<int>> m_order;
 };
 
 class CKvDbLayerData

@@ -210,6 +210,29 @@ TEST_F(ItemStore, EachItemWrittenOrReadIsADebugLineOfItsOffsets)
     EXPECT_FALSE(Logged("write001 ID = A "));
 }
 
+// The list is read again whenever the settings change; only an entry that is
+// exactly a user set's name ranks that user set.
+TEST_F(ItemStore, TheUserSetListIsReadAgainWhenItChanges)
+{
+    CKvDbLayerData store(L_APDS);
+    Set(kPost + "\\USET_LIST", std::vector<std::string>{"USET#1", "USET#0"});
+    ASSERT_TRUE(store.AddItem(1, 1, Permit("A"), &m_settings));
+    CKvDbAPDItem* refused = Permit("A");
+    EXPECT_FALSE(store.AddItem(1, 0, refused, &m_settings));
+    delete refused;
+
+    Set(kPost + "\\USET_LIST", std::vector<std::string>{"USET#0", "USET#1"});
+    EXPECT_TRUE(store.AddItem(1, 0, Permit("A"), &m_settings));
+
+    // "USET#01" is no name of user set 1, which ranks after user set 0.
+    Set(kPost + "\\USET_LIST", std::vector<std::string>{"USET#01", "USET#0", "USET#1"});
+    CKvDbAPDItem* later = Permit("B");
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("B"), &m_settings));
+    EXPECT_FALSE(store.AddItem(1, 1, later, &m_settings));
+    delete later;
+    EXPECT_EQ(store.GetUSetSize(1, 1), 1);
+}
+
 TEST_F(ItemStore, RecordsMadeBySetHasDataAreEmpty)
 {
     CKvDbLayerData store(L_APDS);
