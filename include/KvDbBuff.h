@@ -20,8 +20,8 @@
 #include "KvDbLayerData.h"
 
 #include <cstdio>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 class CKvDataItem;
 
@@ -66,8 +66,7 @@ private:
     std::string m_strFolder;
     std::string m_strTableDate;
     std::string m_strDataset;
-    std::map<std::string, long> m_index;
-    std::map<std::string, long>::const_iterator m_lastHit;
+    std::unordered_map<std::string, long> m_index; // key, offset of the record
     FILE* m_pDataFile = nullptr;
     FILE* m_pIndexFile = nullptr;
     bool m_bChecked = false;
