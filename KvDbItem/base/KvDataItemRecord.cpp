@@ -91,11 +91,13 @@ void Decode(const unsigned char* in, double& value)
 
 // A value that lies whole in what stdio holds in the stream's buffer is
 // copied from it directly, as getc_unlocked takes one byte: a record's many
-// small values then cost no call into the library each.
+// small values then cost no call into the library each.  (An end before the
+// position, as a line-buffered stream keeps it, holds nothing.)
 size_t ReadStream(void* buffer, size_t size, FILE* file)
 {
 #ifdef __GLIBC__
-    if (static_cast<size_t>(file->_IO_read_end - file->_IO_read_ptr) >= size) {
+    if (file->_IO_read_ptr < file->_IO_read_end &&
+        static_cast<size_t>(file->_IO_read_end - file->_IO_read_ptr) >= size) {
         std::memcpy(buffer, file->_IO_read_ptr, size);
         file->_IO_read_ptr += size;
         return size;
@@ -108,7 +110,8 @@ size_t ReadStream(void* buffer, size_t size, FILE* file)
 size_t WriteStream(const void* buffer, size_t size, FILE* file)
 {
 #ifdef __GLIBC__
-    if (static_cast<size_t>(file->_IO_write_end - file->_IO_write_ptr) >= size) {
+    if (file->_IO_write_ptr < file->_IO_write_end &&
+        static_cast<size_t>(file->_IO_write_end - file->_IO_write_ptr) >= size) {
         std::memcpy(file->_IO_write_ptr, buffer, size);
         file->_IO_write_ptr += size;
         return size;
