@@ -89,6 +89,27 @@ void Decode(const unsigned char* in, double& value)
     std::memcpy(&value, &bits, sizeof value);
 }
 
+// The bytes of a list put together or taken apart: on the stack while few.
+class Block
+{
+public:
+    explicit Block(size_t size) : m_size(size)
+    {
+        if (size > sizeof m_stack)
+            m_heap.resize(size);
+    }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    unsigned char* data() { return m_heap.empty() ? m_stack : m_heap.data(); }
+    unsigned char& operator[](size_t i) { return data()[i]; }
+    size_t size() const { return m_size; }
+
+private:
+    unsigned char m_stack[1024];
+    std::vector<unsigned char> m_heap;
+    size_t m_size;
+};
+
 // A value that lies whole in what stdio holds in the stream's buffer is
 // copied from it directly, as getc_unlocked takes one byte: a record's many
 // small values then cost no call into the library each.  (An end before the
@@ -281,7 +302,7 @@ void CKvDataItem::DataOut(const CKvDispPoint& value)
 void CKvDataItem::DataOut(const std::vector<int>& values)
 {
     DataOut(static_cast<int>(values.size()));
-    std::vector<unsigned char> block(values.size() * 4);
+    Block block(values.size() * 4);
     for (size_t i = 0; i < values.size(); ++i)
         Encode(&block[i * 4], values[i]);
     WriteBytes(block.data(), block.size());
@@ -301,7 +322,7 @@ void CKvDataItem::DataOut(const std::vector<bool>& values)
 
 void CKvDataItem::DataOutEach(const std::vector<double>& values)
 {
-    std::vector<unsigned char> block(values.size() * 8);
+    Block block(values.size() * 8);
     for (size_t i = 0; i < values.size(); ++i)
         Encode(&block[i * 8], values[i]);
     WriteBytes(block.data(), block.size());
@@ -309,17 +330,16 @@ void CKvDataItem::DataOutEach(const std::vector<double>& values)
 
 void CKvDataItem::DataOutEach(const std::vector<bool>& values)
 {
-    std::vector<unsigned char> bytes;
-    bytes.reserve(values.size());
-    for (bool value : values)
-        bytes.push_back(value ? 1 : 0);
+    Block bytes(values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        bytes[i] = values[i] ? 1 : 0;
     WriteBytes(bytes.data(), bytes.size());
 }
 
 void CKvDataItem::DataOutVertices(const std::vector<CKvDispPoint>& points)
 {
     const size_t n = points.size();
-    std::vector<unsigned char> block(n * kVertexBytes);
+    Block block(n * kVertexBytes);
     for (size_t i = 0; i < n; ++i) {
         Encode(&block[i * 8], points[i].GetX());
         Encode(&block[(n + i) * 8], points[i].GetY());
@@ -416,11 +436,10 @@ template <class T> void CKvDataItem::ReadBlock(std::vector<T>& values, int count
     // A list the file cannot give whole is left as it was.
     const size_t before = values.size();
     values.reserve(before + std::min(static_cast<size_t>(count), kBlockElements));
-    std::vector<unsigned char> block;
     size_t left = static_cast<size_t>(count);
     while (left > 0) {
         const size_t elements = std::min(left, kBlockElements);
-        block.resize(elements * width);
+        Block block(elements * width);
         const size_t got = m_pDataFile ? ReadStream(block.data(), block.size(), m_pDataFile) : 0;
         for (size_t i = 0; i + width <= got; i += width) {
             T value{};
@@ -459,12 +478,12 @@ void CKvDataItem::DataInEach(std::vector<bool>& values, int count)
 {
     if (!DataCountFits(count, 1) || count == 0)
         return;
-    std::vector<unsigned char> bytes(static_cast<size_t>(count));
+    Block bytes(static_cast<size_t>(count));
     if (!ReadBytes(bytes.data(), bytes.size()))
         return;
     values.reserve(values.size() + bytes.size());
-    for (unsigned char byte : bytes)
-        values.push_back(byte != 0);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        values.push_back(bytes[i] != 0);
 }
 
 void CKvDataItem::DataInVertices(std::vector<CKvDispPoint>& points, int count)
@@ -473,7 +492,7 @@ void CKvDataItem::DataInVertices(std::vector<CKvDispPoint>& points, int count)
     if (!DataCountFits(count, kVertexBytes) || count == 0)
         return;
     const size_t n = static_cast<size_t>(count);
-    std::vector<unsigned char> block(n * kVertexBytes);
+    Block block(n * kVertexBytes);
     if (!ReadBytes(block.data(), block.size()))
         return;
     points.reserve(n);

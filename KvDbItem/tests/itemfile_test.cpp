@@ -20,7 +20,9 @@ class FileProbe : public CKvDataItem
 public:
     using CKvDataItem::DataIn;
     using CKvDataItem::DataInEach;
+    using CKvDataItem::DataInVertices;
     using CKvDataItem::DataOut;
+    using CKvDataItem::DataOutVertices;
     using CKvDataItem::DataRewind;
     using CKvDataItem::DataSeek;
     using CKvDataItem::DataTell;
@@ -391,9 +393,17 @@ TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
         bool b = false;
         CKvDispPoint point;
         std::vector<double> list;
+        std::vector<CKvDispPoint> vertices;
     };
-    const auto sleep = [](int n) {
-        return [n](FileProbe& p) {
+    // The second record's vertex block is larger than a kilobyte.
+    const auto vertices = [](int n) {
+        std::vector<CKvDispPoint> points;
+        for (int k = 0; k < (n == 2 ? 60 : n); ++k)
+            points.emplace_back(28.0 + k, -90.0 - n, 0.5 * k, k % 3 != 0);
+        return points;
+    };
+    const auto sleep = [&](int n) {
+        return [n, &vertices](FileProbe& p) {
             p.DataOut(-7 * n);
             p.DataOut(std::string("EUGENE ISLAND ") + std::to_string(n));
             p.DataOut(0.125 * n);
@@ -401,6 +411,9 @@ TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
             p.DataOut(std::string(300 + n, static_cast<char>('a' + n)));
             p.DataOut(CKvDispPoint(-91.25, 28.5 + n, -1200.0, false));
             p.DataOut(std::vector<double>(static_cast<std::size_t>(n), 2.5));
+            const std::vector<CKvDispPoint> points = vertices(n);
+            p.DataOut(static_cast<int>(points.size()));
+            p.DataOutVertices(points);
         };
     };
     const auto wake = [](Values& v) {
@@ -412,9 +425,12 @@ TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
             p.DataIn(v.text);
             p.DataIn(v.point);
             p.DataIn(v.list);
+            int count = 0;
+            p.DataIn(count);
+            p.DataInVertices(v.vertices, count);
         };
     };
-    const auto expect = [](const Values& v, int n) {
+    const auto expect = [&](const Values& v, int n) {
         EXPECT_EQ(v.i, -7 * n);
         EXPECT_EQ(v.name, "EUGENE ISLAND " + std::to_string(n));
         EXPECT_EQ(v.d, 0.125 * n);
@@ -422,6 +438,14 @@ TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
         EXPECT_EQ(v.text, std::string(300 + n, static_cast<char>('a' + n)));
         EXPECT_EQ(v.point.GetY(), 28.5 + n);
         EXPECT_EQ(v.list, std::vector<double>(static_cast<std::size_t>(n), 2.5));
+        const std::vector<CKvDispPoint> points = vertices(n);
+        ASSERT_EQ(v.vertices.size(), points.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            EXPECT_EQ(v.vertices[k].GetX(), points[k].GetX());
+            EXPECT_EQ(v.vertices[k].GetY(), points[k].GetY());
+            EXPECT_EQ(v.vertices[k].GetZ(), points[k].GetZ());
+            EXPECT_EQ(v.vertices[k].GetDown(), points[k].GetDown());
+        }
     };
     constexpr int kRecords = 3;
     std::string reference;
