@@ -141,6 +141,25 @@ size_t WriteStream(const void* buffer, size_t size, FILE* file)
     return ::fwrite_unlocked(buffer, 1, size, file);
 }
 
+// A value of N bytes read whole; nothing more is read of a record once a
+// read failed.  (ReadBytes for a fixed size, which the copy then takes.)
+template <size_t N> bool ReadWhole(FILE* file, bool& failed, unsigned char (&bytes)[N])
+{
+    if (failed)
+        return false;
+    if (!file || ReadStream(bytes, N, file) != N) {
+        failed = true;
+        return false;
+    }
+    return true;
+}
+
+// A value of N bytes written whole.
+template <size_t N> bool WriteWhole(FILE* file, const unsigned char (&bytes)[N])
+{
+    return file && WriteStream(bytes, N, file) == N;
+}
+
 } // namespace
 
 FILE* CKvDataItem::SelectStream(CKvDataPara* para, int index)
@@ -260,20 +279,23 @@ void CKvDataItem::DataOut(const int& value)
 {
     unsigned char bytes[4];
     Encode(bytes, value);
-    WriteBytes(bytes, sizeof bytes);
+    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pDataFile, bytes))
+        m_eWriteState = WRITE_FAILED;
 }
 
 void CKvDataItem::DataOut(const double& value)
 {
     unsigned char bytes[8];
     Encode(bytes, value);
-    WriteBytes(bytes, sizeof bytes);
+    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pDataFile, bytes))
+        m_eWriteState = WRITE_FAILED;
 }
 
 void CKvDataItem::DataOut(const bool& value)
 {
-    const unsigned char byte = value ? 1 : 0;
-    WriteBytes(&byte, 1);
+    const unsigned char bytes[1] = {static_cast<unsigned char>(value ? 1 : 0)};
+    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pDataFile, bytes))
+        m_eWriteState = WRITE_FAILED;
 }
 
 void CKvDataItem::DataOut(const std::string& value)
@@ -375,7 +397,7 @@ void CKvDataItem::DataIn(int& value)
 {
     value = 0;
     unsigned char bytes[4];
-    if (ReadBytes(bytes, sizeof bytes))
+    if (ReadWhole(m_pDataFile, m_bReadFailed, bytes))
         Decode(bytes, value);
 }
 
@@ -383,14 +405,14 @@ void CKvDataItem::DataIn(double& value)
 {
     value = 0.0;
     unsigned char bytes[8];
-    if (ReadBytes(bytes, sizeof bytes))
+    if (ReadWhole(m_pDataFile, m_bReadFailed, bytes))
         Decode(bytes, value);
 }
 
 void CKvDataItem::DataIn(bool& value)
 {
-    unsigned char byte = 0;
-    value = ReadBytes(&byte, 1) && byte != 0;
+    unsigned char bytes[1] = {0};
+    value = ReadWhole(m_pDataFile, m_bReadFailed, bytes) && bytes[0] != 0;
 }
 
 void CKvDataItem::DataIn(std::string& value)
