@@ -9,9 +9,11 @@
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace
@@ -66,11 +68,11 @@ bool CKvDbLayerData::S_DataFolder(CKvProjectInfo* project, std::string& folder, 
 }
 
 CKvDbUSetData::CKvDbUSetData(E_Layer layer, int post, int uset)
-    : m_eLayer(layer), m_nPost(post), m_nUSet(uset), m_cursor(m_offsets.end())
+    : m_eLayer(layer), m_nPost(post), m_nUSet(uset), m_cursor(m_offsets.end()), m_lastAdded(m_offsets.end())
 {
 }
 
-CKvDbUSetData::CKvDbUSetData() : m_cursor(m_offsets.end()) {}
+CKvDbUSetData::CKvDbUSetData() : m_cursor(m_offsets.end()), m_lastAdded(m_offsets.end()) {}
 
 CKvDbUSetData::~CKvDbUSetData()
 {
@@ -241,7 +243,12 @@ bool CKvDbUSetData::AddItem(CKvDataItem* item)
     if (!m_bOpenWrite && !OpenFile(true))
         return false;
     const std::string id = item->GetItemID();
-    const auto [entry, added] = m_offsets.try_emplace(id);
+    // Ids mostly come in runs of ascending order: each is tried first just
+    // after the one before.
+    const std::size_t size = m_offsets.size();
+    const auto entry =
+        m_offsets.try_emplace(m_lastAdded == m_offsets.end() ? m_lastAdded : std::next(m_lastAdded), id);
+    const bool added = m_offsets.size() != size;
     // The offsets the id had, to put back when the write fails.
     const Entry before = entry->second;
     entry->second.offset = std::ftell(m_pFile);
@@ -257,6 +264,7 @@ bool CKvDbUSetData::AddItem(CKvDataItem* item)
         Fail("The item " + id + " could not be written to the layer's spill file.");
         return false;
     }
+    m_lastAdded = entry;
     if (!IsWells())
         delete item;
     return true;
@@ -297,18 +305,25 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
 std::string CKvDbUSetData::OffsetsLine(const char* verb, const std::string& id, const Entry& entry) const
 {
     // "<verb> ID = <id> offset = <n>", and for wells "<verb>00<k> ..." of each sub file.
-    std::string line;
-    line.reserve((IsWells() ? 1 + kSubFiles : 1) * (id.size() + 40));
-    const auto add = [&](const char* suffix, long offset) {
-        char number[24];
-        const auto end = std::to_chars(number, number + sizeof number, offset).ptr;
-        line.append(verb).append(suffix).append(" ID = ").append(id).append(" offset = ").append(number, end);
-        line += '\n';
-    };
-    add("", entry.offset);
     static const char* const kSuffixes[kSubFiles] = {"001", "002", "003", "004"};
-    for (int k = 0; IsWells() && k < kSubFiles; ++k)
-        add(kSuffixes[k], entry.subOffsets[k]);
+    constexpr std::string_view kId = " ID = ", kOffset = " offset = ";
+    constexpr std::size_t kNumber = 20; // digits of a long, and its sign
+    const std::string_view word(verb);
+    const int lines = IsWells() ? 1 + kSubFiles : 1;
+    std::string line(lines * (word.size() + 3 + kId.size() + id.size() + kOffset.size() + kNumber + 1), '\0');
+    char* out = line.data();
+    const auto put = [&out](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
+    for (int k = 0; k < lines; ++k) {
+        put(word);
+        if (k > 0)
+            put(kSuffixes[k - 1]);
+        put(kId);
+        put(id);
+        put(kOffset);
+        out = std::to_chars(out, out + kNumber, k == 0 ? entry.offset : entry.subOffsets[k - 1]).ptr;
+        *out++ = '\n';
+    }
+    line.resize(static_cast<std::size_t>(out - line.data()));
     return line;
 }
 

@@ -105,6 +105,7 @@ private:
     std::unique_ptr<char[]> m_pCopies[1 + kSubFiles]; // the files' bytes that reading streams read
     Offsets m_offsets;
     Offsets::const_iterator m_cursor;
+    Offsets::iterator m_lastAdded; // the entry of the item written last
     bool m_bOpenWrite = false;
     bool m_bOpenRead = false;
     CKvDbLayerData* m_pLayerData = nullptr;

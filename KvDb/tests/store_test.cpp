@@ -86,6 +86,24 @@ TEST_F(ItemStore, ItemsGoToTheSpillFileAndComeBackInIdOrder)
 }
 
 // USET_LIST of post 1 is USET#1, USET#0: user set 1 ranks first.
+// Runs of ascending ids, ids before the first and after the last, and an id
+// filed again: read back in id order, once each, the later record winning.
+TEST_F(ItemStore, IdsFiledInAnyOrderComeBackInIdOrderOnceEach)
+{
+    // The first user set of the list takes an id it holds again.
+    Set(kPost + "\\USET_LIST", std::vector<std::string>{"USET#0"});
+    CKvDbLayerData store(L_APDS);
+    const char* const filing[] = {"B2", "B3", "A1", "A2", "C1", "A3", "B3", "A0", "D1", "B1"};
+    for (std::size_t k = 0; k < std::size(filing); ++k)
+        ASSERT_TRUE(store.AddItem(1, 0, Permit(filing[k], "NAME" + std::to_string(k)), &m_settings));
+    const auto items = ReadBack(store, 1, 0);
+    ASSERT_EQ(Ids(items), (std::vector<std::string>{"A0", "A1", "A2", "A3", "B1", "B2", "B3", "C1", "D1"}));
+    const auto* again = dynamic_cast<const CKvDbAPDItem*>(items[6].get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetWellName(), "NAME6");
+    EXPECT_EQ(store.GetUSetSize(1, 0), 9);
+}
+
 TEST_F(ItemStore, DuplicatesAreRefusedByUserSetPriority)
 {
     struct Case {
