@@ -110,20 +110,29 @@ private:
     size_t m_size;
 };
 
-// A value that lies whole in what stdio holds in the stream's buffer is
-// copied from it directly, as getc_unlocked takes one byte: a record's many
-// small values then cost no call into the library each.  (An end before the
-// position, as a line-buffered stream keeps it, holds nothing.)
-size_t ReadStream(void* buffer, size_t size, FILE* file)
+// Bytes that lie whole in what stdio holds in the stream's buffer are taken
+// from it directly, as getc_unlocked takes one: a record's many small values
+// then cost no call into the library each.  Null when they do not (an end
+// before the position, as a line-buffered stream keeps it, holds nothing).
+const char* TakeBuffered(FILE* file, size_t size)
 {
 #ifdef __GLIBC__
     if (file->_IO_read_ptr < file->_IO_read_end &&
         static_cast<size_t>(file->_IO_read_end - file->_IO_read_ptr) >= size) {
-        std::memcpy(buffer, file->_IO_read_ptr, size);
+        const char* bytes = file->_IO_read_ptr;
         file->_IO_read_ptr += size;
-        return size;
+        return bytes;
     }
 #endif
+    return nullptr;
+}
+
+size_t ReadStream(void* buffer, size_t size, FILE* file)
+{
+    if (const char* bytes = TakeBuffered(file, size)) {
+        std::memcpy(buffer, bytes, size);
+        return size;
+    }
     return ::fread_unlocked(buffer, 1, size, file);
 }
 
@@ -428,7 +437,15 @@ void CKvDataItem::DataIn(std::string& value)
         m_bReadFailed = true;
         return;
     }
-    value.resize(static_cast<size_t>(length));
+    // The text ends at its first zero byte, if any.
+    const size_t size = static_cast<size_t>(length);
+    const char* bytes = m_bReadFailed || !m_pDataFile ? nullptr : TakeBuffered(m_pDataFile, size);
+    if (bytes) {
+        const void* zero = std::memchr(bytes, 0, size);
+        value.assign(bytes, zero ? static_cast<const char*>(zero) - bytes : size);
+        return;
+    }
+    value.resize(size);
     if (!ReadBytes(value.data(), value.size())) {
         value.clear();
         return;

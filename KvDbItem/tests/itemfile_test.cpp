@@ -388,7 +388,7 @@ TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
     struct Values
     {
         int i = 0;
-        std::string name, text;
+        std::string name, text, cut;
         double d = 0;
         bool b = false;
         CKvDispPoint point;
@@ -409,6 +409,7 @@ TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
             p.DataOut(0.125 * n);
             p.DataOut(n % 2 == 1);
             p.DataOut(std::string(300 + n, static_cast<char>('a' + n)));
+            p.DataOut(std::string("CUT\0AFTER", 9));
             p.DataOut(CKvDispPoint(-91.25, 28.5 + n, -1200.0, false));
             p.DataOut(std::vector<double>(static_cast<std::size_t>(n), 2.5));
             const std::vector<CKvDispPoint> points = vertices(n);
@@ -423,6 +424,7 @@ TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
             p.DataIn(v.d);
             p.DataIn(v.b);
             p.DataIn(v.text);
+            p.DataIn(v.cut);
             p.DataIn(v.point);
             p.DataIn(v.list);
             int count = 0;
@@ -436,6 +438,7 @@ TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
         EXPECT_EQ(v.d, 0.125 * n);
         EXPECT_EQ(v.b, n % 2 == 1);
         EXPECT_EQ(v.text, std::string(300 + n, static_cast<char>('a' + n)));
+        EXPECT_EQ(v.cut, "CUT"); // a text ends at its first zero byte
         EXPECT_EQ(v.point.GetY(), 28.5 + n);
         EXPECT_EQ(v.list, std::vector<double>(static_cast<std::size_t>(n), 2.5));
         const std::vector<CKvDispPoint> points = vertices(n);
