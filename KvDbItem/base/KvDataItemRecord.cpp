@@ -114,17 +114,24 @@ private:
 // from it directly, as getc_unlocked takes one: a record's many small values
 // then cost no call into the library each.  Null when they do not (an end
 // before the position, as a line-buffered stream keeps it, holds nothing).
-const char* TakeBuffered(FILE* file, size_t size)
+const char* PeekBuffered(FILE* file, size_t size)
 {
 #ifdef __GLIBC__
     if (file->_IO_read_ptr < file->_IO_read_end &&
-        static_cast<size_t>(file->_IO_read_end - file->_IO_read_ptr) >= size) {
-        const char* bytes = file->_IO_read_ptr;
-        file->_IO_read_ptr += size;
-        return bytes;
-    }
+        static_cast<size_t>(file->_IO_read_end - file->_IO_read_ptr) >= size)
+        return file->_IO_read_ptr;
 #endif
     return nullptr;
+}
+
+const char* TakeBuffered(FILE* file, size_t size)
+{
+    const char* bytes = PeekBuffered(file, size);
+#ifdef __GLIBC__
+    if (bytes)
+        file->_IO_read_ptr += size;
+#endif
+    return bytes;
 }
 
 size_t ReadStream(void* buffer, size_t size, FILE* file)
@@ -262,6 +269,25 @@ void CKvDataItem::DataRewind(int n)
 
 bool CKvDataItem::WakeItemId()
 {
+    // An id that lies whole in the stream's buffer is looked at before it is
+    // taken: an empty one is left where it is, as the seek back below leaves it.
+    const char* bytes = m_bReadFailed || !m_pDataFile || ::feof_unlocked(m_pDataFile)
+                            ? nullptr
+                            : PeekBuffered(m_pDataFile, 4);
+    int length = -1;
+    if (bytes)
+        Decode(reinterpret_cast<const unsigned char*>(bytes), length);
+    const size_t record = 4 + static_cast<size_t>(length);
+    if (length >= 0 && length <= MAX_RECORD_STRING && (bytes = PeekBuffered(m_pDataFile, record))) {
+        const char* text = bytes + 4;
+        const void* zero = std::memchr(text, 0, record - 4);
+        const size_t size = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text) : record - 4;
+        if (size == 0)
+            return false;
+        m_strDbID.assign(text, size);
+        TakeBuffered(m_pDataFile, record);
+        return true;
+    }
     const long before = DataTell();
     std::string id;
     DataIn(id);
@@ -269,7 +295,7 @@ bool CKvDataItem::WakeItemId()
         DataSeek(before);
         return false;
     }
-    m_strDbID = id;
+    m_strDbID = std::move(id);
     return true;
 }
 

@@ -26,6 +26,7 @@ public:
     using CKvDataItem::DataRewind;
     using CKvDataItem::DataSeek;
     using CKvDataItem::DataTell;
+    using CKvDataItem::WakeItemId;
 
     std::function<void(FileProbe&)> sleep, wake;
 
@@ -514,6 +515,50 @@ TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
         EXPECT_TRUE(back.WakeItem(&para, 0));
         expect(again, 2);
         EXPECT_EQ(std::ftell(file), starts[2]);
+        std::fclose(file);
+    }
+}
+
+// An empty id ends the items and is left where it is; a whole one is taken,
+// up to its first zero byte.  Also where the id lies in the stream's buffer.
+TEST(ItemFileBuffers, AnEmptyIdIsLeftWhereItIsAndAnIdIsTaken)
+{
+    const std::string bytes = Str("") + Str(std::string("\0X", 2)) + Str(std::string("W1\0Z", 4)) + Str("W22");
+    struct Case
+    {
+        long at;
+        bool taken;
+        std::string id;
+        long after;
+    };
+    const Case cases[] = {{0, false, "", 0}, {4, false, "", 4}, {10, true, "W1", 18}, {18, true, "W22", 25}};
+    for (const std::size_t size : {std::size_t(0), std::size_t(3), std::size_t(64)}) {
+        std::vector<char> buffer(size + 1);
+        FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::setvbuf(file, size ? buffer.data() : nullptr, size ? _IOFBF : _IONBF, size);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fflush(file);
+        CKvDataPara para;
+        para.SetStreamObject(file, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(size) + " at " + std::to_string(c.at));
+            std::fseek(file, c.at, SEEK_SET);
+            std::fgetc(file); // the buffer filled from the id on
+            std::fseek(file, c.at, SEEK_SET);
+            FileProbe p;
+            p.SetItemID("before");
+            bool taken = !c.taken;
+            long after = -1;
+            p.wake = [&](FileProbe& q) {
+                taken = q.WakeItemId();
+                after = q.DataTell();
+            };
+            EXPECT_TRUE(p.WakeItem(&para, 0));
+            EXPECT_EQ(taken, c.taken);
+            EXPECT_EQ(p.GetItemID(), c.taken ? c.id : "before");
+            EXPECT_EQ(after, c.after);
+        }
         std::fclose(file);
     }
 }
