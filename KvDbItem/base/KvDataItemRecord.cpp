@@ -114,7 +114,7 @@ private:
 // from it directly, as getc_unlocked takes one: a record's many small values
 // then cost no call into the library each.  Null when they do not (an end
 // before the position, as a line-buffered stream keeps it, holds nothing).
-const char* PeekBuffered(FILE* file, size_t size)
+inline const char* PeekBuffered(FILE* file, size_t size)
 {
 #ifdef __GLIBC__
     if (file->_IO_read_ptr < file->_IO_read_end &&
@@ -124,7 +124,7 @@ const char* PeekBuffered(FILE* file, size_t size)
     return nullptr;
 }
 
-const char* TakeBuffered(FILE* file, size_t size)
+inline const char* TakeBuffered(FILE* file, size_t size)
 {
     const char* bytes = PeekBuffered(file, size);
 #ifdef __GLIBC__
@@ -134,7 +134,7 @@ const char* TakeBuffered(FILE* file, size_t size)
     return bytes;
 }
 
-size_t ReadStream(void* buffer, size_t size, FILE* file)
+inline size_t ReadStream(void* buffer, size_t size, FILE* file)
 {
     if (const char* bytes = TakeBuffered(file, size)) {
         std::memcpy(buffer, bytes, size);
@@ -463,15 +463,7 @@ void CKvDataItem::DataIn(std::string& value)
         m_bReadFailed = true;
         return;
     }
-    // The text ends at its first zero byte, if any.
-    const size_t size = static_cast<size_t>(length);
-    const char* bytes = m_bReadFailed || !m_pDataFile ? nullptr : TakeBuffered(m_pDataFile, size);
-    if (bytes) {
-        const void* zero = std::memchr(bytes, 0, size);
-        value.assign(bytes, zero ? static_cast<const char*>(zero) - bytes : size);
-        return;
-    }
-    value.resize(size);
+    value.resize(static_cast<size_t>(length));
     if (!ReadBytes(value.data(), value.size())) {
         value.clear();
         return;
