@@ -20,6 +20,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -34,20 +35,23 @@ constexpr std::size_t kAreaField = 7;
 constexpr std::size_t kBlockField = 5;
 constexpr std::size_t kExtField = 4;
 
-std::string RightTrim(std::string text)
+// Index records read at a time.
+constexpr std::size_t kRecordsRead = 512;
+
+void RightTrim(std::string& text)
 {
     const std::size_t end = text.find_last_not_of(" \t\r\n\f\v");
     text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
 }
 
-// The text of a field: up to its terminator, or the whole field without one.
-std::string FieldText(const unsigned char* field, std::size_t width)
+// The text of a field appended: up to its terminator, or the whole field
+// without one.
+void AppendField(std::string& text, const unsigned char* field, std::size_t width)
 {
     std::size_t n = 0;
     while (n < width && field[n] != 0)
         ++n;
-    return std::string(reinterpret_cast<const char*>(field), n);
+    text.append(reinterpret_cast<const char*>(field), n);
 }
 
 std::string WorkFolder()
@@ -64,7 +68,7 @@ bool MakeFolder(const std::string& path)
 
 } // namespace
 
-CKvDbBuff::CKvDbBuff() : m_lastHit(m_index.end()) {}
+CKvDbBuff::CKvDbBuff() = default;
 
 CKvDbBuff::~CKvDbBuff()
 {
@@ -176,21 +180,34 @@ bool CKvDbBuff::PopulateIndexMap()
     if (!m_pIndexFile)
         return false;
     m_index.clear();
+    struct stat info {};
+    if (::fstat(::fileno(m_pIndexFile), &info) == 0 && info.st_size > 0)
+        m_index.reserve(static_cast<std::size_t>(info.st_size) / kIndexRecord);
     std::fseek(m_pIndexFile, 0, SEEK_SET);
-    unsigned char record[kIndexRecord];
-    while (std::fread(record, 1, sizeof record, m_pIndexFile) == sizeof record) {
-        const std::string area = FieldText(record, kAreaField);
-        const std::string block = FieldText(record + kAreaField, kBlockField);
-        const std::string ext = FieldText(record + kAreaField + kBlockField, kExtField);
-        const std::uint32_t raw = static_cast<std::uint32_t>(record[16]) | static_cast<std::uint32_t>(record[17]) << 8 |
-                                  static_cast<std::uint32_t>(record[18]) << 16 |
-                                  static_cast<std::uint32_t>(record[19]) << 24;
-        const long offset = static_cast<std::int32_t>(raw);
-        if (offset < 0)
-            continue; // no record lies before the file's start
-        m_index[area + "#" + block + "#" + ext] = offset;
-    }
-    m_lastHit = m_index.end();
+    std::vector<unsigned char> records(kRecordsRead * kIndexRecord);
+    std::string key;
+    // Whole records only: a partial one at the end is none.
+    std::size_t got = 0;
+    do {
+        got = std::fread(records.data(), kIndexRecord, kRecordsRead, m_pIndexFile);
+        for (std::size_t r = 0; r < got; ++r) {
+            const unsigned char* record = records.data() + r * kIndexRecord;
+            const std::uint32_t raw = static_cast<std::uint32_t>(record[16]) |
+                                      static_cast<std::uint32_t>(record[17]) << 8 |
+                                      static_cast<std::uint32_t>(record[18]) << 16 |
+                                      static_cast<std::uint32_t>(record[19]) << 24;
+            const long offset = static_cast<std::int32_t>(raw);
+            if (offset < 0)
+                continue; // no record lies before the file's start
+            key.clear();
+            AppendField(key, record, kAreaField);
+            key += '#';
+            AppendField(key, record + kAreaField, kBlockField);
+            key += '#';
+            AppendField(key, record + kAreaField + kBlockField, kExtField);
+            m_index.insert_or_assign(key, offset);
+        }
+    } while (got == kRecordsRead);
     return true;
 }
 
@@ -198,11 +215,11 @@ bool CKvDbBuff::DataExist(CKvDataItem* item, std::string key)
 {
     if (!item || !CheckCertified())
         return false;
-    key = RightTrim(key);
-    m_lastHit = m_index.find(key);
-    if (m_lastHit == m_index.end())
+    RightTrim(key);
+    const auto hit = m_index.find(key);
+    if (hit == m_index.end())
         return false;
-    if (!kvfs::SeekTo(m_pDataFile, m_lastHit->second))
+    if (!kvfs::SeekTo(m_pDataFile, hit->second))
         return false;
     if (!m_pStreams) {
         m_pStreams = new CKvDataPara;
@@ -230,7 +247,7 @@ void CKvDbBuff::SaveBoundsData(CKvDataItem* item, std::string key)
         return;
     std::fflush(m_pDataFile);
 
-    key = RightTrim(key);
+    RightTrim(key);
     const std::size_t first = key.find('#');
     if (first == std::string::npos)
         return;
@@ -255,7 +272,7 @@ void CKvDbBuff::SaveBoundsData(CKvDataItem* item, std::string key)
         CKvLog::Output("Can't write file " + m_strFolder + kIndexFile, KVLOG_SYSTEM, false);
         return;
     }
-    m_index[key] = offset;
+    m_index.insert_or_assign(key, offset);
 }
 
 void CKvDbBuff::SaveIndexFile()

@@ -6,15 +6,34 @@
 #include "KvSettings.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace
 {
 
 constexpr int kAll = 99; // post or user set 99: all of them
 
+const char* const kUSetPrefix = "USET#";
+
 std::string USetName(int uset)
 {
-    return "USET#" + std::to_string(uset);
+    return kUSetPrefix + std::to_string(uset);
+}
+
+// The user set a USET_LIST entry stands for: none unless the entry is the
+// name USetName gives it.
+std::optional<int> NamedUSet(const std::string& name)
+{
+    const std::size_t prefix = std::strlen(kUSetPrefix);
+    if (name.compare(0, prefix, kUSetPrefix) != 0)
+        return std::nullopt;
+    int number = 0;
+    const char* last = name.data() + name.size();
+    const auto [end, failed] = std::from_chars(name.data() + prefix, last, number);
+    if (failed != std::errc() || end != last || USetName(number) != name)
+        return std::nullopt;
+    return number;
 }
 
 } // namespace
@@ -43,15 +62,30 @@ bool CKvDbPostData::AddItem(int uset, CKvDataItem* item)
     return record->AddItem(item);
 }
 
+const std::vector<std::optional<int>>& CKvDbPostData::USetOrder(CKvSettings* settings) const
+{
+    static const std::vector<std::optional<int>> kNone;
+    if (!settings)
+        return kNone;
+    if (m_pOrderSettings == settings && m_nOrderRevision == settings->GetRevision())
+        return m_order;
+    std::vector<std::string> names;
+    settings->GetVecString("Post#" + std::to_string(m_nPost) + "\\USET_LIST", names);
+    m_order.clear();
+    for (const std::string& name : names)
+        m_order.push_back(NamedUSet(name));
+    m_pOrderSettings = settings;
+    m_nOrderRevision = settings->GetRevision();
+    return m_order;
+}
+
 bool CKvDbPostData::IsItemIDFound(int uset, const std::string& id, CKvSettings* settings) const
 {
-    std::vector<std::string> order;
-    if (settings)
-        settings->GetVecString("Post#" + std::to_string(m_nPost) + "\\USET_LIST", order);
-    if (!order.empty() && order.front() == USetName(uset))
+    const std::vector<std::optional<int>>& order = USetOrder(settings);
+    if (!order.empty() && order.front() == uset)
         return false; // the user set of highest priority takes everything
     const auto rank = [&](int u) {
-        const auto it = std::find(order.begin(), order.end(), USetName(u));
+        const auto it = std::find(order.begin(), order.end(), u);
         return it == order.end() ? 0 : static_cast<int>(it - order.begin());
     };
     const int own = rank(uset);

@@ -75,12 +75,15 @@ unsigned CKvDbLeaseBlockSet::V_QueryUSet(std::string key, int post, int uset)
         const int n = StartRows(step, extra);
         int steps = 0;
         for (int i = 0; i < n; ++i) {
-            const std::string area = m_pDb->GetItem(i, 0), number = m_pDb->GetItem(i, 1), ext = m_pDb->GetItem(i, 2);
-            const std::string id = area + "#" + number + "#" + ext;
+            const char* area = m_pDb->GetItem(i, 0);
+            const char* number = m_pDb->GetItem(i, 1);
+            const char* ext = m_pDb->GetItem(i, 2);
+            std::string id = area;
+            id.append(1, '#').append(number).append(1, '#').append(ext);
             auto item = std::make_unique<CKvDbLeaseBlockItem>();
             item->SetItemID(id);
             item->SetAreaCode(area);
-            item->SetBlock(std::atoi(number.c_str()));
+            item->SetBlock(std::atoi(number));
             item->SetExtension(ext);
             CKvDbLeaseBlockItem::NumOfBlock();
             if (cache && cache->DataExist(item.get(), id)) {

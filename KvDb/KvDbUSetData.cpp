@@ -9,8 +9,11 @@
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace
@@ -65,11 +68,11 @@ bool CKvDbLayerData::S_DataFolder(CKvProjectInfo* project, std::string& folder, 
 }
 
 CKvDbUSetData::CKvDbUSetData(E_Layer layer, int post, int uset)
-    : m_eLayer(layer), m_nPost(post), m_nUSet(uset), m_cursor(m_offsets.end())
+    : m_eLayer(layer), m_nPost(post), m_nUSet(uset), m_cursor(m_offsets.end()), m_lastAdded(m_offsets.end())
 {
 }
 
-CKvDbUSetData::CKvDbUSetData() : m_cursor(m_offsets.end()) {}
+CKvDbUSetData::CKvDbUSetData() : m_cursor(m_offsets.end()), m_lastAdded(m_offsets.end()) {}
 
 CKvDbUSetData::~CKvDbUSetData()
 {
@@ -240,37 +243,28 @@ bool CKvDbUSetData::AddItem(CKvDataItem* item)
     if (!m_bOpenWrite && !OpenFile(true))
         return false;
     const std::string id = item->GetItemID();
-    // The entries the id had, to put back when the write fails.
-    const auto previous = m_offsets.find(id);
-    const bool had = previous != m_offsets.end();
-    const long before = had ? previous->second : 0;
-    long subBefore[kSubFiles] = {0, 0, 0, 0};
-
-    const long offset = std::ftell(m_pFile);
-    m_offsets[id] = offset;
-    std::string log = "write ID = " + id + " offset = " + std::to_string(offset) + "\n";
-    for (int k = 0; IsWells() && k < kSubFiles; ++k) {
-        if (had)
-            subBefore[k] = m_subOffsets[k][id];
-        const long subOffset = std::ftell(m_pSubFiles[k]);
-        m_subOffsets[k][id] = subOffset;
-        log += "write00" + std::to_string(k + 1) + " ID = " + id + " offset = " + std::to_string(subOffset) + "\n";
-    }
-    CKvLog::Output(log, KVLOG_DEBUG, false);
+    // Ids mostly come in runs of ascending order: each is tried first just
+    // after the one before.
+    const std::size_t size = m_offsets.size();
+    const auto entry =
+        m_offsets.try_emplace(m_lastAdded == m_offsets.end() ? m_lastAdded : std::next(m_lastAdded), id);
+    const bool added = m_offsets.size() != size;
+    // The offsets the id had, to put back when the write fails.
+    const Entry before = entry->second;
+    entry->second.offset = std::ftell(m_pFile);
+    for (int k = 0; IsWells() && k < kSubFiles; ++k)
+        entry->second.subOffsets[k] = std::ftell(m_pSubFiles[k]);
+    CKvLog::Output(OffsetsLine("write", id, entry->second), KVLOG_DEBUG, false);
 
     if (!item->SleepItem(m_pStreams, -1)) {
-        if (had) {
-            m_offsets[id] = before;
-            for (int k = 0; IsWells() && k < kSubFiles; ++k)
-                m_subOffsets[k][id] = subBefore[k];
-        } else {
-            m_offsets.erase(id);
-            for (int k = 0; IsWells() && k < kSubFiles; ++k)
-                m_subOffsets[k].erase(id);
-        }
+        if (added)
+            m_offsets.erase(entry);
+        else
+            entry->second = before;
         Fail("The item " + id + " could not be written to the layer's spill file.");
         return false;
     }
+    m_lastAdded = entry;
     if (!IsWells())
         delete item;
     return true;
@@ -283,17 +277,13 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
     if (!m_bOpenRead && !OpenFile(false))
         return nullptr;
     while (m_cursor != m_offsets.end()) {
-        const std::string id = m_cursor->first;
-        const long offset = m_cursor->second;
+        const std::string& id = m_cursor->first;
+        const Entry& entry = m_cursor->second;
         ++m_cursor;
-        bool placed = kvfs::SeekTo(m_pFile, offset);
-        std::string log = "read ID = " + id + " offset = " + std::to_string(offset) + "\n";
-        for (int k = 0; IsWells() && k < kSubFiles; ++k) {
-            const long subOffset = m_subOffsets[k][id];
-            placed = kvfs::SeekTo(m_pSubFiles[k], subOffset) && placed;
-            log += "read00" + std::to_string(k + 1) + " ID = " + id + " offset = " + std::to_string(subOffset) + "\n";
-        }
-        CKvLog::Output(log, KVLOG_DEBUG, false);
+        bool placed = kvfs::SeekTo(m_pFile, entry.offset);
+        for (int k = 0; IsWells() && k < kSubFiles; ++k)
+            placed = kvfs::SeekTo(m_pSubFiles[k], entry.subOffsets[k]) && placed;
+        CKvLog::Output(OffsetsLine("read", id, entry), KVLOG_DEBUG, false);
         CKvProjectInfo* project = m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr;
         CKvDataItem* item = placed ? CKvDataItem::S_MakeNewItem(m_eLayer, project) : nullptr;
         if (!item && placed) {
@@ -310,6 +300,31 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
         Fail("The item " + id + " could not be read back from the layer's spill file.");
     }
     return nullptr;
+}
+
+std::string CKvDbUSetData::OffsetsLine(const char* verb, const std::string& id, const Entry& entry) const
+{
+    // "<verb> ID = <id> offset = <n>", and for wells "<verb>00<k> ..." of each sub file.
+    static const char* const kSuffixes[kSubFiles] = {"001", "002", "003", "004"};
+    constexpr std::string_view kId = " ID = ", kOffset = " offset = ";
+    constexpr std::size_t kNumber = 20; // digits of a long, and its sign
+    const std::string_view word(verb);
+    const int lines = IsWells() ? 1 + kSubFiles : 1;
+    std::string line(lines * (word.size() + 3 + kId.size() + id.size() + kOffset.size() + kNumber + 1), '\0');
+    char* out = line.data();
+    const auto put = [&out](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
+    for (int k = 0; k < lines; ++k) {
+        put(word);
+        if (k > 0)
+            put(kSuffixes[k - 1]);
+        put(kId);
+        put(id);
+        put(kOffset);
+        out = std::to_chars(out, out + kNumber, k == 0 ? entry.offset : entry.subOffsets[k - 1]).ptr;
+        *out++ = '\n';
+    }
+    line.resize(static_cast<std::size_t>(out - line.data()));
+    return line;
 }
 
 void CKvDbUSetData::Sleep(E_Layer, const std::string&)

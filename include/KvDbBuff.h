@@ -20,8 +20,9 @@
 #include "KvDbLayerData.h"
 
 #include <cstdio>
-#include <map>
+#include <memory_resource>
 #include <string>
+#include <unordered_map>
 
 class CKvDataItem;
 
@@ -66,8 +67,9 @@ private:
     std::string m_strFolder;
     std::string m_strTableDate;
     std::string m_strDataset;
-    std::map<std::string, long> m_index;
-    std::map<std::string, long>::const_iterator m_lastHit;
+    // The index's entries live as long as the cache: taken from one pool.
+    std::pmr::monotonic_buffer_resource m_indexPool;
+    std::pmr::unordered_map<std::string, long> m_index{&m_indexPool}; // key, offset of the record
     FILE* m_pDataFile = nullptr;
     FILE* m_pIndexFile = nullptr;
     bool m_bChecked = false;

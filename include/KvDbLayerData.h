@@ -22,9 +22,11 @@
 
 #include "KvLayerInfo.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,8 +75,15 @@ protected:
     CKvDataPara* m_pStreams = nullptr; // while files are open: the streams of the items
 
 private:
-    using Offsets = std::map<std::string, long>;
     static constexpr int kSubFiles = 4;
+    // Where an item's records begin: in the main file and, for wells, in
+    // each sub-item file.
+    struct Entry
+    {
+        long offset = 0;
+        long subOffsets[kSubFiles] = {0, 0, 0, 0};
+    };
+    using Offsets = std::map<std::string, Entry>;
 
     bool OpenFile(bool write);
     void CloseFile();
@@ -84,6 +93,8 @@ private:
     std::vector<std::string> FileExtensions() const;
     void RemoveFiles();
     void Fail(const std::string& message);
+    // The debug log line of an item's offsets.
+    std::string OffsetsLine(const char* verb, const std::string& id, const Entry& entry) const;
 
     bool m_bNewQuery = false;
     E_Layer m_eLayer = L_NO_LAYER;
@@ -94,7 +105,7 @@ private:
     std::unique_ptr<char[]> m_pCopies[1 + kSubFiles]; // the files' bytes that reading streams read
     Offsets m_offsets;
     Offsets::const_iterator m_cursor;
-    Offsets m_subOffsets[kSubFiles];
+    Offsets::iterator m_lastAdded; // the entry of the item written last
     bool m_bOpenWrite = false;
     bool m_bOpenRead = false;
     CKvDbLayerData* m_pLayerData = nullptr;
@@ -129,11 +140,18 @@ public:
     void SetLayerData(CKvDbLayerData* store) { m_pLayerData = store; }
 
 private:
+    // The user sets of the post's USET_LIST in its order (none for an entry
+    // that names no user set), worked out once per state of the settings.
+    const std::vector<std::optional<int>>& USetOrder(CKvSettings* settings) const;
+
     std::map<int, std::unique_ptr<CKvDbUSetData>> m_usets;
     bool m_bNewQuery = false;
     E_Layer m_eLayer;
     int m_nPost;
     CKvDbLayerData* m_pLayerData = nullptr;
+    mutable const CKvSettings* m_pOrderSettings = nullptr; // the store m_order was read from
+    mutable std::uint64_t m_nOrderRevision = 0;             // and its revision then
+    mutable std::vector<std::optional<int>> m_order;
 };
 
 class CKvDbLayerData

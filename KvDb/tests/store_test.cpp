@@ -86,6 +86,24 @@ TEST_F(ItemStore, ItemsGoToTheSpillFileAndComeBackInIdOrder)
 }
 
 // USET_LIST of post 1 is USET#1, USET#0: user set 1 ranks first.
+// Runs of ascending ids, ids before the first and after the last, and an id
+// filed again: read back in id order, once each, the later record winning.
+TEST_F(ItemStore, IdsFiledInAnyOrderComeBackInIdOrderOnceEach)
+{
+    // The first user set of the list takes an id it holds again.
+    Set(kPost + "\\USET_LIST", std::vector<std::string>{"USET#0"});
+    CKvDbLayerData store(L_APDS);
+    const char* const filing[] = {"B2", "B3", "A1", "A2", "C1", "A3", "B3", "A0", "D1", "B1"};
+    for (std::size_t k = 0; k < std::size(filing); ++k)
+        ASSERT_TRUE(store.AddItem(1, 0, Permit(filing[k], "NAME" + std::to_string(k)), &m_settings));
+    const auto items = ReadBack(store, 1, 0);
+    ASSERT_EQ(Ids(items), (std::vector<std::string>{"A0", "A1", "A2", "A3", "B1", "B2", "B3", "C1", "D1"}));
+    const auto* again = dynamic_cast<const CKvDbAPDItem*>(items[6].get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetWellName(), "NAME6");
+    EXPECT_EQ(store.GetUSetSize(1, 0), 9);
+}
+
 TEST_F(ItemStore, DuplicatesAreRefusedByUserSetPriority)
 {
     struct Case {
@@ -160,6 +178,77 @@ TEST_F(ItemStore, WellsKeepTheirSubItemsInFourFiles)
             EXPECT_EQ(log->GetVecCurName(), std::vector<std::string>{"GR" + id});
         }
     }
+}
+
+// The test log lets debug lines through: each item written or read back is
+// one line of its offsets, a well's with those of its four sub-item files.
+TEST_F(ItemStore, EachItemWrittenOrReadIsADebugLineOfItsOffsets)
+{
+    UseLayer(L_WELLS);
+    CKvDbLayerData store(L_WELLS);
+    const char* const extensions[] = {".dat", ".001", ".002", ".003", ".004"};
+    std::vector<std::uintmax_t> ends; // of the files after the first well
+    for (const char* id : {"177090001000", "177090002000"}) {
+        auto well = std::make_unique<CKvDbWellItem>();
+        well->SetItemID(id);
+        well->SetWellID(id);
+        auto* dir = new CKvDbDirectionalItem(CKvDispPoint(29, -91, 0, true), CKvDispPoint(29, -91, 0, true));
+        dir->SetItemID(id);
+        dir->AddMD(0);
+        well->AddSubItem(dir, L_WELL_DIRECTIONALS);
+        auto* log = new CKvDbWLogItem;
+        log->SetItemID(id);
+        log->AddCurName("GR");
+        well->AddSubItem(log, L_WELL_LOGS);
+        ASSERT_TRUE(store.AddItem(1, 0, well.get(), &m_settings));
+        store.Hibernate(&m_settings, 99, 99);
+        for (const char* ext : extensions) {
+            if (ends.size() < std::size(extensions))
+                ends.push_back(fs::file_size(WorkFolder() / "Temp" / (std::string("WEPost#1USET#0") + ext)));
+        }
+    }
+    ASSERT_EQ(ReadBack(store, 1, 0).size(), 2u);
+    const auto lines = [](const std::string& verb, const std::string& id, const std::vector<std::uintmax_t>& at) {
+        std::string text = verb + " ID = " + id + " offset = " + std::to_string(at[0]) + "\n";
+        for (std::size_t k = 1; k < at.size(); ++k)
+            text += verb + "00" + std::to_string(k) + " ID = " + id + " offset = " + std::to_string(at[k]) + "\n";
+        return text;
+    };
+    for (const char* verb : {"write", "read"}) {
+        EXPECT_TRUE(Logged(lines(verb, "177090001000", std::vector<std::uintmax_t>(5, 0)))) << verb;
+        EXPECT_TRUE(Logged(lines(verb, "177090002000", ends))) << verb;
+    }
+
+    UseLayer(L_APDS);
+    CKvDbLayerData permits(L_APDS);
+    ASSERT_TRUE(permits.AddItem(1, 0, Permit("A"), &m_settings));
+    EXPECT_EQ(ReadBack(permits, 1, 0).size(), 1u);
+    EXPECT_TRUE(Logged("write ID = A offset = 0\n"));
+    EXPECT_TRUE(Logged("read ID = A offset = 0\n"));
+    EXPECT_FALSE(Logged("write001 ID = A "));
+}
+
+// The list is read again whenever the settings change; only an entry that is
+// exactly a user set's name ranks that user set.
+TEST_F(ItemStore, TheUserSetListIsReadAgainWhenItChanges)
+{
+    CKvDbLayerData store(L_APDS);
+    Set(kPost + "\\USET_LIST", std::vector<std::string>{"USET#1", "USET#0"});
+    ASSERT_TRUE(store.AddItem(1, 1, Permit("A"), &m_settings));
+    CKvDbAPDItem* refused = Permit("A");
+    EXPECT_FALSE(store.AddItem(1, 0, refused, &m_settings));
+    delete refused;
+
+    Set(kPost + "\\USET_LIST", std::vector<std::string>{"USET#0", "USET#1"});
+    EXPECT_TRUE(store.AddItem(1, 0, Permit("A"), &m_settings));
+
+    // "USET#01" is no name of user set 1, which ranks after user set 0.
+    Set(kPost + "\\USET_LIST", std::vector<std::string>{"USET#01", "USET#0", "USET#1"});
+    CKvDbAPDItem* later = Permit("B");
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("B"), &m_settings));
+    EXPECT_FALSE(store.AddItem(1, 1, later, &m_settings));
+    delete later;
+    EXPECT_EQ(store.GetUSetSize(1, 1), 1);
 }
 
 TEST_F(ItemStore, RecordsMadeBySetHasDataAreEmpty)

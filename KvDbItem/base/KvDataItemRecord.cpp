@@ -89,6 +89,93 @@ void Decode(const unsigned char* in, double& value)
     std::memcpy(&value, &bits, sizeof value);
 }
 
+// The bytes of a list put together or taken apart: on the stack while few.
+class Block
+{
+public:
+    explicit Block(size_t size) : m_size(size)
+    {
+        if (size > sizeof m_stack)
+            m_heap.resize(size);
+    }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    unsigned char* data() { return m_heap.empty() ? m_stack : m_heap.data(); }
+    unsigned char& operator[](size_t i) { return data()[i]; }
+    size_t size() const { return m_size; }
+
+private:
+    unsigned char m_stack[1024];
+    std::vector<unsigned char> m_heap;
+    size_t m_size;
+};
+
+// Bytes that lie whole in what stdio holds in the stream's buffer are taken
+// from it directly, as getc_unlocked takes one: a record's many small values
+// then cost no call into the library each.  Null when they do not (an end
+// before the position, as a line-buffered stream keeps it, holds nothing).
+inline const char* PeekBuffered(FILE* file, size_t size)
+{
+#ifdef __GLIBC__
+    if (file->_IO_read_ptr < file->_IO_read_end &&
+        static_cast<size_t>(file->_IO_read_end - file->_IO_read_ptr) >= size)
+        return file->_IO_read_ptr;
+#endif
+    return nullptr;
+}
+
+inline const char* TakeBuffered(FILE* file, size_t size)
+{
+    const char* bytes = PeekBuffered(file, size);
+#ifdef __GLIBC__
+    if (bytes)
+        file->_IO_read_ptr += size;
+#endif
+    return bytes;
+}
+
+inline size_t ReadStream(void* buffer, size_t size, FILE* file)
+{
+    if (const char* bytes = TakeBuffered(file, size)) {
+        std::memcpy(buffer, bytes, size);
+        return size;
+    }
+    return ::fread_unlocked(buffer, 1, size, file);
+}
+
+// The same for writing, as putc_unlocked puts one byte.
+size_t WriteStream(const void* buffer, size_t size, FILE* file)
+{
+#ifdef __GLIBC__
+    if (file->_IO_write_ptr < file->_IO_write_end &&
+        static_cast<size_t>(file->_IO_write_end - file->_IO_write_ptr) >= size) {
+        std::memcpy(file->_IO_write_ptr, buffer, size);
+        file->_IO_write_ptr += size;
+        return size;
+    }
+#endif
+    return ::fwrite_unlocked(buffer, 1, size, file);
+}
+
+// A value of N bytes read whole; nothing more is read of a record once a
+// read failed.  (ReadBytes for a fixed size, which the copy then takes.)
+template <size_t N> bool ReadWhole(FILE* file, bool& failed, unsigned char (&bytes)[N])
+{
+    if (failed)
+        return false;
+    if (!file || ReadStream(bytes, N, file) != N) {
+        failed = true;
+        return false;
+    }
+    return true;
+}
+
+// A value of N bytes written whole.
+template <size_t N> bool WriteWhole(FILE* file, const unsigned char (&bytes)[N])
+{
+    return file && WriteStream(bytes, N, file) == N;
+}
+
 } // namespace
 
 FILE* CKvDataItem::SelectStream(CKvDataPara* para, int index)
@@ -117,7 +204,7 @@ bool CKvDataItem::SleepItem(CKvDataPara* para, int index)
 bool CKvDataItem::WakeItem(CKvDataPara* para, int index)
 {
     FILE* file = SelectStream(para, index);
-    if (!file || std::feof(file))
+    if (!file || ::feof_unlocked(file))
         return false;
     m_bReadFailed = false;
     const bool read = V_Wake(nullptr, std::string());
@@ -131,13 +218,13 @@ long CKvDataItem::DataTell() const
 
 void CKvDataItem::DataSeek(long position)
 {
-    if (m_pDataFile && position >= 0 && !std::feof(m_pDataFile))
+    if (m_pDataFile && position >= 0 && !::feof_unlocked(m_pDataFile))
         std::fseek(m_pDataFile, position, SEEK_SET);
 }
 
 bool CKvDataItem::DataAtEnd() const
 {
-    return !m_pDataFile || std::feof(m_pDataFile);
+    return !m_pDataFile || ::feof_unlocked(m_pDataFile);
 }
 
 bool CKvDataItem::DataCountFits(int count, size_t bytesEach)
@@ -182,6 +269,25 @@ void CKvDataItem::DataRewind(int n)
 
 bool CKvDataItem::WakeItemId()
 {
+    // An id that lies whole in the stream's buffer is looked at before it is
+    // taken: an empty one is left where it is, as the seek back below leaves it.
+    const char* bytes = m_bReadFailed || !m_pDataFile || ::feof_unlocked(m_pDataFile)
+                            ? nullptr
+                            : PeekBuffered(m_pDataFile, 4);
+    int length = -1;
+    if (bytes)
+        Decode(reinterpret_cast<const unsigned char*>(bytes), length);
+    const size_t record = 4 + static_cast<size_t>(length);
+    if (length >= 0 && length <= MAX_RECORD_STRING && (bytes = PeekBuffered(m_pDataFile, record))) {
+        const char* text = bytes + 4;
+        const void* zero = std::memchr(text, 0, record - 4);
+        const size_t size = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text) : record - 4;
+        if (size == 0)
+            return false;
+        m_strDbID.assign(text, size);
+        TakeBuffered(m_pDataFile, record);
+        return true;
+    }
     const long before = DataTell();
     std::string id;
     DataIn(id);
@@ -189,7 +295,7 @@ bool CKvDataItem::WakeItemId()
         DataSeek(before);
         return false;
     }
-    m_strDbID = id;
+    m_strDbID = std::move(id);
     return true;
 }
 
@@ -200,7 +306,7 @@ void CKvDataItem::WriteBytes(const void* buffer, size_t size)
     if (size == 0 || m_eWriteState != WRITE_OK)
         return;
     // the record file is the item's alone: no stream lock per field
-    if (!m_pDataFile || ::fwrite_unlocked(buffer, 1, size, m_pDataFile) != size)
+    if (!m_pDataFile || WriteStream(buffer, size, m_pDataFile) != size)
         m_eWriteState = WRITE_FAILED;
 }
 
@@ -208,20 +314,23 @@ void CKvDataItem::DataOut(const int& value)
 {
     unsigned char bytes[4];
     Encode(bytes, value);
-    WriteBytes(bytes, sizeof bytes);
+    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pDataFile, bytes))
+        m_eWriteState = WRITE_FAILED;
 }
 
 void CKvDataItem::DataOut(const double& value)
 {
     unsigned char bytes[8];
     Encode(bytes, value);
-    WriteBytes(bytes, sizeof bytes);
+    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pDataFile, bytes))
+        m_eWriteState = WRITE_FAILED;
 }
 
 void CKvDataItem::DataOut(const bool& value)
 {
-    const unsigned char byte = value ? 1 : 0;
-    WriteBytes(&byte, 1);
+    const unsigned char bytes[1] = {static_cast<unsigned char>(value ? 1 : 0)};
+    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pDataFile, bytes))
+        m_eWriteState = WRITE_FAILED;
 }
 
 void CKvDataItem::DataOut(const std::string& value)
@@ -250,7 +359,7 @@ void CKvDataItem::DataOut(const CKvDispPoint& value)
 void CKvDataItem::DataOut(const std::vector<int>& values)
 {
     DataOut(static_cast<int>(values.size()));
-    std::vector<unsigned char> block(values.size() * 4);
+    Block block(values.size() * 4);
     for (size_t i = 0; i < values.size(); ++i)
         Encode(&block[i * 4], values[i]);
     WriteBytes(block.data(), block.size());
@@ -270,7 +379,7 @@ void CKvDataItem::DataOut(const std::vector<bool>& values)
 
 void CKvDataItem::DataOutEach(const std::vector<double>& values)
 {
-    std::vector<unsigned char> block(values.size() * 8);
+    Block block(values.size() * 8);
     for (size_t i = 0; i < values.size(); ++i)
         Encode(&block[i * 8], values[i]);
     WriteBytes(block.data(), block.size());
@@ -278,17 +387,16 @@ void CKvDataItem::DataOutEach(const std::vector<double>& values)
 
 void CKvDataItem::DataOutEach(const std::vector<bool>& values)
 {
-    std::vector<unsigned char> bytes;
-    bytes.reserve(values.size());
-    for (bool value : values)
-        bytes.push_back(value ? 1 : 0);
+    Block bytes(values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        bytes[i] = values[i] ? 1 : 0;
     WriteBytes(bytes.data(), bytes.size());
 }
 
 void CKvDataItem::DataOutVertices(const std::vector<CKvDispPoint>& points)
 {
     const size_t n = points.size();
-    std::vector<unsigned char> block(n * kVertexBytes);
+    Block block(n * kVertexBytes);
     for (size_t i = 0; i < n; ++i) {
         Encode(&block[i * 8], points[i].GetX());
         Encode(&block[(n + i) * 8], points[i].GetY());
@@ -313,7 +421,7 @@ bool CKvDataItem::ReadBytes(void* buffer, size_t size)
         return false;
     if (size == 0)
         return true;
-    if (!m_pDataFile || ::fread_unlocked(buffer, 1, size, m_pDataFile) != size) {
+    if (!m_pDataFile || ReadStream(buffer, size, m_pDataFile) != size) {
         m_bReadFailed = true;
         return false;
     }
@@ -324,7 +432,7 @@ void CKvDataItem::DataIn(int& value)
 {
     value = 0;
     unsigned char bytes[4];
-    if (ReadBytes(bytes, sizeof bytes))
+    if (ReadWhole(m_pDataFile, m_bReadFailed, bytes))
         Decode(bytes, value);
 }
 
@@ -332,14 +440,14 @@ void CKvDataItem::DataIn(double& value)
 {
     value = 0.0;
     unsigned char bytes[8];
-    if (ReadBytes(bytes, sizeof bytes))
+    if (ReadWhole(m_pDataFile, m_bReadFailed, bytes))
         Decode(bytes, value);
 }
 
 void CKvDataItem::DataIn(bool& value)
 {
-    unsigned char byte = 0;
-    value = ReadBytes(&byte, 1) && byte != 0;
+    unsigned char bytes[1] = {0};
+    value = ReadWhole(m_pDataFile, m_bReadFailed, bytes) && bytes[0] != 0;
 }
 
 void CKvDataItem::DataIn(std::string& value)
@@ -385,12 +493,11 @@ template <class T> void CKvDataItem::ReadBlock(std::vector<T>& values, int count
     // A list the file cannot give whole is left as it was.
     const size_t before = values.size();
     values.reserve(before + std::min(static_cast<size_t>(count), kBlockElements));
-    std::vector<unsigned char> block;
     size_t left = static_cast<size_t>(count);
     while (left > 0) {
         const size_t elements = std::min(left, kBlockElements);
-        block.resize(elements * width);
-        const size_t got = m_pDataFile ? std::fread(block.data(), 1, block.size(), m_pDataFile) : 0;
+        Block block(elements * width);
+        const size_t got = m_pDataFile ? ReadStream(block.data(), block.size(), m_pDataFile) : 0;
         for (size_t i = 0; i + width <= got; i += width) {
             T value{};
             Decode(&block[i], value);
@@ -428,12 +535,12 @@ void CKvDataItem::DataInEach(std::vector<bool>& values, int count)
 {
     if (!DataCountFits(count, 1) || count == 0)
         return;
-    std::vector<unsigned char> bytes(static_cast<size_t>(count));
+    Block bytes(static_cast<size_t>(count));
     if (!ReadBytes(bytes.data(), bytes.size()))
         return;
     values.reserve(values.size() + bytes.size());
-    for (unsigned char byte : bytes)
-        values.push_back(byte != 0);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        values.push_back(bytes[i] != 0);
 }
 
 void CKvDataItem::DataInVertices(std::vector<CKvDispPoint>& points, int count)
@@ -442,7 +549,7 @@ void CKvDataItem::DataInVertices(std::vector<CKvDispPoint>& points, int count)
     if (!DataCountFits(count, kVertexBytes) || count == 0)
         return;
     const size_t n = static_cast<size_t>(count);
-    std::vector<unsigned char> block(n * kVertexBytes);
+    Block block(n * kVertexBytes);
     if (!ReadBytes(block.data(), block.size()))
         return;
     points.reserve(n);

@@ -60,6 +60,7 @@ void CKvDbLineDataItem::ConvertVertices(std::vector<CKvDispPoint>& out, CKvDataP
     const CKvMapBounds* bounds = para ? para->GetMapBounds() : nullptr;
     const int units = bounds && !bounds->GetFeet() ? 1 : 0;
     const int projection = bounds ? bounds->GetPrimeProj() : 0;
+    out.reserve(m_vecPoints.size());
     for (const CKvDispPoint& v : m_vecPoints) {
         double x = 0.0, y = 0.0;
         CKvUtilLLdrv::LLdrv(v.GetX(), v.GetY(), &x, &y, projection, units, 1, 100.0f, 0.0f, 0.0f);

@@ -60,8 +60,12 @@ bool CKvDbLeaseBlockItem::V_Wake(CKvSettings* settings, std::string key)
     if (!WakeItemId())
         return false;
     DataIn(m_nBlock);
-    if (!WakeStrings({&m_strExt, &m_strAreaCode}))
-        return false;
+    // As WakeStrings, without a list made for every block.
+    for (std::string* field : {&m_strExt, &m_strAreaCode}) {
+        DataIn(*field);
+        if (IsRecordDamaged())
+            return false;
+    }
     CKvDbLineDataItem::V_Wake(settings, key);
     return true;
 }

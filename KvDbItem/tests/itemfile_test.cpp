@@ -20,8 +20,13 @@ class FileProbe : public CKvDataItem
 public:
     using CKvDataItem::DataIn;
     using CKvDataItem::DataInEach;
+    using CKvDataItem::DataInVertices;
     using CKvDataItem::DataOut;
+    using CKvDataItem::DataOutVertices;
     using CKvDataItem::DataRewind;
+    using CKvDataItem::DataSeek;
+    using CKvDataItem::DataTell;
+    using CKvDataItem::WakeItemId;
 
     std::function<void(FileProbe&)> sleep, wake;
 
@@ -373,6 +378,189 @@ TEST_F(ItemFile, IndexMinusOneSelectsStreamZeroAndRewindStepsBackOverAString)
     EXPECT_TRUE(r.WakeItem(&para, -1));
     EXPECT_EQ(first, "abc");
     EXPECT_EQ(again, "abc");
+}
+
+// Values go into and come out of stdio's buffer directly while they fit in
+// what it holds: through buffers of every size and kind, with values across
+// their ends, the records are those of the default stream, read back whole,
+// and the positions told and sought between them are right.
+TEST(ItemFileBuffers, RecordsAreTheSameThroughAnyStreamBuffer)
+{
+    struct Values
+    {
+        int i = 0;
+        std::string name, text, cut;
+        double d = 0;
+        bool b = false;
+        CKvDispPoint point;
+        std::vector<double> list;
+        std::vector<CKvDispPoint> vertices;
+    };
+    // The second record's vertex block is larger than a kilobyte.
+    const auto vertices = [](int n) {
+        std::vector<CKvDispPoint> points;
+        for (int k = 0; k < (n == 2 ? 60 : n); ++k)
+            points.emplace_back(28.0 + k, -90.0 - n, 0.5 * k, k % 3 != 0);
+        return points;
+    };
+    const auto sleep = [&](int n) {
+        return [n, &vertices](FileProbe& p) {
+            p.DataOut(-7 * n);
+            p.DataOut(std::string("EUGENE ISLAND ") + std::to_string(n));
+            p.DataOut(0.125 * n);
+            p.DataOut(n % 2 == 1);
+            p.DataOut(std::string(300 + n, static_cast<char>('a' + n)));
+            p.DataOut(std::string("CUT\0AFTER", 9));
+            p.DataOut(CKvDispPoint(-91.25, 28.5 + n, -1200.0, false));
+            p.DataOut(std::vector<double>(static_cast<std::size_t>(n), 2.5));
+            const std::vector<CKvDispPoint> points = vertices(n);
+            p.DataOut(static_cast<int>(points.size()));
+            p.DataOutVertices(points);
+        };
+    };
+    const auto wake = [](Values& v) {
+        return [&v](FileProbe& p) {
+            p.DataIn(v.i);
+            p.DataIn(v.name);
+            p.DataIn(v.d);
+            p.DataIn(v.b);
+            p.DataIn(v.text);
+            p.DataIn(v.cut);
+            p.DataIn(v.point);
+            p.DataIn(v.list);
+            int count = 0;
+            p.DataIn(count);
+            p.DataInVertices(v.vertices, count);
+        };
+    };
+    const auto expect = [&](const Values& v, int n) {
+        EXPECT_EQ(v.i, -7 * n);
+        EXPECT_EQ(v.name, "EUGENE ISLAND " + std::to_string(n));
+        EXPECT_EQ(v.d, 0.125 * n);
+        EXPECT_EQ(v.b, n % 2 == 1);
+        EXPECT_EQ(v.text, std::string(300 + n, static_cast<char>('a' + n)));
+        EXPECT_EQ(v.cut, "CUT"); // a text ends at its first zero byte
+        EXPECT_EQ(v.point.GetY(), 28.5 + n);
+        EXPECT_EQ(v.list, std::vector<double>(static_cast<std::size_t>(n), 2.5));
+        const std::vector<CKvDispPoint> points = vertices(n);
+        ASSERT_EQ(v.vertices.size(), points.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            EXPECT_EQ(v.vertices[k].GetX(), points[k].GetX());
+            EXPECT_EQ(v.vertices[k].GetY(), points[k].GetY());
+            EXPECT_EQ(v.vertices[k].GetZ(), points[k].GetZ());
+            EXPECT_EQ(v.vertices[k].GetDown(), points[k].GetDown());
+        }
+    };
+    constexpr int kRecords = 3;
+    std::string reference;
+    {
+        TempStream stream;
+        CKvDataPara para;
+        para.SetStreamObject(stream.get(), 0);
+        for (int n = 1; n <= kRecords; ++n) {
+            FileProbe p;
+            p.sleep = sleep(n);
+            ASSERT_TRUE(p.SleepItem(&para, 0));
+        }
+        reference = stream.Bytes();
+    }
+    struct Buffer
+    {
+        int mode;
+        std::size_t size;
+    };
+    const Buffer buffers[] = {{_IONBF, 0}, {_IOFBF, 1}, {_IOFBF, 5}, {_IOFBF, 16}, {_IOFBF, 333}, {_IOLBF, 64}};
+    for (const Buffer& buffer : buffers) {
+        SCOPED_TRACE(std::to_string(buffer.mode) + " " + std::to_string(buffer.size));
+        std::vector<char> bytes(buffer.size + 1);
+        FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::setvbuf(file, buffer.size ? bytes.data() : nullptr, buffer.mode, buffer.size);
+        CKvDataPara para;
+        para.SetStreamObject(file, 0);
+        std::vector<long> starts;
+        for (int n = 1; n <= kRecords; ++n) {
+            FileProbe p;
+            p.sleep = sleep(n);
+            starts.push_back(std::ftell(file));
+            EXPECT_TRUE(p.SleepItem(&para, 0));
+        }
+        EXPECT_EQ(std::ftell(file), static_cast<long>(reference.size()));
+        std::rewind(file);
+        std::string written(reference.size() + 1, '\0');
+        written.resize(std::fread(written.data(), 1, written.size(), file));
+        EXPECT_EQ(written, reference);
+
+        std::rewind(file);
+        for (int n = 1; n <= kRecords; ++n) {
+            Values v;
+            FileProbe p;
+            p.wake = wake(v);
+            long at = -1;
+            p.wake = [&](FileProbe& q) {
+                at = q.DataTell();
+                wake(v)(q);
+            };
+            EXPECT_TRUE(p.WakeItem(&para, 0));
+            EXPECT_EQ(at, starts[static_cast<std::size_t>(n - 1)]);
+            expect(v, n);
+        }
+        // Back to the second record, and on to the end again.
+        Values again;
+        FileProbe back;
+        back.wake = [&](FileProbe& q) {
+            q.DataSeek(starts[1]);
+            wake(again)(q);
+        };
+        EXPECT_TRUE(back.WakeItem(&para, 0));
+        expect(again, 2);
+        EXPECT_EQ(std::ftell(file), starts[2]);
+        std::fclose(file);
+    }
+}
+
+// An empty id ends the items and is left where it is; a whole one is taken,
+// up to its first zero byte.  Also where the id lies in the stream's buffer.
+TEST(ItemFileBuffers, AnEmptyIdIsLeftWhereItIsAndAnIdIsTaken)
+{
+    const std::string bytes = Str("") + Str(std::string("\0X", 2)) + Str(std::string("W1\0Z", 4)) + Str("W22");
+    struct Case
+    {
+        long at;
+        bool taken;
+        std::string id;
+        long after;
+    };
+    const Case cases[] = {{0, false, "", 0}, {4, false, "", 4}, {10, true, "W1", 18}, {18, true, "W22", 25}};
+    for (const std::size_t size : {std::size_t(0), std::size_t(3), std::size_t(64)}) {
+        std::vector<char> buffer(size + 1);
+        FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::setvbuf(file, size ? buffer.data() : nullptr, size ? _IOFBF : _IONBF, size);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fflush(file);
+        CKvDataPara para;
+        para.SetStreamObject(file, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(size) + " at " + std::to_string(c.at));
+            std::fseek(file, c.at, SEEK_SET);
+            std::fgetc(file); // the buffer filled from the id on
+            std::fseek(file, c.at, SEEK_SET);
+            FileProbe p;
+            p.SetItemID("before");
+            bool taken = !c.taken;
+            long after = -1;
+            p.wake = [&](FileProbe& q) {
+                taken = q.WakeItemId();
+                after = q.DataTell();
+            };
+            EXPECT_TRUE(p.WakeItem(&para, 0));
+            EXPECT_EQ(taken, c.taken);
+            EXPECT_EQ(p.GetItemID(), c.taken ? c.id : "before");
+            EXPECT_EQ(after, c.after);
+        }
+        std::fclose(file);
+    }
 }
 
 TEST(CKvDataItemBase, WritesAndReadsNoRecord)
