@@ -254,7 +254,8 @@ bool CKvDbUSetData::AddItem(CKvDataItem* item)
     entry->second.offset = std::ftell(m_pFile);
     for (int k = 0; IsWells() && k < kSubFiles; ++k)
         entry->second.subOffsets[k] = std::ftell(m_pSubFiles[k]);
-    CKvLog::Output(OffsetsLine("write", id, entry->second), KVLOG_DEBUG, false);
+    if (CKvLog::IsOn(KVLOG_DEBUG))
+        CKvLog::Output(OffsetsLine("write", id, entry->second), KVLOG_DEBUG, false);
 
     if (!item->SleepItem(m_pStreams, -1)) {
         if (added)
@@ -283,7 +284,8 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
         bool placed = kvfs::SeekTo(m_pFile, entry.offset);
         for (int k = 0; IsWells() && k < kSubFiles; ++k)
             placed = kvfs::SeekTo(m_pSubFiles[k], entry.subOffsets[k]) && placed;
-        CKvLog::Output(OffsetsLine("read", id, entry), KVLOG_DEBUG, false);
+        if (CKvLog::IsOn(KVLOG_DEBUG))
+            CKvLog::Output(OffsetsLine("read", id, entry), KVLOG_DEBUG, false);
         CKvProjectInfo* project = m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr;
         CKvDataItem* item = placed ? CKvDataItem::S_MakeNewItem(m_eLayer, project) : nullptr;
         if (!item && placed) {

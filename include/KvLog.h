@@ -45,8 +45,10 @@ public:
 
     // "At:H:M:S, M/D/YYYY", numbers without leading zeros.
     static std::string FormatTimeStamp(const std::tm& local);
-    // Whether a kind is written at a level.
+    // Whether a kind is written at a level; IsOn: at the level set now, so
+    // that a line is put together only when it is written.
     static bool IsWritten(int level, int kind);
+    static bool IsOn(int kind) { return IsWritten(m_nLevel, kind); }
 
     static const char* const DEFAULT_OPTIONS; // "1001 1 500 90 1 APPEND"
 

@@ -120,7 +120,8 @@ bool CKvDispCult::FreeItems()
     for (auto& entry : m_mapItems)
         delete entry.second;
     m_mapItems.clear();
-    CKvLog::Output(std::to_string(count) + " display items has been deleted.", KVLOG_DEBUG, false);
+    if (CKvLog::IsOn(KVLOG_DEBUG))
+        CKvLog::Output(std::to_string(count) + " display items has been deleted.", KVLOG_DEBUG, false);
     return true;
 }
 
