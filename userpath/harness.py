@@ -680,7 +680,8 @@ class Session:
     def sqlite(self, sql, database="tambrin"):
         """Rows of a query of the sqlite3 program on a file of the demo database."""
         path = os.path.join(self.demo_folder(), database + ".db")
-        r = subprocess.run(["sqlite3", "-readonly", "-batch", "-separator", "\t", path, sql],
+        # waits while a program of the test (or another test's copy) writes
+        r = subprocess.run(["sqlite3", "-readonly", "-cmd", ".timeout 30000", "-batch", "-separator", "\t", path, sql],
                            capture_output=True, text=True, timeout=120)
         if r.returncode != 0:
             raise Failure(f"sqlite3 on {path}: {r.stderr.strip()}")
