@@ -14,25 +14,8 @@ namespace {
 constexpr int32_t kCountOne = 1; // the element count of every buffer record written
 constexpr size_t kReadAhead = 64 * 1024;
 
-uint32_t DecodeU32(const unsigned char* in)
-{
-    uint32_t value = 0;
-    if constexpr (kLittleEndian) {
-        std::memcpy(&value, in, sizeof value);
-    } else {
-        for (int i = 0; i < 4; ++i)
-            value |= static_cast<uint32_t>(in[i]) << (8 * i);
-    }
-    return value;
-}
-
-double DecodeF64(const unsigned char* in)
-{
-    const uint64_t bits = static_cast<uint64_t>(DecodeU32(in)) | static_cast<uint64_t>(DecodeU32(in + 4)) << 32;
-    double value = 0.0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
+using kvswap::DecodeU32;
+double DecodeF64(const unsigned char* in) { return kvswap::DecodeDouble(in); }
 
 // 32 bytes: pen-down byte, 7 reserved, x, y, z.
 CKvDispPoint DecodePoint(const unsigned char* in)

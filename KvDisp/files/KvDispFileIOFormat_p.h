@@ -5,8 +5,8 @@
 #pragma once
 
 #include "KvDispPoint.h"
+#include "SwapIO_p.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -30,26 +30,9 @@ constexpr size_t TAG_BLOCK = 20;
 constexpr size_t LEGACY_BOUNDS = 88;
 constexpr size_t POINT = 32;
 
-// Little-endian fields.
-constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-
-inline void EncodeU32(uint32_t value, unsigned char* out)
-{
-    if constexpr (kLittleEndian) {
-        std::memcpy(out, &value, sizeof value);
-    } else {
-        for (int i = 0; i < 4; ++i)
-            out[i] = static_cast<unsigned char>(value >> (8 * i));
-    }
-}
-
-inline void EncodeF64(double value, unsigned char* out)
-{
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    EncodeU32(static_cast<uint32_t>(bits), out);
-    EncodeU32(static_cast<uint32_t>(bits >> 32), out + 4);
-}
+// Little-endian fields, encoded as the swap records' are.
+using kvswap::EncodeU32;
+inline void EncodeF64(double value, unsigned char* out) { kvswap::EncodeDouble(value, out); }
 
 // 32 bytes: pen-down byte, 7 reserved, x, y, z.
 inline void EncodePoint(const CKvDispPoint& point, unsigned char* out)
