@@ -186,6 +186,9 @@ bool MakeDataset(const char* service, const std::string& dataset, const std::vec
 
 bool BuildService(Installation& in, Backend backend, std::string& error)
 {
+    // the services are made in the Oracle home: ours, not the one a test of
+    // another fixture left
+    PointAt(in);
     const char* service = ServiceOf(backend);
     if (backend == Backend::Server) {
         in.serverDatabase = "repdb_" + std::to_string(::getpid());

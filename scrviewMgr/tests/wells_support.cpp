@@ -205,6 +205,9 @@ void UseOracleHome(const Installation& in, Backend backend)
 bool BuildService(Installation& in, Backend backend, std::string& error)
 {
     FolderLock lock(in.shared);
+    // the Oracle home goes into the registry: ours, not the one a test of
+    // another fixture left
+    PointRegistry(in);
     UseOracleHome(in, backend);
     kvora::ServiceLocation location;
     kvora::Error lookup;
