@@ -95,16 +95,19 @@ std::string Context::ErrorMessage(std::size_t max) const
 
 void Context::BindInputs(Cursor& c, const HostVars& in, int row)
 {
-    if (static_cast<int>(in.size()) < c.BindCount())
+    const int count = static_cast<int>(in.size());
+    const int binds = c.BindCount();
+    if (count < binds)
         throw OraException(1008);
-    if (static_cast<int>(in.size()) > c.BindCount())
+    if (count > binds)
         throw OraException(1006);
     // DML runs at once (Execute), while the host variables stand; a query
     // keeps its values until it is fetched, so they are copied.
     const bool copyText = !c.IsDml();
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const HostVar& v = in[i];
-        const int position = static_cast<int>(i) + 1;
+    const HostVar* vars = in.data();
+    for (int i = 0; i < count; ++i) {
+        const HostVar& v = vars[i];
+        const int position = i + 1;
         if ((v.indicator && v.indicator[row] == -1) || !v.data) {
             c.Bind(position, BoundValue());
             continue;
@@ -252,7 +255,8 @@ void Context::Execute(std::string_view statement, const HostVars& in, int rows, 
         SetError(e.error());
         return;
     }
-    c.ClearBindings();
+    // Every placeholder is bound again before the statement runs again.
+    c.ReleaseBindings();
     m_sqlca.sqlerrd[2] = static_cast<long>(done);
     if (c.IsDml() && done == 0)
         SetStatus(1403);

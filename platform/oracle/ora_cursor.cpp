@@ -104,6 +104,7 @@ void Cursor::Close()
     m_rows = 0;
     m_done = true;
     m_hasStoreRules = false;
+    m_storeRules.clear();
     m_storeErrors.clear();
     m_storeErrorCount = 0;
 }
@@ -126,6 +127,7 @@ void Cursor::Parse(std::string_view sql)
 
 void Cursor::Prepare()
 {
+    m_storeRules.clear(); // they point into the translation before
     if (!m_translation->IsQuery() && !m_translation->IsDml())
         return;
     if (!m_server) {
@@ -138,6 +140,11 @@ void Cursor::Prepare()
     const std::vector<StoreRule>& stores = m_translation->stores;
     m_hasStoreRules = std::any_of(stores.begin(), stores.end(),
                                   [](const StoreRule& r) { return r.kind != StoreRule::Kind::None; });
+    if (m_hasStoreRules) {
+        m_storeRules.reserve(stores.size());
+        for (const StoreRule& r : stores)
+            m_storeRules.push_back(r.kind == StoreRule::Kind::None ? nullptr : &r);
+    }
     m_storeErrors.assign(m_hasStoreRules ? stores.size() : 0, Error());
     m_storeErrorCount = 0;
     const std::size_t placeholders = std::max(m_storeErrors.size(), m_translation->bindNames.size());
@@ -165,19 +172,9 @@ void Cursor::Prepare()
     }
 }
 
-bool Cursor::IsDml() const
-{
-    return m_translation && m_translation->IsDml();
-}
-
 int Cursor::ColumnCount() const
 {
     return m_translation ? static_cast<int>(m_translation->columns.size()) : 0;
-}
-
-int Cursor::BindCount() const
-{
-    return m_translation ? static_cast<int>(m_translation->bindNames.size()) : 0;
 }
 
 const std::string& Cursor::BindName(int position) const

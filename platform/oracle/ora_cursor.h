@@ -65,7 +65,7 @@ public:
     void Parse(std::string_view sql);
     bool IsParsed() const { return m_translation != nullptr; }
     bool IsQuery() const { return m_translation && m_translation->IsQuery(); }
-    bool IsDml() const;
+    bool IsDml() const { return m_translation && m_translation->IsDml(); }
     const std::string& Text() const { return m_text; }
     const Translation* translation() const { return m_translation.get(); }
 
@@ -79,15 +79,21 @@ public:
     // Placeholders by position (1-based, in order of appearance).  A value
     // stored into a column takes the column's conversion as it is bound
     // (ora_store.h); a value the column refuses makes Execute fail.
-    int BindCount() const;
+    int BindCount() const { return m_translation ? static_cast<int>(m_translation->bindNames.size()) : 0; }
     const std::string& BindName(int position) const;
     // A value as bound (BoundValue::Text: "" is NULL); `copy` as for
     // BindText.  Most values go to SQLite at once: no tracer, a statement
     // at rest, and a column that stores the value as it is.
-    void Bind(int position, const BoundValue& value, bool copy = true)
+    // (Always inline: the type of the value is mostly known where it is
+    // called, which leaves little of the checks.)
+    [[gnu::always_inline]] void Bind(int position, const BoundValue& value, bool copy = true)
     {
+        if (s_tracing || !m_stmt || m_stepped || m_storeErrorCount > 0) {
+            BindGeneral(position, value, copy);
+            return;
+        }
         const StoreRule* rule = StoreRuleOf(position);
-        if (s_tracing || !m_stmt || m_stepped || m_storeErrorCount > 0 || (rule && !StoredAsBound(*rule, value)))
+        if (rule && !StoredAsBound(*rule, value))
             BindGeneral(position, value, copy);
         else
             BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
@@ -100,6 +106,16 @@ public:
     void BindDouble(int position, double value);
     void BindBlob(int position, std::string_view bytes);
     void ClearBindings();
+    // ClearBindings for a caller that binds every placeholder again before
+    // the statement next runs (the embedded-SQL context): on SQLite, when
+    // no tracer is set, the statement's own values are left to be replaced
+    // by those binds, or cleared when the statement is given back (Close);
+    // SQLite reads none of them in between.
+    void ReleaseBindings()
+    {
+        if (s_tracing || m_server || m_storeErrorCount > 0 || m_stepped)
+            ClearBindings();
+    }
 
     // Runs the statement.  A query is positioned before its first row; DML
     // returns the rows it changed (0 for other statements).
@@ -200,10 +216,8 @@ private:
     // The store rule of a placeholder, or nullptr.
     const StoreRule* StoreRuleOf(int position) const
     {
-        if (!m_hasStoreRules || position < 1 || position > static_cast<int>(m_translation->stores.size()))
-            return nullptr;
-        const StoreRule& rule = m_translation->stores[static_cast<std::size_t>(position - 1)];
-        return rule.kind == StoreRule::Kind::None ? nullptr : &rule;
+        const auto i = static_cast<std::size_t>(position) - 1; // position 0 wraps around
+        return i < m_storeRules.size() ? m_storeRules[i] : nullptr;
     }
     // Bind for any cursor and value: traced, on a server, into a
     // statement to rewind first, under the placeholder's store rule.
@@ -259,6 +273,9 @@ private:
     bool m_done = true;
     bool m_stepped = false; // stepped since the last reset
     bool m_hasStoreRules = false;
+    // The store rule of each placeholder (nullptr for none) when any has
+    // one, else empty: into m_translation's rules, made as it is prepared.
+    std::vector<const StoreRule*> m_storeRules;
     std::vector<std::string> m_storedTexts; // texts made by store rules or kept copies, by placeholder
     std::vector<Error> m_storeErrors;       // values refused by their column, by placeholder
     int m_storeErrorCount = 0;

@@ -125,6 +125,37 @@ TEST_P(Reuse, APreparedStatementKeepsTheValuesOfEachExecute)
     EXPECT_EQ(ctx.ErrorMessage(), "ORA-01403: no data found");
 }
 
+// The values a prepared statement last ran with go with it only until it is
+// given back: a cursor that takes the same text afterwards and binds
+// nothing stores NULLs, whatever became of the host variables.
+TEST_P(Reuse, AStatementGivenBackKeepsNoValueOfItsLastExecute)
+{
+    Exec("create table r (n number, t varchar2(8))");
+    Context ctx;
+    ctx.Connect("tambrin", "tambrin", "TEST");
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0);
+    const char* sql = "insert into r values (:c1, :c2)";
+    ctx.Prepare("INS", sql);
+    char text[9] = {};
+    int n = 0;
+    for (const char* value : {"one", "two"}) {
+        ++n;
+        std::snprintf(text, sizeof text, "%s", value);
+        ctx.Execute("INS", {HostVar::Int32(&n), HostVar::Text(text, sizeof text)});
+        ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    }
+    std::memset(text, 'z', sizeof text - 1);
+    ctx.Prepare("INS", "select n from r"); // the insert's cursor gives its statement back
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    {
+        Cursor c(*ctx.session());
+        c.Parse(sql);
+        EXPECT_EQ(c.Execute(), 1);
+    }
+    ctx.Commit();
+    EXPECT_EQ(Query("select n, t from r order by n"), (Rows{{"1", "one"}, {"2", "two"}, {kNull, kNull}}));
+}
+
 TEST_P(Reuse, FormatModelsThatAlternateRowAfterRow)
 {
     Exec("create table r (n number, d varchar2(10), m varchar2(10))");
