@@ -29,6 +29,19 @@ std::string_view InputText(const HostVar& v, int row)
     return std::string_view(p, strnlen(p, v.size));
 }
 
+// Cursor::Bind for the values of a row in turn, `atOnce` being the
+// cursor's BindsAtOnce() (tested again only after a bind that was not).
+[[gnu::always_inline]] inline void BindValue(Cursor& c, bool& atOnce, int position, const BoundValue& value,
+                                             bool copy = true)
+{
+    if (atOnce) {
+        c.BindAtOnce(position, value, copy);
+        return;
+    }
+    c.Bind(position, value, copy);
+    atOnce = c.BindsAtOnce();
+}
+
 } // namespace
 
 Context::Context() = default;
@@ -42,11 +55,20 @@ Context::~Context()
 
 void Context::Begin(std::string_view text, const Where& where)
 {
+    // assign() keeps the buffers: this runs for every statement.
+    if (!text.empty()) {
+        m_statement.assign(text);
+        m_statementOf = nullptr;
+    }
+    BeginKept(m_statement, where);
+}
+
+void Context::BeginKept(const std::string& text, const Where& where)
+{
     m_sqlca = Sqlca{};
     m_message.clear();
-    // assign() keeps the buffers: this runs for every statement.
-    if (!text.empty())
-        m_statement.assign(text);
+    if (&text != &m_statement && !text.empty())
+        m_statementOf = &text;
     m_line = static_cast<int>(where.line());
     // A source file name is a literal: the same pointer, the same name.
     const char* file = where.file_name();
@@ -105,11 +127,12 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
     // keeps its values until it is fetched, so they are copied.
     const bool copyText = !c.IsDml();
     const HostVar* vars = in.data();
+    bool atOnce = c.BindsAtOnce();
     for (int i = 0; i < count; ++i) {
         const HostVar& v = vars[i];
         const int position = i + 1;
         if ((v.indicator && v.indicator[row] == -1) || !v.data) {
-            c.Bind(position, BoundValue());
+            BindValue(c, atOnce, position, BoundValue());
             continue;
         }
         const char* p = Element(v, row);
@@ -119,15 +142,15 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
             // as its Windows-1252 reading, on either back end.
             const std::string_view text = InputText(v, row);
             if (IsUtf8(text))
-                c.Bind(position, BoundValue::Text(text), copyText);
+                BindValue(c, atOnce, position, BoundValue::Text(text), copyText);
             else
-                c.Bind(position, BoundValue::Text(AsUtf8(text)), true);
+                BindValue(c, atOnce, position, BoundValue::Text(AsUtf8(text)), true);
             break;
         }
-        case HostType::Int16: c.Bind(position, BoundValue::Integer(ReadHostInteger(p, 2))); break;
-        case HostType::Int32: c.Bind(position, BoundValue::Integer(ReadHostInteger(p, 4))); break;
-        case HostType::Float: c.Bind(position, BoundValue::Real(ReadHostFloat(p, 4))); break;
-        case HostType::Double: c.Bind(position, BoundValue::Real(ReadHostFloat(p, 8))); break;
+        case HostType::Int16: BindValue(c, atOnce, position, BoundValue::Integer(ReadHostInteger(p, 2))); break;
+        case HostType::Int32: BindValue(c, atOnce, position, BoundValue::Integer(ReadHostInteger(p, 4))); break;
+        case HostType::Float: BindValue(c, atOnce, position, BoundValue::Real(ReadHostFloat(p, 4))); break;
+        case HostType::Double: BindValue(c, atOnce, position, BoundValue::Real(ReadHostFloat(p, 8))); break;
         }
     }
 }
@@ -214,6 +237,7 @@ void Context::ExecuteImmediate(std::string_view text, Where where)
 
 void Context::Prepare(std::string_view statement, std::string_view text, Where where)
 {
+    CopyLastStatement(); // the statement's cursor and text are replaced
     Begin(text, where);
     if (!RequireConnection())
         return;
@@ -233,7 +257,10 @@ void Context::Prepare(std::string_view statement, std::string_view text, Where w
 void Context::Execute(std::string_view statement, const HostVars& in, int rows, Where where)
 {
     auto it = m_prepared.find(statement);
-    Begin(it == m_prepared.end() ? std::string_view() : std::string_view(it->second->Text()), where);
+    if (it == m_prepared.end())
+        Begin({}, where);
+    else
+        BeginKept(it->second->Text(), where);
     if (!RequireConnection())
         return;
     if (it == m_prepared.end()) {
@@ -264,6 +291,7 @@ void Context::Execute(std::string_view statement, const HostVars& in, int rows, 
 
 void Context::DeclareCursor(std::string_view cursor, std::string_view statement, Where where)
 {
+    CopyLastStatement(); // a cursor of that name goes
     Begin({}, where);
     auto state = std::make_unique<CursorState>();
     state->statement = std::string(statement);
@@ -274,7 +302,10 @@ void Context::Open(std::string_view cursor, const HostVars& in, Where where)
 {
     auto it = m_cursors.find(cursor);
     const auto text = it == m_cursors.end() ? m_statements.end() : m_statements.find(it->second->statement);
-    Begin(text == m_statements.end() ? std::string_view() : std::string_view(text->second), where);
+    if (text == m_statements.end())
+        Begin({}, where);
+    else
+        BeginKept(text->second, where);
     if (!RequireConnection())
         return;
     if (it == m_cursors.end() || text == m_statements.end()) {
@@ -284,6 +315,7 @@ void Context::Open(std::string_view cursor, const HostVars& in, Where where)
     CursorState& s = *it->second;
     try {
         if (!s.cursor || s.cursor->Text() != text->second) {
+            CopyLastStatement(); // the cursor before goes
             s.cursor = std::make_unique<Cursor>(*m_session);
             s.cursor->Parse(text->second);
         }
@@ -299,9 +331,10 @@ void Context::Open(std::string_view cursor, const HostVars& in, Where where)
 void Context::Fetch(std::string_view cursor, const HostVars& out, int rows, Where where)
 {
     auto it = m_cursors.find(cursor);
-    Begin(it == m_cursors.end() || !it->second->cursor ? std::string_view()
-                                                       : std::string_view(it->second->cursor->Text()),
-          where);
+    if (it == m_cursors.end() || !it->second->cursor)
+        Begin({}, where);
+    else
+        BeginKept(it->second->cursor->Text(), where);
     if (!RequireConnection())
         return;
     if (it == m_cursors.end() || !it->second->open || !it->second->cursor) {
@@ -338,6 +371,7 @@ void Context::Close(std::string_view cursor, Where where)
         return;
     }
     it->second->open = false;
+    CopyLastStatement();
     it->second->cursor.reset();
 }
 
@@ -390,6 +424,7 @@ void Context::EndWork(bool commit, bool release, const Where& where)
 
 void Context::End()
 {
+    CopyLastStatement();
     m_cursors.clear();
     m_prepared.clear();
     m_statements.clear();

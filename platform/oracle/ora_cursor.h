@@ -88,12 +88,21 @@ public:
     // called, which leaves little of the checks.)
     [[gnu::always_inline]] void Bind(int position, const BoundValue& value, bool copy = true)
     {
-        if (s_tracing || !m_stmt || m_stepped || m_storeErrorCount > 0) {
+        if (BindsAtOnce())
+            BindAtOnce(position, value, copy);
+        else
             BindGeneral(position, value, copy);
-            return;
-        }
+    }
+    // Bind's test of the cursor, for a caller that binds many values in
+    // turn: true while values can go to SQLite at once as far as the
+    // cursor goes (no tracer, a statement at rest).  Only a Bind while it
+    // is false can change it.
+    bool BindsAtOnce() const { return !s_tracing && m_stmt && !m_stepped; }
+    // Bind while BindsAtOnce() holds.
+    [[gnu::always_inline]] void BindAtOnce(int position, const BoundValue& value, bool copy = true)
+    {
         const StoreRule* rule = StoreRuleOf(position);
-        if (rule && !StoredAsBound(*rule, value))
+        if (m_storeErrorCount > 0 || (rule && !StoredAsBound(*rule, value)))
             BindGeneral(position, value, copy);
         else
             BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);

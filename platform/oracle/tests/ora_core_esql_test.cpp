@@ -172,6 +172,49 @@ TEST_P(Esql, UpdateChangingNoRowGives1403AndErrorsAreNegative)
     EXPECT_EQ(ctx.sqlca().sqlcode, -942);
 }
 
+// The last statement is the text of the last call that had one, also once
+// the prepared statement or cursor it came from is gone or made anew.
+TEST_P(Esql, TheLastStatementOutlivesTheStatementItCameFrom)
+{
+    const std::string insert = "insert into ds_lel (refnum) values (:c1)";
+    const std::string query = "select refnum from ds_lel where refnum = :c1";
+    int key = 1;
+    ctx.Prepare("S1", insert);
+    ctx.Execute("S1", {HostVar::Int32(&key)});
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    ctx.Execute("NOSUCH", {HostVar::Int32(&key)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1003);
+    EXPECT_EQ(ctx.LastStatement(), insert); // a call without a text keeps it
+    ctx.Execute("S1", {HostVar::Int32(&key)});
+    ctx.Prepare("S1", "insert into nowhere values (:c1)");
+    EXPECT_EQ(ctx.sqlca().sqlcode, -942);
+    EXPECT_EQ(ctx.LastStatement(), "insert into nowhere values (:c1)");
+    ctx.Prepare("S1", insert);
+    ctx.Execute("S1", {HostVar::Int32(&key)});
+    ctx.Prepare("S1", ""); // no text: the statement goes, its text stays the last
+    EXPECT_NE(ctx.sqlca().sqlcode, 0);
+    EXPECT_EQ(ctx.LastStatement(), insert);
+    ctx.Prepare("S1", insert);
+    ctx.Execute("S1", {HostVar::Int32(&key)});
+    ctx.Prepare("Q1", query);
+    ctx.DeclareCursor("C1", "Q1");
+    ctx.Open("C1", {HostVar::Int32(&key)});
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    int found = 0;
+    ctx.Fetch("C1", {HostVar::Int32(&found)});
+    EXPECT_EQ(found, 1);
+    ctx.Close("C1");
+    EXPECT_EQ(ctx.LastStatement(), query);
+    ctx.Open("C1", {HostVar::Int32(&key)});
+    ctx.Fetch("C1", {HostVar::Int32(&found)});
+    ctx.DeclareCursor("C1", "Q1");
+    EXPECT_EQ(ctx.LastStatement(), query);
+    ctx.Execute("S1", {HostVar::Int32(&key)});
+    ctx.Commit(true); // the statements go with the connection
+    EXPECT_EQ(ctx.sqlca().sqlcode, 0);
+    EXPECT_EQ(ctx.LastStatement(), insert);
+}
+
 TEST_P(Esql, ReleaseEndsTheConnection)
 {
     ctx.ExecuteImmediate("insert into ds_lel (refnum) values (1)");
