@@ -593,21 +593,25 @@ bool StoredDateText(const OracleDate& d, char out[kStoredDateLength])
     if (!inRange(d.year, 9999) || !inRange(d.month, 99) || !inRange(d.day, 99) || !inRange(d.hour, 99) ||
         !inRange(d.minute, 99) || !inRange(d.second, 99))
         return false;
-    const auto put = [out](std::size_t at, std::size_t digits, int value) {
-        for (std::size_t i = digits; i-- > 0; value /= 10)
-            out[at + i] = static_cast<char>('0' + value % 10);
+    // Two digits at a time (every bound value of a DATE column comes here).
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    const auto put = [out](std::size_t at, int value) { // 0 to 99
+        std::memcpy(out + at, kPairs + 2 * value, 2);
     };
-    put(0, 4, d.year);
+    put(0, d.year / 100);
+    put(2, d.year % 100);
     out[4] = '-';
-    put(5, 2, d.month);
+    put(5, d.month);
     out[7] = '-';
-    put(8, 2, d.day);
+    put(8, d.day);
     out[10] = ' ';
-    put(11, 2, d.hour);
+    put(11, d.hour);
     out[13] = ':';
-    put(14, 2, d.minute);
+    put(14, d.minute);
     out[16] = ':';
-    put(17, 2, d.second);
+    put(17, d.second);
     return true;
 }
 
