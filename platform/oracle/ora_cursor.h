@@ -98,11 +98,14 @@ public:
     // cursor goes (no tracer, a statement at rest).  Only a Bind while it
     // is false can change it.
     bool BindsAtOnce() const { return !s_tracing && m_stmt && !m_stepped; }
-    // Bind while BindsAtOnce() holds.
+    // Bind while BindsAtOnce() holds.  (A value its rule changes goes
+    // straight to BindStored, where BindGeneral would take it.)
     [[gnu::always_inline]] void BindAtOnce(int position, const BoundValue& value, bool copy = true)
     {
         const StoreRule* rule = StoreRuleOf(position);
-        if (m_storeErrorCount > 0 || (rule && !StoredAsBound(*rule, value)))
+        if (rule && !StoredAsBound(*rule, value))
+            BindStored(position, *rule, value, copy);
+        else if (m_storeErrorCount > 0)
             BindGeneral(position, value, copy);
         else
             BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
