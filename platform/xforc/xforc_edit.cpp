@@ -152,8 +152,19 @@ int ParseIntegerField(std::string_view field, ItemKind kind, long long& value)
     const long long lo = kind == ItemKind::Int16 ? SHRT_MIN : kind == ItemKind::Int32 ? INT_MIN : LLONG_MIN;
     bool neg = false, sign = false, any = false, overflow = false;
     unsigned long long mag = 0;
-    const unsigned long long limit = static_cast<unsigned long long>(LLONG_MAX) + 1;
+    constexpr unsigned long long limit = static_cast<unsigned long long>(LLONG_MAX) + 1;
+    // Below this no digit takes the magnitude past the limit.
+    constexpr unsigned long long safe = limit / 10;
     for (char c : field) {
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit <= 9) {
+            any = true;
+            if (mag < safe || mag <= (limit - digit) / 10)
+                mag = mag * 10 + digit;
+            else
+                overflow = true;
+            continue;
+        }
         if (c == ' ')
             continue;
         if ((c == '+' || c == '-') && !sign && !any) {
@@ -161,13 +172,7 @@ int ParseIntegerField(std::string_view field, ItemKind kind, long long& value)
             neg = c == '-';
             continue;
         }
-        if (c < '0' || c > '9')
-            return kIoBadValue;
-        any = true;
-        if (mag > (limit - static_cast<unsigned>(c - '0')) / 10)
-            overflow = true;
-        else
-            mag = mag * 10 + static_cast<unsigned>(c - '0');
+        return kIoBadValue;
     }
     if (overflow)
         return kIoOverflow;
