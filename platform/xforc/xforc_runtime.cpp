@@ -183,6 +183,7 @@ Runtime::Runtime(FILE* in, FILE* out, FILE* messages)
 Runtime::~Runtime()
 {
     CloseAll();
+    m_found = nullptr;
     m_units.clear();
 }
 
@@ -203,13 +204,23 @@ Runtime& Runtime::Instance()
 
 Unit* Runtime::Find(int unit) const
 {
+    if (m_found && m_foundNumber == unit)
+        return m_found;
     const auto it = m_units.find(unit);
-    return it == m_units.end() ? nullptr : it->second.get();
+    if (it == m_units.end())
+        return nullptr;
+    m_foundNumber = unit;
+    m_found = it->second.get();
+    return m_found;
 }
 
 IoStatus Runtime::Record(int unit, IoStatus status)
 {
-    m_status[unit] = status;
+    if (!m_statusSlot || m_statusNumber != unit) {
+        m_statusSlot = &m_status[unit];
+        m_statusNumber = unit;
+    }
+    *m_statusSlot = status;
     return status;
 }
 
@@ -275,6 +286,7 @@ IoStatus Runtime::Open(int unit, const OpenSpec& spec)
             return Record(unit, errno == ENOENT ? IoStatus::Error(kIoFileNotFound) : IoStatus::System(errno));
     }
     m_units[unit] = std::make_unique<Unit>(f, true, name, full, w.access, w.form, w.action, spec.recl, scratch);
+    m_found = nullptr;
     return Record(unit, IoStatus::Ok());
 }
 
@@ -294,6 +306,7 @@ IoStatus Runtime::Close(int unit, std::string_view status)
         return Record(unit, IoStatus::Error(kIoBadSpecifier));
     }
     const IoStatus s = u->Close(remove);
+    m_found = nullptr;
     m_units.erase(unit);
     return Record(unit, s);
 }
@@ -411,6 +424,15 @@ IoStatus Runtime::ReadList(UnitRef ref, const Format& format, std::span<const In
 }
 
 IoStatus Runtime::ReadRecord(int number, std::string& record)
+{
+    std::string_view line;
+    const IoStatus s = ReadRecord(number, line);
+    if (s.IsOk())
+        record.assign(line);
+    return s;
+}
+
+IoStatus Runtime::ReadRecord(int number, std::string_view& record)
 {
     const int unit = Resolve(number, true);
     Unit* u = Find(unit);
@@ -543,6 +565,11 @@ IoStatus UnitStatus(int unit)
 }
 
 IoStatus ReadRecord(int unit, std::string& record)
+{
+    return Runtime::Instance().ReadRecord(unit, record);
+}
+
+IoStatus ReadRecord(int unit, std::string_view& record)
 {
     return Runtime::Instance().ReadRecord(unit, record);
 }

@@ -141,6 +141,9 @@ public:
     // what Read(unit, "(a)", text) gives, with the same status, without a
     // FORMAT to interpret.  `record` is left as it was when none is read.
     IoStatus ReadRecord(int unit, std::string& record);
+    // The same record as a view of the unit's line buffer, valid until the
+    // next operation on the unit.
+    IoStatus ReadRecord(int unit, std::string_view& record);
     IoStatus WriteList(UnitRef unit, const Format& format, std::span<const OutItem> items);
     IoStatus ReadUnformattedList(UnitRef unit, std::span<const InItem> items);
     IoStatus WriteUnformattedList(UnitRef unit, std::span<const OutItem> items);
@@ -170,6 +173,13 @@ private:
 
     std::map<int, std::unique_ptr<detail::Unit>> m_units;
     std::map<int, IoStatus> m_status;
+    // The unit and the status slot found last: a reader asks for the same
+    // unit record after record.  The unit is forgotten when a unit opens
+    // or closes; status slots are never removed.
+    mutable int m_foundNumber = 0;
+    mutable detail::Unit* m_found = nullptr;
+    int m_statusNumber = 0;
+    IoStatus* m_statusSlot = nullptr;
     FILE* m_stdout;
     int m_dummy = 0; // keeps the item arrays of empty lists non-empty
 };
@@ -189,6 +199,7 @@ long long UnitLine(int unit);
 bool UnitEndMet(int unit);
 IoStatus UnitStatus(int unit);
 IoStatus ReadRecord(int unit, std::string& record);
+IoStatus ReadRecord(int unit, std::string_view& record);
 [[noreturn]] void Stop();
 
 template <class... T>

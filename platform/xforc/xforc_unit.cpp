@@ -109,6 +109,15 @@ bool Unit::TruncateHere()
 
 IoStatus Unit::ReadLine(std::string& record)
 {
+    std::string_view line;
+    const IoStatus s = ReadLine(line);
+    if (s.IsOk())
+        record.assign(line);
+    return s;
+}
+
+IoStatus Unit::ReadLine(std::string_view& record)
+{
     if (m_atEnd)
         return IoStatus::End();
     ssize_t n = static_cast<ssize_t>(m_lineAgain);
@@ -164,7 +173,7 @@ IoStatus Unit::ReadLine(std::string& record)
     std::size_t from = 0;
     if (m_lineFirst && std::string_view(m_lineBuffer, len).starts_with(kByteOrderMark))
         from = kByteOrderMark.size();
-    record.assign(m_lineBuffer + from, len - from);
+    record = std::string_view(m_lineBuffer + from, len - from);
     m_lineLength = len - from;
     return IoStatus::Ok();
 }

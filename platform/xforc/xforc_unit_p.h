@@ -45,6 +45,9 @@ public:
     // read (until this unit writes to the file itself), and a line that
     // runs on past that end ends there, without a line break.
     IoStatus ReadLine(std::string& record);
+    // The same line as a view of the unit's buffer, valid until the next
+    // operation on the unit.
+    IoStatus ReadLine(std::string_view& record);
     IoStatus WriteLine(std::string_view record);
 
     // Direct access: record n (from 1) of Recl() bytes.  A formatted record
