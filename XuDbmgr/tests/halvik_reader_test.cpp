@@ -483,6 +483,20 @@ TEST(HalvikReader, FirstControlByteFindsTheFirstControlByteAnywhere)
                 << "byte " << static_cast<int>(control) << " at " << at;
         }
     }
+    // Every length, the last bytes read as words that overlap: a control
+    // byte at any position, and bytes of 128 to 159 and 255 that are none.
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const char high[] = {'\x80', '\x9f', '\xff'};
+        std::string text(length, 'x');
+        for (std::size_t i = 0; i < length; i += 3)
+            text[i] = high[i / 3 % 3];
+        EXPECT_EQ(xudbmgr::readers::FirstControlByte(text), std::string_view::npos) << "length " << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string with = text;
+            with[at] = '\x1f';
+            EXPECT_EQ(xudbmgr::readers::FirstControlByte(with), at) << "length " << length << " at " << at;
+        }
+    }
 }
 
 // A control byte anywhere in a field refuses the well, a byte above 127

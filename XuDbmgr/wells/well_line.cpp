@@ -6,6 +6,7 @@
 
 #include "XuCommon.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -32,19 +33,30 @@ ReaderNotes& LastReaderNotes()
 
 std::size_t FirstControlByte(std::string_view text)
 {
-    // Eight bytes at a time: a word with no byte below 32 and none equal to
-    // 127 is passed over whole; the first word that may hold one is searched
-    // byte by byte from its start.
+    // Sixteen bytes at a time, as two words: bytes b whose (b & 127) + 1,
+    // modulo 128, is below 33 (the control bytes, and 128 to 159 and 255)
+    // keep the high bit of their word clear.  Sixteen bytes without one are
+    // passed over whole, the rest by the last two words (which may overlap);
+    // from the first sixteen that may hold one on, bytes are searched one
+    // by one.
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
     constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    const auto maybe = [p](std::size_t a, std::size_t b) {
+        std::uint64_t x = 0, y = 0;
+        std::memcpy(&x, p + a, 8);
+        std::memcpy(&y, p + b, 8);
+        x = (((x & kLow7) + kOnes) & kLow7) | kHigh;
+        y = (((y & kLow7) + kOnes) & kLow7) | kHigh;
+        return (~((x - 0x21 * kOnes) & (y - 0x21 * kOnes)) & kHigh) != 0;
+    };
     std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t x = 0;
-        std::memcpy(&x, text.data() + i, 8);
-        const std::uint64_t del = x ^ (0x7F * kOnes);
-        if (((x - 0x20 * kOnes) & ~x & kHigh) != 0 || ((del - kOnes) & ~del & kHigh) != 0)
-            break;
-    }
+    while (i + 16 <= n && !maybe(i, i + 8))
+        i += 16;
+    if (i + 16 > n && n >= 8 && !maybe(std::min(i, n - 8), n - 8))
+        return std::string_view::npos;
     for (; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 32 || c == 127)
