@@ -6,7 +6,9 @@
 
 #include "XuCommon.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 
 namespace xudbmgr {
@@ -340,11 +342,6 @@ void DecodeCoordinates(const Record& rec, int latCol, double& lat, double& lon, 
     }
 }
 
-std::string Upper(std::string_view s)
-{
-    return detail::Upper(s);
-}
-
 // The columns upper-cased into the field.
 template <std::size_t N>
 void UpperInto(Char<N>& to, std::string_view from)
@@ -355,17 +352,27 @@ void UpperInto(Char<N>& to, std::string_view from)
 
 void DecodeLeaseNumber(Work& w)
 {
-    const std::string name = Upper(w.leaseName.View());
-    std::string number;
-    if (name.compare(0, 3, "OCS") == 0)
-        number = name[4] == 'G' ? name.substr(4, 6) : "G" + name.substr(4, 6);
-    else if (name.compare(0, 2, "SL") == 0)
-        number = name.substr(0, 8);
-    const std::size_t len = xforc::LenTrim(number);
+    Char<30> upper;
+    UpperInto(upper, w.leaseName.View());
+    const std::string_view name = upper.View();
+    char number[8];
+    std::size_t size = 0;
+    const auto append = [&number, &size](std::string_view text) {
+        for (const char c : text)
+            number[size++] = c;
+    };
+    if (name.starts_with("OCS")) {
+        if (name[4] != 'G')
+            number[size++] = 'G';
+        append(name.substr(4, 6));
+    } else if (name.starts_with("SL")) {
+        append(name.substr(0, 8));
+    }
+    const std::size_t len = xforc::LenTrim(std::string_view(number, size));
     for (std::size_t i = 0; i < len; ++i)
         if (number[i] == ' ')
             number[i] = '0';
-    w.leaseNumber = number.substr(0, len);
+    w.leaseNumber = std::string_view(number, len);
 }
 
 void DecodeHeader(const Record& rec, Work& w)
@@ -374,8 +381,10 @@ void DecodeHeader(const Record& rec, Work& w)
     w.area = Cols(rec, 2, 6);
     UpperInto(w.operatorName, Cols(rec, 15, 39));
     UpperInto(w.leaseName, Cols(rec, 45, 74));
+    Char<6> upperNumber;
+    UpperInto(upperNumber, Cols(rec, 75, 80));
     std::string number;
-    for (char c : Upper(Cols(rec, 75, 80)))
+    for (char c : upperNumber.View())
         if ((c >= 'A' && c <= 'Z') || IsDigit(c))
             number.push_back(c);
     UpperInto(w.fieldName, Cols(rec, 81, 110));
@@ -431,9 +440,17 @@ void DecodeHeader(const Record& rec, Work& w)
         w.bottLat = w.surfLat;
 }
 
-bool HasRef(std::string_view ref, const char* a, const char* b)
+bool Holds(std::string_view text, std::string_view word)
 {
-    return ref.find(a) != std::string_view::npos || ref.find(b) != std::string_view::npos;
+    for (std::size_t i = 0; i + word.size() <= text.size(); ++i)
+        if (text.substr(i, word.size()) == word)
+            return true;
+    return false;
+}
+
+bool HasRef(std::string_view ref, std::string_view a, std::string_view b)
+{
+    return Holds(ref, a) || Holds(ref, b);
 }
 
 void DecodeOffsets(const Record& rec, Work& w)
@@ -476,11 +493,13 @@ void DecodeOffsets(const Record& rec, Work& w)
     }
 }
 
-// The text cut after its last non-blank character, into the field.
+// The text into the field.  A decoded text holds no NUL (a record with a
+// control byte is not decoded), so cutting it after its last non-blank
+// character would change nothing.
 template <std::size_t N, std::size_t M>
 void Put(Char<N>& to, const Char<M>& from)
 {
-    to = detail::TextView(from.View());
+    to = from.View();
 }
 
 void HandOver(Work& w)
@@ -543,16 +562,31 @@ void ReadError(int code)
     Msg(" *** ERROR reading input file *** ERR =" + Code5(code));
 }
 
-// The next record of the file into `rec` (as "(a)" reads it), through a
-// line buffer kept between calls.
-xforc::IoStatus ReadRecord(int unit, Record& rec)
+// The record being decoded, kept from call to call: a text blanks only
+// the columns the text before it filled.
+struct Current
 {
-    static std::string line;
+    Record rec;
+    std::size_t filled = 0;  // columns the last text filled
+    std::size_t length = 0;  // up to the last non-blank column
+    std::string_view Text() const { return rec.View().substr(0, length); }
+};
+
+// The next record of the file into `cur` (as "(a)" reads it).
+xforc::IoStatus ReadRecord(int unit, Current& cur)
+{
+    std::string_view line;
     const xforc::IoStatus s = xforc::ReadRecord(unit, line);
     if (s.IsOk()) {
-        rec = line;
+        const std::size_t n = std::min(line.size(), cur.rec.Width());
+        if (n != 0)
+            std::memcpy(cur.rec.Data(), line.data(), n);
+        if (cur.filled > n)
+            std::memset(cur.rec.Data() + n, ' ', cur.filled - n);
+        cur.filled = n;
         g_place.line = xforc::UnitLine(unit);
         g_place.length = xforc::LenTrim(line);
+        cur.length = g_place.length <= n ? g_place.length : xforc::LenTrim(cur.rec.View());
     }
     return s;
 }
@@ -571,34 +605,34 @@ std::string UnreadableKey(const Record& rec)
 // bytes, a header cut short before its surface position, or one whose API
 // number does not read.  Such records are passed over and noted rather than
 // decoded: no value of them can be trusted.
-bool NotHalvik(const Record& rec)
+bool NotHalvik(const Current& cur)
 {
-    const bool header = rec.At(1) != '4';
-    std::string reason = readers::Unsound(rec.View(), header ? kSurfaceEnd : 0, "surface position");
+    const bool header = cur.rec.At(1) != '4';
+    std::string reason = readers::Unsound(cur.Text(), header ? kSurfaceEnd : 0, "surface position");
     if (reason.empty() && header)
-        reason = UnreadableKey(rec);
-    return readers::Reject(rec.View(), std::move(reason));
+        reason = UnreadableKey(cur.rec);
+    return readers::Reject(cur.Text(), std::move(reason));
 }
 
 // An offset record outside a well: before the first header of the file, or
 // behind a header that was not loaded.  The format passes it over unseen;
 // it is noted, so that every line not loaded is in the unprocessed log.
-void LoneOffsets(const Record& rec, bool behindRejected)
+void LoneOffsets(const Current& cur, bool behindRejected)
 {
-    std::string reason = readers::Unsound(rec.View(), 0, "");
+    std::string reason = readers::Unsound(cur.Text(), 0, "");
     if (reason.empty())
         reason = behindRejected ? "an offset record (4) of a header record that was not loaded"
                                 : "an offset record (4) before the first header record (1 to 3)";
-    readers::Reject(rec.View(), std::move(reason), behindRejected);
+    readers::Reject(cur.Text(), std::move(reason), behindRejected);
 }
 
 // A line whose first column holds no record kind: noted unless it is blank.
-void NoRecord(const Record& rec)
+void NoRecord(const Current& cur)
 {
-    if (IsBlank(rec.View()))
+    if (cur.length == 0)
         return;
-    std::string reason = readers::Unsound(rec.View(), 0, "");
-    readers::Reject(rec.View(), reason.empty() ? "column 1 holds no record kind (1 to 4)" : reason, false);
+    std::string reason = readers::Unsound(cur.Text(), 0, "");
+    readers::Reject(cur.Text(), reason.empty() ? "column 1 holds no record kind (1 to 4)" : reason, false);
 }
 
 } // namespace
@@ -612,11 +646,12 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
         text[0] = ' ';
     readers::LastReaderNotes() = readers::ReaderNotes();
     Work w;
-    Record rec;
+    static Current cur;
+    const Record& rec = cur.rec;
     // The header record: records before it are passed over, and noted.
     bool behindRejected = false;
     for (;;) {
-        const xforc::IoStatus s = ReadRecord(*unit, rec);
+        const xforc::IoStatus s = ReadRecord(*unit, cur);
         if (s.IsError()) {
             ReadError(s.code);
             *status = -2;
@@ -628,10 +663,10 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
         }
         const char kind = rec.At(1);
         if (kind == '4')
-            LoneOffsets(rec, behindRejected);
+            LoneOffsets(cur, behindRejected);
         else if (kind != '1' && kind != '2' && kind != '3')
-            NoRecord(rec);
-        else if (!NotHalvik(rec))
+            NoRecord(cur);
+        else if (!NotHalvik(cur))
             break;
         else
             behindRejected = true;
@@ -639,7 +674,7 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
     DecodeHeader(rec, w);
     // The records of the well, up to the next header or the end.
     for (;;) {
-        const xforc::IoStatus s = ReadRecord(*unit, rec);
+        const xforc::IoStatus s = ReadRecord(*unit, cur);
         if (s.IsError()) {
             ReadError(s.code);
             *status = -2;
@@ -651,8 +686,8 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
             break;
         }
         if (kind != '4')
-            NoRecord(rec);
-        else if (!NotHalvik(rec))
+            NoRecord(cur);
+        else if (!NotHalvik(cur))
             DecodeOffsets(rec, w);
     }
     HandOver(w);
