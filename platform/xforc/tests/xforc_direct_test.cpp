@@ -27,7 +27,7 @@ const char* const kFields[] = {
     " .",        "3-",         "\t1",        "1\t",        "12.345678",   "-99.99999",  "0.0",
     "9007199254740992", "9007199254740993", "123456789012345678901234", "1.00000000000000000000001",
     "2953266",   "-9012345",   "1 0 0 0",    "E5",         "1.5E",        "1.5e+",      "--1",
-    "0x1F",      "1,5",        "\xe9",       "1.5\xe9",
+    "0x1F",      "1,5",        "\xe9",       "1.5\xe9",     "999999999",   "9999999999", " 99999999 9",
 };
 
 bool SameStatus(const IoStatus& a, const IoStatus& b)
@@ -45,7 +45,7 @@ std::uint64_t Bits(double v)
 TEST(XforcDirect, IntegersReadAsTheIFormatReadsThem)
 {
     for (const char* field : kFields) {
-        for (int w : {1, 2, 3, 5, 7, 11, 30}) {
+        for (int w : {1, 2, 3, 5, 7, 9, 10, 11, 30}) {
             int direct = 77, formatted = 77;
             const IoStatus d = xforc::ReadInteger(field, w, direct);
             const IoStatus f = xforc::Read(field, xforc::Format("(i<w>)", {w}), formatted);
