@@ -352,9 +352,14 @@ void UpperInto(Char<N>& to, std::string_view from)
 
 void DecodeLeaseNumber(Work& w)
 {
+    // An ASCII name is upper-case already; one beyond ASCII is upper-cased
+    // once more, by the rule for its whole text.
     Char<30> upper;
-    UpperInto(upper, w.leaseName.View());
-    const std::string_view name = upper.View();
+    std::string_view name = w.leaseName.View();
+    if (!kvora::IsAscii(name)) {
+        UpperInto(upper, name);
+        name = upper.View();
+    }
     char number[8];
     std::size_t size = 0;
     const auto append = [&number, &size](std::string_view text) {
