@@ -68,29 +68,35 @@ std::size_t FirstControlByte(std::string_view text)
 namespace {
 
 // Whether every byte of the text is printable ASCII (32 to 126): such a
-// field, as most are, holds neither a control byte nor a high one.
+// field, as most are, holds neither a control byte nor a high one.  A word
+// of eight (or four) bytes at a time, the last one overlapping the one
+// before.
 bool Printable(std::string_view text)
 {
     const std::size_t n = text.size();
-    if (n < 8) {
-        for (const char c : text)
-            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126)
+    const auto words = [&text, n](auto word) {
+        using Word = decltype(word);
+        constexpr Word kOnes = static_cast<Word>(0x0101010101010101ULL);
+        constexpr Word kHigh = static_cast<Word>(0x8080808080808080ULL);
+        const auto printable = [&text](std::size_t at) {
+            Word x = 0;
+            std::memcpy(&x, text.data() + at, sizeof x);
+            // no byte below 32, none of 127 and above
+            return ((((x - 0x20 * kOnes) & ~x) | x | (x + kOnes)) & kHigh) == 0;
+        };
+        for (std::size_t i = 0; i + sizeof(Word) < n; i += sizeof(Word))
+            if (!printable(i))
                 return false;
-        return true;
-    }
-    // Eight bytes at a time, the last eight overlapping the word before.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    const auto printable = [&](std::size_t at) {
-        std::uint64_t x = 0;
-        std::memcpy(&x, text.data() + at, 8);
-        // no byte below 32, none of 127 and above
-        return ((((x - 0x20 * kOnes) & ~x) | x | (x + kOnes)) & kHigh) == 0;
+        return printable(n - sizeof(Word));
     };
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-        if (!printable(i))
+    if (n >= 8)
+        return words(std::uint64_t());
+    if (n >= 4)
+        return words(std::uint32_t());
+    for (const char c : text)
+        if (static_cast<unsigned char>(c - 32) > 94)
             return false;
-    return printable(n - 8);
+    return true;
 }
 
 } // namespace
