@@ -123,7 +123,8 @@ bool IsDigit(char c)
 void DecodeAreaBlock(const Record& rec, int first, Location& loc, const char* message)
 {
     const std::string_view text = Cols(rec, first, first + 6);
-    std::string ext;
+    char ext[3];
+    std::size_t extSize = 0;
     std::size_t firstDigit = std::string::npos, lastDigit = std::string::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -131,11 +132,11 @@ void DecodeAreaBlock(const Record& rec, int first, Location& loc, const char* me
             if (firstDigit == std::string::npos)
                 firstDigit = i;
             lastDigit = i;
-        } else if (c != ' ' && ext.size() < 3) {
-            ext.push_back(c);
+        } else if (c != ' ' && extSize < 3) {
+            ext[extSize++] = c;
         }
     }
-    loc.bext = ext;
+    loc.bext = std::string_view(ext, extSize);
     if (firstDigit == std::string::npos) {
         loc.block = 0;
         return;
@@ -248,14 +249,16 @@ void DecodeSection(const Record& rec, int kindCol, Location& loc, const char* me
     }
     const std::string_view field = Cols(rec, kindCol + 1, kindCol + 5);
     const std::size_t len = xforc::LenTrim(field);
-    std::string number;
+    char digits[5];
+    std::size_t size = 0;
     for (std::size_t i = 0; i < len; ++i) {
         const char c = field[i];
         if (c >= 'A' && c <= 'Y')
-            loc.sectExt = std::string(1, c);
-        else if (number.size() < 5)
-            number.push_back(c);
+            loc.sectExt = std::string_view(&field[i], 1);
+        else if (size < 5)
+            digits[size++] = c;
     }
+    const std::string_view number(digits, size);
     if (IsBlank(number))
         return;
     xforc::IoStatus s;
@@ -616,7 +619,7 @@ bool NotHalvik(const Current& cur)
     std::string reason = readers::Unsound(cur.Text(), header ? kSurfaceEnd : 0, "surface position");
     if (reason.empty() && header)
         reason = UnreadableKey(cur.rec);
-    return readers::Reject(cur.Text(), std::move(reason));
+    return !reason.empty() && readers::Reject(cur.Text(), std::move(reason));
 }
 
 // An offset record outside a well: before the first header of the file, or
