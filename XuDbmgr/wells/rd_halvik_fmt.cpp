@@ -435,9 +435,7 @@ void DecodeHeader(const Record& rec, Work& w)
         DecodeCoordinates(rec, 262, w.bottLat, w.bottLon, " *** INTERNAL read ERROR on bottom locations *** ERR =");
     }
     DecodeLeaseNumber(w);
-    int flag = 0;
-    set_loflag(w.api.Data(), static_cast<int>(w.api.Width()), &flag);
-    w.locFlag = flag == 0 ? "o" : "l";
+    w.locFlag = readers::LocationFlag(w.api.View()) == 0 ? "o" : "l";
     if (w.surfLon > 0)
         w.surfLon = -w.surfLon;
     if (w.bottLon > 0)
@@ -507,7 +505,9 @@ void DecodeOffsets(const Record& rec, Work& w)
 template <std::size_t N, std::size_t M>
 void Put(Char<N>& to, const Char<M>& from)
 {
-    to = from.View();
+    constexpr std::size_t n = N < M ? N : M;
+    std::memcpy(to.Data(), from.Data(), n);
+    std::memset(to.Data() + n, ' ', N - n);
 }
 
 void HandOver(Work& w)
