@@ -502,8 +502,9 @@ TEST(HalvikReader, FirstControlByteFindsTheFirstControlByteAnywhere)
                 << "byte " << static_cast<int>(control) << " at " << at;
         }
     }
-    // Every length, the last bytes read as words that overlap: a control
-    // byte at any position, and bytes of 128 to 159 and 255 that are none.
+    // Every length, the last sixteen bytes read over those before: a
+    // control byte at any position, and bytes of 128 to 159 and 255 that
+    // are none.
     for (std::size_t length = 1; length <= 40; ++length) {
         const char high[] = {'\x80', '\x9f', '\xff'};
         std::string text(length, 'x');

@@ -33,29 +33,27 @@ ReaderNotes& LastReaderNotes()
 
 std::size_t FirstControlByte(std::string_view text)
 {
-    // Sixteen bytes at a time, as two words: bytes b whose (b & 127) + 1,
-    // modulo 128, is below 33 (the control bytes, and 128 to 159 and 255)
-    // keep the high bit of their word clear.  Sixteen bytes without one are
-    // passed over whole, the rest by the last two words (which may overlap);
-    // from the first sixteen that may hold one on, bytes are searched one
-    // by one.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    // Sixteen bytes at a time, compared as one vector (GCC and Clang):
+    // sixteen without a control byte are passed over whole, the rest by the
+    // last sixteen, which may overlap those before.  From the first sixteen
+    // that hold one on, and in a text shorter than sixteen, bytes are
+    // searched one by one.
+    using Bytes = unsigned char __attribute__((vector_size(16)));
     const char* const p = text.data();
     const std::size_t n = text.size();
-    const auto maybe = [p](std::size_t a, std::size_t b) {
-        std::uint64_t x = 0, y = 0;
-        std::memcpy(&x, p + a, 8);
-        std::memcpy(&y, p + b, 8);
-        x = (((x & kLow7) + kOnes) & kLow7) | kHigh;
-        y = (((y & kLow7) + kOnes) & kLow7) | kHigh;
-        return (~((x - 0x21 * kOnes) & (y - 0x21 * kOnes)) & kHigh) != 0;
+    const auto holds = [p](std::size_t at) {
+        Bytes v;
+        std::memcpy(&v, p + at, sizeof v);
+        const auto control = (v < 32) | (v == 127);
+        std::uint64_t low = 0, high = 0;
+        std::memcpy(&low, &control, sizeof low);
+        std::memcpy(&high, reinterpret_cast<const char*>(&control) + sizeof low, sizeof high);
+        return (low | high) != 0;
     };
     std::size_t i = 0;
-    while (i + 16 <= n && !maybe(i, i + 8))
+    while (i + 16 <= n && !holds(i))
         i += 16;
-    if (i + 16 > n && n >= 8 && !maybe(std::min(i, n - 8), n - 8))
+    if (i + 16 > n && n >= 16 && !holds(n - 16))
         return std::string_view::npos;
     for (; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
