@@ -326,29 +326,31 @@ bool QuickReal(std::string_view field, int d, T& value)
 {
     using Limits = ExactLimits<T>;
     std::uint64_t mantissa = 0;
-    bool neg = false, sign = false, point = false, anyDigit = false;
-    long long after = 0;
+    bool neg = false, sign = false, point = false;
+    // The digits, and those of them before the point once it is met.
+    long long digits = 0, before = 0;
     for (char c : field) {
-        if (c >= '0' && c <= '9') {
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit <= 9) {
+            mantissa = mantissa * 10 + digit;
             if (mantissa > Limits::kMantissa)
                 return false;
-            anyDigit = true;
-            after += point;
+            ++digits;
         } else if (c == '.' && !point) {
             point = true;
-        } else if ((c == '+' || c == '-') && !sign && !anyDigit && !point) {
+            before = digits;
+        } else if ((c == '+' || c == '-') && !sign && digits == 0 && !point) {
             sign = true;
             neg = c == '-';
         } else if (c != ' ') {
             return false;
         }
     }
-    if (!anyDigit) {
+    if (digits == 0) {
         value = T(0);
         return true;
     }
-    const long long exponent = point ? -after : -static_cast<long long>(d);
+    const long long exponent = point ? before - digits : -static_cast<long long>(d);
     if (exponent < -Limits::kPower || exponent > Limits::kPower)
         return false;
     const T m = static_cast<T>(mantissa);
