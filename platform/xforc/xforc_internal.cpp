@@ -68,26 +68,8 @@ IoStatus StatusOf(int code)
 
 } // namespace
 
-IoStatus ReadInteger(std::string_view record, int w, int& value)
+IoStatus detail::ReadIntegerField(std::string_view field, int& value)
 {
-    const std::string_view field = NumberField(record, w);
-    // The usual field, digits and blanks in at most nine columns, is in
-    // range whatever its digits; any other goes through the full rules.
-    if (field.size() <= 9) {
-        int digits = 0;
-        std::size_t i = 0;
-        for (; i < field.size(); ++i) {
-            const unsigned digit = static_cast<unsigned char>(field[i]) - static_cast<unsigned>('0');
-            if (digit <= 9)
-                digits = digits * 10 + static_cast<int>(digit);
-            else if (field[i] != ' ')
-                break;
-        }
-        if (i == field.size()) {
-            value = digits;
-            return IoStatus::Ok();
-        }
-    }
     long long v = 0;
     const int code = detail::ParseIntegerField(field, ItemKind::Int32, v);
     if (code == kIoOk)

@@ -25,12 +25,38 @@ namespace xforc {
 IoStatus ReadInternalList(std::span<const std::string_view> records, const Format& format, std::span<const InItem> items);
 IoStatus WriteInternalList(std::span<const Field> records, const Format& format, std::span<const OutItem> items);
 
+namespace detail {
+// ReadInteger's field of w columns by the full rules.
+IoStatus ReadIntegerField(std::string_view field, int& value);
+}
+
 // One number read from the record as Read(record, "(Iw)", value) or
 // Read(record, "(Fw.d)", value) reads it, with the same value and status,
 // without a FORMAT to interpret: the fixed-column readers read thousands of
-// such fields a second.
-IoStatus ReadInteger(std::string_view record, int w, int& value);
+// such fields a second (ReadInteger, inline, most of them).
 IoStatus ReadReal(std::string_view record, int w, int d, double& value);
+inline IoStatus ReadInteger(std::string_view record, int w, int& value)
+{
+    const std::string_view field = record.substr(0, w > 0 ? static_cast<std::size_t>(w) : 0);
+    // The usual field, digits and blanks in at most nine columns, is in
+    // range whatever its digits; any other goes through the full rules.
+    if (field.size() <= 9) {
+        int digits = 0;
+        std::size_t i = 0;
+        for (; i < field.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(field[i]) - static_cast<unsigned>('0');
+            if (digit <= 9)
+                digits = digits * 10 + static_cast<int>(digit);
+            else if (field[i] != ' ')
+                break;
+        }
+        if (i == field.size()) {
+            value = digits;
+            return IoStatus::Ok();
+        }
+    }
+    return detail::ReadIntegerField(field, value);
+}
 
 template <class... T>
 IoStatus Read(std::string_view record, const Format& format, T&&... items)
