@@ -67,11 +67,12 @@ std::string Code5(int code)
 }
 
 // A field that does not convert: its message, then the record in four lines.
-// Where the record being decoded stands in its file: its line, and the
-// length of its text there when that runs past the record's columns.
+// Where the record being decoded stands in its file: the unit it was read
+// from, whose line it is until the next read, and the length of its text
+// there when that runs past the record's columns.
 struct Place
 {
-    long long line = 0;
+    int unit = 0;
     std::size_t length = 0;
 };
 Place g_place;
@@ -80,9 +81,10 @@ Place g_place;
 // record; empty when the line is not known.
 std::string PlaceText()
 {
-    if (g_place.line <= 0)
+    const long long line = xforc::UnitLine(g_place.unit);
+    if (line <= 0)
         return std::string();
-    std::string text = " in line " + std::to_string(g_place.line) + " of the file";
+    std::string text = " in line " + std::to_string(line) + " of the file";
     if (g_place.length > static_cast<std::size_t>(kRecordWidth))
         text += ", whose text runs to column " + std::to_string(g_place.length) + ": a HALVIK record has " +
                 std::to_string(kRecordWidth) + " columns, and those after them are not read";
@@ -592,7 +594,7 @@ xforc::IoStatus ReadRecord(int unit, Current& cur)
         if (cur.filled > n)
             std::memset(cur.rec.Data() + n, ' ', cur.filled - n);
         cur.filled = n;
-        g_place.line = xforc::UnitLine(unit);
+        g_place.unit = unit;
         g_place.length = xforc::LenTrim(line);
         cur.length = g_place.length <= n ? g_place.length : xforc::LenTrim(cur.rec.View());
     }
