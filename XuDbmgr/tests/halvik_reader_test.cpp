@@ -291,11 +291,27 @@ TEST(HalvikReader, LeaseNumbersFromTheLeaseName)
     const std::pair<const char*, const char*> cases[] = {
         {"OCS G 1234", "G01234"}, {"OCS 01234", "G01234"}, {"ocs g12345", "G12345"},
         {"SL 5678", "SL05678"},   {"STATE 17", ""},       {"", ""},
+        {"ocs g1\xe9" "34", "G1\xc9" "34"}, {"sl \xc3\xa9", "SL0\xc3\x89"},
     };
     for (const auto& [name, number] : cases) {
         Rec r = Header();
         r.At(45, std::string(30, ' ')).At(45, name);
         EXPECT_EQ(T(ReadAll({r.text}).wells.at(0).ocsnum.View()), number) << name;
+    }
+}
+
+// The letters and digits of columns 75-80, upper-cased, whatever the text
+// around them: ASCII, Windows-1252 or UTF-8.
+TEST(HalvikReader, WellNumbersKeepTheirLettersAndDigits)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"A-001 ", "A001"}, {"a-01b ", "A01B"},      {"zZ9 x~", "ZZ9X"}, {"      ", ""},
+        {"\xe9" "a1  ", "A1"}, {"\xc3\xa9" "b2 q", "B2Q"}, {"12-{}`", "12"},
+    };
+    for (const auto& [columns, number] : cases) {
+        Rec r = Header();
+        r.At(75, columns);
+        EXPECT_EQ(T(ReadAll({r.text}).wells.at(0).wellnum.View()), number) << columns;
     }
 }
 

@@ -355,16 +355,22 @@ void UpperInto(Char<N>& to, std::string_view from)
     detail::UpperInPlace(to.F());
 }
 
+// The text itself when it is ASCII, whose letters a-z are the caller's to
+// raise; otherwise upper-cased into `room` by the rule for its whole text.
+template <std::size_t N>
+std::string_view UpperBeyondAscii(std::string_view text, Char<N>& room)
+{
+    if (kvora::IsAscii(text))
+        return text;
+    UpperInto(room, text);
+    return room.View();
+}
+
 void DecodeLeaseNumber(Work& w)
 {
-    // An ASCII name is upper-case already; one beyond ASCII is upper-cased
-    // once more, by the rule for its whole text.
+    // The name is upper-cased already (its ASCII letters for good).
     Char<30> upper;
-    std::string_view name = w.leaseName.View();
-    if (!kvora::IsAscii(name)) {
-        UpperInto(upper, name);
-        name = upper.View();
-    }
+    const std::string_view name = UpperBeyondAscii(w.leaseName.View(), upper);
     char number[8];
     std::size_t size = 0;
     const auto append = [&number, &size](std::string_view text) {
@@ -392,11 +398,13 @@ void DecodeHeader(const Record& rec, Work& w)
     UpperInto(w.operatorName, Cols(rec, 15, 39));
     UpperInto(w.leaseName, Cols(rec, 45, 74));
     Char<6> upperNumber;
-    UpperInto(upperNumber, Cols(rec, 75, 80));
     std::string number;
-    for (char c : upperNumber.View())
+    for (char c : UpperBeyondAscii(Cols(rec, 75, 80), upperNumber)) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
         if ((c >= 'A' && c <= 'Z') || IsDigit(c))
             number.push_back(c);
+    }
     UpperInto(w.fieldName, Cols(rec, 81, 110));
 
     DecodeLocationText(rec, 117, 120, w, w.surf, " *** INTERNAL read ERROR on surf. block *** ERR =");
