@@ -397,18 +397,19 @@ bool Runtime::UnitEndMet(int unit) const
 
 namespace {
 
-// The checks every transfer makes before it moves a record.
-IoStatus CheckTransfer(const Unit* u, const UnitRef& ref, bool formatted, bool forRead)
+// The checks every transfer makes before it moves a record: the error
+// number of the first that fails, kIoOk when all hold.
+int CheckTransfer(const Unit* u, const UnitRef& ref, bool formatted, bool forRead)
 {
     if (!u)
-        return IoStatus::Error(kIoNotConnected);
+        return kIoNotConnected;
     if ((u->GetForm() == Form::Formatted) != formatted)
-        return IoStatus::Error(kIoWrongForm);
+        return kIoWrongForm;
     if (u->GetAction() == (forRead ? Action::Write : Action::Read))
-        return IoStatus::Error(kIoWrongAction);
+        return kIoWrongAction;
     if ((u->GetAccess() == Access::Direct) != (ref.record != 0))
-        return IoStatus::Error(kIoWrongAccess);
-    return IoStatus::Ok();
+        return kIoWrongAccess;
+    return kIoOk;
 }
 
 } // namespace
@@ -417,8 +418,8 @@ IoStatus Runtime::ReadList(UnitRef ref, const Format& format, std::span<const In
 {
     const int unit = Resolve(ref.number, true);
     Unit* u = Find(unit);
-    if (const IoStatus s = CheckTransfer(u, ref, true, true); !s.IsOk())
-        return Record(unit, s);
+    if (const int error = CheckTransfer(u, ref, true, true); error != kIoOk)
+        return Record(unit, IoStatus::Error(error));
     UnitSource source(*u, ref.record);
     return Record(unit, detail::FormattedRead(format, source, items));
 }
@@ -436,8 +437,8 @@ IoStatus Runtime::ReadRecord(int number, std::string_view& record)
 {
     const int unit = Resolve(number, true);
     Unit* u = Find(unit);
-    if (const IoStatus s = CheckTransfer(u, UnitRef(unit), true, true); !s.IsOk())
-        return Record(unit, s);
+    if (const int error = CheckTransfer(u, UnitRef(unit), true, true); error != kIoOk)
+        return Record(unit, IoStatus::Error(error));
     return Record(unit, u->ReadLine(record));
 }
 
@@ -445,8 +446,8 @@ IoStatus Runtime::WriteList(UnitRef ref, const Format& format, std::span<const O
 {
     const int unit = Resolve(ref.number, false);
     Unit* u = Find(unit);
-    if (const IoStatus s = CheckTransfer(u, ref, true, false); !s.IsOk())
-        return Record(unit, s);
+    if (const int error = CheckTransfer(u, ref, true, false); error != kIoOk)
+        return Record(unit, IoStatus::Error(error));
     UnitSink sink(*u, ref.record);
     const IoStatus s = detail::FormattedWrite(format, sink, items);
     u->Flush();
@@ -457,8 +458,8 @@ IoStatus Runtime::ReadUnformattedList(UnitRef ref, std::span<const InItem> items
 {
     const int unit = Resolve(ref.number, true);
     Unit* u = Find(unit);
-    if (const IoStatus s = CheckTransfer(u, ref, false, true); !s.IsOk())
-        return Record(unit, s);
+    if (const int error = CheckTransfer(u, ref, false, true); error != kIoOk)
+        return Record(unit, IoStatus::Error(error));
     std::string bytes;
     const IoStatus s = ref.record != 0 ? u->ReadDirect(ref.record, bytes) : u->ReadBinary(bytes);
     if (!s.IsOk())
@@ -482,8 +483,8 @@ IoStatus Runtime::WriteUnformattedList(UnitRef ref, std::span<const OutItem> ite
 {
     const int unit = Resolve(ref.number, false);
     Unit* u = Find(unit);
-    if (const IoStatus s = CheckTransfer(u, ref, false, false); !s.IsOk())
-        return Record(unit, s);
+    if (const int error = CheckTransfer(u, ref, false, false); error != kIoOk)
+        return Record(unit, IoStatus::Error(error));
     std::string bytes;
     for (const OutItem& item : items) {
         const std::size_t size = BinarySize(item.Kind(), item.Length());
