@@ -399,25 +399,6 @@ TEST(HalvikReader, LocationFlagFromTheStateAndCountyCode)
     EXPECT_EQ(T(ReadAll({Header("170010012300").text}).wells.at(0).loflag.View()), "l");
 }
 
-// The flag kept from the number before is the one set_loflag gives, in
-// any order of numbers: the same code again, codes that differ only past
-// their fifth character or in blanks, short and blank numbers.
-TEST(HalvikReader, LocationFlagIsSetLoflagsWhateverNumberCameBefore)
-{
-    const char* const numbers[] = {
-        "177194000100", "177194000200", "17719",        "1771",         "170010012300", "17001",
-        "42039",        "420391234567", "42 039",       "601  23",      "601",          "601  ",
-        "6",            "",             "              ", "9912",        "99125",        "42700000100",
-        "4270",         "42700",        "17001001 300",
-    };
-    for (const char* number : numbers) {
-        const xforc::Char<14> api(number);
-        int expected = 0;
-        set_loflag(api.Data(), static_cast<int>(api.Width()), &expected);
-        EXPECT_EQ(xudbmgr::readers::LocationFlag(api.View()), expected) << "[" << number << "]";
-    }
-}
-
 TEST(HalvikReader, RecordsThatAreNoHalvikRecordsArePassedOverAndNoted)
 {
     struct Case

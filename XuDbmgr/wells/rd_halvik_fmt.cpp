@@ -445,7 +445,9 @@ void DecodeHeader(const Record& rec, Work& w)
         DecodeCoordinates(rec, 262, w.bottLat, w.bottLon, " *** INTERNAL read ERROR on bottom locations *** ERR =");
     }
     DecodeLeaseNumber(w);
-    w.locFlag = readers::LocationFlag(w.api.View()) == 0 ? "o" : "l";
+    int flag = 0;
+    set_loflag(w.api.Data(), static_cast<int>(w.api.Width()), &flag);
+    w.locFlag = flag == 0 ? "o" : "l";
     if (w.surfLon > 0)
         w.surfLon = -w.surfLon;
     if (w.bottLon > 0)
@@ -456,17 +458,9 @@ void DecodeHeader(const Record& rec, Work& w)
         w.bottLat = w.surfLat;
 }
 
-bool Holds(std::string_view text, std::string_view word)
-{
-    for (std::size_t i = 0; i + word.size() <= text.size(); ++i)
-        if (text.substr(i, word.size()) == word)
-            return true;
-    return false;
-}
-
 bool HasRef(std::string_view ref, std::string_view a, std::string_view b)
 {
-    return Holds(ref, a) || Holds(ref, b);
+    return ref.find(a) != std::string_view::npos || ref.find(b) != std::string_view::npos;
 }
 
 void DecodeOffsets(const Record& rec, Work& w)

@@ -6,7 +6,6 @@
 
 #include "XuCommon.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -189,22 +188,6 @@ std::string Unsound(std::string_view record, std::size_t needed, const char* wha
     if (length < needed)
         return std::string("the record ends before its ") + what;
     return std::string();
-}
-
-int LocationFlag(std::string_view api)
-{
-    static char last[5];
-    static std::size_t lastSize = std::string_view::npos;
-    static int lastFlag = 0;
-    const std::string_view code = api.substr(0, std::min<std::size_t>(xforc::LenTrim(api), sizeof last));
-    if (code.size() == lastSize && code == std::string_view(last, lastSize))
-        return lastFlag;
-    int flag = 0;
-    set_loflag(api.data(), static_cast<int>(api.size()), &flag);
-    std::memcpy(last, code.data(), code.size());
-    lastSize = code.size();
-    lastFlag = flag;
-    return flag;
 }
 
 bool Reject(std::string_view record, std::string reason, bool ofFormat)

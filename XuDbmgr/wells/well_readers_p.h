@@ -96,11 +96,6 @@ bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int
 // text ends before column `needed` (0: none), the last column of `what`.
 // Empty for a sound record.
 std::string Unsound(std::string_view record, std::size_t needed, const char* what);
-// set_loflag's flag for an API number.  It depends on the first five
-// characters of the number without its trailing blanks alone: the flag of
-// the last such code is kept, as the wells of a file mostly come county by
-// county.
-XUDBMGR_API int LocationFlag(std::string_view api);
 // Notes the record as no record of its format when `reason` is not empty;
 // true when it did.  `ofFormat` false: the line is of no record kind of the
 // format at all.

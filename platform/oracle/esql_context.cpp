@@ -55,20 +55,11 @@ Context::~Context()
 
 void Context::Begin(std::string_view text, const Where& where)
 {
-    // assign() keeps the buffers: this runs for every statement.
-    if (!text.empty()) {
-        m_statement.assign(text);
-        m_statementOf = nullptr;
-    }
-    BeginKept(m_statement, where);
-}
-
-void Context::BeginKept(const std::string& text, const Where& where)
-{
     m_sqlca = Sqlca{};
     m_message.clear();
-    if (&text != &m_statement && !text.empty())
-        m_statementOf = &text;
+    // assign() keeps the buffers: this runs for every statement.
+    if (!text.empty())
+        m_statement.assign(text);
     m_line = static_cast<int>(where.line());
     // A source file name is a literal: the same pointer, the same name.
     const char* file = where.file_name();
@@ -237,7 +228,6 @@ void Context::ExecuteImmediate(std::string_view text, Where where)
 
 void Context::Prepare(std::string_view statement, std::string_view text, Where where)
 {
-    CopyLastStatement(); // the statement's cursor and text are replaced
     Begin(text, where);
     if (!RequireConnection())
         return;
@@ -257,10 +247,7 @@ void Context::Prepare(std::string_view statement, std::string_view text, Where w
 void Context::Execute(std::string_view statement, const HostVars& in, int rows, Where where)
 {
     auto it = m_prepared.find(statement);
-    if (it == m_prepared.end())
-        Begin({}, where);
-    else
-        BeginKept(it->second->Text(), where);
+    Begin(it == m_prepared.end() ? std::string_view() : std::string_view(it->second->Text()), where);
     if (!RequireConnection())
         return;
     if (it == m_prepared.end()) {
@@ -291,7 +278,6 @@ void Context::Execute(std::string_view statement, const HostVars& in, int rows, 
 
 void Context::DeclareCursor(std::string_view cursor, std::string_view statement, Where where)
 {
-    CopyLastStatement(); // a cursor of that name goes
     Begin({}, where);
     auto state = std::make_unique<CursorState>();
     state->statement = std::string(statement);
@@ -302,10 +288,7 @@ void Context::Open(std::string_view cursor, const HostVars& in, Where where)
 {
     auto it = m_cursors.find(cursor);
     const auto text = it == m_cursors.end() ? m_statements.end() : m_statements.find(it->second->statement);
-    if (text == m_statements.end())
-        Begin({}, where);
-    else
-        BeginKept(text->second, where);
+    Begin(text == m_statements.end() ? std::string_view() : std::string_view(text->second), where);
     if (!RequireConnection())
         return;
     if (it == m_cursors.end() || text == m_statements.end()) {
@@ -315,7 +298,6 @@ void Context::Open(std::string_view cursor, const HostVars& in, Where where)
     CursorState& s = *it->second;
     try {
         if (!s.cursor || s.cursor->Text() != text->second) {
-            CopyLastStatement(); // the cursor before goes
             s.cursor = std::make_unique<Cursor>(*m_session);
             s.cursor->Parse(text->second);
         }
@@ -331,10 +313,9 @@ void Context::Open(std::string_view cursor, const HostVars& in, Where where)
 void Context::Fetch(std::string_view cursor, const HostVars& out, int rows, Where where)
 {
     auto it = m_cursors.find(cursor);
-    if (it == m_cursors.end() || !it->second->cursor)
-        Begin({}, where);
-    else
-        BeginKept(it->second->cursor->Text(), where);
+    Begin(it == m_cursors.end() || !it->second->cursor ? std::string_view()
+                                                       : std::string_view(it->second->cursor->Text()),
+          where);
     if (!RequireConnection())
         return;
     if (it == m_cursors.end() || !it->second->open || !it->second->cursor) {
@@ -371,7 +352,6 @@ void Context::Close(std::string_view cursor, Where where)
         return;
     }
     it->second->open = false;
-    CopyLastStatement();
     it->second->cursor.reset();
 }
 
@@ -424,7 +404,6 @@ void Context::EndWork(bool commit, bool release, const Where& where)
 
 void Context::End()
 {
-    CopyLastStatement();
     m_cursors.clear();
     m_prepared.clear();
     m_statements.clear();

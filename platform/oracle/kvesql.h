@@ -151,14 +151,7 @@ public:
     const Sqlca& sqlca() const { return m_sqlca; }
     // The whole message of the last error, cut to `max` characters.
     std::string ErrorMessage(std::size_t max = 1000) const;
-    const std::string& LastStatement() const
-    {
-        if (m_statementOf) { // copied only when asked for
-            m_statement = *m_statementOf;
-            m_statementOf = nullptr;
-        }
-        return m_statement;
-    }
+    const std::string& LastStatement() const { return m_statement; }
     int LastLine() const { return m_line; }
     const std::string& LastUnit() const { return m_unit; }
 
@@ -169,12 +162,6 @@ private:
     struct CursorState;
 
     void Begin(std::string_view text, const Where& where);
-    // Begin for a text the context keeps (a prepared statement's or a
-    // cursor's), which becomes the last statement without a copy.
-    void BeginKept(const std::string& text, const Where& where);
-    // Before a kept text goes or changes: the last statement is copied
-    // if it is that text.
-    void CopyLastStatement() const { LastStatement(); }
     void SetError(const Error& e);
     void SetStatus(long code);
     bool RequireConnection();
@@ -191,10 +178,7 @@ private:
     Sqlca m_sqlca;
     std::string m_scratch; // texts made for fetched values
     std::string m_message;
-    // The last statement: m_statementOf, a text the context keeps, when
-    // set, else m_statement.
-    mutable std::string m_statement;
-    mutable const std::string* m_statementOf = nullptr;
+    std::string m_statement;
     int m_line = 0;
     std::string m_unit;
     const char* m_unitFile = nullptr; // the file name m_unit was made from
