@@ -107,12 +107,18 @@ def check_readable_page(s, pdf, w, h, what):
     return words
 
 
+def today():
+    """The title block's date: month, day and year without leading zeros."""
+    now = time.localtime()
+    return f"{now.tm_mon}-{now.tm_mday}-{now.tm_year}"
+
+
 def check_title_block_text(s, pdf):
     text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True).stdout
     lines = [" ".join(line.split()) for line in text.splitlines() if line.strip()]
     wanted = ["PROJECTION PARAMETERS", "MAP PROJECTION: LAMBERT, NAD27 / LOUISIANA SOUTH", "SPHEROID: CLARKE 1866",
               "X ORIGIN = 2000000 FT", "Y ORIGIN = 0 FT", "DATE AREA STATE/NATION MAP NUMBER",
-              f"{time.strftime('%m-%d-%Y')} GULF MEXICO U.S.A. 001"]
+              f"{today()} GULF MEXICO U.S.A. 001"]
     found = [next((i for i, line in enumerate(lines) if want in line), None) for want in wanted]
     print("title block lines:", [lines[i] for i in found if i is not None])
     missing = [want for want, i in zip(wanted, found) if i is None]
@@ -249,7 +255,7 @@ def check_default_page(s, pdf, w, h):
     date = line(r"DATE")
     headings = [(t, b) for t, b in lines if t in ("DATE", "AREA", "STATE/NATION", "MAP NUMBER")]
     # the values in the row below the headings (a well of the map may be 001 too)
-    values = [(t, b) for t, b in lines if t in (time.strftime("%m-%d-%Y"), "GULF MEXICO", "U.S.A.", "001")
+    values = [(t, b) for t, b in lines if t in (today(), "GULF MEXICO", "U.S.A.", "001")
               and b[1] >= date[1][3] - 0.5 and b[1] <= date[1][3] + 2 * (date[1][3] - date[1][1])]
     s.check(len(headings) == 4 and len(values) == 4, f"the title block's rows: {headings} {values}")
     page = Page(pdf, s.root)

@@ -11,6 +11,7 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvDbInfo.h"
 #include "KvException.h"
+#include "KvGuiProgressDlg.h"
 #include "KvMisc.h"
 #include "KvUtilLLdrv.h"
 #include "RapidBar.h"
@@ -59,21 +60,26 @@ struct MultiPostState
     std::string blockLabel;
     bool esqlConnected = false;
     std::map<std::string, std::string> areaNames;
-    // The active window of the last call, then the windows it stands over:
-    // the active one may be a box or the Progress window of a database
-    // wait, gone by the question.  Yes goes back to the first still shown.
+    // The active window of the last call, then the windows it stands over,
+    // progress windows left out (the Progress window of a database wait may
+    // still stand at the question, then goes).  Yes goes back to the first
+    // still shown.
     std::vector<QPointer<QWidget>> callers;
 };
 
 MultiPostState g_mp;
 PostRegistry g_registry;
 
-// `window`, then the windows below it by their transient parents.
+// `window`, then the windows below it by their transient parents, but for
+// progress windows.
 std::vector<QPointer<QWidget>> WindowsStoodOver(QWidget* window)
 {
     std::vector<QPointer<QWidget>> windows;
-    while (window && std::find(windows.begin(), windows.end(), window) == windows.end()) {
-        windows.emplace_back(window);
+    std::vector<const QWidget*> seen;
+    while (window && std::find(seen.begin(), seen.end(), window) == seen.end()) {
+        seen.push_back(window);
+        if (!dynamic_cast<const CKvGuiProgressDlg*>(window))
+            windows.emplace_back(window);
         const QWindow* handle = window->windowHandle();
         const QWindow* below = handle ? handle->transientParent() : nullptr;
         window = nullptr;
