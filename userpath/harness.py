@@ -655,6 +655,8 @@ class Session:
                     return w
             return None
         window = wait_until(find, f"the box {title!r}: {box['text'][:60]!r}", session=self)
+        if title:  # on the screen, not only on the accessibility bus: a click before lands on the window below
+            self.x_window(title)
         window.find("push button", button).click()
         wait_until(lambda: not window.has_state("showing") or None, "the box to close", session=self)
 
