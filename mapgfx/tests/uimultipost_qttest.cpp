@@ -6,8 +6,12 @@
 #include "mapgfx_draw.h"
 #include "mapgfx_window.h"
 
+#include "KvGuiProgressDlg.h"
 #include "kvmessagebox.h"
 #include "kvtestapp.h"
+
+#include <QDialog>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,36 @@ TEST(UiMultiPost, NeverLeasedBlockIds)
             EXPECT_EQ(ext, c.ext);
         }
     }
+}
+
+// Yes after a post goes back to the nearest window the call stood over that
+// is still shown: a database wait's Progress window between a box and the
+// form is passed over, as it may go only after the question.
+TEST(UiMultiPost, YesGoesBackPastProgressWindows)
+{
+    kvui::TestApplication();
+    QWidget form;
+    form.setWindowTitle("form");
+    form.show();
+    CKvGuiProgressDlg progress(0);
+    ASSERT_TRUE(progress.CreateWithoutWaits(nullptr));
+    progress.winId();
+    progress.windowHandle()->setTransientParent(form.windowHandle());
+    QDialog box;
+    box.winId();
+    box.windowHandle()->setTransientParent(progress.windowHandle());
+
+    const auto below = [](QWidget* window) {
+        std::vector<QWidget*> windows;
+        for (const QPointer<QWidget>& w : WindowsStoodOver(window))
+            windows.push_back(w.data());
+        return windows;
+    };
+    EXPECT_EQ(below(&box), (std::vector<QWidget*>{&box, &form}));
+    EXPECT_EQ(below(&progress), std::vector<QWidget*>{&form});
+    EXPECT_EQ(below(&form), std::vector<QWidget*>{&form});
+    EXPECT_TRUE(below(nullptr).empty());
+    progress.DestroyWindow();
 }
 
 TEST(UiMultiPost, ProgressRepaintsAtTwentySteps)

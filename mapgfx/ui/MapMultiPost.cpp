@@ -70,29 +70,6 @@ struct MultiPostState
 MultiPostState g_mp;
 PostRegistry g_registry;
 
-// `window`, then the windows below it by their transient parents, but for
-// progress windows.
-std::vector<QPointer<QWidget>> WindowsStoodOver(QWidget* window)
-{
-    std::vector<QPointer<QWidget>> windows;
-    std::vector<const QWidget*> seen;
-    while (window && std::find(seen.begin(), seen.end(), window) == seen.end()) {
-        seen.push_back(window);
-        if (!dynamic_cast<const CKvGuiProgressDlg*>(window))
-            windows.emplace_back(window);
-        const QWindow* handle = window->windowHandle();
-        const QWindow* below = handle ? handle->transientParent() : nullptr;
-        window = nullptr;
-        if (!below)
-            break;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == below) {
-                window = top;
-                break;
-            }
-    }
-    return windows;
-}
 
 std::string Cell(CKvDbAbsDataMgr& mgr, int row, int column)
 {
@@ -463,6 +440,28 @@ void Accept(PendingPost post)
 }
 
 } // namespace
+
+std::vector<QPointer<QWidget>> WindowsStoodOver(QWidget* window)
+{
+    std::vector<QPointer<QWidget>> windows;
+    std::vector<const QWidget*> seen;
+    while (window && std::find(seen.begin(), seen.end(), window) == seen.end()) {
+        seen.push_back(window);
+        if (!dynamic_cast<const CKvGuiProgressDlg*>(window))
+            windows.emplace_back(window);
+        const QWindow* handle = window->windowHandle();
+        const QWindow* below = handle ? handle->transientParent() : nullptr;
+        window = nullptr;
+        if (!below)
+            break;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == below) {
+                window = top;
+                break;
+            }
+    }
+    return windows;
+}
 
 bool IsSingleSelect(const std::string& sql)
 {

@@ -3,6 +3,9 @@
 // and the lease-block layer of that map.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +17,10 @@ namespace mapgfx {
 // Whether `sql` is one SELECT statement (a final ";" allowed): literals,
 // quoted names and comments are skipped when looking for a second one.
 bool IsSingleSelect(const std::string& sql);
+
+// `window`, then the windows below it by their transient parents, progress
+// windows left out: the windows a post's Yes may go back to, nearest first.
+std::vector<QPointer<QWidget>> WindowsStoodOver(QWidget* window);
 
 // The posts one map takes.
 constexpr int kPostLimit = 10;
