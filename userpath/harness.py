@@ -237,9 +237,11 @@ class Widget:
         if w <= 0 or h <= 0:
             raise Failure(f"{self!r} is not on the screen")
         px, py = (x + at[0], y + at[1]) if at else (x + w // 2, y + h // 2)
-        wx, wy, ww, wh = self.top_level().extents
+        top = self.top_level()
+        wx, wy, ww, wh = top.extents
         if not (wx <= px < wx + ww and wy <= py < wy + wh):
             raise Failure(f"{self!r} lies outside its window ({wx},{wy} {ww}x{wh}): scrolled away")
+        self.app.session.wait_on_screen(top.name)
         self.app.session.click(px, py, button=button, double=double)
         return self
 
@@ -529,10 +531,20 @@ class Session:
         (a program shows a window to the accessibility bus before the X
         server maps it: a loaded machine leaves time between the two)."""
         def look():
-            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
-                                 env=self.env, capture_output=True, text=True).stdout.split()
+            ids = self.x_search(title, "--onlyvisible")
             return ids[-1] if ids else None
         return wait_until(look, f"the window {title!r} on the screen", timeout, session=self)
+
+    def x_search(self, title, *options):
+        """xdotool's ids of the windows titled `title`."""
+        return subprocess.run(["xdotool", "search", *options, "--name", f"^{re.escape(title)}$"],
+                              env=self.env, capture_output=True, text=True).stdout.split()
+
+    def wait_on_screen(self, title):
+        """Waits while the X server holds a window titled `title` but maps
+        none: a click before it is mapped lands on the window below."""
+        if title and not self.x_search(title, "--onlyvisible") and self.x_search(title):
+            self.x_window(title)
 
     def resize_window(self, title, width, height, x=0, y=0):
         """Moves and resizes the window titled `title`, as a user does with
@@ -655,8 +667,6 @@ class Session:
                     return w
             return None
         window = wait_until(find, f"the box {title!r}: {box['text'][:60]!r}", session=self)
-        if title:  # on the screen, not only on the accessibility bus: a click before lands on the window below
-            self.x_window(title)
         window.find("push button", button).click()
         wait_until(lambda: not window.has_state("showing") or None, "the box to close", session=self)
 

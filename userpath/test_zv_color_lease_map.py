@@ -242,9 +242,7 @@ def stacked_above(s, upper, lower):
     stack = [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", order)]
 
     def place(title):
-        ids = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"], env=s.env,
-                             capture_output=True, text=True).stdout.split()
-        return max((stack.index(int(i)) for i in ids if int(i) in stack), default=-1)
+        return max((stack.index(int(i)) for i in s.x_search(title) if int(i) in stack), default=-1)
     return place(upper) > place(lower) >= 0
 
 

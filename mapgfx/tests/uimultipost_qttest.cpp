@@ -128,7 +128,6 @@ TEST(UiMultiPost, YesGoesBackPastProgressWindows)
 {
     kvui::TestApplication();
     QWidget form;
-    form.setWindowTitle("form");
     form.show();
     CKvGuiProgressDlg progress(0);
     ASSERT_TRUE(progress.CreateWithoutWaits(nullptr));

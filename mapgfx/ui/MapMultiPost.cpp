@@ -60,16 +60,13 @@ struct MultiPostState
     std::string blockLabel;
     bool esqlConnected = false;
     std::map<std::string, std::string> areaNames;
-    // The active window of the last call, then the windows it stands over,
-    // progress windows left out (the Progress window of a database wait may
-    // still stand at the question, then goes).  Yes goes back to the first
-    // still shown.
+    // WindowsStoodOver the active window of the last call: Yes goes back to
+    // the first still shown (a box or a database wait's window may be gone).
     std::vector<QPointer<QWidget>> callers;
 };
 
 MultiPostState g_mp;
 PostRegistry g_registry;
-
 
 std::string Cell(CKvDbAbsDataMgr& mgr, int row, int column)
 {
