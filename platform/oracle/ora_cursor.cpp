@@ -103,7 +103,6 @@ void Cursor::Close()
     m_text.clear();
     m_rows = 0;
     m_done = true;
-    m_hasStoreRules = false;
     m_storeRules.clear();
     m_storeErrors.clear();
     m_storeErrorCount = 0;
@@ -138,14 +137,14 @@ void Cursor::Prepare()
     m_generation = m_session.catalog().Generation();
     m_stepped = false;
     const std::vector<StoreRule>& stores = m_translation->stores;
-    m_hasStoreRules = std::any_of(stores.begin(), stores.end(),
-                                  [](const StoreRule& r) { return r.kind != StoreRule::Kind::None; });
-    if (m_hasStoreRules) {
+    const bool hasStoreRules = std::any_of(stores.begin(), stores.end(),
+                                           [](const StoreRule& r) { return r.kind != StoreRule::Kind::None; });
+    if (hasStoreRules) {
         m_storeRules.reserve(stores.size());
         for (const StoreRule& r : stores)
             m_storeRules.push_back(r.kind == StoreRule::Kind::None ? nullptr : &r);
     }
-    m_storeErrors.assign(m_hasStoreRules ? stores.size() : 0, Error());
+    m_storeErrors.assign(hasStoreRules ? stores.size() : 0, Error());
     m_storeErrorCount = 0;
     const std::size_t placeholders = std::max(m_storeErrors.size(), m_translation->bindNames.size());
     if (m_storedTexts.size() < placeholders)

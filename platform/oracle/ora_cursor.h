@@ -284,7 +284,6 @@ private:
     long long m_rows = 0;
     bool m_done = true;
     bool m_stepped = false; // stepped since the last reset
-    bool m_hasStoreRules = false;
     // The store rule of each placeholder (nullptr for none) when any has
     // one, else empty: into m_translation's rules, made as it is prepared.
     std::vector<const StoreRule*> m_storeRules;
