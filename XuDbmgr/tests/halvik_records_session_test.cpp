@@ -121,6 +121,28 @@ protected:
                   (Rows{{"177054000201", "CAF\u00c9 P\u00c9TROLE \u00c9NERGIE", "\u00d1AND\u00da BAYOU"},
                         {"177054000202", "M\u00dcLLER \u00d1AND\u00da OIL", "CAF\u00c9 BA\u0178"}}));
     }
+
+    // A well that comes twice in a file loaded into new tables: added the
+    // first time, updated under the same reference number the second, and
+    // the next new well takes the next number.
+    void AWellTwiceIsAddedThenUpdated()
+    {
+        const Rec again = RecordsHeader("177054000301", "Second Operator").At(146, "12000");
+        const Session s = Load("TWICE", {RecordsHeader("177054000301").text, Offsets("177054000301").text,
+                                         RecordsHeader("177054000302").text, again.text,
+                                         RecordsHeader("177054000303").text});
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 3))) << s.output;
+        EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  updated       = ", 1))) << s.output;
+        EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 0))) << s.output;
+        EXPECT_EQ(this->Query("select h.refnum, h.well_id, h.mdepth, op.operator from TWICE_WELL_HDR h, "
+                              "TWICE_OPERATORS op where op.code = h.operator_code order by h.refnum"),
+                  (Rows{{"1", "177054000301", "12000", "SECOND OPERATOR"},
+                        {"2", "177054000302", "9500", "CYPRESS POINT OIL"},
+                        {"3", "177054000303", "9500", "CYPRESS POINT OIL"}}));
+        for (const char* table : {"TWICE_WELL_LOC", "TWICE_WELL_OFFSHORE"})
+            EXPECT_EQ(this->Value(std::string("select count(*) from ") + table), "3") << table;
+    }
 };
 
 using HalvikRecords = HalvikRecordsOn<DemoDatabase>;
@@ -144,6 +166,16 @@ TEST_F(HalvikRecords, NamesAreStoredWithEveryLetterInUpperCase)
 TEST_F(ServerHalvikRecords, NamesAreStoredWithEveryLetterInUpperCase)
 {
     NamesInUpperCaseWhole();
+}
+
+TEST_F(HalvikRecords, AWellTwiceInAFileIsAddedThenUpdated)
+{
+    AWellTwiceIsAddedThenUpdated();
+}
+
+TEST_F(ServerHalvikRecords, AWellTwiceInAFileIsAddedThenUpdated)
+{
+    AWellTwiceIsAddedThenUpdated();
 }
 
 TEST_F(HalvikRecords, PositionsNoPlaceHasAreLoggedCountedAndNotStored)

@@ -316,7 +316,8 @@ bool WriteWell(Pass& p, LoopState& s, WellRecord& w)
     // well needs no undo of its own; a key another writer took meanwhile
     // costs the well alone.
     std::string conflict;
-    WriteWellRecord(&insert, &p.tableStatus, WellUndo::ByCaller, &conflict);
+    WriteWellRecord(&insert, &p.tableStatus, WellUndo::ByCaller, &conflict,
+                    p.hdrThere ? WellFind::LookUpFirst : WellFind::InsertFirst);
     if (p.tableStatus == kWellTakenByAnotherWriter) {
         p.tableStatus = 0;
         TakenByAnotherWriter(p, w, conflict);

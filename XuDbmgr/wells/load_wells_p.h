@@ -27,9 +27,21 @@ enum class WellUndo
 // undone already, and the caller may go on with the next well.
 constexpr int kWellTakenByAnotherWriter = -3;
 
+// How a well of mode 0 learns whether its API number is in the header
+// table already.
+enum class WellFind
+{
+    LookUpFirst, // a lookup before the writes, as wr_welldata does
+    // The header inserted at once, the lookup only when that meets a unique
+    // key: for a header table with the unique key on well_id that the load
+    // made itself.  A new well then costs no lookup.
+    InsertFirst,
+};
+
 // wr_welldata with the choice of who undoes a failed well; `conflict`
 // (when given) names the table of a kWellTakenByAnotherWriter.
-void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflict = nullptr);
+void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflict = nullptr,
+                     WellFind find = WellFind::LookUpFirst);
 
 } // namespace xudbmgr
 

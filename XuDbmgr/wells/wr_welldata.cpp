@@ -618,7 +618,7 @@ void ResetWellWriteStatements()
 
 namespace xudbmgr {
 
-void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflict)
+void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflict, WellFind find)
 {
     WellRecord& w = welldata;
     *status = 0;
@@ -645,13 +645,25 @@ void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflic
     const int maxRefnumIn = wellcomp.max_refnum;
     WellWrites done;
     bool addedOperator = false;
-    bool ok = OperatorStep(w, operatorCode, addedOperator) && LookUp(w, *mode, update);
+    const bool insertFirst = find == WellFind::InsertFirst && *mode == 0;
+    bool ok = OperatorStep(w, operatorCode, addedOperator);
     if (addedOperator)
         done.addedOperator = operatorCode;
-    if (ok && !update) {
-        if (*mode == 1)
-            ++wellcomp.max_refnum;
+    // The well's reference number: the one found, or the next one.
+    const auto refnum = [&] {
+        ok = LookUp(w, *mode, update);
+        if (ok && !update) {
+            if (*mode == 1)
+                ++wellcomp.max_refnum;
+            wellcomp.well_refnum = wellcomp.max_refnum;
+        }
+    };
+    if (ok && insertFirst) {
+        *mode = 1;
+        ++wellcomp.max_refnum;
         wellcomp.well_refnum = wellcomp.max_refnum;
+    } else if (ok) {
+        refnum();
     }
     // One row step; the table is the one a failure names.
     WellTable failed = kWellOperators;
@@ -666,6 +678,16 @@ void WriteWellRecord(int* mode, int* status, WellUndo undo, std::string* conflic
             done.insertedRows[static_cast<std::size_t>(done.inserted++)] = t;
     };
     step(kWellHdr, ok && HeaderStep(w, operatorCode, update));
+    if (insertFirst && !ok && failed == kWellHdr && Sql().sqlca().sqlcode == -1) {
+        // A unique key met: the well is looked up, as it would have been
+        // first.  Found, it is updated; not found, the insert is made again,
+        // so that the key another writer took fails it as before.
+        *mode = 0;
+        wellcomp.max_refnum = maxRefnumIn;
+        refnum();
+        if (ok)
+            step(kWellHdr, HeaderStep(w, operatorCode, update));
+    }
     step(kWellLoc, ok && LocationStep(w, update));
     step(kWellOffshore, ok && OffshoreStep(w, update));
     const std::string_view kind = detail::TextView(wellcomp.loc_kind_code.View());
