@@ -182,27 +182,29 @@ public:
     {
         if (m_server)
             return ServerPlainText(column, number, text);
-        switch (sqlite3_column_type(m_stmt, column)) {
+        // The value is looked up once: each sqlite3_column_* call finds it
+        // again (the connection has no mutex to take for the reads).
+        sqlite3_value* v = sqlite3_column_value(m_stmt, column);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
             return false;
         case SQLITE_INTEGER:
-            text = std::string_view(
-                number, OracleNumberText(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, column)), number));
+            text = std::string_view(number,
+                                    OracleNumberText(static_cast<std::int64_t>(sqlite3_value_int64(v)), number));
             return true;
         case SQLITE_FLOAT:
-            text = std::string_view(number, OracleNumberText(sqlite3_column_double(m_stmt, column), number));
+            text = std::string_view(number, OracleNumberText(sqlite3_value_double(v), number));
             return true;
         case SQLITE_BLOB: {
-            const void* p = sqlite3_column_blob(m_stmt, column);
-            text = p ? std::string_view(static_cast<const char*>(p),
-                                        static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)))
+            const void* p = sqlite3_value_blob(v);
+            text = p ? std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_value_bytes(v)))
                      : std::string_view();
             return true;
         }
         default: {
-            const unsigned char* p = sqlite3_column_text(m_stmt, column);
+            const unsigned char* p = sqlite3_value_text(v);
             text = p ? std::string_view(reinterpret_cast<const char*>(p),
-                                        static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)))
+                                        static_cast<std::size_t>(sqlite3_value_bytes(v)))
                      : std::string_view();
             return true;
         }
