@@ -379,7 +379,7 @@ long long Cursor::Run()
     return m_rows;
 }
 
-bool Cursor::Fetch()
+bool Cursor::FetchGeneral()
 {
     if (m_server) {
         if (!IsQuery() || !m_result)
@@ -407,6 +407,11 @@ bool Cursor::Fetch()
         ++m_rows;
         return true;
     }
+    return StepEnded(rc);
+}
+
+bool Cursor::StepEnded(int rc)
+{
     m_done = true;
     if (rc == SQLITE_DONE) {
         EndTrace();

@@ -139,7 +139,20 @@ public:
     // COPY when every value is a bare placeholder of an INSERT.
     void ExecuteRows(int rows, const std::function<void(int)>& bindRow, long long& done);
     // Next row of a query; false at the end.
-    bool Fetch();
+    bool Fetch()
+    {
+        // A query on SQLite past its first step, not at its end, steps on
+        // at once (only Fetch sets m_stepped, and only on SQLite).
+        if (m_stepped && !m_done && !m_server) {
+            const int rc = sqlite3_step(m_stmt);
+            if (rc == SQLITE_ROW) {
+                ++m_rows;
+                return true;
+            }
+            return StepEnded(rc);
+        }
+        return FetchGeneral();
+    }
     // Rows fetched since Execute (queries), rows changed by the last Execute
     // (DML).
     long long RowsProcessed() const { return m_rows; }
@@ -227,6 +240,10 @@ private:
             Reset();
     }
     void Reset();
+    // Fetch for any cursor; the end of a query's steps on SQLite, `rc` the
+    // last step's code (false, or throws for an error).
+    bool FetchGeneral();
+    bool StepEnded(int rc);
     // The store rule of a placeholder, or nullptr.
     const StoreRule* StoreRuleOf(int position) const
     {
