@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace kvora {
@@ -34,6 +35,7 @@ struct OciDefine
     std::string longValue;        // whole LONG / LONG RAW of the current row
     bool directNumber = false;    // numbers written straight into the element
     bool plain = false;           // a string element of a column Cursor::PlainText reads
+    std::size_t room = 0;         // characters of a plain value copied as it is
 };
 
 struct OciBind
@@ -176,32 +178,47 @@ void StoreNull(OciDefine& d, int k, unsigned char* el)
     SetReturn(d, k, 0, 1405, -1);
 }
 
-void StoreRow(OciCursor& oc, int k)
+// The value of a plain column into its string or VARCHAR2 element k: as it
+// is when it fits, else by StoreBytes' cutting rules.
+inline void StorePlain(const Cursor& c, OciDefine& d, int col, int k, unsigned char* el)
 {
-    Cursor& c = *oc.cursor;
-    for (std::size_t i = 0; i < oc.defines.size(); ++i) {
-        OciDefine& d = oc.defines[i];
+    char number[kOracleNumberTextMax];
+    char* const direct = reinterpret_cast<char*>(el);
+    std::string_view text;
+    if (!c.PlainText(col, d.directNumber ? direct : number, text)) {
+        StoreNull(d, k, el);
+        return;
+    }
+    const std::size_t n = text.size();
+    if (n > d.room) {
+        StoreBytes(d, k, text);
+        return;
+    }
+    // A number written into the element is there already.
+    if (text.data() != direct && n)
+        std::memcpy(el, text.data(), n);
+    if (d.type == OciString)
+        el[n] = 0;
+    if (d.ind)
+        d.ind[k] = 0;
+    if (d.rlen)
+        d.rlen[k] = static_cast<unsigned short>(std::min<std::size_t>(n, 65535));
+    if (d.rcode)
+        d.rcode[k] = 0;
+}
+
+// Row k of the fetch into the elements of `defines`, those of the columns
+// in order; `scratch` takes the texts made for the values.
+void StoreRow(Cursor& c, std::span<OciDefine> defines, std::string& scratch, int k)
+{
+    for (std::size_t i = 0; i < defines.size(); ++i) {
+        OciDefine& d = defines[i];
         if (!d.buf)
             continue;
         const int col = static_cast<int>(i);
         unsigned char* el = d.buf + static_cast<std::size_t>(k) * static_cast<std::size_t>(d.size);
         if (d.plain) {
-            char number[kOracleNumberTextMax];
-            char* const direct = reinterpret_cast<char*>(el);
-            std::string_view text;
-            if (!c.PlainText(col, d.directNumber ? direct : number, text)) {
-                StoreNull(d, k, el);
-            } else if (const int room = d.type == OciString ? d.size - 1 : d.size;
-                       text.size() <= static_cast<std::size_t>(room)) {
-                // A number written into the element is there already.
-                if (text.data() != direct && !text.empty())
-                    std::memcpy(el, text.data(), text.size());
-                if (d.type == OciString)
-                    el[text.size()] = 0;
-                SetReturn(d, k, static_cast<int>(text.size()), 0, 0);
-            } else {
-                StoreBytes(d, k, text);
-            }
+            StorePlain(c, d, col, k, el);
             continue;
         }
         const int type = c.ValueType(col);
@@ -239,7 +256,7 @@ void StoreRow(OciCursor& oc, int k)
             StoreBytes(d, k, d.longValue);
             break;
         default: {
-            const std::string_view value = c.RenderText(col, type, oc.scratch);
+            const std::string_view value = c.RenderText(col, type, scratch);
             if (d.type == OciLong)
                 d.longValue.assign(value);
             StoreBytes(d, k, value);
@@ -541,13 +558,16 @@ int ofen(Cda_Def* cda, int nrows)
             const bool text = d.type == OciString || d.type == OciVarchar2;
             d.directNumber = text && room >= static_cast<int>(kOracleNumberTextMax) && column != ColType::Char;
             d.plain = text && column != ColType::Char && column != ColType::Date;
+            d.room = static_cast<std::size_t>(std::max(0, room));
         }
+        Cursor& cursor = *c->cursor;
+        const std::span<OciDefine> defines(c->defines);
         for (int k = 0; k < std::max(1, nrows); ++k) {
-            if (!c->cursor->Fetch()) {
+            if (!cursor.Fetch()) {
                 c->atEnd = true;
                 break;
             }
-            StoreRow(*c, k);
+            StoreRow(cursor, defines, c->scratch, k);
         }
     } catch (const OraException& e) {
         cda->rpc = static_cast<unsigned long>(c->cursor->RowsProcessed());
