@@ -293,6 +293,13 @@ TEST_P(Oci, ErrorsLeaveTheirCodeAndText)
     ASSERT_EQ(Run("insert into t values ('x')"), 0);
     r = Select("select to_number(v) from t");
     EXPECT_EQ(r.rc, 1722);
+    // ... and on a row after one that was fetched
+    ASSERT_EQ(Run("create table u (v varchar2(5))"), 0);
+    ASSERT_EQ(Run("insert into u values ('7')"), 0);
+    ASSERT_EQ(Run("insert into u values ('x')"), 0);
+    r = Select("select to_number(v) from u");
+    EXPECT_EQ(r.rc, 1722);
+    EXPECT_EQ(Message(m_cda.rc), "ORA-01722: invalid number\n");
     char small[10];
     oerhms(&m_lda, 942, small, sizeof small);
     EXPECT_STREQ(small, "ORA-00942");
