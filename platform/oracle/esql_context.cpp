@@ -53,13 +53,16 @@ Context::~Context()
 
 // ---- status ------------------------------------------------------------------
 
-void Context::Begin(std::string_view text, const Where& where)
+void Context::Begin(std::string_view text, const Where& where, const std::string* prepared)
 {
     m_sqlca = Sqlca{};
     m_message.clear();
     // assign() keeps the buffers: this runs for every statement.
-    if (!text.empty())
+    if (!prepared && !text.empty())
         m_statement.assign(text);
+    else if (!prepared && m_preparedText)
+        m_statement.assign(*m_preparedText);
+    m_preparedText = prepared;
     m_line = static_cast<int>(where.line());
     // A source file name is a literal: the same pointer, the same name.
     const char* file = where.file_name();
@@ -68,6 +71,15 @@ void Context::Begin(std::string_view text, const Where& where)
     const char* slash = std::strrchr(file, '/');
     m_unit.assign(slash ? slash + 1 : file);
     m_unitFile = file;
+}
+
+const std::string& Context::LastStatement() const
+{
+    if (m_preparedText) {
+        m_statement.assign(*m_preparedText);
+        m_preparedText = nullptr;
+    }
+    return m_statement;
 }
 
 void Context::SetError(const Error& e)
@@ -247,7 +259,8 @@ void Context::Prepare(std::string_view statement, std::string_view text, Where w
 void Context::Execute(std::string_view statement, const HostVars& in, int rows, Where where)
 {
     auto it = m_prepared.find(statement);
-    Begin(it == m_prepared.end() ? std::string_view() : std::string_view(it->second->Text()), where);
+    // The text is the cursor's, which stays until a later call.
+    Begin({}, where, it != m_prepared.end() && !it->second->Text().empty() ? &it->second->Text() : nullptr);
     if (!RequireConnection())
         return;
     if (it == m_prepared.end()) {

@@ -151,7 +151,7 @@ public:
     const Sqlca& sqlca() const { return m_sqlca; }
     // The whole message of the last error, cut to `max` characters.
     std::string ErrorMessage(std::size_t max = 1000) const;
-    const std::string& LastStatement() const { return m_statement; }
+    const std::string& LastStatement() const;
     int LastLine() const { return m_line; }
     const std::string& LastUnit() const { return m_unit; }
 
@@ -161,7 +161,10 @@ public:
 private:
     struct CursorState;
 
-    void Begin(std::string_view text, const Where& where);
+    // The status cleared and the statement noted: `text`, or a prepared
+    // one's, which is copied only when asked for or when a later call
+    // without a text could drop its cursor.
+    void Begin(std::string_view text, const Where& where, const std::string* prepared = nullptr);
     void SetError(const Error& e);
     void SetStatus(long code);
     bool RequireConnection();
@@ -178,7 +181,8 @@ private:
     Sqlca m_sqlca;
     std::string m_scratch; // texts made for fetched values
     std::string m_message;
-    std::string m_statement;
+    mutable std::string m_statement;
+    mutable const std::string* m_preparedText = nullptr; // stands for m_statement (see Begin)
     int m_line = 0;
     std::string m_unit;
     const char* m_unitFile = nullptr; // the file name m_unit was made from
