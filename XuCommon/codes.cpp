@@ -31,16 +31,6 @@ bool OneOf(std::string_view value, std::initializer_list<std::string_view> list)
     return false;
 }
 
-// The same for numbers: the rule table's codes and states are compared as
-// numbers, which is quicker than as texts.
-bool OneOf(int value, std::initializer_list<int> list)
-{
-    for (int item : list)
-        if (value == item)
-            return true;
-    return false;
-}
-
 bool InRange(std::string_view value, std::string_view low, std::string_view high)
 {
     return value >= low && value <= high;
@@ -52,26 +42,29 @@ int RuleFlag(std::string_view code)
 {
     const int state = (code[0] - '0') * 10 + (code[1] - '0');
     const std::string_view county = code.substr(2, 3);
-    int whole = -1; // the five digits as a number, when they are five
-    if (AllDigits(county))
-        whole = state * 1000 + (county[0] - '0') * 100 + (county[1] - '0') * 10 + (county[2] - '0');
-    if (OneOf(whole, {12512, 13513, 21521, 21554, 21556, 21558, 22522, 31531, 31560, 34534, 37537, 48548, 48570,
-                      73573, 76576, 78562, 78564, 78566, 78578, 79579}))
-        return 4;
-    if (OneOf(state, {55, 56, 57, 59, 60, 61, 86, 87, 88, 89}))
+    // Switches on the five digits and on the state: quicker than lists.
+    if (AllDigits(county)) {
+        switch (state * 1000 + (county[0] - '0') * 100 + (county[1] - '0') * 10 + (county[2] - '0')) {
+        case 12512: case 13513: case 21521: case 21554: case 21556: case 21558: case 22522: case 31531: case 31560:
+        case 34534: case 37537: case 48548: case 48570: case 73573: case 76576: case 78562: case 78564: case 78566:
+        case 78578: case 79579:
+            return 4;
+        default: break;
+        }
+    }
+    switch (state) {
+    case 55: case 56: case 57: case 59: case 60: case 61: case 86: case 87: case 88: case 89:
         return 0;
-    if (OneOf(state, {1, 6, 7, 18, 19, 20, 23, 28, 29, 31, 36, 38, 39, 46}))
+    case 1: case 6: case 7: case 18: case 19: case 20: case 23: case 28: case 29: case 31: case 36: case 38: case 39:
+    case 46:
         return InRange(county, "200", "299") ? 3 : 1;
-    if (OneOf(state, {4, 9}))
-        return InRange(county, "200", "399") ? 3 : 1;
-    if (state == 10)
-        return county.substr(0, 2) >= "32" ? 3 : 1;
-    if (OneOf(state, {32, 45}))
-        return county[0] >= '2' ? 3 : 1;
-    if (state == 50)
-        return county[0] >= '6' ? 3 : 1;
-    if (state == 17)
-        return InRange(county, "700", "799") ? 0 : 1;
+    case 4: case 9: return InRange(county, "200", "399") ? 3 : 1;
+    case 10: return county.substr(0, 2) >= "32" ? 3 : 1;
+    case 32: case 45: return county[0] >= '2' ? 3 : 1;
+    case 50: return county[0] >= '6' ? 3 : 1;
+    case 17: return InRange(county, "700", "799") ? 0 : 1;
+    default: break;
+    }
     if (state == 42) {
         if (InRange(county, "600", "799"))
             return 0;
