@@ -186,7 +186,7 @@ kvora::esql::HostVars HostColumns::Vars()
 {
     kvora::esql::HostVars vars;
     for (Column& c : m_columns)
-        vars.push_back({c.type, c.data.data(), c.size, c.indicator.data()});
+        vars.push_back({c.type, false, c.data.data(), c.size, c.indicator.data()});
     return vars;
 }
 

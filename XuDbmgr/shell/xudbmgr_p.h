@@ -171,6 +171,8 @@ struct TextVar
     // The field's text without trailing blanks.
     void SetField(std::string_view field) { Set(TextView(field)); }
     kvora::esql::HostVar Var() { return kvora::esql::HostVar::Text(buf.data(), W + 1, &ind); }
+    // For input only: the value Set kept is UTF-8, not checked again.
+    kvora::esql::HostVar InVar() { return kvora::esql::HostVar::Utf8Text(buf.data(), W + 1, &ind); }
     std::string Value() const { return ind < 0 ? std::string() : Text(std::string_view(buf.data())); }
 
 private:

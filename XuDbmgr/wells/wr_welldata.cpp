@@ -420,10 +420,10 @@ bool HeaderStep(const WellRecord& w, short operatorCode, bool update)
     fieldType.SetField(w.fldtype.View());
 
     return RunRow(update ? kHdrUpd : kHdrIns, update, refnum.Var(),
-                  {wellId.Var(), wellType.Var(), wellNumber.Var(), opCode.Var(), mdepth.Var(), tvd.Var(),
-                   depthUnit.Var(), status.Var(), dizi.Var(), spud.Var(), entry.Var(), revision.Var(),
-                   locationRef.Var(), rigoper.Var(), source.Var(), lastRevBy.Var(), wellname.Var(), rigname.Var(),
-                   fieldName.Var(), fieldType.Var()});
+                  {wellId.InVar(), wellType.InVar(), wellNumber.InVar(), opCode.Var(), mdepth.Var(), tvd.Var(),
+                   depthUnit.InVar(), status.Var(), dizi.Var(), spud.Var(), entry.Var(), revision.Var(),
+                   locationRef.InVar(), rigoper.InVar(), source.InVar(), lastRevBy.InVar(), wellname.InVar(),
+                   rigname.InVar(), fieldName.InVar(), fieldType.InVar()});
 }
 
 bool LocationStep(const WellRecord& w, bool update)
@@ -455,8 +455,8 @@ bool LocationStep(const WellRecord& w, bool update)
     else
         source.Set("");
     return RunRow(update ? kLocUpd : kLocIns, update, refnum.Var(),
-                  {priority.Var(), surfLat.Var(), surfLong.Var(), bottLat.Var(), bottLong.Var(), type.Var(),
-                   source.Var()});
+                  {priority.Var(), surfLat.Var(), surfLong.Var(), bottLat.Var(), bottLong.Var(), type.InVar(),
+                   source.InVar()});
 }
 
 bool OffshoreStep(const WellRecord& w, bool update)
@@ -493,10 +493,10 @@ bool OffshoreStep(const WellRecord& w, bool update)
     datum.Set(datumText);
     elevUnit.Set("F");
     return RunRow(update ? kOffUpd : kOffIns, update, refnum.Var(),
-                  {surfArea.Var(), surfBlock.Var(), surfBext.Var(), surfNs.Var(), surfNsText.Var(), surfEw.Var(),
-                   surfEwText.Var(), bottArea.Var(), bottBlock.Var(), bottBext.Var(), bottNs.Var(), bottNsText.Var(),
-                   bottEw.Var(), bottEwText.Var(), lease.Var(), leaseType.Var(), depthUnit.Var(), water.Var(),
-                   elevation.Var(), datum.Var(), elevUnit.Var()});
+                  {surfArea.InVar(), surfBlock.Var(), surfBext.InVar(), surfNs.Var(), surfNsText.InVar(), surfEw.Var(),
+                   surfEwText.InVar(), bottArea.InVar(), bottBlock.Var(), bottBext.InVar(), bottNs.Var(),
+                   bottNsText.InVar(), bottEw.Var(), bottEwText.InVar(), lease.InVar(), leaseType.InVar(),
+                   depthUnit.InVar(), water.Var(), elevation.Var(), datum.InVar(), elevUnit.InVar()});
 }
 
 bool TexasStep(const WellRecord& w, bool update)

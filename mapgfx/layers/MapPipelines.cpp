@@ -192,7 +192,7 @@ int grpLoadPipelines()
     // Texts are fetched into buffers of the widths above (terminator
     // included): longer values are cut.
     for (int c = 0; c < 12; ++c)
-        out.push_back({kvora::esql::HostType::Text, cells[c][0], 27, nullptr});
+        out.push_back(kvora::esql::HostVar::Text(cells[c][0], 27));
     long seen = 0;
     int count = 0;
     while (ctx.sqlca().sqlcode >= 0) {

@@ -144,7 +144,7 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
             // Text from another system's file that is not UTF-8 is stored
             // as its Windows-1252 reading, on either back end.
             const std::string_view text = InputText(v, row);
-            if (IsUtf8(text))
+            if (v.utf8 || IsUtf8(text))
                 BindValue(c, atOnce, position, BoundValue::Text(text), copyText);
             else
                 BindValue(c, atOnce, position, BoundValue::Text(AsUtf8(text)), true);

@@ -66,29 +66,36 @@ enum class HostType { Text, Int16, Int32, Float, Double };
 struct HostVar
 {
     HostType type = HostType::Int32;
+    bool utf8 = false;          // input text known to be well-formed UTF-8
     void* data = nullptr;
     std::size_t size = 0;       // bytes of one element (text: width + 1)
     short* indicator = nullptr; // one per element, or null
 
     static HostVar Text(char* buffer, std::size_t size, short* indicator = nullptr)
     {
-        return {HostType::Text, buffer, size, indicator};
+        return {HostType::Text, false, buffer, size, indicator};
+    }
+    // An input text that its maker keeps well-formed UTF-8: bound without
+    // being checked again.
+    static HostVar Utf8Text(char* buffer, std::size_t size, short* indicator = nullptr)
+    {
+        return {HostType::Text, true, buffer, size, indicator};
     }
     static HostVar Int16(short* value, short* indicator = nullptr)
     {
-        return {HostType::Int16, value, sizeof(short), indicator};
+        return {HostType::Int16, false, value, sizeof(short), indicator};
     }
     static HostVar Int32(int* value, short* indicator = nullptr)
     {
-        return {HostType::Int32, value, sizeof(int), indicator};
+        return {HostType::Int32, false, value, sizeof(int), indicator};
     }
     static HostVar Float(float* value, short* indicator = nullptr)
     {
-        return {HostType::Float, value, sizeof(float), indicator};
+        return {HostType::Float, false, value, sizeof(float), indicator};
     }
     static HostVar Double(double* value, short* indicator = nullptr)
     {
-        return {HostType::Double, value, sizeof(double), indicator};
+        return {HostType::Double, false, value, sizeof(double), indicator};
     }
 };
 
