@@ -19,6 +19,7 @@ using detail::AskWord;
 using detail::Msg;
 using detail::Sql;
 using detail::Text;
+using detail::TextView;
 using kvora::esql::HostVar;
 
 constexpr int kRecordLength = 460;
@@ -122,6 +123,8 @@ void LogReaderNotes(Pass& p, int status)
     const readers::ReaderNotes& notes = readers::LastReaderNotes();
     for (const readers::ReaderNotes::Rejected& r : notes.rejected)
         RejectRecord(p, r.record, std::string("no ") + FormatName(p.format) + " record: " + r.reason, r.ofFormat);
+    if (notes.fieldErrors.empty())
+        return;
     const std::string api = status == 0 ? Api(welldata) : std::string();
     for (const std::string& message : notes.fieldErrors) {
         xforc::Write(p.logUnit, kFieldError, message, api);
@@ -198,9 +201,9 @@ void CheckWell(Pass& p, WellRecord& w)
         w.bottblk = w.surfblk;
         w.bottext = w.surfext;
     }
-    if (Text(w.bottscc.View()).empty())
+    if (TextView(w.bottscc.View()).empty())
         w.bottscc = w.surfscc;
-    if (Text(w.botttr.View()).empty())
+    if (TextView(w.botttr.View()).empty())
         w.botttr = w.surftr;
     if (w.bottsurvn == 0) {
         w.bottsurvn = w.surfsurvn;
@@ -335,7 +338,7 @@ bool WriteWell(Pass& p, LoopState& s, WellRecord& w)
     else
         ++p.counters.updated;
     ++s.written;
-    s.lastWritten = Api(w);
+    s.lastWritten.assign(TextView(w.apinum.View()));
     return true;
 }
 
@@ -546,15 +549,15 @@ LoopEnd LoadLoop(Pass& p)
             continue;
         }
         w.entdate = p.today;
-        if (Text(w.source.View()).empty())
+        if (TextView(w.source.View()).empty())
             w.source = p.overrideSource;
-        const std::string api = Api(w);
+        const std::string_view api = TextView(w.apinum.View());
         if (api != g_state.previousApi) {
             ++g_state.newApis;
-            g_state.previousApi = api;
+            g_state.previousApi.assign(api);
             if (g_state.newApis % kCommitEvery == 0) {
-                Msg(detail::Formatted("(1x,i10,1x,' Processing API Number ---> ',a,a)", g_state.newApis, api,
-                                      xforc::kNul));
+                Msg(detail::Formatted("(1x,i10,1x,' Processing API Number ---> ',a,a)", g_state.newApis,
+                                      g_state.previousApi, xforc::kNul));
                 CommitProgress(p);
             }
         }

@@ -45,7 +45,13 @@ bool g_lookupReady[kLookupCount] = {};
 // Operator codes found or added during the load, by name; emptied when a
 // well fails or work is rolled back, since that may take an added operator
 // away.
-std::unordered_map<std::string, short> g_operatorCodes;
+// (Looked up by the name's view: no string is made for a known name.)
+struct NameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+std::unordered_map<std::string, short, NameHash, std::equal_to<>> g_operatorCodes;
 long long g_operatorCodesUndoCount = -1;
 
 std::string Table(WellTable t)
@@ -305,7 +311,7 @@ bool OperatorStep(const WellRecord& w, short& code, bool& added)
 {
     added = false;
     code = w.cocode;
-    const std::string name = Text(w.coname.View());
+    const std::string_view name = TextView(w.coname.View());
     if (w.cocode != 0 || name.empty())
         return true;
     if (g_operatorCodesUndoCount != kvora::Session::UndoCount()) {
@@ -322,7 +328,7 @@ bool OperatorStep(const WellRecord& w, short& code, bool& added)
         return false;
     if (exists) {
         code = static_cast<short>(found);
-        g_operatorCodes.emplace(name, code);
+        g_operatorCodes.emplace(std::string(name), code);
         return true;
     }
     const std::string table = Table(kWellOperators);
@@ -357,7 +363,7 @@ bool OperatorStep(const WellRecord& w, short& code, bool& added)
         return false;
     code = static_cast<short>(maxCode + 1);
     added = true;
-    g_operatorCodes.emplace(name, code);
+    g_operatorCodes.emplace(std::string(name), code);
     return true;
 }
 
