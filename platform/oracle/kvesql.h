@@ -50,6 +50,7 @@
 #endif
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kvora {
@@ -183,7 +184,14 @@ private:
 
     std::unique_ptr<Session> m_session;
     std::map<std::string, std::string, std::less<>> m_statements; // prepared name -> text
-    std::map<std::string, std::unique_ptr<Cursor>, std::less<>> m_prepared;
+    // Prepared statements by name (hashed: one is looked up for every
+    // Execute).
+    struct NameHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Cursor>, NameHash, std::equal_to<>> m_prepared;
     std::map<std::string, std::unique_ptr<CursorState>, std::less<>> m_cursors;
     Sqlca m_sqlca;
     std::string m_scratch; // texts made for fetched values
