@@ -9,7 +9,9 @@
 // into and write from both.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -17,12 +19,48 @@
 
 namespace xforc {
 
+namespace detail {
+
+// The length of `text` without its trailing bytes b for which
+// (b ^ ' ') & keep is 0, `keep` repeated in every byte of the word: 0xFF
+// trims blanks, 0xDF blanks and NULs.  Long tails are passed over eight
+// bytes at a time.
+inline std::size_t TrimmedLength(std::string_view text, std::uint64_t keep)
+{
+    std::size_t n = text.size();
+    while (n >= 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, text.data() + n - 8, 8);
+        const std::uint64_t kept = (x ^ 0x2020202020202020ULL) & keep; // 0 in the bytes to trim
+        if (kept == 0) {
+            n -= 8;
+            continue;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            // The word's last byte that stays ends the text: its high bit
+            // is the highest of those set for the bytes that are not 0.
+            constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+            const std::uint64_t stays = (((kept & kLow7) + kLow7) | kept) & ~kLow7;
+            return n - 8 + static_cast<std::size_t>(63 - std::countl_zero(stays)) / 8 + 1;
+        }
+        break;
+    }
+    while (n > 0 && ((static_cast<unsigned char>(text[n - 1]) ^ 0x20u) & keep & 0xFFu) == 0)
+        --n;
+    return n;
+}
+
+} // namespace detail
+
 // Number of positions up to the last character that is not a blank.
 std::size_t LenTrim(std::string_view text);
 
 // Length of a text as the loaders measure it: the position of the last
 // character that is neither a blank nor a NUL; 0 for an empty text.
-std::size_t TextLength(std::string_view text);
+inline std::size_t TextLength(std::string_view text)
+{
+    return detail::TrimmedLength(text, 0xDFDFDFDFDFDFDFDFULL); // blank or NUL
+}
 
 // Compares two texts as if the shorter were padded with blanks: <0, 0, >0.
 int Compare(std::string_view a, std::string_view b);
