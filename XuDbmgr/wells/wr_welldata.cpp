@@ -46,12 +46,7 @@ bool g_lookupReady[kLookupCount] = {};
 // well fails or work is rolled back, since that may take an added operator
 // away.
 // (Looked up by the name's view: no string is made for a known name.)
-struct NameHash
-{
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-};
-std::unordered_map<std::string, short, NameHash, std::equal_to<>> g_operatorCodes;
+std::unordered_map<std::string, short, kvora::esql::TextHash, std::equal_to<>> g_operatorCodes;
 long long g_operatorCodesUndoCount = -1;
 
 std::string Table(WellTable t)

@@ -63,6 +63,14 @@ namespace kvora::esql {
 
 enum class HostType { Text, Int16, Int32, Float, Double };
 
+// The hash of a text key, for maps of std::string keys looked up by
+// std::string_view without making a string.
+struct TextHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
 // One host variable, or a host array whose elements lie `size` bytes apart.
 struct HostVar
 {
@@ -186,12 +194,7 @@ private:
     std::map<std::string, std::string, std::less<>> m_statements; // prepared name -> text
     // Prepared statements by name (hashed: one is looked up for every
     // Execute).
-    struct NameHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-    };
-    std::unordered_map<std::string, std::unique_ptr<Cursor>, NameHash, std::equal_to<>> m_prepared;
+    std::unordered_map<std::string, std::unique_ptr<Cursor>, TextHash, std::equal_to<>> m_prepared;
     std::map<std::string, std::unique_ptr<CursorState>, std::less<>> m_cursors;
     Sqlca m_sqlca;
     std::string m_scratch; // texts made for fetched values
