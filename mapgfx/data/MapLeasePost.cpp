@@ -144,9 +144,10 @@ bool LesseeTexts(const std::string& sql, const kvora::esql::HostVars& in, int ch
             TrimRight(abbr);
             name = abbr;
         }
-        char text[50];
+        // room for any name and percentage; the label keeps 49 characters
+        char text[400];
         std::snprintf(text, sizeof text, "%s %.2f%%", name, pct[j]);
-        texts.push_back(text);
+        texts.emplace_back(text, strnlen(text, 49));
     }
     return true;
 }
@@ -418,7 +419,7 @@ void grpDrawLease(LeaseRecord* lease)
     char abbr[64] = "";
     if (GetOperatorAbbrText(lease->operatorName, abbr)) {
         TrimRight(abbr);
-        std::snprintf(lease->operatorName, sizeof lease->operatorName, "%s", abbr);
+        grpCopyField(lease->operatorName, abbr);
     }
     if (lease->operatorName[0])
         LabelText(base + 3, at.x, at.y + (F - 1) * h, fit.size, lease->operatorName);

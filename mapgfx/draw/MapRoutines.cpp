@@ -170,10 +170,10 @@ void grpSplitBlocks()
     for (int i = 0; i < p.count && i < kMapPickedMax; ++i) {
         char number[64] = "", extension[64] = "";
         if (GetBlkAndExt(p.block[i], number, extension) && extension[0]) {
-            std::snprintf(p.blockNumber[i], sizeof p.blockNumber[i], "%s", number);
-            std::snprintf(p.extension[i], sizeof p.extension[i], "%s", extension);
+            grpCopyField(p.blockNumber[i], number);
+            grpCopyField(p.extension[i], extension);
         } else {
-            std::snprintf(p.blockNumber[i], sizeof p.blockNumber[i], "%s", p.block[i]);
+            grpCopyField(p.blockNumber[i], p.block[i]);
             p.extension[i][0] = '\0';
         }
     }

@@ -14,9 +14,7 @@ void grpTrimText(char* text);
 template <std::size_t N>
 void grpPutField(char (&field)[N], const char* text)
 {
-    const std::size_t n = text ? strnlen(text, N - 1) : 0;
-    std::memcpy(field, text ? text : "", n);
-    field[n] = '\0';
+    grpCopyField(field, text);
     grpTrimText(field);
 }
 

@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -275,6 +277,35 @@ TEST_P(MapDatasets, TableAccessCheck)
         EXPECT_EQ(OraCheckTableAccess(table.data(), 1), c.found) << c.table;
         EXPECT_EQ(m_boxes.Count(), c.message ? 1u : 0u) << c.table;
     }
+}
+
+// A fixed field takes what fits of a text and nothing of what it held
+// before; a full field of another record is read no further than it holds.
+TEST(MapFixedFields, CopyCutsToFitAndZeroesTheRest)
+{
+    const char full[5] = {'V', 'W', 'X', 'Y', 'Z'};  // no terminating NUL
+    struct Case {
+        const char* text;
+        std::string_view view;
+        bool viaView;
+        const char* kept;
+    } cases[] = {{"EI", {}, false, "EI"},       {"ABCDEFGHIJ", {}, false, "ABCDE"},
+                 {nullptr, {}, false, ""},      {full, {}, false, "VWXYZ"},
+                 {nullptr, "MU 12", true, "MU 12"}, {nullptr, "TOO LONG", true, "TOO L"}};
+    for (const Case& c : cases) {
+        char field[6];
+        std::memset(field, '#', sizeof field);
+        if (c.viaView)
+            grpCopyField(field, c.view);
+        else
+            grpCopyField(field, c.text);
+        EXPECT_STREQ(field, c.kept);
+        for (std::size_t i = std::strlen(c.kept); i < sizeof field; ++i)
+            EXPECT_EQ(field[i], '\0') << c.kept << " at " << i;
+    }
+    char wide[8];
+    grpCopyField(wide, std::string(full, 5));
+    EXPECT_STREQ(wide, "VWXYZ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MapDatasets, ::testing::Values(Backend::File, Backend::Server),

@@ -160,25 +160,18 @@ int DrawLeaseBlock(CKvDbAbsDataMgr& mgr, int kind, const std::string& area, cons
     return 1;
 }
 
-template <std::size_t N>
-void Put(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
 bool PostLeaseText(CKvDbAbsDataMgr& mgr, int row, int leaseFlag, int pickId)
 {
     LeaseRecord lease{};
     const std::string status = Cell(mgr, row, 10);
     const bool inactive = grpIsClosedStatus(status.c_str()) != 0;
-    Put(lease.leaseNumber, Cell(mgr, row, 3));
-    Put(lease.blockNumber, Cell(mgr, row, 1));
-    Put(lease.extension, Cell(mgr, row, 2));
-    Put(lease.operatorName, Cell(mgr, row, 7));
-    Put(lease.status, status);
-    Put(lease.date, inactive ? Cell(mgr, row, 13) : Cell(mgr, row, 8));
-    Put(lease.areaName, Cell(mgr, row, 9));
+    grpCopyField(lease.leaseNumber, Cell(mgr, row, 3));
+    grpCopyField(lease.blockNumber, Cell(mgr, row, 1));
+    grpCopyField(lease.extension, Cell(mgr, row, 2));
+    grpCopyField(lease.operatorName, Cell(mgr, row, 7));
+    grpCopyField(lease.status, status);
+    grpCopyField(lease.date, inactive ? Cell(mgr, row, 13) : Cell(mgr, row, 8));
+    grpCopyField(lease.areaName, Cell(mgr, row, 9));
     lease.leaseFlag = leaseFlag;
     lease.refnum = std::atoi(Cell(mgr, row, 6).c_str());
     lease.pickId = pickId;
@@ -284,13 +277,13 @@ void PostFullNblBlocks(CKvDbAbsDataMgr& points, int* drawn)
                 if (!pickId || DrawLeaseBlock(points, 1, area, block, ext, "", true, pickId) < 0)
                     continue;
                 LeaseRecord lease{};
-                Put(lease.leaseNumber, " ");
-                Put(lease.blockNumber, block);
-                Put(lease.extension, ext);
-                Put(lease.operatorName, " ");
-                Put(lease.status, "NBL");
-                Put(lease.date, " ");
-                Put(lease.areaName, areaName);
+                grpCopyField(lease.leaseNumber, " ");
+                grpCopyField(lease.blockNumber, block);
+                grpCopyField(lease.extension, ext);
+                grpCopyField(lease.operatorName, " ");
+                grpCopyField(lease.status, "NBL");
+                grpCopyField(lease.date, " ");
+                grpCopyField(lease.areaName, areaName);
                 lease.pickId = pickId;
                 grpDrawLease(&lease);
                 MarkItem(pickId);

@@ -4,6 +4,7 @@
 // settings after OK and tells the window what to reload or redraw.
 #include "mapgfx_sheet.h"
 #include "mapgfx_ui.h"
+#include "mapgfx_data.h"
 #include "GuiSettings_p.h"
 
 #include "RptConfig.h"
@@ -66,13 +67,6 @@ void CopyName(char (&slot)[kNameSlot], const std::string& name)
 {
     std::memset(slot, 0, kNameSlot);
     std::memcpy(slot, name.data(), std::min<std::size_t>(name.size(), kNameSlot - 1));
-}
-
-template <std::size_t N>
-void CopyText(char (&field)[N], const char* text)
-{
-    std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
 }
 
 // The save of the defaults, once every visited page has applied.
@@ -251,7 +245,7 @@ private:
     void OnSet(const KindRow& k)
     {
         GuiDatasetLayer& d = m_copy[k.kind];
-        CopyText(d.title, k.title);
+        grpCopyField(d.title, k.title);
         RunMultipleDatasets(d, this);
         ComboSelect(*this, k.combo, d.selected > 0 ? d.selectedNames[0] : "");
         for (int s = 0; s < SingleCount; ++s)
@@ -366,7 +360,7 @@ private:
     {
         const std::string edited = OptionDialog(field, type);
         if (!edited.empty())
-            CopyText(field, edited.c_str());
+            grpCopyField(field, edited.c_str());
     }
 
     void Refresh()
