@@ -91,24 +91,30 @@ std::string HolderOf(int fd)
     char device[64];
     std::snprintf(device, sizeof device, "%02x:%02x:%llu", ::major(st.st_dev), ::minor(st.st_dev),
                   static_cast<unsigned long long>(st.st_ino));
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    while (std::getline(locks, line)) {
-        std::istringstream words(line);
-        std::string number, kind, mode, access, pid, where;
-        words >> number >> kind;
-        if (kind == "->" || kind != "FLOCK")
-            continue;
-        words >> mode >> access >> pid >> where;
-        if (where != device)
-            continue;
-        std::string program;
-        std::ifstream comm("/proc/" + pid + "/comm");
-        std::getline(comm, program);
-        if (pid == std::to_string(::getpid()))
-            return (program.empty() ? std::string("this program") : program) + " (process " + pid +
-                   ", another window of this process)";
-        return (program.empty() ? std::string("a program") : program) + " (process " + pid + ")";
+    // The system hands out its list of locks a page per read: locks taken or
+    // dropped between two reads can carry an entry past the reader, so a
+    // miss is looked for again (under heavy lock traffic up to five reads in
+    // a row were seen to miss it).
+    for (int look = 0; look < 20; ++look) {
+        std::ifstream locks("/proc/locks");
+        std::string line;
+        while (std::getline(locks, line)) {
+            std::istringstream words(line);
+            std::string number, kind, mode, access, pid, where;
+            words >> number >> kind;
+            if (kind == "->" || kind != "FLOCK")
+                continue;
+            words >> mode >> access >> pid >> where;
+            if (where != device)
+                continue;
+            std::string program;
+            std::ifstream comm("/proc/" + pid + "/comm");
+            std::getline(comm, program);
+            if (pid == std::to_string(::getpid()))
+                return (program.empty() ? std::string("this program") : program) + " (process " + pid +
+                       ", another window of this process)";
+            return (program.empty() ? std::string("a program") : program) + " (process " + pid + ")";
+        }
     }
     return std::string();
 }

@@ -3,8 +3,9 @@
 // commit, also in a folder moved since, links written where they point, the
 // leftovers of killed saves removed, a stopped save that cannot be finished
 // said member by member, a file that is no journal left alone, damaged
-// members kept, folders removed with the commit, and two processes'
-// commits one after the other.
+// members kept, folders removed with the commit, two processes'
+// commits one after the other, and the holder of the folder told while
+// other locks come and go.
 #include "kvfs.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -621,4 +623,57 @@ TEST_F(FileSetTest, TwoProcessesCommitOneSetOneAfterTheOther)
     ASSERT_EQ(::waitpid(third, &status, 0), third);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ::close(lock);
+}
+
+// The holder of the folder is told at every look of a wait, also while
+// other processes take and drop many locks (the system's list of locks then
+// moves under its reader).
+TEST_F(FileSetTest, TheHolderIsToldWhileOtherLocksComeAndGo)
+{
+    const int held = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const fs::path others = m_dir / "others";
+    fs::create_directories(others);
+    std::vector<pid_t> traffic;
+    for (int t = 0; t < 8; ++t) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int fds[40];
+            for (int k = 0; k < 40; ++k) {
+                const fs::path file = others / (std::to_string(t) + "_" + std::to_string(k));
+                fds[k] = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            }
+            struct flock range = {};
+            range.l_whence = SEEK_SET;
+            // until the test ends it, or a minute at most
+            for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+                 std::chrono::steady_clock::now() < end;) {
+                for (const short type : {short(F_WRLCK), short(F_UNLCK)}) {
+                    range.l_type = type;
+                    for (int fd : fds)
+                        ::fcntl(fd, F_SETLK, &range);
+                }
+            }
+            ::_exit(0);
+        }
+        traffic.push_back(pid);
+    }
+    std::vector<std::string> told;
+    kvfs::FileSet set(Journal(), Members());
+    set.SetWaitHandler([&told](const kvfs::FileSet::Wait& wait) {
+        told.push_back(wait.holder);
+        return told.size() < 30;
+    });
+    EXPECT_FALSE(set.Open());
+    for (pid_t pid : traffic) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    ::close(held);
+    const std::string self = "(process " + std::to_string(::getpid()) + ", another window of this process)";
+    ASSERT_EQ(told.size(), 30u);
+    for (std::size_t i = 0; i < told.size(); ++i)
+        EXPECT_NE(told[i].find(self), std::string::npos) << "look " << i << ": " << told[i];
 }
