@@ -7,7 +7,8 @@
 // Map layer codes: 4 lease blocks, 5 concessions, 6 fairways, 7 three-mile
 // lines, 8 culture layer 8, 9 shorelines, 10 water depth, 11-26 the sixteen
 // dataset kinds (WELL ... SHOT3D), 27 platforms, 28-33 outline layers,
-// 42-50 base-map layers of GULF_MEXICO.
+// 42-50 base-map layers of GULF_MEXICO.  grpCopyField fills the fixed text
+// fields of these records and of the window's others.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +35,29 @@ void SaveNewSettings(const char* area, const char* block, const char* extension)
 #ifdef __cplusplus
 }
 
+#include <cstring>
 #include <string>
+#include <string_view>
+
+// Copies `text` into a fixed field, cut to fit, and zeroes the rest of the
+// field; a null text leaves it empty.  The text is read no further than the
+// field holds, so another fixed field may be the text.
+template <std::size_t N>
+void grpCopyField(char (&field)[N], const char* text)
+{
+    const std::size_t n = text ? strnlen(text, N - 1) : 0;
+    if (n)
+        std::memcpy(field, text, n);
+    std::memset(field + n, 0, N - n);
+}
+template <std::size_t N>
+void grpCopyField(char (&field)[N], std::string_view text)
+{
+    const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
+    if (n)
+        std::memcpy(field, text.data(), n);
+    std::memset(field + n, 0, N - n);
+}
 
 namespace mapgfx {
 

@@ -6,12 +6,10 @@
 
 #include "KvDbDepthContour.h"
 #include "mapgfx.h"
+#include "mapgfx_settings.h"
 
-#include <cstddef>
-#include <cstring>
 #include <iosfwd>
 #include <string>
-#include <string_view>
 
 class CKvOciConnection;
 
@@ -26,26 +24,6 @@ const char* grpGetPassword();
 const char* grpGetDatabase();
 // The table-owner buffer; callers build "owner.TABLE" from it.
 char* grpGetOwner();
-
-// Copies `text` into a fixed field, cut to fit, and zeroes the rest of the
-// field; a null text leaves it empty.  The text is read no further than the
-// field holds, so another fixed field may be the text.
-template <std::size_t N>
-void grpCopyField(char (&field)[N], const char* text)
-{
-    const std::size_t n = text ? strnlen(text, N - 1) : 0;
-    if (n)
-        std::memcpy(field, text, n);
-    std::memset(field + n, 0, N - n);
-}
-template <std::size_t N>
-void grpCopyField(char (&field)[N], std::string_view text)
-{
-    const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-    if (n)
-        std::memcpy(field, text.data(), n);
-    std::memset(field + n, 0, N - n);
-}
 
 // Shows a message in the window's warning box.
 void grpWarning(const std::string& text);

@@ -87,13 +87,6 @@ bool InSelection(const GuiDatasetLayer& d, int index)
 
 char g_datasetText[100];
 
-template <std::size_t N>
-void CopyCut(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
 } // namespace
 
 int GuiGetLayerOn(int code)
@@ -319,7 +312,7 @@ extern "C" char* GuiGetDatasetStr(int code, int index)
         if (at >= 0)
             text = std::string(d->owners[at]) + "." + d->selectedNames[index];
     }
-    CopyCut(g_datasetText, text);
+    grpCopyField(g_datasetText, text);
     return g_datasetText;
 }
 
@@ -340,8 +333,8 @@ extern "C" void GuiSetDatasetStr(int code, const char* ownerDotDataset, int inde
     // names: the call changes nothing then.
     if (owner.size() >= kNameSlot || name.size() >= kNameSlot)
         return;
-    CopyCut(d->owners[at], owner);
-    CopyCut(d->selectedNames[index], name);
+    grpCopyField(d->owners[at], owner);
+    grpCopyField(d->selectedNames[index], name);
     if (name.empty() || name == "NO_DATASET")
         d->selected = 0;
 }
@@ -363,11 +356,11 @@ extern "C" unsigned GuiSetCheckboxStat(int which, const char* states)
     GuiCheckboxStates& c = GuiRecords().checkboxes;
     // Option strings longer than their 10-byte fields are cut to 9 options.
     if (which == 100) {
-        CopyCut(c.allReport, states);
+        grpCopyField(c.allReport, states);
         return 0;
     }
     if (which == 101) {
-        CopyCut(c.fullLease, states);
+        grpCopyField(c.fullLease, states);
         return static_cast<unsigned>(std::strlen(c.fullLease) + 1);
     }
     return 0;

@@ -4,7 +4,6 @@
 // settings after OK and tells the window what to reload or redraw.
 #include "mapgfx_sheet.h"
 #include "mapgfx_ui.h"
-#include "mapgfx_data.h"
 #include "GuiSettings_p.h"
 
 #include "RptConfig.h"
