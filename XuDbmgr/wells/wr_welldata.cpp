@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace xudbmgr {
@@ -168,12 +170,12 @@ bool Run(Stmt s, const HostVars& vars)
 bool RunRow(Stmt s, bool update, HostVar refnum, std::initializer_list<HostVar> columns)
 {
     static HostVars values;
-    values.clear();
-    if (!update)
-        values.push_back(refnum);
-    values.insert(values.end(), columns);
-    if (update)
-        values.push_back(refnum);
+    // Host variables are plain bytes: the list is copied whole.
+    static_assert(std::is_trivially_copyable_v<HostVar>);
+    values.resize(columns.size() + 1);
+    HostVar* const first = values.data();
+    std::memcpy(update ? first : first + 1, columns.begin(), columns.size() * sizeof(HostVar));
+    (update ? values.back() : *first) = refnum;
     return Run(s, values);
 }
 

@@ -5,7 +5,9 @@
 #include "ora_hostvalue_p.h"
 #include "ora_text.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace kvora::esql {
 
@@ -250,24 +252,43 @@ void Context::Prepare(std::string_view statement, std::string_view text, Where w
         m_prepared[name] = std::move(c);
         m_statements[name] = std::string(text);
     } catch (const OraException& e) {
+        ForgetRecentPrepared();
         m_prepared.erase(name);
         m_statements.erase(name);
         SetError(e.error());
     }
 }
 
+Context::PreparedEntry* Context::FindPrepared(std::string_view statement)
+{
+    for (PreparedEntry* e : m_recentPrepared)
+        if (e && e->first == statement)
+            return e;
+    const auto it = m_prepared.find(statement);
+    if (it == m_prepared.end())
+        return nullptr;
+    PreparedEntry* e = &*it; // entries stay where they are until erased
+    m_recentPrepared[m_recentNext++ % std::size(m_recentPrepared)] = e;
+    return e;
+}
+
+void Context::ForgetRecentPrepared()
+{
+    std::fill(std::begin(m_recentPrepared), std::end(m_recentPrepared), nullptr);
+}
+
 void Context::Execute(std::string_view statement, const HostVars& in, int rows, Where where)
 {
-    auto it = m_prepared.find(statement);
+    PreparedEntry* found = FindPrepared(statement);
     // The text is the cursor's, which stays until a later call.
-    Begin({}, where, it != m_prepared.end() && !it->second->Text().empty() ? &it->second->Text() : nullptr);
+    Begin({}, where, found && !found->second->Text().empty() ? &found->second->Text() : nullptr);
     if (!RequireConnection())
         return;
-    if (it == m_prepared.end()) {
+    if (!found) {
         SetStatus(1003);
         return;
     }
-    Cursor& c = *it->second;
+    Cursor& c = *found->second;
     long long done = 0;
     try {
         if (rows <= 1) { // one row needs no callback
@@ -418,6 +439,7 @@ void Context::EndWork(bool commit, bool release, const Where& where)
 void Context::End()
 {
     m_cursors.clear();
+    ForgetRecentPrepared();
     m_prepared.clear();
     m_statements.clear();
     m_session.reset();

@@ -195,6 +195,13 @@ private:
     // Prepared statements by name (hashed: one is looked up for every
     // Execute).
     std::unordered_map<std::string, std::unique_ptr<Cursor>, TextHash, std::equal_to<>> m_prepared;
+    // The statements Execute found last, by their entries in m_prepared
+    // (a loader runs a few in turn): found again without hashing the name.
+    using PreparedEntry = std::pair<const std::string, std::unique_ptr<Cursor>>;
+    PreparedEntry* m_recentPrepared[4] = {};
+    unsigned m_recentNext = 0;
+    PreparedEntry* FindPrepared(std::string_view statement);
+    void ForgetRecentPrepared();
     std::map<std::string, std::unique_ptr<CursorState>, std::less<>> m_cursors;
     Sqlca m_sqlca;
     std::string m_scratch; // texts made for fetched values

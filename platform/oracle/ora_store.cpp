@@ -185,7 +185,7 @@ int NumberForColumn(const OracleNumber& x, bool hasPrecision, std::int64_t preci
     scale = std::clamp<std::int64_t>(scale, -130, 130);
     if (x.isInteger && scale >= 0) {
         // An integer keeps its value; only its digits count.
-        if (hasPrecision && x.i != 0 && IntegerDigits(x.i) > precision - scale)
+        if (hasPrecision && x.i != 0 && !WithinDigits(x.i, precision - scale))
             return OraPrecisionExceeded;
         out = x;
         return 0;

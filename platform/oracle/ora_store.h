@@ -58,16 +58,34 @@ struct BoundValue
 // column refuses the value.
 bool ApplyStoreRule(const StoreRule& rule, const BoundValue& in, BoundValue& out, std::string& scratch, Error& error);
 
-// Decimal digits of |v|.
-inline std::int64_t IntegerDigits(std::int64_t v)
+// Whether |v| has no more than `n` decimal digits (0 has one).
+inline bool WithinDigits(std::int64_t v, std::int64_t n)
 {
-    std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-    std::int64_t n = 1;
-    while (u >= 10) {
-        u /= 10;
-        ++n;
-    }
-    return n;
+    static constexpr std::uint64_t kPowers[] = {1ULL,
+                                                10ULL,
+                                                100ULL,
+                                                1000ULL,
+                                                10000ULL,
+                                                100000ULL,
+                                                1000000ULL,
+                                                10000000ULL,
+                                                100000000ULL,
+                                                1000000000ULL,
+                                                10000000000ULL,
+                                                100000000000ULL,
+                                                1000000000000ULL,
+                                                10000000000000ULL,
+                                                100000000000000ULL,
+                                                1000000000000000ULL,
+                                                10000000000000000ULL,
+                                                100000000000000000ULL,
+                                                1000000000000000000ULL};
+    if (n >= 19) // no 64-bit integer has more
+        return true;
+    if (n < 1)
+        return false;
+    const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    return u < kPowers[n];
 }
 
 // Whether `rule` stores `in` just as it is, so that the value can be bound
@@ -89,7 +107,7 @@ inline bool StoredAsBound(const StoreRule& rule, const BoundValue& in)
         if (rule.precision < 0)
             return true;
         const std::int64_t scale = std::min(rule.scale, 130); // as NumberForColumn clamps it
-        return scale >= 0 && (in.i == 0 || IntegerDigits(in.i) <= rule.precision - scale);
+        return scale >= 0 && (in.i == 0 || WithinDigits(in.i, rule.precision - scale));
     }
     case BoundValue::Type::Real:
         return rule.kind == StoreRule::Kind::Number && rule.precision < 0 && std::isfinite(in.d);

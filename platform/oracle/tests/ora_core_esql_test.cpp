@@ -189,6 +189,8 @@ TEST_P(Esql, TheLastStatementOutlivesTheStatementItCameFrom)
     ctx.Prepare("S1", "insert into nowhere values (:c1)");
     EXPECT_EQ(ctx.sqlca().sqlcode, -942);
     EXPECT_EQ(ctx.LastStatement(), "insert into nowhere values (:c1)");
+    ctx.Execute("S1", {HostVar::Int32(&key)}); // the failed Prepare took S1 away
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1003);
     ctx.Prepare("S1", insert);
     ctx.Execute("S1", {HostVar::Int32(&key)});
     ctx.Prepare("S1", ""); // no text: the statement goes, its text stays the last
@@ -213,6 +215,11 @@ TEST_P(Esql, TheLastStatementOutlivesTheStatementItCameFrom)
     ctx.Commit(true); // the statements go with the connection
     EXPECT_EQ(ctx.sqlca().sqlcode, 0);
     EXPECT_EQ(ctx.LastStatement(), insert);
+    ctx.Execute("S1", {HostVar::Int32(&key)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1012);
+    ctx.Connect("tambrin", "tambrin", "TEST");
+    ctx.Execute("S1", {HostVar::Int32(&key)});
+    EXPECT_EQ(ctx.sqlca().sqlcode, -1003);
 }
 
 TEST_P(Esql, ReleaseEndsTheConnection)

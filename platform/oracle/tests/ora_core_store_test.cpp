@@ -281,6 +281,24 @@ TEST(StoreRules, ValuesStoredAsBoundAreWhatTheRuleStores)
     EXPECT_GT(asBound, 0);
 }
 
+// The digits of an integer against a count, at each power of ten and at
+// the ends of the 64-bit range.
+TEST(StoreRules, IntegersWithinDigitsAtEachPowerOfTen)
+{
+    const auto digits = [](std::int64_t v) {
+        const std::string text = std::to_string(v);
+        return static_cast<std::int64_t>(text.size() - (v < 0 ? 1 : 0));
+    };
+    std::vector<std::int64_t> values = {0, INT64_MAX, INT64_MIN, INT64_MIN + 1};
+    for (std::int64_t p = 1; p <= 1000000000000000000LL; p *= 10)
+        for (const std::int64_t v : {p - 1, p, p + 1})
+            for (const std::int64_t sign : {1, -1})
+                values.push_back(sign * v);
+    for (const std::int64_t v : values)
+        for (std::int64_t n = -1; n <= 21; ++n)
+            EXPECT_EQ(WithinDigits(v, n), digits(v) <= n) << v << " in " << n << " digits";
+}
+
 } // namespace
 
 KVORA_ON_BOTH_BACKENDS(Store);
