@@ -37,7 +37,7 @@ std::string_view InputText(const HostVar& v, int row)
                                              bool copy = true)
 {
     if (atOnce) {
-        c.BindAtOnce(position, value, copy);
+        atOnce = c.BindAtOnce(position, value, copy);
         return;
     }
     c.Bind(position, value, copy);

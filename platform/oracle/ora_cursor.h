@@ -95,20 +95,21 @@ public:
     }
     // Bind's test of the cursor, for a caller that binds many values in
     // turn: true while values can go to SQLite at once as far as the
-    // cursor goes (no tracer, a statement at rest).  Only a Bind while it
-    // is false can change it.
-    bool BindsAtOnce() const { return !s_tracing && m_stmt && !m_stepped; }
-    // Bind while BindsAtOnce() holds.  (A value its rule changes goes
-    // straight to BindStored, where BindGeneral would take it.)
-    [[gnu::always_inline]] void BindAtOnce(int position, const BoundValue& value, bool copy = true)
+    // cursor goes (no tracer, a statement at rest, no value refused by its
+    // column).  Only a Bind while it is false, or a refusal, can change it.
+    bool BindsAtOnce() const { return !s_tracing && m_stmt && !m_stepped && m_storeErrorCount == 0; }
+    // Bind while BindsAtOnce() holds; false when it no longer does (the
+    // value was refused).  (A value its rule changes goes straight to
+    // BindStored, where BindGeneral would take it.)
+    [[gnu::always_inline]] bool BindAtOnce(int position, const BoundValue& value, bool copy = true)
     {
         const StoreRule* rule = StoreRuleOf(position);
-        if (rule && !StoredAsBound(*rule, value))
+        if (rule && !StoredAsBound(*rule, value)) {
             BindStored(position, *rule, value, copy);
-        else if (m_storeErrorCount > 0)
-            BindGeneral(position, value, copy);
-        else
-            BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+            return m_storeErrorCount == 0;
+        }
+        BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+        return true;
     }
     void BindNull(int position);
     // "" binds NULL.  Without `copy` the statement reads the caller's bytes
