@@ -5,6 +5,7 @@
 // digits and a decimal exponent by the Fortran rules.
 #include "xforc_edit_p.h"
 
+#include "xforc_internal.h"
 #include "xforc_status.h"
 
 #include <cctype>
@@ -307,8 +308,7 @@ struct ExactLimits<double>
 {
     static constexpr std::uint64_t kMantissa = 1ULL << 53;
     static constexpr int kPower = 22;
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr const double* kPowers = kExactPowersOfTen;
 };
 template <>
 struct ExactLimits<float>

@@ -1,14 +1,9 @@
-// Blank-padded text fields: assignment, measuring, comparison and search.
+// Blank-padded text fields: assignment, comparison and search.
 #include "xforc_field.h"
 
 #include <cstring>
 
 namespace xforc {
-
-std::size_t LenTrim(std::string_view text)
-{
-    return detail::TrimmedLength(text, ~0ULL);
-}
 
 int Compare(std::string_view a, std::string_view b)
 {

@@ -53,7 +53,10 @@ inline std::size_t TrimmedLength(std::string_view text, std::uint64_t keep)
 } // namespace detail
 
 // Number of positions up to the last character that is not a blank.
-std::size_t LenTrim(std::string_view text);
+inline std::size_t LenTrim(std::string_view text)
+{
+    return detail::TrimmedLength(text, ~0ULL);
+}
 
 // Length of a text as the loaders measure it: the position of the last
 // character that is neither a blank nor a NUL; 0 for an empty text.
@@ -137,15 +140,15 @@ public:
     static constexpr std::size_t kWidth = N;
 
     Char() { Blank(); }
-    Char(std::string_view text) { m_data[N] = '\0'; F().Assign(text); }
+    Char(std::string_view text) { m_data[N] = '\0'; Assign(text); }
     Char(const char* text) : Char(std::string_view(text)) {}
     Char(const std::string& text) : Char(std::string_view(text)) {}
     Char(const Char& other) = default;
     Char& operator=(const Char& other) = default;
-    Char& operator=(std::string_view text) { F().Assign(text); return *this; }
-    Char& operator=(const char* text) { F().Assign(text); return *this; }
-    Char& operator=(const std::string& text) { F().Assign(text); return *this; }
-    Char& operator=(Field text) { F().Assign(text.View()); return *this; }
+    Char& operator=(std::string_view text) { Assign(text); return *this; }
+    Char& operator=(const char* text) { Assign(text); return *this; }
+    Char& operator=(const std::string& text) { Assign(text); return *this; }
+    Char& operator=(Field text) { Assign(text.View()); return *this; }
 
     Field F() { return Field(m_data, N); }
     operator Field() { return F(); }
@@ -178,6 +181,23 @@ public:
     friend bool operator==(const Char& a, const Char<M>& b) { return Equal(a.View(), b.View()); }
 
 private:
+    // A text of N characters or more fills the field in one copy of a known
+    // size; that of a short field through a local copy, which stays in
+    // registers where memmove would be a call (the text may lie in the
+    // field itself).
+    void Assign(std::string_view text)
+    {
+        if (text.size() < N) {
+            F().Assign(text);
+        } else if constexpr (N <= 32) {
+            char copy[N];
+            std::memcpy(copy, text.data(), N);
+            std::memcpy(m_data, copy, N);
+        } else {
+            std::memmove(m_data, text.data(), N);
+        }
+    }
+
     char m_data[N + 1];
 };
 

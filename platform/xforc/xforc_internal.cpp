@@ -54,13 +54,6 @@ private:
     std::size_t m_limit = 0;
 };
 
-// The part of a w-column field that lies within the record; the rest reads
-// as blanks, which numeric input ignores.
-std::string_view NumberField(std::string_view record, int w)
-{
-    return record.substr(0, w > 0 ? static_cast<std::size_t>(w) : 0);
-}
-
 IoStatus StatusOf(int code)
 {
     return code == kIoOk ? IoStatus::Ok() : IoStatus::Error(code);
@@ -77,10 +70,10 @@ IoStatus detail::ReadIntegerField(std::string_view field, int& value)
     return StatusOf(code);
 }
 
-IoStatus ReadReal(std::string_view record, int w, int d, double& value)
+IoStatus detail::ReadRealField(std::string_view field, int d, double& value)
 {
     double v = 0;
-    const int code = detail::ParseRealField(NumberField(record, w), d < 0 ? 0 : d, v);
+    const int code = detail::ParseRealField(field, d < 0 ? 0 : d, v);
     if (code == kIoOk)
         value = v;
     return StatusOf(code);

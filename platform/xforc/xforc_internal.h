@@ -17,6 +17,7 @@
 #include "xforc_item.h"
 #include "xforc_status.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -26,36 +27,63 @@ IoStatus ReadInternalList(std::span<const std::string_view> records, const Forma
 IoStatus WriteInternalList(std::span<const Field> records, const Format& format, std::span<const OutItem> items);
 
 namespace detail {
-// ReadInteger's field of w columns by the full rules.
+// ReadInteger's and ReadReal's fields by the full rules.
 IoStatus ReadIntegerField(std::string_view field, int& value);
+IoStatus ReadRealField(std::string_view field, int d, double& value);
+
+// The powers of ten that a double holds exactly.
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The usual numeric field, digits and blanks (which read as nothing): true
+// with the value of its digits, false for any other field.  The caller
+// keeps the field short enough for the value not to overflow.
+inline bool PlainDigits(std::string_view field, std::uint64_t& value)
+{
+    std::uint64_t digits = 0;
+    // Unrolled: a field of known width takes no loop at all.
+#pragma GCC unroll 16
+    for (const char c : field) {
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit <= 9)
+            digits = digits * 10 + digit;
+        else if (c != ' ')
+            return false;
+    }
+    value = digits;
+    return true;
 }
+} // namespace detail
 
 // One number read from the record as Read(record, "(Iw)", value) or
 // Read(record, "(Fw.d)", value) reads it, with the same value and status,
 // without a FORMAT to interpret: the fixed-column readers read thousands of
-// such fields a second (ReadInteger, inline, most of them).
-IoStatus ReadReal(std::string_view record, int w, int d, double& value);
+// such fields a second (inline, most of them).
 inline IoStatus ReadInteger(std::string_view record, int w, int& value)
 {
     const std::string_view field = record.substr(0, w > 0 ? static_cast<std::size_t>(w) : 0);
-    // The usual field, digits and blanks in at most nine columns, is in
-    // range whatever its digits; any other goes through the full rules.
-    if (field.size() <= 9) {
-        int digits = 0;
-        std::size_t i = 0;
-        for (; i < field.size(); ++i) {
-            const unsigned digit = static_cast<unsigned char>(field[i]) - static_cast<unsigned>('0');
-            if (digit <= 9)
-                digits = digits * 10 + static_cast<int>(digit);
-            else if (field[i] != ' ')
-                break;
-        }
-        if (i == field.size()) {
-            value = digits;
-            return IoStatus::Ok();
-        }
+    // Digits and blanks in at most nine columns are in range whatever the
+    // digits.
+    std::uint64_t digits = 0;
+    if (field.size() <= 9 && detail::PlainDigits(field, digits)) {
+        value = static_cast<int>(digits);
+        return IoStatus::Ok();
     }
     return detail::ReadIntegerField(field, value);
+}
+inline IoStatus ReadReal(std::string_view record, int w, int d, double& value)
+{
+    const std::string_view field = record.substr(0, w > 0 ? static_cast<std::size_t>(w) : 0);
+    // Digits and blanks in at most fifteen columns are exact in a double,
+    // and so is a scale of up to 22 places: one division rounds the value
+    // as the full rules do.
+    std::uint64_t digits = 0;
+    if (field.size() <= 15 && d >= 0 && d <= 22 && detail::PlainDigits(field, digits)) {
+        value = static_cast<double>(digits) / detail::kExactPowersOfTen[d];
+        return IoStatus::Ok();
+    }
+    return detail::ReadRealField(field, d, value);
 }
 
 template <class... T>

@@ -35,6 +35,37 @@ TEST(XforcField, OverlappingAssignmentMovesText)
     EXPECT_EQ(f.View(), "CDEFEF");
 }
 
+// Fields narrow and wide (a text of the full width is copied whole): texts
+// shorter, as long and longer, and one that starts inside the field itself.
+template <std::size_t N>
+void AssignEveryLength()
+{
+    for (const std::size_t length : {std::size_t(0), N - 1, N, N + 3}) {
+        std::string text(length, ' ');
+        for (std::size_t i = 0; i < length; ++i)
+            text[i] = static_cast<char>('A' + i % 26);
+        Char<N> f(std::string(N, '?'));
+        f = text;
+        std::string expected = text.substr(0, N);
+        expected.resize(N, ' ');
+        EXPECT_EQ(f.View(), expected) << N << " " << length;
+        EXPECT_EQ(f.Data()[N], '\0') << N << " " << length;
+    }
+    Char<N> f(std::string(N, 'x'));
+    f.Data()[0] = 'a';
+    f = std::string_view(f.Data() + 1, N); // the hidden NUL last
+    EXPECT_EQ(f.View(), std::string(N - 1, 'x') + '\0') << N;
+}
+
+TEST(XforcField, AssignmentOfEveryWidthCopiesTheText)
+{
+    AssignEveryLength<1>();
+    AssignEveryLength<8>();
+    AssignEveryLength<32>();
+    AssignEveryLength<33>();
+    AssignEveryLength<300>();
+}
+
 TEST(XforcField, ComparisonIgnoresTrailingBlanks)
 {
     Char<8> a("AB");
