@@ -196,13 +196,24 @@ void Runtime::Preconnect(FILE* in, FILE* out, FILE* messages)
         std::make_unique<Unit>(messages, false, "stderr", "", Access::Sequential, Form::Formatted, Action::Write, 0, false);
 }
 
-Runtime& Runtime::Instance()
+namespace {
+
+// The one run time of the process, which the free functions reach without
+// a call.
+inline Runtime& TheRuntime()
 {
     static Runtime runtime;
     return runtime;
 }
 
-Unit* Runtime::Find(int unit) const
+} // namespace
+
+Runtime& Runtime::Instance()
+{
+    return TheRuntime();
+}
+
+inline Unit* Runtime::Find(int unit) const
 {
     if (m_found && m_foundNumber == unit)
         return m_found;
@@ -214,17 +225,20 @@ Unit* Runtime::Find(int unit) const
     return m_found;
 }
 
-IoStatus Runtime::Record(int unit, IoStatus status)
+IoStatus* Runtime::StatusSlot(int unit)
 {
-    if (!m_statusSlot || m_statusNumber != unit) {
-        m_statusSlot = &m_status[unit];
-        m_statusNumber = unit;
-    }
-    *m_statusSlot = status;
+    m_statusSlot = &m_status[unit];
+    m_statusNumber = unit;
+    return m_statusSlot;
+}
+
+inline IoStatus Runtime::Record(int unit, IoStatus status)
+{
+    *(m_statusSlot && m_statusNumber == unit ? m_statusSlot : StatusSlot(unit)) = status;
     return status;
 }
 
-int Runtime::Resolve(int unit, bool forRead) const
+inline int Runtime::Resolve(int unit, bool forRead) const
 {
     return unit == kStar ? (forRead ? kStdIn : kStdOut) : unit;
 }
@@ -508,7 +522,7 @@ void Runtime::Stop()
 
 IoStatus Open(int unit, const OpenSpec& spec)
 {
-    return Runtime::Instance().Open(unit, spec);
+    return TheRuntime().Open(unit, spec);
 }
 
 IoStatus Open(int unit, std::string_view file, std::string_view status, std::string_view form)
@@ -517,67 +531,67 @@ IoStatus Open(int unit, std::string_view file, std::string_view status, std::str
     spec.file = std::string(file);
     spec.status = std::string(status);
     spec.form = std::string(form);
-    return Runtime::Instance().Open(unit, spec);
+    return TheRuntime().Open(unit, spec);
 }
 
 IoStatus Close(int unit, std::string_view status)
 {
-    return Runtime::Instance().Close(unit, status);
+    return TheRuntime().Close(unit, status);
 }
 
 void CloseAll()
 {
-    Runtime::Instance().CloseAll();
+    TheRuntime().CloseAll();
 }
 
 IoStatus Backspace(int unit)
 {
-    return Runtime::Instance().Backspace(unit);
+    return TheRuntime().Backspace(unit);
 }
 
 IoStatus Rewind(int unit)
 {
-    return Runtime::Instance().Rewind(unit);
+    return TheRuntime().Rewind(unit);
 }
 
 Inquiry InquireFile(std::string_view name)
 {
-    return Runtime::Instance().InquireFile(name);
+    return TheRuntime().InquireFile(name);
 }
 
 Inquiry InquireUnit(int unit)
 {
-    return Runtime::Instance().InquireUnit(unit);
+    return TheRuntime().InquireUnit(unit);
 }
 
 long long UnitLine(int unit)
 {
-    return Runtime::Instance().UnitLine(unit);
+    return TheRuntime().UnitLine(unit);
 }
 
 bool UnitEndMet(int unit)
 {
-    return Runtime::Instance().UnitEndMet(unit);
+    return TheRuntime().UnitEndMet(unit);
 }
 
 IoStatus UnitStatus(int unit)
 {
-    return Runtime::Instance().UnitStatus(unit);
+    return TheRuntime().UnitStatus(unit);
 }
 
 IoStatus ReadRecord(int unit, std::string& record)
 {
-    return Runtime::Instance().ReadRecord(unit, record);
+    return TheRuntime().ReadRecord(unit, record);
 }
 
 IoStatus ReadRecord(int unit, std::string_view& record)
 {
-    return Runtime::Instance().ReadRecord(unit, record);
+    return TheRuntime().ReadRecord(unit, record);
 }
 
 void Stop()
 {
-    Runtime::Instance().Stop();
+    TheRuntime().Stop();
 }
 
 int RunMain(const std::function<void()>& body)

@@ -168,6 +168,8 @@ public:
 private:
     detail::Unit* Find(int unit) const;
     IoStatus Record(int unit, IoStatus status);
+    // The status slot of the unit, found (or made) and kept as the last.
+    IoStatus* StatusSlot(int unit);
     int Resolve(int unit, bool forRead) const;
     void Preconnect(FILE* in, FILE* out, FILE* messages);
 

@@ -23,6 +23,10 @@ namespace {
 // Bytes read backwards at a time when looking for the start of a line.
 constexpr long long kScanChunk = 4096;
 
+// Bytes of a file read ahead of its lines at a time (the buffer grows for a
+// longer line).
+constexpr std::size_t kReadAhead = 65536;
+
 // The UTF-8 byte-order mark some editors put at the start of a text file.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -38,7 +42,7 @@ Unit::Unit(FILE* file, bool owns, std::string name, std::string path, Access acc
         m_limit = static_cast<long long>(st.st_size);
 }
 
-bool Unit::KnowPosition()
+inline bool Unit::KnowPosition()
 {
     if (m_posKnown)
         return true;
@@ -60,19 +64,21 @@ Unit::~Unit()
     std::free(m_lineBuffer);
 }
 
-bool Unit::Settle()
+inline bool Unit::Settle()
 {
     m_lineRead = 0;
-    if (m_lineAgain == 0)
+    const off_t back = static_cast<off_t>(m_lineAgain + (m_aheadEnd - m_aheadBegin));
+    if (back == 0)
         return true;
-    const off_t back = static_cast<off_t>(m_lineAgain);
+    if (m_lineAgain != 0)
+        m_atStart = m_lineFirst;
     m_lineAgain = 0;
-    m_atStart = m_lineFirst;
+    m_aheadBegin = m_aheadEnd = 0;
     m_posKnown = false;
     return fseeko(m_file, -back, SEEK_CUR) == 0;
 }
 
-bool Unit::Prepare(Op op)
+inline bool Unit::Prepare(Op op)
 {
     if (!Settle())
         return false;
@@ -116,33 +122,75 @@ IoStatus Unit::ReadLine(std::string& record)
     return s;
 }
 
+bool Unit::ReadAhead(const char*& end)
+{
+    for (;;) {
+        const std::size_t have = m_aheadEnd - m_aheadBegin;
+        const long long left = m_limit - (m_pos + static_cast<long long>(have));
+        if (left <= 0)
+            return true;
+        if (m_aheadBegin != 0) {
+            std::memmove(m_lineBuffer, m_lineBuffer + m_aheadBegin, have);
+            m_aheadBegin = 0;
+            m_aheadEnd = have;
+        }
+        if (m_aheadEnd == m_lineCapacity) {
+            const std::size_t capacity = std::max(kReadAhead, 2 * m_lineCapacity);
+            char* const grown = static_cast<char*>(std::realloc(m_lineBuffer, capacity));
+            if (!grown)
+                return false;
+            m_lineBuffer = grown;
+            m_lineCapacity = capacity;
+        }
+        const std::size_t room = m_lineCapacity - m_aheadEnd;
+        const std::size_t want = static_cast<unsigned long long>(left) < room ? static_cast<std::size_t>(left) : room;
+        const std::size_t got = std::fread(m_lineBuffer + m_aheadEnd, 1, want, m_file);
+        if (got == 0)
+            return true;
+        end = static_cast<const char*>(std::memchr(m_lineBuffer + m_aheadEnd, '\n', got));
+        m_aheadEnd += got;
+        if (end)
+            return true;
+    }
+}
+
+inline bool Unit::NextBufferedLine(ssize_t& n)
+{
+    const std::size_t have = m_aheadEnd - m_aheadBegin;
+    const char* end = have != 0 ? static_cast<const char*>(std::memchr(m_lineBuffer + m_aheadBegin, '\n', have)) : nullptr;
+    if (!end && !ReadAhead(end))
+        return false;
+    m_line = m_lineBuffer + m_aheadBegin;
+    // Without a line end the last line ends where the file ends, or ended
+    // when the unit opened it.
+    n = end ? end - m_line + 1 : m_aheadEnd != m_aheadBegin ? static_cast<ssize_t>(m_aheadEnd - m_aheadBegin) : -1;
+    if (n > 0) {
+        m_aheadBegin += static_cast<std::size_t>(n);
+        m_pos += n;
+    }
+    return true;
+}
+
 IoStatus Unit::ReadLine(std::string_view& record)
 {
     if (m_atEnd)
         return IoStatus::End();
     ssize_t n = static_cast<ssize_t>(m_lineAgain);
-    bool cut = false; // the line runs on past the end the file had at the open
     if (m_lineAgain != 0) {
         m_lineAgain = 0; // the stream already stands after it
     } else {
-        if (!Prepare(Op::Read))
+        // Bytes read ahead follow a line read: the stream is ready.
+        if (m_aheadBegin == m_aheadEnd && !Prepare(Op::Read))
             return IoStatus::Error(kIoSystem);
+        m_lineRead = 0;
         m_lineFirst = m_atStart;
         m_atStart = false;
-        const bool limited = m_limit >= 0 && KnowPosition();
-        if (limited && m_pos >= m_limit) {
-            n = -1;
+        if (m_limit >= 0 && KnowPosition()) {
+            if (!NextBufferedLine(n))
+                return IoStatus::Error(kIoSystem);
         } else {
             n = getline(&m_lineBuffer, &m_lineCapacity, m_file);
-            if (limited && n > 0) {
-                if (m_pos + n > m_limit) {
-                    n = static_cast<ssize_t>(m_limit - m_pos);
-                    cut = true;
-                    if (fseeko(m_file, static_cast<off_t>(m_limit), SEEK_SET) != 0)
-                        m_posKnown = false;
-                }
-                m_pos += n;
-            }
+            m_line = m_lineBuffer;
         }
     }
     if (n < 0) {
@@ -164,16 +212,16 @@ IoStatus Unit::ReadLine(std::string_view& record)
     std::size_t len = static_cast<std::size_t>(n);
     m_lineRead = len;
     ++m_lines;
-    m_unterminated = cut || len == 0 || m_lineBuffer[len - 1] != '\n';
+    m_unterminated = len == 0 || m_line[len - 1] != '\n';
     if (!m_unterminated)
         --len;
     // Vendor files written on Windows end their lines with CR LF.
-    if (len > 0 && m_lineBuffer[len - 1] == '\r')
+    if (len > 0 && m_line[len - 1] == '\r')
         --len;
     std::size_t from = 0;
-    if (m_lineFirst && std::string_view(m_lineBuffer, len).starts_with(kByteOrderMark))
+    if (m_lineFirst && std::string_view(m_line, len).starts_with(kByteOrderMark))
         from = kByteOrderMark.size();
-    record = std::string_view(m_lineBuffer + from, len - from);
+    record = std::string_view(m_line + from, len - from);
     m_lineLength = len - from;
     return IoStatus::Ok();
 }
@@ -351,6 +399,7 @@ IoStatus Unit::Rewind()
     if (!m_owns)
         return IoStatus::Error(kIoSystem);
     m_lineRead = m_lineAgain = 0;
+    m_aheadBegin = m_aheadEnd = 0;
     if (std::fflush(m_file) != 0 || fseeko(m_file, 0, SEEK_SET) != 0)
         return IoStatus::Error(kIoSystem);
     std::clearerr(m_file);

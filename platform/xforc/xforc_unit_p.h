@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace xforc::detail {
 
@@ -92,8 +93,18 @@ private:
     // stream when not known.
     bool KnowPosition();
     // Moves the stream back before a line that a backspace left to be read
-    // again from memory, ahead of any other operation.
+    // again from memory, and before the bytes read ahead of the lines, ahead
+    // of any other operation.
     bool Settle();
+    // The next line of a file read up to m_limit, from the bytes read ahead
+    // (more are read when they hold no line end): its length with its line
+    // break into `n`, -1 at the end of what there is to read; false when
+    // the buffer cannot grow.
+    bool NextBufferedLine(ssize_t& n);
+    // Reads more of the file behind the bytes read ahead, which hold no
+    // line end, until `end` points at one or the file (as it was at the
+    // open) ends; false when the buffer cannot grow.
+    bool ReadAhead(const char*& end);
 
     FILE* m_file;
     bool m_owns;
@@ -111,17 +122,25 @@ private:
     // The file's size when the unit opened it, where its reads end; -1 for
     // none (a standard stream, a scratch file, a unit that wrote).
     long long m_limit = -1;
-    long long m_pos = 0;      // the stream's position, when m_posKnown
+    // Where the next line starts, when m_posKnown; the stream stands after
+    // the bytes read ahead.
+    long long m_pos = 0;
     bool m_posKnown = false;
     long long m_lines = 0;
     std::size_t m_lineLength = 0;
     bool m_atStart = true; // the next line read is the file's first
     bool m_lineFirst = false; // the line just read (or to be read again) is the first
     Op m_last = Op::None;
-    char* m_lineBuffer = nullptr; // getline's buffer, kept between reads
+    // The lines' buffer, kept between reads: getline's, or, for a file read
+    // up to m_limit, the bytes read ahead, of which those from m_aheadBegin
+    // to m_aheadEnd are not read yet.
+    char* m_lineBuffer = nullptr;
     std::size_t m_lineCapacity = 0;
+    std::size_t m_aheadBegin = 0;
+    std::size_t m_aheadEnd = 0;
+    const char* m_line = nullptr; // the line just read, in m_lineBuffer
     // Bytes of the line just read (0 after any other operation), and of a
-    // line stepped back over that the next ReadLine takes from m_lineBuffer.
+    // line stepped back over that the next ReadLine takes from m_line.
     std::size_t m_lineRead = 0;
     std::size_t m_lineAgain = 0;
 };

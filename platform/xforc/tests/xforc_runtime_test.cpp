@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using xforc::Char;
@@ -449,6 +450,98 @@ TEST_F(XforcRuntime, BackspaceOverLongLines)
     ASSERT_TRUE(m_rt->Backspace(40).IsOk());
     ASSERT_TRUE(m_rt->Read(40, "(a)", f).IsOk());
     EXPECT_EQ(f.Trimmed(), a);
+}
+
+// A file far larger than what a unit reads ahead of its lines at a time,
+// with lines of every length up to one longer than that (a CR LF end, an
+// empty line): reads, backspaces over one line or two and rewinds give the
+// lines and their numbers wherever they fall; a write after them cuts the
+// file there; a line that runs on past the end the file had at the open
+// ends there.
+TEST_F(XforcRuntime, LinesOfALargeFileWhereverTheyFall)
+{
+    std::vector<std::string> lines;
+    std::string bytes;
+    unsigned seed = 7;
+    const auto pick = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    while (bytes.size() < 400000) {
+        const std::size_t size = lines.size() == 300 ? 150000 : pick(9) == 0 ? pick(3000) : pick(300);
+        std::string line(size, ' ');
+        for (char& c : line)
+            c = static_cast<char>('a' + pick(26));
+        lines.push_back(line);
+        bytes += line + (pick(7) == 0 ? "\r\n" : "\n");
+    }
+    lines.push_back("");
+    bytes += "\n";
+    const std::string path = Path("large.dat");
+    Put(path, bytes);
+    ASSERT_TRUE(Open(40, path, "OLD").IsOk());
+    std::size_t next = 0; // index of the line the next read gives
+    bool atEnd = false;
+    const auto read = [&](int step) {
+        std::string_view line;
+        const IoStatus st = m_rt->ReadRecord(40, line);
+        if (next == lines.size()) {
+            EXPECT_TRUE(st.IsEnd()) << step;
+            atEnd = true;
+            return;
+        }
+        ASSERT_TRUE(st.IsOk()) << step;
+        ASSERT_EQ(line, lines[next]) << step << " line " << next;
+        ++next;
+        EXPECT_EQ(m_rt->UnitLine(40), static_cast<long long>(next)) << step;
+    };
+    const auto back = [&](int step) {
+        ASSERT_TRUE(m_rt->Backspace(40).IsOk()) << step;
+        if (atEnd)
+            atEnd = false;
+        else if (next > 0)
+            --next;
+    };
+    int passes = 0;
+    for (int step = 0; passes < 3 && !HasFatalFailure(); ++step) {
+        const unsigned what = pick(20);
+        if (atEnd && what < 10) {
+            ASSERT_TRUE(m_rt->Rewind(40).IsOk()) << step;
+            next = 0;
+            atEnd = false;
+            ++passes;
+        } else if (what < 14) {
+            read(step);
+        } else {
+            back(step);
+            if (what >= 17)
+                back(step);
+        }
+    }
+    // From where the reads stand, a write takes the place of the line
+    // stepped back over and ends the file.
+    while (next < lines.size() / 2 && !HasFatalFailure())
+        read(-1);
+    back(-1);
+    ASSERT_TRUE(m_rt->Write(40, "(a)", "new").IsOk());
+    ASSERT_TRUE(m_rt->Close(40).IsOk());
+    std::size_t start = 0; // of line `next` in the file
+    for (std::size_t i = 0; i < next; ++i)
+        start = bytes.find('\n', start) + 1;
+    EXPECT_EQ(Contents(path), bytes.substr(0, start) + "new\n");
+
+    // Appended after the open: the last line ends at the old end.
+    Put(path, bytes + "runs on");
+    ASSERT_TRUE(Open(41, path, "OLD").IsOk());
+    std::ofstream(path, std::ios::binary | std::ios::app) << " and on\nthe next\n";
+    std::string_view line;
+    for (const std::string& expectedLine : lines)
+        ASSERT_TRUE(m_rt->ReadRecord(41, line).IsOk() && line == expectedLine);
+    ASSERT_TRUE(m_rt->ReadRecord(41, line).IsOk());
+    EXPECT_EQ(line, "runs on");
+    EXPECT_TRUE(m_rt->InquireUnit(41).lastLineUnterminated);
+    EXPECT_TRUE(m_rt->ReadRecord(41, line).IsEnd());
+    EXPECT_EQ(m_rt->InquireUnit(41).grownSinceEnd, 17);
 }
 
 TEST_F(XforcRuntime, WritesReachTheFileAtOnce)
