@@ -32,7 +32,8 @@ ReaderNotes& LastReaderNotes()
 
 std::size_t FirstControlByte(std::string_view text)
 {
-    // Sixteen bytes at a time, compared as one vector (GCC and Clang):
+    // Sixteen bytes at a time, compared as one vector (GCC and Clang), and
+    // four such at once while they hold no control byte: sixty-four or
     // sixteen without a control byte are passed over whole, the rest by the
     // last sixteen, which may overlap those before.  From the first sixteen
     // that hold one on, and in a text shorter than sixteen, bytes are
@@ -40,19 +41,23 @@ std::size_t FirstControlByte(std::string_view text)
     using Bytes = unsigned char __attribute__((vector_size(16)));
     const char* const p = text.data();
     const std::size_t n = text.size();
-    const auto holds = [p](std::size_t at) {
+    const auto control = [p](std::size_t at) {
         Bytes v;
         std::memcpy(&v, p + at, sizeof v);
-        const auto control = (v < 32) | (v == 127);
+        return (v < 32) | (v == 127);
+    };
+    const auto any = [](auto flags) {
         std::uint64_t low = 0, high = 0;
-        std::memcpy(&low, &control, sizeof low);
-        std::memcpy(&high, reinterpret_cast<const char*>(&control) + sizeof low, sizeof high);
+        std::memcpy(&low, &flags, sizeof low);
+        std::memcpy(&high, reinterpret_cast<const char*>(&flags) + sizeof low, sizeof high);
         return (low | high) != 0;
     };
     std::size_t i = 0;
-    while (i + 16 <= n && !holds(i))
+    while (i + 64 <= n && !any(control(i) | control(i + 16) | control(i + 32) | control(i + 48)))
+        i += 64;
+    while (i + 16 <= n && !any(control(i)))
         i += 16;
-    if (i + 16 > n && n >= 16 && !holds(n - 16))
+    if (i + 16 > n && n >= 16 && !any(control(n - 16)))
         return std::string_view::npos;
     for (; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -178,16 +183,12 @@ bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int
     return true;
 }
 
-std::string Unsound(std::string_view record, std::size_t needed, const char* what)
+std::string UnsoundReason(std::string_view text, std::size_t at, const char* what)
 {
-    // The blanks after the record's text hold no control byte.
-    const std::size_t length = xforc::LenTrim(record);
-    if (const std::size_t at = FirstControlByte(record.substr(0, length)); at != std::string_view::npos)
+    if (at != std::string_view::npos)
         return detail::Formatted("('control byte ',i3,' in column ',i3)",
-                                 static_cast<int>(static_cast<unsigned char>(record[at])), static_cast<int>(at + 1));
-    if (length < needed)
-        return std::string("the record ends before its ") + what;
-    return std::string();
+                                 static_cast<int>(static_cast<unsigned char>(text[at])), static_cast<int>(at + 1));
+    return std::string("the record ends before its ") + what;
 }
 
 bool Reject(std::string_view record, std::string reason, bool ofFormat)

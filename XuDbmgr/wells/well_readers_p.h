@@ -92,10 +92,22 @@ std::string CutWell(int inUnit, const WellRecord& w);
 // sound well.
 bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int inUnit);
 
+// Why a record's text (without its trailing blanks) is unsound: its control
+// byte at `at`, or, when it has none (npos), its end before the last column
+// of `what`.
+std::string UnsoundReason(std::string_view text, std::size_t at, const char* what);
 // Why a record is no record of its format: it holds a control byte, or its
 // text ends before column `needed` (0: none), the last column of `what`.
-// Empty for a sound record.
-std::string Unsound(std::string_view record, std::size_t needed, const char* what);
+// Empty for a sound record (in line: readers ask it of every record).
+inline std::string Unsound(std::string_view record, std::size_t needed, const char* what)
+{
+    // The blanks after the record's text hold no control byte.
+    const std::string_view text = record.substr(0, xforc::LenTrim(record));
+    const std::size_t at = FirstControlByte(text);
+    if (at == std::string_view::npos && text.size() >= needed)
+        return std::string();
+    return UnsoundReason(text, at, what);
+}
 // Notes the record as no record of its format when `reason` is not empty;
 // true when it did.  `ofFormat` false: the line is of no record kind of the
 // format at all.
