@@ -234,6 +234,37 @@ TEST(HalvikReader, SectionNumbersKeepOneImpliedDecimal)
     }
 }
 
+// Location kinds A and S: the block from the first to the last digit, the
+// extension from the first three other characters; a block with another
+// character between its digits does not read.
+TEST(HalvikReader, AreaBlocksAndTheirExtensions)
+{
+    struct Case
+    {
+        const char* text; // columns 121-127
+        int block;
+        const char* ext;
+        bool error;
+    };
+    const Case cases[] = {
+        {"      7", 7, "", false},      {"  12345", 12345, "", false}, {"12 3   ", 123, "", false},
+        {"12AB   ", 12, "AB", false},   {"ABCD 99", 99, "ABC", false},  {"-5     ", 5, "-", false},
+        {"  7 X  ", 7, "X", false},     {"       ", 0, "", false},      {"1A2    ", 0, "A", true},
+        {"X1 2-3Y", 0, "X-Y", true},    {"E 04 0 ", 40, "E", false},
+    };
+    for (const Case& c : cases) {
+        for (const char* kind : {"A", "S"}) {
+            Rec r = Header();
+            r.At(120, kind).At(121, c.text);
+            const Reading read = ReadAll({r.text});
+            ASSERT_EQ(read.wells.size(), 1u) << c.text;
+            EXPECT_EQ(read.wells[0].surfblk, c.block) << c.text;
+            EXPECT_EQ(T(read.wells[0].surfext.View()), c.ext) << c.text;
+            EXPECT_EQ(read.notes[0].fieldErrors.size(), c.error ? 1u : 0u) << c.text;
+        }
+    }
+}
+
 TEST(HalvikReader, LocationTextsByKind)
 {
     struct Case
@@ -460,6 +491,28 @@ TEST(HalvikReader, FieldErrorsAreNotedForTheLoaderAndCoordinatesKeepTheirDigits)
     EXPECT_EQ(xudbmgr::wellcomp.precise_coords[3], 28.98582);
 }
 
+// A record shorter than one before it reads blank beyond its end, whether
+// that one was read where the line stands (a whole record) or copied (a
+// shorter one): here the bottom columns, blank, give the surface.
+TEST(HalvikReader, AShorterRecordReadsBlankBeyondItsEnd)
+{
+    Rec bottom = Header("177054000301");
+    bottom.At(210, "A").At(211, "     99").At(262, "29254090171690");
+    Rec whole = Header("177054000302");
+    whole.At(210, "A").At(211, "     88").At(262, "29254080171680");
+    const std::string cut = Header("177054000303").text.substr(0, 209);
+    const Reading read = ReadAll({bottom.text.substr(0, 275), cut, whole.text, cut, bottom.text.substr(0, 275), whole.text, cut});
+    ASSERT_EQ(read.wells.size(), 7u);
+    for (const std::size_t i : {1, 3, 6}) {
+        EXPECT_EQ(read.wells[i].bottblk, 7) << i;
+        EXPECT_EQ(read.wells[i].bottlat, read.wells[i].surflat) << i;
+    }
+    for (const std::size_t i : {0, 4})
+        EXPECT_EQ(read.wells[i].bottblk, 99) << i;
+    for (const std::size_t i : {2, 5})
+        EXPECT_EQ(read.wells[i].bottblk, 88) << i;
+}
+
 // A line far longer than a record (10,000 characters): the field error
 // names its line and says what is wrong with it.
 TEST(HalvikReader, AFieldErrorOfALineLongerThanARecordSaysSo)
@@ -499,10 +552,10 @@ TEST(HalvikReader, FirstControlByteFindsTheFirstControlByteAnywhere)
                 << "byte " << static_cast<int>(control) << " at " << at;
         }
     }
-    // Every length, the last sixteen bytes read over those before: a
-    // control byte at any position, and bytes of 128 to 159 and 255 that
-    // are none.
-    for (std::size_t length = 1; length <= 40; ++length) {
+    // Every length, sixty-four or sixteen bytes at a time and the last
+    // sixteen read over those before: a control byte at any position, and
+    // bytes of 128 to 159 and 255 that are none.
+    for (std::size_t length = 1; length <= 200; ++length) {
         const char high[] = {'\x80', '\x9f', '\xff'};
         std::string text(length, 'x');
         for (std::size_t i = 0; i < length; i += 3)

@@ -19,11 +19,23 @@ using detail::Msg;
 using xforc::Char;
 using xforc::Field;
 
-constexpr int kRecordWidth = 276;
+constexpr std::size_t kRecordWidth = 276;
 // The last column of the surface longitude: a header record ending before
 // it has no complete surface position.
 constexpr std::size_t kSurfaceEnd = 200;
-using Record = Char<kRecordWidth>;
+
+// The columns of a record (from 1): those of the line read when it has them
+// all, else those of its copy padded with blanks.
+class Record
+{
+public:
+    explicit Record(const char* columns) : m_columns(columns) {}
+    char At(std::size_t pos) const { return m_columns[pos - 1]; }
+    std::string_view View() const { return {m_columns, kRecordWidth}; }
+
+private:
+    const char* m_columns; // kRecordWidth of them
+};
 
 // Where a location is and how it is described.
 struct Location
@@ -85,7 +97,7 @@ std::string PlaceText()
     if (line <= 0)
         return std::string();
     std::string text = " in line " + std::to_string(line) + " of the file";
-    if (g_place.length > static_cast<std::size_t>(kRecordWidth))
+    if (g_place.length > kRecordWidth)
         text += ", whose text runs to column " + std::to_string(g_place.length) + ": a HALVIK record has " +
                 std::to_string(kRecordWidth) + " columns, and those after them are not read";
     return text;
@@ -106,7 +118,7 @@ void FieldError(const char* message, int code, const Record& rec)
 // Columns first..last (from 1) of the record.
 std::string_view Cols(const Record& rec, int first, int last)
 {
-    return rec.View().substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+    return {rec.View().data() + (first - 1), static_cast<std::size_t>(last - first + 1)};
 }
 
 bool IsBlank(std::string_view s)
@@ -121,26 +133,38 @@ bool IsDigit(char c)
 
 // Location kinds "A" and "S": the extension from the first three
 // characters that are neither digits nor blanks, the block number from the
-// first to the last digit.
+// first to the last digit: the digits met on the way, or, with another
+// character between them, what the full rules make of the columns (an
+// error).
 void DecodeAreaBlock(const Record& rec, int first, Location& loc, const char* message)
 {
     const std::string_view text = Cols(rec, first, first + 6);
-    char ext[3];
+    Char<3> ext;
     std::size_t extSize = 0;
     std::size_t firstDigit = std::string::npos, lastDigit = std::string::npos;
+    int digits = 0;
+    bool otherAfterDigit = false, otherBetween = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
             if (firstDigit == std::string::npos)
                 firstDigit = i;
             lastDigit = i;
-        } else if (c != ' ' && extSize < 3) {
-            ext[extSize++] = c;
+            digits = digits * 10 + (c - '0');
+            otherBetween = otherBetween || otherAfterDigit;
+        } else if (c != ' ') {
+            if (extSize < 3)
+                ext.At(++extSize) = c;
+            otherAfterDigit = firstDigit != std::string::npos;
         }
     }
-    loc.bext = std::string_view(ext, extSize);
+    loc.bext = ext;
     if (firstDigit == std::string::npos) {
         loc.block = 0;
+        return;
+    }
+    if (!otherBetween) {
+        loc.block = digits;
         return;
     }
     const xforc::IoStatus s = xforc::ReadInteger(text.substr(firstDigit, lastDigit - firstDigit + 1), 7, loc.block);
@@ -253,16 +277,19 @@ void DecodeSection(const Record& rec, int kindCol, Location& loc, const char* me
     const std::size_t len = xforc::LenTrim(field);
     char digits[5];
     std::size_t size = 0;
+    bool blank = true;
     for (std::size_t i = 0; i < len; ++i) {
         const char c = field[i];
-        if (c >= 'A' && c <= 'Y')
-            loc.sectExt = std::string_view(&field[i], 1);
-        else if (size < 5)
+        if (c >= 'A' && c <= 'Y') {
+            loc.sectExt.At(1) = c;
+        } else {
             digits[size++] = c;
+            blank = blank && c == ' ';
+        }
     }
-    const std::string_view number(digits, size);
-    if (IsBlank(number))
+    if (blank)
         return;
+    const std::string_view number(digits, size);
     xforc::IoStatus s;
     if (number.find('.') != std::string::npos) {
         double value = 0;
@@ -398,12 +425,13 @@ void DecodeHeader(const Record& rec, Work& w)
     UpperInto(w.operatorName, Cols(rec, 15, 39));
     UpperInto(w.leaseName, Cols(rec, 45, 74));
     Char<6> upperNumber;
-    std::string number;
+    Char<8> number;
+    std::size_t numberSize = 0;
     for (char c : UpperBeyondAscii(Cols(rec, 75, 80), upperNumber)) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
         if ((c >= 'A' && c <= 'Z') || IsDigit(c))
-            number.push_back(c);
+            number.At(++numberSize) = c;
     }
     UpperInto(w.fieldName, Cols(rec, 81, 110));
 
@@ -419,7 +447,9 @@ void DecodeHeader(const Record& rec, Work& w)
     UpperInto(w.status, Cols(rec, 151, 153));
     if (w.status.View().substr(0, 2) == "ST") {
         w.status = "undt  ";
-        number = (number + "ST").substr(0, 8);
+        for (const char c : {'S', 'T'})
+            if (numberSize < number.Width())
+                number.At(++numberSize) = c;
     }
     w.wellNumber = number;
     DecodeCoordinates(rec, 186, w.surfLat, w.surfLon, " *** INTERNAL read ERROR on surface locations *** ERR =");
@@ -574,12 +604,14 @@ void ReadError(int code)
     Msg(" *** ERROR reading input file *** ERR =" + Code5(code));
 }
 
-// The record being decoded, kept from call to call: a text blanks only
-// the columns the text before it filled.
+// The record being decoded: the columns of the line read (valid until the
+// unit's next operation), or those of its copy in `padded`, kept from call
+// to call, where a text blanks only the columns the text before it filled.
 struct Current
 {
-    Record rec;
-    std::size_t filled = 0;  // columns the last text filled
+    Char<kRecordWidth> padded;
+    Record rec{padded.Data()};
+    std::size_t filled = 0;  // columns of `padded` the last short text filled
     std::size_t length = 0;  // up to the last non-blank column
     std::string_view Text() const { return rec.View().substr(0, length); }
 };
@@ -590,12 +622,17 @@ xforc::IoStatus ReadRecord(int unit, Current& cur)
     std::string_view line;
     const xforc::IoStatus s = xforc::ReadRecord(unit, line);
     if (s.IsOk()) {
-        const std::size_t n = std::min(line.size(), cur.rec.Width());
-        if (n != 0)
-            std::memcpy(cur.rec.Data(), line.data(), n);
-        if (cur.filled > n)
-            std::memset(cur.rec.Data() + n, ' ', cur.filled - n);
-        cur.filled = n;
+        const std::size_t n = std::min(line.size(), cur.padded.Width());
+        if (n == cur.padded.Width()) {
+            cur.rec = Record(line.data());
+        } else {
+            if (n != 0)
+                std::memcpy(cur.padded.Data(), line.data(), n);
+            if (cur.filled > n)
+                std::memset(cur.padded.Data() + n, ' ', cur.filled - n);
+            cur.filled = n;
+            cur.rec = Record(cur.padded.Data());
+        }
         g_place.unit = unit;
         g_place.length = xforc::LenTrim(line);
         cur.length = g_place.length <= n ? g_place.length : xforc::LenTrim(cur.rec.View());
@@ -603,14 +640,12 @@ xforc::IoStatus ReadRecord(int unit, Current& cur)
     return s;
 }
 
-// Why a header's key field does not read: an API number (columns 2-13)
-// without a single digit is none (a blank one is the loader's to report).
-std::string UnreadableKey(const Record& rec)
+// Whether a header's key field reads: an API number (columns 2-13) with a
+// digit, or a blank one (which is the loader's to report).
+bool KeyReads(const Record& rec)
 {
     const std::string_view api = Cols(rec, 2, 13);
-    if (IsBlank(api) || api.find_first_of("0123456789") != std::string_view::npos)
-        return std::string();
-    return "the API number " + std::string(api.substr(0, xforc::LenTrim(api))) + " does not read";
+    return std::any_of(api.begin(), api.end(), IsDigit) || IsBlank(api);
 }
 
 // A record of kind 1 to 4 that is no Halvik record: one holding control
@@ -620,10 +655,14 @@ std::string UnreadableKey(const Record& rec)
 bool NotHalvik(const Current& cur)
 {
     const bool header = cur.rec.At(1) != '4';
-    std::string reason = readers::Unsound(cur.Text(), header ? kSurfaceEnd : 0, "surface position");
-    if (reason.empty() && header)
-        reason = UnreadableKey(cur.rec);
-    return !reason.empty() && readers::Reject(cur.Text(), std::move(reason));
+    if (std::string reason = readers::Unsound(cur.Text(), header ? kSurfaceEnd : 0, "surface position");
+        !reason.empty())
+        return readers::Reject(cur.Text(), std::move(reason));
+    if (!header || KeyReads(cur.rec))
+        return false;
+    const std::string_view api = Cols(cur.rec, 2, 13);
+    return readers::Reject(cur.Text(), "the API number " + std::string(api.substr(0, xforc::LenTrim(api))) +
+                                           " does not read");
 }
 
 // An offset record outside a well: before the first header of the file, or
