@@ -290,8 +290,11 @@ TEST(StoreRules, IntegersWithinDigitsAtEachPowerOfTen)
         return static_cast<std::int64_t>(text.size() - (v < 0 ? 1 : 0));
     };
     std::vector<std::int64_t> values = {0, INT64_MAX, INT64_MIN, INT64_MIN + 1};
-    for (std::int64_t p = 1; p <= 1000000000000000000LL; p *= 10)
-        for (const std::int64_t v : {p - 1, p, p + 1})
+    std::vector<std::int64_t> powers = {1}; // 10^0 to 10^18
+    while (powers.size() < 19)
+        powers.push_back(powers.back() * 10);
+    for (const std::int64_t power : powers)
+        for (const std::int64_t v : {power - 1, power, power + 1})
             for (const std::int64_t sign : {1, -1})
                 values.push_back(sign * v);
     for (const std::int64_t v : values)
