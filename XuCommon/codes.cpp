@@ -6,6 +6,7 @@
 #include "XuCommon.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 
 using namespace xucommon::detail;
@@ -18,12 +19,12 @@ constexpr std::size_t kAgeField = 80;
 bool AllDigits(std::string_view s)
 {
     for (char c : s)
-        if (c < '0' || c > '9')
+        if (static_cast<unsigned char>(c - '0') > 9)
             return false;
     return true;
 }
 
-bool OneOf(std::string_view value, std::initializer_list<std::string_view> list)
+bool OneOf(std::string_view value, std::span<const std::string_view> list)
 {
     for (std::string_view item : list)
         if (value == item)
@@ -37,13 +38,15 @@ bool InRange(std::string_view value, std::string_view low, std::string_view high
 }
 
 // Flags 0, 2, 3 and 4 of the rule table for a valid code (two digits or
-// more) blank-padded to five characters; 1 when no rule holds.
-int RuleFlag(std::string_view code)
+// more) blank-padded to five characters, `full` when it has five digits;
+// 1 when no rule holds.  (The states whose codes all have flag 0 are
+// DigitsFlag's.)
+int RuleFlag(std::string_view code, bool full)
 {
     const int state = (code[0] - '0') * 10 + (code[1] - '0');
     const std::string_view county = code.substr(2, 3);
     // Switches on the five digits and on the state: quicker than lists.
-    if (AllDigits(county)) {
+    if (full) {
         switch (state * 1000 + (county[0] - '0') * 100 + (county[1] - '0') * 10 + (county[2] - '0')) {
         case 12512: case 13513: case 21521: case 21554: case 21556: case 21558: case 22522: case 31531: case 31560:
         case 34534: case 37537: case 48548: case 48570: case 73573: case 76576: case 78562: case 78564: case 78566:
@@ -53,8 +56,6 @@ int RuleFlag(std::string_view code)
         }
     }
     switch (state) {
-    case 55: case 56: case 57: case 59: case 60: case 61: case 86: case 87: case 88: case 89:
-        return 0;
     case 1: case 6: case 7: case 18: case 19: case 20: case 23: case 28: case 29: case 31: case 36: case 38: case 39:
     case 46:
         return InRange(county, "200", "299") ? 3 : 1;
@@ -66,13 +67,38 @@ int RuleFlag(std::string_view code)
     default: break;
     }
     if (state == 42) {
+        static constexpr std::string_view kCounties3[] = {"039", "057", "061", "071", "167", "245",
+                                                          "261", "273", "321", "355", "409", "489"};
         if (InRange(county, "600", "799"))
             return 0;
-        if (OneOf(county, {"039", "057", "061", "071", "167", "245", "261", "273", "321", "355", "409", "489"}))
+        if (OneOf(county, kCounties3))
             return 3;
         return 2;
     }
     return 1;
+}
+
+// The flag of a code of two to five digits: by its state alone for most
+// states, by the rule table for the others.  (No code of flag 4 is of a
+// state of flag 0.)
+int DigitsFlag(std::string_view digits)
+{
+    const int state = (digits[0] - '0') * 10 + (digits[1] - '0');
+    switch (state) {
+    case 0: case 52: case 53: case 54: case 62: case 63: case 64: case 65: case 66: case 67: case 68: case 69: case 70:
+        return -1;
+    case 55: case 56: case 57: case 59: case 60: case 61: case 86: case 87: case 88: case 89:
+        return 0;
+    default: break;
+    }
+    if (state >= 90)
+        return 5;
+    if (digits.size() == kCodeLength)
+        return RuleFlag(digits, true);
+    char padded[kCodeLength];
+    std::memset(padded, ' ', kCodeLength);
+    std::memcpy(padded, digits.data(), digits.size());
+    return RuleFlag(std::string_view(padded, kCodeLength), false);
 }
 
 struct MapCode
@@ -127,24 +153,18 @@ extern "C" {
 
 void set_loflag(const char* code, int clen, int* flag)
 {
-    std::size_t n = clen > 0 ? static_cast<std::size_t>(clen) : 0;
+    const std::size_t width = clen > 0 ? static_cast<std::size_t>(clen) : 0;
+    // A code that starts with five digits, as most do, is those five,
+    // whatever follows them.
+    if (width >= kCodeLength && AllDigits(std::string_view(code, kCodeLength))) {
+        *flag = DigitsFlag(std::string_view(code, kCodeLength));
+        return;
+    }
+    std::size_t n = width;
     while (n > 0 && code[n - 1] == ' ')
         --n;
     const std::string_view text = std::string_view(code, n).substr(0, kCodeLength);
-    *flag = -1;
-    if (!AllDigits(text) || text.size() < 2)
-        return;
-    const int state = (text[0] - '0') * 10 + (text[1] - '0');
-    if (state == 0 || state == 52 || state == 53 || state == 54 || (state >= 62 && state <= 70))
-        return;
-    if (state >= 90) {
-        *flag = 5;
-        return;
-    }
-    char padded[kCodeLength];
-    std::memset(padded, ' ', kCodeLength);
-    std::memcpy(padded, text.data(), text.size());
-    *flag = RuleFlag(std::string_view(padded, kCodeLength));
+    *flag = AllDigits(text) && text.size() >= 2 ? DigitsFlag(text) : -1;
 }
 
 void mapname_new(const char* name, int nlen, char* code, int clen)

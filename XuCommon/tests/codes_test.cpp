@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"04399", 5, 3}, FlagCase{"10320", 5, 3}, FlagCase{"10319", 5, 1},
                       FlagCase{"32200", 5, 3}, FlagCase{"50600", 5, 3}, FlagCase{"50599", 5, 1},
                       FlagCase{"60123", 5, 0}, FlagCase{"42489", 5, 3}, FlagCase{"42799", 5, 0},
-                      FlagCase{"42800", 5, 2}, FlagCase{"79579", 5, 4}, FlagCase{"4200A", 5, -1}));
+                      FlagCase{"42800", 5, 2}, FlagCase{"79579", 5, 4}, FlagCase{"4200A", 5, -1},
+                      FlagCase{"17701xyz", 8, 0}, FlagCase{"4200 ", 5, 2}, FlagCase{"6012", 4, 0}));
 
 TEST(MapName, EightyTwoNamesToAreaCodes)
 {
