@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvfs {
@@ -55,6 +56,30 @@ inline std::string_view TextView(std::string_view field)
     return field.substr(0, xforc::TextLength(field));
 }
 std::string Upper(std::string_view text);
+
+// ---- word-at-a-time tests of texts
+
+// The bits 0x80 of the bytes a-z of a word (of eight or four bytes).
+template <class Word>
+Word LowerLetterBits(Word x)
+{
+    constexpr Word kOnes = static_cast<Word>(0x0101010101010101ULL);
+    constexpr Word kHigh = static_cast<Word>(0x8080808080808080ULL);
+    const Word ascii = x & ~kHigh;
+    const Word aboveA = (ascii + (0x80 - 'a') * kOnes) & kHigh;     // byte >= 'a'
+    const Word aboveZ = (ascii + (0x80 - 'z' - 1) * kOnes) & kHigh; // byte > 'z'
+    return aboveA & ~aboveZ & ~x;
+}
+
+// Nonzero when a byte of the word is below 32 or above 126.
+template <class Word>
+Word UnprintableBits(Word x)
+{
+    constexpr Word kOnes = static_cast<Word>(0x0101010101010101ULL);
+    constexpr Word kHigh = static_cast<Word>(0x8080808080808080ULL);
+    return (((x - 0x20 * kOnes) & ~x) | x | (x + kOnes)) & kHigh;
+}
+
 // The field's letters upper-cased where they stand: a-z here, the letters
 // beyond ASCII by the loaders' one rule (xucommon::UpperLetters).  (Inline:
 // the loaders upper-case most fields of every record, and most are ASCII.)
@@ -66,16 +91,13 @@ inline void UpperInPlace(xforc::Field field)
     // the one before, which upper-cases nothing twice: a word without
     // lower-case letters is passed over; in one that has some, each byte
     // with its 0x80 bit clear and within 'a'..'z' loses its 0x20 bit.
-    const auto upper = [p](std::size_t at, auto word) {
+    std::uint64_t high = 0;
+    const auto upper = [p, &high](std::size_t at, auto word) {
         using Word = decltype(word);
-        constexpr Word kOnes = static_cast<Word>(0x0101010101010101ULL);
-        constexpr Word kHigh = static_cast<Word>(0x8080808080808080ULL);
         Word x = 0;
         std::memcpy(&x, p + at, sizeof x);
-        const Word ascii = x & ~kHigh;
-        const Word aboveA = (ascii + (0x80 - 'a') * kOnes) & kHigh; // byte >= 'a'
-        const Word aboveZ = (ascii + (0x80 - 'z' - 1) * kOnes) & kHigh; // byte > 'z'
-        const Word lower = aboveA & ~aboveZ & ~x;
+        high |= x;
+        const Word lower = LowerLetterBits(x);
         if (lower == 0)
             return;
         x ^= lower >> 2; // 0x80 >> 2 is 0x20
@@ -89,12 +111,203 @@ inline void UpperInPlace(xforc::Field field)
         upper(0, std::uint32_t());
         upper(n - 4, std::uint32_t());
     } else {
-        for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t i = 0; i < n; ++i) {
+            high |= static_cast<unsigned char>(p[i]);
             if (p[i] >= 'a' && p[i] <= 'z')
                 p[i] = static_cast<char>(p[i] - 'a' + 'A');
+        }
     }
-    if (!kvora::IsAscii(std::string_view(p, n)))
+    if ((high & 0x8080808080808080ULL) != 0)
         xucommon::UpperLettersBeyondAscii(p, n);
+}
+
+// ---- fields of known width
+
+// A field of N characters read as words of eight bytes: word `i` of
+// kFieldWords<N>, the last one overlapping the one before.  A shorter
+// field is one word: its bytes, some twice, and blanks.
+template <std::size_t N>
+constexpr std::size_t kFieldWords = N < 8 ? 1 : (N + 7) / 8;
+
+template <std::size_t N>
+constexpr std::size_t FieldWordAt(std::size_t i)
+{
+    return N < 8 ? 0 : i + 1 < kFieldWords<N> ? 8 * i : N - 8;
+}
+
+template <std::size_t N>
+std::uint64_t FieldWord(const char* p, std::size_t i)
+{
+    const auto load = [p](std::size_t at, auto word) {
+        std::memcpy(&word, p + at, sizeof word);
+        return static_cast<std::uint64_t>(word);
+    };
+    if constexpr (N >= 8)
+        return load(FieldWordAt<N>(i), std::uint64_t());
+    else if constexpr (N >= 4)
+        return load(0, std::uint32_t()) | load(N - 4, std::uint32_t()) << 32;
+    else if constexpr (N >= 2)
+        return load(0, std::uint16_t()) | load(N - 2, std::uint16_t()) << 16 | 0x2020202000000000ULL;
+    else
+        return load(0, std::uint8_t()) | 0x2020202020202000ULL;
+}
+
+// Writes a word that FieldWord read back into its field.
+template <std::size_t N>
+void StoreFieldWord(char* p, std::size_t i, std::uint64_t x)
+{
+    const auto store = [p](std::size_t at, auto word) { std::memcpy(p + at, &word, sizeof word); };
+    if constexpr (N >= 8) {
+        store(FieldWordAt<N>(i), x);
+    } else if constexpr (N >= 4) {
+        store(N - 4, static_cast<std::uint32_t>(x >> 32));
+        store(0, static_cast<std::uint32_t>(x));
+    } else if constexpr (N >= 2) {
+        store(N - 2, static_cast<std::uint16_t>(x >> 16));
+        store(0, static_cast<std::uint16_t>(x));
+    } else {
+        store(0, static_cast<std::uint8_t>(x));
+    }
+}
+
+// The same field as chunks of sixteen bytes (vectors of GCC and Clang):
+// chunk `i` of kFieldChunks<N>, the last one overlapping the one before.  A
+// shorter field is one chunk: its first word and its last (of eight to
+// fifteen characters), or its word and blanks.
+using FieldChunk = signed char __attribute__((vector_size(16)));
+using FieldChunkHalves = std::uint64_t __attribute__((vector_size(16)));
+
+template <std::size_t N>
+constexpr std::size_t kFieldChunks = N < 16 ? 1 : (N + 15) / 16;
+
+template <std::size_t N>
+FieldChunk LoadFieldChunk(const char* p, std::size_t i)
+{
+    if constexpr (N >= 16) {
+        FieldChunk c;
+        std::memcpy(&c, p + (i + 1 < kFieldChunks<N> ? 16 * i : N - 16), sizeof c);
+        return c;
+    } else {
+        const std::uint64_t last = N < 8 ? 0x2020202020202020ULL : FieldWord<N>(p, kFieldWords<N> - 1);
+        return reinterpret_cast<FieldChunk>(FieldChunkHalves{FieldWord<N>(p, 0), last});
+    }
+}
+
+// Writes a chunk that LoadFieldChunk read back into its field.
+template <std::size_t N>
+void StoreFieldChunk(char* p, std::size_t i, FieldChunk c)
+{
+    if constexpr (N >= 16) {
+        std::memcpy(p + (i + 1 < kFieldChunks<N> ? 16 * i : N - 16), &c, sizeof c);
+    } else {
+        const FieldChunkHalves halves = reinterpret_cast<FieldChunkHalves>(c);
+        if constexpr (N >= 8)
+            StoreFieldWord<N>(p, kFieldWords<N> - 1, halves[1]);
+        StoreFieldWord<N>(p, 0, halves[0]);
+    }
+}
+
+// Whether a byte of the chunk is not 0.
+inline bool AnyByte(FieldChunk c)
+{
+    const FieldChunkHalves halves = reinterpret_cast<FieldChunkHalves>(c);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// Calls `f(i)` for each word or chunk of a field of N characters, or for
+// each word from the last one until a call returns true (unrolled: they
+// are few).
+template <class F, std::size_t... I>
+[[gnu::always_inline]] inline void ForEachIndex(F& f, std::index_sequence<I...>)
+{
+    (f(I), ...);
+}
+template <class F, std::size_t... I>
+[[gnu::always_inline]] inline void ForEachIndexUntil(F& f, std::index_sequence<I...>)
+{
+    (f(I) || ...);
+}
+template <std::size_t N, class F>
+[[gnu::always_inline]] inline void ForFieldWords(F f)
+{
+    ForEachIndex(f, std::make_index_sequence<kFieldWords<N>>());
+}
+template <std::size_t N, class F>
+[[gnu::always_inline]] inline void ForFieldChunks(F f)
+{
+    ForEachIndex(f, std::make_index_sequence<kFieldChunks<N>>());
+}
+template <std::size_t N, class F>
+[[gnu::always_inline]] inline void ForFieldWordsFromLastUntil(F f)
+{
+    const auto back = [&f](std::size_t i) { return f(kFieldWords<N> - 1 - i); };
+    ForEachIndexUntil(back, std::make_index_sequence<kFieldWords<N>>());
+}
+
+// The length of the field's text without trailing blanks and NULs
+// (xforc::TextLength): a field of eight or more has its words measured
+// from the last, up to the first that is not all blanks and NULs.
+template <std::size_t N>
+[[gnu::always_inline]] inline std::size_t FieldTextLength(const xforc::Char<N>& field)
+{
+    if constexpr (N < 8) {
+        return field.TextLength();
+    } else {
+        std::size_t length = 0;
+        ForFieldWordsFromLastUntil<N>([&field, &length](std::size_t i) {
+            const std::size_t at = FieldWordAt<N>(i);
+            const std::size_t n = xforc::TextLength(std::string_view(field.Data() + at, 8));
+            length = n == 0 ? 0 : at + n;
+            return n != 0;
+        });
+        return length;
+    }
+}
+
+// Whether every character of the field is below 128.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool AsciiField(const xforc::Char<N>& field)
+{
+    std::uint64_t high = 0;
+    ForFieldWords<N>([&](std::size_t i) { high |= FieldWord<N>(field.Data(), i); });
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
+// Nonzero when a character of the field is not printable ASCII (32 to 126).
+template <std::size_t N>
+[[gnu::always_inline]] inline std::uint64_t UnprintableField(const xforc::Char<N>& field)
+{
+    std::uint64_t bits = 0;
+    ForFieldWords<N>([&](std::size_t i) { bits |= UnprintableBits(FieldWord<N>(field.Data(), i)); });
+    return bits;
+}
+
+// The letters a-z of a field of known width upper-cased where they stand;
+// whether the field holds bytes beyond ASCII, whose letters are the
+// caller's (xucommon::UpperLettersBeyondAscii).
+template <std::size_t N>
+[[gnu::always_inline]] inline bool UpperAsciiInPlace(xforc::Char<N>& field)
+{
+    if constexpr (N == 1) {
+        const char c = field.At(1);
+        if (c >= 'a' && c <= 'z')
+            field.At(1) = static_cast<char>(c - 'a' + 'A');
+        return static_cast<unsigned char>(c) > 127;
+    } else {
+        // Sixteen bytes at a time: 'a'..'z' moved to -128..-103, the lowest
+        // of the bytes, lose their 0x20 bit.
+        using Unsigned = unsigned char __attribute__((vector_size(16)));
+        constexpr unsigned char kShift = 0x80 - 'a';
+        constexpr signed char kAboveZ = -128 + 26, kCase = 0x20;
+        FieldChunk high{};
+        ForFieldChunks<N>([&](std::size_t i) {
+            const FieldChunk c = LoadFieldChunk<N>(field.Data(), i);
+            high |= c < 0;
+            const FieldChunk shifted = reinterpret_cast<FieldChunk>(reinterpret_cast<Unsigned>(c) + kShift);
+            StoreFieldChunk<N>(field.Data(), i, c ^ ((shifted < kAboveZ) & kCase));
+        });
+        return AnyByte(high);
+    }
 }
 
 std::string Lower(std::string_view text);
@@ -162,20 +375,40 @@ struct TextVar
 
     void Set(std::string_view text)
     {
-        if (kvora::IsUtf8(text)) {
+        if (kvora::IsAscii(text))
             Keep(text);
+        else
+            SetBeyondAscii(text);
+    }
+    // The field's text without trailing blanks and NULs.
+    void SetField(std::string_view field) { Set(TextView(field)); }
+    // The same for a field of known width: an ASCII one is copied whole
+    // and its value ended where its text ends.
+    template <std::size_t N>
+    void SetField(const xforc::Char<N>& field)
+    {
+        if (!AsciiField(field)) {
+            SetBeyondAscii(TextView(field.View()));
             return;
         }
-        Keep(kvora::AsUtf8(text));
+        const std::size_t n = FieldTextLength(field);
+        std::memcpy(buf.data(), field.Data(), N < W ? N : W);
+        buf[n < W ? n : W] = '\0';
+        ind = 0;
     }
-    // The field's text without trailing blanks.
-    void SetField(std::string_view field) { Set(TextView(field)); }
     kvora::esql::HostVar Var() { return kvora::esql::HostVar::Text(buf.data(), W + 1, &ind); }
     // For input only: the value Set kept is UTF-8, not checked again.
     kvora::esql::HostVar InVar() { return kvora::esql::HostVar::Utf8Text(buf.data(), W + 1, &ind); }
     std::string Value() const { return ind < 0 ? std::string() : Text(std::string_view(buf.data())); }
 
 private:
+    [[gnu::noinline]] void SetBeyondAscii(std::string_view text)
+    {
+        if (kvora::IsWellFormedUtf8(text))
+            Keep(text);
+        else
+            Keep(kvora::AsUtf8(text));
+    }
     void Keep(std::string_view utf8)
     {
         const std::size_t n = utf8.size() <= W ? utf8.size() : kvora::Utf8PrefixLength(utf8, W);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -582,12 +583,16 @@ TEST(HalvikReader, UnsoundWellFindsTheByteAnywhereInAField)
     };
     const Case cases[] = {
         {[](WellRecord& w) { return w.leasetype.F(); }, "lease type"},
+        {[](WellRecord& w) { return w.district.F(); }, "district"},
         {[](WellRecord& w) { return w.surfext.F(); }, "surface extension"},
         {[](WellRecord& w) { return w.surfewtxt.F(); }, "surface offset direction"},
         {[](WellRecord& w) { return w.surfscc.F(); }, "surface area"},
+        {[](WellRecord& w) { return w.type.F(); }, "well type"},
         {[](WellRecord& w) { return w.wellnum.F(); }, "well number"},
+        {[](WellRecord& w) { return w.ocsnum.F(); }, "lease number"},
         {[](WellRecord& w) { return w.surftr.F(); }, "surface block text"},
         {[](WellRecord& w) { return w.apinum.F(); }, "API number"},
+        {[](WellRecord& w) { return w.rigoper.F(); }, nullptr},
         {[](WellRecord& w) { return w.coname.F(); }, nullptr},
         {[](WellRecord& w) { return w.wellname.F(); }, nullptr},
     };
@@ -620,21 +625,59 @@ TEST(HalvikReader, UnsoundWellFindsTheByteAnywhereInAField)
 // Letters a-z upper-cased in fields of every width, whatever stands
 // around them, eight bytes at a time as one by one; the letters beyond
 // ASCII by the loaders' rule (its cases are in XuCommon's tests).
+const std::string kUpperSample = "ab{Zz`9 \xe9\xc3\xa9yQ@[m~a\x7f\x80kq caf\u00e9 \u00f1and\u00fa";
+
+std::string UpperByTheRule(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    xucommon::UpperLettersBeyondAscii(text.data(), text.size());
+    return text;
+}
+
 TEST(HalvikReader, UpperCasingReachesEveryLetterOfAField)
 {
-    const std::string sample = "ab{Zz`9 \xe9\xc3\xa9yQ@[m~a\x7f\x80kq caf\u00e9 \u00f1and\u00fa";
-    for (std::size_t width = 0; width <= sample.size(); ++width) {
-        for (std::size_t from = 0; from + width <= sample.size(); ++from) {
-            std::string text = sample.substr(from, width);
-            std::string expected = text;
-            for (char& c : expected)
-                if (c >= 'a' && c <= 'z')
-                    c = static_cast<char>(c - 'a' + 'A');
-            xucommon::UpperLettersBeyondAscii(expected.data(), expected.size());
+    for (std::size_t width = 0; width <= kUpperSample.size(); ++width) {
+        for (std::size_t from = 0; from + width <= kUpperSample.size(); ++from) {
+            std::string text = kUpperSample.substr(from, width);
             xudbmgr::detail::UpperInPlace(xforc::Field(text.data(), text.size()));
-            EXPECT_EQ(text, expected) << width << " from " << from;
+            EXPECT_EQ(text, UpperByTheRule(kUpperSample.substr(from, width))) << width << " from " << from;
         }
     }
+}
+
+// The same in fields of known width, read a word or sixteen bytes at a
+// time: the bytes around the field are left as they are.
+template <std::size_t N>
+void ExpectUpperCasedField()
+{
+    for (std::size_t from = 0; from + N <= kUpperSample.size(); ++from) {
+        struct
+        {
+            char before[8] = {'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a'};
+            xforc::Char<N> field;
+            char after[8] = {'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a'};
+        } at;
+        const std::string text = kUpperSample.substr(from, N);
+        at.field = text;
+        if (xudbmgr::detail::UpperAsciiInPlace(at.field))
+            xucommon::UpperLettersBeyondAscii(at.field.Data(), N);
+        else
+            EXPECT_TRUE(kvora::IsAscii(text)) << N << " from " << from;
+        EXPECT_EQ(at.field.View(), UpperByTheRule(text)) << N << " from " << from;
+        EXPECT_EQ(xudbmgr::detail::AsciiField(at.field), kvora::IsAscii(text)) << N << " from " << from;
+        EXPECT_EQ(std::string(at.before, 8) + at.field.Data()[N] + std::string(at.after, 8),
+                  std::string(8, 'a') + '\0' + std::string(8, 'a'))
+            << N << " from " << from;
+    }
+}
+
+TEST(HalvikReader, UpperCasingReachesEveryLetterOfAFieldOfKnownWidth)
+{
+    []<std::size_t... N>(std::index_sequence<N...>) {
+        (ExpectUpperCasedField<N + 1>(), ...);
+    }(std::make_index_sequence<34>());
 }
 
 } // namespace

@@ -585,6 +585,74 @@ TEST_F(WellTableAccess, DirectionalStationsOfTheWellLoader)
     EXPECT_EQ(Query("select distinct refnum from T1_WDIR_SURV"), (Rows{{"6"}}));
 }
 
+// A field of known width binds the value its trimmed text does: ASCII
+// copied whole and ended where the text ends, other text read as
+// Windows-1252 unless it is UTF-8, cut to the variable's whole characters.
+template <std::size_t N, std::size_t W>
+void ExpectFieldBoundAsItsText()
+{
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::vector<std::string> texts;
+    for (std::size_t length = 0; length <= N; ++length) {
+        const std::string text = letters.substr(0, length);
+        // After the text blanks, NULs, or both in turn.
+        for (const std::string& tail : {std::string(" "), std::string(1, '\0'), std::string(" \0", 2)}) {
+            std::string t = text;
+            while (t.size() < N)
+                t.push_back(tail[t.size() % tail.size()]);
+            texts.push_back(t);
+        }
+        if (length == 0)
+            continue;
+        // Its last character beyond ASCII: Windows-1252, or UTF-8 of two or
+        // three bytes (cut where the field ends).
+        for (const char* high : {"\xe9", "\xc3\xa9", "\xe2\x82\xac"}) {
+            std::string t = (text.substr(0, length - 1) + high).substr(0, N);
+            t.resize(N, ' ');
+            texts.push_back(t);
+        }
+        // A NUL inside it.
+        std::string t = text + std::string(N - length, ' ');
+        t[length / 2] = '\0';
+        texts.push_back(t);
+    }
+    for (const std::string& text : texts) {
+        const xforc::Char<N> field(text);
+        xudbmgr::detail::TextVar<W> byText, byField;
+        byText.ind = byField.ind = -1;
+        byText.Set(xudbmgr::detail::TextView(field.View()));
+        byField.SetField(field);
+        EXPECT_EQ(std::string(byField.buf.data()), std::string(byText.buf.data())) << N << "/" << W << " '" << text << "'";
+        EXPECT_EQ(byField.ind, 0);
+    }
+}
+
+TEST(WellHostVariables, AFieldOfKnownWidthBindsTheValueOfItsText)
+{
+    ExpectFieldBoundAsItsText<1, 1>();
+    ExpectFieldBoundAsItsText<2, 2>();
+    ExpectFieldBoundAsItsText<3, 10>();
+    ExpectFieldBoundAsItsText<4, 4>();
+    ExpectFieldBoundAsItsText<5, 6>();
+    ExpectFieldBoundAsItsText<6, 8>();
+    ExpectFieldBoundAsItsText<8, 10>();
+    ExpectFieldBoundAsItsText<10, 10>();
+    ExpectFieldBoundAsItsText<12, 10>();
+    ExpectFieldBoundAsItsText<14, 20>();
+    ExpectFieldBoundAsItsText<15, 15>();
+    ExpectFieldBoundAsItsText<25, 60>();
+    ExpectFieldBoundAsItsText<30, 16>();
+    ExpectFieldBoundAsItsText<30, 30>();
+
+    xudbmgr::detail::TextVar<16> v;
+    v.SetField(xforc::Char<30>("ABCDEFGHIJKLMNO\xc3\xa9"));
+    EXPECT_EQ(std::string(v.buf.data()), "ABCDEFGHIJKLMNO");
+    v.SetField(xforc::Char<30>("caf\xe9"));
+    EXPECT_EQ(std::string(v.buf.data()), "caf\xc3\xa9");
+    v.SetField(xforc::Char<12>("  A1  "));
+    EXPECT_EQ(std::string(v.buf.data()), "  A1");
+}
+
 } // namespace
 
 } // namespace xutest

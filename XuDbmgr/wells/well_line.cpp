@@ -69,22 +69,17 @@ std::size_t FirstControlByte(std::string_view text)
 
 namespace {
 
-// Whether every byte of the text is printable ASCII (32 to 126): such a
-// field, as most are, holds neither a control byte nor a high one.  A word
-// of eight (or four) bytes at a time, the last one overlapping the one
-// before.
+// Whether every byte of the text is printable ASCII (32 to 126).  A word of
+// eight (or four) bytes at a time, the last one overlapping the one before.
 bool Printable(std::string_view text)
 {
     const std::size_t n = text.size();
     const auto words = [&text, n](auto word) {
         using Word = decltype(word);
-        constexpr Word kOnes = static_cast<Word>(0x0101010101010101ULL);
-        constexpr Word kHigh = static_cast<Word>(0x8080808080808080ULL);
         const auto printable = [&text](std::size_t at) {
             Word x = 0;
             std::memcpy(&x, text.data() + at, sizeof x);
-            // no byte below 32, none of 127 and above
-            return ((((x - 0x20 * kOnes) & ~x) | x | (x + kOnes)) & kHigh) == 0;
+            return detail::UnprintableBits(x) == 0;
         };
         for (std::size_t i = 0; i + sizeof(Word) < n; i += sizeof(Word))
             if (!printable(i))
@@ -101,45 +96,68 @@ bool Printable(std::string_view text)
     return true;
 }
 
+// Calls `each(name, field, code)` on the record's text fields in turn
+// until it returns true: the name is the field's in a refusal, `code`
+// whether it holds a code.
+template <class F>
+[[gnu::always_inline]] inline bool EachTextField(const WellRecord& w, F& each)
+{
+    return each("API number", w.apinum, true) || each("surface extension", w.surfext, true) ||
+           each("surface area", w.surfscc, true) || each("surface block text", w.surftr, true) ||
+           each("surface offset direction", w.surfewtxt, true) ||
+           each("surface offset direction", w.surfnstxt, true) || each("bottom extension", w.bottext, true) ||
+           each("bottom area", w.bottscc, true) || each("bottom block text", w.botttr, true) ||
+           each("bottom offset direction", w.bottewtxt, true) || each("bottom offset direction", w.bottnstxt, true) ||
+           each("lease number", w.ocsnum, true) || each("lease type", w.leasetype, true) ||
+           each("well type", w.type, true) || each("well number", w.wellnum, true) ||
+           each("depth unit", w.depthu, true) || each("water depth unit", w.wdepthu, true) ||
+           each("elevation unit", w.elevu, true) || each("field type", w.fldtype, true) ||
+           each("district", w.district, true) || each("source", w.source, true) ||
+           each("lease name", w.leasename, false) || each("well name", w.wellname, false) ||
+           each("operator name", w.coname, false) || each("rig operator", w.rigoper, false) ||
+           each("rig name", w.rigname, false) || each("field name", w.fldname, false);
+}
+
+// For EachTextField: nonzero where a character of a field is not printable
+// ASCII.
+struct Unprintable
+{
+    std::uint64_t bits = 0;
+    template <std::size_t N>
+    [[gnu::always_inline]] bool operator()(const char*, const xforc::Char<N>& field, bool)
+    {
+        bits |= detail::UnprintableField(field);
+        return false;
+    }
+};
+
 } // namespace
 
 std::string UnsoundWell(const WellRecord& w)
 {
-    struct Named
-    {
-        const char* name;
-        std::string_view text;
-        bool code;
-    };
-    const Named fields[] = {
-        {"API number", w.apinum.View(), true},        {"surface extension", w.surfext.View(), true},
-        {"surface area", w.surfscc.View(), true},     {"surface block text", w.surftr.View(), true},
-        {"surface offset direction", w.surfewtxt.View(), true},
-        {"surface offset direction", w.surfnstxt.View(), true},
-        {"bottom extension", w.bottext.View(), true}, {"bottom area", w.bottscc.View(), true},
-        {"bottom block text", w.botttr.View(), true}, {"bottom offset direction", w.bottewtxt.View(), true},
-        {"bottom offset direction", w.bottnstxt.View(), true},
-        {"lease number", w.ocsnum.View(), true},      {"lease type", w.leasetype.View(), true},
-        {"well type", w.type.View(), true},           {"well number", w.wellnum.View(), true},
-        {"depth unit", w.depthu.View(), true},        {"water depth unit", w.wdepthu.View(), true},
-        {"elevation unit", w.elevu.View(), true},     {"field type", w.fldtype.View(), true},
-        {"district", w.district.View(), true},        {"source", w.source.View(), true},
-        {"lease name", w.leasename.View(), false},    {"well name", w.wellname.View(), false},
-        {"operator name", w.coname.View(), false},    {"rig operator", w.rigoper.View(), false},
-        {"rig name", w.rigname.View(), false},        {"field name", w.fldname.View(), false},
-    };
+    // Most records hold printable ASCII alone, which one pass over all
+    // their fields shows; the fields of the others are looked at one by one.
+    Unprintable unprintable;
+    EachTextField(w, unprintable);
+    if (unprintable.bits == 0)
+        return std::string();
     bool control = false;
-    for (const Named& f : fields) {
-        if (Printable(f.text))
-            continue;
-        const std::string_view text = f.text.substr(0, f.text.find('\0'));
+    std::string reason;
+    const auto refuses = [&control, &reason](const char* name, const auto& field, bool code) {
+        if (Printable(field.View()))
+            return false;
+        const std::string_view text = field.View().substr(0, field.View().find('\0'));
         control = control || FirstControlByte(text) != std::string_view::npos;
-        if (!f.code)
-            continue;
+        if (!code)
+            return false;
         if (const std::size_t at = detail::FirstHighByte(text); at != std::string_view::npos)
-            return detail::HighByteReason(text[at], f.name);
-    }
-    return control ? std::string("control bytes in its text fields") : std::string();
+            reason = detail::HighByteReason(text[at], name);
+        return !reason.empty();
+    };
+    EachTextField(w, refuses);
+    if (reason.empty() && control)
+        reason = "control bytes in its text fields";
+    return reason;
 }
 
 void WriteUnprocessed(int excUnit, std::string record, const std::string& reason)

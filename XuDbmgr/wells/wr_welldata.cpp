@@ -184,13 +184,21 @@ bool RunRow(Stmt s, bool update, HostVar refnum, std::initializer_list<HostVar> 
 // The record's texts in upper case, in place (Algorithms step 1).
 void UpperCaseRecord(WellRecord& w)
 {
-    for (xforc::Field f : {w.loflag.F(), w.surfext.F(), w.surfsurvc.F(), w.surftr.F(), w.surfewtxt.F(),
-                           w.surfnstxt.F(), w.bottsurvc.F(), w.bottsurve.F(), w.botttr.F(), w.bottewtxt.F(),
-                           w.bottnstxt.F(), w.ocsnum.F(), w.leasetype.F(), w.leasename.F(), w.type.F(),
-                           w.wellnum.F(), w.wellname.F(), w.coname.F(), w.confl.F(), w.depthu.F(), w.wdepthu.F(),
-                           w.elevu.F(), w.rigoper.F(), w.rigname.F(), w.fldname.F(), w.fldtype.F(), w.stwell.F(),
-                           w.source.F(), w.borest.F(), w.finlst.F()})
-        detail::UpperInPlace(f);
+    // a-z of every field, then the letters beyond ASCII of the fields that
+    // have bytes beyond it (few do).
+    const auto upper = [](auto&... fields) {
+        if (!(detail::UpperAsciiInPlace(fields) | ...))
+            return;
+        const auto beyondAscii = [](auto& field) {
+            if (!detail::AsciiField(field))
+                xucommon::UpperLettersBeyondAscii(field.Data(), field.Width());
+        };
+        (beyondAscii(fields), ...);
+    };
+    upper(w.loflag, w.surfext, w.surfsurvc, w.surftr, w.surfewtxt, w.surfnstxt, w.bottsurvc, w.bottsurve, w.botttr,
+          w.bottewtxt, w.bottnstxt, w.ocsnum, w.leasetype, w.leasename, w.type, w.wellnum, w.wellname, w.coname,
+          w.confl, w.depthu, w.wdepthu, w.elevu, w.rigoper, w.rigname, w.fldname, w.fldtype, w.stwell, w.source,
+          w.borest, w.finlst);
 }
 
 // The location kind of the well, when none is set.
@@ -397,14 +405,16 @@ bool HeaderStep(const WellRecord& w, short operatorCode, bool update)
     TextVar<30> wellname, fieldName;
 
     refnum.Set(wellcomp.well_refnum);
-    wellId.SetField(w.apinum.View());
-    wellType.SetField(w.type.View());
-    wellNumber.SetField(w.wellnum.View());
+    wellId.SetField(w.apinum);
+    wellType.SetField(w.type);
+    wellNumber.SetField(w.wellnum);
     opCode.Set(operatorCode);
     mdepth.Set(w.mdepth);
     tvd.Set(w.tvd);
-    const std::string_view unit = TextView(w.depthu.View());
-    depthUnit.Set(unit.empty() ? "F" : unit);
+    if (w.depthu.TextLength() == 0)
+        depthUnit.Set("F");
+    else
+        depthUnit.SetField(w.depthu);
     const std::string_view statusText = TextView(wellcomp.well_status_date.View());
     const int statusDate = statusText.size() == 8 ? std::atoi(std::string(statusText).c_str()) : 0;
     status.SetOrNull(statusDate, statusDate == 0);
@@ -412,15 +422,18 @@ bool HeaderStep(const WellRecord& w, short operatorCode, bool update)
     spud.SetOrNull(w.spuddate, IsNull(w.spuddate));
     entry.SetOrNull(w.entdate, IsNull(w.entdate));
     revision.SetOrNull(w.revdate, IsNull(w.revdate));
-    locationRef.SetField(wellcomp.location_ref.View());
-    rigoper.SetField(w.rigoper.View());
-    const std::string_view src = TextView(w.source.View());
-    source.Set(src == "SCO" ? std::string_view() : src);
+    locationRef.SetField(wellcomp.location_ref);
+    rigoper.SetField(w.rigoper);
+    // "SCO" fills the field, which is compared whole.
+    if (w.source.View() == "SCO")
+        source.Set("");
+    else
+        source.SetField(w.source);
     lastRevBy.Set("");
-    wellname.SetField(w.wellname.View());
-    rigname.SetField(w.rigname.View());
-    fieldName.SetField(w.fldname.View());
-    fieldType.SetField(w.fldtype.View());
+    wellname.SetField(w.wellname);
+    rigname.SetField(w.rigname);
+    fieldName.SetField(w.fldname);
+    fieldType.SetField(w.fldtype);
 
     return RunRow(update ? kHdrUpd : kHdrIns, update, refnum.Var(),
                   {wellId.InVar(), wellType.InVar(), wellNumber.InVar(), opCode.Var(), mdepth.Var(), tvd.Var(),
@@ -450,10 +463,11 @@ bool LocationStep(const WellRecord& w, bool update)
         bottLong.Set(w.bottlong);
         bottLat.Set(w.bottlat);
     }
-    type.SetField(wellcomp.loc_kind_code.View());
-    if (TextView(w.source.View()) == "MMS")
+    type.SetField(wellcomp.loc_kind_code);
+    // "MMS" and "SCOUT" fill their fields, which are compared whole.
+    if (w.source.View() == "MMS")
         source.Set("MMS");
-    else if (TextView(wellcomp.source_marker.View()) == "SCOUT")
+    else if (wellcomp.source_marker.View() == "SCOUT")
         source.Set("SCOUT");
     else
         source.Set("");
@@ -472,28 +486,29 @@ bool OffshoreStep(const WellRecord& w, bool update)
     TextVar<1> leaseType, depthUnit, elevUnit;
     TextVar<2> datum;
     refnum.Set(wellcomp.well_refnum);
-    surfArea.SetField(w.surfscc.View());
+    surfArea.SetField(w.surfscc);
     surfBlock.Set(w.surfblk);
-    surfBext.SetField(w.surfext.View());
+    surfBext.SetField(w.surfext);
     surfNs.Set(w.surfnsoff);
-    surfNsText.SetField(w.surfnstxt.View());
+    surfNsText.SetField(w.surfnstxt);
     surfEw.Set(w.surfewoff);
-    surfEwText.SetField(w.surfewtxt.View());
-    bottArea.SetField(w.bottscc.View());
+    surfEwText.SetField(w.surfewtxt);
+    bottArea.SetField(w.bottscc);
     bottBlock.Set(w.bottblk);
-    bottBext.SetField(w.bottext.View());
+    bottBext.SetField(w.bottext);
     bottNs.Set(w.bottnsoff);
-    bottNsText.SetField(w.bottnstxt.View());
+    bottNsText.SetField(w.bottnstxt);
     bottEw.Set(w.bottewoff);
-    bottEwText.SetField(w.bottewtxt.View());
-    lease.SetField(w.ocsnum.View());
+    bottEwText.SetField(w.bottewtxt);
+    lease.SetField(w.ocsnum);
     leaseType.Set("");
     depthUnit.Set("F");
     water.SetOrNull(w.wdepth, w.wdepth == -1);
-    const std::string_view datumText = TextView(wellcomp.elev_datum.View());
+    // "KB" and "DF" fill the field, which is compared whole.
+    const std::string_view datumText = wellcomp.elev_datum.View();
     const short chosen = datumText == "KB" ? w.elevkb : datumText == "DF" ? w.elevdf : w.elev;
     elevation.SetOrNull(chosen, chosen == -1);
-    datum.Set(datumText);
+    datum.SetField(wellcomp.elev_datum);
     elevUnit.Set("F");
     return RunRow(update ? kOffUpd : kOffIns, update, refnum.Var(),
                   {surfArea.InVar(), surfBlock.Var(), surfBext.InVar(), surfNs.Var(), surfNsText.InVar(), surfEw.Var(),
