@@ -425,6 +425,7 @@ bool HeaderStep(const WellRecord& w, short operatorCode, bool update)
     locationRef.SetField(wellcomp.location_ref);
     rigoper.SetField(w.rigoper);
     // "SCO" fills the field, which is compared whole.
+    static_assert(decltype(w.source)::kWidth == 3);
     if (w.source.View() == "SCO")
         source.Set("");
     else
@@ -465,6 +466,7 @@ bool LocationStep(const WellRecord& w, bool update)
     }
     type.SetField(wellcomp.loc_kind_code);
     // "MMS" and "SCOUT" fill their fields, which are compared whole.
+    static_assert(decltype(w.source)::kWidth == 3 && decltype(wellcomp.source_marker)::kWidth == 5);
     if (w.source.View() == "MMS")
         source.Set("MMS");
     else if (wellcomp.source_marker.View() == "SCOUT")
@@ -505,6 +507,7 @@ bool OffshoreStep(const WellRecord& w, bool update)
     depthUnit.Set("F");
     water.SetOrNull(w.wdepth, w.wdepth == -1);
     // "KB" and "DF" fill the field, which is compared whole.
+    static_assert(decltype(wellcomp.elev_datum)::kWidth == 2);
     const std::string_view datumText = wellcomp.elev_datum.View();
     const short chosen = datumText == "KB" ? w.elevkb : datumText == "DF" ? w.elevdf : w.elev;
     elevation.SetOrNull(chosen, chosen == -1);
