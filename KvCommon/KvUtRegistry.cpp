@@ -59,6 +59,16 @@ std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::st
     return result;
 }
 
+std::string CKvUtRegistry::S_GetUserWorkFolder()
+{
+    // The value as set: the per-user read appends the user to a missing or
+    // empty one too, which would name a folder at the root.
+    const std::string set = GetRegistry(m_strWorkPath, m_strWorkKey, false);
+    if (set.empty() || set == NO_VALUE)
+        return std::string();
+    return GetRegistry(m_strWorkPath, m_strWorkKey, true);
+}
+
 bool CKvUtRegistry::SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value)
 {
     const std::string where = keyPath + "\\" + valueName;

@@ -41,15 +41,11 @@ std::string Extension(int subFile)
 
 bool CKvDbLayerData::S_DataFolder(CKvProjectInfo* project, std::string& folder, std::string& error)
 {
-    // The value as set: the per-user read appends the user to a missing one too.
-    const std::string set =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), false);
-    if (set.empty() || set == CKvUtRegistry::NO_VALUE) {
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    if (work.empty()) {
         error = "The work folder is not set; the layer's items cannot be kept.";
         return false;
     }
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
     std::string sub = "Temp";
     if (project && project->GetIsZV()) {
         if (!IsPlainFolderName(project->GetProjFolder())) {

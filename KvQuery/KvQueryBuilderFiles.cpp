@@ -13,14 +13,6 @@
 
 namespace {
 
-// The per-user work folder; "" when the registry names none.
-std::string WorkFolder()
-{
-    const std::string folder =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    return folder == CKvUtRegistry::NO_VALUE ? std::string() : folder;
-}
-
 bool WriteWorkFile(const std::string& path, const std::string& bytes,
                    kvfs::Keeping keeping = kvfs::Keeping::Durable)
 {
@@ -31,20 +23,23 @@ bool WriteWorkFile(const std::string& path, const std::string& bytes,
 
 void CKvQueryBuilder::WriteZVFieldSql()
 {
-    const std::string work = WorkFolder();
+    // Without a work folder there is no file to write (and no folder to make
+    // at the root for the user); the build says once that it is not set.
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    if (work.empty())
+        return;
     const std::string folder = kvfs::JoinPath(work, "output");
     const std::string path = kvfs::JoinPath(folder, "ZVField.sql");
     std::error_code ec;
-    if (!work.empty())
-        std::filesystem::create_directories(kvfs::NativePath(folder), ec);
+    std::filesystem::create_directories(kvfs::NativePath(folder), ec);
     // Rewritten at every query and read within the session: not synced.
-    if (work.empty() || !WriteWorkFile(path, m_strCriteria, kvfs::Keeping::Transient))
+    if (!WriteWorkFile(path, m_strCriteria, kvfs::Keeping::Transient))
         ShowMessage("File " + kvfs::NativePath(path) + " could not be created or modified");
 }
 
 bool CKvQueryBuilder::CreateZVFieldInterfaceFile(std::string& path)
 {
-    const std::string work = WorkFolder();
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     path = kvfs::JoinPath(kvfs::JoinPath(work, "settings"), "ZVField.ini");
     if (!work.empty() && WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n"))
         return true;

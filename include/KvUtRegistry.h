@@ -26,6 +26,9 @@ public:
     // `valueName` equal to the work key, "\" and the login user name are
     // appended, and that folder is created when the value was found.
     static std::string GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser);
+    // The per-user work folder (GetRegistry of the work key, per user); ""
+    // when the registry names no work folder, or an empty one.
+    static std::string S_GetUserWorkFolder();
     // Writes a text value, creating the key; a message box and false on failure.
     static bool SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value);
 

@@ -56,6 +56,24 @@ TEST(CKvUtRegistry, FallbackTextNeverBecomesAFolder)
     EXPECT_FALSE(fs::exists(inst.root / "no value from registry"));
 }
 
+// The per-user work folder for the code that writes into it: "" for a work
+// folder that is missing or empty, where the per-user read names a folder
+// at the root or under the fallback text.
+TEST(CKvUtRegistry, UserWorkFolderIsEmptyWhenNoneIsSet)
+{
+    TempInstall inst;
+    const std::string user = LoginName();
+    CKvUtRegistry::S_SetWorkPath(inst.KEY);
+    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    EXPECT_EQ(CKvUtRegistry::S_GetUserWorkFolder(), inst.work.string() + "\\" + user);
+    kvreg::SetValue(inst.KEY, "WORK_DIR", "");
+    EXPECT_EQ(CKvUtRegistry::S_GetUserWorkFolder(), "");
+    kvreg::DeleteValue(inst.KEY, "WORK_DIR");
+    EXPECT_EQ(CKvUtRegistry::S_GetUserWorkFolder(), "");
+    CKvUtRegistry::S_SetWorkPath("SOFTWARE\\NOBODY");
+    EXPECT_EQ(CKvUtRegistry::S_GetUserWorkFolder(), "");
+}
+
 // A program that set no registry paths asks for its home folder with the
 // empty value name, which is also the (empty) work key: the per-user rule is
 // for the work folder only, so the home folder stays the fallback text and
