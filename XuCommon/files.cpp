@@ -221,7 +221,7 @@ std::string UnreadableFile(std::string_view name)
     return std::string();
 }
 
-std::string CutAtEnd(int unit, std::string_view item)
+std::string CutAtEnd(int unit, std::string_view item, std::string_view endsEarly)
 {
     if (!xforc::UnitEndMet(unit))
         return std::string();
@@ -230,10 +230,9 @@ std::string CutAtEnd(int unit, std::string_view item)
     if (q.grownSinceEnd > 0)
         return "its records run to the end of the file, which grew while it was read: the " + what +
                " may have more records after it";
-    if (q.lastLineUnterminated)
-        return "its records run to the end of the file, whose last line has no line end: the file may be cut "
-               "inside this " +
-               what;
+    if (q.lastLineUnterminated && !endsEarly.empty())
+        return "its records run to the end of the file, whose last line has no line end (" + std::string(endsEarly) +
+               "): the file may be cut inside this " + what;
     return std::string();
 }
 

@@ -363,11 +363,14 @@ XUCOMMON_API std::string UnreadableFile(std::string_view name);
 
 // A file of records is read as it was when its unit opened it (xforc).
 // When the reads of the item read last (a well, a survey) ran to the end of
-// the file and that end is no end of the file's own (its last line has no
-// line end, or the file grew since: another program writes it still), why
-// the item may be cut there, for the loader to refuse and name it; empty
-// for an item whose reads did not reach the end, or an end that is whole.
-XUCOMMON_API std::string CutAtEnd(int unit, std::string_view item);
+// the file and that end is no end of the file's own (the file grew since:
+// another program writes it still), why the item may be cut there, for the
+// loader to refuse and name it; empty for an item whose reads did not reach
+// the end, or an end that is whole.  A last line without its line end is
+// read whole, unless the reader refused it as ending before the columns it
+// is read for (`endsEarly`, the reader's reason): then the file is likely
+// cut inside it, and the item is refused too.
+XUCOMMON_API std::string CutAtEnd(int unit, std::string_view item, std::string_view endsEarly = {});
 // The line a load ends with when its file grew while it was read: by how
 // many bytes, which were not loaded; empty when it did not grow.
 XUCOMMON_API std::string GrownFileText(int unit, std::string_view file);

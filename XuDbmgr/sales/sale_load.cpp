@@ -339,8 +339,8 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
         }
         if (s.IsEnd()) {
             // The sale loads whole or not at all: a file whose end is no end
-            // of its own (it grew while it was read, or its last line has no
-            // line end) may lack tracts, or hold the last one cut.
+            // of its own (it grew while it was read) may lack tracts, or hold
+            // the last one cut.
             if (const std::string cut = xucommon::CutAtEnd(m_acreageUnit, "sale"); !cut.empty()) {
                 m_fatal = " FATAL ERROR : the sale acreage file " + m_p.acreageFile + " is not loaded: " + cut;
                 if (const std::string grown = xucommon::GrownFileText(m_acreageUnit, m_p.acreageFile);

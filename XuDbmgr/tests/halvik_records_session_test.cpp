@@ -344,35 +344,30 @@ TEST_F(HalvikRecords, ACutLastRecordIsNoWellAtZeroZero)
     EXPECT_TRUE(Contains(s.output, Counter(" Number of Zeroed Lat/Long Wells       = ", 0)));
 }
 
-// A file cut inside a well (an offset record without its TVD and line end,
-// as a file still being written ends): that well is not stored as if it
-// were whole, and is said in the error log and the unprocessed log; the
-// wells before it load.
-TEST_F(HalvikRecords, AWellCutByTheEndOfTheFileIsNotStoredAsWhole)
+// A last record without its line end, as editors save a file, is read
+// whole: an offset record that ends early (without its east-west direction
+// and TVD) loads its well with the offsets it has, as the same file with
+// the line end does; the wells before it load.
+TEST_F(HalvikRecords, ALastRecordWithoutItsLineEndIsReadWhole)
 {
-    const Rec cut = Offsets("177054000102");
-    const Session s = Load("CUTW", {RecordsHeader("177054000101").text, Offsets("177054000101").text,
-                                    RecordsHeader("177054000102").text, cut.text.substr(0, 28)},
-                           false);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_EQ(Query("select well_id from CUTW_WELL_HDR order by 1"), (Rows{{"177054000101"}}));
-    const std::string why = "its records run to the end of the file, whose last line has no line end: the file may "
-                            "be cut inside this well";
-    const std::string unprocessed = WellLog("unprocessed", "cutw");
-    EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: " + why), 1) << unprocessed;
-    EXPECT_TRUE(Contains(unprocessed, "177054000102")) << unprocessed;
-    EXPECT_EQ(Occurrences(WellLog("error", "cutw"), " Record not loaded (" + why + ")"), 1);
-    EXPECT_TRUE(Contains(s.output, " *** The well of API Number 177054000102 was not loaded: " + why + " ***\n"))
-        << s.output;
-    EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 1)));
-    EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 1)));
-
-    // The same file ended: both wells load, the second with the offsets it has.
-    const Session whole = LoadAgain("CUTW", {RecordsHeader("177054000101").text, Offsets("177054000101").text,
-                                             RecordsHeader("177054000102").text, cut.text.substr(0, 28)});
-    ASSERT_EQ(whole.exitCode, 0) << whole.output;
-    EXPECT_EQ(Query("select well_id from CUTW_WELL_HDR order by 1"), (Rows{{"177054000101"}, {"177054000102"}}));
-    EXPECT_TRUE(Contains(whole.output, Counter(" Number of ERRORS  in  Logfile         = ", 0))) << whole.output;
+    const std::vector<std::string> lines = {RecordsHeader("177054000101").text, Offsets("177054000101").text,
+                                            RecordsHeader("177054000102").text,
+                                            Offsets("177054000102").text.substr(0, 28)};
+    Rows loaded[2];
+    for (const bool lastEnd : {false, true}) {
+        const std::string ds = lastEnd ? "ENDED" : "UNENDED";
+        const Session s = Load(ds, lines, lastEnd);
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        loaded[lastEnd] = Query("select h.well_id, o.surf_ns_offset, o.surf_ns_text, o.surf_ew_offset, o.surf_ew_text from " + ds +
+                                "_WELL_HDR h, " + ds + "_WELL_OFFSHORE o where o.refnum = h.refnum order by 1");
+        EXPECT_FALSE(Contains(WellLog("unprocessed", ds), "This record was not loaded")) << ds;
+        EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 0))) << s.output;
+        EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 2))) << s.output;
+    }
+    EXPECT_EQ(loaded[0], loaded[1]);
+    ASSERT_EQ(loaded[0].size(), 2u);
+    EXPECT_EQ(loaded[0][1][0], "177054000102");
+    EXPECT_EQ(loaded[0][1][1], "1200");
 }
 
 // A byte-order mark before the first record, as editors save UTF-8: every

@@ -234,24 +234,16 @@ TEST_F(LandLoad, FilesThatGiveNothingOrCannotBeOpened)
     EXPECT_EQ(Count("LAND_CUI"), 3);
 }
 
-// A file whose last line has no line end may be cut inside its last item
-// (the pipeline): that item is named and left out, the others load, and
-// the load ends as failed.
-TEST_F(LandLoad, AnItemCutByTheEndOfItsFileIsLeftOut)
+// A file whose last line has no line end, as editors save one: its last
+// item (the pipeline) is read whole and loads, and the load completes.
+TEST_F(LandLoad, TheLastItemOfAFileWithoutItsLastLineEndLoads)
 {
-    CopyWithoutLastLineEnd("land_halvik.dat", m_folder + "/land_cut.dat");
-    const Session s = Load({"land_cut.dat"});
-    EXPECT_NE(s.exitCode, 0) << s.output;
-    const std::string line = " *** The culture of area 17055 in land_cut.dat was not loaded: its records run to the "
-                             "end of the file, whose last line has no line end: the file may be cut inside this "
-                             "culture ***";
-    EXPECT_TRUE(Contains(s.output, line + "\n")) << s.output;
-    EXPECT_TRUE(Contains(s.output, " ***          1 item(s) that the end of their file may have cut were left out ***"))
-        << s.output;
-    EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
-    EXPECT_EQ(Query("select refnum, cultname from LAND_CUI order by refnum"),
-              (Rows{{"1", "BAYOU TECHE"}, {"3", "US 90"}}));
-    EXPECT_EQ(Query("select distinct refnum from LAND_CUV order by refnum"), (Rows{{"1"}, {"3"}}));
+    CopyWithoutLastLineEnd("land_halvik.dat", m_folder + "/land_unended.dat");
+    const Session s = Load({"land_unended.dat"});
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_FALSE(Contains(s.output, "was not loaded")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " --- Normal completion ---")) << s.output;
+    EXPECT_EQ(Value("select count(*) from LAND_CUI where cultname = 'TRANSCO 30 IN'"), "1");
     EXPECT_EQ(Count("LAND_TRI"), 2);
     EXPECT_EQ(Count("LAND_SAI"), 1);
 }

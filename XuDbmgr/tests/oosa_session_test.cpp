@@ -296,34 +296,35 @@ TEST_F(OosaLoad, TheDatasetCannotBeScout)
     EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'OOSA2%'"), "0");
 }
 
-// A file cut inside its last well (a history line without its end and
-// its line end): that well is refused, with its histories, into the
-// unprocessed log; the others load.
-TEST_F(OosaLoad, AWellCutByTheEndOfTheFileIsRefused)
+// A file whose last line, a history line of its last well, has no line
+// end: that well loads with its histories as from the file with the line
+// end.
+TEST_F(OosaLoad, AWellOnTheLastLineWithoutItsLineEndLoadsWhole)
 {
-    // The file without its two deletion lines, cut inside the last well's
-    // last line.
+    // The file without its two deletion lines, with and without the line
+    // end of the last well's last line.
     std::vector<std::string> lines = FileLines(DataFile("oosa_wells.dat"));
     ASSERT_TRUE(Contains(lines.back(), "WELL REMOVED FROM THE REPORTS"));
     lines.resize(lines.size() - 2);
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
-    text.resize(text.size() - 20);
-    const std::string file = m_folder + "/oosa_cut.dat";
-    std::ofstream(file, std::ios::binary) << text;
-    const Session s = FirstLoad(file);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_EQ(Count("OOSA_WELL_HDR"), 39);
-    EXPECT_EQ(Count("OOSA_WEH_HDR"), 39);
-    const std::string why = "its records run to the end of the file, whose last line has no line end: the file may "
-                            "be cut inside this well";
-    EXPECT_TRUE(Contains(s.output, " was not loaded: " + why + " ***\n")) << s.output;
-    const std::size_t at = s.output.find(" *** The well of API Number ");
-    ASSERT_NE(at, std::string::npos);
-    const std::string api = s.output.substr(at + 28, s.output.find(' ', at + 28) - at - 28);
-    EXPECT_EQ(Value("select count(*) from OOSA_WELL_HDR where well_id = '" + api + "'"), "0");
-    ExpectRefusedWell(m_folder + "/unprocessed_oosa_wel.log", Log(), api, why);
+    Rows histories[2];
+    for (const bool lastEnd : {true, false}) {
+        if (!lastEnd) {
+            // a fresh database again
+            TearDown();
+            SetUp();
+        }
+        const std::string file = m_folder + "/oosa.dat";
+        std::ofstream(file, std::ios::binary) << (lastEnd ? text : text.substr(0, text.size() - 1));
+        const Session s = FirstLoad(file);
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_FALSE(Contains(s.output, "was not loaded")) << s.output;
+        EXPECT_EQ(Count("OOSA_WELL_HDR"), 40);
+        histories[lastEnd] = Query("select * from OOSA_WEH_HDR");
+    }
+    EXPECT_EQ(histories[0], histories[1]);
 }
 
 // A well whose status holds a byte above 127 (a damaged or Windows-1252

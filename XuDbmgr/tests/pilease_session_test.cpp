@@ -276,23 +276,22 @@ TEST_F(PiLoad, AnUnreadableVertexLoadsNothing)
     EXPECT_EQ(Count("LOU_STATE_LBD"), 0);
 }
 
-// A file whose last line has no line end may be cut inside its last lease:
-// that lease and its vertices are named and left out, the others load.
-TEST_F(PiLoad, ALeaseCutByTheEndOfItsFileIsLeftOut)
+// A file whose last line has no line end, as editors save one: the last
+// vertex line is read whole, and the last lease loads with all its
+// vertices.
+TEST_F(PiLoad, ALastLeaseWithoutItsLineEndLoadsWhole)
 {
-    CopyWithoutLastLineEnd("pi_leases.dat", m_folder + "/pi_cut.dat");
-    std::vector<std::string> a = Start("pi_cut.dat");
+    CopyWithoutLastLineEnd("pi_leases.dat", m_folder + "/pi_unended.dat");
+    std::vector<std::string> a = Start("pi_unended.dat");
     Add(a, {"", "", "", ""});
     const Session s = Run(a);
     ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** The lease 12345B was not loaded: its records run to the end of the file, whose "
-                                   "last line has no line end: the file may be cut inside this lease ***\n"))
-        << s.output;
-    EXPECT_TRUE(Contains(s.output, "    --- Loaded LEH Table ---     Number LEH Records -     5"));
-    EXPECT_TRUE(Contains(s.output, "     --- Completed LEL.DAT ---      Number LEL Records -    19"));
-    EXPECT_EQ(Count("LOU_STATE_LEH"), 5);
-    EXPECT_EQ(Count("LOU_STATE_LEL"), 19);
-    EXPECT_EQ(Value("select count(*) from LOU_STATE_LEH where lenum = '12345B'"), "0");
+    EXPECT_FALSE(Contains(s.output, "was not loaded")) << s.output;
+    EXPECT_TRUE(Contains(s.output, "    --- Loaded LEH Table ---     Number LEH Records -     6"));
+    EXPECT_TRUE(Contains(s.output, "     --- Completed LEL.DAT ---      Number LEL Records -    24"));
+    EXPECT_EQ(Value("select count(*) from LOU_STATE_LEH h, LOU_STATE_LEL l where l.refnum = h.refnum and "
+                    "h.lenum = '12345B'"),
+              "5");
 }
 
 TEST_F(PiLoad, AMissingInputFileEndsTheRun)

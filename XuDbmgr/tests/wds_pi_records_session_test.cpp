@@ -332,8 +332,9 @@ TEST_F(WdsPiRecords, PiCardsWithControlBytesAreNotDecoded)
 }
 
 // A file cut inside its last record, without its line end: the record is
-// refused, and so is a well whose records run to that end (it may have had
-// more); the wells before it load.
+// refused as ending before the columns it is read for, and so is a well
+// whose records run to that end (it may have had more); the wells before it
+// load.
 TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
 {
     const std::vector<PiRec> soundWds = WdsRecords("177054000101"), soundPi = PiWell("177054000101");
@@ -371,8 +372,9 @@ TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
             << ds;
         const std::string unprocessed = WellLog("unprocessed", ds);
         EXPECT_TRUE(Contains(unprocessed, std::string("the record ends before ") + c.reason)) << ds;
-        const std::string cut = "its records run to the end of the file, whose last line has no line end: the file "
-                                "may be cut inside this well";
+        const std::string cut = std::string("its records run to the end of the file, whose last line has no line "
+                                            "end (the record ends before ") +
+                                c.reason + "): the file may be cut inside this well";
         const bool refused = *c.cutWell != 0;
         EXPECT_EQ(Contains(unprocessed, "This record was not loaded: " + cut), refused) << ds << "\n" << unprocessed;
         EXPECT_EQ(Contains(WellLog("error", ds), " Record not loaded (" + cut + ")"), refused) << ds;

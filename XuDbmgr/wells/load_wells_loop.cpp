@@ -544,7 +544,8 @@ LoopEnd LoadLoop(Pass& p)
             RejectRecord(p, readers::RefusedWellLine(w), why);
             continue;
         }
-        if (const std::string why = readers::CutWell(p.inUnit, w); !why.empty()) {
+        if (const std::string why = readers::CutWell(p.inUnit, w, readers::LastRecordEndsEarly(p.inUnit));
+            !why.empty()) {
             RejectRecord(p, readers::RefusedWellLine(w), why);
             continue;
         }

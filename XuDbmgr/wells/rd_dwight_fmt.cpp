@@ -333,7 +333,7 @@ void LocationLine(const Work& k)
 extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, int* status)
 {
     using namespace xudbmgr;
-    readers::LastReaderNotes() = readers::ReaderNotes();
+    readers::StartNotes(*unit);
     readers::OpenListings("dwight_loc.lis", "dwight_error.lis");
     *status = 0;
     if (text && text_len && *text_len > 0)

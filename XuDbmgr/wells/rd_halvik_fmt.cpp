@@ -695,7 +695,7 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
     using namespace xudbmgr;
     if (text && text_len && *text_len > 0)
         text[0] = ' ';
-    readers::LastReaderNotes() = readers::ReaderNotes();
+    readers::StartNotes(*unit);
     Work w;
     static Current cur;
     const Record& rec = cur.rec;

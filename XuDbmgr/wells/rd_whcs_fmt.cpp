@@ -454,7 +454,7 @@ void ResetCall(Work& k)
 extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, int* status)
 {
     using namespace xudbmgr;
-    readers::LastReaderNotes() = readers::ReaderNotes();
+    readers::StartNotes(*unit);
     readers::OpenListings("whcs_loc.lis", "whcs_error.lis");
     *status = 0;
     if (text && text_len && *text_len > 0)

@@ -20,6 +20,9 @@ const char* const kWellLineFormat =
 
 Listings g_listings;
 
+// The reason of a record cut short before the columns it is read for.
+constexpr std::string_view kEndsBefore = "the record ends before its ";
+
 } // namespace
 
 int truncateApi = 0;
@@ -28,6 +31,13 @@ ReaderNotes& LastReaderNotes()
 {
     static ReaderNotes notes;
     return notes;
+}
+
+void StartNotes(int unit)
+{
+    ReaderNotes& notes = LastReaderNotes();
+    notes = ReaderNotes();
+    notes.unit = unit;
 }
 
 std::size_t FirstControlByte(std::string_view text)
@@ -178,9 +188,18 @@ std::string RefusedWellLine(const WellRecord& w)
            detail::Text(w.wellnum.View()) + " | " + detail::Text(w.leasename.View());
 }
 
-std::string CutWell(int inUnit, const WellRecord& w)
+std::string LastRecordEndsEarly(int inUnit)
 {
-    const std::string why = xucommon::CutAtEnd(inUnit, "well");
+    const ReaderNotes& notes = LastReaderNotes();
+    if (notes.unit != inUnit || notes.rejected.empty() || !notes.rejected.back().endsEarly ||
+        notes.rejected.back().line != xforc::UnitLine(inUnit))
+        return std::string();
+    return notes.rejected.back().reason;
+}
+
+std::string CutWell(int inUnit, const WellRecord& w, std::string_view endsEarly)
+{
+    const std::string why = xucommon::CutAtEnd(inUnit, "well", endsEarly);
     if (!why.empty())
         detail::Msg(" *** The well of API Number " + detail::Trim(w.apinum.View()) + " was not loaded: " + why +
                     " ***");
@@ -206,15 +225,17 @@ std::string UnsoundReason(std::string_view text, std::size_t at, const char* wha
     if (at != std::string_view::npos)
         return detail::Formatted("('control byte ',i3,' in column ',i3)",
                                  static_cast<int>(static_cast<unsigned char>(text[at])), static_cast<int>(at + 1));
-    return std::string("the record ends before its ") + what;
+    return std::string(kEndsBefore) + what;
 }
 
 bool Reject(std::string_view record, std::string reason, bool ofFormat)
 {
     if (reason.empty())
         return false;
-    LastReaderNotes().rejected.push_back(
-        {std::string(record.substr(0, xforc::LenTrim(record))), std::move(reason), ofFormat});
+    ReaderNotes& notes = LastReaderNotes();
+    const bool endsEarly = reason.starts_with(kEndsBefore);
+    notes.rejected.push_back({std::string(record.substr(0, xforc::LenTrim(record))), std::move(reason), ofFormat,
+                              notes.unit > 0 ? xforc::UnitLine(notes.unit) : 0, endsEarly});
     return true;
 }
 

@@ -42,9 +42,10 @@ XUDBMGR_API xforc::IoStatus WriteWellLine(xforc::Field line, const WellRecord& w
 XUDBMGR_API xforc::IoStatus ReadWellLine(std::string_view line, WellRecord& w);
 
 // What a well record reader met besides the well it delivered, for the
-// well loader's logs; emptied at the start of every call.
+// well loader's logs; emptied at the start of every call (StartNotes).
 struct ReaderNotes
 {
+    int unit = 0; // the unit the call reads
     // Records that are no records of the format, with the reason: a record
     // holding control bytes, or one cut short before the columns it is read
     // for.  Nothing of them is delivered.
@@ -55,6 +56,8 @@ struct ReaderNotes
         // false: a line that is no record of the format at all (text), which
         // does not make the file one of the format
         bool ofFormat = true;
+        long long line = 0;     // its line in the file
+        bool endsEarly = false; // cut short before the columns it is read for
     };
     std::vector<Rejected> rejected;
     // Fields of the delivered well that did not convert: the messages.
@@ -62,6 +65,8 @@ struct ReaderNotes
 };
 
 XUDBMGR_API ReaderNotes& LastReaderNotes();
+// Empties the notes for a call that reads `unit`.
+void StartNotes(int unit);
 
 // The first control byte (0-31 or 127) of a text, npos when it has none.
 XUDBMGR_API std::size_t FirstControlByte(std::string_view text);
@@ -82,10 +87,15 @@ void WriteUnprocessed(int excUnit, std::string record, const std::string& reason
 std::string RefusedWellLine(const WellRecord& w);
 // Why the well just read from `inUnit` may lack records, said on the
 // console: its records ran to the end of the file, and that end is no end
-// of the file's (the last line has no line end, or the file grew since it
-// was met: another program writes it still).  Empty for a well that is
+// of the file's (the file grew since it was met: another program writes it
+// still), or its last record, which `endsEarly` gives (LastRecordEndsEarly),
+// is the file's last line without a line end.  Empty for a well that is
 // whole.
-std::string CutWell(int inUnit, const WellRecord& w);
+XUDBMGR_API std::string CutWell(int inUnit, const WellRecord& w, std::string_view endsEarly = {});
+// The reason the reader's last call rejected the record it read last from
+// `inUnit` when that record ends before the columns it is read for; empty
+// otherwise.
+XUDBMGR_API std::string LastRecordEndsEarly(int inUnit);
 // A well that UnsoundWell refuses, or one read from `inUnit` that CutWell
 // finds cut: into the unprocessed log `excUnit`, a line in the error log
 // `logUnit` (none when 0) and one error more; false, doing nothing, for a
