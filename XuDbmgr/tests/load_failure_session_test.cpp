@@ -19,13 +19,7 @@ protected:
     // offshore row once the table holds `limit` rows.
     void PrepareDataset(int limit)
     {
-        std::vector<std::string> a = Logon();
-        for (const char* s : {"2", "1", "HLV", "", "", "", ""})
-            a.push_back(s);
-        a.push_back(DataFile("halvik_onshore.dat"));
-        for (const char* s : {"", "", "n"})
-            a.push_back(s);
-        const Session s = Run(a);
+        const Session s = LoadHalvikWells("HLV", DataFile("halvik_onshore.dat"), false);
         ASSERT_EQ(s.exitCode, 0) << s.output;
         ASSERT_EQ(Count("HLV_WELL_HDR"), 1);
         Sqlite("tambrin.db", "CREATE TRIGGER xu_test_full BEFORE INSERT ON HLV_WELL_OFFSHORE WHEN (SELECT count(*) "
@@ -33,16 +27,7 @@ protected:
                                  std::to_string(limit) + " BEGIN SELECT RAISE(ABORT, 'no room left'); END");
     }
 
-    Session Load(const std::string& file)
-    {
-        std::vector<std::string> a = Logon();
-        for (const char* s : {"2", "1", "HLV", ""})
-            a.push_back(s);
-        a.push_back(file);
-        for (const char* s : {"", "", "", "", "n"})
-            a.push_back(s);
-        return Run(a);
-    }
+    Session Load(const std::string& file) { return LoadHalvikWells("HLV", file, true); }
 };
 
 TEST_F(LoadFailure, AFailedLoadLeavesTheTablesAsTheyWere)
@@ -78,7 +63,7 @@ TEST_F(LoadFailure, WhatWasCommittedEveryFiveThousandWellsStaysAndIsNamed)
                   " *** Committed before the failure:       4999 wells, the last API Number %s ***",
                   wells[4998].api.c_str());
     EXPECT_TRUE(Contains(s.output, committed)) << s.output.substr(s.output.size() > 2000 ? s.output.size() - 2000 : 0);
-    EXPECT_TRUE(Contains(s.output, " *** The wells read after it were rolled back ***"));
+    EXPECT_TRUE(Contains(s.output, " *** The 50 wells read after it were rolled back ***")) << s.output;
     EXPECT_EQ(Count("HLV_WELL_HDR"), 1 + 4999);
     EXPECT_EQ(Count("HLV_WELL_LOC"), 1 + 4999);
     EXPECT_EQ(Count("HLV_WELL_OFFSHORE"), 1 + 4999);

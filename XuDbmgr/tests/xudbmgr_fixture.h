@@ -62,6 +62,10 @@ protected:
                        const std::string& folder = "");
     // The logon answers: the default user, the demo password, DEMO.
     static std::vector<std::string> Logon();
+    // The well load of the Halvik file `file` into `dataset`: into new
+    // tables (the access mode and tablespaces by default), or into those
+    // there (no drop, the source code questions by default).
+    Session LoadHalvikWells(const std::string& dataset, const std::string& file, bool tablesThere);
     // How long a loader waits for another one (LOADER_WAIT of the test's
     // registry).
     void SetLoaderWait(int seconds);

@@ -158,6 +158,19 @@ std::vector<std::string> DemoDatabase::Logon()
     return {"", demodb::kDefaultTambrinPassword, "DEMO"};
 }
 
+Session DemoDatabase::LoadHalvikWells(const std::string& dataset, const std::string& file, bool tablesThere)
+{
+    std::vector<std::string> a = Logon();
+    for (const std::string& s : {std::string("2"), std::string("1"), dataset, std::string()})
+        a.push_back(s);
+    if (!tablesThere)
+        a.insert(a.end(), {"", "", ""});
+    a.push_back(file);
+    a.insert(a.end(), tablesThere ? 4 : 2, std::string());
+    a.push_back("n");
+    return Run(a);
+}
+
 Session DemoDatabase::Run(const std::vector<std::string>& answers)
 {
     return Finish(Start(answers));

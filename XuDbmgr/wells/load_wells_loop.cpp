@@ -481,8 +481,12 @@ void ReportLoadFailure(Pass& p, const std::string& why)
     SetLoadFailed();
     Msg(" *** The load" + (p.inFile.empty() ? std::string() : " of " + p.inFile) + " failed: " + why + " ***");
     SayCommitted(p, "failure");
-    if (p.committed.wells != 0)
-        Msg(" *** The wells read after it were rolled back ***");
+    // The wells written since the last commit, which the rollback undid.
+    const int rolledBack = p.counters.added + p.counters.updated - p.committed.wells;
+    if (rolledBack > 0)
+        Msg(" *** The " + std::to_string(rolledBack) + " wells read " +
+            (p.committed.wells != 0 ? "after it" : "before the failure") + " were rolled back ***");
+    SayIndexesNotMade(p);
 }
 
 void SqlErrorExit(Pass& p)

@@ -172,7 +172,8 @@ void SayIndexesNotMade(Pass& p);
 void CommitProgress(Pass& p);
 
 // The failure of a load: rolls the open work back, says what the tables
-// hold of the file, and marks the run as failed.
+// hold of the file, how many wells were rolled back and the indexes left
+// to make, and marks the run as failed.
 void ReportLoadFailure(Pass& p, const std::string& why);
 
 // The well loader's rule for a failed statement: the message, the

@@ -23,6 +23,18 @@ bool IsNumberType(Oid type)
 
 constexpr Oid kByteaType = 17;
 
+constexpr int kCannotExtendTable = 1653;
+
+// A full disk under the server: its error names the file it could not
+// extend; the table is the one the statement writes, as the embedded
+// back end names it.
+Error NamingTheTable(const Error& e, const Translation& t)
+{
+    if (e.code != kCannotExtendTable || t.targetName.empty())
+        return e;
+    return MakeError(kCannotExtendTable, {t.targetOwner + "." + t.targetName});
+}
+
 int Hex(char c)
 {
     return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
@@ -96,9 +108,14 @@ long long Cursor::ServerExecute()
     }
     ServerClear();
     const std::string& name = m_session.ServerStatement(m_translation->sql);
-    pg::Result r = m_session.Server()->Execute(name, static_cast<int>(m_paramValues.size()), m_paramValues.data(),
-                                               IsDml() ? pg::Guard::Begin : pg::Guard::Savepoint,
-                                               m_translation->kind == sql::StmtKind::Update);
+    pg::Result r;
+    try {
+        r = m_session.Server()->Execute(name, static_cast<int>(m_paramValues.size()), m_paramValues.data(),
+                                        IsDml() ? pg::Guard::Begin : pg::Guard::Savepoint,
+                                        m_translation->kind == sql::StmtKind::Update);
+    } catch (const OraException& e) {
+        throw OraException(NamingTheTable(e.error(), *m_translation));
+    }
     if (IsQuery()) {
         m_result = r.release();
         m_row = -1;
@@ -180,7 +197,7 @@ void Cursor::ServerExecuteRows(int rows, const std::function<void(int)>& bindRow
             m_rows = r.rows;
             if (r.failed >= 0) {
                 done += m_rows;
-                throw OraException(r.error);
+                throw OraException(NamingTheTable(r.error, *m_translation));
             }
         }
     }

@@ -263,6 +263,9 @@ private:
         } catch (const OraException& e) {
             if (e.error().code == 1)
                 throw OraException(1452);
+            // A full disk under the server names the index, not its file.
+            if (e.error().code == 1653)
+                throw OraException(1654, {table->owner + "." + name});
             throw;
         }
     }

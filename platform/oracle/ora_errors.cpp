@@ -114,6 +114,7 @@ constexpr Entry kErrors[] = {
     {1489, "result of string concatenation is too long"},
     {1578, "ORACLE data block corrupted"},
     {1653, "unable to extend table %s"},
+    {1654, "unable to extend index %s"},
     {1702, "a view is not appropriate here"},
     {1705, "an outer join cannot be specified on a correlation column"},
     {1719, "outer join operator (+) not allowed in operand of OR or IN"},
