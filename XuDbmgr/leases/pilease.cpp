@@ -275,6 +275,15 @@ bool RefusedLease(Run& r, const Lease& l)
     return false;
 }
 
+// A lease line whose date field holds no date of the calendar (02/30/1999):
+// the lease is stored without it, and said with its line.
+void SayUnreadDate(const Lease& l)
+{
+    if (!l.values.unreadDate.empty())
+        Msg(" *** Lease line loaded without its effective date (" + l.values.unreadDate + " is no date) : " +
+            l.line + " ***");
+}
+
 void Load(Run& r)
 {
     Msg(" . . . Loading Lease History Tables . . .");
@@ -314,6 +323,7 @@ void Load(Run& r)
             afterLease = false;
             continue;
         }
+        SayUnreadDate(l);
         std::string unique;
         if (!r.numbers.Next(l.values.number, unique)) {
             Msg(" *** Lease number " + l.values.number + " repeats more than 16 times in " + r.inputFile + " ***");

@@ -105,6 +105,11 @@ std::string EffectiveDate(std::string_view field)
         year += 2000;
     else if (year <= 99)
         year += 1900;
+    // A day the month does not have is no date, not the month's last day.
+    int status = 0;
+    validdate(&month, &day, &year, &status);
+    if (status != 0)
+        return {};
     int date = year * 10000 + month * 100 + day;
     char text[9] = {};
     const int width = 8;
@@ -127,6 +132,8 @@ LeaseValues ParseLease(std::string_view line)
     v.status = xucommon::UpperText(TrimRight(Cut(status, kStatusWidth)));
 
     v.effective = EffectiveDate(field(7));
+    if (v.effective.empty())
+        v.unreadDate = TrimRight(field(7));
     v.acres = Real(Cut(WithoutCommas(field(5)), 10), "(f10.4)");
     v.inita = Real(Cut(WithoutCommas(field(4)), 10), "(f10.4)");
     v.bonus = Real(Cut(WithoutCommas(field(6)), 10), "(f10.4)");

@@ -34,6 +34,7 @@ struct LeaseValues
     double bonus = 0;      // field 6
     double bonusPerAcre = 0; // field 6 / field 4 (0 when field 4 is 0)
     std::string effective; // field 7 as yyyymmdd, empty for none
+    std::string unreadDate; // field 7 when it holds text but no date (stored without one)
     std::string status;    // fields 11 and 8, upper case, at most 25
     double royalty = 0;    // field 9 in percent, 0 for none
 };
@@ -50,7 +51,8 @@ XUDBMGR_API LeaseValues ParseLease(std::string_view line);
 XUDBMGR_API double Royalty(std::string_view field);
 
 // The effective date of field 7 ("mm/dd/yyyy"; two-digit years below 21 are
-// 20xx, others 19xx) as yyyymmdd after the usual repairs; empty for none.
+// 20xx, others 19xx) as yyyymmdd; empty for none, and for a field that does
+// not read as a date of the calendar (02/30/1999).
 XUDBMGR_API std::string EffectiveDate(std::string_view field);
 
 // X and Y of a vertex line: the text before and after the first comma,

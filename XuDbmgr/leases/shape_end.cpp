@@ -40,6 +40,27 @@ void SayWhatTheTablesHold(const Load& load)
     throw xforc::StopRequest(code);
 }
 
+// The tables this run made, when it stops before its rows are committed:
+// a cancelled run leaves no empty tables behind.
+void DropTablesMade(Load& load)
+{
+    std::string dropped;
+    for (Table& t : load.tables) {
+        if (!t.created)
+            continue;
+        detail::Sql().ExecuteImmediate("drop table " + t.name);
+        if (detail::SqlFailed()) {
+            Msg(" *** The table " + t.name + " this run made could not be dropped: " +
+                detail::Text(detail::Sql().ErrorMessage(kOracleTextWidth)) + " ***");
+            continue;
+        }
+        dropped += (dropped.empty() ? "" : ", ") + t.name;
+        t.created = t.exists = false;
+    }
+    if (!dropped.empty())
+        Msg(" *** The tables this run made were dropped: " + dropped + " ***");
+}
+
 } // namespace
 
 void Release(int& unit)
@@ -55,6 +76,8 @@ void Stop(Load& load)
         detail::Sql().Rollback();
         Msg(" *** Loading stopped: the rows of this load were rolled back ***");
     }
+    if (!load.committed)
+        DropTablesMade(load);
     xforc::Stop();
 }
 

@@ -107,7 +107,8 @@ void Guard(Body&& body)
 }
 
 // The operator's stop: rows not yet committed are rolled back (and said
-// to be), every unit is closed, "[Stop]", exit status 0.
+// to be), and the tables the run made dropped (said too); every unit is
+// closed, "[Stop]", exit status 0.
 [[noreturn]] void Stop(Load& load);
 // A failed load: the rows since the start of the load are rolled back, the
 // console says what failed and what the tables hold; then the process

@@ -261,6 +261,11 @@ extern "C" void loadhalvik(void)
     }
     SelectClasses(r);
     InputFiles(r);
+    if (!MakeTables(r)) {
+        SqlErrorHandler(r);
+        r.status = -1;
+        CommonEnd(r);
+    }
     OpenLog(r);
     if (r.surveyBothExisted) {
         r.surveyAngle = 0;

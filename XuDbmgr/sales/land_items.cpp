@@ -46,6 +46,7 @@ struct LabelValues
 
 struct Item
 {
+    std::string header; // the record that began it
     std::string svclass, subclass, area, key, section, nctnam, survey, sectionText, cultname;
     Box box;
     int secnum = 0;
@@ -147,10 +148,15 @@ private:
     // An item whose records run to an end of the file that may cut it: named
     // and left out.
     bool CutByTheEnd(const Item& item, Kind kind);
+    // An item that gets no row: named with its header record.
+    void LeftOut(const Item& item, Kind kind, const std::string& why);
     bool WriteTownship(Item& item);
     bool WriteSurvey(Item& item, bool endOfFile);
     bool WriteCulture(Item& item, bool endOfFile);
-    bool Finish(detail::WellSavepoint& item, bool ok);
+    // The end of an item's writes: kept, or (after a database error the
+    // operator goes on from) undone; a kept item with a row counts as
+    // stored.
+    bool Finish(detail::WellSavepoint& item, bool ok, Kind kind, bool row = true);
 
     Run& m_run;
     int m_unit;
@@ -246,6 +252,7 @@ void FileLoader::Progress(Kind kind, const std::string& area)
 // The area code and box of a header; false when the box does not read.
 bool FileLoader::Header(const std::string& header, Item& item)
 {
+    item.header = header;
     item.area = Cols(header, 5, 9);
     int code = 0;
     return Coordinate(HeaderBox(header, item.box, code), code, header);
@@ -266,10 +273,24 @@ bool FileLoader::CutByTheEnd(const Item& item, Kind kind)
     return true;
 }
 
-bool FileLoader::Finish(detail::WellSavepoint& item, bool ok)
+void FileLoader::LeftOut(const Item& item, Kind kind, const std::string& why)
+{
+    static const char* const items[kKinds] = {"survey", "culture", "township"};
+    std::vector<std::string> lines = {" *** The " + std::string(items[kind]) + " of area " + item.area + " in " +
+                                      m_file + " " + why + " ***"};
+    const std::vector<std::string> record =
+        Lines("(' *** Record = ',a,a)", item.header.substr(0, xforc::LenTrim(item.header)), xforc::kNul);
+    lines.insert(lines.end(), record.begin(), record.end());
+    ToConsole(lines);
+    ToLog(m_run, lines);
+}
+
+bool FileLoader::Finish(detail::WellSavepoint& item, bool ok, Kind kind, bool row)
 {
     if (ok) {
         item.Keep();
+        if (row)
+            ++m_run.stored[kind];
         return true;
     }
     if (SqlErrorHandler(m_run)) {
@@ -350,7 +371,8 @@ bool FileLoader::Township(const std::string& header, ItemKind kind, const std::s
             continue;
         }
         if (record[0] != '3') {
-            // The outline ends before its end mark: it is dropped.
+            // The outline ends before its end mark: it is dropped, and said.
+            LeftOut(item, kTownship, "ends before the end mark of its outline: it was not loaded");
             Hold(record);
             return true;
         }
@@ -412,7 +434,7 @@ bool FileLoader::WriteTownship(Item& item)
                                    svclass.Var(), area.Var(), regflag.Var(), editflag.Var()});
         ok = !SqlFailed();
     }
-    return Finish(savepoint, ok);
+    return Finish(savepoint, ok, kTownship);
 }
 
 bool FileLoader::Survey(const std::string& header, const SurveyHeader& h)
@@ -584,7 +606,7 @@ bool FileLoader::WriteSurvey(Item& item, bool endOfFile)
     bool ok = !SqlFailed();
     PointColumns points(item, PointColumns::kSurvey, refnum, 0);
     ok = ok && InsertPoints(kInsertSav, points);
-    if (!Finish(savepoint, ok))
+    if (!Finish(savepoint, ok, kSurvey))
         return false;
     if (!item.points.empty() && !endOfFile)
         Progress(kSurvey, item.area);
@@ -594,14 +616,19 @@ bool FileLoader::WriteSurvey(Item& item, bool endOfFile)
 bool FileLoader::WriteCulture(Item& item, bool endOfFile)
 {
     // An item without points that the end of the file ends is dropped.
-    if (endOfFile && item.points.empty())
+    if (endOfFile && item.points.empty()) {
+        LeftOut(item, kCulture, "has no points before the end of the file: it was not loaded");
         return true;
+    }
     detail::WellSavepoint savepoint;
     const int refnum = ++m_run.bases[kCulture];
     PointColumns points(item, PointColumns::kCulture, refnum, 0);
     bool ok = InsertPoints(kInsertCuv, points);
     // A boundary (class 10) without points gets no row; its number is used.
-    if (ok && !(item.svclass == "10" && item.points.empty())) {
+    const bool row = !(item.svclass == "10" && item.points.empty());
+    if (!row)
+        LeftOut(item, kCulture, "is a boundary (class 10) without points: no row was stored for it");
+    if (ok && row) {
         detail::NumVar<int> ref;
         detail::NumVar<double> maxLon, minLon, maxLat, minLat, lat, lon, angle, height;
         detail::TextVar<2> svclass, subclass;
@@ -627,7 +654,7 @@ bool FileLoader::WriteCulture(Item& item, bool endOfFile)
                                    angle.Var(), height.Var()});
         ok = !SqlFailed();
     }
-    if (!Finish(savepoint, ok))
+    if (!Finish(savepoint, ok, kCulture, row))
         return false;
     if (!endOfFile)
         Progress(kCulture, item.area);

@@ -61,6 +61,7 @@ struct Run
     std::string logName;
 
     int bases[kKinds] = {};           // the last refnum used, per kind
+    int stored[kKinds] = {};          // items of the run with their rows, per kind
     int sno = 0;                      // township/range items of the run
     int status = 0;                   // -1 after an error that ends the run
     bool fatal = false;
@@ -116,10 +117,14 @@ std::vector<std::string> Lines(const xforc::Format& format, T&&... items)
 
 // The CREATE statement of a table.
 std::string CreateText(const Run& r, Table t);
-// Existence, the drop or append question, access mode and tablespaces,
-// creation with grants and the reference-number bases.  Ends the program
-// on the answers that stop it.  False after a database error.
+// Existence, the drop or append question, access mode and tablespaces and
+// the reference-number bases.  Ends the program on the answers that stop
+// it.  False after a database error.
 bool TableStep(Run& r);
+// The missing tables with their grants, made once the input files are
+// known, so that a run cancelled before leaves no empty tables.  False
+// after a database error.
+bool MakeTables(Run& r);
 // The six indexes of a load, each when an index of its name is missing.
 // False after a database error.
 bool IndexStep(Run& r);

@@ -254,15 +254,21 @@ bool OpenInput(const std::string& file, int& unit)
     return false;
 }
 
-// The counts and warnings of a file whose end was reached.
-void FileCounts(Run& r, int number, const std::string& file, const int startBases[kKinds])
+// The counts and warnings of a file whose end was reached, in the log and
+// on the console.  Its items are those stored with their rows (not the
+// reference numbers used: an item left out uses one too).
+void FileCounts(Run& r, int number, const std::string& file, const int startStored[kKinds])
 {
     ToConsole(Lines("(1x,'Number of files processed :',i10,'  of :',i10,'\\n',1x,a)", number,
                     static_cast<int>(r.files.size()), file));
+    const auto both = [&r](const std::vector<std::string>& lines) {
+        ToLog(r, lines);
+        ToConsole(lines);
+    };
     long points = 0, items = 0;
     long kindItems[kKinds] = {};
     for (int k = 0; k < kKinds; ++k) {
-        kindItems[k] = r.bases[k] - startBases[k];
+        kindItems[k] = r.stored[k] - startStored[k];
         points += r.points[k];
         items += kindItems[k];
         r.itemsOfKind[k] = r.itemsOfKind[k] || kindItems[k] > 0;
@@ -270,17 +276,17 @@ void FileCounts(Run& r, int number, const std::string& file, const int startBase
     r.totalRecords += r.records;
     r.totalPoints += points;
     r.totalItems += items;
-    ToLog(r, Lines("(t5,'Total records read from input file',t50,'= ',i10,'\\n',t5,'Total Points Loaded from input "
-                   "file ',t50,'= ',i10,'\\n',t5,'Total Segments loaded from input file',t50,'= ',i10)",
-                   static_cast<int>(r.records), static_cast<int>(points), static_cast<int>(items)));
+    both(Lines("(t5,'Total records read from input file',t50,'= ',i10,'\\n',t5,'Total Points Loaded from input "
+               "file ',t50,'= ',i10,'\\n',t5,'Total Segments loaded from input file',t50,'= ',i10)",
+               static_cast<int>(r.records), static_cast<int>(points), static_cast<int>(items)));
     r.records = 0;
     for (int k = 0; k < kKinds; ++k) {
         if (r.points[k] < 1)
             continue;
-        ToLog(r, Lines("(t5,'Total ',a,' Points Loaded         ',t50,'= ',i10)", kKindNames[k],
-                       static_cast<int>(r.points[k])));
-        ToLog(r, Lines("(t5,'Total ',a,' Segments Loaded       ',t50,'= ',i10)", kKindNames[k],
-                       static_cast<int>(kindItems[k])));
+        both(Lines("(t5,'Total ',a,' Points Loaded         ',t50,'= ',i10)", kKindNames[k],
+                   static_cast<int>(r.points[k])));
+        both(Lines("(t5,'Total ',a,' Segments Loaded       ',t50,'= ',i10)", kKindNames[k],
+                   static_cast<int>(kindItems[k])));
     }
     const char* warning = "(1x,'******* Please check input HALVIK Data file.  *****','\\n',1x,'******* Input file does "
                           "not contain ',a,'\\n',9x,a,a)";
@@ -323,8 +329,8 @@ void LoadRun(Run& r)
     for (std::size_t i = 0; i < r.files.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const std::string& file = r.files[i];
-        int startBases[kKinds];
-        std::copy(std::begin(r.bases), std::end(r.bases), startBases);
+        int startStored[kKinds];
+        std::copy(std::begin(r.stored), std::end(r.stored), startStored);
         int unit = 0;
         if (!OpenInput(file, unit)) {
             r.anyFileFailed = true;
@@ -343,13 +349,15 @@ void LoadRun(Run& r)
                 CommonEnd(r);
             Summary(r);
         }
-        FileCounts(r, number, file, startBases);
+        FileCounts(r, number, file, startStored);
     }
-    ToLog(r, Lines("(1x,20('-'),'TOTALS FOR LOAD',20('-'),'\\n',t5,'Total records read from input file(s)',t50,'=',"
-                   "i10,'\\n',t5,'Total Points Loaded from input file(s)',t50,'=',i10,'\\n',t5,'Total Segments "
-                   "loaded from input file(s)',t50,'=',i10)",
-                   static_cast<int>(r.totalRecords), static_cast<int>(r.totalPoints),
-                   static_cast<int>(r.totalItems)));
+    const std::vector<std::string> totals =
+        Lines("(1x,20('-'),'TOTALS FOR LOAD',20('-'),'\\n',t5,'Total records read from input file(s)',t50,'=',"
+              "i10,'\\n',t5,'Total Points Loaded from input file(s)',t50,'=',i10,'\\n',t5,'Total Segments "
+              "loaded from input file(s)',t50,'=',i10)",
+              static_cast<int>(r.totalRecords), static_cast<int>(r.totalPoints), static_cast<int>(r.totalItems));
+    ToLog(r, totals);
+    ToConsole(totals);
     if (r.totalRecords == 0 && r.totalPoints == 0 && r.totalItems == 0)
         CommonEnd(r);
     Sql().Commit();

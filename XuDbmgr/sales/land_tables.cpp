@@ -124,13 +124,8 @@ bool TableStep(Run& r)
         r.creation = lease::AskCreation(r.tables);
     const std::pair<Table, Kind> based[] = {{kCui, kCulture}, {kSai, kSurvey}, {kTri, kTownship}};
     for (int t = 0; t < kTableCount; ++t) {
-        if (!r.existed[t]) {
-            Sql().ExecuteImmediate(CreateText(r, static_cast<Table>(t)));
-            if (SqlFailed() || !lease::Grant(r.creation, r.names[t]))
-                return false;
-            Msg(" Table " + r.names[t] + " created");
+        if (!r.existed[t])
             continue;
-        }
         for (const auto& [table, kind] : based) {
             if (table != t)
                 continue;
@@ -139,6 +134,19 @@ bool TableStep(Run& r)
             if (SqlFailed())
                 return false;
         }
+    }
+    return true;
+}
+
+bool MakeTables(Run& r)
+{
+    for (int t = 0; t < kTableCount; ++t) {
+        if (r.existed[t])
+            continue;
+        Sql().ExecuteImmediate(CreateText(r, static_cast<Table>(t)));
+        if (SqlFailed() || !lease::Grant(r.creation, r.names[t]))
+            return false;
+        Msg(" Table " + r.names[t] + " created");
     }
     return true;
 }

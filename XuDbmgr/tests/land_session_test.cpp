@@ -129,7 +129,10 @@ TEST_F(LandLoad, ItemsOfTheSampleFile)
     EXPECT_EQ(points, expected);
 
     // Culture: the river, the boundary without points (its number is used,
-    // no row), the road and the pipeline.
+    // no row, and said with its record), the road and the pipeline.
+    const std::size_t boundary = s.output.find(" *** The culture of area 17055 in land_halvik.dat is a boundary (class "
+                                               "10) without points: no row was stored for it ***\n *** Record = 004017055");
+    EXPECT_NE(boundary, std::string::npos) << s.output;
     EXPECT_EQ(Query("select refnum, svclass, nvl(subclass,'-'), areacode, cultname, db_lat, db_lon, db_angle, db_tht "
                     "from LAND_CUI order by refnum"),
               (Rows{{"1", "33", "-", "17055", "BAYOU TECHE", "30.15", "-92.65", "30", "250"},
@@ -147,9 +150,16 @@ TEST_F(LandLoad, ItemsOfTheSampleFile)
     EXPECT_TRUE(logged(" --------------------INPUT FILE #  1--------------------"));
     EXPECT_TRUE(logged(LogLine("Total records read from input file", "= ", static_cast<long>(file.size()))));
     EXPECT_TRUE(logged(LogLine("Total Points Loaded from input file ", "= ", 29)));
-    EXPECT_TRUE(logged(LogLine("Total Segments loaded from input file", "= ", 7)));
+    // (the items stored: the boundary without a row is none of them)
+    EXPECT_TRUE(logged(LogLine("Total Segments loaded from input file", "= ", 6)));
     EXPECT_TRUE(logged(LogLine("Total Culture Points Loaded         ", "= ", 12)));
-    EXPECT_TRUE(logged(LogLine("Total Segments loaded from input file(s)", "=", 7)));
+    EXPECT_TRUE(logged(LogLine("Total Culture Segments Loaded       ", "= ", 3)));
+    EXPECT_TRUE(logged(LogLine("Total Segments loaded from input file(s)", "=", 6)));
+    // The counts on the console too.
+    for (const std::string& line : {LogLine("Total Segments loaded from input file", "= ", 6),
+                                    LogLine("Total Culture Segments Loaded       ", "= ", 3),
+                                    LogLine("Total Segments loaded from input file(s)", "=", 6)})
+        EXPECT_TRUE(Contains(s.output, line + "\n")) << line;
     // The summary: extent and area codes of each kind.
     EXPECT_TRUE(Contains(s.output, " Survey        : Min. Lat  =    30.140000      Max. Lat  =    30.160000"));
     EXPECT_TRUE(Contains(s.output, " Culture  Areacode :  17055"));

@@ -38,7 +38,7 @@ std::string Fill(std::string text, const std::string& dataset, const std::string
     return text;
 }
 
-const SampleCase kCases[] = {
+const SampleCase kSampleCases[] = {
     {"HalvikWells", {{"halvik_wells.dat", nullptr}}, 0, {"2", "1", "<DS>", "", "", "", "", "<F>", "", "", "n"},
      "<DS>_WELL_HDR"},
     {"HalvikOnshoreWell", {{"halvik_onshore.dat", nullptr}}, 0,
@@ -178,7 +178,7 @@ std::string CaseName(const ::testing::TestParamInfo<SampleCase>& info)
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, LastLineEnd, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Samples, LastLineEnd, ::testing::ValuesIn(kSampleCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Sale, LastLineEnd, ::testing::ValuesIn(kSaleCases), CaseName);
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "xudbmgr_fixture.h"
 
 #include "ora_cursor.h"
+#include "wellsamples.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -185,6 +187,14 @@ TEST_F(WellFormats, TheWellShapefileLoadsSurfaceAndBottomRecords)
     EXPECT_TRUE(Contains(load.output, " Number of NEW Location wells         =          4"));
     EXPECT_TRUE(Contains(load.output, " Number of updated Wells              =          1"));
     EXPECT_TRUE(Contains(load.output, " --- Normal completion ---"));
+    // The record without a position is said with its number and API number,
+    // on the console and in the log, and counted.
+    const std::string unplaced =
+        " *** Record       6 of " + base + ".dbf (API number 17003009990000): no surface position: not loaded ***";
+    EXPECT_TRUE(Contains(load.output, unplaced + "\n")) << load.output;
+    const std::vector<std::string> log = FileLines(m_folder + "/wsh_halvik.log");
+    EXPECT_NE(std::find(log.begin(), log.end(), unplaced), log.end());
+    EXPECT_TRUE(Contains(load.output, " Number of records without a position =          1\n"));
     EXPECT_EQ(Query("select h.well_id, l.location_type, l.surf_lat, l.surf_long, l.bott_lat, l.bott_long, "
                     "to_char(h.dizi_date,'yyyymmdd'), h.source, op.operator from WSH_WELL_HDR h, WSH_WELL_LOC l, "
                     "WSH_OPERATORS op where l.refnum = h.refnum and op.code = h.operator_code order by h.well_id"),
@@ -200,6 +210,32 @@ TEST_F(WellFormats, TheWellShapefileLoadsSurfaceAndBottomRecords)
                     "WSH_WELL_ONSHORE where refnum = 1"),
               (Rows{{"12", "N", "5", "W", "14"}}));
     EXPECT_EQ(Count("WSH_WELL_ONSTEXAS"), 1);
+}
+
+// Dates of a well shapefile that are no dates of the calendar: the well is
+// stored without them, and each is said with its record.
+TEST_F(WellFormats, WellShapeDatesThatAreNoDatesAreSaidWithTheirRecord)
+{
+    wellsamples::ShapeRecord w;
+    w.api = "17001001250000";
+    w.operatorName = "BAYOU STATE OIL";
+    w.wellClass = "OIL";
+    w.compDate = 991340; // month 13
+    w.updated = 990230;  // 30 February
+    w.x = -92.66;
+    w.y = 30.08;
+    const std::string base = m_folder + "/baddates";
+    std::string error;
+    ASSERT_TRUE(wellsamples::WriteWellShapefile(base, {w}, error)) << error;
+    const Session s = Answers({"8", "6", "WBD", "", base, "", "", "", "", "n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    for (const char* what : {"COMPDATE 991340", "UPDT 990230"})
+        EXPECT_TRUE(Contains(s.output, " *** Record       1 of " + base + ".dbf (API number 17001001250000): " + what +
+                                           " is no date: stored without it ***\n"))
+            << what << "\n" << s.output;
+    EXPECT_EQ(Query("select well_id, nvl(to_char(dizi_date,'yyyymmdd'),'-'), nvl(to_char(revision_date,'yyyymmdd'),'-') "
+                    "from WBD_WELL_HDR"),
+              (Rows{{"17001001250000", "-", "-"}}));
 }
 
 // A dataset without an operator table of its own: no operator step, and

@@ -173,7 +173,9 @@ TEST_F(VelocitySession, LeavingByTheMenusExits)
     const Session s = Load(DataFile("velocity_mms.dat"), Tables::DropAndCreate, "", "3");
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, "    Table VELT_WVEL_DATA dropped\n    Table VELT_WVEL_CNTL dropped"));
-    EXPECT_TRUE(Contains(s.output, " *** ERROR....Loading  data ***\n[Stop]"));
+    // back at the main menu's question, without a "[Stop]" before it
+    EXPECT_TRUE(Contains(s.output, " *** ERROR....Loading  data ***\n ....................................................\n"))
+        << s.output;
     EXPECT_EQ(Count("VELT_WVEL_CNTL"), 0);
     EXPECT_EQ(Count("VELT_WVEL_DATA"), 0);
     // EXIT of the duplicate menu: nothing loaded, no error line.
@@ -189,7 +191,9 @@ TEST_F(VelocitySession, LeavingByTheMenusExits)
         a.push_back(x);
     const Session c = Run(a);
     EXPECT_EQ(c.exitCode, 0);
-    EXPECT_TRUE(Contains(c.output, "Continue ?  [ Yes ] [Stop]")) << c.output;
+    EXPECT_TRUE(Contains(c.output, "Continue ?  [ Yes ]  ....................................................\n"))
+        << c.output;
+    EXPECT_EQ(Occurrences(c.output, "[Stop]"), 1) << c.output;
     EXPECT_FALSE(Contains(c.output, " 1. Load MMS Velocity Data  "));
 }
 

@@ -27,6 +27,6 @@ extern "C" void load_wvels(void)
             break;
         }
     }
+    // No "[Stop]": the program goes on at the main menu.
     xforc::CloseAll();
-    Msg("[Stop]");
 }

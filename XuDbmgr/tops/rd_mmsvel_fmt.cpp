@@ -48,6 +48,7 @@ private:
     bool Units();
     bool Tables();
     bool Create(bool announce);
+    bool MakeTables();
     bool CountLine();
     bool InputFile();
     bool DuplicateOption();
@@ -65,6 +66,7 @@ private:
     std::string m_loadDate;
     std::string m_tablespace;
     bool m_append = false;
+    bool m_make = false; // the tables to be made once the input file is open
     int m_option = 1;
     int m_travel = 1;
     int m_lastRefnum = 0;
@@ -145,10 +147,21 @@ bool Loader::Units()
     return true;
 }
 
+// The question now; the tables once the input file has opened (MakeTables),
+// so that a run that ends before leaves no empty tables behind.
 bool Loader::Create(bool announce)
 {
     if (announce && AskWord(" Would you like to create databases at this time ? ", 1) == 0)
         return false;
+    m_make = true;
+    return true;
+}
+
+bool Loader::MakeTables()
+{
+    if (!m_make)
+        return true;
+    m_make = false;
     const int flags[6] = {0, 0, 0, 0, 0, 1};
     char tbsp[31];
     std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
@@ -485,7 +498,7 @@ void Loader::Run()
         SetLoadFailed();
         return;
     }
-    if (!Units() || !Tables() || !InputFile())
+    if (!Units() || !Tables() || !InputFile() || !MakeTables())
         return;
     if (m_append && !DuplicateOption())
         return;

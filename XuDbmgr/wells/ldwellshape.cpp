@@ -44,6 +44,7 @@ struct Pass
     int startUnits[2] = {};
     int logUnit = 0, fileUnit = 0;
     int added = 0, updated = 0;
+    int unplaced = 0;         // records without a surface position
     bool failed = false;
     std::string lastCommitted;
     // The dataset's tables: their owner, and the access of those the pass
@@ -388,14 +389,30 @@ const char* const kTooManyPoints =
     "less than 500,000','\\n',' ***  Segments.','\\n','\\n','      Report error number ---> ',i4,'\\n','      Total "
     "number of input file : ',i2,'\\n','      Last file loaded: ',i2,3x,a)";
 
+// What a record holds that is not stored as read, said on the console and
+// in the log with the record: its number in the .dbf and its API number.
+void SayRecord(Pass& p, int record, const std::string& what)
+{
+    const std::string line = detail::Formatted("(' *** Record ',i7,' of ',a,' (API number ',a,'): ',a,' ***')",
+                                               record + 1, p.file + ".dbf", g_working.api, what);
+    Msg(line);
+    xforc::Write(p.logUnit, "(a)", line);
+}
+
 // Step 13: the records; End::Return when a shape cannot be read.
 End Records(Pass& p, DBFHandle dbf, SHPHandle shp, int logStatus)
 {
     const int records = DBFGetRecordCount(dbf);
     for (int i = 0; i < records; ++i) {
         wellshape::ReadRecord(dbf, i, g_working);
-        if (g_working.surfLon == 0 || g_working.surfLat == 0)
+        // Said rather than passed over unseen.
+        if (g_working.surfLon == 0 || g_working.surfLat == 0) {
+            SayRecord(p, i, "no surface position: not loaded");
+            ++p.unplaced;
             continue;
+        }
+        for (const std::string& value : g_working.unread)
+            SayRecord(p, i, value + ": stored without it");
         int entities = 0, type = 0;
         SHPGetInfo(shp, &entities, &type, nullptr, nullptr);
         SHPObject* shape = i < entities ? SHPReadObject(shp, i) : nullptr;
@@ -519,6 +536,8 @@ End Finish(Pass& p)
 {
     Msg(detail::Formatted("(' Number of NEW Location wells         = ',i10,a)", p.added, xforc::kNul));
     Msg(detail::Formatted("(' Number of updated Wells              = ',i10,a)", p.updated, xforc::kNul));
+    if (p.unplaced > 0)
+        Msg(detail::Formatted("(' Number of records without a position = ',i10,a)", p.unplaced, xforc::kNul));
     if (!p.failed)
         IndexSet(p);
     if (p.failed)

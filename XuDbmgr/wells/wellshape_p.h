@@ -8,6 +8,7 @@
 #include <shapefil.h>
 
 #include <string>
+#include <vector>
 
 namespace xudbmgr::wellshape {
 
@@ -31,6 +32,9 @@ struct Working
     int revision = 0;
     int bottomFlag = 0;       // 0 surface record, 1 bottom-hole record
     double surfLon = 0, surfLat = 0, bottLon = 0, bottLat = 0;
+    // The record's values that could not be stored as read ("COMPDATE
+    // 991340 is no date"); emptied for every record.
+    std::vector<std::string> unread;
 };
 
 // Handles every field of record `record` in the order the table declares

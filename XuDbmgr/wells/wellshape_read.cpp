@@ -30,15 +30,18 @@ int LeadingNumber(const std::string& text)
 
 // A date written as YYMMDD: the years 00 to 09 are this century's.  No
 // date (0), or one that is no calendar date, stays 0: it could not be
-// stored.
-int FullDate(int value)
+// stored (noted in the record's `unread` with the field's name).
+int FullDate(std::string_view name, int value, Working& w)
 {
-    if (value <= 0)
+    if (value == 0)
         return 0;
     const int date = value < 100000 ? value + 20000000 : value + 19000000;
     int year = date / 10000, month = date / 100 % 100, day = date % 100, status = 0;
     validdate(&month, &day, &year, &status);
-    return status == 0 && month != 0 ? date : 0;
+    if (value > 0 && status == 0 && month != 0)
+        return date;
+    w.unread.push_back(std::string(name) + " " + std::to_string(value) + " is no date");
+    return 0;
 }
 
 void NewWell(Working& w)
@@ -104,9 +107,9 @@ void IntegerField(std::string_view name, int value, Working& w)
     } else if (name == "TOTDEPTH") {
         w.mdepth = value;
     } else if (name == "COMPDATE") {
-        w.completion = FullDate(value);
+        w.completion = FullDate(name, value, w);
     } else if (name == "UPDT") {
-        w.revision = FullDate(value);
+        w.revision = FullDate(name, value, w);
     }
 }
 
@@ -127,6 +130,7 @@ void DoubleField(std::string_view name, double value, Working& w)
 
 void ReadRecord(DBFHandle dbf, int record, Working& w)
 {
+    w.unread.clear();
     const int fields = DBFGetFieldCount(dbf);
     for (int f = 0; f < fields; ++f) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
