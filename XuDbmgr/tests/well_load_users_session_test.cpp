@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 
 namespace xutest {
@@ -339,6 +340,41 @@ TEST_F(WellLoadUsers, ARerunMakesTheMissingTablesAndLeavesTheGrantsOfThoseThere)
     EXPECT_EQ(rights(reader, "HD_WDIR_SURV"), "ffff");
     EXPECT_EQ(rights(reader, "HD_WDIR_COMM"), "tttt");
     EXPECT_EQ(rights("GOMDATA", "HD_WDIR_HDR"), "tttt");
+}
+
+// The users of the service read at the access mode, before any table is
+// made: when they cannot be read (the dictionary refused meanwhile), the
+// load stops there and says why; no name is taken on trust, and no table
+// is made.
+TEST_F(WellLoadUsers, UsersThatCannotBeReadStopTheLoadBeforeItsFirstTable)
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    Admin("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"");
+    const auto write = [](int fd, const std::vector<std::string>& lines) {
+        for (const std::string& l : lines)
+            ASSERT_EQ(::write(fd, (l + "\n").data(), l.size() + 1), static_cast<ssize_t>(l.size() + 1));
+    };
+    for (const char* mode : {"1", "3 GOMDATA"}) {
+        const std::string ds = std::string("UR") + mode[0];
+        int answers = -1;
+        const int pid = StartPiped(answers);
+        ASSERT_GT(pid, 0);
+        write(answers, As(m_user, "loader", {"2", "1", ds, ""}));
+        ASSERT_TRUE(WaitForOutput(pid, "  Enter your access mode : [ 1 ] ", 60)) << mode;
+        Admin("REVOKE SELECT ON kvora.users FROM PUBLIC");
+        write(answers, {mode, "", "", DataFile("halvik_wells.dat"), "", "", "n"});
+        ::close(answers);
+        const Session s = Finish(pid);
+        Admin("GRANT SELECT ON kvora.users TO PUBLIC");
+        EXPECT_EQ(s.exitCode, 1) << s.output;
+        EXPECT_TRUE(Contains(s.output, "  Enter your access mode : [ 1 ] \a *** The users of this service could not "
+                                       "be read (ORA-01031: insufficient privileges"))
+            << s.output;
+        EXPECT_TRUE(Contains(s.output, "): the access mode cannot be granted, and no table was made ***\n[Stop]\n"))
+            << s.output;
+        EXPECT_FALSE(Contains(s.output, "TABLESPACE")) << s.output;
+        EXPECT_EQ(Objects(ds), "0") << mode;
+    }
 }
 
 // A service whose users do not include the owner of the well tables.
