@@ -78,6 +78,10 @@ struct LoaderCase
     // Tables of the product schema the load writes besides the dataset's,
     // which the site grants to the users who load (the README's steps).
     std::vector<std::string> productTables = {};
+    // Tables of no dataset that the first load makes in the product schema
+    // (granted as the tables of the product schema it writes are): no role
+    // outside the service gets any right on them.
+    std::vector<std::string> madeBesides = {};
 };
 
 std::function<std::vector<std::string>(const std::string&)> Suffixes(std::vector<std::string> suffixes)
@@ -218,6 +222,7 @@ const std::vector<LoaderCase>& Cases()
         // has those of the fixed script; the load makes the others, granted
         // as its own)
         scout.productTables = {"TEMP_CASING", "TEMP_COMPLETION"};
+        scout.madeBesides = {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO"};
         c.push_back(scout);
         c.push_back({"ld_pilease", xucommon::TableSchema::User, true, {},
                      Suffixes({"_LEH", "_LEL", "_LEO", "_LEL2", "_LBD", "_LBI", "_LBV"}), Counted("_LEH"), 6,
@@ -664,6 +669,13 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     a.first = true;
     Session s = Run(As("", a));
     ExpectLoaded(s, Owner(""), "XA", Granted("", ""));
+    for (const std::string& t : c.madeBesides) {
+        EXPECT_EQ(Admin().Value("SELECT count(*) FROM pg_tables WHERE schemaname = 'TAMBRIN' AND tablename = '" + t +
+                                "'"),
+                  "1")
+            << t;
+        EXPECT_EQ(Rights(m_outside, "TAMBRIN", t), "ffff") << t;
+    }
 
     // the owner takes a user's rights on one table away and loads the
     // dataset again: the revoke stands
