@@ -78,16 +78,29 @@ std::string PrivilegeList(const Rights& r)
     return list;
 }
 
-// The users a table is granted to, with their rights; PUBLIC is left out
-// (the loaders grant to the users of the service, never to every role of
-// the server).
-std::map<std::string, Rights> GrantsOf(Catalog& c, const std::string& owner, const std::string& name)
+constexpr Rights kAllRights = {true, true, true, true};
+
+// What each of `users` may do on a table: everything on a table of its
+// own, else what it is granted and what PUBLIC is (on a server the
+// service's users alone reach its database, so PUBLIC is every user of the
+// service there).
+std::map<std::string, Rights> RightsOfUsers(Catalog& c, const std::string& owner, const std::string& name,
+                                            const std::vector<std::string>& users)
 {
-    std::map<std::string, Rights> grants;
+    Rights everyone{};
+    std::map<std::string, Rights> granted;
     for (const Catalog::Grantee& g : c.TableGrants(owner, name))
-        if (g.user != "PUBLIC")
-            grants[g.user] = RightsOf(g);
-    return grants;
+        (g.user == "PUBLIC" ? everyone : granted[g.user]) = RightsOf(g);
+    const std::string maker = c.Access(owner, name).owner;
+    std::map<std::string, Rights> rights;
+    for (const std::string& u : users) {
+        Rights r = u == maker ? kAllRights : everyone;
+        if (const auto it = granted.find(u); it != granted.end())
+            for (std::size_t i = 0; i < r.size(); ++i)
+                r[i] = r[i] || it->second[i];
+        rights[u] = r;
+    }
+    return rights;
 }
 
 } // namespace
@@ -108,7 +121,7 @@ std::string ProductDatasetOwner(const std::string& user, const std::vector<std::
 bool DatasetTables::Open(Plan plan)
 {
     m_plan = std::move(plan);
-    m_datasetExists = false;
+    m_existing.clear();
     const std::string& user = m_plan.user;
     kvora::Session* s = Server();
     if (m_plan.schema == TableSchema::User)
@@ -139,7 +152,7 @@ bool DatasetTables::Open(Plan plan)
                     toMake.push_back(name);
                     continue;
                 }
-                m_datasetExists = true;
+                m_existing.push_back(name);
                 if (!Lacking(a, m_plan.readOnly).empty())
                     refused.emplace_back(name, a);
             }
@@ -246,41 +259,50 @@ bool DatasetTables::MayIndex(const std::string& name) const
     }
 }
 
-// What the load's tables are granted: the access mode answered; else, in
-// a dataset that has tables, the users and rights its tables have; else
-// mode 1, as a builder that asks nothing grants.
-std::vector<DatasetTables::Grant> DatasetTables::GrantsOfNewTables()
+// What a table the load makes is granted: the access mode answered; else,
+// in a dataset that had tables when the load opened it (a load that makes
+// the tables a dataset made in part lacks), the rights that each user of
+// the service has on every one of them; else mode 1, as a builder that
+// asks nothing grants.
+DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
 {
     kvora::Session* s = Server();
     if (!s)
         return {};
     Catalog& c = s->catalog();
-    if (!access.asked && m_datasetExists) {
-        std::map<std::string, Rights> all;
-        for (const std::string& name : m_plan.tables)
-            for (const auto& [user, rights] : GrantsOf(c, m_owner, name))
-                for (std::size_t i = 0; i < 4; ++i)
-                    all[user][i] = all[user][i] || rights[i];
+    const auto otherUsers = [&] {
+        std::vector<std::string> others;
+        for (const std::string& u : c.ServiceUsers())
+            if (u != User())
+                others.push_back(u);
+        return others;
+    };
+    NewGrants out;
+    if (!access.asked && !m_existing.empty()) {
+        out.asTheOthers = true;
+        const std::vector<std::string> others = otherUsers();
+        std::map<std::string, Rights> shared;
+        for (const std::string& u : others)
+            shared[u] = kAllRights;
+        for (const std::string& name : m_existing)
+            for (const auto& [user, rights] : RightsOfUsers(c, m_owner, name, others))
+                for (std::size_t i = 0; i < rights.size(); ++i)
+                    shared[user][i] = shared[user][i] && rights[i];
         std::map<std::string, std::vector<std::string>> byPrivileges;
-        for (const auto& [user, rights] : all)
+        for (const auto& [user, rights] : shared)
             if (!PrivilegeList(rights).empty())
                 byPrivileges[PrivilegeList(rights)].push_back(user);
-        std::vector<Grant> grants;
         for (auto& [privileges, users] : byPrivileges)
-            grants.push_back({privileges, users});
-        return grants;
+            out.grants.push_back({privileges, users});
+        return out;
     }
     const char* privileges = access.mode == 1 ? "SELECT,DELETE,UPDATE,INSERT" : access.mode == 3 ? "SELECT" : nullptr;
     if (!privileges)
-        return {};
-    std::vector<std::string> users = access.users;
-    if (users.empty())
-        for (const std::string& u : c.ServiceUsers())
-            if (u != User())
-                users.push_back(u);
-    if (users.empty())
-        return {};
-    return {{privileges, users}};
+        return out;
+    const std::vector<std::string> users = access.users.empty() ? otherUsers() : access.users;
+    if (!users.empty())
+        out.grants.push_back({privileges, users});
+    return out;
 }
 
 // A grant; a failure is said with the table and the users, and its error
@@ -301,71 +323,24 @@ int DatasetTables::RunGrant(const std::string& table, const Grant& g)
 int DatasetTables::GrantMade(const std::string& qualified)
 {
     try {
-        for (const Grant& g : GrantsOfNewTables())
+        const NewGrants made = GrantsOfNewTables();
+        for (const Grant& g : made.grants)
             if (const int rc = RunGrant(qualified, g); rc != 0)
                 return rc;
+        // A table that follows the dataset's others says so: no access mode
+        // was asked.
+        if (made.asTheOthers && Server()->IsServer()) {
+            for (const Grant& g : made.grants)
+                Line(" Table " + qualified + " granted " + Lower(g.privileges) + " to " + List(g.users, " and ") +
+                     ", as the other tables of " + m_plan.dataset + " are");
+            if (made.grants.empty())
+                Line(" Table " + qualified + " granted to no other user: the other tables of " + m_plan.dataset +
+                     " share no grant");
+        }
     } catch (const kvora::OraException& e) {
         Line(" *** " + e.error().text);
         Line(" *** " + qualified + " is not granted as the access mode says: the users of the service could not be "
                                     "read ***");
-        return e.error().code ? -e.error().code : -1;
-    }
-    // The dataset's tables carry the same grants: those made before this
-    // one take what it was granted, it takes theirs.
-    return CompleteGrants();
-}
-
-int DatasetTables::CompleteGrants()
-{
-    kvora::Session* s = Server();
-    if (!s || !s->IsServer())
-        return 0;
-    try {
-        Catalog& c = s->catalog();
-        std::vector<std::pair<std::string, std::map<std::string, Rights>>> tables;
-        std::map<std::string, Rights> all;
-        for (const std::string& name : m_plan.tables) {
-            if (!c.Access(m_owner, name).exists)
-                continue;
-            tables.emplace_back(name, GrantsOf(c, m_owner, name));
-            for (const auto& [user, rights] : tables.back().second)
-                for (std::size_t i = 0; i < 4; ++i)
-                    all[user][i] = all[user][i] || rights[i];
-        }
-        for (const auto& [name, has] : tables) {
-            std::vector<Grant> lacking;
-            for (const auto& [user, rights] : all) {
-                Rights missing{};
-                const auto it = has.find(user);
-                for (std::size_t i = 0; i < 4; ++i)
-                    missing[i] = rights[i] && !(it != has.end() && it->second[i]);
-                if (!PrivilegeList(missing).empty())
-                    lacking.push_back({PrivilegeList(missing), {user}});
-            }
-            if (lacking.empty())
-                continue;
-            const std::string table = Qualified(name);
-            const Catalog::TableAccess a = c.Access(m_owner, name);
-            if (!a.alter) {
-                for (const Grant& g : lacking)
-                    Line(" *** " + table + " lacks what the other tables of " + m_plan.dataset + " give " +
-                         g.users.front() + ": GRANT " + g.privileges + " ON " + table + " TO " + g.users.front() +
-                         ", which " + a.owner + " gives ***");
-                continue;
-            }
-            for (const Grant& g : lacking) {
-                if (const int rc = RunGrant(table, g); rc != 0) {
-                    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
-                    OracleErrorReport(ctx, "grants", true);
-                    ctx.Rollback();
-                    return rc;
-                }
-                Line(" Table " + table + " granted " + Lower(g.privileges) + " to " + g.users.front() +
-                     ", as the other tables of " + m_plan.dataset + " are");
-            }
-        }
-    } catch (const kvora::OraException& e) {
-        Line(" *** The grants of the tables of " + m_plan.dataset + " could not be read: " + e.error().text + " ***");
         return e.error().code ? -e.error().code : -1;
     }
     return 0;

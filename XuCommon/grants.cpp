@@ -9,6 +9,7 @@
 #include "ora_catalog.h"
 #include "ora_ident.h"
 #include "ora_session.h"
+#include "xforc.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,8 +20,6 @@
 using namespace xucommon::detail;
 
 namespace {
-
-constexpr int kMaxGrantees = 20;
 
 enum AccessMode { kNone = 0, kPublic = 1, kPrivate = 2, kReadOnly = 3 };
 
@@ -49,8 +48,11 @@ int ModeOf(const std::string& word)
     return end != word.c_str() && *end == '\0' && value >= -99999 && value <= 99999 ? static_cast<int>(value) : 0;
 }
 
-// The users of the service, to check the names of an answer against;
-// none known without a connection.
+// The users of the service, to check the names of an answer against and
+// to grant mode 1 or 3 to, read before any table is made: when they cannot
+// be read the load stops here, saying why (a name could be granted to no
+// role, or to one outside the service).  Without a connection none: the
+// first statement reports it.
 std::vector<std::string> ServiceUsers()
 {
     kvora::Session* s = kvora::esql::DefaultContext().session();
@@ -58,18 +60,26 @@ std::vector<std::string> ServiceUsers()
         return {};
     try {
         return s->catalog().ServiceUsers();
-    } catch (const kvora::OraException&) {
-        return {};
+    } catch (const kvora::OraException& e) {
+        Line(" *** The users of this service could not be read (" + e.error().text +
+             "): the access mode cannot be granted, and no table was made ***", 1);
+        xforc::CloseAll();
+        Line("[Stop]");
+        throw xforc::StopRequest(1);
     }
 }
 
-// The answer's users, each once; false (said) for a name that is none,
-// or no user of the service (a grant to it would fail with the tables
-// made in part).
+// The answer's users, each once; false (said) for a name that is none, or
+// no user of the service (a grant to it would fail with the tables made in
+// part, or reach a role outside the service).
 bool Grantees(const std::vector<std::string>& words, std::vector<std::string>& users)
 {
     users.clear();
-    const std::vector<std::string> known = words.size() > 1 ? ServiceUsers() : std::vector<std::string>();
+    const bool connected = kvora::esql::DefaultContext().session() != nullptr;
+    const int mode = words.empty() ? kNone : ModeOf(words.front());
+    // Modes 1 and 3 grant to the users, named or all of them.
+    const std::vector<std::string> known =
+        words.size() > 1 || mode == kPublic || mode == kReadOnly ? ServiceUsers() : std::vector<std::string>();
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string name = Upper(words[i]);
         if (!kvora::IsPlainIdentifier(name)) {
@@ -78,14 +88,13 @@ bool Grantees(const std::vector<std::string>& words, std::vector<std::string>& u
             Line(" *** Not a valid user name: " + words[i] + " (use a letter, then letters, digits or _) ***", 1);
             return false;
         }
-        if (!known.empty() && std::find(known.begin(), known.end(), name) == known.end()) {
+        if (connected && std::find(known.begin(), known.end(), name) == known.end()) {
             // Typed, asked again; from an answer file the loader stops.
             xucommon::RefuseAnswer("no user of this service");
             Line(" *** " + name + " is no user of this service: name the users it has ***", 1);
             return false;
         }
-        if (std::find(users.begin(), users.end(), name) == users.end() &&
-            static_cast<int>(users.size()) < kMaxGrantees)
+        if (std::find(users.begin(), users.end(), name) == users.end())
             users.push_back(name);
     }
     return true;
@@ -136,13 +145,10 @@ void AskTableAccess(NewTableAccess& access, AccessDialogue layout)
     const char* prompt =
         layout == AccessDialogue::Leases ? " Enter your access mode : [ 1 ] " : "  Enter your access mode : [ 1 ] ";
     for (;;) {
-        char answer[128];
-        const int width = static_cast<int>(sizeof answer);
-        const int useDefault = 1;
-        int typed = 0;
-        getkvst(prompt, nullptr, answer, &width, "1", nullptr, &useDefault, &typed);
-        const std::vector<std::string> words =
-            typed == 0 ? std::vector<std::string>{"1"} : Words(std::string(answer, static_cast<std::size_t>(typed)));
+        // The whole line: every name on it is granted or refused.
+        Write(prompt);
+        const std::string answer = ReadLine();
+        const std::vector<std::string> words = answer.empty() ? std::vector<std::string>{"1"} : Words(answer);
         // Text that is not a number counts as 0, which grants nothing.
         access.mode = words.empty() ? kNone : ModeOf(words.front());
         if (Grantees(words, access.users))

@@ -1,12 +1,14 @@
 // The user's default tablespace and the console dialogue that picks the
 // tablespaces of new tables and indexes (get_tbsp).  Every answer is a
 // plain identifier before it is handed back, because the callers paste it
-// into their CREATE statements.
+// into their CREATE statements; on a server, one it lacks is said.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
 #include "kvesql.h"
+#include "ora_catalog.h"
 #include "ora_ident.h"
+#include "ora_session.h"
 
 #include <string>
 
@@ -65,6 +67,26 @@ std::string IndexDefault(const std::string& from, const std::string& fallback)
     return fallback;
 }
 
+// On a server, what becomes of the tables (or indexes) of a tablespace
+// the server lacks or the user may not create in: said with the name, as
+// they go to the database's default tablespace.  A folder has none.
+void SayWhereOnTheServer(const char* what, const std::string& name)
+{
+    kvora::Session* s = kvora::esql::DefaultContext().session();
+    if (!s || !s->IsServer())
+        return;
+    try {
+        const kvora::Catalog::Tablespace t = s->catalog().FindTablespace(name);
+        const std::string where = ": the new " + Lower(what) + " go to the database's default tablespace ***";
+        if (!t.exists)
+            Line(" *** The server has no TABLESPACE " + name + where);
+        else if (!t.usable)
+            Line(" *** " + Upper(s->User()) + " may not create in the TABLESPACE " + t.name + " of the server" + where);
+    } catch (const kvora::OraException& e) {
+        Line(" *** The TABLESPACE " + name + " could not be looked up on the server (" + e.error().text + ") ***");
+    }
+}
+
 // Asks one tablespace name until the answer is a plain identifier.
 std::string AskTablespace(const char* what, const std::string& defaultName)
 {
@@ -79,8 +101,10 @@ std::string AskTablespace(const char* what, const std::string& defaultName)
         int typed = 0;
         getkvst(prompt.c_str(), nullptr, answer, &width, defaultName.c_str(), nullptr, &useDefault, &typed);
         const std::string name = Upper(TrimRight(CText(answer)));
-        if (kvora::IsPlainIdentifier(name))
+        if (kvora::IsPlainIdentifier(name)) {
+            SayWhereOnTheServer(what, name);
             return name;
+        }
         xucommon::RefuseAnswer("not a TABLESPACE name");
         Line(" *** Not a valid TABLESPACE name: use a letter, then letters, digits or _ ***", 1);
     }

@@ -465,21 +465,17 @@ public:
     bool MayIndex(const std::string& name) const;
 
     // The access of the tables this load makes: the answer when the load
-    // asked it; else what the existing tables of the dataset are granted,
-    // or mode 1 for a new dataset.
+    // asked it; else the rights every user of the service has on each of
+    // the tables the dataset had when it was opened, or mode 1 for a new
+    // dataset.
     NewTableAccess access;
 
-    // The grants of a table the load made (OWNER.NAME), executed, then
-    // those of the dataset's other tables completed (CompleteGrants); 0, or
-    // the Oracle code of the grant that failed, after a line that names the
-    // table and what it was not granted (the error is left for the
-    // caller's report).
+    // The grants of a table the load made (OWNER.NAME), executed (a table
+    // that was there before the load keeps its grants: no load changes
+    // them); 0, or the Oracle code of the grant that failed, after a line
+    // that names the table and what it was not granted (the error is left
+    // for the caller's report).
     int GrantMade(const std::string& qualified);
-    // The grants that the dataset's tables give other users and some of
-    // them lack (a load stopped between its tables, a grant that failed),
-    // given where the user made the table, else said with who gives them;
-    // 0, or the Oracle code of a grant that failed (reported).
-    int CompleteGrants();
 
 private:
     struct Grant
@@ -487,12 +483,17 @@ private:
         std::string privileges; // "SELECT,DELETE,UPDATE,INSERT"
         std::vector<std::string> users;
     };
-    std::vector<Grant> GrantsOfNewTables();
+    struct NewGrants
+    {
+        std::vector<Grant> grants;
+        bool asTheOthers = false; // the rights of the dataset's other tables, no mode asked
+    };
+    NewGrants GrantsOfNewTables();
     int RunGrant(const std::string& table, const Grant& g);
 
     Plan m_plan;
     std::string m_owner;
-    bool m_datasetExists = false;
+    std::vector<std::string> m_existing; // the plan's tables there when it was opened
 };
 
 // The dataset well tables of the families whose flag is 1 (well,

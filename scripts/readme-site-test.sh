@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Runs the commands of the README's section "A shared database on a
 # PostgreSQL server" (its ```sh blocks) as written, one after the other, on
-# the test server that $TAMBRIN_PG_HOST and $TAMBRIN_PG_PORT name, as its
-# administrator ($PGUSER, $PGPASSWORD).  A temporary folder stands for the
+# the test server that $TAMBRIN_PG_HOST and $TAMBRIN_PG_PORT name, as the
+# site administrator the section names: a role that may create databases
+# and roles and is no superuser, which the server's own administrator
+# ($PGUSER, $PGPASSWORD) makes for the run.  A temporary folder stands for the
 # checkout (its build/bin is the build's) and for /srv; the example names
 # are put in: db.example.com and db2.example.com the server, 5432 its port,
 # and databases of this run only.  After each command the state it leaves
-# is checked, and the users load wells as the section says they may.
+# is checked (by the server's administrator), and the users load wells as
+# the section says they may; no role outside the service may connect to
+# its database.
 # Exit status 77 (skipped) without a server.
 #
 #   scripts/readme-site-test.sh <source folder> <build folder>
@@ -21,15 +25,21 @@ host=$TAMBRIN_PG_HOST
 port=${TAMBRIN_PG_PORT:-5432}
 tag="readme_$$_$RANDOM"
 work=$(mktemp -d /tmp/readme-site-XXXXXX)
-admin() { psql -X -q -t -A -h "$host" -p "$port" "$@"; }
+super_user=${PGUSER:-} super_password=${PGPASSWORD:-}
+admin() { PGUSER=$super_user PGPASSWORD=$super_password psql -X -q -t -A -h "$host" -p "$port" "$@"; }
+site_admin="readme_admin_$$_$RANDOM"
+site_password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
 cleanup() {
   for d in "${tag}_office" "${tag}_loads"; do
     admin -d postgres -c "DROP DATABASE IF EXISTS \"$d\" WITH (FORCE)" >/dev/null 2>&1 || true
   done
+  admin -d postgres -c "DROP ROLE IF EXISTS \"$site_admin\"" >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
+admin -d postgres -c "CREATE ROLE \"$site_admin\" LOGIN CREATEDB CREATEROLE PASSWORD '$site_password'" >/dev/null ||
+  fail "the site administrator could not be made"
 
 mkdir -p "$work/checkout/build" "$work/home"
 ln -s "$build/bin" "$work/checkout/build/bin"
@@ -77,7 +87,7 @@ for command in "${commands[@]}"; do
     *"create-user LOADS TAMBRIN"*) printf '%s\n' tambrin >"$work/password"; input="$work/password" ;;
   esac
   echo "== $step: $command"
-  (cd "$work/checkout" && bash -c "$run" <"$input" >"$work/step.out" 2>&1) ||
+  (cd "$work/checkout" && PGUSER=$site_admin PGPASSWORD=$site_password bash -c "$run" <"$input" >"$work/step.out" 2>&1) ||
     fail "step $step exited with $?: $(cat "$work/step.out")"
   cat "$work/step.out"
   case "$command" in
@@ -86,6 +96,9 @@ for command in "${commands[@]}"; do
         fail "Tnsnames.ora names no OFFICE database"
       [ "$(admin -d "${tag}_office" -c 'SELECT count(*) > 0 FROM "TAMBRIN"."GULF_MEXICO_LBI"')" = t ] ||
         fail "the service holds no map data"
+      [ "$(admin -d postgres -c "SELECT count(*) FROM pg_database d, aclexplode(COALESCE(d.datacl,
+          acldefault('d', d.datdba))) a WHERE d.datname = '${tag}_office' AND a.grantee = 0")" = 0 ] ||
+        fail "every role of the server may connect to the service's database"
       ;;
     *"create-user OFFICE ALICE"*)
       [ "$(admin -d "${tag}_office" -c "SELECT count(*) FROM kvora.users WHERE username = 'ALICE'")" = 1 ] ||

@@ -93,4 +93,22 @@ bool UseOwnFolders(int argc, char** argv)
     return true;
 }
 
+ScopedEnvironment::~ScopedEnvironment()
+{
+    // the first value of each name is its value before the scope
+    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+        if (it->second)
+            ::setenv(it->first.c_str(), it->second->c_str(), 1);
+        else
+            ::unsetenv(it->first.c_str());
+    }
+}
+
+void ScopedEnvironment::Set(const std::string& name, const std::string& value)
+{
+    const char* was = std::getenv(name.c_str());
+    m_saved.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+    ::setenv(name.c_str(), value.c_str(), 1);
+}
+
 } // namespace tambrintest

@@ -5,6 +5,11 @@
 // programs' run, by hand).
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tambrintest {
 
 // Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME,
@@ -15,5 +20,20 @@ namespace tambrintest {
 // its parent's folders and works in its work folder.  False, with the
 // reason on standard error, when the folder cannot be made.
 bool UseOwnFolders(int argc, char** argv);
+
+// Environment variables set for a scope (libpq's PGUSER, say): each is
+// what it was before, or unset, again when the scope ends.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment();
+    void Set(const std::string& name, const std::string& value);
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
 
 } // namespace tambrintest

@@ -91,10 +91,16 @@ struct Outcome
 bool RunScript(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
                Outcome& outcome, std::string& error);
 
+// Whether the script's grants on the objects created are run, or left to a
+// caller that grants them as its user asked.
+enum class Grants { OfTheScript, None };
+
 // Only the named tables of a script (names without owner, as the expanded
-// script names them) and the grants on them, as RunScript runs them.
+// script names them) and, unless `grants` is None, the grants on them, as
+// RunScript runs them.
 bool CreateTables(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
-                  const std::vector<std::string>& tables, Outcome& outcome, std::string& error);
+                  const std::vector<std::string>& tables, Outcome& outcome, std::string& error,
+                  Grants grants = Grants::OfTheScript);
 
 // The fixed tables of the product schema `owner`.
 bool CreateOwnerTables(kvora::esql::Context& ctx, std::string_view owner, Outcome& outcome, std::string& error);

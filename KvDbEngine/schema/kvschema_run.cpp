@@ -73,7 +73,7 @@ bool Execute(kvora::esql::Context& ctx, const std::string& text, std::string& er
 // Runs the statements that `wanted` takes (every one without it).
 bool RunStatements(kvora::esql::Context& ctx, const Script& script, std::string_view owner,
                    std::string_view dataset, const std::set<std::string>* wanted, Outcome& outcome,
-                   std::string& error)
+                   std::string& error, Grants grants = Grants::OfTheScript)
 {
     std::vector<Statement> statements;
     if (!ExpandScript(script, owner, dataset, statements, error))
@@ -100,7 +100,7 @@ bool RunStatements(kvora::esql::Context& ctx, const Script& script, std::string_
             outcome.created.push_back(qualified);
             createdNow.insert(qualified);
         } else if (s.kind == StatementKind::Grant) {
-            if (createdNow.count(qualified) != 0 && !Execute(ctx, s.text, error))
+            if (grants == Grants::OfTheScript && createdNow.count(qualified) != 0 && !Execute(ctx, s.text, error))
                 return false;
         } else if (!Execute(ctx, s.text, error)) {
             return false;
@@ -118,12 +118,12 @@ bool RunScript(kvora::esql::Context& ctx, const Script& script, std::string_view
 }
 
 bool CreateTables(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
-                  const std::vector<std::string>& tables, Outcome& outcome, std::string& error)
+                  const std::vector<std::string>& tables, Outcome& outcome, std::string& error, Grants grants)
 {
     std::set<std::string> wanted;
     for (const std::string& t : tables)
         wanted.insert(kvora::ToUpperAscii(t));
-    return RunStatements(ctx, script, owner, dataset, &wanted, outcome, error);
+    return RunStatements(ctx, script, owner, dataset, &wanted, outcome, error, grants);
 }
 
 bool CreateOwnerTables(kvora::esql::Context& ctx, std::string_view owner, Outcome& outcome, std::string& error)

@@ -274,6 +274,11 @@ TEST_F(OperatorTable, EachAnswerGrantsWhatItsModeSays)
         bool grants;
         std::string says; // "" for nothing
     };
+    // a line longer than the answers of the text questions: every name on it counts
+    std::string longLine = "1";
+    for (int i = 0; i < 30; ++i)
+        longLine += " scott";
+    longLine += " tambrin\n";
     const Case cases[] = {
         {"\n", 1, {}, true, ""},
         {"1\n", 1, {}, true, ""},
@@ -283,6 +288,10 @@ TEST_F(OperatorTable, EachAnswerGrantsWhatItsModeSays)
         {"1 scott bad-name;\n1 scott scott\n", 1, {"SCOTT"}, true,
          "\a *** Not a valid user name: bad-name; (use a letter, then letters, digits or _) ***\n"},
         {"1 adams\n1 tambrin\n", 1, {"TAMBRIN"}, true, "\a *** ADAMS is no user of this service: name the users it has ***\n"},
+        // every role of the server is no user of the service
+        {"1 public\n1 tambrin\n", 1, {"TAMBRIN"}, true,
+         "\a *** PUBLIC is no user of this service: name the users it has ***\n"},
+        {longLine.c_str(), 1, {"SCOTT", "TAMBRIN"}, true, ""},
         {"2 scott\n", 2, {"SCOTT"}, false, privateMode},
         {"7 scott\n", 7, {"SCOTT"}, false, noMode},
         {"scott\n", 0, {}, false, noMode},

@@ -111,7 +111,8 @@ bool CreateTable(xucommon::DatasetTables& tables, const std::string& name, const
 // The tables of the parsing library that the casing and completion detail
 // goes to, as the schema scripts make them, in the library's schema, and
 // granted as the load's other tables are (the users who load Scout data
-// write them too).
+// write them too).  The scripts' grants to PUBLIC are left out: the load's
+// access decides who gets a table it makes.
 bool CreateDetail(xucommon::DatasetTables& detailTables)
 {
     const struct
@@ -125,7 +126,7 @@ bool CreateDetail(xucommon::DatasetTables& detailTables)
         kvschema::Outcome outcome;
         std::string error;
         const bool made = kvschema::CreateTables(Sql(), *kvschema::FindScript(p.script), xuparsing::kTablesOwner,
-                                                 p.dataset, p.tables, outcome, error);
+                                                 p.dataset, p.tables, outcome, error, kvschema::Grants::None);
         for (const std::string& name : outcome.created) {
             if (detailTables.GrantMade(name) != 0) {
                 detail::OracleMessageLine();

@@ -198,8 +198,6 @@ Opened OpenDataset(xucommon::DatasetTables& tables, xucommon::DatasetTables::Pla
         SetLoadFailed();
         return Opened::Refused;
     }
-    if (tables.CompleteGrants() != 0)
-        SetLoadFailed();
     return Opened::Yes;
 }
 

@@ -545,8 +545,8 @@ xucommon::DatasetTables::Plan LoadPlan(const std::string& dataset, xucommon::Tab
                                        std::vector<std::string> tables);
 // The dataset's tables for a loader operation: their owner and the user's
 // rights checked before any question (DatasetTables::Open), then, for a
-// load that writes, the writers' lock waited for, the check again and the
-// grants its tables lack completed.  Refused or Busy after what is missing
+// load that writes, the writers' lock waited for and the check again (the
+// grants of the tables there are left as they are).  Refused or Busy after what is missing
 // or the wait was said, with the run marked as failed.
 enum class Opened { Yes, Refused, Busy };
 // A table of the product's map data (GULF_MEXICO_CONNAM2 ...), qualified

@@ -3,9 +3,12 @@
 // schema and by other users of the service: into a new dataset, into one
 // that another user made, and into one whose writers' lock another user's
 // load holds.  The rows stored are those of the file; every table of the
-// load is granted as the access mode says (Enter: every user of the
-// service; "1 <user>": that user alone); the wait names the holder.  The
-// loaders that only read run as another user as they do for the owner.
+// load is granted as the access mode says (Enter and 1: every user of the
+// service; "1 <user>": that user alone; 2: nobody; 3: select alone), and a
+// role that is no user of the service gets nothing and cannot even reach
+// the service's database; a revoke on a table of a dataset stands through
+// the next load into it; the wait names the holder.  The loaders that only
+// read run as another user as they do for the owner.
 #include "xudbmgr_fixture.h"
 
 #include "XuCommon.h"
@@ -14,6 +17,7 @@
 #include "shapesamples.h"
 #include "xudbmgr_p.h"
 
+#include <libpq-fe.h>
 #include <shapefil.h>
 #include <unistd.h>
 
@@ -37,6 +41,7 @@ struct Answering
 {
     std::string dataset;
     bool existing = false; // the dataset's tables are there (emptied)
+    bool maker = false;    // ... made by the user who loads (who may drop them)
     std::string access;    // the answer of the access-mode question
     std::string output;    // a reader's output file (in the folder)
     std::string well;      // a well of the demo data for a reader
@@ -73,6 +78,10 @@ struct LoaderCase
     // Tables of the product schema the load writes besides the dataset's,
     // which the site grants to the users who load (the README's steps).
     std::vector<std::string> productTables = {};
+    // Tables of no dataset that the first load makes in the product schema
+    // (granted as the tables of the product schema it writes are): no role
+    // outside the service gets any right on them.
+    std::vector<std::string> madeBesides = {};
 };
 
 std::function<std::vector<std::string>(const std::string&)> Suffixes(std::vector<std::string> suffixes)
@@ -121,8 +130,11 @@ const std::vector<LoaderCase>& Cases()
                      Suffixes({"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE",
                                "_WELL_ONSTEXAS", "_OPERATORS"}),
                      Counted("_WELL_HDR"), 297, [halvik](const Answering& a) {
+                         // the maker is offered to drop the tables (No)
                          if (a.existing)
-                             return Join({{"2", "1", a.dataset, halvik}, std::vector<std::string>(4, ""), {"n"}});
+                             return Join({{"2", "1", a.dataset}, a.maker ? std::vector<std::string>{"n"}
+                                                                         : std::vector<std::string>{},
+                                          {halvik}, std::vector<std::string>(4, ""), {"n"}});
                          return Join({{"2", "1", a.dataset, ""}, Creation(a), {halvik, "", "", "n"}});
                      }});
         c.push_back({"ld_newtops", xucommon::TableSchema::Product, false, {},
@@ -210,6 +222,7 @@ const std::vector<LoaderCase>& Cases()
         // has those of the fixed script; the load makes the others, granted
         // as its own)
         scout.productTables = {"TEMP_CASING", "TEMP_COMPLETION"};
+        scout.madeBesides = {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO"};
         c.push_back(scout);
         c.push_back({"ld_pilease", xucommon::TableSchema::User, true, {},
                      Suffixes({"_LEH", "_LEL", "_LEO", "_LEL2", "_LBD", "_LBI", "_LBV"}), Counted("_LEH"), 6,
@@ -450,6 +463,10 @@ protected:
         SiteUsersDatabase::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // a role of the server that is no user of the service (a user of
+        // another service, say)
+        m_outside = "O" + std::to_string(getpid());
+        Admin().Exec("CREATE ROLE \"" + m_outside + "\" LOGIN PASSWORD 'secret'");
         m_case = Find(GetParam());
         ASSERT_NE(m_case, nullptr) << "no case for the loader " << GetParam() << ": add one to this test";
         for (const std::string& t : m_case->productTables)
@@ -464,6 +481,37 @@ protected:
                     std::filesystem::copy_file(from, std::filesystem::path(m_folder) / (base + ext),
                                                std::filesystem::copy_options::overwrite_existing);
             }
+    }
+
+    void TearDown() override
+    {
+        m_admin.reset();
+        SiteUsersDatabase::TearDown();
+        if (!m_outside.empty())
+            ServerAdmin("postgres").Exec("DROP ROLE IF EXISTS \"" + m_outside + "\"");
+    }
+
+    // The service's database is open to its users alone: the role outside
+    // it may not connect (whatever its tables grant PUBLIC), each user may.
+    void ExpectClosedToTheOutsideRole()
+    {
+        for (const std::string& u : {std::string("TAMBRIN"), std::string("GOMDATA"), m_alice, m_bob})
+            EXPECT_EQ(Admin().Value("SELECT has_database_privilege('" + u + "', current_database(), 'CONNECT')"), "t")
+                << u;
+        EXPECT_EQ(Admin().Value("SELECT has_database_privilege('" + m_outside + "', current_database(), 'CONNECT')"),
+                  "f");
+        const std::string host = std::getenv("TAMBRIN_PG_HOST"), port = std::getenv("TAMBRIN_PG_PORT");
+        const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+        const char* values[] = {host.c_str(), port.c_str(), m_serverDatabase.c_str(), m_outside.c_str(), "secret",
+                                nullptr};
+        PGconn* c = PQconnectdbParams(keys, values, 0);
+        EXPECT_NE(PQstatus(c), CONNECTION_OK);
+        EXPECT_TRUE(Contains(PQerrorMessage(c), "permission denied for database")) << PQerrorMessage(c);
+        PQfinish(c);
+        // nor does the service take it for a user
+        kvora::Error e;
+        EXPECT_EQ(kvora::Session::Logon(m_outside, "secret", "DEMO", e), nullptr);
+        EXPECT_EQ(e.code, 1017) << e.text;
     }
 
     static std::string Upper(std::string s)
@@ -505,9 +553,11 @@ protected:
     }
 
     // Every table of the load there, with the rows of the file, each granted
-    // to the users of `rights` as given.
+    // to the users of `rights` as given (a table of `revoked` gives that
+    // user nothing).
     void ExpectLoaded(const Session& s, const std::string& owner, const std::string& dataset,
-                      const std::map<std::string, std::string>& rights)
+                      const std::map<std::string, std::string>& rights,
+                      const std::pair<std::string, std::string>& revoked = {})
     {
         EXPECT_EQ(s.exitCode, 0) << s.output;
         EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
@@ -517,23 +567,32 @@ protected:
                       "1")
                 << owner << "." << table << "\n" << s.output;
             for (const auto& [user, expected] : rights)
-                EXPECT_EQ(Rights(user, owner, table), expected) << user << " on " << owner << "." << table;
+                EXPECT_EQ(Rights(user, owner, table),
+                          (revoked == std::pair{table, user} ? std::string("ffff") : expected))
+                    << user << " on " << owner << "." << table << "\n" << s.output;
         }
         EXPECT_EQ(Admin().Value("SELECT count(*) FROM \"" + owner + "\".\"" + m_case->counted(dataset) + "\""),
                   std::to_string(Rows()))
             << s.output;
     }
 
-    // What the users other than the maker get: everyone for Enter (or a
-    // load that asks nothing), the user named alone for "1 <user>".
-    std::map<std::string, std::string> Granted(const std::string& maker, const std::string& named) const
+    // What the users other than the maker get from the answer `access`
+    // (a load that asks nothing grants as mode 1): mode 1 (Enter) every
+    // right, 3 select alone, 2 nothing, to every user of the service or to
+    // the one named after the mode alone; the role outside the service
+    // nothing, whatever the mode.
+    std::map<std::string, std::string> Granted(const std::string& maker, const std::string& access) const
     {
+        const std::string answer = m_case->asksAccess ? access : std::string();
+        const char mode = answer.empty() ? '1' : answer[0];
+        const std::string named = answer.size() > 2 ? answer.substr(2) : std::string();
         std::map<std::string, std::string> r;
         for (const std::string& u : {std::string("TAMBRIN"), std::string("GOMDATA"), m_alice, m_bob}) {
             if (u == maker || (maker.empty() && u == "TAMBRIN"))
                 continue;
-            r[u] = named.empty() || !m_case->asksAccess || u == named ? "tttt" : "ffff";
+            r[u] = !named.empty() && u != named ? "ffff" : mode == '1' ? "tttt" : mode == '3' ? "tfff" : "ffff";
         }
+        r[m_outside] = "ffff";
         return r;
     }
 
@@ -595,11 +654,13 @@ protected:
 
     const LoaderCase* m_case = nullptr;
     std::unique_ptr<ServerAdmin> m_admin;
+    std::string m_outside;
 };
 
 TEST_P(EveryLoader, WorksForEveryUserOfTheService)
 {
     const LoaderCase& c = *m_case;
+    ExpectClosedToTheOutsideRole();
     if (c.readsOnly)
         return ReadsAsForTheOwner();
     // the owner of the product schema, Enter at the access mode: every
@@ -608,25 +669,50 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     a.first = true;
     Session s = Run(As("", a));
     ExpectLoaded(s, Owner(""), "XA", Granted("", ""));
+    for (const std::string& t : c.madeBesides) {
+        EXPECT_EQ(Admin().Value("SELECT count(*) FROM pg_tables WHERE schemaname = 'TAMBRIN' AND tablename = '" + t +
+                                "'"),
+                  "1")
+            << t;
+        EXPECT_EQ(Rights(m_outside, "TAMBRIN", t), "ffff") << t;
+    }
+
+    // the owner takes a user's rights on one table away and loads the
+    // dataset again: the revoke stands
+    const std::pair<std::string, std::string> revoked{c.tables("XA").front(), m_bob};
+    Admin().Exec("REVOKE ALL ON \"" + Owner("") + "\".\"" + revoked.first + "\" FROM \"" + m_bob + "\"");
+    Empty(Owner(""), "XA");
+    a = Into("XA", true, "");
+    a.maker = true;
+    s = Run(As("", a));
+    ExpectLoaded(s, Owner(""), "XA", Granted("", ""), revoked);
 
     // another user makes a dataset for a third one alone
     a = Into("XB", false, "1 " + m_alice);
     s = Run(As(m_bob, a));
-    ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, m_alice));
+    ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, a.access));
 
     // into the dataset another user made (a well dataset, granted to this
     // user), or into the user's own (the user's schema)
     const std::string user = c.schema == xucommon::TableSchema::User ? m_bob : m_alice;
     Empty(Owner(m_bob), "XB");
-    a = Into("XB", true, "");
-    s = Run(As(user, a));
-    ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, m_alice));
+    Answering again = Into("XB", true, "");
+    again.maker = user == m_bob;
+    s = Run(As(user, again));
+    ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, a.access));
+
+    // each other mode, typed, into a new dataset
+    if (c.asksAccess)
+        for (const auto& [dataset, mode] : {std::pair{"XD", "2"}, {"XE", "3"}}) {
+            s = Run(As(m_alice, Into(dataset, false, mode)));
+            ExpectLoaded(s, Owner(m_alice), dataset, Granted(m_alice, mode));
+        }
 
     // a dataset whose writers' lock another user's load holds: the wait
     // names the holder, and the load goes on once it is let go
     kvora::WritersLock held;
     ASSERT_EQ(held.Lock(*m_session, Owner(m_alice), "XC"), kvora::WritersLock::Result::Held);
-    a = Into("XC", false, "");
+    a = Into("XC", false, "1");
     const int pid = Start(As(m_alice, a));
     const std::string wait = " *** The tables of " + Owner(m_alice) + ".XC are in use by another loader (TAMBRIN on " +
                              ThisMachine() + " since ";
@@ -636,7 +722,7 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     s = Finish(pid);
     EXPECT_TRUE(waited) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** The other loader is done: the load goes on ***")) << s.output;
-    ExpectLoaded(s, Owner(m_alice), "XC", Granted(m_alice, ""));
+    ExpectLoaded(s, Owner(m_alice), "XC", Granted(m_alice, a.access));
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, EveryLoader, ::testing::ValuesIn(xudbmgr::detail::LoaderNames()),

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 
 namespace xutest {
@@ -253,11 +254,12 @@ TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
 }
 
 // A grant that fails while a dataset's tables are made is said with the
-// table and fails the load; the rerun completes the dataset: the tables
-// missing are made, and every table gets the grants the others have (the
-// one made before the failure too).  A user who did not make a table is
-// told which grant it lacks and who gives it.
-TEST_F(WellLoadUsers, ARerunCompletesAHalfMadeDatasetAndItsGrants)
+// table and fails the load; the rerun makes the tables missing, granted as
+// its access mode says (2 - Private: nothing), and leaves the grants of the
+// table made before the failure as they are.  No later load changes the grants of a table that
+// was there; a load that asks no access mode gives the tables it makes
+// what the dataset's other tables share, and says so.
+TEST_F(WellLoadUsers, ARerunMakesTheMissingTablesAndLeavesTheGrantsOfThoseThere)
 {
     Admin("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"");
     const std::string reader = "READER_" + std::to_string(getpid());
@@ -274,21 +276,12 @@ TEST_F(WellLoadUsers, ARerunCompletesAHalfMadeDatasetAndItsGrants)
         << s.output;
     EXPECT_TRUE(Contains(s.output, " *** The tables of the dataset HM could not be made: nothing was loaded ***"));
     ServerAdmin admin(m_serverDatabase);
-    const std::string ofHm = "SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
-                             "n.nspname = 'TAMBRIN' AND c.relkind = 'r' AND c.relname LIKE 'HM\\_%' ORDER BY 1";
-    EXPECT_EQ(admin.Query(ofHm), (Rows{{"HM_WELL_HDR"}}));
-
-    // the rerun, granting to the reader: the well tables, the operator
-    // table, and the header made before the failure, all granted
-    Admin("DELETE FROM kvora.users WHERE username = '" + ghost + "'");
-    s = Run(As(m_user, "loader", {"2", "1", "HM", "n", "1 " + reader, "", "", file, "", "", "n"}));
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** The dataset HM lacks the tables HM_WELL_LOC, HM_WELL_OFFSHORE, HM_WELL_COMM, "
-                                   "HM_WELL_ONSHORE, HM_WELL_ONSTEXAS: they are made with the load ***\n"))
-        << s.output;
-    EXPECT_TRUE(Contains(s.output, " Table TAMBRIN.HM_WELL_HDR granted select,delete,update,insert to " + reader +
-                                       ", as the other tables of HM are\n"))
-        << s.output;
+    const auto ofDataset = [&admin](const std::string& ds) {
+        return admin.Query("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                           "n.nspname = 'TAMBRIN' AND c.relkind = 'r' AND c.relname LIKE '" + ds +
+                           "\\_%' ORDER BY 1");
+    };
+    EXPECT_EQ(ofDataset("HM"), (Rows{{"HM_WELL_HDR"}}));
     const auto rights = [&admin](const std::string& user, const std::string& table) {
         std::string r;
         for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
@@ -296,24 +289,92 @@ TEST_F(WellLoadUsers, ARerunCompletesAHalfMadeDatasetAndItsGrants)
                              "')");
         return r;
     };
-    const Rows tables = admin.Query(ofHm);
+
+    // the header's maker grants it to the reader; the rerun, 2 - Private:
+    // the well tables and the operator table it makes get no grant, the
+    // header keeps its own
+    Admin("DELETE FROM kvora.users WHERE username = '" + ghost + "'; GRANT SELECT, INSERT, UPDATE, DELETE ON "
+          "\"TAMBRIN\".\"HM_WELL_HDR\" TO \"" + reader + "\"");
+    s = Run(As(m_user, "loader", {"2", "1", "HM", "n", "2", "", "", file, "", "", "n"}));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The dataset HM lacks the tables HM_WELL_LOC, HM_WELL_OFFSHORE, HM_WELL_COMM, "
+                                   "HM_WELL_ONSHORE, HM_WELL_ONSTEXAS: they are made with the load ***\n"))
+        << s.output;
+    EXPECT_FALSE(Contains(s.output, "as the other tables of")) << s.output;
+    const Rows tables = ofDataset("HM");
     EXPECT_EQ(tables.size(), 7u);
     for (const Row& t : tables) {
-        EXPECT_EQ(rights(reader, t[0]), "tttt") << t[0];
+        EXPECT_EQ(rights(reader, t[0]), t[0] == "HM_WELL_HDR" ? "tttt" : "ffff") << t[0];
         EXPECT_EQ(rights("GOMDATA", t[0]), "ffff") << t[0];
     }
     EXPECT_EQ(admin.Value("SELECT count(*) FROM \"TAMBRIN\".\"HM_WELL_HDR\""), "297");
 
-    // a grant one table has and the others lack, in a load by a user who
-    // made none of them: said, with who gives it
-    Admin("GRANT SELECT, INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"HM_WELL_HDR\" TO \"GOMDATA\"");
-    s = Run(As(reader, "reader", {"2", "1", "HM", file, "", "", "", "", "n"}));
+    // a grant one table has and the others lack, and a revoke on one
+    // table: the maker's next load changes neither
+    Admin("GRANT SELECT, INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"HM_WELL_LOC\" TO \"GOMDATA\"; REVOKE ALL ON "
+          "\"TAMBRIN\".\"HM_WELL_HDR\" FROM \"" + reader + "\"");
+    s = Run(As(m_user, "loader", {"2", "1", "HM", "n", file, "", "", "", "", "n"}));
     EXPECT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** TAMBRIN.HM_WELL_LOC lacks what the other tables of HM give GOMDATA: GRANT "
-                                   "SELECT,DELETE,UPDATE,INSERT ON TAMBRIN.HM_WELL_LOC TO GOMDATA, which " + m_user +
-                                   " gives ***\n"))
+    for (const Row& t : tables) {
+        EXPECT_EQ(rights(reader, t[0]), "ffff") << t[0];
+        EXPECT_EQ(rights("GOMDATA", t[0]), t[0] == "HM_WELL_LOC" ? "tttt" : "ffff") << t[0];
+    }
+
+    // the directional loader asks no access mode: a table it makes in a
+    // dataset made in part gets what the others share, said
+    const std::vector<std::string> directional = {"4", "1", "1", "", "", "HD", "", DataFile("mms_survey.dat"), "n",
+                                                  "n"};
+    s = Run(As(m_user, "loader", directional));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(ofDataset("HD").size(), 6u) << s.output;
+    EXPECT_EQ(rights(reader, "HD_WDIR_HDR"), "tttt");
+    // (the header lost: the loader makes it, the others are there)
+    Admin("REVOKE ALL ON \"TAMBRIN\".\"HD_WDIR_SURV\" FROM \"" + reader +
+          "\"; DROP TABLE \"TAMBRIN\".\"HD_WDIR_HDR\" CASCADE");
+    s = Run(As(m_user, "loader", directional));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Table TAMBRIN.HD_WDIR_HDR granted select,delete,update,insert to GOMDATA and "
+                                   "TAMBRIN, as the other tables of HD are\n"))
         << s.output;
-    EXPECT_EQ(rights("GOMDATA", "HM_WELL_LOC"), "ffff");
+    EXPECT_EQ(rights(reader, "HD_WDIR_HDR"), "ffff");
+    EXPECT_EQ(rights(reader, "HD_WDIR_SURV"), "ffff");
+    EXPECT_EQ(rights(reader, "HD_WDIR_COMM"), "tttt");
+    EXPECT_EQ(rights("GOMDATA", "HD_WDIR_HDR"), "tttt");
+}
+
+// The users of the service read at the access mode, before any table is
+// made: when they cannot be read (the dictionary refused meanwhile), the
+// load stops there and says why; no name is taken on trust, and no table
+// is made.
+TEST_F(WellLoadUsers, UsersThatCannotBeReadStopTheLoadBeforeItsFirstTable)
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    Admin("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + m_user + "\"");
+    const auto write = [](int fd, const std::vector<std::string>& lines) {
+        for (const std::string& l : lines)
+            ASSERT_EQ(::write(fd, (l + "\n").data(), l.size() + 1), static_cast<ssize_t>(l.size() + 1));
+    };
+    for (const char* mode : {"1", "3 GOMDATA"}) {
+        const std::string ds = std::string("UR") + mode[0];
+        int answers = -1;
+        const int pid = StartPiped(answers);
+        ASSERT_GT(pid, 0);
+        write(answers, As(m_user, "loader", {"2", "1", ds, ""}));
+        ASSERT_TRUE(WaitForOutput(pid, "  Enter your access mode : [ 1 ] ", 60)) << mode;
+        Admin("REVOKE SELECT ON kvora.users FROM PUBLIC");
+        write(answers, {mode, "", "", DataFile("halvik_wells.dat"), "", "", "n"});
+        ::close(answers);
+        const Session s = Finish(pid);
+        Admin("GRANT SELECT ON kvora.users TO PUBLIC");
+        EXPECT_EQ(s.exitCode, 1) << s.output;
+        EXPECT_TRUE(Contains(s.output, "  Enter your access mode : [ 1 ] \a *** The users of this service could not "
+                                       "be read (ORA-01031: insufficient privileges"))
+            << s.output;
+        EXPECT_TRUE(Contains(s.output, "): the access mode cannot be granted, and no table was made ***\n[Stop]\n"))
+            << s.output;
+        EXPECT_FALSE(Contains(s.output, "TABLESPACE")) << s.output;
+        EXPECT_EQ(Objects(ds), "0") << mode;
+    }
 }
 
 // A service whose users do not include the owner of the well tables.

@@ -409,24 +409,108 @@ bool RoleExists(pg::Connection& admin, const std::string& user)
     return PQntuples(r.get()) > 0;
 }
 
+// The administrator's own rights on the server.
+struct Administrator
+{
+    std::string name;
+    bool superuser = false, createsDatabases = false, createsRoles = false;
+};
+
+Administrator AdministratorOf(pg::Connection& admin)
+{
+    pg::Result r = admin.Query("SELECT rolname, rolsuper, rolcreatedb, rolcreaterole FROM pg_catalog.pg_roles"
+                               " WHERE rolname = current_user");
+    Administrator a;
+    if (PQntuples(r.get()) == 0)
+        return a;
+    const auto yes = [&](int column) { return std::string(PQgetvalue(r.get(), 0, column)) == "t"; };
+    a.name = PQgetvalue(r.get(), 0, 0);
+    a.superuser = yes(1);
+    a.createsDatabases = yes(2);
+    a.createsRoles = yes(3);
+    return a;
+}
+
+// The service's database open to the users of the service alone: each of
+// them may connect, PUBLIC (every role of the server) may not, so that a
+// role outside the service reaches none of its tables, whatever they are
+// granted to PUBLIC (to every user of the service, as Oracle has it).
+const char* const kCloseToOtherRoles = R"SQL(
+DO $$ DECLARE u text; BEGIN
+  FOR u IN SELECT k.username FROM kvora.users k JOIN pg_catalog.pg_roles r ON r.rolname = k.username LOOP
+    EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %I', current_database(), u);
+  END LOOP;
+  EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
+END $$)SQL";
+
+// What keeps the database from being open to its users alone (the server
+// only warns of a grant or revoke that the administrator may not make);
+// empty when nothing does.
+std::string OpenToOtherRoles(pg::Connection& admin)
+{
+    pg::Result r = admin.Query(
+        "SELECT pg_catalog.current_database(), (SELECT pg_catalog.pg_get_userbyid(d.datdba) FROM pg_catalog.pg_database d"
+        " WHERE d.datname = pg_catalog.current_database()),"
+        " EXISTS (SELECT 1 FROM pg_catalog.pg_database d, LATERAL pg_catalog.aclexplode(COALESCE(d.datacl,"
+        " pg_catalog.acldefault('d', d.datdba))) a WHERE d.datname = pg_catalog.current_database() AND a.grantee = 0),"
+        " (SELECT pg_catalog.string_agg(k.username, ', ' ORDER BY k.username) FROM kvora.users k JOIN"
+        " pg_catalog.pg_roles o ON o.rolname = k.username WHERE NOT pg_catalog.has_database_privilege(o.oid,"
+        " pg_catalog.current_database(), 'CONNECT'))");
+    const std::string database = PQgetvalue(r.get(), 0, 0), owner = PQgetvalue(r.get(), 0, 1);
+    const bool open = std::string(PQgetvalue(r.get(), 0, 2)) == "t";
+    const std::string shut = PQgetisnull(r.get(), 0, 3) ? std::string() : PQgetvalue(r.get(), 0, 3);
+    if (open)
+        return "the database " + database + " stays open to every role of the server, and only its owner " + owner +
+               " (or a superuser) closes it: REVOKE ALL ON DATABASE " + QuoteSqlIdentifier(database) +
+               " FROM PUBLIC";
+    if (!shut.empty())
+        return "the users " + shut + " may not connect to the database " + database + ", and only its owner " +
+               owner + " (or a superuser) lets them";
+    return std::string();
+}
+
 // A user on a server: a login role (the server's own for all its
-// databases), a schema of that name owned by it, and its row in
-// kvora.users.  A role the server has already keeps its password unless
-// `existing` says to set it; `note` then says which.
+// databases), a schema of that name owned by it, its row in kvora.users and
+// the right to connect to the service's database, which no role outside
+// the service has.  A role the server has already keeps its password
+// unless `existing` says to set it; `note` then says which.  An
+// administrator that is no superuser becomes a member of the role, as it
+// must to give the role its schema.  A user that cannot be made leaves the
+// server as it was: a role made here goes again.
 bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::string_view password,
                       std::string_view tablespace, ExistingRole existing, std::string& note, std::string& message)
 {
     std::unique_ptr<pg::Connection> admin = AdminConnection(at, message);
     if (!admin)
         return false;
+    bool made = false;
+    // A role made here goes again when the user is not made (unless another
+    // program uses it meanwhile).
+    const auto fail = [&](const std::string& why) {
+        message = why;
+        if (made) {
+            try {
+                admin->Exec("DROP ROLE IF EXISTS " + QuoteSqlIdentifier(name));
+            } catch (const OraException&) {
+            }
+        }
+        return false;
+    };
     try {
         pg::Result known = admin->Query("SELECT 1 FROM kvora.users WHERE username = $1", {name.c_str()});
         if (PQntuples(known.get()) > 0) {
             message = "user " + name + " already exists";
             return false;
         }
-        bool made = false;
-        if (!RoleExists(*admin, name)) {
+        const Administrator a = AdministratorOf(*admin);
+        const bool roleThere = RoleExists(*admin, name);
+        if (!roleThere && !a.superuser && !a.createsRoles) {
+            message = "the administrator " + a.name + " may not create roles: the user " + name +
+                      " needs an administrator with the right CREATEROLE (ALTER ROLE " + QuoteSqlIdentifier(a.name) +
+                      " CREATEROLE, as a superuser); nothing was changed";
+            return false;
+        }
+        if (!roleThere) {
             try {
                 admin->Exec("CREATE ROLE " + QuoteSqlIdentifier(name) + " LOGIN PASSWORD " +
                             QuoteLiteral(ScramVerifier(*admin, name, password)));
@@ -436,6 +520,37 @@ bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::s
                     throw;
             }
         }
+        pg::Result member = admin->Query("SELECT pg_catalog.pg_has_role(current_user, $1, 'MEMBER')", {name.c_str()});
+        const bool joins = !a.superuser && std::string(PQgetvalue(member.get(), 0, 0)) != "t";
+        const std::string space = ToUpperAscii(tablespace);
+        std::string failure;
+        try {
+            admin->Exec("BEGIN");
+            if (joins) {
+                try {
+                    admin->Exec("GRANT " + QuoteSqlIdentifier(name) + " TO CURRENT_USER");
+                } catch (const OraException& e) {
+                    failure = "the administrator " + a.name + " cannot give the role " + name +
+                              " its schema: it must be a member of the role, and may not make itself one (" +
+                              e.error().text + "); the role's administrator grants it: GRANT " +
+                              QuoteSqlIdentifier(name) + " TO " + QuoteSqlIdentifier(a.name);
+                }
+            }
+            if (failure.empty()) {
+                admin->Exec("CREATE SCHEMA IF NOT EXISTS " + QuoteSqlIdentifier(name) + " AUTHORIZATION " +
+                            QuoteSqlIdentifier(name) + "; INSERT INTO kvora.users VALUES (" + QuoteLiteral(name) +
+                            ", " + QuoteLiteral(space) + ", date_trunc('second', localtimestamp)); " +
+                            kCloseToOtherRoles);
+                failure = OpenToOtherRoles(*admin);
+            }
+            admin->Exec(failure.empty() ? "COMMIT" : "ROLLBACK");
+        } catch (const OraException& e) {
+            if (admin->InTransaction())
+                admin->Exec("ROLLBACK");
+            failure = e.error().text;
+        }
+        if (!failure.empty())
+            return fail(failure);
         if (!made && existing == ExistingRole::SetPassword) {
             admin->Exec("ALTER ROLE " + QuoteSqlIdentifier(name) + " PASSWORD " +
                         QuoteLiteral(ScramVerifier(*admin, name, password)));
@@ -445,13 +560,8 @@ bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::s
             note = "the server already has the role " + name +
                    " (a user of another service or database): its password stays as it was";
         }
-        const std::string space = ToUpperAscii(tablespace);
-        admin->Exec("BEGIN; CREATE SCHEMA IF NOT EXISTS " + QuoteSqlIdentifier(name) + " AUTHORIZATION " +
-                    QuoteSqlIdentifier(name) + "; INSERT INTO kvora.users VALUES (" + QuoteLiteral(name) + ", " +
-                    QuoteLiteral(space) + ", date_trunc('second', localtimestamp)); COMMIT");
     } catch (const OraException& e) {
-        message = e.error().text;
-        return false;
+        return fail(e.error().text);
     }
     return true;
 }
@@ -505,6 +615,20 @@ bool DropServerDatabase(std::string_view host, std::string_view port, std::strin
     return true;
 }
 
+bool DropServerRole(std::string_view host, std::string_view port, std::string_view role, std::string& message)
+{
+    std::unique_ptr<pg::Connection> admin = MaintenanceConnection(host, port, message);
+    if (!admin)
+        return false;
+    try {
+        admin->Exec("DROP ROLE IF EXISTS " + QuoteSqlIdentifier(role));
+    } catch (const OraException& e) {
+        message = e.error().text;
+        return false;
+    }
+    return true;
+}
+
 ServerAnswer ProbeServer(std::string_view host, std::string_view port, std::string_view database,
                          std::string& detail)
 {
@@ -543,6 +667,7 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
     at.database = server.database;
     Error error;
     std::unique_ptr<pg::Connection> admin = pg::Connection::Open(at, "", "", error);
+    bool made = false;
     try {
         if (!admin && error.code == 1034) {
             // A new database sorts and compares text by bytes, as Oracle does.
@@ -551,10 +676,15 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
             std::unique_ptr<pg::Connection> creator = AdminConnection(maintenance, message);
             if (!creator)
                 return false;
+            if (const Administrator a = AdministratorOf(*creator); !a.superuser && !a.createsDatabases) {
+                message = "the administrator " + a.name + " may not create databases: the database " +
+                          server.database + " needs an administrator with the right CREATEDB (ALTER ROLE " +
+                          QuoteSqlIdentifier(a.name) + " CREATEDB, as a superuser); nothing was changed";
+                return false;
+            }
             creator->Exec("CREATE DATABASE " + QuoteSqlIdentifier(server.database) +
                           " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'");
-            if (madeDatabase)
-                *madeDatabase = true;
+            made = true;
             admin = AdminConnection(at, message);
         } else if (!admin && error.code == 12541) {
             // Not written all the same: a service whose database cannot be made has no schema to log on to.
@@ -563,22 +693,39 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
         } else if (!admin) {
             message = "cannot connect to database " + at.database + " as the administrator: " + error.text;
         }
-        if (!admin)
-            return false;
-        pg::Result collation = admin->Query(
-            "SELECT datcollate FROM pg_catalog.pg_database WHERE datname = current_database()");
-        const std::string collate = PQgetvalue(collation.get(), 0, 0);
-        if (collate != "C" && collate != "POSIX") {
-            message = "database " + server.database + " compares text by its collation " + collate +
-                      "; a service needs collation C (create it with LC_COLLATE 'C')";
-            return false;
+        if (admin) {
+            pg::Result collation = admin->Query(
+                "SELECT datcollate FROM pg_catalog.pg_database WHERE datname = current_database()");
+            const std::string collate = PQgetvalue(collation.get(), 0, 0);
+            if (collate != "C" && collate != "POSIX") {
+                message = "database " + server.database + " compares text by its collation " + collate +
+                          "; a service needs collation C (create it with LC_COLLATE 'C')";
+                admin.reset();
+            } else {
+                pg::SetUpDatabase(*admin);
+                admin->Exec(kCloseToOtherRoles);
+                if (message = OpenToOtherRoles(*admin); !message.empty())
+                    admin.reset();
+            }
         }
-        pg::SetUpDatabase(*admin);
     } catch (const OraException& e) {
         message = e.error().text;
-        return false;
+        admin.reset();
     }
-    return services.AppendServer(alias, server, message);
+    // A database made here goes again when the service is not made: the
+    // server is left as it was.
+    if (admin) {
+        admin.reset();
+        if (services.AppendServer(alias, server, message)) {
+            if (madeDatabase)
+                *madeDatabase = made;
+            return true;
+        }
+    }
+    std::string ignored;
+    if (made)
+        DropServerDatabase(server.host, server.port, server.database, ignored);
+    return false;
 }
 
 bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,

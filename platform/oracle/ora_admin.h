@@ -25,7 +25,11 @@ bool CreateService(std::string_view name, std::string_view directory, std::strin
 // name or the folder of the server's Unix socket; empty host or port take
 // libpq's defaults.  The administrator connects with libpq's own settings
 // (PGUSER, PGPASSWORD, ~/.pgpass ...) and needs the right to create
-// databases and roles.  `madeDatabase` (when given) says whether the
+// databases and roles (CREATEDB, CREATEROLE; no superuser), which is
+// checked before anything is made.  The database is open to the users of
+// the service alone (CreateUser lets each connect): no other role of the
+// server reaches its tables.  A service that cannot be made leaves no
+// database it made.  `madeDatabase` (when given) says whether the
 // database was made here or was on the server already.
 bool CreateServerService(std::string_view name, std::string_view host, std::string_view port,
                          std::string_view database, std::string& message, bool* madeDatabase = nullptr);
@@ -53,6 +57,10 @@ bool ServerDatabaseExists(std::string_view host, std::string_view port, std::str
 // Drops a database of the server (a build that failed cleans up so).
 bool DropServerDatabase(std::string_view host, std::string_view port, std::string_view database,
                         std::string& message);
+// Drops a role of the server that a failed build made, after its database
+// went: false, with the server's reason, for a role that another database
+// holds objects or rights of (it stays).
+bool DropServerRole(std::string_view host, std::string_view port, std::string_view role, std::string& message);
 
 // Makes an existing service answer to one more name: the alias
 // "<ALIAS>.WORLD" for the service's folder.  Fails when an alias of that
@@ -82,9 +90,12 @@ enum class ExistingRole { KeepPassword, SetPassword };
 // service in a folder holds at most kMaxUsersPerService users.  On a
 // server the user is a login role of the server (its password checked by
 // the server, which keeps only a SCRAM verifier of it) with a schema of the
-// same name; a role the server has already keeps its password unless
-// `existing` is SetPassword, and `note` (when given) says so; it is empty
-// when a new role was made.
+// same name and the right to connect to the service's database; a role
+// the server has already keeps its password unless `existing` is
+// SetPassword, and `note` (when given) says so; it is empty when a new role
+// was made.  An administrator that is no superuser becomes a member of the
+// role (it gives the role its schema so, and grants on it); a user that
+// cannot be made leaves no role made for it.
 bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
                 std::string_view defaultTablespace = "USERS", ExistingRole existing = ExistingRole::KeepPassword,
                 std::string* note = nullptr);

@@ -182,6 +182,7 @@ struct ConstraintDef
     std::vector<std::string> refTable; // [owner,] table
     std::vector<std::string> refColumns;
     bool cascade = false;
+    std::string indexTablespace; // USING INDEX TABLESPACE of a key ("": none named)
 };
 
 struct Statement
@@ -200,6 +201,8 @@ struct Statement
     // CREATE TABLE
     std::vector<ColumnDef> columns;
     std::vector<ConstraintDef> constraints;
+    // CREATE TABLE / INDEX: the TABLESPACE named ("": none)
+    std::string tablespace;
     // CREATE INDEX
     bool unique = false;
     std::vector<std::string> indexTable;

@@ -243,6 +243,11 @@ std::vector<Catalog::Grantee> Catalog::TableGrants(std::string_view owner, std::
     return m_server ? ServerTableGrants(owner, name) : std::vector<Grantee>();
 }
 
+Catalog::Tablespace Catalog::FindTablespace(std::string_view oracleName)
+{
+    return m_server ? ServerTablespace(oracleName) : Tablespace();
+}
+
 std::optional<std::string> Catalog::ObjectType(std::string_view owner, std::string_view name)
 {
     if (m_server)

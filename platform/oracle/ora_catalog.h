@@ -126,6 +126,17 @@ public:
         bool select = false, insert = false, update = false, remove = false;
     };
     std::vector<Grantee> TableGrants(std::string_view owner, std::string_view name);
+    // A tablespace that a CREATE statement names, by its Oracle name (the
+    // server's tablespaces compared in upper case): on a server, whether it
+    // has one (`name`, its own spelling) and whether the login may create
+    // in it; a folder has none, and puts everything in its files.
+    struct Tablespace
+    {
+        bool exists = false;
+        bool usable = false;
+        std::string name;
+    };
+    Tablespace FindTablespace(std::string_view oracleName);
 
     // The catalog's change counter as of the last check; Refresh() drops the
     // caches when another connection changed the catalog, and says so.
@@ -146,6 +157,7 @@ private:
     bool ServerMayCreateIn(std::string_view owner);
     std::vector<std::string> ServerServiceUsers();
     std::vector<Grantee> ServerTableGrants(std::string_view owner, std::string_view name);
+    Tablespace ServerTablespace(std::string_view oracleName);
     bool ServerChanged();
 
     sqlite3* m_db = nullptr;

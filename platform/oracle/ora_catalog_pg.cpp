@@ -142,6 +142,24 @@ std::vector<Catalog::Grantee> Catalog::ServerTableGrants(std::string_view owner,
     return grants;
 }
 
+Catalog::Tablespace Catalog::ServerTablespace(std::string_view oracleName)
+{
+    const std::string n = Arg(oracleName);
+    // pg_global holds the server's own catalogs alone.
+    pg::Result r = m_server->Query(
+        "SELECT t.spcname, t.spcname = 'pg_default' OR pg_catalog.has_tablespace_privilege(t.oid, 'CREATE')"
+        " FROM pg_catalog.pg_tablespace t WHERE pg_catalog.upper(t.spcname) = $1 AND t.spcname <> 'pg_global'"
+        " ORDER BY t.spcname = $1 DESC LIMIT 1",
+        {n.c_str()});
+    Tablespace t;
+    if (PQntuples(r.get()) == 0)
+        return t;
+    t.exists = true;
+    t.name = Text(r, 0, 0);
+    t.usable = std::string(PQgetvalue(r.get(), 0, 1)) == "t";
+    return t;
+}
+
 std::optional<std::string> Catalog::ServerObjectType(std::string_view owner, std::string_view name)
 {
     const std::string o = Arg(owner), n = Arg(name);

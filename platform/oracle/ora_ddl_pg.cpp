@@ -180,9 +180,11 @@ private:
             const std::string constraint = k.name.empty() ? SystemConstraintName() : k.name;
             body += ", CONSTRAINT " + Q(constraint);
             if (k.type == 'P') {
-                body += " PRIMARY KEY (" + Join(k.columns, ", ", true) + ")";
+                body += " PRIMARY KEY (" + Join(k.columns, ", ", true) + ")" +
+                        InTablespace(k.indexTablespace, " USING INDEX TABLESPACE ");
             } else if (k.type == 'U') {
-                body += " UNIQUE (" + Join(k.columns, ", ", true) + ")";
+                body += " UNIQUE (" + Join(k.columns, ", ", true) + ")" +
+                        InTablespace(k.indexTablespace, " USING INDEX TABLESPACE ");
             } else {
                 std::string reference;
                 if (k.refTable.back() == name && OwnerOf(k.refTable) == owner) {
@@ -205,7 +207,7 @@ private:
             if (!columns[i].nullable)
                 ddl += " NOT NULL";
         }
-        ddl += body + ")";
+        ddl += body + ")" + InTablespace(s.tablespace, " TABLESPACE ");
         try {
             Change(ddl, QualifiedName(owner, name));
         } catch (const OraException& e) {
@@ -214,6 +216,18 @@ private:
                 throw OraException(2270);
             throw;
         }
+    }
+
+    // Where the server puts a table or index whose statement names a
+    // tablespace, after `words`: there when the server has it and the login
+    // may create in it, else ("") in the database's default tablespace (the
+    // loaders' tablespace questions say so).
+    std::string InTablespace(const std::string& tablespace, const char* words)
+    {
+        if (tablespace.empty())
+            return std::string();
+        const Catalog::Tablespace t = m_catalog.FindTablespace(tablespace);
+        return t.usable && t.name != "pg_default" ? words + Q(t.name) : std::string();
     }
 
     std::string SystemConstraintName()
@@ -257,7 +271,8 @@ private:
         // The server keeps an index in its table's schema, whatever owner
         // the statement names.
         const std::string ddl = std::string(s.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + Q(name) + " ON " +
-                                target + " (" + Join(cols, ", ", true) + ")";
+                                target + " (" + Join(cols, ", ", true) + ")" +
+                                InTablespace(s.tablespace, " TABLESPACE ");
         try {
             Change(ddl, QualifiedName(table->owner, name));
         } catch (const OraException& e) {

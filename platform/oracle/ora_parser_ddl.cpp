@@ -1,6 +1,6 @@
 // CREATE, DROP and GRANT statements of the Oracle SQL parser.  Physical
-// clauses (TABLESPACE, STORAGE, PCTFREE, USING INDEX ...) are read and
-// dropped: a file database has no use for them.
+// clauses (STORAGE, PCTFREE, USING INDEX ...) are read and dropped: a file
+// database has no use for them; the tablespaces are kept for a server.
 #include "ora_parser_p.h"
 
 namespace kvora::sql::detail {
@@ -48,7 +48,7 @@ void Parser::ParseCreateTable(Statement& s)
             ParseColumnDef(s);
     } while (AcceptOp(","));
     ExpectClose();
-    SkipPhysicalClauses();
+    s.tablespace = SkipPhysicalClauses();
 }
 
 void Parser::ParseColumnDef(Statement& s)
@@ -58,6 +58,8 @@ void Parser::ParseColumnDef(Statement& s)
     c.name = Name(904);
     c.info.name = c.name;
     ParseDataType(c.info);
+    // the constraint of this column that a USING INDEX clause is of
+    std::size_t keyed = s.constraints.size();
     for (;;) {
         std::string name;
         if (AcceptWord("CONSTRAINT"))
@@ -73,24 +75,28 @@ void Parser::ParseColumnDef(Statement& s)
             k.columns = {c.name};
             if (k.type == 'P')
                 c.info.nullable = false;
+            keyed = s.constraints.size();
             s.constraints.push_back(std::move(k));
         } else if (!name.empty()) {
             Fail(902);
-        } else if (!SkipConstraintState()) {
+        } else if (!SkipConstraintState(keyed < s.constraints.size() ? &s.constraints[keyed].indexTablespace
+                                                                      : nullptr)) {
             break;
         }
     }
     s.columns.push_back(std::move(c));
 }
 
-bool Parser::SkipConstraintState()
+bool Parser::SkipConstraintState(std::string* indexTablespace)
 {
     if (AcceptWord("ENABLE") || AcceptWord("DISABLE") || AcceptWord("VALIDATE") || AcceptWord("NOVALIDATE"))
         return true;
     if (IsWord("USING") && IsWordAt(1, "INDEX")) {
         Advance();
         Advance();
-        SkipPhysicalClauses();
+        const std::string tablespace = SkipPhysicalClauses();
+        if (indexTablespace && !tablespace.empty())
+            *indexTablespace = tablespace;
         return true;
     }
     return false;
@@ -177,7 +183,7 @@ ConstraintDef Parser::ParseTableConstraint()
         name = Name(902);
     ConstraintDef k = ParseConstraintBody(false);
     k.name = name;
-    while (SkipConstraintState()) {
+    while (SkipConstraintState(&k.indexTablespace)) {
     }
     return k;
 }
@@ -229,11 +235,12 @@ std::vector<std::string> Parser::NameList()
     return names;
 }
 
-void Parser::SkipPhysicalClauses()
+std::string Parser::SkipPhysicalClauses()
 {
+    std::string tablespace;
     for (;;) {
         if (AcceptWord("TABLESPACE")) {
-            Name(959);
+            tablespace = Name(959);
         } else if (AcceptWord("STORAGE")) {
             SkipBalanced();
         } else if (IsWord("PCTFREE") || IsWord("PCTUSED") || IsWord("INITRANS") || IsWord("MAXTRANS")) {
@@ -247,7 +254,7 @@ void Parser::SkipPhysicalClauses()
             Advance();
         } else if (AcceptWord("ENABLE") || AcceptWord("DISABLE")) {
         } else {
-            return;
+            return tablespace;
         }
     }
 }
@@ -274,7 +281,7 @@ void Parser::ParseCreateIndex(Statement& s)
     ExpectWord("ON", 969);
     s.indexTable = QualifiedName(903);
     s.indexColumns = NameList();
-    SkipPhysicalClauses();
+    s.tablespace = SkipPhysicalClauses();
 }
 
 void Parser::ParseCreateSequence(Statement& s)

@@ -106,8 +106,9 @@ private:
     void ParseCreateTable(Statement& s);
     void ParseColumnDef(Statement& s);
 
-    // ENABLE, DISABLE, USING INDEX ... after a constraint.
-    bool SkipConstraintState();
+    // ENABLE, DISABLE, USING INDEX ... after a constraint; the tablespace of
+    // USING INDEX goes to `indexTablespace` (when given).
+    bool SkipConstraintState(std::string* indexTablespace = nullptr);
     void ParseDataType(ColumnInfo& info);
     ConstraintDef ParseTableConstraint();
 
@@ -116,8 +117,10 @@ private:
     ConstraintDef ParseConstraintBody(bool inlineForm);
     std::vector<std::string> NameList();
 
-    // TABLESPACE x, STORAGE (...), PCTFREE n ...: accepted and dropped.
-    void SkipPhysicalClauses();
+    // TABLESPACE x, STORAGE (...), PCTFREE n ...: accepted and dropped but
+    // for the tablespace, which is returned ("" when none is named): a
+    // server puts the object there when it has it.
+    std::string SkipPhysicalClauses();
     void SkipBalanced();
     void ParseCreateIndex(Statement& s);
     void ParseCreateSequence(Statement& s);

@@ -108,10 +108,16 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
     c->m_conn = PQconnectdbParams(k.data(), v.data(), 0);
     if (!c->m_conn || PQstatus(c->m_conn) != CONNECTION_OK) {
         const std::string message = c->m_conn ? PQerrorMessage(c->m_conn) : std::string();
+        // A role that is no user of the service may not connect to its
+        // database: to the service it is no user.
         if (message.find("password authentication failed") != std::string::npos ||
             message.find("no password supplied") != std::string::npos ||
             message.find("role \"") != std::string::npos)
             error = MakeError(1017);
+        else if (message.find("permission denied for database") != std::string::npos) {
+            error = MakeError(1017);
+            error.text += ": the database " + at.database + " is open to the users of its service alone";
+        }
         else if (message.find("database \"") != std::string::npos) {
             // Oracle's words alone do not say that the server answered.
             error = MakeError(1034);

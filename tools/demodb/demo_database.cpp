@@ -232,11 +232,21 @@ bool CheckService(const Options& o, std::size_t wells, std::string& error)
     return Release(ctx, error);
 }
 
-// The service with its users, as CreateService and CreateUser make it.
-bool CreateUsers(const Options& o, std::string& message)
+// The service with its users, as CreateService and CreateUser make it;
+// `made` gets the roles that a server had not (a build that fails drops
+// them again).
+bool CreateUsers(const Options& o, std::string& message, std::vector<std::string>* made = nullptr)
 {
-    return kvora::CreateUser(o.service, kOwner, o.tambrinPassword, message, "PROD_DATA") &&
-           kvora::CreateUser(o.service, o.ownerUser, o.ownerPassword, message, "PROD_DATA");
+    for (const auto& [user, password] : {std::pair{std::string(kOwner), o.tambrinPassword},
+                                         std::pair{kvora::ToUpperAscii(o.ownerUser), o.ownerPassword}}) {
+        std::string note;
+        if (!kvora::CreateUser(o.service, user, password, message, "PROD_DATA", kvora::ExistingRole::KeepPassword,
+                               &note))
+            return false;
+        if (made && note.empty())
+            made->push_back(user);
+    }
+    return true;
 }
 
 // The host alias, when that name is free.
@@ -291,8 +301,9 @@ bool BuildOnServer(const Options& o, const fs::path& target, const DemoData& dat
 {
     kvora::SetOracleHome(staging.string());
     std::string message;
+    std::vector<std::string> roles;
     bool ok = kvora::CreateServerService(o.service, o.serverHost, o.serverPort, o.serverDatabase, message) &&
-              CreateUsers(o, message);
+              CreateUsers(o, message, &roles);
     if (!ok)
         error = message;
     ok = ok && WriteProductSchema(o, data, report.tables, error) && WriteOwnerDatasets(o, data, report.tables, error);
@@ -304,8 +315,12 @@ bool BuildOnServer(const Options& o, const fs::path& target, const DemoData& dat
         ok = ok && AddHostAlias(o, error) && CheckService(o, data.wells.size(), error);
     }
     if (!ok) {
+        // The server as it was: the database, then the roles made for it
+        // (a role another database took meanwhile stays).
         std::string ignored;
         kvora::DropServerDatabase(o.serverHost, o.serverPort, o.serverDatabase, ignored);
+        for (const std::string& role : roles)
+            kvora::DropServerRole(o.serverHost, o.serverPort, role, ignored);
         return false;
     }
     report.serviceFolder = "database " + o.serverDatabase;

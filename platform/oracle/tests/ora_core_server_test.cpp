@@ -11,6 +11,7 @@
 #include "ora_pg_p.h"
 #include "kvfs.h"
 #include "ora_admin.h"
+#include "test_folders.h"
 
 #include <libpq-fe.h>
 
@@ -421,6 +422,114 @@ TEST_P(ServerOnly, CreateUserOfARoleTheServerHasKeepsItsPasswordUnlessAsked)
     const std::string fresh = "SITE_NEW_" + std::to_string(getpid());
     EXPECT_EQ(RunAdmin({"--home", m_home, "create-user", "THIRD", fresh}, "pw\n", &output), 0);
     EXPECT_EQ(output, "kvoraadm: user " + fresh + " added to the service THIRD\n");
+}
+
+// The site's administrator as the README has it: a role that may create
+// databases and roles, no superuser.  It makes a service and its users,
+// and grants on their schemas; the service's database is open to its
+// users alone, so that a role outside the service reaches none of its
+// tables whatever they grant PUBLIC.  An administrator that lacks a right
+// is told which, and a service or user that cannot be made leaves the
+// server as it was.
+TEST_P(ServerOnly, ASiteAdministratorMakesAServiceForItsUsersAlone)
+{
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string tag = std::to_string(getpid());
+    const std::string site = "SITEADM_" + tag, lacking = "NOROLES_" + tag, outside = "OUTSIDE_" + tag;
+    const std::string user = "SITEUSER_" + tag, other = "SITEOTHER_" + tag;
+    const std::string database = m_database + "_site", refused = m_database + "_refused";
+    const auto connect = [&](const std::string& db, const std::string& role, const std::string& password) {
+        std::vector<const char*> keys = {"host", "port", "dbname"}, values = {host.c_str(), port.c_str(), db.c_str()};
+        if (!role.empty()) {
+            keys.insert(keys.end(), {"user", "password"});
+            values.insert(values.end(), {role.c_str(), password.c_str()});
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        return PQconnectdbParams(keys.data(), values.data(), 0);
+    };
+    const auto value = [](PGconn* c, const std::string& sql) {
+        PGresult* r = PQexec(c, sql.c_str());
+        const std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 ? PQgetvalue(r, 0, 0)
+                                                                                       : PQerrorMessage(c);
+        PQclear(r);
+        return v;
+    };
+    PGconn* super = connect("postgres", "", "");
+    ASSERT_EQ(PQstatus(super), CONNECTION_OK) << PQerrorMessage(super);
+    for (const std::string& sql :
+         {"CREATE ROLE \"" + site + "\" LOGIN CREATEDB CREATEROLE PASSWORD 'site'",
+          "CREATE ROLE \"" + lacking + "\" LOGIN CREATEDB PASSWORD 'lacking'",
+          "CREATE ROLE \"" + outside + "\" LOGIN PASSWORD 'outside'"})
+        PQclear(PQexec(super, sql.c_str()));
+    // the administrator of libpq's settings, for the calls below
+    tambrintest::ScopedEnvironment environment;
+    const auto as = [&](const std::string& role, const std::string& secret) {
+        environment.Set("PGUSER", role);
+        environment.Set("PGPASSWORD", secret);
+    };
+    std::string message;
+    as(site, "site");
+    ASSERT_TRUE(CreateServerService("SITE", host, port, database, message)) << message;
+    ASSERT_TRUE(CreateUser("SITE", user, "pw", message)) << message;
+    ASSERT_TRUE(CreateUser("SITE", other, "pw", message)) << message;
+    {
+        Error error;
+        auto s = Session::Logon(user, "pw", "SITE", error);
+        ASSERT_NE(s, nullptr) << error.text;
+        Exec(*s, "create table t (n number)");
+        Exec(*s, "grant select on t to public");
+    }
+    // the README's grant, by the administrator
+    PGconn* asSite = connect(database, site, "site");
+    ASSERT_EQ(PQstatus(asSite), CONNECTION_OK) << PQerrorMessage(asSite);
+    PQclear(PQexec(asSite, ("GRANT USAGE, CREATE ON SCHEMA \"" + user + "\" TO \"" + other + "\"").c_str()));
+    EXPECT_EQ(value(asSite, "SELECT has_schema_privilege('" + other + "', '" + user + "', 'CREATE')"), "t");
+    PQfinish(asSite);
+    // the users connect; the role outside the service does not, nor does
+    // the service take it for a user
+    for (const std::string& u : {user, other})
+        EXPECT_EQ(value(super, "SELECT has_database_privilege('" + u + "', '" + database + "', 'CONNECT')"), "t");
+    PGconn* out = connect(database, outside, "outside");
+    EXPECT_NE(PQstatus(out), CONNECTION_OK);
+    EXPECT_NE(std::string(PQerrorMessage(out)).find("permission denied for database"), std::string::npos)
+        << PQerrorMessage(out);
+    PQfinish(out);
+    {
+        Error error;
+        EXPECT_EQ(Session::Logon(outside, "outside", "SITE", error), nullptr);
+        EXPECT_EQ(error.code, 1017) << error.text;
+    }
+
+    // an administrator that may not create roles (let connect by the
+    // database's owner): nothing made, the right named
+    asSite = connect(database, site, "site");
+    PQclear(PQexec(asSite, ("GRANT CONNECT ON DATABASE \"" + database + "\" TO \"" + lacking + "\"").c_str()));
+    PQfinish(asSite);
+    as(lacking, "lacking");
+    EXPECT_FALSE(CreateUser("SITE", "NEWUSER_" + tag, "pw", message));
+    EXPECT_NE(message.find("the administrator " + lacking + " may not create roles"), std::string::npos) << message;
+    EXPECT_NE(message.find("CREATEROLE"), std::string::npos) << message;
+    // nor databases
+    as(site, "site");
+    PQclear(PQexec(super, ("ALTER ROLE \"" + site + "\" NOCREATEDB").c_str()));
+    EXPECT_FALSE(CreateServerService("REFUSED", host, port, refused, message));
+    EXPECT_NE(message.find("the administrator " + site + " may not create databases"), std::string::npos) << message;
+    EXPECT_NE(message.find("CREATEDB"), std::string::npos) << message;
+    EXPECT_EQ(value(super, "SELECT count(*) FROM pg_database WHERE datname = '" + refused + "'"), "0");
+    // a user whose schema the administrator may not make (in the database
+    // of a service a superuser made, which lets it connect alone): the
+    // role made for it goes again
+    PQclear(PQexec(super, ("GRANT CONNECT ON DATABASE \"" + m_database + "\" TO \"" + site + "\"").c_str()));
+    EXPECT_FALSE(CreateUser("TEST", "NEWUSER_" + tag, "pw", message));
+    EXPECT_NE(message.find("ORA-01031"), std::string::npos) << message;
+    EXPECT_EQ(value(super, "SELECT count(*) FROM pg_roles WHERE rolname = 'NEWUSER_" + tag + "'"), "0");
+
+    PQclear(PQexec(super, ("DROP DATABASE IF EXISTS \"" + database + "\" WITH (FORCE)").c_str()));
+    for (const std::string& role : {user, other, site, lacking, outside})
+        PQclear(PQexec(super, ("DROP ROLE IF EXISTS \"" + role + "\"").c_str()));
+    PQfinish(super);
 }
 
 // A TCP port of this machine where nothing listens.

@@ -7,6 +7,8 @@
 
 #include "ora_admin.h"
 #include "ora_home.h"
+#include "ora_pg_p.h"
+#include "test_folders.h"
 
 #include <unistd.h>
 
@@ -97,6 +99,92 @@ TEST(DemoBuild, AServerHoldsTheSameDatabaseAsAFolder)
     std::string message;
     EXPECT_TRUE(kvora::DropServerDatabase(server.serverHost, server.serverPort, server.serverDatabase, message))
         << message;
+}
+
+// As the README's site administrator (a role that may create databases and
+// roles, no superuser): the build makes the service, whose database no
+// role outside it may connect to.  A build that fails after it made the
+// database and a role leaves the server as it was; one whose administrator
+// lacks a right says which.
+TEST(DemoBuild, ASiteAdministratorBuildsTheServiceAndAFailedBuildLeavesNoTrace)
+{
+    const char* host = std::getenv("TAMBRIN_PG_HOST");
+    if (!host || !*host)
+        GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
+    const char* port = std::getenv("TAMBRIN_PG_PORT");
+    kvora::ServiceLocation at;
+    at.host = host;
+    at.port = port ? port : "";
+    at.database = "postgres";
+    kvora::Error error;
+    const std::unique_ptr<kvora::pg::Connection> super = kvora::pg::Connection::Open(at, "", "", error);
+    ASSERT_NE(super, nullptr) << error.text;
+    const auto count = [&](const std::string& sql) {
+        kvora::pg::Result r = super->Query(sql);
+        return std::string(PQgetvalue(r.get(), 0, 0));
+    };
+    const std::string tag = std::to_string(getpid());
+    const std::string site = "demo_site_" + tag, lacking = "demo_lacking_" + tag, owner = "OWN_" + tag;
+    super->Exec("CREATE ROLE \"" + site + "\" LOGIN CREATEDB CREATEROLE PASSWORD 'site'; CREATE ROLE \"" + lacking +
+                "\" LOGIN CREATEDB PASSWORD 'lacking'");
+    // TAMBRIN on the server already, with the demo password
+    if (count("SELECT count(*) FROM pg_roles WHERE rolname = 'TAMBRIN'") == "0")
+        super->Exec("CREATE ROLE \"TAMBRIN\" LOGIN PASSWORD '" + std::string(demodb::kDefaultTambrinPassword) + "'");
+    tambrintest::ScopedEnvironment environment;
+    const auto as = [&](const std::string& role, const std::string& secret) {
+        environment.Set("PGUSER", role);
+        environment.Set("PGPASSWORD", secret);
+    };
+    TempDir dir;
+    const auto options = [&](const std::string& folder, const std::string& database) {
+        auto o = SmallOptions(dir.Path() / folder, 30, 50, 1);
+        o.serverDatabase = database;
+        o.serverHost = at.host;
+        o.serverPort = at.port;
+        o.ownerUser = owner;
+        return o;
+    };
+    const std::string ofDatabase = "SELECT count(*) FROM pg_database WHERE datname = '";
+    const std::string ofRole = "SELECT count(*) FROM pg_roles WHERE rolname = '";
+    demodb::BuildReport report;
+    std::string message;
+
+    // TAMBRIN's password on the server is not the one given: the build fails
+    // once it has made the database and the owner's role; both go again
+    as(site, "site");
+    auto failing = options("failing", "kvdemo_failing_" + tag);
+    failing.tambrinPassword = "not the password";
+    EXPECT_FALSE(demodb::BuildDemoDatabase(failing, report, message));
+    EXPECT_NE(message.find("cannot log on as TAMBRIN"), std::string::npos) << message;
+    EXPECT_EQ(count(ofDatabase + failing.serverDatabase + "'"), "0");
+    EXPECT_EQ(count(ofRole + owner + "'"), "0");
+    EXPECT_EQ(count(ofRole + "TAMBRIN'"), "1");
+
+    // an administrator that may not give TAMBRIN its schema says so
+    as(lacking, "lacking");
+    auto refused = options("refused", "kvdemo_refused_" + tag);
+    EXPECT_FALSE(demodb::BuildDemoDatabase(refused, report, message));
+    EXPECT_NE(message.find("the administrator " + lacking + " cannot give the role TAMBRIN its schema"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(count(ofDatabase + refused.serverDatabase + "'"), "0");
+
+    // the site's administrator builds it; the database is its users' alone
+    as(site, "site");
+    auto built = options("built", "kvdemo_site_" + tag);
+    ASSERT_TRUE(demodb::BuildDemoDatabase(built, report, message)) << message;
+    EXPECT_EQ(Query(*Logon(built), "select count(*) from TAMBRIN.GULF_MEXICO_WELL_HDR")[0][0], "30");
+    EXPECT_EQ(count("SELECT count(*) FROM pg_database d, aclexplode(COALESCE(d.datacl, acldefault('d', d.datdba))) a"
+                    " WHERE d.datname = '" + built.serverDatabase + "' AND a.grantee = 0"),
+              "0");
+    for (const std::string& user : {std::string("TAMBRIN"), owner})
+        EXPECT_EQ(count("SELECT count(*) FROM pg_database WHERE datname = '" + built.serverDatabase +
+                        "' AND has_database_privilege('" + user + "', oid, 'CONNECT')"),
+                  "1")
+            << user;
+    EXPECT_TRUE(kvora::DropServerDatabase(at.host, at.port, built.serverDatabase, message)) << message;
+    super->Exec("DROP ROLE IF EXISTS \"" + owner + "\"; DROP ROLE IF EXISTS \"" + site + "\"; DROP ROLE IF EXISTS \"" +
+                lacking + "\"");
 }
 
 TEST(DemoBuild, TheSameSeedBuildsTheSameDatabase)

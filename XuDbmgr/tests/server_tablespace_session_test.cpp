@@ -1,0 +1,100 @@
+// The tablespace questions of a table dialogue on the test server: a
+// tablespace the server has and the user may create in holds the new table
+// and its key indexes; one the server lacks, or one the user may not
+// create in, is named and the default tablespace of the database is used.
+#include "xudbmgr_fixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace xutest {
+
+namespace {
+
+class ServerTablespaces : public ServerDemoDatabase
+{
+protected:
+    void SetUp() override
+    {
+        ServerDemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // tablespaces are the whole server's: names of this test process,
+        // in folders of the server's own (its user owns them)
+        const std::string tag = std::to_string(getpid());
+        m_granted = "ts_granted_" + tag;
+        m_refused = "ts_refused_" + tag;
+        struct stat data {};
+        const std::string server = std::getenv("TAMBRIN_PG_HOST");
+        ASSERT_EQ(::stat((server + "/data").c_str(), &data), 0);
+        ServerAdmin admin("postgres");
+        for (const std::string& name : {m_granted, m_refused}) {
+            const std::string folder = server + "/" + name;
+            std::filesystem::create_directory(folder);
+            ASSERT_EQ(::chown(folder.c_str(), data.st_uid, data.st_gid), 0) << folder;
+            admin.Exec("CREATE TABLESPACE " + name + " LOCATION '" + folder + "'");
+        }
+        admin.Exec("GRANT CREATE ON TABLESPACE " + m_granted + " TO \"TAMBRIN\"");
+    }
+
+    void TearDown() override
+    {
+        if (!m_granted.empty()) {
+            // emptied first: the test's tables go with its database
+            ServerAdmin(m_serverDatabase).Exec("DROP TABLE IF EXISTS \"TAMBRIN\".\"TSA_OPERATORS\", "
+                                               "\"TAMBRIN\".\"TSB_OPERATORS\", \"TAMBRIN\".\"TSC_OPERATORS\"");
+            ServerAdmin admin("postgres");
+            for (const std::string& name : {m_granted, m_refused})
+                admin.Exec("DROP TABLESPACE IF EXISTS " + name);
+        }
+        ServerDemoDatabase::TearDown();
+    }
+
+    // The tablespace of the operator table of `dataset` and of its two key
+    // indexes ("" for the database's default).
+    Rows Placed(const std::string& dataset)
+    {
+        return ServerAdmin(m_serverDatabase)
+            .Query("SELECT COALESCE(t.spcname, '') FROM pg_class c LEFT JOIN pg_tablespace t ON t.oid = "
+                   "c.reltablespace WHERE c.oid = '\"TAMBRIN\".\"" + dataset + "_OPERATORS\"'::regclass OR c.oid IN "
+                   "(SELECT indexrelid FROM pg_index WHERE indrelid = '\"TAMBRIN\".\"" + dataset +
+                   "_OPERATORS\"'::regclass) ORDER BY c.relkind DESC, c.relname");
+    }
+
+    std::string m_granted, m_refused;
+};
+
+TEST_F(ServerTablespaces, ATablespaceTheServerHasIsUsedAndAnyOtherIsNamed)
+{
+    struct Case
+    {
+        std::string dataset, tables, indexes;
+        Rows placed;      // the table, then its key indexes
+        std::string says; // of the tables' and then the indexes' answer
+    };
+    const std::string missing = " *** The server has no TABLESPACE NOSUCH_TS: the new ";
+    const std::string refused = " *** TAMBRIN may not create in the TABLESPACE " + m_refused + " of the server: the new ";
+    const std::string fallback = " go to the database's default tablespace ***\n";
+    const Case cases[] = {
+        {"TSA", m_granted, m_granted, {{m_granted}, {m_granted}, {m_granted}}, ""},
+        {"TSB", "NOSUCH_TS", m_granted, {{""}, {m_granted}, {m_granted}}, missing + "tables" + fallback},
+        {"TSC", m_granted, m_refused, {{m_granted}, {""}, {""}}, refused + "indexes" + fallback},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> answers = Logon();
+        answers.insert(answers.end(), {"12", c.dataset, "", c.tables, c.indexes, "n"});
+        const Session s = Run(answers);
+        EXPECT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_EQ(Placed(c.dataset), c.placed) << c.dataset << "\n" << s.output;
+        EXPECT_EQ(Occurrences(s.output, fallback), c.says.empty() ? 0 : 1) << s.output;
+        if (!c.says.empty()) {
+            EXPECT_TRUE(Contains(s.output, c.says)) << s.output;
+        }
+    }
+}
+
+} // namespace
+
+} // namespace xutest
