@@ -122,7 +122,21 @@ namespace xucommon {
 
 namespace {
 
-bool FromAnswerFile()
+// The stop of an answer file's run: `text` said with a bell, the units
+// closed (the end of the program undoes what it had not committed).
+[[noreturn]] void StopAnswerFile(const std::string& text)
+{
+    using namespace detail;
+    Line("");
+    Line(text, 1);
+    xforc::CloseAll();
+    Line("[Stop]");
+    throw xforc::StopRequest(kOutOfStepExitCode);
+}
+
+} // namespace
+
+bool AnswersFromFile()
 {
     using detail::g_kind;
     switch (g_kind) {
@@ -133,24 +147,24 @@ bool FromAnswerFile()
     return ::isatty(fileno(detail::In())) == 0;
 }
 
-} // namespace
-
 void RefuseAnswer(std::string_view why)
 {
     using namespace detail;
-    if (!FromAnswerFile())
+    if (!AnswersFromFile())
         return;
     // Asked again, the question would take the answers meant for the next
-    // ones: the load stops here (the end of the program undoes what it had
-    // not committed).
-    Line("");
-    Line(" *** The answers are out of step with the questions: line " + std::to_string(g_linesRead) +
-             " of the answer file does not fit the question \"" + g_question + "\" (" + std::string(why) +
-             "); the loader stops, and what it had not committed is undone ***",
-         1);
-    xforc::CloseAll();
-    Line("[Stop]");
-    throw xforc::StopRequest(kOutOfStepExitCode);
+    // ones: the load stops here.
+    StopAnswerFile(" *** The answers are out of step with the questions: line " + std::to_string(g_linesRead) +
+                   " of the answer file does not fit the question \"" + g_question + "\" (" + std::string(why) +
+                   "); the loader stops, and what it had not committed is undone ***");
+}
+
+void StopAnswerFileAfter(std::string_view failure)
+{
+    if (!AnswersFromFile())
+        return;
+    StopAnswerFile(" *** " + std::string(failure) +
+                   ": an answer file gives no other answers to try again with; the loader stops ***");
 }
 
 } // namespace xucommon

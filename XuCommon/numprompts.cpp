@@ -197,3 +197,17 @@ void get_pass(char* buffer, int size)
 }
 
 } // extern "C"
+
+namespace xucommon {
+
+bool AskInteger(const char* prompt, int defaultValue, bool useDefault, int& value)
+{
+    const std::string defaultText = useDefault ? std::to_string(defaultValue) : std::string();
+    const std::string line = AskNumberLine(prompt, defaultText, useDefault);
+    if (NumberSpan(line, SkipBlanks(line), false) == 0)
+        return false;
+    value = LeadingInteger(line);
+    return true;
+}
+
+} // namespace xucommon

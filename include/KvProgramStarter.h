@@ -15,6 +15,18 @@ using ProgramStarter = std::function<bool(const std::vector<std::string>& argv, 
 void SetProgramStarter(ProgramStarter starter);
 bool StartProgram(const std::vector<std::string>& argv, const std::string& folder);
 
+// The variables of this process that may hold a login ("user/password@
+// service", a password): a program started with a login handed over gets
+// none of them.
+inline constexpr const char* kLoginVariables[] = {"TAMBRIN_LOGIN", "TAMBRIN_PASSWORD"};
+
+// Starts argv[0] as StartProgram does (found as FindProgram finds it, in a
+// session of its own), with `input` on its standard input, which then
+// ends, and an environment without the login variables: a login handed
+// over so is on no command line and in no environment that a process list
+// shows.  False when it cannot start.
+bool StartProgramWithInput(const std::vector<std::string>& argv, const std::string& folder, const std::string& input);
+
 // The program file a command word names: an existing executable path, or
 // the word found on the search path; "" when there is none.
 std::string FindProgram(const std::string& word);

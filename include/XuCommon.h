@@ -344,6 +344,22 @@ XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out,
 // exit code is 1.
 XUCOMMON_API void RefuseAnswer(std::string_view why);
 
+// getkvi4's question, for a caller that refuses what is no number: false
+// (value untouched) when the line typed starts with no integer, where
+// getkvi4 reads 0.
+XUCOMMON_API bool AskInteger(const char* prompt, int defaultValue, bool useDefault, int& value);
+
+// Whether the console's answers come from an answer file, as RefuseAnswer
+// tells them.
+XUCOMMON_API bool AnswersFromFile();
+
+// A step that failed where only an operator could try again (a logon the
+// database refused), with `failure` naming it and its cause: typed at a
+// terminal, it returns; from an answer file the loader stops at once,
+// saying so, rather than take the answers meant for the next questions as
+// another try; the exit code is 1.
+XUCOMMON_API void StopAnswerFileAfter(std::string_view failure);
+
 // Upper case for the texts the loaders store, every letter of them: a-z,
 // and beyond ASCII each letter of a UTF-8 text, or of a text that is not
 // UTF-8 (read as Windows-1252, as the loaders store such text), whose upper

@@ -9,13 +9,34 @@ the block selection's window, on the region template, which takes input
 over the block dialog (its menus open), with the File menu of a block
 selection; a click on Eugene Island, then on a block's number, and the
 block dialog lists that block of Eugene Island (sqlite3).  The lease map
-of the post is still open after the pick."""
+of the post is still open after the pick.  The block selection's own
+program got the login on its standard input only: its environment (read
+in /proc) holds no login although the ZV host's does, and it may leave no
+core file."""
 
 import harness
 import tambrin
 from harness import wait_until
 
 INFO = r"^Do you want to go back to lease select GUI to add next qualifier\?"
+
+
+def block_selection_app(s, zv):
+    """The block selection's own program, once its environment and core
+    limit are checked."""
+    app = tambrin.block_selection_app(s, zv)
+    with open(f"/proc/{app.pid}/environ", "rb") as f:
+        variables = f.read().split(b"\0")
+    password = tambrin.LOGIN.split("/", 1)[1].rsplit("@", 1)[0].encode()
+    held = [v.split(b"=", 1)[0].decode() for v in variables
+            if v.startswith((b"TAMBRIN_LOGIN=", b"TAMBRIN_PASSWORD=")) or v.endswith(b"=" + password)
+            or tambrin.LOGIN.encode() in v]
+    s.check(not held, f"the block selection's program has the login in its environment: {held}")
+    with open(f"/proc/{app.pid}/limits") as f:
+        core = next(line.split()[4:6] for line in f if line.startswith("Max core file size"))
+    s.check(core == ["0", "0"], f"the block selection's program may leave a core file (limits {core})")
+    print(f"the block selection's program: {len(variables)} variables, no login among them; core limit {core}")
+    return app
 
 
 def road(s):
@@ -28,7 +49,7 @@ def road(s):
 
     search = tambrin.open_module(s, zv, host, "Detail Selections")
     search.find("label", "Detail Selection - Leases")
-    tambrin.pick_from_map(s, zv, search, map_app=lambda: tambrin.block_selection_app(s, zv))
+    tambrin.pick_from_map(s, zv, search, map_app=lambda: block_selection_app(s, zv))
     s.check(any(w.name == tambrin.MAP_TITLE for w in zv.windows()),
             "the lease map of the post closed for the block selection")
     print("the block selection's window picked a block while the lease map of the post stayed open")

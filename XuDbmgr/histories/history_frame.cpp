@@ -229,7 +229,7 @@ void OpenInput(int unit, const char* prompt, std::string& file)
         if (!s.IsError())
             return;
         if (s.code == xforc::kIoFileNotFound) {
-            Msg(" Cannot find your file.  Re-enter your file name.");
+            detail::SayFileNotFound(file, s);
             continue;
         }
         Msg(" --- FATAL ERROR opening the ascii input file ---");

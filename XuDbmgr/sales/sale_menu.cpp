@@ -117,7 +117,12 @@ int AskSaleDate()
     int year = 0;
     for (;;) {
         const Today t = Now();
-        year = AskInt(DatePrompt("(' Enter sale year  : [ ',i4,a)", t.year), t.year, true);
+        // Text that is no year is refused with its reason rather than read as 0.
+        if (!xucommon::AskInteger(DatePrompt("(' Enter sale year  : [ ',i4,a)", t.year).c_str(), t.year, true, year)) {
+            xucommon::RefuseAnswer("not a number");
+            Msg(" *** INVALID Entry for a Number ***");
+            continue;
+        }
         if (year >= kFirstYear)
             break;
     }

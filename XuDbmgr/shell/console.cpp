@@ -55,6 +55,12 @@ int AskText(std::string_view prompt, xforc::Field answer, std::string_view defau
     return typed;
 }
 
+void SayFileNotFound(const std::string& file, const xforc::IoStatus& status)
+{
+    Msg(" Cannot find your file.  Re-enter your file name.");
+    Msg(" *** " + xforc::OpenFailureText(file, status) + " ***");
+}
+
 std::string Text(std::string_view field)
 {
     return std::string(TextView(field));

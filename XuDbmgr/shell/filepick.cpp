@@ -35,11 +35,13 @@ bool DisplayAvailable()
     return named && !offscreen;
 }
 
+// A window only for an operator at a terminal: an answer file's run has
+// nobody to answer it, and its next answers name the file.
 bool UseDialog()
 {
     if (g_mode != PickerMode::Auto)
         return g_mode == PickerMode::Dialog;
-    return DisplayAvailable();
+    return DisplayAvailable() && !xucommon::AnswersFromFile();
 }
 
 // The Qt application a console program needs for its dialogs.

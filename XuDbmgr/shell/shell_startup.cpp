@@ -92,6 +92,12 @@ void LogonLoop()
         if (OraLogon(plainUser.c_str(), password.c_str(), plainHost.c_str()) != 0)
             return;
         Msg(" Login Error : Unable to connect to ORACLE");
+        // Asked again, an answer file's next answers would be taken for
+        // another logon: from a file the run ends here instead, naming why.
+        std::string cause = kvora::esql::DefaultContext().ErrorMessage();
+        while (!cause.empty() && (cause.back() == '\n' || cause.back() == ' '))
+            cause.pop_back();
+        xucommon::StopAnswerFileAfter("The logon failed (" + cause + ")");
     }
 }
 

@@ -37,6 +37,9 @@ int AskInt(std::string_view prompt, int defaultValue, bool useDefault);
 // Text question (getkvst) into the field (its width without the hidden NUL);
 // returns the typed length (0 when the default was taken).
 int AskText(std::string_view prompt, xforc::Field answer, std::string_view defaultText, bool useDefault);
+// " Cannot find your file.  Re-enter your file name.", then a line that
+// names the file and why its open failed, as the other open errors do.
+void SayFileNotFound(const std::string& file, const xforc::IoStatus& status);
 
 // The line an internal FORMAT write builds, up to its first NUL and without
 // trailing blanks.

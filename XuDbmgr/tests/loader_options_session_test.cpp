@@ -89,6 +89,11 @@ TEST_F(LoaderOptions, AnInputFileThatIsNotThereIsAskedAgainOrGivenUp)
                                    "n"});
     ASSERT_EQ(found.exitCode, 0) << found.output;
     EXPECT_EQ(Occurrences(found.output, " Cannot find your file.  Re-enter your file name."), 2);
+    // each named, with the reason
+    for (const char* missing : {"missing.dat", "nor this.dat"})
+        EXPECT_TRUE(Contains(found.output, std::string(" Cannot find your file.  Re-enter your file name.\n *** ") +
+                                               missing + " could not be opened: file not found ***\n"))
+            << found.output;
     EXPECT_EQ(Occurrences(found.output, " Please enter your HALVIK format well file : "), 3);
     long headers = 0;
     for (const std::string& line : FileLines(DataFile("halvik_wells.dat")))

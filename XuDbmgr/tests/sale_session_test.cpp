@@ -666,6 +666,27 @@ TEST_F(SaleLoad, TheMenuAsksWhatEachOptionNeeds)
     EXPECT_TRUE(Contains(s.output, "[Stop]"));
 }
 
+// A sale year that is no number is refused with its reason: typed, the
+// year is asked again; from an answer file the loader stops there, before
+// it reads the next answers as month and day.
+TEST_F(SaleLoad, AYearThatIsNoNumberIsRefusedWithItsReason)
+{
+    std::vector<std::string> a = Start();
+    Add(a, {"4", "S001", "abc", "2024", "5", "14", "", "", "", "n", "9"});
+    const Session typed = RunTyped(a);
+    EXPECT_EQ(typed.exitCode, 0) << typed.output;
+    EXPECT_EQ(Occurrences(typed.output, " *** INVALID Entry for a Number ***"), 1) << typed.output;
+    EXPECT_EQ(Occurrences(typed.output, " Enter sale year  : [ "), 2) << typed.output;
+    EXPECT_EQ(Occurrences(typed.output, " Enter sale month : [ "), 1) << typed.output;
+
+    const Session file = Run(a);
+    EXPECT_EQ(file.exitCode, 1) << file.output;
+    EXPECT_TRUE(Contains(file.output, " of the answer file does not fit the question \"Enter sale year  : [ "))
+        << file.output;
+    EXPECT_TRUE(Contains(file.output, " ]\" (not a number); the loader stops")) << file.output;
+    EXPECT_FALSE(Contains(file.output, " Enter sale month : [ ")) << file.output;
+}
+
 } // namespace
 
 } // namespace xutest

@@ -38,19 +38,22 @@ TEST_F(Shell, BannerLogonAndOperatorExit)
     EXPECT_FALSE(Contains(s.output, "tambrin"));
 }
 
+// Typed at a terminal, a failed logon is asked again.
 TEST_F(Shell, AFailedLogonAsksAgainAndABlankPasswordIsRefused)
 {
-    const Session s = Run({"", "wrong1", "DEMO", "", "   ", "tambrin", "DEMO", "13"});
-    EXPECT_EQ(s.exitCode, 0);
+    const Session s = RunTyped({"", "wrong1", "DEMO", "", "   ", "tambrin", "DEMO", "13"});
+    EXPECT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, "ERROR-ORA-01017"));
     EXPECT_EQ(Occurrences(s.output, " Login Error : Unable to connect to ORACLE"), 1);
     EXPECT_EQ(Occurrences(s.output, " Enter ORACLE username : [  TAMBRIN ] "), 2);
     EXPECT_EQ(Occurrences(s.output, " *** Must enter ORACLE pasword ***"), 1);
+    EXPECT_TRUE(Contains(s.output, " ***** Operator Exit *****\n[Stop]\n")) << s.output;
+    EXPECT_FALSE(Contains(s.output, "answer file"));
     EXPECT_FALSE(Contains(s.output, "wrong1"));
     EXPECT_FALSE(Contains(s.output, "tambrin"));
 }
 
-TEST_F(Shell, AnEmptyHostStringReachesTheDemoServiceAndAnUnknownOneAsksAgain)
+TEST_F(Shell, AnEmptyHostStringReachesTheDemoService)
 {
     // The demo service also answers to PRODUCTION, the default.
     const Session first = Run({"", "tambrin", "", "13"});
@@ -58,14 +61,13 @@ TEST_F(Shell, AnEmptyHostStringReachesTheDemoServiceAndAnUnknownOneAsksAgain)
     EXPECT_FALSE(Contains(first.output, "ORA-12154")) << first.output;
     EXPECT_FALSE(Contains(first.output, " Login Error : Unable to connect to ORACLE"));
     EXPECT_TRUE(Contains(first.output, " ***** Operator Exit *****"));
-    const Session s = Run({"", "tambrin", "NOWHERE", "", "tambrin", "", "13"});
-    EXPECT_EQ(s.exitCode, 0);
-    EXPECT_TRUE(Contains(s.output, "ORA-12154"));
-    EXPECT_EQ(Occurrences(s.output, " Login Error : Unable to connect to ORACLE"), 1);
 }
 
-// A service whose server does not answer: the logon names where it tried.
-TEST_F(Shell, AServiceWhoseServerDoesNotAnswerNamesItsHostAndPort)
+// From an answer file a failed logon ends the run with exit code 1, naming
+// why (the database's words, a service whose server does not answer names
+// where it tried), and no answer after it is taken for another logon;
+// typed, the same logons are asked again.
+TEST_F(Shell, AnAnswerFilesFailedLogonEndsTheRunNamingTheCause)
 {
     kvora::SetOracleHome(m_oracleHome);
     std::string text;
@@ -73,12 +75,34 @@ TEST_F(Shell, AServiceWhoseServerDoesNotAnswerNamesItsHostAndPort)
     text += "GONE.WORLD = (DESCRIPTION = (ADDRESS = (HOST = " + m_folder + "/no-server)(PORT = 5433))"
             "(CONNECT_DATA = (DATABASE = tambrin)))\n";
     ASSERT_TRUE(kvfs::WriteFileAtomic(kvora::ServicesFilePath(), text));
-    const Session s = Run({"", "tambrin", "GONE", "", "tambrin", "", "13"});
-    EXPECT_EQ(s.exitCode, 0);
-    EXPECT_TRUE(Contains(s.output, "ERROR-ORA-12541: TNS:no listener: no server answers at " + m_folder +
-                                       "/no-server port 5433"))
-        << s.output;
-    EXPECT_EQ(Occurrences(s.output, " Login Error : Unable to connect to ORACLE"), 1);
+    const struct
+    {
+        const char* password;
+        const char* service;
+        std::string cause;
+    } cases[] = {
+        {"wrong1", "DEMO", "ORA-01017: invalid username/password; logon denied"},
+        {"tambrin", "NOWHERE", "ORA-12154: TNS:could not resolve the connect identifier specified"},
+        {"tambrin", "GONE", "ORA-12541: TNS:no listener: no server answers at " + m_folder + "/no-server port 5433"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.service);
+        // a second logon that would succeed, then the menu's exit
+        const std::vector<std::string> answers = {"", c.password, c.service, "", "tambrin", "DEMO", "13"};
+        const Session s = Run(answers);
+        EXPECT_EQ(s.exitCode, 1) << s.output;
+        EXPECT_TRUE(Contains(s.output, "ERROR-" + c.cause)) << s.output;
+        EXPECT_TRUE(Contains(s.output, " Login Error : Unable to connect to ORACLE\n\n\a *** The logon failed (" +
+                                           c.cause + "): an answer file gives no other answers to try again "
+                                           "with; the loader stops ***\n[Stop]\n"))
+            << s.output;
+        EXPECT_EQ(Occurrences(s.output, " Enter ORACLE username : [  TAMBRIN ] "), 1) << s.output;
+        EXPECT_FALSE(Contains(s.output, " Main Menu Options :")) << s.output;
+        const Session typed = RunTyped(answers);
+        EXPECT_EQ(typed.exitCode, 0) << typed.output;
+        EXPECT_EQ(Occurrences(typed.output, " Enter ORACLE username : [  TAMBRIN ] "), 2) << typed.output;
+        EXPECT_TRUE(Contains(typed.output, " ***** Operator Exit *****")) << typed.output;
+    }
 }
 
 TEST_F(Shell, MenuChoicesEndAtTheClosingQuestion)

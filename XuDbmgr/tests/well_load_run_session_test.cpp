@@ -547,7 +547,9 @@ TEST_F(WellLoadRun, TheAlaskaAndPubbhtFormatsAskTheirFilesAndReadNothing)
          "ALASKA",
          {file, m_folder + "/no_such_file.dat", second, third},
          {"Please enter Alaska well file 1 : ", "Please enter Alaska well file 2 : ",
-          " Cannot find your file.  Re-enter your file name.", "Please enter Alaska well file 3 : "}},
+          " Cannot find your file.  Re-enter your file name.",
+          " *** " + m_folder + "/no_such_file.dat could not be opened: file not found ***",
+          "Please enter Alaska well file 3 : "}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> a = Logon();

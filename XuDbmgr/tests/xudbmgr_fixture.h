@@ -52,6 +52,11 @@ protected:
     int Start(const std::vector<std::string>& answers, const std::string& name = "console",
               const std::string& folder = "");
     Session Finish(int pid, const std::string& name = "console", const std::string& folder = "");
+    // The same with the program's standard input a terminal (a
+    // pseudo-terminal without echo) on which `answers` are typed, as an
+    // operator types them: the program runs in the test's folder and
+    // writes its console to console.out there.
+    Session RunTyped(const std::vector<std::string>& answers);
     // The same with the program's standard input a pipe whose end to write
     // `answers` gets (the caller writes its answers when it will, and closes
     // it).
@@ -96,6 +101,8 @@ protected:
 
     std::string m_folder;
     std::string m_oracleHome;
+    // More variables of the programs Start and Run start ("NAME=value").
+    std::vector<std::string> m_loaderEnvironment;
     std::unique_ptr<kvora::Session> m_session;
 };
 
@@ -130,9 +137,10 @@ std::string ThisMachine();
 // Starts the loader program in `folder` with standard input from `input`
 // (a file or a pipe, opened by the program), or the descriptor `inputFd`
 // when not -1, and its console in `output`, the registry file of
-// `registryFolder`; the program's id, or -1.
+// `registryFolder`, no display and the variables of `environment`
+// ("NAME=value"); the program's id, or -1.
 int SpawnLoader(const std::string& folder, const std::string& registryFolder, const std::string& input,
-                const std::string& output, int inputFd = -1);
+                const std::string& output, int inputFd = -1, const std::vector<std::string>& environment = {});
 
 // The test server's administrator on a database of it, through libpq
 // alone: an outside view of what the programs wrote (as psql has), and a

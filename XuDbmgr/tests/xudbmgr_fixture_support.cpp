@@ -15,8 +15,10 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -185,7 +187,59 @@ int DemoDatabase::Start(const std::vector<std::string>& answers, const std::stri
         for (const std::string& a : answers)
             in << a << '\n';
     }
-    return SpawnLoader(where, m_folder, input, where + "/" + name + ".out");
+    return SpawnLoader(where, m_folder, input, where + "/" + name + ".out", -1, m_loaderEnvironment);
+}
+
+Session DemoDatabase::RunTyped(const std::vector<std::string>& answers)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+        if (master >= 0)
+            ::close(master);
+        return Session();
+    }
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios quiet{};
+    if (terminal < 0 || ::tcgetattr(terminal, &quiet) != 0) {
+        ADD_FAILURE() << "the pseudo-terminal does not open: " << std::strerror(errno);
+        ::close(master);
+        if (terminal >= 0)
+            ::close(terminal);
+        return Session();
+    }
+    // Nothing comes back to be read: what the operator types is not echoed.
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(terminal, TCSANOW, &quiet);
+    const int pid = SpawnLoader(m_folder, m_folder, "", m_folder + "/console.out", terminal, m_loaderEnvironment);
+    ::close(terminal);
+    std::string typed;
+    for (const std::string& a : answers)
+        typed += a + '\n';
+    // The terminal holds what is typed ahead until the program reads it
+    // (its hang-up would drop it: the terminal stays open until the end).
+    for (std::size_t done = 0; done < typed.size();) {
+        const ssize_t n = ::write(master, typed.data() + done, typed.size() - done);
+        if (n <= 0) {
+            ADD_FAILURE() << "typing on the pseudo-terminal: " << std::strerror(errno);
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    // A program that asks for more than was typed waits for ever: it is
+    // ended after a while, and the test fails.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    siginfo_t info{};
+    while (pid > 0 && std::chrono::steady_clock::now() < until &&
+           !(waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid))
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (pid > 0 && info.si_pid != pid) {
+        ::kill(pid, SIGKILL);
+        ADD_FAILURE() << "the loader still waits for an answer after all were typed";
+    }
+    Session s = Finish(pid);
+    ::close(master);
+    return s;
 }
 
 int DemoDatabase::StartPiped(int& answers, const std::string& name, const std::string& folder)
@@ -204,7 +258,7 @@ int DemoDatabase::StartPiped(int& answers, const std::string& name, const std::s
 }
 
 int SpawnLoader(const std::string& folder, const std::string& registryFolder, const std::string& input,
-                const std::string& output, int inputFd)
+                const std::string& output, int inputFd, const std::vector<std::string>& environment)
 {
     // The program's environment: the registry file of the folder, and no
     // display (the file pickers ask on the console).
@@ -216,6 +270,7 @@ int SpawnLoader(const std::string& folder, const std::string& registryFolder, co
         env.emplace_back(v);
     }
     env.push_back("TAMBRIN_REGISTRY=" + registryFolder + "/registry.ini");
+    env.insert(env.end(), environment.begin(), environment.end());
     std::vector<char*> envp;
     for (std::string& s : env)
         envp.push_back(s.data());

@@ -314,7 +314,7 @@ bool DirectionalTables(Pass& p)
 Next OpenError(const std::string& file, const xforc::IoStatus& s)
 {
     if (s.code == xforc::kIoFileNotFound) {
-        Msg(" Cannot find your file.  Re-enter your file name.");
+        detail::SayFileNotFound(file, s);
     } else {
         Msg(detail::Formatted("(' --- FATAL ERROR opening the ascii input file ---','\\n','        Please report error "
                               "number ---> ',i5)",
@@ -351,7 +351,7 @@ bool AskAndOpen(const char* prompt, int unit, std::string& file, Next& next)
         }
         // The message asks for the name again, so the loader does that
         // rather than ask whether to return to the menu.
-        Msg(" Cannot find your file.  Re-enter your file name.");
+        detail::SayFileNotFound(file, s);
         Msg(" (Enter alone gives up this file.)");
         again = true;
     }

@@ -5,8 +5,9 @@
 // NUL, then the registry key and value of the home folder and those of the
 // work folder that the program uses, and nothing after; runs the block
 // selection and writes what was picked to its standard output, as the
-// window's run returns it, on one line.  Exit code 1 when the window could
-// not be made, 2 for other input.
+// window's run returns it, on one line.  Before it reads, it turns core
+// files off and makes itself undumpable.  Exit code 1 when the window
+// could not be made, 2 for other input.
 #define MAPGFX_WINDOW_EXPORTS
 #include "mapgfx.h"
 #include "kvfs.h"
@@ -19,8 +20,18 @@
 #include <iostream>
 #include <string>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 int main(int argc, char** argv)
 {
+    // No core file, nor any other process of the user, gets at the password
+    // once it is read.
+    const rlimit noCore{0, 0};
+    if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) {
+        std::fputs("tambrin_blockmap: the process cannot keep its memory to itself; the login is not read\n", stderr);
+        return 2;
+    }
     // a runtime folder of the user's own, not one in /tmp
     kvfs::UseOwnRuntimeFolder();
     std::string login[9];

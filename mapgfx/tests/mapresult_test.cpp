@@ -9,10 +9,19 @@
 
 #include <QProcess>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -139,6 +148,62 @@ TEST(BlockMapProgram, RefusesAnyOtherInput)
         EXPECT_TRUE(error.startsWith("tambrin_blockmap: ")) << error.toStdString();
         EXPECT_FALSE(error.contains("s3cret"));
     }
+}
+
+// Before it reads the login, the block selection program turns core files
+// off and makes itself undumpable, so that no core file and no other
+// process of the user gets at the password: the kernel then gives its
+// /proc files to root, whoever runs it (here a user other than root, for
+// the sign to show), and its core limit is 0.  Its input then ends, and
+// it refuses the empty login as any other.
+TEST(BlockMapProgram, KeepsTheLoginOutOfCoreFilesAndOtherProcesses)
+{
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    const uid_t runner = root ? kNobody : ::geteuid();
+    int input[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(input[0], STDIN_FILENO);
+        if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                     ::setresuid(kNobody, kNobody, kNobody) != 0))
+            ::_exit(126);
+        char* argv[] = {const_cast<char*>(MAPGFX_BLOCKMAP), nullptr};
+        ::execv(MAPGFX_BLOCKMAP, argv);
+        ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    ::close(input[0]);
+    const std::string proc = "/proc/" + std::to_string(pid);
+    auto coreLimit = [&] {
+        std::ifstream limits(proc + "/limits");
+        for (std::string line; std::getline(limits, line);)
+            if (line.rfind("Max core file size", 0) == 0)
+                return line.substr(0, line.find("bytes"));
+        return std::string();
+    };
+    auto owner = [&] {
+        struct stat st{};
+        return ::stat((proc + "/status").c_str(), &st) == 0 ? st.st_uid : runner;
+    };
+    auto ended = [&] {
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+    };
+    const std::string noCore = "Max core file size        0                    0                    ";
+    bool kept = false;
+    for (int i = 0; i < 300 && !kept && !ended(); ++i) {
+        kept = owner() == 0 && coreLimit() == noCore;
+        if (!kept)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(kept) << "owner of its /proc files " << owner() << " (it runs as " << runner << "), \""
+                      << coreLimit() << "\"" << (ended() ? ", and it has ended" : "");
+    ::close(input[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
 }
 
 class MapLayerRecolour : public ::testing::Test

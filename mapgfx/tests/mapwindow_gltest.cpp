@@ -10,7 +10,6 @@
 
 #include "KvDbInfo.h"
 #include "KvDispGLWidget.h"
-#include "KvProgramStarter.h"
 #include "RapidBar.h"
 #include "KvGuiBlkExtDlg.h"
 #include "kvmessagebox.h"
@@ -39,6 +38,7 @@
 #include <cstring>
 #include <filesystem>
 #include <dlfcn.h>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -396,28 +396,56 @@ TEST_P(MapWindowGL, NothingUnderTheClickIsReported)
     EXPECT_EQ(m_boxes.Texts()[0], "Nothing selected, try again.");
 }
 
-// "3D View" without a running viewer starts it with an argument list; the
-// logon goes in its environment, never on its command line.
-TEST_P(MapWindowGL, ThreeDViewStartsTheViewerWithTheLogonInItsEnvironment)
+// "3D View" without a running viewer starts it with an argument list and
+// the logon on its standard input: the password is on no command line and
+// in no environment, not even where this program's own has a login.  The
+// viewer here is a script that keeps what it got.
+TEST_P(MapWindowGL, ThreeDViewHandsTheViewerTheLogonOnItsStandardInput)
 {
-    std::vector<std::string> argv;
-    std::string login;
-    tambrin::SetProgramStarter([&](const std::vector<std::string>& words, const std::string&) {
-        argv = words;
-        login = qEnvironmentVariable("TAMBRIN_LOGIN").toStdString();
-        return true;
-    });
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/zv3d-start-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    {
+        std::ofstream viewer(folder / "ZV3D");
+        viewer << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$ZV3D_RECORD/arguments\"\nenv > \"$ZV3D_RECORD/environment\"\n"
+                  "cat > \"$ZV3D_RECORD/input.part\"\nmv \"$ZV3D_RECORD/input.part\" \"$ZV3D_RECORD/input\"\n";
+    }
+    fs::permissions(folder / "ZV3D", fs::perms::owner_all);
+    const std::string password = mapdemo::PasswordOf("TAMBRIN");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder.string() + ":" + path).c_str(), 1);
+    setenv("ZV3D_RECORD", folder.c_str(), 1);
+    setenv("TAMBRIN_LOGIN", ("TAMBRIN/" + password + "@DEMO").c_str(), 1);
+    setenv("TAMBRIN_PASSWORD", password.c_str(), 1);
     WinWhenShown([] {
         grpSendCommand(35715);
         grpSendCommand(40021);
     });
-    ASSERT_NE(Run(kMapModeReport), nullptr);
-    tambrin::SetProgramStarter(nullptr);
-    EXPECT_EQ(argv, (std::vector<std::string>{"ZV3D", "ZV3D"}));
-    EXPECT_EQ(login, "TAMBRIN/" + mapdemo::PasswordOf("TAMBRIN") + "@DEMO");
-    for (const std::string& word : argv)
-        EXPECT_EQ(word.find(mapdemo::PasswordOf("TAMBRIN")), std::string::npos);
-    EXPECT_TRUE(qEnvironmentVariable("TAMBRIN_LOGIN").isEmpty());
+    const bool ran = Run(kMapModeReport) != nullptr;
+    setenv("PATH", path.c_str(), 1);
+    unsetenv("ZV3D_RECORD");
+    unsetenv("TAMBRIN_LOGIN");
+    unsetenv("TAMBRIN_PASSWORD");
+    ASSERT_TRUE(ran);
+    // the viewer runs on its own: what it kept, once it is there
+    for (int i = 0; i < 300 && !fs::exists(folder / "input"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto read = [&](const char* name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read("input"), std::string("TAMBRIN") + '\0' + password + '\0' + "DEMO" + '\0');
+    EXPECT_EQ(read("arguments"), "ZV3D\n");
+    const std::string environment = read("environment");
+    EXPECT_NE(environment.find("ZV3D_RECORD=" + folder.string()), std::string::npos) << environment;
+    EXPECT_EQ(environment.find("TAMBRIN_LOGIN="), std::string::npos) << environment;
+    EXPECT_EQ(environment.find("TAMBRIN_PASSWORD="), std::string::npos) << environment;
+    // (the demo password is also a word of the folders' names)
+    EXPECT_EQ(environment.find("/" + password + "@"), std::string::npos) << environment;
+    EXPECT_EQ(("\n" + environment).find("=" + password + "\n"), std::string::npos) << environment;
+    std::error_code ec;
+    fs::remove_all(folder, ec);
 }
 
 // The quick map writes the dataset list first and its settings at close.

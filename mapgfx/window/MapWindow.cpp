@@ -969,7 +969,8 @@ void HelpFile()
 }
 
 // The 3-D viewer: a running one listens on a per-user local socket; else
-// it is started with the logon in its environment, never on its command line.
+// it is started with the logon on its standard input, as the block
+// selection's window gets it, rather than among its arguments.
 void ThreeDView()
 {
     kvui::WaitCursor wait;
@@ -990,10 +991,12 @@ void ThreeDView()
         socket.disconnectFromServer();
         return;
     }
-    const std::string login = std::string(grpGetUser()) + "/" + grpGetPassword() + "@" + grpGetDatabase();
-    qputenv("TAMBRIN_LOGIN", QByteArray::fromStdString(login));
-    const bool started = tambrin::StartProgram({"ZV3D", "ZV3D"}, "");
-    qunsetenv("TAMBRIN_LOGIN");
+    // user, password and service, each ended by a NUL
+    std::string login;
+    for (const char* field : {grpGetUser(), grpGetPassword(), grpGetDatabase()})
+        login += std::string(field ? field : "") + '\0';
+    const bool started = tambrin::StartProgramWithInput({"ZV3D", "ZV3D"}, "", login);
+    std::fill(login.begin(), login.end(), '\0');
     if (!started)
         grpWarning("Can't start ZV3D.");
 }
@@ -1305,7 +1308,7 @@ const char* RunBlockSelectionApart(const char* user, const char* password, const
     const std::string program = BlockMapProgram();
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* secret : {"TAMBRIN_LOGIN", "TAMBRIN_PASSWORD"})
+    for (const char* secret : tambrin::kLoginVariables)
         environment.remove(QString::fromLatin1(secret));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -40,6 +40,17 @@ int Hex(char c)
     return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
 }
 
+// What the statement writes, for the server's errors.
+pg::Written WrittenBy(const Translation& t)
+{
+    using Kind = pg::Written::Kind;
+    const Kind kind = t.kind == sql::StmtKind::Insert   ? Kind::Insert
+                      : t.kind == sql::StmtKind::Update ? Kind::Update
+                      : t.kind == sql::StmtKind::Delete ? Kind::Delete
+                                                        : Kind::Other;
+    return {kind, t.targetOwner, t.targetName};
+}
+
 } // namespace
 
 void Cursor::ServerPrepare()
@@ -112,7 +123,7 @@ long long Cursor::ServerExecute()
     try {
         r = m_session.Server()->Execute(name, static_cast<int>(m_paramValues.size()), m_paramValues.data(),
                                         IsDml() ? pg::Guard::Begin : pg::Guard::Savepoint,
-                                        m_translation->kind == sql::StmtKind::Update);
+                                        WrittenBy(*m_translation));
     } catch (const OraException& e) {
         throw OraException(NamingTheTable(e.error(), *m_translation));
     }
@@ -193,7 +204,7 @@ void Cursor::ServerExecuteRows(int rows, const std::function<void(int)>& bindRow
             m_rows = copied;
         } else {
             const pg::Connection::BatchResult r =
-                server.ExecuteBatch(name, count, values, taken, m_translation->kind == sql::StmtKind::Update);
+                server.ExecuteBatch(name, count, values, taken, WrittenBy(*m_translation));
             m_rows = r.rows;
             if (r.failed >= 0) {
                 done += m_rows;

@@ -271,16 +271,6 @@ int OracleErrorCodeFromState(const char* state)
     return 0;
 }
 
-int OracleErrorCodeFromServer(const char* state, const char* message)
-{
-    if (state && message && std::string_view(state) == "XX000") {
-        const std::string_view m(message);
-        if (m.starts_with("tuple concurrently updated") || m.starts_with("tuple concurrently deleted"))
-            return 8177;
-    }
-    return OracleErrorCodeFromState(state);
-}
-
 bool IsConcurrencyError(int code)
 {
     return code == 8177 || code == 60;

@@ -137,14 +137,9 @@ const char* OracleErrorTemplate(int code);
 int OracleErrorCodeFromText(const char* text);
 
 // The Oracle number of a PostgreSQL SQLSTATE ("23505" gives 1); 0 when the
-// state has none.
+// state has none.  The state alone decides, never the server's message,
+// which is in the language the server was set up with.
 int OracleErrorCodeFromState(const char* state);
-
-// The same for an error of the server with its primary message: a catalog
-// row that another session changed meanwhile ("tuple concurrently
-// updated", an internal error XX000 of the server) is a failure to
-// serialize, ORA-08177, as a serialization failure (40001) is.
-int OracleErrorCodeFromServer(const char* state, const char* message);
 
 // Whether an error with this number ends a transaction that may simply be
 // run again: it failed for another session's work at the same moment

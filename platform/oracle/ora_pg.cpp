@@ -28,6 +28,9 @@ const char* const kSessionSettings =
     "SET search_path TO pg_catalog; SET DateStyle TO ISO, YMD; SET lock_timeout TO '30s';"
     " SET client_min_messages TO warning; LISTEN kvora_catalog";
 
+// How long a connection may take to open, as libpq's connect_timeout.
+constexpr int kConnectSeconds = 30;
+
 void IgnoreNotice(void*, const char*) {}
 
 std::string Field(const PGresult* r, int field)
@@ -42,6 +45,27 @@ std::string QuotedInMessage(const std::string& message)
     const std::size_t a = message.find('"');
     const std::size_t b = a == std::string::npos ? a : message.find('"', a + 1);
     return b == std::string::npos ? std::string() : message.substr(a + 1, b - a - 1);
+}
+
+// The SQLSTATE of a refused connection, from libpq's message in its
+// PQERRORS_SQLSTATE form ("...: FATAL:  28P01" on a line of its own); ""
+// when the server sent none (no server answered, the time ran out).
+std::string StateOfRefusal(std::string_view message)
+{
+    std::string state;
+    for (std::size_t start = 0; start < message.size();) {
+        std::size_t end = message.find('\n', start);
+        if (end == std::string_view::npos)
+            end = message.size();
+        const std::string_view line = message.substr(start, end - start);
+        const std::size_t mark = line.rfind(":  ");
+        if (mark != std::string_view::npos && line.size() - mark == 8 &&
+            std::all_of(line.begin() + static_cast<std::ptrdiff_t>(mark) + 3, line.end(),
+                        [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'); }))
+            state = line.substr(mark + 3);
+        start = end + 1;
+    }
+    return state;
 }
 
 } // namespace
@@ -78,10 +102,9 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
     // taken for gone within about two minutes: the server then ends its
     // session, which lets go of the locks it held (a loader's writers'
     // lock), and the program here hears that its server is gone.
-    std::vector<std::string> keys{"dbname",          "application_name", "client_encoding",     "connect_timeout",
-                                  "keepalives",      "keepalives_idle",  "keepalives_interval", "keepalives_count",
-                                  "options"};
-    std::vector<std::string> values{at.database, "tambrin", "UTF8", "30", "1", "60", "10", "6",
+    std::vector<std::string> keys{"dbname",         "application_name", "client_encoding", "keepalives",
+                                  "keepalives_idle", "keepalives_interval", "keepalives_count", "options"};
+    std::vector<std::string> values{at.database, "tambrin", "UTF8", "1", "60", "10", "6",
                                     "-c tcp_keepalives_idle=60 -c tcp_keepalives_interval=10 -c tcp_keepalives_count=6"};
     if (!at.host.empty()) {
         keys.emplace_back("host");
@@ -105,20 +128,19 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
     k.push_back(nullptr);
     v.push_back(nullptr);
     std::unique_ptr<Connection> c(new Connection());
-    c->m_conn = PQconnectdbParams(k.data(), v.data(), 0);
-    if (!c->m_conn || PQstatus(c->m_conn) != CONNECTION_OK) {
-        const std::string message = c->m_conn ? PQerrorMessage(c->m_conn) : std::string();
-        // A role that is no user of the service may not connect to its
-        // database: to the service it is no user.
-        if (message.find("password authentication failed") != std::string::npos ||
-            message.find("no password supplied") != std::string::npos ||
-            message.find("role \"") != std::string::npos)
+    c->m_conn = PQconnectStartParams(k.data(), v.data(), 0);
+    if (!c->m_conn || !c->Connected()) {
+        // Told by the server's SQLSTATE: its message is in its own language.
+        const std::string state = c->m_conn ? StateOfRefusal(PQerrorMessage(c->m_conn)) : std::string();
+        if (state.starts_with("28") || (c->m_conn && PQconnectionNeedsPassword(c->m_conn)))
             error = MakeError(1017);
-        else if (message.find("permission denied for database") != std::string::npos) {
+        else if (state == "42501") {
+            // A role that is no user of the service may not connect to its
+            // database: to the service it is no user.
             error = MakeError(1017);
             error.text += ": the database " + at.database + " is open to the users of its service alone";
         }
-        else if (message.find("database \"") != std::string::npos) {
+        else if (state == "3D000") {
             // Oracle's words alone do not say that the server answered.
             error = MakeError(1034);
             error.text += ": " + NoDatabaseText(at.host, at.port, at.database);
@@ -138,6 +160,30 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
         return nullptr;
     }
     return c;
+}
+
+bool Connection::Connected()
+{
+    using Clock = std::chrono::steady_clock;
+    if (PQstatus(m_conn) == CONNECTION_BAD)
+        return false;
+    // A refusal's message then carries the server's SQLSTATE.
+    PQsetErrorVerbosity(m_conn, PQERRORS_SQLSTATE);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(kConnectSeconds);
+    PostgresPollingStatusType step = PGRES_POLLING_WRITING;
+    while (step != PGRES_POLLING_OK && step != PGRES_POLLING_FAILED) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd socket{PQsocket(m_conn), static_cast<short>(step == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int ready = ::poll(&socket, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (ready > 0)
+            step = PQconnectPoll(m_conn);
+    }
+    PQsetErrorVerbosity(m_conn, PQERRORS_DEFAULT);
+    return step == PGRES_POLLING_OK;
 }
 
 Connection::~Connection()
@@ -173,7 +219,7 @@ bool Connection::Lost() const
     return PQstatus(m_conn) != CONNECTION_OK;
 }
 
-Error Connection::ErrorOf(const PGresult* r, bool update) const
+Error Connection::ErrorOf(const PGresult* r, const Written& written) const
 {
     if (Lost())
         return MakeError(3113);
@@ -182,17 +228,22 @@ Error Connection::ErrorOf(const PGresult* r, bool update) const
         return Error{code, message};
     const std::string state = Field(r, PG_DIAG_SQLSTATE);
     const std::string schema = Field(r, PG_DIAG_SCHEMA_NAME);
-    switch (const int code = OracleErrorCodeFromServer(state.c_str(), message.c_str())) {
+    switch (const int code = OracleErrorCodeFromState(state.c_str())) {
     case 0:
         return MakeError(600, {"postgresql", state + " " + message});
     case 1:
         return MakeError(1, {schema + "." + Field(r, PG_DIAG_CONSTRAINT_NAME)});
     case 1400:
-        return MakeError(update ? 1407 : 1400, {QuotedName(schema, Field(r, PG_DIAG_TABLE_NAME)) + "." +
-                                                QuotedName("", Field(r, PG_DIAG_COLUMN_NAME))});
+        return MakeError(written.kind == Written::Kind::Update ? 1407 : 1400,
+                         {QuotedName(schema, Field(r, PG_DIAG_TABLE_NAME)) + "." +
+                          QuotedName("", Field(r, PG_DIAG_COLUMN_NAME))});
     case 2291: {
+        // The result names the referencing table, whichever side failed.
         const std::string name = schema + "." + Field(r, PG_DIAG_CONSTRAINT_NAME);
-        return MakeError(message.rfind("update or delete", 0) == 0 ? 2292 : 2291, {name});
+        const bool referencing = written.owner == schema && written.table == Field(r, PG_DIAG_TABLE_NAME);
+        const bool keyKept = written.kind == Written::Kind::Delete ||
+                             (written.kind == Written::Kind::Update && !referencing);
+        return MakeError(keyKept ? 2292 : 2291, {name});
     }
     case 904:
         return MakeError(904, {"\"" + ToUpperAscii(QuotedInMessage(message)) + "\""});
@@ -207,9 +258,9 @@ Error Connection::ErrorOf(const PGresult* r, bool update) const
     }
 }
 
-void Connection::Throw(const PGresult* r, bool update) const
+void Connection::Throw(const PGresult* r, const Written& written) const
 {
-    throw OraException(ErrorOf(r, update));
+    throw OraException(ErrorOf(r, written));
 }
 
 PGresult* Connection::NextResult(bool mayCancel)
@@ -370,7 +421,8 @@ void Connection::Prepare(const std::string& name, const std::string& sql)
         Throw(r.get());
 }
 
-Result Connection::Execute(const std::string& name, int count, const char* const* values, Guard guard, bool update)
+Result Connection::Execute(const std::string& name, int count, const char* const* values, Guard guard,
+                           const Written& written)
 {
     Result r;
     if (guard == Guard::None || (guard == Guard::Savepoint && !InTransaction())) {
@@ -383,7 +435,7 @@ Result Connection::Execute(const std::string& name, int count, const char* const
     }
     const ExecStatusType s = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
-        Throw(r.get(), update);
+        Throw(r.get(), written);
     return r;
 }
 
@@ -404,7 +456,7 @@ void Connection::CloseBatch(bool began, bool keep)
 }
 
 Connection::BatchResult Connection::ExecuteBatch(const std::string& name, int count,
-                                                 const std::vector<const char*>& values, int rows, bool update)
+                                                 const std::vector<const char*>& values, int rows, const Written& written)
 {
     // Rows to a round trip: their results stay well within the socket's
     // buffers, so that sending never waits for the server to be read.
@@ -444,7 +496,7 @@ Connection::BatchResult Connection::ExecuteBatch(const std::string& name, int co
                 done += std::atoll(PQcmdTuples(r));
             } else if (out.failed < 0 && status != PGRES_PIPELINE_ABORTED) {
                 out.failed = row;
-                out.error = ErrorOf(r, update);
+                out.error = ErrorOf(r, written);
             }
             PQclear(r);
         }
@@ -458,7 +510,7 @@ Connection::BatchResult Connection::ExecuteBatch(const std::string& name, int co
         return out;
     }
     // Everything was undone: the rows before the failing one run again.
-    const BatchResult before = ExecuteBatch(name, count, values, out.failed, update);
+    const BatchResult before = ExecuteBatch(name, count, values, out.failed, written);
     if (before.failed >= 0)
         return before;
     out.rows = before.rows;

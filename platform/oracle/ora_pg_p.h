@@ -36,6 +36,15 @@ constexpr const char* kCatalogChannel = "kvora_catalog";
 // or opening a transaction first (which a failure then rolls back).
 enum class Guard { None, Savepoint, Begin };
 
+// The statement a failure belongs to, as far as Oracle's number of it
+// depends on it: what it does and the table it writes.
+struct Written
+{
+    enum class Kind { Other, Insert, Update, Delete };
+    Kind kind = Kind::Other;
+    std::string_view owner, table;
+};
+
 class Connection
 {
 public:
@@ -66,7 +75,8 @@ public:
     // Drops every statement prepared by Prepare.  Throws OraException.
     void DropStatements();
     // Runs a prepared statement.  Throws OraException.
-    Result Execute(const std::string& name, int count, const char* const* values, Guard guard, bool update = false);
+    Result Execute(const std::string& name, int count, const char* const* values, Guard guard,
+                   const Written& written = {});
 
     // What a statement run for many rows did: the rows it changed and, when
     // a row failed, that row's index and error.
@@ -83,22 +93,28 @@ public:
     // the failing row is undone and the rows after it are not run.  Throws
     // OraException when the connection fails.
     BatchResult ExecuteBatch(const std::string& name, int count, const std::vector<const char*>& values, int rows,
-                             bool update);
+                             const Written& written);
     // Sends the same rows through `copy` ("COPY <table> (<columns>) FROM
     // STDIN"), all or nothing: false, with nothing done, when the server
     // refuses them.  Throws OraException when the connection fails.
     bool CopyRows(const std::string& copy, int count, const std::vector<const char*>& values, int rows,
                   long long& done);
 
-    // Oracle's error for a failed result (`update`: a NULL into a NOT NULL
-    // column reads as ORA-01407).
-    Error ErrorOf(const PGresult* r, bool update = false) const;
+    // Oracle's error for a failed result of the statement `written`, told
+    // by the result's SQLSTATE and fields, never by its message, which is in
+    // the server's language: a NULL into a NOT NULL column is ORA-01407 in
+    // an UPDATE, a key still referenced ORA-02292 in a DELETE or an UPDATE
+    // of another table than the referencing one.
+    Error ErrorOf(const PGresult* r, const Written& written = {}) const;
     // True when another session announced a catalog change since the last
     // call; reads what the server sent without waiting.
     bool CatalogChanged();
 
 private:
     Connection() = default;
+    // Completes the connection PQconnectStartParams began, within the
+    // time libpq's connect_timeout would give it; true when it is open.
+    bool Connected();
     // The next result of what was sent.  While the server has not answered,
     // the thread's wait handler (kvwait.h) is called; when it asks (and
     // `mayCancel`), the server is sent a cancel request, and the statement
@@ -109,7 +125,7 @@ private:
     void SendCancel();
     template <typename Send>
     Result Run(Send send, Guard guard);
-    [[noreturn]] void Throw(const PGresult* r, bool update = false) const;
+    [[noreturn]] void Throw(const PGresult* r, const Written& written = {}) const;
     void PrepareGuards();
     // Opens what a batch runs under (a transaction, or a savepoint of the
     // open one); true when it opened the transaction.

@@ -102,6 +102,7 @@ TEST_P(ConcurrentDdl, TwoUsersMakingAndGrantingTablesInOneSchemaAtOnceBothComple
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ConcurrentDdl, ::testing::Values(Backend::Server), BackendName);
+KVORA_ON_A_SERVER_IN_ANOTHER_LANGUAGE(ConcurrentDdl);
 
 } // namespace
 

@@ -107,6 +107,14 @@ TEST_P(Errors, ForeignKeysCascadeAndProtectParents)
 {
     Exec("insert into loose values (1)");
     EXPECT_EQ(ErrorOf("delete from ctl where refnum = 1").code, 2292);
+    EXPECT_EQ(ErrorOf("update loose set refnum = 9").code, 2291);
+    if (OnServer()) {
+        // The server says which key failed (SQLite does not): an update of
+        // a key still referenced, and the key named.
+        EXPECT_EQ(ErrorOf("update ctl set refnum = 7 where refnum = 1").code, 2292);
+        EXPECT_EQ(ErrorOf("delete from ctl where refnum = 1").text,
+                  "ORA-02292: integrity constraint (TAMBRIN.FK_LOOSE) violated - child record found");
+    }
     Exec("delete from loose");
     EXPECT_EQ(Exec("delete from ctl where refnum = 1"), 1);
     EXPECT_EQ(Value("select count(*) from dat"), "0");
@@ -131,5 +139,6 @@ TEST_P(Errors, UniqueIndexOverDuplicatesIsRefused)
 } // namespace
 
 KVORA_ON_BOTH_BACKENDS(Errors);
+KVORA_ON_A_SERVER_IN_ANOTHER_LANGUAGE(Errors);
 
 } // namespace kvora::test

@@ -4,7 +4,9 @@
 // suite runs on both back ends: TEST is a folder of SQLite files, or a new
 // database on the test server that $TAMBRIN_PG_HOST (its socket folder)
 // and $TAMBRIN_PG_PORT name, with the administrator of $PGUSER and
-// $PGPASSWORD (test.sh starts such a server).
+// $PGPASSWORD (test.sh starts such a server).  A suite may also run on a
+// server of the test's own whose messages are in another language than
+// English (ServerInAnotherLanguage): nothing may lean on their words.
 #pragma once
 
 #include "ora_cursor.h"
@@ -14,12 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvora::test {
 
-enum class Backend { File, Server };
+enum class Backend { File, Server, ServerInAnotherLanguage };
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
 
@@ -40,7 +44,7 @@ protected:
     virtual void Prepare() {}
     void TearDown() override;
 
-    bool OnServer() const { return GetParam() == Backend::Server; }
+    bool OnServer() const { return GetParam() != Backend::File; }
 
     std::unique_ptr<Session> Logon(const std::string& user = "TAMBRIN", const std::string& password = "tambrin");
 
@@ -60,9 +64,21 @@ protected:
     std::string m_home;
     std::string m_database; // on the server
     std::unique_ptr<Session> m_session;
+
+private:
+    // The test server's variables while the test runs on a server of its
+    // own, to be put back.
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_serverVariables;
 };
 
 } // namespace kvora::test
+
+// Runs the TEST_P tests of `suite` on a server whose messages are in another
+// language (the test is skipped, saying why, where none can be had).
+#define KVORA_ON_A_SERVER_IN_ANOTHER_LANGUAGE(suite)                                                                 \
+    INSTANTIATE_TEST_SUITE_P(OtherLanguage, suite,                                                                   \
+                             ::testing::Values(::kvora::test::Backend::ServerInAnotherLanguage),                    \
+                             ::kvora::test::BackendName)
 
 // Runs the TEST_P tests of `suite` on both back ends.
 #define KVORA_ON_BOTH_BACKENDS(suite)                                                                                 \

@@ -16,7 +16,12 @@ namespace kvora::test {
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info)
 {
-    return info.param == Backend::File ? "File" : "Server";
+    switch (info.param) {
+    case Backend::File: return "File";
+    case Backend::Server: return "Server";
+    case Backend::ServerInAnotherLanguage: return "ServerInAnotherLanguage";
+    }
+    return "?";
 }
 
 bool TestServer(std::string& host, std::string& port)
@@ -31,6 +36,113 @@ bool TestServer(std::string& host, std::string& port)
 }
 
 namespace {
+
+// Runs scripts/pg-test-server.sh with `args`: its exit status, and its
+// output (standard output and error) in `output`.
+int RunServerScript(const std::vector<std::string>& args, std::string& output)
+{
+    const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
+    const std::string script = std::string(source ? source : ".") + "/scripts/pg-test-server.sh";
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> argv{const_cast<char*>("/bin/bash"), const_cast<char*>(script.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv("/bin/bash", argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    output.clear();
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) < 0)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The value of NAME='...' in the script's export line.
+std::string ExportedValue(const std::string& line, const std::string& name)
+{
+    const std::size_t at = line.find(name + "='");
+    if (at == std::string::npos)
+        return std::string();
+    const std::size_t begin = at + name.size() + 2;
+    const std::size_t end = line.find('\'', begin);
+    return end == std::string::npos ? std::string() : line.substr(begin, end - begin);
+}
+
+// The process's server whose messages are in another language, started
+// on first use and stopped as the process ends.
+struct LanguageServer
+{
+    bool tried = false;
+    pid_t owner = 0; // the process that started it (a forked child leaves it)
+    std::string host, password, language;
+    std::string why;        // when there is none
+    std::string inEnglish;  // a message of the server's, when it still speaks English
+};
+
+LanguageServer& TheLanguageServer()
+{
+    static LanguageServer server;
+    return server;
+}
+
+void StopLanguageServer()
+{
+    std::string output;
+    if (!TheLanguageServer().host.empty() && TheLanguageServer().owner == getpid())
+        RunServerScript({"stop", TheLanguageServer().host}, output);
+}
+
+// The server, started in the first of the languages whose translations
+// the system has; false with the reasons when none could be had.
+bool StartLanguageServer()
+{
+    LanguageServer& server = TheLanguageServer();
+    if (server.tried)
+        return !server.host.empty();
+    server.tried = true;
+    for (const char* language : {"de", "fr", "es"}) {
+        std::string output;
+        const int status = RunServerScript({"start", language}, output);
+        if (status == 0) {
+            server.host = ExportedValue(output, "TAMBRIN_PG_HOST");
+            server.password = ExportedValue(output, "PGPASSWORD");
+            server.language = language;
+            server.owner = getpid();
+            if (!server.host.empty()) {
+                std::atexit(StopLanguageServer);
+                // the switch seen in a message of the server's
+                const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+                const char* values[] = {server.host.c_str(), "5432", "postgres", "kvadmin", server.password.c_str(),
+                                        nullptr};
+                PGconn* c = PQconnectdbParams(keys, values, 0);
+                PGresult* r = PQexec(c, "SELECT * FROM kvora_no_such_table");
+                const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+                const std::string said = message ? message : PQerrorMessage(c);
+                if (said.empty() || said == "relation \"kvora_no_such_table\" does not exist")
+                    server.inEnglish = language + std::string(": ") + (said.empty() ? "no message" : said);
+                PQclear(r);
+                PQfinish(c);
+                return true;
+            }
+        }
+        server.why += std::string(server.why.empty() ? "" : "; ") + language + ": " + output;
+    }
+    return false;
+}
 
 // Drops a test database (the administrator's connection to "postgres").
 void DropDatabase(const std::string& name)
@@ -50,6 +162,21 @@ void DropDatabase(const std::string& name)
 
 void OraFixture::SetUp()
 {
+    if (GetParam() == Backend::ServerInAnotherLanguage) {
+        if (!StartLanguageServer())
+            GTEST_SKIP() << "no server whose messages are in another language: " << TheLanguageServer().why;
+        // The test server's variables name that server while the test runs.
+        const LanguageServer& server = TheLanguageServer();
+        ASSERT_EQ(server.inEnglish, "") << "the server started in another language still speaks English";
+        for (const auto& [name, value] : {std::pair<const char*, std::string>{"TAMBRIN_PG_HOST", server.host},
+                                          {"TAMBRIN_PG_PORT", "5432"},
+                                          {"PGUSER", "kvadmin"},
+                                          {"PGPASSWORD", server.password}}) {
+            const char* old = std::getenv(name);
+            m_serverVariables.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            setenv(name, value.c_str(), 1);
+        }
+    }
     char pattern[] = "/tmp/kvora-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_home = pattern;
@@ -78,6 +205,13 @@ void OraFixture::TearDown()
     DropDatabase(m_database);
     std::error_code ec;
     std::filesystem::remove_all(m_home, ec);
+    for (const auto& [name, value] : m_serverVariables) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    m_serverVariables.clear();
 }
 
 std::unique_ptr<Session> OraFixture::Logon(const std::string& user, const std::string& password)

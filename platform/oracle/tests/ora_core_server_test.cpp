@@ -620,6 +620,7 @@ TEST_P(ServerOnly, AdminProgramSaysWhetherTheServerAnswersAndHasTheDatabase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServerOnly, ::testing::Values(Backend::Server), BackendName);
+KVORA_ON_A_SERVER_IN_ANOTHER_LANGUAGE(ServerOnly);
 
 } // namespace
 

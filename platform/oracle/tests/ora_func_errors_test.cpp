@@ -222,28 +222,32 @@ TEST(OracleErrors, CodeIsReadFromTheMessagePrefix)
 }
 
 // A server's failures for another session's work at the same moment are
-// errors a caller runs its work again on, never an internal error.
-TEST(OracleErrors, ServerFailuresOfConcurrentWorkAreSerializationErrors)
+// errors a caller runs its work again on, told by their SQLSTATE alone: a
+// server whose messages are in another language says the same states.
+// An internal error is none of them, whatever its message.
+TEST(OracleErrors, ServerFailuresOfConcurrentWorkAreToldByTheirStateAlone)
 {
     const struct
     {
         const char* state;
-        const char* message;
         int code;
         bool concurrency;
     } cases[] = {
-        {"XX000", "tuple concurrently updated", 8177, true},
-        {"XX000", "tuple concurrently deleted", 8177, true},
-        {"40001", "could not serialize access due to concurrent update", 8177, true},
-        {"40P01", "deadlock detected", 60, true},
-        {"XX000", "cache lookup failed for relation 16384", 0, false},
-        {"23505", "duplicate key value violates unique constraint \"PK\"", 1, false},
-        {"55P03", "canceling statement due to lock timeout", 54, false},
+        {"40001", 8177, true}, // could not serialize access
+        {"40P01", 60, true},   // deadlock
+        {"XX000", 0, false},   // internal error ("tuple concurrently updated" among others)
+        {"23505", 1, false},
+        {"23503", 2291, false},
+        {"55P03", 54, false},  // lock timeout
+        {"08006", 3113, false}, // the connection's class
+        {"28P01", 1017, false},
+        {"", 0, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OracleErrorCodeFromServer(c.state, c.message), c.code) << c.state << " " << c.message;
-        EXPECT_EQ(IsConcurrencyError(c.code), c.concurrency) << c.state << " " << c.message;
+        EXPECT_EQ(OracleErrorCodeFromState(c.state), c.code) << c.state;
+        EXPECT_EQ(IsConcurrencyError(c.code), c.concurrency) << c.state;
     }
+    EXPECT_EQ(OracleErrorCodeFromState(nullptr), 0);
 }
 
 } // namespace
