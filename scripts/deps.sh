@@ -21,6 +21,8 @@ runtime+=(libavformat-dev libavcodec-dev libswscale-dev)
 tests=(googletest libgtest-dev libgmock-dev libbenchmark-dev proj-bin libproj-dev libgeos-dev gfortran poppler-utils gdal-bin sqlite3 xlsx2csv
        libreoffice-draw libreoffice-impress
        postgresql)
+# A test server whose messages are in another language: the locale's sources.
+tests+=(locales)
 # Report clauses parsed as Oracle SQL, workbooks read back, SVG output rendered.
 tests+=(python3-sqlglot python3-openpyxl librsvg2-bin)
 # The font size of every character of a printed page.
