@@ -493,7 +493,8 @@ TEST_P(ServerOnly, ASiteAdministratorMakesAServiceForItsUsersAlone)
         EXPECT_EQ(value(super, "SELECT has_database_privilege('" + u + "', '" + database + "', 'CONNECT')"), "t");
     PGconn* out = connect(database, outside, "outside");
     EXPECT_NE(PQstatus(out), CONNECTION_OK);
-    EXPECT_NE(std::string(PQerrorMessage(out)).find("permission denied for database"), std::string::npos)
+    // (told by its right, not by the server's words, which may be in another language)
+    EXPECT_EQ(value(super, "SELECT has_database_privilege('" + outside + "', '" + database + "', 'CONNECT')"), "f")
         << PQerrorMessage(out);
     PQfinish(out);
     {
