@@ -90,7 +90,7 @@ bool OfferDrop(Load& load, const std::vector<int>& which)
 {
     Msg(" ");
     Msg(" *** Table(s) already exist **** ");
-    const bool drop = detail::AskWord(" Would you like to drop the table(s) ? ", 0) == 1;
+    const bool drop = load.dsTables.MayOfferDrop() && detail::AskWord(" Would you like to drop the table(s) ? ", 0) == 1;
     Msg(" ");
     if (drop)
         for (int i : which)

@@ -80,7 +80,7 @@ bool DropOrAppend(Run& r)
         return true;
     Msg(" ");
     Msg(" *** Table(s) already exist **** ");
-    const int drop = detail::AskWord(" Would you like to drop the table(s) ? ", 0);
+    const int drop = r.tables.MayOfferDrop() ? detail::AskWord(" Would you like to drop the table(s) ? ", 0) : 0;
     Msg(" ");
     if (drop == 1) {
         for (int t = 0; t < kTableCount; ++t) {
