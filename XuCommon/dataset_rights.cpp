@@ -32,11 +32,20 @@ kvora::Session* Server()
     return kvora::esql::DefaultContext().session();
 }
 
-std::vector<const xucommon::DatasetTables*>& InUse()
+// The tables open for writing, each with the number of its opening.
+struct Opened
 {
-    static auto* tables = new std::vector<const xucommon::DatasetTables*>;
+    const xucommon::DatasetTables* tables;
+    std::size_t serial;
+};
+
+std::vector<Opened>& InUse()
+{
+    static auto* tables = new std::vector<Opened>;
     return *tables;
 }
+
+std::size_t g_openings = 0;
 
 } // namespace
 
@@ -59,9 +68,9 @@ void AddOnce(std::vector<std::string>& to, const std::string& item)
 void TablesInUse(const DatasetTables* tables, bool inUse)
 {
     auto& all = InUse();
-    const auto at = std::find(all.begin(), all.end(), tables);
+    const auto at = std::find_if(all.begin(), all.end(), [&](const Opened& o) { return o.tables == tables; });
     if (inUse && at == all.end())
-        all.push_back(tables);
+        all.push_back({tables, g_openings++});
     else if (!inUse && at != all.end())
         all.erase(at);
 }
@@ -135,14 +144,25 @@ bool DatasetTables::SayRefusedRight()
     if (!s || !s->IsServer() || (code != kInsufficientPrivileges && code != kNoSuchTable))
         return false;
     // (a copy: each check opens its own tables)
-    const std::vector<const DatasetTables*> open = InUse();
-    for (const DatasetTables* t : open) {
+    const std::vector<Opened> open = InUse();
+    for (const Opened& o : open) {
         DatasetTables again;
         again.m_recheck = true;
-        if (!again.Open(t->m_plan))
+        if (!again.Open(o.tables->m_plan))
             return true;
     }
     return false;
+}
+
+std::size_t DatasetTables::OpenMark()
+{
+    return g_openings;
+}
+
+void DatasetTables::ForgetOpenedSince(std::size_t mark)
+{
+    auto& all = InUse();
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const Opened& o) { return o.serial >= mark; }), all.end());
 }
 
 bool DatasetTables::MayOfferDrop(const std::vector<std::string>& names) const
@@ -174,7 +194,11 @@ bool DatasetTables::MayOfferDrop(const std::vector<std::string>& names) const
              ", and they are kept ***");
         return false;
     }
-    if (makers.size() > 1 || (!makers.empty() && makers.front() != User()))
+    // (the user's own schema is named by the user name's first characters)
+    const bool own = makers.empty() || (makers.size() == 1 && (makers.front() == User() ||
+                                                               (m_plan.schema == TableSchema::User &&
+                                                                makers.front() == m_owner)));
+    if (!own)
         Line(" *** The tables of " + m_plan.dataset + " are " + whose + "'s: a drop takes them from every user of "
              "the service ***");
     return true;

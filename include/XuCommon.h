@@ -470,6 +470,10 @@ public:
     // right that is missing, on which table and who gives it; false (and
     // nothing said) when none lacks one.
     static bool SayRefusedRight();
+    // The tables open for writing as a mark, and those opened since it
+    // forgotten (an operation's end: a later one checks only its own).
+    static std::size_t OpenMark();
+    static void ForgetOpenedSince(std::size_t mark);
     // Whether the user may drop the tables of `names` (short names; the
     // plan's when empty) that exist and make them anew; when not, a line
     // says whose they are and that they are kept.  When the user may and

@@ -199,6 +199,7 @@ void Tables(Load& l)
         Msg(" *** Well Info table : " + ds + "_WELL_HDR   exists ***");
         const auto suffixes = {"_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WELL_OFFSHORE", "_WELL_LOC",
                                "_WELL_HDR",  "_WEH_DIZI_INFO", "_WEH_HDR"};
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
         if (hist::MayOfferDrop(l.tables, ds, suffixes) && AskWord(" Would you like to drop this table ? ", 0) == 1) {
             for (const char* s : suffixes)
                 hist::DropTable(l.tables, ds + s);
@@ -209,6 +210,7 @@ void Tables(Load& l)
         Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
         const auto suffixes = {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC",
                                "_WEH_CASE_INFO"};
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
         if (hist::MayOfferDrop(l.tables, ds, suffixes) &&
             AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1) {
             for (const char* s : suffixes)
@@ -269,6 +271,7 @@ void OperatorTable(Load& l)
     bool exists = Exists(l, l.ops) == 1;
     if (exists) {
         Msg(" Operators table existed =" + l.ops + " \n");
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
         if (l.tables.MayOfferDrop({l.ops}) && AskWord(" Would you like to drop this OPERATORS table ? ", 0) == 1) {
             hist::DropTable(l.tables, l.ops);
             exists = Exists(l, l.ops) == 1;

@@ -80,6 +80,7 @@ bool DropOrAppend(Run& r)
         return true;
     Msg(" ");
     Msg(" *** Table(s) already exist **** ");
+    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
     const int drop = r.tables.MayOfferDrop() ? detail::AskWord(" Would you like to drop the table(s) ? ", 0) : 0;
     Msg(" ");
     if (drop == 1) {

@@ -223,6 +223,7 @@ bool SaleLoad::Tables()
         return true;
     Msg(" ");
     Msg(m_texts.tablesExist);
+    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
     if (!m_tables.MayOfferDrop() || detail::AskWord(m_texts.dropQuestion, 1) != 1)
         return true;
     for (Table* t : {&m_first, &m_second}) {

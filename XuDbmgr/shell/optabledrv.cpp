@@ -104,6 +104,7 @@ void Pass()
         Msg(" ");
         Msg(" Operator Table " + table + " is an OLD STRUCTURED table");
         Msg(" ");
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
         if (!tables.MayOfferDrop() ||
             AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
             Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");

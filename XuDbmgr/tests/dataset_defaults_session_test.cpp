@@ -4,9 +4,13 @@
 // taken and whose it is (and a dataset of the name in another schema,
 // which the load does not write); a dataset the user may not write is
 // refused with the right named before any table is made; the drop of
-// another user's tables is not offered.  The questions keep their texts
-// and their order.
+// another user's tables is not offered on the server, and is named as
+// theirs in a folder.  The questions keep their texts and their order.
 #include "xudbmgr_fixture.h"
+
+#include "demo_database.h"
+#include "ora_admin.h"
+#include "ora_home.h"
 
 #include <functional>
 #include <string>
@@ -142,6 +146,29 @@ TEST_F(DatasetDefaults, EnterNamesTheDatasetTakenAndNeverDropsAnotherUsersTables
         // the dataset's tables as they were
         EXPECT_EQ(Tables(c.prefix), before) << s.output;
     }
+}
+
+// In a folder every user of the service may write and drop every table, as
+// before: another user's drop question comes, after a line that names
+// whose the tables are.
+TEST_F(DemoDatabase, AnotherUsersDropIsOfferedInAFolderWithTheTablesOwnerNamed)
+{
+    const std::string file = DataFile("tops_paleo.csv");
+    const Session made = Run({"", demodb::kDefaultTambrinPassword, "DEMO", "3", "", "TD", "", "", "", file, "", "", "",
+                              "", "n"});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    kvora::SetOracleHome(m_oracleHome);
+    std::string message;
+    ASSERT_TRUE(kvora::CreateUser("DEMO", "BOB", "secret", message)) << message;
+    const long tops = Count("TAMBRIN.TD_WTOP_DATA");
+    ASSERT_GT(tops, 0);
+    // no append, no drop
+    const Session s = Run({"BOB", "secret", "DEMO", "3", "", "TD", "", "", "n", "n", "n"});
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** to append to this data ?  [ Yes ]  *** The tables of TD are TAMBRIN's: a "
+                                   "drop takes them from every user of the service ***\n Drop ALL tables ?"))
+        << s.output;
+    EXPECT_EQ(Count("TAMBRIN.TD_WTOP_DATA"), tops);
 }
 
 } // namespace

@@ -260,6 +260,7 @@ bool OperatorTable(Pass& p)
     Msg(" ");
     Msg(" Operator Table " + p.opShort + " is an OLD STRUCTURED table");
     Msg(" ");
+    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
     if (!p.tables.MayOfferDrop({p.opShort}) ||
         AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
         Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");
