@@ -29,20 +29,6 @@ kvora::Session* Server()
     return kvora::esql::DefaultContext().session();
 }
 
-std::string List(const std::vector<std::string>& items, const char* last = ", ")
-{
-    std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
-    return out;
-}
-
-void AddOnce(std::vector<std::string>& to, const std::string& item)
-{
-    if (std::find(to.begin(), to.end(), item) == to.end())
-        to.push_back(item);
-}
-
 // The privileges of a load that the user lacks on a table.
 std::vector<std::string> Lacking(const Catalog::TableAccess& a, bool readOnly)
 {
@@ -161,6 +147,8 @@ bool DatasetTables::Open(Plan plan)
                 missing.push_back("no right to create tables in the schema of " + m_owner + " (for " + List(toMake) +
                                   "); the database administrator grants it: GRANT USAGE, CREATE ON SCHEMA \"" +
                                   m_owner + "\" TO \"" + user + "\"");
+            if (!m_plan.readOnly)
+                NeededRights(c, toMake, missing);
             if (!refused.empty()) {
                 std::vector<std::string> makers, privileges, tables;
                 for (const auto& [name, a] : refused)
@@ -186,13 +174,16 @@ bool DatasetTables::Open(Plan plan)
     } catch (const kvora::OraException& e) {
         missing.push_back("the dictionary could not be read: " + e.error().text);
     }
+    TablesInUse(this, missing.empty() && !m_plan.readOnly);
     if (missing.empty())
         return true;
-    Line(" *** " + user + " cannot " + (m_plan.readOnly ? "read" : "load") + " the dataset " + m_plan.dataset +
-         " on this service:");
+    Line(" *** " + user + (m_recheck ? " can no longer " : " cannot ") + (m_plan.readOnly ? "read" : "load") +
+         " the dataset " + m_plan.dataset + " on this service:");
     for (const std::string& m : missing)
         Line(" ***   " + m);
-    Line(m_plan.readOnly ? " *** Nothing was read." : " *** Nothing was written, and no table was made.");
+    Line(m_recheck            ? " *** The statement that needed it was refused and wrote nothing."
+         : m_plan.readOnly ? " *** Nothing was read."
+                           : " *** Nothing was written, and no table was made.");
     return false;
 }
 
@@ -225,26 +216,6 @@ int DatasetTables::IndexExists(const std::string& name) const
         Line(" *** " + e.error().text);
         return -1;
     }
-}
-
-bool DatasetTables::MayMakeAnew() const
-{
-    kvora::Session* s = Server();
-    if (!s)
-        return true;
-    try {
-        Catalog& c = s->catalog();
-        if (!c.MayCreateIn(m_owner))
-            return false;
-        for (const std::string& name : m_plan.tables) {
-            const Catalog::TableAccess a = c.Access(m_owner, name);
-            if (a.exists && !a.alter)
-                return false;
-        }
-    } catch (const kvora::OraException&) {
-        return false;
-    }
-    return true;
 }
 
 bool DatasetTables::MayIndex(const std::string& name) const

@@ -45,6 +45,10 @@ void OracleErrorReport(const kvora::esql::Context& ctx, std::string_view routine
     const std::string message = ctx.ErrorMessage(kReportText);
     if (blankLine)
         Line("");
+    // A right the load needs, withdrawn while it runs: said as the check
+    // before its first question says it.
+    if (&ctx == &kvora::esql::DefaultContext() && DatasetTables::SayRefusedRight())
+        return;
     Line(" ORACLE error: code is " + code + "\n " + message);
     Line(" in " + ctx.LastStatement().substr(0, kReportText));
     Line(" on line " + RightAligned(ctx.LastLine(), 5) + " of " + std::string(routine.substr(0, kReportText)));

@@ -6,9 +6,14 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvora::esql {
 class Context;
+}
+
+namespace xucommon {
+class DatasetTables;
 }
 
 namespace xucommon::detail {
@@ -62,5 +67,20 @@ std::string HomeFile(std::string_view relative);
 void OracleErrorReport(const kvora::esql::Context& ctx, std::string_view routine, bool blankLine);
 // A dataset prefix: a letter, then letters, digits or "_", 1 to 12 in all.
 bool IsDatasetPrefix(std::string_view prefix);
+
+// ---- dataset tables (dataset_rights.cpp)
+
+// The items joined by ", ", the last one by `last`.
+std::string List(const std::vector<std::string>& items, const char* last = ", ");
+// Adds the item unless the list holds it.
+void AddOnce(std::vector<std::string>& to, const std::string& item);
+
+// Whether the tables of a load are open for writing (their rights are
+// checked again after a statement refused for want of one).
+void TablesInUse(const DatasetTables* tables, bool inUse);
+// The master of a well-family table of the dataset (DATASET_WELL_HDR for
+// DATASET_WELL_LOC), whose refnum the table's key points at; "" for a
+// table without one.  Upper case.
+std::string KeyMaster(const std::string& dataset, const std::string& table);
 
 } // namespace xucommon::detail

@@ -319,6 +319,10 @@ XUCOMMON_API void getdate(const int* mode, int* month, int* day, int* year, int*
 
 using xucommon::getdate;
 
+namespace kvora {
+class Catalog;
+}
+
 namespace xucommon {
 
 // Where the console's answers come from: an operator typing them, or an
@@ -452,16 +456,48 @@ public:
         // the dataset the user's (none given: the first table).
         std::vector<std::string> keys;
         bool readOnly = false;           // the load only reads the tables
+        // Tables outside the dataset that the load writes (the service's
+        // operator names, the parsing library's tables), with the rights
+        // it uses there besides select.
+        struct Shared
+        {
+            std::string owner, name; // upper case
+            bool insert = false, update = false, remove = false;
+            std::string use;         // what the load writes there
+        };
+        std::vector<Shared> shared;
     };
 
+    DatasetTables() = default;
+    DatasetTables(const DatasetTables&) = default;
+    DatasetTables& operator=(const DatasetTables&) = default;
+    ~DatasetTables();
+
     // The owner of the plan's tables, and whether the user may write (or
-    // read) those that exist and make those that are missing; false after
-    // the one message that says what is missing and who gives it.  Without
-    // a connection the owner is the user (the first statement reports it).
+    // read) those that exist and make those that are missing, with the
+    // keys of those it makes that point at tables there (references), and
+    // write the shared tables; false after the one message that says what
+    // is missing and who gives it.  Without a connection the owner is the
+    // user (the first statement reports it).
     bool Open(Plan plan);
     // The same check again (with the writers' lock held: another loader may
     // have made tables meanwhile).
     bool Check() { return Open(m_plan); }
+    // After a statement the server refused for want of a right (ORA-01031,
+    // ORA-00942): the rights of the loads that have their tables open
+    // checked again; true after the message that says, as Open does, the
+    // right that is missing, on which table and who gives it; false (and
+    // nothing said) when none lacks one.
+    static bool SayRefusedRight();
+    // The tables open for writing as a mark, and those opened since it
+    // forgotten (an operation's end: a later one checks only its own).
+    static std::size_t OpenMark();
+    static void ForgetOpenedSince(std::size_t mark);
+    // Whether the user may drop the tables of `names` (short names; the
+    // plan's when empty) that exist and make them anew; when not, a line
+    // says whose they are and that they are kept.  When the user may and
+    // they are another user's, a line names their owner.
+    bool MayOfferDrop(const std::vector<std::string>& names = {}) const;
 
     const std::string& User() const { return m_plan.user; }
     const std::string& Owner() const { return m_owner; }
@@ -475,9 +511,8 @@ public:
     // tables), or not (0); -1 after a failed query.
     int Exists(const std::string& name) const;
     int IndexExists(const std::string& name) const;
-    // Whether the user may drop the dataset's tables and make them anew,
-    // or make indexes on a table of it (its maker's rights on a server).
-    bool MayMakeAnew() const;
+    // Whether the user may make indexes on a table of the dataset (its
+    // maker's rights on a server).
     bool MayIndex(const std::string& name) const;
 
     // The access of the tables this load makes: the answer when the load
@@ -507,9 +542,17 @@ private:
     NewGrants GrantsOfNewTables();
     int RunGrant(const std::string& table, const Grant& g);
 
+    // What a load of the plan needs besides the rights on the dataset's
+    // tables (dataset_rights.cpp): references for the keys of the tables
+    // it makes, the rights on the shared tables it writes.
+    void NeededRights(kvora::Catalog& c, const std::vector<std::string>& toMake,
+                      std::vector<std::string>& missing) const;
+
     Plan m_plan;
     std::string m_owner;
     std::vector<std::string> m_existing; // the plan's tables there when it was opened
+    bool m_datasetExists = false;
+    bool m_recheck = false; // Open again after a refused statement
 };
 
 // The dataset well tables of the families whose flag is 1 (well,

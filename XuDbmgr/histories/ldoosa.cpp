@@ -104,10 +104,12 @@ void Both(Load& l, const std::string& text)
 {
     const std::string message = Text(Sql().ErrorMessage(70));
     const long code = Sql().sqlca().sqlcode;
+    // (a right withdrawn while the load runs is named instead)
+    if (!xucommon::DatasetTables::SayRefusedRight())
+        Msg(" ORACLE error: code is " + detail::Formatted("(i6)", static_cast<int>(code)) + " " + message);
     Sql().Rollback();
     SetLoadFailed();
     l.failed = true;
-    Msg(" ORACLE error: code is " + detail::Formatted("(i6)", static_cast<int>(code)) + " " + message);
     hist::CommittedLine(l.committed, l.lastCommitted);
     if (AskWord("Continue ? ", 1) == 0)
         StopNow();
@@ -195,18 +197,23 @@ void Tables(Load& l)
     bool dropped = false;
     if (Exists(l, ds + "_WELL_HDR")) {
         Msg(" *** Well Info table : " + ds + "_WELL_HDR   exists ***");
-        if (AskWord(" Would you like to drop this table ? ", 0) == 1) {
-            for (const char* s : {"_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WELL_OFFSHORE", "_WELL_LOC",
-                                  "_WELL_HDR", "_WEH_DIZI_INFO", "_WEH_HDR"})
+        const auto suffixes = {"_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WELL_OFFSHORE", "_WELL_LOC",
+                               "_WELL_HDR",  "_WEH_DIZI_INFO", "_WEH_HDR"};
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+        if (hist::MayOfferDrop(l.tables, ds, suffixes) && AskWord(" Would you like to drop this table ? ", 0) == 1) {
+            for (const char* s : suffixes)
                 hist::DropTable(l.tables, ds + s);
             dropped = true;
         }
     }
     if (Exists(l, ds + "_WEH_HDR")) {
         Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
-        if (AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1) {
-            for (const char* s : {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC",
-                                  "_WEH_CASE_INFO"})
+        const auto suffixes = {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC",
+                               "_WEH_CASE_INFO"};
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+        if (hist::MayOfferDrop(l.tables, ds, suffixes) &&
+            AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1) {
+            for (const char* s : suffixes)
                 hist::DropTable(l.tables, ds + s);
             dropped = true;
         }
@@ -264,7 +271,8 @@ void OperatorTable(Load& l)
     bool exists = Exists(l, l.ops) == 1;
     if (exists) {
         Msg(" Operators table existed =" + l.ops + " \n");
-        if (AskWord(" Would you like to drop this OPERATORS table ? ", 0) == 1) {
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+        if (l.tables.MayOfferDrop({l.ops}) && AskWord(" Would you like to drop this OPERATORS table ? ", 0) == 1) {
             hist::DropTable(l.tables, l.ops);
             exists = Exists(l, l.ops) == 1;
         }

@@ -96,11 +96,13 @@ void End(Load& l)
 void DbError(Load& l)
 {
     const std::string message = Text(Sql().ErrorMessage(70));
+    Msg(" ");
+    // (a right withdrawn while the load runs is named instead)
+    if (!xucommon::DatasetTables::SayRefusedRight())
+        Msg(" ORACLE error: code is " + message);
     Sql().Rollback();
     SetLoadFailed();
     l.failed = true;
-    Msg(" ");
-    Msg(" ORACLE error: code is " + message);
     hist::CommittedLine(l.committed, l.lastCommitted);
     if (AskWord(" Continue ? ", 1) == 0)
         StopNow();
@@ -166,8 +168,18 @@ void Start(Load& l)
     // The owners and the rights before any other question, and the writers'
     // locks: no other loader writes the tables of either dataset while this
     // one does.
+    // (and the product's operator table, where new operators are named)
+    std::vector<xucommon::DatasetTables::Plan::Shared> shared;
+    if (std::string operators; OperatorsTable(operators) && !operators.empty()) {
+        xucommon::DatasetTables::Plan::Shared t;
+        t.owner = xucommon::kTableOwner;
+        t.name = operators;
+        t.insert = true;
+        t.use = "the operators the Scout file names that it lacks";
+        shared.push_back(t);
+    }
     hist::OpenTables({&l.checkTables, &l.mainTables, &l.detailTables}, {l.check.name, l.main.name, l.main.name},
-                     {TableNames(l.check.name), TableNames(l.main.name), DetailTableNames()});
+                     {TableNames(l.check.name), TableNames(l.main.name), DetailTableNames()}, shared);
     l.owner = l.checkTables.Owner();
     c.owner = l.owner;
     c.region = l.check.name;

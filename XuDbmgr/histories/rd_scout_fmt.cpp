@@ -27,26 +27,36 @@ int SetUp(hist::Control& c)
     std::string prefix;
     if (const int rc = hist::LeaseBlockTables(c, prefix); rc != 0)
         return rc;
-    const int gulf = hist::ObjectExists("GULF_MEXICO_OPERATORS");
-    const int scout = gulf == 1 ? 0 : hist::ObjectExists("SCOUT_OPERATORS");
-    if (gulf < 0 || scout < 0) {
+    std::string operators;
+    if (!OperatorsTable(operators)) {
         Sql().Rollback();
         return -5;
     }
-    if (gulf == 1)
-        c.operatorsTable = "TAMBRIN.GULF_MEXICO_OPERATORS";
-    else if (scout == 1)
-        c.operatorsTable = "TAMBRIN.SCOUT_OPERATORS";
-    else {
+    if (operators.empty()) {
         Msg("Operators table does not exit");
         return -2;
     }
+    c.operatorsTable = std::string(xucommon::kTableOwner) + "." + operators;
     g_reader.lookups = hist::DatabaseLookups(c.operatorsTable);
     hist::OpenListings("scout_loc.lis", "scout_error.lis");
     return 0;
 }
 
 } // namespace
+
+bool OperatorsTable(std::string& name)
+{
+    name.clear();
+    const int gulf = hist::ObjectExists("GULF_MEXICO_OPERATORS");
+    const int scout = gulf == 1 ? 0 : hist::ObjectExists("SCOUT_OPERATORS");
+    if (gulf < 0 || scout < 0)
+        return false;
+    if (gulf == 1)
+        name = "GULF_MEXICO_OPERATORS";
+    else if (scout == 1)
+        name = "SCOUT_OPERATORS";
+    return true;
+}
 
 void ResetReader()
 {

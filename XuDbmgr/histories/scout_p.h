@@ -108,6 +108,10 @@ struct Load
 // the parsing library's schema.
 std::vector<std::string> TableNames(const std::string& dataset);
 std::vector<std::string> DetailTableNames();
+// The product table a Scout load names new operators in (short name):
+// GULF_MEXICO_OPERATORS, else SCOUT_OPERATORS, whichever the user sees;
+// "" when neither is there; false after a database error.
+bool OperatorsTable(std::string& name);
 
 // Lines of the loading log; Both also on the console.
 void Log(Load& l, const std::string& text);

@@ -190,18 +190,23 @@ void Tables(Load& l)
     const std::string ds = l.check.name;
     if (Exists(checkTables, ds + "_WEI")) {
         Msg(" *** Old structure _WEI table : " + ds + "_WEI   exists ***");
-        if (AskWord(" Would you like to drop this table ? ", 0) == 1)
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+        if (checkTables.MayOfferDrop({ds + "_WEI"}) && AskWord(" Would you like to drop this table ? ", 0) == 1)
             hist::DropTable(checkTables, ds + "_WEI");
     }
     if (Exists(checkTables, ds + "_WEH")) {
         Msg(" *** Old structure _WEH table : " + ds + "_WEH   exists ***");
-        if (AskWord(" Would you like to drop this table ? ", 0) == 1)
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+        if (checkTables.MayOfferDrop({ds + "_WEH"}) && AskWord(" Would you like to drop this table ? ", 0) == 1)
             hist::DropTable(checkTables, ds + "_WEH");
     }
     if (Exists(checkTables, ds + "_WEH_HDR")) {
         Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
-        if (AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1)
-            for (const char* s : {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC", "_WEH_HDR"})
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+        const auto suffixes = {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC", "_WEH_HDR"};
+        if (hist::MayOfferDrop(checkTables, ds, suffixes) &&
+            AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1)
+            for (const char* s : suffixes)
                 hist::DropTable(checkTables, ds + s);
     }
     const bool missing = FamilyMissing(checkTables) || FamilyMissing(l.mainTables) || !OwnerHolds(l.caseInfo) || !OwnerHolds(l.diziInfo) ||

@@ -23,7 +23,7 @@ std::string AskCheckDataset(const std::string& prompt, const std::string& defaul
 {
     for (;;) {
         xforc::Char<13> answer;
-        detail::AskText(prompt, answer.F(), defaultName, true);
+        const int typed = detail::AskText(prompt, answer.F(), defaultName, true);
         const std::string name = detail::Upper(detail::Trim(answer.View()));
         if (name.empty() || name.size() > kMaxDataset || !kvora::IsPlainIdentifier(name) ||
             name.find_first_of("$#") != std::string::npos) {
@@ -41,6 +41,13 @@ std::string AskCheckDataset(const std::string& prompt, const std::string& defaul
             Msg(" Your Scout Check should not be SCOUT . . .");
             Msg(" Please reenter your ScoutCheck dataset . . .");
             continue;
+        }
+        if (typed == 0) {
+            detail::DatasetPrompt taken;
+            taken.prompt = prompt;
+            taken.defaultName = defaultName;
+            taken.keySuffixes = {"_WELL_HDR", "_WEH_HDR"};
+            detail::SayDatasetTaken(name, taken);
         }
         return name;
     }
@@ -105,6 +112,15 @@ bool DropTable(const xucommon::DatasetTables& tables, const std::string& name)
     }
     Msg(" Table " + qualified + " dropped");
     return true;
+}
+
+bool MayOfferDrop(const xucommon::DatasetTables& tables, const std::string& dataset,
+                  std::initializer_list<const char*> suffixes)
+{
+    std::vector<std::string> names;
+    for (const char* s : suffixes)
+        names.push_back(dataset + s);
+    return tables.MayOfferDrop(names);
 }
 
 int Today()

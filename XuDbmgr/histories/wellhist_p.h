@@ -309,6 +309,10 @@ int ObjectExists(const std::string& name);
 // " Table <name> dropped"; false when the drop failed (the loaders go on
 // with the next table).
 bool DropTable(const xucommon::DatasetTables& tables, const std::string& name);
+// Whether the drop of the dataset's tables of `suffixes` may be offered
+// (DatasetTables::MayOfferDrop).
+bool MayOfferDrop(const xucommon::DatasetTables& tables, const std::string& dataset,
+                  std::initializer_list<const char*> suffixes);
 // Today as yyyymmdd.
 int Today();
 // The SQL deletions of a well (its id) from a dataset's tables, the id's
@@ -431,9 +435,11 @@ void Opening();
 void TakeUnits(std::initializer_list<std::pair<int*, const char*>> units);
 // The tables of a well-history load of `datasets` opened (OpenDataset):
 // their owner, the user's rights and the writers' lock; a load that cannot
-// go on stops.
+// go on stops.  `shared`: the tables outside the datasets the load writes
+// (checked with the first dataset's).
 void OpenTables(std::vector<xucommon::DatasetTables*> tables, const std::vector<std::string>& datasets,
-                const std::vector<std::vector<std::string>>& names);
+                const std::vector<std::vector<std::string>>& names,
+                std::vector<xucommon::DatasetTables::Plan::Shared> shared = {});
 // The load option menu of `kind` ("OOSA", "SCOUT"): 1 check run, 3 quit,
 // anything else 2.
 int LoadOption(const char* kind, const char* prompt, int defaultOption, bool useDefault);

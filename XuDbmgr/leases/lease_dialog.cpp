@@ -21,13 +21,14 @@ constexpr std::size_t kTablespaceWidth = 30;
 } // namespace
 
 bool OpenTables(xucommon::DatasetTables& tables, const std::string& dataset, const std::vector<std::string>& suffixes,
-                bool readOnly)
+                bool readOnly, std::vector<xucommon::DatasetTables::Plan::Shared> shared)
 {
     std::vector<std::string> names;
     for (const std::string& s : suffixes)
         names.push_back(dataset + s);
     xucommon::DatasetTables::Plan plan = detail::LoadPlan(dataset, xucommon::TableSchema::User, names);
     plan.readOnly = readOnly;
+    plan.shared = std::move(shared);
     return detail::OpenDataset(tables, plan) == detail::Opened::Yes;
 }
 

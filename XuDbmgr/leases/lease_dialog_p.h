@@ -27,9 +27,10 @@ namespace xudbmgr::lease {
 // reads) with `suffixes`, in the logon user's schema (the owner: the first
 // 10 characters of the user name), opened for it: the user's rights
 // checked and, for a write, the writers' lock waited for (OpenDataset).
-// False after what is missing or the wait was said.
+// False after what is missing or the wait was said.  `shared`: the
+// tables outside the dataset the operation writes.
 bool OpenTables(xucommon::DatasetTables& tables, const std::string& dataset, const std::vector<std::string>& suffixes,
-                bool readOnly = false);
+                bool readOnly = false, std::vector<xucommon::DatasetTables::Plan::Shared> shared = {});
 // owner + "." + dataset + suffix, upper case.
 std::string Qualified(const std::string& owner, const std::string& dataset, std::string_view suffix);
 // Index names are cut at 30 characters after the owner and the dot.

@@ -51,7 +51,9 @@ void DropOffer(Load& load, const LeaseTableForm& form)
         Msg(" *** You should not drop tables if you select option 2 to 6 ");
         Msg(" ");
     }
-    if (detail::AskWord(" Drop ALL Lease History tables ?", form.dropDefault ? 1 : 0) != 1)
+    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+    if (!load.dsTables.MayOfferDrop() ||
+        detail::AskWord(" Drop ALL Lease History tables ?", form.dropDefault ? 1 : 0) != 1)
         return;
     const auto dropHeader = [&load] {
         Table& h = load.T(kLeh);

@@ -69,7 +69,8 @@ bool Drop(Run& r, std::initializer_list<Table> group, const char* notice, const 
     if (!any)
         return true;
     Msg(notice);
-    if (detail::AskWord(question, 0) != 1)
+    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+    if (!r.tables.MayOfferDrop() || detail::AskWord(question, 0) != 1)
         return true;
     for (Table t : group) {
         if (!r.existed[t])

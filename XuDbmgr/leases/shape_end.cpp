@@ -102,8 +102,11 @@ void OracleError(Load& load)
     const std::string message = detail::Text(detail::Sql().ErrorMessage(kOracleTextWidth));
     const std::string statement = detail::Sql().LastStatement();
     Msg(" ");
-    Msg(" ORACLE error: code is " + message);
-    Msg(" in " + statement.substr(0, kOracleTextWidth));
+    // (a right withdrawn while the load runs is named instead)
+    if (!xucommon::DatasetTables::SayRefusedRight()) {
+        Msg(" ORACLE error: code is " + message);
+        Msg(" in " + statement.substr(0, kOracleTextWidth));
+    }
     // Either answer ends the load as failed (rolled back, non-zero status)
     // rather than with " --- Normal completion ---" and status 0.
     if (detail::AskWord("Continue ? ", 1) == 0) {

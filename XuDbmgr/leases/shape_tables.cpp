@@ -90,7 +90,9 @@ bool OfferDrop(Load& load, const std::vector<int>& which)
 {
     Msg(" ");
     Msg(" *** Table(s) already exist **** ");
-    const bool drop = detail::AskWord(" Would you like to drop the table(s) ? ", 0) == 1;
+    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+    const bool drop =
+        load.dsTables.MayOfferDrop() && detail::AskWord(" Would you like to drop the table(s) ? ", 0) == 1;
     Msg(" ");
     if (drop)
         for (int i : which)

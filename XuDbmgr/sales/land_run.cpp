@@ -105,7 +105,9 @@ void ToLog(Run& r, const std::vector<std::string>& lines)
 bool SqlErrorHandler(Run& r)
 {
     Msg(" ");
-    Msg(Formatted("(' ORACLE error: code is ',a,a)", detail::Text(Sql().ErrorMessage(70)), xforc::kNul));
+    // (a right withdrawn while the load runs is named instead)
+    if (!xucommon::DatasetTables::SayRefusedRight())
+        Msg(Formatted("(' ORACLE error: code is ',a,a)", detail::Text(Sql().ErrorMessage(70)), xforc::kNul));
     const int answer = detail::AskWord("Continue ? ", 1);
     SetLoadFailed();
     if (answer == 1) {

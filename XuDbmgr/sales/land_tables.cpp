@@ -80,7 +80,8 @@ bool DropOrAppend(Run& r)
         return true;
     Msg(" ");
     Msg(" *** Table(s) already exist **** ");
-    const int drop = detail::AskWord(" Would you like to drop the table(s) ? ", 0);
+    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+    const int drop = r.tables.MayOfferDrop() ? detail::AskWord(" Would you like to drop the table(s) ? ", 0) : 0;
     Msg(" ");
     if (drop == 1) {
         for (int t = 0; t < kTableCount; ++t) {

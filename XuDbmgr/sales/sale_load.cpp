@@ -223,7 +223,8 @@ bool SaleLoad::Tables()
         return true;
     Msg(" ");
     Msg(m_texts.tablesExist);
-    if (detail::AskWord(m_texts.dropQuestion, 1) != 1)
+    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+    if (!m_tables.MayOfferDrop() || detail::AskWord(m_texts.dropQuestion, 1) != 1)
         return true;
     for (Table* t : {&m_first, &m_second}) {
         if (!t->exists)
@@ -252,7 +253,7 @@ int SaleLoad::Run()
         Msg(" ");
     // The owner and the rights before any other question, and the writers'
     // lock: no other loader writes the dataset's tables while this one does.
-    if (!lease::OpenTables(m_tables, m_ds, {m_first.suffix, m_second.suffix}))
+    if (!lease::OpenTables(m_tables, m_ds, {m_first.suffix, m_second.suffix}, false, {OperatorNames::Table()}))
         return 1;
     m_owner = m_tables.Owner();
     m_first.name = lease::Qualified(m_owner, m_ds, m_first.suffix);

@@ -21,6 +21,7 @@ constexpr std::size_t kDbName = 25;
 constexpr const char* kLookup = "SO_LOOKUP";
 constexpr const char* kLookupCursor = "SO_LOOKUP_C";
 constexpr const char* kInsert = "SO_INSERT";
+constexpr const char* kTable = "KVI_OPERATORS";
 
 struct ListTexts
 {
@@ -61,6 +62,16 @@ std::string SaleDateText(int saleDate)
     const int width = 8;
     fixdate(&date, text.Data(), &width);
     return text.Trimmed();
+}
+
+xucommon::DatasetTables::Plan::Shared OperatorNames::Table()
+{
+    xucommon::DatasetTables::Plan::Shared t;
+    t.owner = xucommon::kTableOwner;
+    t.name = kTable;
+    t.insert = true;
+    t.use = "the names of the sale's new companies";
+    return t;
 }
 
 bool OperatorNames::Prepare()

@@ -29,6 +29,9 @@ public:
     bool LookUp(int code, const CompanyTable& companies, std::string& name, bool& isNew);
     // The list of new names, with its closing question; nothing when empty.
     void ShowList() const;
+    // The operator table, as the tables an operation writes outside its
+    // dataset list it (its rights are checked before any question).
+    static xucommon::DatasetTables::Plan::Shared Table();
 
 private:
     bool Insert(int code, const std::string& operatorName, const std::string& dbName);

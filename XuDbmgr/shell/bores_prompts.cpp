@@ -19,12 +19,13 @@ int AskMenuOption()
 
 // The dataset question of the tops and velocity menus; the name becomes
 // the current dataset (in lower case with `lowerCase`).
-std::string AskMenuDataset(const std::string& defaultName, bool lowerCase)
+std::string AskMenuDataset(const std::string& defaultName, bool lowerCase, std::vector<std::string> keySuffixes)
 {
     DatasetPrompt p;
     p.prompt = " Enter ORACLE DATASET : ";
     p.defaultName = defaultName;
     p.writeBack = true;
+    p.keySuffixes = std::move(keySuffixes);
     const std::string name = AskDataset(p);
     if (lowerCase)
         logon.dataset = Lower(name);

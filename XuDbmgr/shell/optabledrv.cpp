@@ -75,6 +75,7 @@ void Pass()
     detail::DatasetPrompt prompt;
     prompt.prompt = " Enter Operator Table dataset to be created : ";
     prompt.defaultName = detail::Upper(Text(logon.dataset.View())).substr(0, 12);
+    prompt.keySuffixes = {"_OPERATORS", "_WELL_HDR"};
     const std::string dataset = detail::AskDataset(prompt);
     if (WithoutOperatorTable(dataset))
         return;
@@ -103,7 +104,9 @@ void Pass()
         Msg(" ");
         Msg(" Operator Table " + table + " is an OLD STRUCTURED table");
         Msg(" ");
-        if (AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+        if (!tables.MayOfferDrop() ||
+            AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
             Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");
             return;
         }

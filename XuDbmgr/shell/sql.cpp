@@ -21,6 +21,10 @@ void OracleErrorReport(bool blankLine)
     const kvora::esql::Context& ctx = Sql();
     if (blankLine)
         Msg(" ");
+    // A right the load needs, withdrawn while it runs: said as the check
+    // before its first question says it.
+    if (xucommon::DatasetTables::SayRefusedRight())
+        return;
     const int code = static_cast<int>(ctx.sqlca().sqlcode);
     Msg(Formatted("(' ORACLE error: code is ',i5,'\\n',1x,a)", code, ctx.ErrorMessage(kReportWidth)));
     Msg(" in " + ctx.LastStatement().substr(0, kReportWidth));
@@ -39,6 +43,8 @@ bool IndexTablespaceUsable(const std::string& name)
 
 void OracleMessageLine()
 {
+    if (xucommon::DatasetTables::SayRefusedRight())
+        return;
     Msg(" ORACLE error: code is " + Text(Sql().ErrorMessage(kReportWidth)));
 }
 

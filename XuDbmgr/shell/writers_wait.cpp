@@ -142,17 +142,29 @@ std::vector<std::size_t>& Operations()
     return *marks;
 }
 
+// Where the tables each operation opened for writing begin.
+std::vector<std::size_t>& OpenedTables()
+{
+    static auto* marks = new std::vector<std::size_t>;
+    return *marks;
+}
+
 } // namespace
 
 LoaderOperation::LoaderOperation()
 {
     Operations().push_back(HeldLocks().size());
+    OpenedTables().push_back(xucommon::DatasetTables::OpenMark());
 }
 
 LoaderOperation::~LoaderOperation()
 {
     const std::size_t mark = Operations().back();
     Operations().pop_back();
+    // A statement refused later is checked against the tables of the
+    // operation that runs then.
+    xucommon::DatasetTables::ForgetOpenedSince(OpenedTables().back());
+    OpenedTables().pop_back();
     auto& held = HeldLocks();
     // The newest first, as they were taken.
     while (held.size() > mark)

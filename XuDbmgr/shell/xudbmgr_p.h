@@ -495,6 +495,11 @@ struct DatasetPrompt
     bool checkLength = true;
     bool upperCase = true;
     bool writeBack = true;       // into logon.dataset and shared.datasetPrefix
+    // The suffixes of the tables that make a dataset of the product schema
+    // one (as the load's plan keys it): an Enter that takes the default is
+    // said with the dataset's owner where the prompt does not show the
+    // default or the dataset is another user's.  None: nothing is said.
+    std::vector<std::string> keySuffixes;
 };
 
 // ---- loaders waiting for each other (writers_wait.cpp)
@@ -562,5 +567,12 @@ Opened OpenDataset(xucommon::DatasetTables& tables, xucommon::DatasetTables::Pla
 XUDBMGR_API std::string AskDataset(const DatasetPrompt& p);
 // The line that says a typed name is no dataset name, and what one is.
 void SayNoDatasetName(const std::string& name);
+// The line after an Enter that took the prompt's default `name` (with the
+// prompt's key suffixes): whose the dataset is and in which schema, or that
+// it is new and where it is made, and the datasets of the name in other
+// schemas, which the load does not write.  Where the prompt shows the
+// default, only another user's dataset, or one of the name elsewhere, is
+// said.
+void SayDatasetTaken(const std::string& name, const DatasetPrompt& p);
 
 } // namespace xudbmgr::detail

@@ -86,6 +86,7 @@ void Datasets()
     dir.prompt = " Enter Well Directional Dataset: [ TEST  ] ";
     dir.defaultName = "TEST";
     dir.emptyMessage = " --- MUST enter well direction dataset  ---";
+    dir.keySuffixes = {"_WDIR_HDR", "_WELL_HDR"};
     g_frame.ds = detail::AskDataset(dir);
 }
 

@@ -80,7 +80,8 @@ bool OfferTables(const std::string& ds, Tables& t, int& creationStatus, int& nex
     bool found = exists != 0;
     if (found) {
         Msg("  *** WDIR table : " + tested + "   exists ***");
-        if (AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
+        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+        if (t.dataset.MayOfferDrop() && AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
             for (const std::string* table : {&t.comm, &t.surv, &t.ssum, &t.srun, &t.ties, &t.hdr}) {
                 // The whole owner-qualified name, not one cut to 30
                 // characters, which could name another table or none.

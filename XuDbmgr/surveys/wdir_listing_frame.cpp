@@ -74,6 +74,7 @@ void Dataset(const ListingFormat& f)
     dir.prompt = " Enter Well Directional Dataset: [ TEST  ] ";
     dir.defaultName = "TEST";
     dir.emptyMessage = f.emptyDataset;
+    dir.keySuffixes = {"_WDIR_HDR", "_WELL_HDR"};
     g_pass.ds = detail::AskDataset(dir);
 }
 

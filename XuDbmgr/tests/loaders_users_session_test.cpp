@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +83,8 @@ struct LoaderCase
     // (granted as the tables of the product schema it writes are): no role
     // outside the service gets any right on them.
     std::vector<std::string> madeBesides = {};
+    // The answers between the dataset's and the check of the load's rights.
+    long checkedAfter = 0;
 };
 
 std::function<std::vector<std::string>(const std::string&)> Suffixes(std::vector<std::string> suffixes)
@@ -137,15 +140,18 @@ const std::vector<LoaderCase>& Cases()
                                           {halvik}, std::vector<std::string>(4, ""), {"n"}});
                          return Join({{"2", "1", a.dataset, ""}, Creation(a), {halvik, "", "", "n"}});
                      }});
-        c.push_back({"ld_newtops", xucommon::TableSchema::Product, false, {},
-                     Suffixes({"_WTOP_CNTL", "_WTOP_DATA", "_WTOP_PAY", "_WTOP_CALCVAL"}), Counted("_WTOP_CNTL"), 4,
-                     [data](const Answering& a) {
-                         // paleo tops; no 14-digit API numbers; append to
-                         // tables there, with option 3
-                         return Join({{"3", "", a.dataset, "", "", ""}, {data("tops_paleo.csv")},
-                                      a.existing ? std::vector<std::string>{"3"} : std::vector<std::string>{},
-                                      {"", "", "", "", "n"}});
-                     }});
+        LoaderCase tops{"ld_newtops", xucommon::TableSchema::Product, false, {},
+                        Suffixes({"_WTOP_CNTL", "_WTOP_DATA", "_WTOP_PAY", "_WTOP_CALCVAL"}), Counted("_WTOP_CNTL"), 4,
+                        [data](const Answering& a) {
+                            // paleo tops; no 14-digit API numbers; append to
+                            // tables there, with option 3
+                            return Join({{"3", "", a.dataset, "", "", ""}, {data("tops_paleo.csv")},
+                                         a.existing ? std::vector<std::string>{"3"} : std::vector<std::string>{},
+                                         {"", "", "", "", "n"}});
+                        }};
+        // (the 14-digit API question and the load's own Continue)
+        tops.checkedAfter = 2;
+        c.push_back(tops);
         c.push_back({"load_wvels", xucommon::TableSchema::Product, false, {}, Suffixes({"_WVEL_CNTL", "_WVEL_DATA"}),
                      Counted("_WVEL_CNTL"), 4, [data](const Answering& a) {
                          // appended to tables there, a well there kept (1)
@@ -182,8 +188,12 @@ const std::vector<LoaderCase>& Cases()
         c.push_back({"ldwellshape", xucommon::TableSchema::Product, true, {},
                      Suffixes(Join({wellTables, {"_OPERATORS"}})), Counted("_WELL_HDR"), 4,
                      [data](const Answering& a) {
-                         // the drop question comes for tables there (No)
-                         return Join({{"8", "6", a.dataset, "", data("wellshape"), ""},
+                         // the creation question for a new dataset; the drop
+                         // of tables there is offered to their maker alone (No)
+                         return Join({{"8", "6", a.dataset}, !a.existing ? std::vector<std::string>{""}
+                                                             : a.maker   ? std::vector<std::string>{"n"}
+                                                                         : std::vector<std::string>{},
+                                      {data("wellshape"), ""},
                                       a.existing ? std::vector<std::string>{} : Creation(a), {"n"}});
                      }});
         c.push_back({"optabledrv", xucommon::TableSchema::Product, true, {}, Suffixes({"_OPERATORS"}),
@@ -220,8 +230,9 @@ const std::vector<LoaderCase>& Cases()
                          }};
         // (the casing and completion tables of the parsing library: the demo
         // has those of the fixed script; the load makes the others, granted
-        // as its own)
-        scout.productTables = {"TEMP_CASING", "TEMP_COMPLETION"};
+        // as its own; and the operator table of the product's map data,
+        // where new operators go)
+        scout.productTables = {"TEMP_CASING", "TEMP_COMPLETION", "GULF_MEXICO_OPERATORS"};
         scout.madeBesides = {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO"};
         c.push_back(scout);
         c.push_back({"ld_pilease", xucommon::TableSchema::User, true, {},
@@ -250,6 +261,8 @@ const std::vector<LoaderCase>& Cases()
                 std::filesystem::copy_file(DataFile(from), folder + "/" + to,
                                            std::filesystem::copy_options::overwrite_existing);
         };
+        // (the service's operator names, where a new bidder goes)
+        sale.productTables = {"KVI_OPERATORS"};
         c.push_back(sale);
         c.push_back({"loadhalvik", xucommon::TableSchema::User, true, {},
                      Suffixes({"_CUI", "_CUV", "_SAI", "_SAV", "_TRI", "_TRV", "_TRV2"}), Counted("_TRI"), 2,
@@ -521,13 +534,6 @@ protected:
         return s;
     }
 
-    ServerAdmin& Admin()
-    {
-        if (!m_admin)
-            m_admin = std::make_unique<ServerAdmin>(m_serverDatabase);
-        return *m_admin;
-    }
-
     // The logon of `user` (TAMBRIN for ""), then the case's answers.
     std::vector<std::string> As(const std::string& user, const Answering& a) const
     {
@@ -652,8 +658,27 @@ protected:
         EXPECT_EQ(file[m_alice], file[""]);
     }
 
+    // Every table of the users' schemas and the product schema, with its rows.
+    xutest::Rows Snapshot()
+    {
+        xutest::Rows tables = Admin().Query("SELECT n.nspname, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid ="
+                                    " c.relnamespace WHERE c.relkind = 'r' AND n.nspname IN ('TAMBRIN', 'GOMDATA', '" +
+                                    m_alice + "', '" + m_bob + "') ORDER BY 1, 2");
+        for (Row& t : tables)
+            t.push_back(Admin().Value("SELECT count(*) FROM \"" + t[0] + "\".\"" + t[1] + "\""));
+        return tables;
+    }
+
+    // The answers of a run up to the check of its rights: those up to the
+    // dataset's and the case's answers between it and the check.
+    std::vector<std::string> UpToTheCheck(std::vector<std::string> answers, const std::string& dataset) const
+    {
+        const auto at = std::find(answers.begin() + 3, answers.end(), dataset);
+        answers.erase(at + 1 + std::min<long>(m_case->checkedAfter, answers.end() - at - 1), answers.end());
+        return answers;
+    }
+
     const LoaderCase* m_case = nullptr;
-    std::unique_ptr<ServerAdmin> m_admin;
     std::string m_outside;
 };
 
@@ -723,6 +748,181 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     EXPECT_TRUE(waited) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** The other loader is done: the load goes on ***")) << s.output;
     ExpectLoaded(s, Owner(m_alice), "XC", Granted(m_alice, a.access));
+}
+
+// A right that a load needs, withheld from the user: the load names it, the
+// table and who gives it once the dataset is answered, before its file
+// question and the access-mode question, and writes nothing.  The rights:
+// references on the table that the keys of a table to make point at (a
+// rerun of another user's dataset made in part), the rights on the product
+// tables the load writes besides the dataset's, and create on the schema
+// of a new dataset.
+TEST_P(EveryLoader, ANeededRightWithheldIsNamedBeforeTheFileQuestion)
+{
+    const LoaderCase& c = *m_case;
+    if (c.readsOnly)
+        return;
+    struct Withheld
+    {
+        std::string right;
+        Answering answering;
+        std::string withhold, restore;    // the administrator's statements
+        std::vector<std::string> reasons; // parts of the message's lines
+    };
+    std::vector<Withheld> withheld;
+
+    // another user's dataset made in part: a table whose key points at the
+    // master is missing (the keys as the server has them)
+    if (c.schema == xucommon::TableSchema::Product) {
+        Answering made = Into("XR", false, "");
+        made.first = true;
+        const Session s = Run(As(m_alice, made));
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        const xutest::Rows keys = Admin().Query(
+            "SELECT c.relname, m.relname FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid JOIN pg_class m"
+            " ON m.oid = k.confrelid JOIN pg_namespace n ON n.oid = c.relnamespace WHERE k.contype = 'f' AND"
+            " n.nspname = 'TAMBRIN' AND c.relname LIKE 'XR\\_%' ORDER BY 1");
+        if (!keys.empty()) {
+            Admin().Exec("DROP TABLE \"TAMBRIN\".\"" + keys[0][0] + "\"");
+            withheld.push_back({"references", Into("XR", true, ""), "", "",
+                                {"no right to make keys that point at TAMBRIN." + keys[0][1] +
+                                 " (references), which the keys of " + keys[0][0] +
+                                 " need; the grant that is missing: GRANT REFERENCES ON TAMBRIN." + keys[0][1] +
+                                 " TO " + m_bob + ", which " + m_alice + " gives"}});
+        }
+    }
+    // the product tables the load writes, select alone
+    for (const std::string& t : c.productTables) {
+        const std::string on = " INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"" + t + "\" ";
+        withheld.push_back({"write " + t, Into("XS", false, ""), "REVOKE" + on + "FROM \"" + m_bob + "\"",
+                            "GRANT" + on + "TO \"" + m_bob + "\"",
+                            {"TAMBRIN." + t + " (", " TO " + m_bob + ", which TAMBRIN gives"}});
+    }
+    // create on the schema of a new dataset
+    const std::string schema = Owner(m_bob);
+    withheld.push_back({"create", Into("XN", false, ""),
+                        "REVOKE CREATE ON SCHEMA \"" + schema + "\" FROM \"" + m_bob + "\"", "",
+                        {"no right to create tables in the schema of " + schema + " (for ",
+                         "); the database administrator grants it: GRANT USAGE, CREATE ON SCHEMA \"" + schema +
+                             "\" TO \"" + m_bob + "\""}});
+
+    for (const Withheld& w : withheld) {
+        SCOPED_TRACE(w.right);
+        if (!w.withhold.empty())
+            Admin().Exec(w.withhold);
+        const xutest::Rows before = Snapshot();
+        const Session s = Run(UpToTheCheck(As(m_bob, w.answering), w.answering.dataset));
+        if (!w.restore.empty())
+            Admin().Exec(w.restore);
+        EXPECT_NE(s.exitCode, 0) << s.output;
+        const std::string head = " *** " + m_bob + " cannot load the dataset ";
+        const std::size_t at = s.output.find(head);
+        ASSERT_NE(at, std::string::npos) << s.output;
+        EXPECT_EQ(Occurrences(s.output, head), 1) << s.output;
+        const std::size_t end = s.output.find(" *** Nothing was written, and no table was made.\n", at);
+        ASSERT_NE(end, std::string::npos) << s.output;
+        const std::string message = s.output.substr(at, end - at);
+        for (const std::string& r : w.reasons)
+            EXPECT_TRUE(Contains(message, r)) << r << "\n" << message;
+        EXPECT_FALSE(Contains(s.output, "Enter your access mode")) << s.output;
+        EXPECT_EQ(Snapshot(), before) << s.output;
+    }
+}
+
+// A right that the load had when it began, withdrawn while it runs: the
+// statement that needs it is refused, and the load says so as the check
+// before its first question does (the right, the table, who gives it),
+// never with the server's text and a line of the program.
+class RightWithdrawn : public SiteUsersDatabase
+{
+protected:
+    static void Write(int fd, const std::vector<std::string>& answers)
+    {
+        std::string text;
+        for (const std::string& a : answers)
+            text += a + "\n";
+        ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+};
+
+TEST_F(RightWithdrawn, EndsTheLoadWithTheRightNamed)
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    const std::string halvik = DataFile("halvik_wells.dat");
+    struct Case
+    {
+        const char* name;
+        std::function<void()> prepare;       // as the administrator and ALICE
+        std::vector<std::string> before;     // BOB's answers after the logon
+        std::string waitFor;                 // the question the withdrawal comes at
+        std::string withdraw;                // the administrator's statement
+        std::vector<std::string> after;      // the rest of the answers
+        std::string dataset;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        // a rerun of ALICE's dataset made in part: BOB makes the table whose
+        // key points at her header
+        {"references", [&] {
+             const Session made = Run({m_alice, "secret", "DEMO", "2", "1", "RW", "", "", "", "", halvik, "", "", "n"});
+             ASSERT_EQ(made.exitCode, 0) << made.output;
+             Admin().Exec("DROP TABLE \"TAMBRIN\".\"RW_WELL_COMM\"");
+             Admin().Exec("GRANT REFERENCES ON \"TAMBRIN\".\"RW_WELL_HDR\" TO \"" + m_bob + "\"");
+         },
+         {"2", "1", "RW"}, " Please enter your HALVIK format well file : ",
+         "REVOKE REFERENCES ON \"TAMBRIN\".\"RW_WELL_HDR\" FROM \"" + m_bob + "\"", {halvik, "", "", "", "", "n"}, "RW",
+         "no right to make keys that point at TAMBRIN.RW_WELL_HDR (references), which the keys of RW_WELL_COMM need; the "
+         "grant that is missing: GRANT REFERENCES ON TAMBRIN.RW_WELL_HDR TO " + m_bob + ", which " + m_alice +
+             " gives"},
+        // a sale with a bidder the operator table lacks
+        {"insert", [&] {
+             for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
+                                            {"sale_company2.dat", "company2.dat"}})
+                 std::filesystem::copy_file(DataFile(from), m_folder + "/" + to,
+                                            std::filesystem::copy_options::overwrite_existing);
+             Admin().Exec("GRANT INSERT ON \"TAMBRIN\".\"KVI_OPERATORS\" TO \"" + m_bob + "\"");
+         },
+         {"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", "WS", "", "", "", "2", ""},
+         " === Enter Operator Name for this code : ",
+         "REVOKE INSERT ON \"TAMBRIN\".\"KVI_OPERATORS\" FROM \"" + m_bob + "\"", {"Delta Shelf", "", "", "9"}, "WS",
+         m_bob + " may not write TAMBRIN.KVI_OPERATORS (insert), where the load writes the names of the sale's new "
+                 "companies; the grant that is missing: GRANT INSERT ON TAMBRIN.KVI_OPERATORS TO " + m_bob +
+             ", which TAMBRIN gives"},
+        // tops appended to the wells of ALICE's tops tables
+        {"tops", [&] {
+             const Session made = Run({m_alice, "secret", "DEMO", "3", "", "TW", "", "", "", DataFile("tops_paleo.csv"),
+                                       "", "", "", "", "n"});
+             ASSERT_EQ(made.exitCode, 0) << made.output;
+         },
+         {"3", "", "TW", "", "", ""}, " Enter your input file name : ",
+         "REVOKE INSERT ON \"TAMBRIN\".\"TW_WTOP_DATA\" FROM \"" + m_bob + "\"",
+         {DataFile("tops_paleo.csv"), "3", "", "", "", "", "", "n"}, "TW",
+         "the dataset TW is " + m_alice + "'s, and " + m_bob + " may not write its tables TAMBRIN.TW_WTOP_DATA (insert)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        int answers = -1;
+        const int pid = StartPiped(answers, c.name);
+        ASSERT_GT(pid, 0);
+        Write(answers, {m_bob, "secret", "DEMO"});
+        Write(answers, c.before);
+        const bool asked = WaitForOutput(pid, c.waitFor, 60, c.name);
+        Admin().Exec(c.withdraw);
+        Write(answers, c.after);
+        ::close(answers);
+        const Session s = Finish(pid, c.name);
+        ASSERT_TRUE(asked) << s.output;
+        EXPECT_NE(s.exitCode, 0) << s.output;
+        const std::string head = " *** " + m_bob + " can no longer load the dataset " + c.dataset + " on this service:\n";
+        const std::size_t at = s.output.find(head);
+        ASSERT_NE(at, std::string::npos) << s.output;
+        const std::size_t end = s.output.find("\n *** The statement that needed it was refused and wrote nothing.\n", at);
+        ASSERT_NE(end, std::string::npos) << s.output;
+        EXPECT_TRUE(Contains(s.output.substr(at, end - at), "\n ***   " + c.reason)) << s.output;
+        for (const char* raw : {"ORA-", " on line ", " in CREATE", "ORACLE error"})
+            EXPECT_FALSE(Contains(s.output, raw)) << raw << "\n" << s.output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, EveryLoader, ::testing::ValuesIn(xudbmgr::detail::LoaderNames()),

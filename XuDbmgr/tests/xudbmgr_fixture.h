@@ -106,6 +106,26 @@ protected:
     std::unique_ptr<kvora::Session> m_session;
 };
 
+// The test server's administrator on a database of it, through libpq
+// alone: an outside view of what the programs wrote (as psql has), and a
+// writer of its own.
+class ServerAdmin
+{
+public:
+    explicit ServerAdmin(const std::string& database);
+    ~ServerAdmin();
+    ServerAdmin(const ServerAdmin&) = delete;
+    ServerAdmin& operator=(const ServerAdmin&) = delete;
+
+    // Rows as text (NULL as kNull); a failure is a test failure.
+    Rows Query(const std::string& sql);
+    std::string Value(const std::string& sql);
+    void Exec(const std::string& sql);
+
+private:
+    ::pg_conn* m_conn = nullptr;
+};
+
 // DemoDatabase on the test server.
 class ServerDemoDatabase : public DemoDatabase
 {
@@ -128,7 +148,16 @@ class SiteUsersDatabase : public ServerDemoDatabase
 protected:
     void SetUp() override;
 
+    // The test server's administrator on the demo database.
+    ServerAdmin& Admin()
+    {
+        if (!m_admin)
+            m_admin = std::make_unique<ServerAdmin>(m_serverDatabase);
+        return *m_admin;
+    }
+
     std::string m_alice, m_bob;
+    std::unique_ptr<ServerAdmin> m_admin;
 };
 
 // The name of this machine, as a holder of a writers' lock gives it.
@@ -141,26 +170,6 @@ std::string ThisMachine();
 // ("NAME=value"); the program's id, or -1.
 int SpawnLoader(const std::string& folder, const std::string& registryFolder, const std::string& input,
                 const std::string& output, int inputFd = -1, const std::vector<std::string>& environment = {});
-
-// The test server's administrator on a database of it, through libpq
-// alone: an outside view of what the programs wrote (as psql has), and a
-// writer of its own.
-class ServerAdmin
-{
-public:
-    explicit ServerAdmin(const std::string& database);
-    ~ServerAdmin();
-    ServerAdmin(const ServerAdmin&) = delete;
-    ServerAdmin& operator=(const ServerAdmin&) = delete;
-
-    // Rows as text (NULL as kNull); a failure is a test failure.
-    Rows Query(const std::string& sql);
-    std::string Value(const std::string& sql);
-    void Exec(const std::string& sql);
-
-private:
-    ::pg_conn* m_conn = nullptr;
-};
 
 // Whether `text` holds `part`.
 bool Contains(const std::string& text, const std::string& part);

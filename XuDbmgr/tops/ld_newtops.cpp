@@ -18,7 +18,7 @@ extern "C" void ld_newtops(void)
         }
         if (option == 4)
             xforc::Stop();
-        AskMenuDataset("SCOUTCHECK", true);
+        AskMenuDataset("SCOUTCHECK", true, {"_WTOP_CNTL", "_WELL_HDR"});
         xudbmgr::shared.api14 = AskWord(" Would you like 14 digit API Numbers ?  ", 0) == 1 ? 1 : 0;
         const int first = 1;
         const int kind = kKinds[option - 1];

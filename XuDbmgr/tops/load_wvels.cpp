@@ -18,7 +18,7 @@ extern "C" void load_wvels(void)
                 continue;
             if (option == 1) {
                 const std::string current = Upper(Text(xudbmgr::logon.dataset.View()).substr(0, 12));
-                AskMenuDataset(current, false);
+                AskMenuDataset(current, false, {"_WVEL_CNTL", "_WELL_HDR"});
                 int status = 0;
                 rd_mmsvel_fmt(&status);
                 if (status != 0)

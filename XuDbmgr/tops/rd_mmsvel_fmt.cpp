@@ -224,7 +224,8 @@ bool Loader::Tables()
         m_append = true;
         return CountLine();
     }
-    if (AskWord(" Drop ALL table ?", 1) != 1)
+    // (tables the user may not drop and make anew are kept: as No)
+    if (!m_tables.MayOfferDrop() || AskWord(" Drop ALL table ?", 1) != 1)
         return false;
     for (const std::string* t : {&m_data, &m_cntl}) {
         Sql().ExecuteImmediate("drop table " + *t);
@@ -380,9 +381,11 @@ bool Loader::WriteSurvey(const Survey& s, bool& skipped)
 void Loader::SqlError(const std::string& api)
 {
     const std::string message = detail::Text(Sql().ErrorMessage(70));
-    Sql().Rollback();
     Msg(" ");
-    Msg(" ORACLE error: code is " + message);
+    // (a right withdrawn while the load runs is named instead)
+    if (!xucommon::DatasetTables::SayRefusedRight())
+        Msg(" ORACLE error: code is " + message);
+    Sql().Rollback();
     Say(detail::Formatted("(a,i6,a)", " *** Committed before the failure: ", m_loaded,
                           api.empty() ? std::string(" wells ***") : " wells; the well " + api + " was not loaded ***"));
     SetLoadFailed();

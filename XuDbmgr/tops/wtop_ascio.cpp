@@ -136,7 +136,8 @@ bool Load::Decide()
             m_refnum = maxRefnum;
             return true;
         }
-        if (AskWord(" Drop ALL tables ?", 1) != 1)
+        // (tables the user may not drop and make anew are kept: as No)
+        if (!m_dataset.MayOfferDrop() || AskWord(" Drop ALL tables ?", 1) != 1)
             return false;
         for (const std::string* t : {&m_tables.calcval, &m_tables.pay, &m_tables.data, &m_tables.cntl}) {
             Sql().ExecuteImmediate("drop table " + *t);
@@ -265,9 +266,13 @@ void Load::ReadFailure(int code)
 void Load::SqlFailure(const Well& w)
 {
     const std::string message = detail::Text(Sql().ErrorMessage(70));
+    // (a right withdrawn while the load runs is named instead)
+    const bool refused = xucommon::DatasetTables::SayRefusedRight();
     Sql().Rollback();
-    Msg(" Error during execution of load tops.");
-    Msg(" " + message);
+    if (!refused) {
+        Msg(" Error during execution of load tops.");
+        Msg(" " + message);
+    }
     Loaded("the well " + w.apiRead + " was not loaded");
     SetLoadFailed();
     AskWord("  Continue ? ", 1);

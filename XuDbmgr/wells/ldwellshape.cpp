@@ -87,7 +87,9 @@ void SqlError(Pass& p, bool reported = false)
 {
     if (!reported) {
         Msg(" ");
-        Msg(" ORACLE error: code is " + Text(Sql().ErrorMessage(70)));
+        // (a right withdrawn while the load runs is named instead)
+        if (!xucommon::DatasetTables::SayRefusedRight())
+            Msg(" ORACLE error: code is " + Text(Sql().ErrorMessage(70)));
     }
     Sql().Rollback();
     SetLoadFailed();
@@ -148,7 +150,13 @@ bool WellTables(Pass& p)
     }
     if (found) {
         Msg(" *** WELL_HDR table : " + p.dataset + "_WELL_HDR   exists ***");
-        const int answer = AskWord(" Would you like to drop these  WELL INFO related tables ? ", 0);
+        std::vector<std::string> wellTables;
+        for (const char* x : {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS"})
+            wellTables.push_back(p.dataset + x);
+        // (tables the user may not drop and make anew are kept)
+        const int answer = p.tables.MayOfferDrop(wellTables)
+                               ? AskWord(" Would you like to drop these  WELL INFO related tables ? ", 0)
+                               : 0;
         if (answer == 0) {
             Msg(" ", 1);
             Msg(" ***************************************************.");
@@ -562,6 +570,7 @@ End RunPass(Pass& p)
     prompt.prompt = " Enter WELL DATASET : [ ONSDATA ] ";
     prompt.defaultName = "ONSDATA";
     prompt.emptyMessage = " --- MUST enter ORACLE onshore WELL dataset  ---";
+    prompt.keySuffixes = {"_WELL_HDR"};
     p.dataset = detail::AskDataset(prompt);
     p.user = detail::Upper(detail::Trim(logon.user.Terminated()));
     // The owner and the rights before any other question, and the writers'

@@ -158,13 +158,16 @@ bool SaysTablesLacking(const Pass& p, std::initializer_list<const char*> suffixe
     return true;
 }
 
-// Where the drop questions are asked.  The drop is offered only where the
-// dataset can be made anew (the schema new tables are made in, by a user
-// who may drop and make tables there): elsewhere a drop would lose the
-// dataset or move it into another schema.
-bool OfferDrop(Pass& p, const char* question)
+// Where the drop questions are asked.  The drop of the tables of
+// `suffixes` is offered only where they can be made anew (the schema new
+// tables are made in, by a user who may drop and make tables there):
+// elsewhere a drop would lose the dataset or move it into another schema.
+bool OfferDrop(Pass& p, const char* question, std::initializer_list<const char*> suffixes)
 {
-    return p.tables.MayMakeAnew() && AskWord(question, 0) == 1;
+    std::vector<std::string> names;
+    for (const char* suffix : suffixes)
+        names.push_back(p.dataset + suffix);
+    return p.tables.MayOfferDrop(names) && AskWord(question, 0) == 1;
 }
 
 // Step 6: the well tables.  Missing ones are made once the input file has
@@ -182,7 +185,8 @@ bool WellTables(Pass& p)
     }
     if (found) {
         Msg(" *** WELL_HDR table : " + p.dataset + "_WELL_HDR   exists ***");
-        if (OfferDrop(p, " Would you like to drop these  WELL INFO related tables ? ")) {
+        if (OfferDrop(p, " Would you like to drop these  WELL INFO related tables ? ",
+                      {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS"})) {
             for (const char* x : {"COMM", "ONSHORE", "ONSTEXAS", "OFFSHORE", "LOC", "HDR"}) {
                 const std::string name = p.owner + "." + p.dataset + "_WELL_" + x;
                 // (a dataset made in part lacks some)
@@ -256,7 +260,9 @@ bool OperatorTable(Pass& p)
     Msg(" ");
     Msg(" Operator Table " + p.opShort + " is an OLD STRUCTURED table");
     Msg(" ");
-    if (AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
+    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
+    if (!p.tables.MayOfferDrop({p.opShort}) ||
+        AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
         Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");
         return false;
     }
@@ -279,7 +285,8 @@ bool DirectionalTables(Pass& p)
     }
     if (found) {
         Msg("   *** WED table : " + shortName + "   exists ***");
-        if (OfferDrop(p, " Would you like to drop this WDIR_HDR table ? ")) {
+        if (OfferDrop(p, " Would you like to drop this WDIR_HDR table ? ",
+                      {"_WDIR_HDR", "_WDIR_SRUN", "_WDIR_SSUM", "_WDIR_TIES", "_WDIR_SURV", "_WDIR_COMM"})) {
             for (const char* x : {"COMM", "SURV", "SSUM", "SRUN", "TIES", "HDR"}) {
                 const std::string name = p.owner + "." + p.dataset + "_WDIR_" + x;
                 if (p.tables.Exists(p.dataset + "_WDIR_" + x) != 1)
@@ -807,6 +814,7 @@ Next RunPass(Pass& p)
     detail::DatasetPrompt prompt;
     prompt.prompt = " Enter ORACLE DATASET : ";
     prompt.defaultName = detail::Upper(Text(logon.dataset.View()).substr(0, 12));
+    prompt.keySuffixes = {"_WELL_HDR"};
     p.dataset = detail::AskDataset(prompt);
     p.user = detail::Upper(detail::Trim(logon.user.Terminated()));
     // Before any question the owner and the rights (a load the user cannot

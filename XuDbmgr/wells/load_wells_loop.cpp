@@ -492,9 +492,12 @@ void ReportLoadFailure(Pass& p, const std::string& why)
 void SqlErrorExit(Pass& p)
 {
     kvora::esql::Context& ctx = Sql();
-    Msg(ctx.ErrorMessage(200));
-    Msg(" ");
-    Msg("SQL: " + ctx.LastStatement());
+    // (a right withdrawn while the load runs is named instead)
+    if (!xucommon::DatasetTables::SayRefusedRight()) {
+        Msg(ctx.ErrorMessage(200));
+        Msg(" ");
+        Msg("SQL: " + ctx.LastStatement());
+    }
     ReportLoadFailure(p, "database error");
     xforc::CloseAll();
     throw xforc::StopRequest(1);

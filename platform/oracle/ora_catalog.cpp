@@ -209,7 +209,7 @@ Catalog::TableAccess Catalog::Access(std::string_view owner, std::string_view na
         return ServerAccess(owner, name);
     TableAccess a;
     a.exists = ObjectType(owner, name) == std::optional<std::string>("TABLE");
-    a.select = a.insert = a.update = a.remove = a.alter = a.exists;
+    a.select = a.insert = a.update = a.remove = a.alter = a.references = a.exists;
     if (a.exists)
         a.owner = std::string(owner);
     return a;

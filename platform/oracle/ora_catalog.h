@@ -112,6 +112,7 @@ public:
         bool exists = false;
         bool select = false, insert = false, update = false, remove = false;
         bool alter = false; // drop it and make its indexes (its owner's rights)
+        bool references = false; // make a foreign key that points at it
         std::string owner;  // the user who owns the table: on a server its maker, in a folder its schema's
     };
     TableAccess Access(std::string_view owner, std::string_view name);

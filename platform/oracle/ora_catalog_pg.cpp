@@ -77,7 +77,8 @@ Catalog::TableAccess Catalog::ServerAccess(std::string_view owner, std::string_v
         "SELECT u AND pg_catalog.has_table_privilege(c.oid, 'SELECT'), u AND pg_catalog.has_table_privilege(c.oid,"
         " 'INSERT'), u AND pg_catalog.has_table_privilege(c.oid, 'UPDATE'), u AND"
         " pg_catalog.has_table_privilege(c.oid, 'DELETE'), pg_catalog.pg_has_role(c.relowner, 'USAGE'),"
-        " pg_catalog.pg_get_userbyid(c.relowner) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace,"
+        " pg_catalog.pg_get_userbyid(c.relowner), u AND pg_catalog.has_table_privilege(c.oid, 'REFERENCES')"
+        " FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace,"
         " LATERAL pg_catalog.has_schema_privilege(s.oid, 'USAGE') u"
         " WHERE s.nspname = $1 AND c.relname = $2 AND c.relkind IN ('r', 'p')",
         {o.c_str(), n.c_str()});
@@ -92,6 +93,7 @@ Catalog::TableAccess Catalog::ServerAccess(std::string_view owner, std::string_v
     a.remove = yes(3);
     a.alter = yes(4);
     a.owner = Text(r, 0, 5);
+    a.references = yes(6);
     return a;
 }
 
