@@ -108,10 +108,14 @@ std::optional<Error> FileError(sqlite3* db, int rc, std::string_view table, bool
 // Prepared statements kept per connection for reuse.
 constexpr std::size_t kKeptStatements = 64;
 
-bool FileExists(const std::string& path)
+// 0 when `path` is a file, else why not: the errno of its look-up (a
+// folder on the way that the user may not enter), ENOENT for anything else.
+int FileLookup(const std::string& path)
 {
     struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0)
+        return errno;
+    return S_ISREG(st.st_mode) ? 0 : ENOENT;
 }
 
 // ---- SQL functions that need the session ----------------------------------
@@ -255,10 +259,13 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
         return OpenServer(location, password, error);
     m_folder = location.folder;
     const std::string system = SystemDatabasePath(m_folder);
-    if (!FileExists(system)) {
+    if (const int lookup = FileLookup(system); lookup == ENOENT || lookup == ENOTDIR) {
         // Oracle's words alone do not say where the database was looked for.
         error = MakeError(1034);
         error.text += ": the service's folder " + m_folder + " holds no database";
+        return false;
+    } else if (lookup != 0) {
+        error = RefusalError({FileRefusal::Step::Open, system, lookup}, {}, true);
         return false;
     }
     ForgetFileRefusal();

@@ -385,6 +385,9 @@ TEST_P(Refusals, EachRefusalIsSaidWithTheFileAndTheCause)
          [chmodAll](Refusals& f) { return chmodAll(f, IsRoot() ? 0600 : 0000, 0755); }, true,
          [](Refusals& f) { return RefusedWith(f.m_folder + "/system.db", O_RDONLY, EACCES); }, logon, nullptr, 1116,
          {"/test/system.db", "Permission denied"}},
+        {"the folder not the user's to enter", [chmodAll](Refusals& f) { return chmodAll(f, 0644, 0700); }, true,
+         [](Refusals& f) { return RefusedWith(f.m_folder + "/system.db", O_RDONLY, EACCES); }, logon, nullptr, 1116,
+         {"/test/system.db", "Permission denied"}},
         {"the files and their folder not the user's to write",
          [chmodAll](Refusals& f) { return chmodAll(f, 0444, 0555); }, true,
          [](Refusals& f) {
