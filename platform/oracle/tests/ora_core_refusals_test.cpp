@@ -8,6 +8,7 @@
 // case checks, as the user it runs as, that its refusal happened.
 #include "ora_core_fixture.h"
 
+#include "ora_admin.h"
 #include "ora_files_p.h"
 #include "kvwait.h"
 
@@ -460,6 +461,30 @@ TEST_P(Refusals, EachRefusalIsSaidWithTheFileAndTheCause)
             EXPECT_NE(o.text.find(piece), std::string::npos) << "not said: " << piece << "\n in: " << o.text;
         EXPECT_EQ(o.text.find("ORA-00600"), std::string::npos) << o.text;
     }
+}
+
+// The administrator's tools open the service's files as the logon does,
+// and say a refusal the same way.
+TEST_P(Refusals, TheAdministratorsToolsSayTheRefusedFileAndTheCause)
+{
+    const std::string home = m_home;
+    const std::string folder = m_folder;
+    const Outcome o = InChild([home, folder] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            ::chmod(entry.path().c_str(), IsRoot() ? 0600 : 0000);
+        if (!BecomeAnotherUser(home))
+            return Outcome{std::string("cannot become another user: ") + std::strerror(errno), -1, {}};
+        if (std::string why = RefusedWith(folder + "/system.db", O_RDONLY, EACCES); !why.empty())
+            return Outcome{"no refusal: " + why, -1, {}};
+        std::string message;
+        const bool made = CreateUser("TEST", "ADAMS", "secret", message);
+        return Outcome{"", made ? 0 : 1, message};
+    });
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        ::chmod(entry.path().c_str(), 0644);
+    ASSERT_EQ(o.refused, "") << "the refusal did not happen";
+    EXPECT_EQ(o.code, 1) << "the user was made";
+    EXPECT_EQ(o.text, "ORA-01116: error in opening database file " + m_folder + "/system.db: Permission denied");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Refusals, ::testing::Values(Backend::File), BackendName);
