@@ -631,6 +631,11 @@ Error Session::OpeningError(int rc, const std::string& file, const char* step)
         return LockError(m_lockWait, file);
     if (std::optional<Error> refused = FileError(m_db, rc, {}, true, std::string(), file))
         return *refused;
+    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) {
+        Error error = MakeError(1578);
+        error.text += ": " + file;
+        return error;
+    }
     return MakeError(600, {step, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc)});
 }
 

@@ -119,7 +119,8 @@ private:
     bool AttachSchemas(Error& error);
     // The error of a failed SQLite call while `file` (the system database or
     // a schema's) is opened or first read: a lock another program holds, a
-    // refusal of the file system, else an internal error of `step`.
+    // refusal of the file system, a damaged file, else an internal error of
+    // `step`.
     Error OpeningError(int rc, const std::string& file, const char* step);
     // The same for the connection of the sequence counters.
     Error SequenceError(int rc, bool opening);

@@ -378,6 +378,12 @@ TEST_P(Refusals, EachRefusalIsSaidWithTheFileAndTheCause)
          [](Refusals& f) { return std::filesystem::remove(f.m_folder + "/system.db") ? "" : "not removed"; }, false,
          [](Refusals& f) { return RefusedWith(f.m_folder + "/system.db", O_RDONLY, ENOENT); }, logon, nullptr, 1034,
          {"ORACLE not available", "holds no database"}},
+        {"the service's database damaged",
+         [](Refusals& f) {
+             std::ofstream(f.m_folder + "/system.db", std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
+             return std::string();
+         },
+         false, nullptr, logon, nullptr, 1578, {"ORACLE data block corrupted: ", "/test/system.db"}},
         {"a schema's file missing",
          [](Refusals& f) { return std::filesystem::remove(f.m_folder + "/tambrin.db") ? "" : "not removed"; }, false,
          [](Refusals& f) { return RefusedWith(f.m_folder + "/tambrin.db", O_RDONLY, ENOENT); }, logon, nullptr, 1116,
