@@ -39,8 +39,10 @@ public:
     // `parent`, or for null the application's main window (the map
     // program's frame, else the active window).  TRUE.
     bool Create(QWidget* parent);
-    // Create without taking the thread's database waits (kvwait.h): for a
-    // window that a wait handler itself shows (CKvGuiDbWait).
+    // Create without taking the thread's database waits (kvwait.h), over
+    // `parent`'s own window, which it leaves enabled: for the window that a
+    // wait handler itself shows over windows whose input it holds
+    // (CKvGuiDbWait).
     bool CreateWithoutWaits(QWidget* parent);
     // Enables the owner again (when this dialog disabled it) and removes
     // the window; true.
@@ -59,6 +61,10 @@ public:
     int CheckCancelButton();
 
 protected:
+    // Shows and paints the window over its owner: the main window of
+    // `parent`, which it disables, when `disableOwner`, else `parent`'s own
+    // window.
+    bool ShowOver(QWidget* parent, bool disableOwner);
     void ReEnableParent();
     // Takes in the pending events, at most once per kPumpIntervalMs.
     void PumpMessages();

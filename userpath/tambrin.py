@@ -34,6 +34,15 @@ def wait_log(s, frame, pattern, after=0, timeout=None):
     return wait_until(look, f"the log line {pattern!r}", timeout, session=s)
 
 
+def lock_database_file(path):
+    """The sqlite3 program holding a file of the embedded database in an
+    exclusive transaction, which keeps readers out too (PRAGMA
+    locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE)."""
+    return harness.HeldLock(["sqlite3", "-batch", path],
+                            "PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nSELECT 'locked';\n", "locked",
+                            "ROLLBACK;\n.quit\n")
+
+
 def type_area_block(s, frame, area="17709", block="ALL"):
     """The Gulf of Mexico template with an area and a block typed on its
     area/block bar: the bar and its area box."""

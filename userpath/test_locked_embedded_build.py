@@ -25,14 +25,6 @@ CANCELLED_WITHIN = 10
 VERSION_CHECKED = 10
 
 
-def lock_file(path):
-    """The sqlite3 program holding a file of the database in an exclusive
-    transaction."""
-    return harness.HeldLock(["sqlite3", "-batch", path],
-                            "PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nSELECT 'locked';\n", "locked",
-                            "ROLLBACK;\n.quit\n")
-
-
 def road(s):
     s.private_database()
     tnt = s.start_tambrin()
@@ -48,7 +40,7 @@ def road(s):
     # the program's version check queries the database 7 s after the start:
     # the lock is taken after it
     time.sleep(max(0.0, started + VERSION_CHECKED - time.monotonic()))
-    lock = lock_file(os.path.join(s.demo_folder(), "tambrin.db"))
+    lock = tambrin.lock_database_file(os.path.join(s.demo_folder(), "tambrin.db"))
     try:
         builder.find("push button", "OK").click()
         asked = time.monotonic()

@@ -1,19 +1,81 @@
-// The Progress window of the database waits outside any progress window.
+// The Progress window of the database waits outside any progress window,
+// and the input it holds while they last.
 #include "KvGuiDbWait.h"
 
 #include "KvGuiProgressDlg.h"
 #include "kvwait.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 
-#include <vector>
+#include <algorithm>
+#include <mutex>
 
 namespace {
 
 // A waiting statement calls at least every kvora::kWaitPollMs: a longer
 // pause is the end of its wait.
 constexpr int kWaitEndedMs = 5 * kvora::kWaitPollMs;
+// How soon held input is offered again to a window a modal window blocks.
+constexpr int kGiveAgainMs = 100;
+
+// The one of the process, for other threads' waits.
+std::mutex g_instanceMutex;
+CKvGuiDbWait* g_instance = nullptr;
+
+// The input a wait holds from the windows that waited.
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::Close: // the window manager's close box
+        return true;
+    default:
+        return false;
+    }
+}
+
+QWindow* TopOf(QWindow* window)
+{
+    while (window && window->parent(QWindow::ExcludeTransients))
+        window = window->parent(QWindow::ExcludeTransients);
+    return window;
+}
+
+// The top-level window of the object a shortcut key is offered to.
+QWindow* WindowOf(QObject* object)
+{
+    if (object && object->isWindowType())
+        return TopOf(static_cast<QWindow*>(object));
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        return widget->window()->windowHandle();
+    return nullptr;
+}
+
+// Whether a modal window keeps input from `window` now.
+bool BlockedByModal(QWindow* window)
+{
+    QWindow* modal = QGuiApplication::modalWindow();
+    return modal && modal != window && !modal->isAncestorOf(window, QWindow::IncludeTransients);
+}
 
 } // namespace
 
@@ -21,26 +83,181 @@ CKvGuiDbWait::CKvGuiDbWait()
 {
     m_idle.setSingleShot(true);
     m_idle.setInterval(kWaitEndedMs);
-    QObject::connect(&m_idle, &QTimer::timeout, [this] { End(false); });
+    QObject::connect(&m_idle, &QTimer::timeout, this, [this] { End(false); });
+    m_give.setSingleShot(true);
+    QObject::connect(&m_give, &QTimer::timeout, this, [this] { Give(); });
     m_previous = kvora::SetLockWaitFallback([this] { return Poll(); });
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+    const std::lock_guard<std::mutex> lock(g_instanceMutex);
+    g_instance = this;
 }
 
 CKvGuiDbWait::~CKvGuiDbWait()
 {
+    {
+        const std::lock_guard<std::mutex> lock(g_instanceMutex);
+        if (g_instance == this)
+            g_instance = nullptr;
+    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     kvora::SetLockWaitFallback(std::move(m_previous));
     End(true);
 }
 
+bool CKvGuiDbWait::PollOfAnotherThread()
+{
+    const std::lock_guard<std::mutex> lock(g_instanceMutex);
+    CKvGuiDbWait* wait = g_instance;
+    if (!wait)
+        return false;
+    if (!wait->m_bOtherPolled.exchange(true))
+        QMetaObject::invokeMethod(wait, [wait] { wait->PolledByAnotherThread(); }, Qt::QueuedConnection);
+    return wait->m_bOtherCancel.load();
+}
+
+void CKvGuiDbWait::RunWhileAnotherThreadWorks(QEventLoop& loop)
+{
+    CKvGuiDbWait* wait = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(g_instanceMutex);
+        if (g_instance && g_instance->thread() == QThread::currentThread())
+            wait = g_instance;
+    }
+    if (!wait) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    wait->BeginHold();
+    loop.exec();
+    wait->EndHold();
+}
+
+void CKvGuiDbWait::PolledByAnotherThread()
+{
+    m_bOtherPolled = false;
+    ShowWindow();
+    m_idle.start();
+    m_bOtherCancel = m_pWindow && m_pWindow->CheckCancelButton() != 0;
+}
+
 bool CKvGuiDbWait::Poll()
 {
-    if (!m_pWindow) {
-        m_pWindow = std::make_unique<CKvGuiProgressDlg>(0);
-        m_pWindow->SetStatus("Waiting for the database: another program holds it locked.");
-        m_pWindow->CreateWithoutWaits(nullptr);
-    }
+    BeginHold();
+    ShowWindow();
     m_idle.start();
     QCoreApplication::processEvents();
-    return m_pWindow && m_pWindow->CheckCancelButton() != 0;
+    // read while the input is held: the read takes in events too
+    const bool cancel = m_pWindow && m_pWindow->CheckCancelButton() != 0;
+    EndHold();
+    return cancel;
+}
+
+void CKvGuiDbWait::ShowWindow()
+{
+    if (m_pWindow)
+        return;
+    // the waits of the window made now have not ended while it is made
+    m_idle.stop();
+    m_pWindow = std::make_unique<CKvGuiProgressDlg>(0);
+    CKvGuiProgressDlg* window = m_pWindow.get();
+    window->SetStatus("Waiting for the database: another program holds it locked.");
+    // over the window the user works in: a modal one's Cancel would be
+    // blocked under any other
+    QWidget* over = QApplication::activeModalWidget();
+    window->CreateWithoutWaits(over ? over : QApplication::activeWindow());
+}
+
+void CKvGuiDbWait::BeginHold()
+{
+    if (m_nHolding++ > 0)
+        return;
+    if (QWindow* focus = TopOf(QGuiApplication::focusWindow()); focus && !IsWaitWindow(focus))
+        m_typedInto = focus;
+    m_holding.clear();
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (!IsWaitWindow(window))
+            m_holding.emplace_back(window);
+}
+
+void CKvGuiDbWait::EndHold()
+{
+    if (--m_nHolding > 0)
+        return;
+    m_holding.clear();
+    if (!m_held.empty())
+        m_give.start(0);
+}
+
+bool CKvGuiDbWait::IsWaitWindow(QWindow* window) const
+{
+    const auto over = [window](const std::unique_ptr<CKvGuiProgressDlg>& dialog) {
+        QWindow* own = dialog ? dialog->windowHandle() : nullptr;
+        return own && (own == window || own->isAncestorOf(window, QWindow::IncludeTransients));
+    };
+    return window && (over(m_pWindow) || std::any_of(m_leaving.begin(), m_leaving.end(), over));
+}
+
+bool CKvGuiDbWait::Holds(QWindow* window) const
+{
+    window = TopOf(window);
+    if (!window || IsWaitWindow(window))
+        return false;
+    // the input that follows held input waits behind it
+    const auto is = [window](const Held& entry) { return TopOf(entry.window) == window; };
+    if (std::any_of(m_held.begin(), m_held.end(), is))
+        return true;
+    return m_nHolding > 0 && std::any_of(m_holding.begin(), m_holding.end(),
+                                         [window](const QPointer<QWindow>& held) { return held == window; });
+}
+
+bool CKvGuiDbWait::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // a key held for its window runs no shortcut now, nor when given
+        if (!Holds(WindowOf(watched)))
+            return false;
+        event->accept();
+        return true;
+    }
+    if (!IsInput(event->type()) || !event->spontaneous() || !watched->isWindowType())
+        return false;
+    auto* window = static_cast<QWindow*>(watched);
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && m_typedInto && IsWaitWindow(window) && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+        // typed on into the Progress window that came in front
+        m_held.push_back({m_typedInto, std::unique_ptr<QEvent>(event->clone())});
+        if (m_nHolding == 0)
+            m_give.start(0);
+        return true;
+    }
+    if (!Holds(window))
+        return false;
+    m_held.push_back({window, std::unique_ptr<QEvent>(event->clone())});
+    return true;
+}
+
+void CKvGuiDbWait::Give()
+{
+    if (m_bGiving)
+        return;
+    m_bGiving = true;
+    while (!m_held.empty() && m_nHolding == 0) {
+        if (!m_held.front().window) {
+            m_held.pop_front();
+            continue;
+        }
+        if (BlockedByModal(m_held.front().window)) {
+            m_give.start(kGiveAgainMs);
+            break;
+        }
+        Held held = std::move(m_held.front());
+        m_held.pop_front();
+        // sent, not spontaneous: the filter lets it through
+        QCoreApplication::sendEvent(held.window, held.event.get());
+    }
+    m_bGiving = false;
 }
 
 bool CKvGuiDbWait::HoldsOpenWindow(const CKvGuiProgressDlg& window)
@@ -54,6 +271,7 @@ bool CKvGuiDbWait::HoldsOpenWindow(const CKvGuiProgressDlg& window)
 void CKvGuiDbWait::End(bool now)
 {
     m_idle.stop();
+    m_bOtherCancel = false;
     if (m_pWindow && m_pWindow->IsWindow())
         m_pWindow->DestroyWindow();
     if (m_pWindow)
@@ -63,4 +281,8 @@ void CKvGuiDbWait::End(bool now)
     std::erase_if(m_leaving, [now](const auto& window) { return now || !HoldsOpenWindow(*window); });
     if (!m_leaving.empty())
         m_idle.start();
+    if (now)
+        m_held.clear();
+    else
+        Give();
 }

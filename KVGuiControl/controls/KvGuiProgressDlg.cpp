@@ -78,7 +78,7 @@ const DialogResource& CKvGuiProgressDlg::Resource()
 
 bool CKvGuiProgressDlg::Create(QWidget* parent)
 {
-    CreateWithoutWaits(parent);
+    ShowOver(parent, true);
     m_pWait = std::make_unique<kvora::WaitHandlerScope>([this] {
         QCoreApplication::processEvents();
         m_pumped.start();
@@ -89,11 +89,19 @@ bool CKvGuiProgressDlg::Create(QWidget* parent)
 
 bool CKvGuiProgressDlg::CreateWithoutWaits(QWidget* parent)
 {
+    return ShowOver(parent, false);
+}
+
+bool CKvGuiProgressDlg::ShowOver(QWidget* parent, bool disableOwner)
+{
     // With no parent the owner is the main window also when no window is
     // active (a dialog just closed): it takes no input while the work runs.
-    QWidget* owner = KvMainWindowOf(parent ? parent : ApplicationMainWindow());
+    // One the window leaves enabled is the parent's own window, which may be
+    // a modal dialog: under any other the window would be blocked.
+    QWidget* owner = !disableOwner && parent ? parent->window()
+                                             : KvMainWindowOf(parent ? parent : ApplicationMainWindow());
     m_pOwner = owner;
-    if (owner && owner->isEnabled()) {
+    if (disableOwner && owner && owner->isEnabled()) {
         owner->setEnabled(false);
         m_bParentDisabled = true;
     }

@@ -12,6 +12,7 @@
 #include "mapgfx.h"
 #include "kvfs.h"
 
+#include "KvGuiDbWait.h"
 #include "KvUtRegistry.h"
 
 #include <QApplication>
@@ -46,6 +47,9 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    // a wait for a database file another program holds locked shows the
+    // Progress window with Cancel
+    CKvGuiDbWait waits;
     if (!login[5].empty()) {
         CKvUtRegistry::S_SetHomePath(login[5]);
         CKvUtRegistry::S_SetHomeKey(login[6]);

@@ -5,7 +5,8 @@
 // handles its events there.  When the handler returns true the statement is
 // cancelled (the server's cancel request; the lock wait given up) and fails
 // with ORA-01013.  A thread's handler is the one of its newest living
-// WaitHandlerScope; a wait that starts inside the handler calls none.  The
+// WaitHandlerScope; a wait that starts inside a handler calls no scope's
+// handler (a lock wait there calls the lock-wait fallback below).  The
 // handler must not throw.
 #pragma once
 
@@ -39,7 +40,9 @@ bool CallWaitHandler() noexcept;
 // on the file back end that come while no WaitHandlerScope of the thread
 // lives (a query of a dialog, a logon that attaches a locked file): an
 // application shows its Progress window with Cancel there, so that no such
-// wait freezes its window.  Empty: none.  Returns the one it replaced.
+// wait freezes its window.  A lock wait that starts while a handler runs
+// (an event it takes in runs a query) calls it too, four such waits deep at
+// the most.  Empty: none.  Returns the one it replaced.
 std::function<bool()> SetLockWaitFallback(std::function<bool()> handler);
 // The thread's handler (CallWaitHandler), else its lock-wait fallback;
 // true when it asks to cancel.

@@ -31,13 +31,19 @@ DbHandle OpenDatabase(const std::string& path, bool create, std::string& message
 {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    ForgetFileRefusal();
+    // the file and the system's cause when the file system refused it
+    FileRefusal refusal;
     if (OpenSqlite(path, &db, flags) != SQLITE_OK) {
-        message = "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+        message = TakeFileRefusal(refusal) ? RefusalError(refusal, {}, true).text
+                                           : "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
         return nullptr;
     }
     sqlite3_busy_timeout(db, 30000);
     if (!ExecSql(db, "PRAGMA journal_mode = WAL", &message)) {
+        if (TakeFileRefusal(refusal))
+            message = RefusalError(refusal, {}, true).text;
         sqlite3_close_v2(db);
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "ora_dictionary.h"
 #include "ora_errors.h"
+#include "ora_files_p.h"
 #include "ora_functions.h"
 #include "ora_home.h"
 #include "ora_ident.h"
@@ -17,8 +18,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 namespace kvora {
 
@@ -55,32 +58,64 @@ int WaitForLock(void* data, int count)
     return 1;
 }
 
-// ORA-01013 for a lock wait the wait handler gave up, else ORA-00054.
-int LockWaitError(Session::LockWait& wait)
-{
-    const bool cancelled = wait.cancelled;
-    wait.cancelled = false;
-    return cancelled ? 1013 : 54;
-}
-
-// The error of a lock wait that ended; one that did not end by Cancel says
-// which database another program keeps locked (`what`: a file, or the
-// folder of the service's files).
+// The error of a lock wait that ended: ORA-01013 for one the wait handler
+// gave up, else ORA-00054 with the database another program keeps locked
+// (the file the wait met, else `what`: a file, or the folder of the
+// service's files).
 Error LockError(Session::LockWait& wait, const std::string& what)
 {
-    Error error = MakeError(LockWaitError(wait));
-    if (error.code == 54)
-        error.text += ": the database " + what + " is locked by another program";
-    return error;
+    if (wait.cancelled) {
+        wait.cancelled = false;
+        return MakeError(1013);
+    }
+    FileRefusal locked;
+    locked.step = FileRefusal::Step::Lock;
+    locked.path = TakeLockedFile();
+    if (locked.path.empty())
+        locked.path = what;
+    return RefusalError(locked);
+}
+
+// The error of a failed SQLite call on `db` that the file system refused:
+// the refusal the recording VFS kept for it; else, for a change refused to
+// a database the system opened read-only, that database's file (`schema`'s
+// when it is one); else, for `file` (the database being opened), what
+// refuses it now.  Nothing for a call the file system did not refuse.
+std::optional<Error> FileError(sqlite3* db, int rc, std::string_view table, bool opening, const std::string& schema,
+                               const std::string& file)
+{
+    const int primary = rc & 0xff;
+    if (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR && primary != SQLITE_FULL && primary != SQLITE_READONLY)
+        return std::nullopt;
+    FileRefusal refusal;
+    if (TakeFileRefusal(refusal) && (refusal.result & 0xff) == primary)
+        return RefusalError(refusal, table, opening);
+    if (primary == SQLITE_READONLY && db) {
+        const char* name = !schema.empty() && sqlite3_db_readonly(db, schema.c_str()) == 1 ? schema.c_str() : nullptr;
+        for (int i = 0; !name && sqlite3_db_name(db, i); ++i)
+            if (sqlite3_db_readonly(db, sqlite3_db_name(db, i)) == 1)
+                name = sqlite3_db_name(db, i);
+        const char* path = name ? sqlite3_db_filename(db, name) : nullptr;
+        if (path && *path)
+            return RefusalError({FileRefusal::Step::Write, path, ProbeRefusal(path, true, false, EACCES)}, table,
+                                opening);
+    }
+    if (file.empty())
+        return std::nullopt;
+    return RefusalError({FileRefusal::Step::Open, file, ProbeRefusal(file, false, false, EIO)}, table, opening);
 }
 
 // Prepared statements kept per connection for reuse.
 constexpr std::size_t kKeptStatements = 64;
 
-bool FileExists(const std::string& path)
+// 0 when `path` is a file, else why not: the errno of its look-up (a
+// folder on the way that the user may not enter), ENOENT for anything else.
+int FileLookup(const std::string& path)
 {
     struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0)
+        return errno;
+    return S_ISREG(st.st_mode) ? 0 : ENOENT;
 }
 
 // ---- SQL functions that need the session ----------------------------------
@@ -224,14 +259,18 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
         return OpenServer(location, password, error);
     m_folder = location.folder;
     const std::string system = SystemDatabasePath(m_folder);
-    if (!FileExists(system)) {
+    if (const int lookup = FileLookup(system); lookup == ENOENT || lookup == ENOTDIR) {
         // Oracle's words alone do not say where the database was looked for.
         error = MakeError(1034);
         error.text += ": the service's folder " + m_folder + " holds no database";
         return false;
+    } else if (lookup != 0) {
+        error = RefusalError({FileRefusal::Step::Open, system, lookup}, {}, true);
+        return false;
     }
-    if (OpenSqlite(system, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX) != SQLITE_OK) {
-        error = MakeError(1034);
+    ForgetFileRefusal();
+    if (const int rc = OpenSqlite(system, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX); rc != SQLITE_OK) {
+        error = OpeningError(rc, system, "open");
         return false;
     }
     sqlite3_busy_handler(m_db, WaitForLock, &m_lockWait);
@@ -246,11 +285,16 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
     if (IsPlainIdentifier(m_user)) {
         SqlStatement q(m_db, "SELECT salt, digest, iterations FROM main._ora_users WHERE username = ?1");
         q.Bind(1, m_user);
-        if (q.Ok() && q.Row()) {
+        const int rc = q.Ok() ? q.Step() : sqlite3_extended_errcode(m_db);
+        if (rc == SQLITE_ROW) {
             stored.salt = q.Blob(0);
             stored.digest = q.Blob(1);
             stored.iterations = static_cast<int>(q.Int(2));
             known = true;
+        } else if (rc != SQLITE_DONE) {
+            // a list of users that cannot be read refuses no password
+            error = OpeningError(rc, system, "logon");
+            return false;
         }
     }
     if (!known || !VerifyPassword(password, stored)) {
@@ -266,7 +310,7 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
                               ? "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL;"
                               : "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY;";
     if (!ExecSql(m_db, pragmas, &message)) {
-        error = MakeError(1034);
+        error = OpeningError(sqlite3_extended_errcode(m_db), system, "logon");
         return false;
     }
     m_catalog = std::make_unique<Catalog>(m_db, m_user);
@@ -327,11 +371,7 @@ bool Session::AttachSchemas(Error& error)
         SqlStatement attach(m_db, "ATTACH DATABASE ?1 AS ?2");
         attach.Bind(1, path).Bind(2, owner);
         if (!attach.Ok() || !attach.Run()) {
-            const int rc = sqlite3_errcode(m_db) & 0xff;
-            // a file another program holds locked is said so, not as an
-            // internal error
-            error = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? LockError(m_lockWait, path)
-                                                              : MakeError(600, {"attach", sqlite3_errmsg(m_db)});
+            error = OpeningError(sqlite3_extended_errcode(m_db), path, "attach");
             return false;
         }
         const std::string pragma = "PRAGMA " + QuoteSqlIdentifier(owner) + ".synchronous = NORMAL";
@@ -546,17 +586,21 @@ Error Session::SqliteError(int rc, const Translation* t) const
     default:
         break;
     }
+    const std::string table = t && !t->targetName.empty() ? owner + "." + t->targetName : std::string();
+    if (std::optional<Error> refused = FileError(m_db, rc, table, false, owner, std::string()))
+        return *refused;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
         return LockError(m_lockWait, "in " + m_folder);
     case SQLITE_LOCKED:
         return MakeError(54);
     case SQLITE_READONLY:
+        return MakeError(372, {m_folder});
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return MakeError(1031);
     case SQLITE_FULL:
-        return MakeError(1653, {t ? owner + "." + t->targetName : std::string()});
+        return MakeError(1653, {table});
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return MakeError(1578);
@@ -581,17 +625,43 @@ Error Session::SqliteError(int rc, const Translation* t) const
     return MakeError(600, {"sqlite", message});
 }
 
+Error Session::OpeningError(int rc, const std::string& file, const char* step)
+{
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        return LockError(m_lockWait, file);
+    if (std::optional<Error> refused = FileError(m_db, rc, {}, true, std::string(), file))
+        return *refused;
+    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) {
+        Error error = MakeError(1578);
+        error.text += ": " + file;
+        return error;
+    }
+    return MakeError(600, {step, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc)});
+}
+
 // ---- sequences -------------------------------------------------------------------
+
+Error Session::SequenceError(int rc, bool opening)
+{
+    const std::string path = SequenceDatabasePath(m_folder);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        return LockError(m_sequenceLockWait, path);
+    if (std::optional<Error> refused = FileError(m_sequenceDb, rc, {}, opening, std::string(), opening ? path : ""))
+        return *refused;
+    return MakeError(600, {"sequence", m_sequenceDb ? sqlite3_errmsg(m_sequenceDb) : sqlite3_errstr(rc)});
+}
 
 sqlite3* Session::SequenceHandle()
 {
     if (m_sequenceDb)
         return m_sequenceDb;
     const std::string path = SequenceDatabasePath(m_folder);
-    if (OpenSqlite(path, &m_sequenceDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX) != SQLITE_OK) {
+    ForgetFileRefusal();
+    if (const int rc = OpenSqlite(path, &m_sequenceDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX); rc != SQLITE_OK) {
+        const Error error = SequenceError(rc, true);
         sqlite3_close_v2(m_sequenceDb);
         m_sequenceDb = nullptr;
-        throw OraException(1034);
+        throw OraException(error);
     }
     sqlite3_busy_handler(m_sequenceDb, WaitForLock, &m_sequenceLockWait);
     ExecSql(m_sequenceDb, "PRAGMA synchronous = NORMAL");
@@ -601,8 +671,8 @@ sqlite3* Session::SequenceHandle()
 long long Session::NextValue(const std::string& owner, const std::string& name)
 {
     sqlite3* db = SequenceHandle();
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw OraException(LockError(m_sequenceLockWait, SequenceDatabasePath(m_folder)));
+    if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        throw OraException(SequenceError(rc, false));
     long long value = 0;
     try {
         SqlStatement q(db,
@@ -626,14 +696,15 @@ long long Session::NextValue(const std::string& owner, const std::string& name)
         SqlStatement u(db, "UPDATE main._ora_sequence_values SET next_value = ?3 WHERE owner = ?1 AND sequence_name = ?2");
         u.Bind(1, owner).Bind(2, name).Bind(3, value + increment);
         if (!u.Ok() || !u.Run())
-            throw OraException(54);
+            throw OraException(SequenceError(sqlite3_extended_errcode(db), false));
     } catch (...) {
         ExecSql(db, "ROLLBACK");
         throw;
     }
-    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        const Error error = SequenceError(rc, false);
         ExecSql(db, "ROLLBACK");
-        throw OraException(54);
+        throw OraException(error);
     }
     m_currval[owner + "." + name] = value;
     return value;

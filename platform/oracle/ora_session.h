@@ -33,8 +33,10 @@ public:
     // Logs on as user/password to a service named in the services file
     // (ora_home.h); "" is the local default database.  On failure returns
     // nullptr with ORA-12154 (unknown service), ORA-01034 (the service's
-    // database is missing), ORA-01017 (wrong user or password) or, for a
-    // server, ORA-12541 (no server answers).
+    // database is missing), ORA-01017 (wrong user or password), the error
+    // of a database file that the file system refuses or another program
+    // holds locked (ora_files_p.h) or, for a server, ORA-12541 (no server
+    // answers).
     static std::unique_ptr<Session> Logon(std::string_view user, std::string_view password,
                                           std::string_view service, Error& error);
     ~Session();
@@ -115,6 +117,13 @@ private:
     // DDL, GRANT, REVOKE on a server (ora_ddl_pg.cpp).
     void RunServerChange(const sql::Statement& s);
     bool AttachSchemas(Error& error);
+    // The error of a failed SQLite call while `file` (the system database or
+    // a schema's) is opened or first read: a lock another program holds, a
+    // refusal of the file system, a damaged file, else an internal error of
+    // `step`.
+    Error OpeningError(int rc, const std::string& file, const char* step);
+    // The same for the connection of the sequence counters.
+    Error SequenceError(int rc, bool opening);
     std::string ConstraintForColumns(const std::string& owner, const std::string& table, const std::string& columns,
                                      const char* types) const;
     void DropStatements();

@@ -1,6 +1,8 @@
 // Small RAII helpers over the SQLite C API used inside the stand-in.
 #pragma once
 
+#include "ora_files_p.h"
+
 #include <sqlite3.h>
 
 #include <string>
@@ -92,11 +94,11 @@ inline bool StatementJournalsInMemory()
     return inMemory;
 }
 
-// Opens a database of the stand-in.
+// Opens a database of the stand-in, its files through the recording VFS.
 inline int OpenSqlite(const std::string& path, sqlite3** db, int flags)
 {
     StatementJournalsInMemory();
-    return sqlite3_open_v2(path.c_str(), db, flags, nullptr);
+    return sqlite3_open_v2(path.c_str(), db, flags, RecordingVfsName());
 }
 
 } // namespace kvora

@@ -11,6 +11,21 @@ namespace {
 thread_local std::vector<WaitHandlerScope*> t_scopes;
 thread_local bool t_inHandler = false;
 thread_local std::function<bool()> t_lockFallback;
+thread_local int t_fallbackDepth = 0;
+
+// How many lock waits may call the fallback at once, each from inside the
+// one before (an event it takes in runs a query that waits).
+constexpr int kMostNestedFallbacks = 4;
+
+// Calls `handler` as a handler: no scope's handler is called meanwhile.
+bool CallAsHandler(const std::function<bool()>& handler)
+{
+    const bool outer = t_inHandler;
+    t_inHandler = true;
+    const bool cancel = handler();
+    t_inHandler = outer;
+    return cancel;
+}
 
 } // namespace
 
@@ -39,10 +54,7 @@ bool CallWaitHandler() noexcept
         return false;
     // A copy: the handler may end its own scope.
     const std::function<bool()> handler = t_scopes.back()->m_handler;
-    t_inHandler = true;
-    const bool cancel = handler();
-    t_inHandler = false;
-    return cancel;
+    return CallAsHandler(handler);
 }
 
 std::function<bool()> SetLockWaitFallback(std::function<bool()> handler)
@@ -56,12 +68,12 @@ bool CallLockWaitHandler() noexcept
 {
     if (HasWaitHandler())
         return CallWaitHandler();
-    if (t_inHandler || !t_lockFallback)
+    if (!t_lockFallback || t_fallbackDepth >= kMostNestedFallbacks)
         return false;
     const std::function<bool()> handler = t_lockFallback;
-    t_inHandler = true;
-    const bool cancel = handler();
-    t_inHandler = false;
+    ++t_fallbackDepth;
+    const bool cancel = CallAsHandler(handler);
+    --t_fallbackDepth;
     return cancel;
 }
 

@@ -2,8 +2,10 @@
 #include "KvRepWorker.h"
 
 #include "KvDbInfo.h"
+#include "KvGuiDbWait.h"
 #include "KvLog.h"
 #include "kvmessagebox.h"
+#include "kvwait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -50,6 +52,8 @@ void CKvRepWorker::run()
 {
     CKvDbThreadLogon logon(m_strUser, m_strPassword, m_strService);
     const kvui::MessageRoute previous = kvui::SetThreadMessageRoute(KvShowMessageOnApplicationThread);
+    // a lock wait of a job shows the application's Progress window
+    kvora::SetLockWaitFallback(CKvGuiDbWait::PollOfAnotherThread);
     QObject context;
     m_pContext = &context;
     m_ready.release();
@@ -90,5 +94,5 @@ void CKvRepWorker::Run(const std::function<void()>& job)
         },
         Qt::QueuedConnection);
     while (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        CKvGuiDbWait::RunWhileAnotherThreadWorks(loop);
 }

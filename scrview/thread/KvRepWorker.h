@@ -21,9 +21,11 @@ public:
     ~CKvRepWorker() override;
 
     // Runs `job` on the thread and returns when it is done.  The calling
-    // (application) thread meanwhile handles every event but user input, so
-    // the job's message boxes and the window's repaints go on; at once on
-    // the calling thread when that is the worker itself.
+    // (application) thread meanwhile handles every event but the user's
+    // input to its windows, which waits (CKvGuiDbWait), so the job's message
+    // boxes, the window's repaints and the Progress window of a lock the job
+    // waits for go on; at once on the calling thread when that is the
+    // worker itself.
     void Run(const std::function<void()>& job);
 
 protected:

@@ -10,6 +10,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -185,6 +186,27 @@ TEST_P(LockedFile, AWaitOutsideAnyScopeCallsTheFallbackWhichMayCancelIt)
     Release();
     EXPECT_EQ(LogonError().code, 0);
     EXPECT_EQ(Value("select count(*) from a"), "1");
+}
+
+// An event the fallback takes in may run a query that waits as well (a
+// timer of the window): that wait calls the fallback again, inside the first.
+TEST_P(LockedFile, AWaitInsideTheFallbackCallsItToo)
+{
+    int depth = 0;
+    int deepest = 0;
+    Error inner;
+    Fallback([&] {
+        deepest = std::max(deepest, ++depth);
+        if (depth == 1 && inner.code == 0)
+            inner = LogonError();
+        --depth;
+        return true;
+    });
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(LogonError().code, 1013);
+    EXPECT_LT(SecondsSince(start), 10.0) << "the inner wait ran to the end of the lock wait";
+    EXPECT_EQ(inner.code, 1013);
+    EXPECT_EQ(deepest, 2);
 }
 
 TEST_P(LockedFile, ALockThatDoesNotGoIsSaidWithItsFile)

@@ -1,0 +1,282 @@
+// The Progress window of a window's query that waits for a database file
+// another connection holds locked (an exclusive transaction): it comes at
+// once and takes Cancel, over a modal dialog too, also for a query of
+// another thread and for one that an event of the wait runs; the window
+// keeps no input: what is typed into it, or into the Progress window,
+// meanwhile waits, and comes to it in its order once the wait is over.
+#include "CommonFrameWork.h"
+#include "KvDbAbsDataMgr.h"
+#include "KvException.h"
+#include "KvGuiDbWait.h"
+#include "KvGuiProgressDlg.h"
+#include "dialogs_support.h"
+#include "guictl_db.h"
+#include "kvwait.h"
+#include "ora_cursor.h"
+#include "ora_session.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Far below the 30 s a lock wait lasts when nothing gives it up.
+constexpr qint64 kCancelledWithinMs = 10000;
+
+class DbWait : public guitest::GuiDb
+{
+protected:
+    void SetUp() override
+    {
+        GuiDb::SetUp();
+        kvui::TestApplication();
+        Sql({"create table lockme (n number)", "insert into lockme values (1)"});
+        const std::string file = (m_home / "oracle" / "test" / "tambrin.db").string();
+        ASSERT_EQ(sqlite3_open(file.c_str(), &m_holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(m_holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(m_holder);
+    }
+    void TearDown() override
+    {
+        sqlite3_close(m_holder);
+        GuiDb::TearDown();
+    }
+
+    // A query of the window: the message of its failure ("" when it ran).
+    static std::string Query()
+    {
+        CKvDbAbsDataMgr db;
+        try {
+            db.Connect();
+            db.Select("select n from TAMBRIN.lockme");
+            db.Disconnect();
+        } catch (const CKvException& e) {
+            return e.GetErrorMessage(false, false);
+        }
+        return "";
+    }
+
+    // Cancel of the wait's window pressed as the user does, through the
+    // window system (which a modal window would block).
+    static void PressCancel(CKvGuiProgressDlg& progress)
+    {
+        auto* cancel = progress.findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(progress.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          cancel->mapTo(&progress, cancel->rect().center()));
+    }
+
+    sqlite3* m_holder = nullptr;
+};
+
+// A window with a box that has the keyboard.
+struct TypingWindow
+{
+    TypingWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit = new QLineEdit);
+        window.show();
+        window.activateWindow();
+        edit->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void Type(const char* keys)
+    {
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(window.windowHandle(), *key);
+    }
+
+    QWidget window;
+    QLineEdit* edit = nullptr;
+};
+
+TEST_F(DbWait, KeysTypedWhileAQueryWaitsComeInTheirOrderOnceItEnds)
+{
+    CKvGuiDbWait waits;
+    TypingWindow w;
+    // the first key typed runs the query, as the area box's does
+    std::string message;
+    qint64 cancelledAfter = -1;
+    QElapsedTimer clock;
+    bool queried = false;
+    QObject::connect(w.edit, &QLineEdit::textEdited, [&] {
+        if (queried)
+            return;
+        queried = true;
+        clock.start();
+        message = Query();
+        cancelledAfter = clock.elapsed();
+    });
+    // while it waits: two keys typed, then Cancel once the window is there
+    qint64 shownAfter = -1;
+    QString textWhileWaiting;
+    QTimer tick;
+    int ticks = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!queried)
+            return;
+        CKvGuiProgressDlg* progress = waits.GetWindow();
+        if (progress && progress->isVisible() && shownAfter < 0)
+            shownAfter = clock.elapsed();
+        if (++ticks == 2)
+            w.Type("bc");
+        // the Progress window in front: what is typed there is for the box
+        if (ticks == 3 && progress)
+            QTest::keyClick(progress->windowHandle(), 'd');
+        if (ticks == 4 && progress) {
+            textWhileWaiting = w.edit->text();
+            PressCancel(*progress);
+        }
+    });
+    tick.start(50);
+    w.Type("a");
+    tick.stop();
+
+    EXPECT_NE(message.find("ORA-01013"), std::string::npos) << message;
+    EXPECT_GE(shownAfter, 0) << "no Progress window";
+    EXPECT_LT(shownAfter, 1000);
+    EXPECT_LT(cancelledAfter, kCancelledWithinMs);
+    EXPECT_EQ(textWhileWaiting, "a") << "the keys typed during the wait came at once";
+    QTest::qWait(200);
+    EXPECT_EQ(w.edit->text(), "abcd") << "the keys typed during the wait are not as typed";
+}
+
+// The map program's main window, which progress windows take as their
+// owner when no parent is given.
+class MainFrame : public QWidget, public CKvMainFrameAccess
+{
+public:
+    CDocument* GetActiveDocument() override { return nullptr; }
+    CTambrinPCDoc* GetActiveTambrinPCDoc() override { return nullptr; }
+    CTambrinPCTreeView* GetFirstViewOfActiveDocument() override { return nullptr; }
+};
+
+TEST_F(DbWait, TheWindowOverAModalDialogTakesCancel)
+{
+    CKvGuiDbWait waits;
+    MainFrame frame;
+    frame.show();
+    QDialog dialog(&frame);
+    dialog.setModal(true);
+    std::string message;
+    qint64 elapsed = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (CKvGuiProgressDlg* progress = waits.GetWindow(); progress && progress->isVisible())
+                PressCancel(*progress);
+        });
+        tick.start(100);
+        QElapsedTimer clock;
+        clock.start();
+        message = Query();
+        elapsed = clock.elapsed();
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_NE(message.find("ORA-01013"), std::string::npos) << message;
+    EXPECT_LT(elapsed, kCancelledWithinMs) << "Cancel did not reach the window over the modal dialog";
+}
+
+TEST_F(DbWait, AQueryThatAnEventOfTheWaitRunsWaitsInTheSameWindow)
+{
+    CKvGuiDbWait waits;
+    std::string inner;
+    QTimer::singleShot(200, [&inner] { inner = Query(); });
+    QTimer tick;
+    int ticks = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        // Cancel once the inner query waits too
+        if (++ticks == 10 && waits.GetWindow())
+            PressCancel(*waits.GetWindow());
+    });
+    tick.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    const std::string outer = Query();
+    const qint64 elapsed = clock.elapsed();
+    tick.stop();
+    EXPECT_NE(inner.find("ORA-01013"), std::string::npos) << "the inner query: " << inner;
+    EXPECT_NE(outer.find("ORA-01013"), std::string::npos) << "the outer query: " << outer;
+    EXPECT_LT(elapsed, kCancelledWithinMs);
+}
+
+// Another thread's query, while this one waits for it as a report window
+// waits for its database thread.
+class QueryThread : public QThread
+{
+public:
+    explicit QueryThread(QEventLoop& loop) : m_loop(loop) {}
+    void run() override
+    {
+        kvora::SetLockWaitFallback(CKvGuiDbWait::PollOfAnotherThread);
+        kvora::Error error;
+        if (auto session = kvora::Session::Logon("TAMBRIN", "tambrin", "TEST", error)) {
+            kvora::Cursor cursor(*session);
+            try {
+                cursor.Parse("select n from lockme");
+                cursor.Execute();
+                while (cursor.Fetch()) {
+                }
+            } catch (const kvora::OraException& e) {
+                error = e.error();
+            }
+        }
+        code = error.code;
+        kvora::SetLockWaitFallback(nullptr);
+        QMetaObject::invokeMethod(&m_loop, "quit", Qt::QueuedConnection);
+    }
+    std::atomic<int> code{-1};
+
+private:
+    QEventLoop& m_loop;
+};
+
+TEST_F(DbWait, AWaitOfAnotherThreadShowsTheWindowAndTakesCancel)
+{
+    CKvGuiDbWait waits;
+    TypingWindow w;
+    QEventLoop loop;
+    QueryThread thread(loop);
+    bool shown = false;
+    QString textWhileWaiting;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        CKvGuiProgressDlg* progress = waits.GetWindow();
+        if (!progress || !progress->isVisible() || shown)
+            return;
+        shown = true;
+        w.Type("x");
+        textWhileWaiting = w.edit->text();
+        PressCancel(*progress);
+    });
+    tick.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    thread.start();
+    CKvGuiDbWait::RunWhileAnotherThreadWorks(loop);
+    thread.wait();
+    tick.stop();
+    EXPECT_TRUE(shown) << "no Progress window";
+    EXPECT_EQ(thread.code.load(), 1013);
+    EXPECT_LT(clock.elapsed(), kCancelledWithinMs);
+    EXPECT_EQ(textWhileWaiting, "") << "a key typed while the other thread worked came at once";
+    QTest::qWait(200);
+    EXPECT_EQ(w.edit->text(), "x");
+}
+
+} // namespace
