@@ -132,8 +132,10 @@ public:
     // A map text as shown: the first tab (not leading) becomes the degree
     // sign, the first line feed (not leading) goes.  UTF-8.
     static std::string S_ShownText(std::string label);
-    // A map text as a page writes it: trailing blanks, then trailing line
-    // feeds, then leading blanks gone, and then as shown.
+    // A map text without its outer blanks: trailing blanks, then trailing
+    // line feeds, then leading blanks gone.
+    static std::string S_TrimmedText(std::string label);
+    // A map text as a page writes it: trimmed, and then as shown.
     static std::string S_PageText(std::string label);
 
 private:

@@ -506,7 +506,7 @@ std::string CKvLabelLayout::S_ShownText(std::string label)
     return label;
 }
 
-std::string CKvLabelLayout::S_PageText(std::string label)
+std::string CKvLabelLayout::S_TrimmedText(std::string label)
 {
     while (!label.empty() && label.back() == ' ')
         label.pop_back();
@@ -514,7 +514,12 @@ std::string CKvLabelLayout::S_PageText(std::string label)
         label.pop_back();
     const size_t first = label.find_first_not_of(' ');
     label.erase(0, first == std::string::npos ? label.size() : first);
-    return S_ShownText(label);
+    return label;
+}
+
+std::string CKvLabelLayout::S_PageText(std::string label)
+{
+    return S_ShownText(S_TrimmedText(std::move(label)));
 }
 
 T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
