@@ -437,7 +437,8 @@ void CKvDispCGM::DrawText(CKvDispText& text)
             DrawStrokeFontText(text);
         return;
     }
-    // the layout keeps a TrueType label whose text is on the picture whole
+    // not clipped text by text as a zoomed map's clip flag asks: the layout
+    // keeps a label one of whose texts is on the picture whole
     const double angle = text.GetDegree() - m_dSkewAngle + (m_bTurned ? 90.0 : 0.0);
     const bool turned = std::abs(std::remainder(angle, 360.0)) > kLevelDegrees;
     // a turned text is written level about its middle, a level one at its
