@@ -721,6 +721,11 @@ double CKvCgmGenerator::ExtentWidth() const
     return (m_dVdcW + 2.0 * m_dVdcX0) * m_fMetricScale / kMmPerInch;
 }
 
+double CKvCgmGenerator::LibreOfficeDrop() const
+{
+    return LIBREOFFICE_DROP_POINTS / 72.0 * ExtentWidth() / LIBREOFFICE_PAGE_INCHES;
+}
+
 double CKvCgmGenerator::ExtentMarginAcross() const
 {
     return m_dVdcX0 * m_fMetricScale / kMmPerInch;

@@ -114,14 +114,21 @@ public:
     void CgmArcCentreClose(double cx, double cy, double sx, double sy, double ex, double ey, double radius,
                            int close);
     void CgmText(const T_KV_CGM_TEXT& text);
-    // As LibreOffice draws a TEXT: its em is this many times the text's
-    // height, its letters hang below the point the text is written at (its
-    // cap line's middle), from the capitals' tops 0.3 em below it to the
-    // descenders' feet 1.17 em below, and it is as wide as the font list's
-    // Times New Roman sets it (S_EmWidth ems).
+    // As LibreOffice draws a TEXT on its page, LIBREOFFICE_PAGE_INCHES wide:
+    // its em is this many times the text's height (set in steps, up to a
+    // tenth smaller); its letters hang below the point the text is written
+    // at (its cap line's middle), first by LibreOfficeDrop() whatever their
+    // size, then from their capitals' tops to their descenders' feet,
+    // LIBREOFFICE_BOX_TOP to LIBREOFFICE_BOX_BOTTOM ems up from the point so
+    // lowered; and it is as wide as the font list's Times New Roman sets it
+    // (S_EmWidth ems).
     static constexpr double LIBREOFFICE_EM_PER_HEIGHT = 1.665;
-    static constexpr double LIBREOFFICE_BOX_TOP = -0.295;
-    static constexpr double LIBREOFFICE_BOX_BOTTOM = -1.166;
+    static constexpr double LIBREOFFICE_BOX_TOP = -0.015;
+    static constexpr double LIBREOFFICE_BOX_BOTTOM = -0.895;
+    static constexpr double LIBREOFFICE_PAGE_INCHES = 28.0 / 2.54;
+    static constexpr double LIBREOFFICE_DROP_POINTS = 3.45;
+    // The drop on the picture, inches.
+    double LibreOfficeDrop() const;
     // The point CgmText writes a text at (its cap line's middle), inches on
     // the picture; a text of 'c' and 'b' is written at its own point.
     void CapPoint(const T_KV_CGM_TEXT& text, double& x, double& y) const;

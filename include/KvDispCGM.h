@@ -12,7 +12,8 @@
 // in thousandths of an inch, outlines keep their corners on its border,
 // circles and TrueType texts are written when their centre or anchor lies
 // on the picture; stroke texts, arcs, symbols and groups take the base's
-// reductions.  A zoomed map also clips texts and symbols to the extent.
+// reductions.  A zoomed map also clips stroke texts and symbols to the
+// extent; a TrueType label one of whose texts is on it is kept whole.
 // TrueType texts are written last, laid out for the page LibreOffice draws
 // the picture on (CKvLabelLayout, as the print lays them out): none smaller
 // than READABLE_POINTS there, a label's lines grown together, none over
@@ -94,7 +95,7 @@ private:
     // Lays out the texts drawn and writes them.
     void WriteTexts();
     // A line of an item drawn (map units) for the layout.
-    void AddLine(const std::vector<CKvDispPoint>& vertices, const std::string& id, bool closed);
+    void AddLine(const std::vector<CKvDispPoint>& vertices, const CKvDisplayItem& item, bool closed);
 
     CKvCgmGenerator m_Cgm;
     ClipWindow m_Window{0, 0, 0, 0};

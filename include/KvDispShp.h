@@ -11,8 +11,9 @@
 // in code page 1252 (the degree mark of the drawn map as the degree sign).
 //
 // The files of a layer are written when a drawing of the map ends
-// (V_Close), each through a temporary renamed into place; a layer without
-// items of a kind gets no file of that kind.
+// (V_Close), each through a temporary renamed into place, with the map's
+// projection file when one is set; a layer without items of a kind gets no
+// file of that kind.
 #pragma once
 
 #include "KvDisplayContext.h"
@@ -32,6 +33,10 @@ public:
     // The base name of the files; the settings manager's export file name
     // when not set.
     void SetFileName(const std::string& name) { m_strName = name; }
+    // The projection file written beside every shapefile (its name and
+    // ".prj"): the map's projected system, in whose units the shapes are;
+    // empty: none.
+    void SetProjection(const std::string& wkt) { m_strProjection = wkt; }
 
     void V_Open() override;
     void V_Close() override;
@@ -71,6 +76,7 @@ private:
 
     std::string m_strFolder;
     std::string m_strName;
+    std::string m_strProjection;
     std::string m_strError;
     std::vector<std::string> m_vecWritten;
     std::map<int, LayerRecords> m_mapLayers;

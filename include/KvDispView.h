@@ -46,6 +46,7 @@ class CKvDispPickedItem;
 class CKvGenericReportBuilder;
 class CKvDisplayContext;
 class CKvDisplayItem;
+class CKvMapBounds;
 class CKvDistanceDialog;
 class CKvNadConvertDlg;
 class CKvGLWidget;
@@ -217,7 +218,8 @@ public:
     // corners of the plot extent (the map printed), and whether the frame
     // was laid out again for it (into the caller's map), with the outline
     // the map is clipped to, or else whether the map is clipped to the
-    // plot extent (a zoomed view).
+    // plot extent (a zoomed view), and whether the view's own tick marks
+    // were laid out (into the caller's map) about it, with their bounds.
     struct PrintSheet
     {
         CKvDispPoint lowerLeft, upperRight;
@@ -227,8 +229,13 @@ public:
         bool framed = false;
         std::vector<CKvDispPoint> border;
         bool clipped = false;
+        bool viewFramed = false;
+        std::shared_ptr<CKvMapBounds> view;
     };
     PrintSheet LayOutSheetForPrint(CKvDispMap& frame, QPrinter* printer);
+    // The tick marks laid out about the zoomed view of a sheet, into
+    // `frame`; false when the map shows none.
+    bool LayOutViewForPrint(CKvDispMap& frame, PrintSheet& sheet);
     // The map's texts laid out for the sheet: none below the minimal font
     // size, none over another or past the sheet (see CKvLabelLayout).
     T_KV_LABEL_LAYOUT LayOutLabelsForPrint(CKvDispMap& frame, QPrinter* printer, const PrintSheet& sheet);

@@ -44,6 +44,10 @@ public:
     bool GetActiveMapPS() const { return m_bActiveMapPS; }
     void SetActiveMap(bool on) { m_bActiveMap = on; }
     bool GetActiveMap() const { return m_bActiveMap; }
+    // The map's view is zoomed: the last page says that the whole map is
+    // written, not the view.
+    void SetZoomedView(bool on) { m_bZoomedView = on; }
+    bool GetZoomedView() const { return m_bZoomedView; }
     void SetFileType(const std::string& type) { m_strFileType = type; }
     std::string GetFileType() const { return m_strFileType; }
     void SetExpSetMngr(CKvSettingsManager* settings) { m_pExpSetMngr = settings; }
@@ -105,6 +109,7 @@ private:
     bool m_bSaveAsDXF = false;
     bool m_bActiveMapPS = true;
     bool m_bActiveMap = false;
+    bool m_bZoomedView = false;
     std::string m_strFileType = "ESRI Shapefile";
     CKvSettingsManager* m_pExpSetMngr = nullptr;
     CKvLayerMgr* m_pLayerMngr = nullptr;

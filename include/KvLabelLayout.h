@@ -10,14 +10,19 @@
 // over a symbol or over a line labels keep off (the neat line, the ticks,
 // the wells' paths, the frame's lines), or reach out of the page's drawn
 // area, moves a little, and is left out when no place near its own is free.
-// The labels of the map's data keep inside its neat line; the grid's
-// annotation keeps on the side of it where it stands, clear of it.  Labels
-// are placed by rank (the grid's annotation; the block numbers, wells,
-// leases and other data of the map's own area, inside its neat line; then
-// those of the ring around it; base-map names last), then in the order
-// drawn; fixed texts (the frame's) stay as they are and the labels keep off
-// them.  A text is on the map when its anchor lies inside the map's extent
-// on the page; the others are neither drawn nor counted.
+// Labels keep off the neat line, the ticks and the grid's crosses, the
+// wells' paths, the frame's lines and every line drawn heavier than the
+// lease blocks' outlines.  The labels of the map's data keep inside its
+// neat line; the grid's annotation keeps on the side of it where it
+// stands, clear of it, and is never left out: with no free place near its
+// own it goes further out and along the line, with none there either it
+// takes the nearest place on its side however crowded, and at last its own.  Labels are placed by rank (the grid's annotation; the block
+// numbers, wells, leases, other data and names of the map's own area,
+// inside its neat line; then those of the ring around it), then in the
+// order drawn; fixed texts (the frame's) stay as they are and the labels
+// keep off them.  A label is on the map when the anchor of one of its
+// texts lies inside the map's extent on the page, and then it is drawn
+// whole or left out whole; the others are neither drawn nor counted.
 #pragma once
 
 #include <string>
@@ -69,6 +74,9 @@ public:
     // not on the map.  None: a text whose box's middle lies outside the
     // drawn area is not.
     void SetExtent(Polygon extent) { m_Extent = std::move(extent); }
+    // The extent of the grid's annotation when it is not the map's (a
+    // view framed by ticks of its own, whose annotation stands beyond it).
+    void SetGridExtent(Polygon extent) { m_GridExtent = std::move(extent); }
     // A polygon every text placed stays inside (the page, the printed
     // border); a text must lie inside all of them.
     void AddArea(Polygon area) { m_vecAreas.push_back(std::move(area)); }
@@ -80,10 +88,12 @@ public:
     // A text drawn: its place's index in the layout; a text drawn while a
     // symbol is (BeginSymbol) is part of the symbol, NO_PLACE.
     size_t AddText(const T_KV_LABEL_TEXT& text);
-    // A line drawn by the item `id` of the layer and culture: kept when
-    // labels keep off such lines, a lease block's as its outline.  Drawn
-    // while a symbol is, it is the symbol's.
-    void AddLine(int layer, int culture, const std::string& id, const std::vector<Point>& points);
+    // A line drawn `width` wide (page units) by the item `id` of the layer
+    // and culture: kept when labels keep off such lines or it may be drawn
+    // heavier than the lease blocks' outlines, a lease block's as its
+    // outline.  Drawn while a symbol is, it is the symbol's.
+    void AddLine(int layer, int culture, const std::string& id, const std::vector<Point>& points,
+                 double width = 0.0);
     // The areas and blocks the map was asked for (an empty block: all of
     // the area's).  The map's own area is theirs and that of every block
     // drawn whole inside the neat line; the blocks drawn cut by it are the
@@ -107,13 +117,13 @@ public:
 
     const std::vector<T_KV_LABEL_TEXT>& Texts() const { return m_vecTexts; }
 
-    // How labels keep off the lines of a layer and culture: not at all,
-    // where they can (the grid's crosses across the map), always.
-    enum EKeepOff { KEEP_ON, KEEP_OFF_WHERE_ROOM, KEEP_OFF };
-    static EKeepOff S_KeepsOff(int layer, int culture);
+    // Whether labels keep off every line of a layer and culture, however
+    // wide it is drawn.
+    static bool S_KeepsOff(int layer, int culture);
     // Whether AddLine keeps a line of the layer and culture drawn outside
-    // a symbol (what it does not keep a page need not hand it).
-    static bool S_KeepsLine(int layer, int culture);
+    // a symbol by an item of that line width (what it does not keep a page
+    // need not hand it): a line of width 0 is never heavier than a block's.
+    static bool S_KeepsLine(int layer, int culture, int itemWidth);
     // The rank of a layer's labels, of the map's own area or of the ring
     // around it: lower ranks are placed first.
     static int S_Rank(int layer, bool own);
@@ -122,8 +132,10 @@ public:
     // A map text as shown: the first tab (not leading) becomes the degree
     // sign, the first line feed (not leading) goes.  UTF-8.
     static std::string S_ShownText(std::string label);
-    // A map text as a page writes it: trailing blanks, then trailing line
-    // feeds, then leading blanks gone, and then as shown.
+    // A map text without its outer blanks: trailing blanks, then trailing
+    // line feeds, then leading blanks gone.
+    static std::string S_TrimmedText(std::string label);
+    // A map text as a page writes it: trimmed, and then as shown.
     static std::string S_PageText(std::string label);
 
 private:
@@ -133,6 +145,7 @@ private:
     struct Segment
     {
         double x0, y0, x1, y1;
+        double reach; // half the line's width
     };
     struct Rect
     {
@@ -140,13 +153,21 @@ private:
     };
 
     Polygon m_Extent;
+    Polygon m_GridExtent;
     std::vector<Polygon> m_vecAreas;
     Polygon m_NeatLine;
     double m_dGap = 0.0;
     std::vector<T_KV_LABEL_TEXT> m_vecTexts;
     std::vector<Segment> m_vecLines;      // kept off
-    std::vector<Segment> m_vecCrossings;  // kept off where there is room
+    // kept off when heavier than the blocks'
+    struct Wide
+    {
+        double width;
+        Segment segment;
+    };
+    std::vector<Wide> m_vecWide;
     std::vector<std::pair<std::string, Polygon>> m_vecBlocks; // the lease blocks' outlines by id
+    std::vector<double> m_vecBlockWidths; // the widths the outlines are drawn
     std::vector<std::pair<std::string, std::string>> m_vecAsked;
     std::vector<Rect> m_vecSymbols;
     bool m_bInSymbol = false;

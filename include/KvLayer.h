@@ -28,10 +28,12 @@
 
 #include "KvLayerInfo.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class CKvConverter;
+class CKvDataPara;
 class CKvDb;
 class CKvDbLayerData;
 class CKvDbProgress;
@@ -186,6 +188,11 @@ protected:
 
     // The layer's "ON_OFF" setting (false when missing).
     bool IsSwitchedOn() const;
+    // Calls `lay` with the build parameters of each post of `layer` that
+    // the display map shows and the settings have on (its first user set,
+    // the bounds, `target` to draw into); how many posts it laid out.
+    int LayOutShownPosts(int layer, CKvMapBounds* bounds, CKvDispMap& target,
+                         const std::function<void(CKvDataPara&)>& lay) const;
     // A new data set of the kind over the layer's store, display map and
     // settings when the layer is switched on, else null.
     template <class T>

@@ -99,6 +99,9 @@ public:
     // (logged) when the file cannot be written.  A zone without a known
     // projection writes none (logged).
     bool V_ExportProjectFiles() override;
+    // The map's projected system as a projection file holds it; false,
+    // nothing set, for a zone without a known projection.
+    static bool S_MapProjection(CKvMapBounds* bounds, std::string& wkt);
     // An empty user set adds nothing.
     bool CreateEmptyShpFile(E_Layer layer) override;
 

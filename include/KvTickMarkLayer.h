@@ -17,4 +17,9 @@ public:
     CKvDb* CreateDataSet(CKvDbProgress* progress, CKvMapBounds* bounds) override;
     bool Modify(std::string post, std::string uset, CKvDbProgress* progress, CKvMapBounds* bounds) override;
     bool Refresh(std::string post, std::string uset) override;
+    // The tick marks of every post the display map shows laid out again
+    // into `target` about `view`, the map's bounds cut to a view of it (kept
+    // by the caller while `target` is drawn), whose frame they become;
+    // false when the layer shows none.
+    bool LayOutForView(CKvDispMap& target, CKvMapBounds* view);
 };

@@ -1,8 +1,9 @@
 """A page of a PDF read back by pdfminer for where its texts stand among its
-lines: the glyphs' boxes, the line segments, the map's neat line (the
-largest rectangle stroked short of the page itself), the ticks on it, and
-the small closed figures (the symbols).  Points from the page's lower left,
-y up, as PDF has them."""
+lines: the glyphs' boxes and the band their ink takes, the line segments
+with their widths, the map's neat line (the largest rectangle stroked
+short of the page itself), the ticks on it, the grid's crosses, the lines
+drawn heavier than most, and the small closed figures (the symbols).
+Points from the page's lower left, y up, as PDF has them."""
 
 import math
 
@@ -16,15 +17,22 @@ ON = 1.0  # points: a point this near a line lies on it
 # symbol: smaller ones are dots, larger ones outlines.
 DOT = 0.2
 SYMBOL = 1.5
+# The height of capitals and figures, of a glyph's size.
+CAPITALS = 0.66
+# A line this much wider than most of the page's is heavier than they.
+HEAVIER = 1.05
 
 
 class Glyph:
     def __init__(self, char):
         self.text = char.get_text()
         self.box = char.bbox
-        a, b, c, d, _, _ = char.matrix
+        a, b, c, d, e, f = char.matrix
         self.upright = abs(b) < 1e-6 and abs(c) < 1e-6
         self.size = char.size
+        self.origin = (e, f)
+        # a quarter turn: up along -x (counter-clockwise) or +x
+        self.turn = 0 if self.upright else (1 if b > 0 and abs(a) < 1e-6 else -1 if b < 0 and abs(a) < 1e-6 else None)
 
     def body(self):
         """The box of the letter's body, clear of the ascent and descent
@@ -37,6 +45,22 @@ class Glyph:
         w = x1 - x0
         return (x0 + 0.3 * w, y0 + 0.1 * (y1 - y0), x1 - 0.3 * w, y1 - 0.1 * (y1 - y0))
 
+    def ink(self):
+        """The band the ink of capitals and figures takes: from the
+        baseline up to their height, across the middle nine tenths of the
+        glyph's advance; the body for a glyph turned otherwise than level
+        or by a quarter."""
+        x0, y0, x1, y1 = self.box
+        if self.turn == 0:
+            h = y1 - y0
+            return (x0 + 0.05 * (x1 - x0), self.origin[1], x1 - 0.05 * (x1 - x0), self.origin[1] + CAPITALS * h)
+        if self.turn is None:
+            return self.body()
+        w = x1 - x0  # the glyph's size across a turned line
+        base = self.origin[0]
+        x = (base - CAPITALS * w, base) if self.turn > 0 else (base, base + CAPITALS * w)
+        return (x[0], y0 + 0.05 * (y1 - y0), x[1], y1 - 0.05 * (y1 - y0))
+
 
 class Page:
     def __init__(self, pdf, page_number=0):
@@ -46,6 +70,8 @@ class Page:
         self.closed = []  # the boxes of closed figures
         self.rectangles = []  # the boxes of stroked rectangles
         self.out_and_back = []  # the lines drawn out from a point and back
+        self.crosses = []  # the segments of the grid's crosses
+        self.stroked = []  # (segment, line width) of every line stroked
         for i, page in enumerate(extract_pages(pdf)):
             if i != page_number:
                 continue
@@ -75,6 +101,10 @@ class Page:
                 for p, q in zip(pts, pts[1:]):
                     if p != q:
                         self.segments.append((p, q))
+                        if getattr(item, "stroke", False):
+                            self.stroked.append(((p, q), getattr(item, "linewidth", 0) or 0))
+                if self._cross(pts):
+                    self.crosses += [(p, q) for p, q in zip(pts, pts[1:]) if p != q]
                 # a tick: from a point on the edge in and back to it
                 if len(pts) >= 3 and math.dist(pts[0], pts[2]) < ON and math.dist(pts[0], pts[1]) >= ON:
                     self.out_and_back.append((pts[0], pts[1]))
@@ -124,26 +154,36 @@ class Page:
                 lines.append((p, q))
         return lines
 
-    def struck(self):
-        """The glyphs a line of the frame or a tick runs through: (text,
-        box, segment)."""
+    def heavy_lines(self):
+        """The segments stroked wider than most of the page's segments are."""
+        counts = {}
+        for _, w in self.stroked:
+            counts[round(w, 3)] = counts.get(round(w, 3), 0) + 1
+        if not counts:
+            return []
+        usual = max(counts, key=lambda w: (counts[w], -w))
+        return [seg for seg, w in self.stroked if w > usual * HEAVIER and w > 0]
+
+    def struck(self, lines=None):
+        """The glyphs whose ink a line runs through, of the frame and the
+        ticks on it unless others are given: (text, box, segment)."""
         found = []
-        lines = self.frame_lines()
+        lines = self.frame_lines() if lines is None else lines
         for g in self.glyphs:
-            body = g.body()
+            ink = g.ink()
             for p, q in lines:
-                if segment_meets(p, q, body):
+                if segment_meets(p, q, ink):
                     found.append((g.text, g.box, (p, q)))
                     break
         return found
 
     def on_symbols(self):
-        """The glyphs whose body lies on a symbol: (text, box, symbol box)."""
+        """The glyphs whose ink touches a symbol: (text, box, symbol box)."""
         found = []
         for g in self.glyphs:
-            body = g.body()
+            ink = g.ink()
             for s in self.closed:
-                if overlap(body, s, 0.2):
+                if overlap(ink, s):
                     found.append((g.text, g.box, s))
                     break
         return found

@@ -9,15 +9,20 @@ sqlite3:
   SpatiaLite, in the map's projection) are the items the map drew, the
   others lie beyond the frame; each label set has a point per feature; as
   many lease blocks, pipelines and concessions as the log retrieved, the
-  well where the database has it;
-- a DXF in a second typed folder: the lease, block, concession and
-  pipeline labels are the map's, text for text, and a block outline for
-  each the map drew;
+  well where the database has it; every shapefile the prefix names (the
+  map's drawing) has a projection file of its own, which ogrinfo reads as
+  its spatial reference;
+- a DXF in a second typed folder, with a text of the user's typed with
+  blanks before it: the lease, block, concession and pipeline labels are
+  the map's, text for text, the user's text without the blanks, and a
+  block outline for each the map drew;
 - SMT files: the wells' file is written, and the final message says that
   the culture drawing is not;
 - the same shapefiles without a prefix into the type's own folder, twice:
   the second export asks before it writes over the first; No keeps the
-  first export's files as they were, Yes replaces them."""
+  first export's files as they were, Yes replaces them;
+- the map zoomed (Map > Zoom Area): the wizard's last page says that the
+  whole map is exported, not only the view."""
 
 import glob
 import hashlib
@@ -28,6 +33,7 @@ import subprocess
 import harness
 import tambrin
 from harness import Failure, wait_until
+from test_save_cgm import block_boxes, place_text
 
 # Shapefile set, the map's layer and the culture each item of the set is
 # drawn with, the set's column of the item's id.
@@ -43,6 +49,8 @@ RETRIEVED = {"leaseBlock": r"^Lease Blocks - Retrieving (\d+) Record", "pipeline
 DXF_TEXTS = [("LE_NUM_TEXT", 13, 145), ("LE_STATUS_TEXT", 13, 143), ("LE_OPNAME_TEXT", 13, 141),
              ("LE_EXP_DATE_TEXT", 13, 150), ("LB_TEXT", 3, 12), ("CN_TEXT", 8, 18), ("PP_SEGMENT_TEXT", 15, 58)]
 QUESTION = r"This folder contains files already"
+# The user's text, typed with blanks before it, and as a drawing writes it.
+TYPED, WRITTEN = "  Caf\u00e9 29 N", "Caf\u00e9 29 N"
 
 
 def ogr_sql(path, sql):
@@ -146,8 +154,22 @@ def road(s):
     s.check(near, f"the well is at {x} {y} in the shapefile, at {lat} {lon} in the database")
     wid = re.search(r"WellID \(String\) = (\S+)", dumped)
     s.check(wid and wid.group(1) == wells[0][2], f"the shapefile's well {wid and wid.group(1)}, sqlite3's {wells[0][2]}")
+    # the map's drawing, named by the prefix, in the map's projection
+    drawing = [p for p in written if os.path.basename(p).startswith("ei_")]
+    s.check(drawing, f"no shapefile of the map's drawing among {[os.path.basename(p) for p in written]}")
+    for path in drawing:
+        s.check(os.path.isfile(os.path.splitext(path)[0] + ".prj"), f"{os.path.basename(path)} has no .prj")
+        info = subprocess.run(["ogrinfo", "-ro", "-so", "-al", path], capture_output=True, text=True,
+                              check=True).stdout
+        s.check("SRS WKT:\n(unknown)" not in info and re.search(r"PROJCRS|PROJCS", info),
+                f"ogrinfo reads no spatial reference in {os.path.basename(path)}: {info[:400]}")
+    print(f"the drawing's shapefiles, each with its projection: {[os.path.basename(p) for p in drawing]}")
 
-    # The DXF into another typed folder.
+    # The DXF into another typed folder, with a text of the user's.
+    blocks = block_boxes(s, corners["projection"])
+    bx0, by0, bx1, by1 = blocks["57"]
+    spot = (bx0 + 0.5 * (bx1 - bx0), by0 + 0.45 * (by1 - by0))
+    place_text(s, tnt, frame, tambrin.MapView(s, frame).screen(*spot), TYPED, "0.25")
     folder = os.path.join(s.cwd, "drawing")
     wizard, _ = tambrin.open_export_wizard(s, tnt, "DXF File", "ei", folder)
     tambrin.finish_export(s, wizard, r"^Export to DXF file successfully",
@@ -160,6 +182,8 @@ def road(s):
         on_map = sorted(i["label"] for i in drawn if i["layer"] == layer and i["culture"] == culture and
                         i["visible"] and i["label"])
         s.check(texts == on_map, f"the DXF's {layer_name} {texts}, the map's {on_map}")
+    custom = [e["Text"] for e in entities if e.get("Layer") == "CU_CUSTOM_TEXT"]
+    s.check(custom == [WRITTEN], f"the DXF writes the user's text {TYPED!r} as {custom}")
     outlines = sum(1 for e in entities if e.get("Layer") == "LB_LB_BOUNDS")
     on_map = sum(1 for i in drawn if i["layer"] == 3 and i["culture"] == 11 and len(i["points"]) >= 2)
     s.check(outlines == on_map, f"the DXF holds {outlines} block outlines, the map drew {on_map}")
@@ -197,6 +221,17 @@ def road(s):
     s.answer_box(done.wait(timeout=120))
     again = snapshot(own)
     s.check(sorted(again) == sorted(first), f"the export after Yes wrote {sorted(again)}, the first {sorted(first)}")
+
+    # A zoomed view: the last page says what is written.
+    tnt.menu("Map", "Zoom Area")
+    folder = os.path.join(s.cwd, "zoomed")
+    os.makedirs(folder)
+    wizard, _ = tambrin.open_export_wizard(s, tnt, "ESRI Shapefile", "ei", folder)
+    wizard.find("push button", "Next >").click()
+    wizard.find("label", re.compile(r"^Click Export to start exporting data to ESRI Shapefile\.\n"
+                                    r"The whole map is exported, not only the part the zoomed view shows\.$"))
+    wizard.find("push button", "Cancel").click()
+    tnt.window_closed("Export Selection")
 
 
 harness.run(road)

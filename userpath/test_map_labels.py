@@ -5,22 +5,27 @@ and WEST CAMERON ALL, whose platforms crowd their wells: File > Print... to
 a PDF file at the print settings as they open, and File > Save CGM at the
 Map Sizing Dialog's scale, converted to PDF by LibreOffice.  Each page is
 read by pdfminer for its glyphs and lines (userpath/pagereader.py) and by
-pdftotext for its words: no glyph is struck by the neat line or by a tick
-drawn on it, none lies on a symbol, no two words lie on one another, every
-block number of the map's own area is there (the area's blocks in sqlite3,
-or on VERMILION 24 the blocks inside the builder's corners by PROJ), the
-latitudes and longitudes read back with the degree sign, and where the
-print and the CGM both name labels they leave out, they count the map's
-labels alike and no question shows a character it could not read.
+pdftotext for its words: no glyph's ink (capitals' and figures' band) is
+struck by the neat line or by a tick drawn on it, by a grid cross or by a
+line drawn heavier than most of the page's, none touches a symbol, no two
+words lie on one another, the grid's annotation stands outside the neat
+line on each of its four sides, every block number of the map's own area
+is there (the area's blocks in sqlite3, or on VERMILION 24 the blocks
+inside the builder's corners by PROJ), the latitudes and longitudes read
+back with the degree sign, and where the print and the CGM both name
+labels they leave out, they count the map's labels alike and no question
+shows a character it could not read.
 
 Then the Eugene Island map zoomed (Map > Zoom Area) and printed, No to
 "This is a zoomed map. Would you like to process as the full map?": the
-"Print / Preview Dialog" sizes the map in the view's shape, the page shows
-that view and nothing of the map beyond it (pdftoppm: the ink's box has the
-view's shape), the block numbers of the blocks inside the view are printed
-and those wholly outside it are not, and again nothing is struck or on a
-symbol."""
+"Print / Preview Dialog" sizes the map in the view's shape, the page's neat
+line frames the view at the size the dialog says, nothing of the map is
+drawn beyond it (every line inside it, every word outside it the grid's
+annotation), the grid's annotation stands on its four sides, the block
+numbers of the blocks inside the view are printed and those wholly outside
+it are not, and again nothing is struck or on a symbol."""
 
+import html
 import os
 import re
 import subprocess
@@ -32,35 +37,20 @@ import pagereader
 import tambrin
 import test_print_map_pdf as printing
 from harness import wait_until
-from test_save_cgm import _written, ask_cgm, libreoffice_pdf
+from test_save_cgm import libreoffice_pdf, save_cgm
 
 MAPS = [("17709", "ALL"), ("SHIP SHOAL", "ALL"), ("VERMILION", "24"), ("WEST CAMERON", "ALL")]
 AREA_CODES = {"17709": ["17709"], "SHIP SHOAL": ["17711"], "WEST CAMERON": ["17700"]}
+POINTS = 72.0
 DPI = 100
+SLACK = 2  # pixels about the neat line and the words
 COUNTED = r"(\d+) of the map's (\d+) labels have no room"
-CGM_QUESTION = r"labels have no room at this scale on the CGM's page"
 # A latitude or a longitude as the frame writes it: degrees, the sign,
 # two-digit minutes, the hemisphere.
 DEGREES = re.compile(r"\b\d{1,3}(.)\d\d'[NSEW]\b")
-
-
-def save_cgm(s, tnt, path):
-    """File > Save CGM at the sizing dialog's scale, Yes to the question
-    that names the labels left out when it comes: the question's text or
-    None."""
-    question = s.expect(CGM_QUESTION)
-    ask_cgm(s, tnt, path)
-
-    def written():
-        return os.path.isfile(path) and os.path.getsize(path) > 0 and _written(path)
-    asked = None
-    if wait_until(lambda: question.box or written(), "the CGM or its question", session=s) and question.box:
-        asked = question.box["text"]
-        s.answer_box(question.wait(), "Yes")
-    else:
-        s.forget(question)
-    wait_until(written, f"the file {path}", session=s)
-    return asked
+# A word of the grid's annotation: a grid value, a latitude or a longitude.
+GRID = re.compile(r"\d{1,3}(,\d{3})+|\d{1,3}\u00b0\d\d'[NSEW]")
+SIDES = {"left", "right", "top", "bottom"}
 
 
 def own_blocks(s, area, block, corners):
@@ -82,18 +72,48 @@ def own_blocks(s, area, block, corners):
     return found
 
 
+def grid_sides(page, words):
+    """The sides of the neat line beyond which the grid's annotation
+    stands, and its words that do not stand beyond one."""
+    left, bottom, right, top = page.frame
+    sides, inside = set(), []
+    for text, (x0, y0, x1, y1) in words:
+        if not GRID.fullmatch(html.unescape(text)):
+            continue
+        y0, y1 = page.height - y1, page.height - y0  # y up, as the frame's
+        side = "left" if x1 < left else "right" if x0 > right else "top" if y0 > top else \
+            "bottom" if y1 < bottom else None
+        if side:
+            sides.add(side)
+        else:
+            inside.append(html.unescape(text))
+    return sides, inside
+
+
+def placed(found):
+    return [(t, [round(v, 1) for v in b]) for t, b, _ in found][:12]
+
+
 def check_page(s, pdf, what, own=(), words_of=None):
-    """No glyph struck by the neat line or a tick on it, none on a symbol,
-    no two words on one another, the own block numbers printed, the
-    latitudes and longitudes with the degree sign."""
+    """No glyph's ink struck by the neat line or a tick on it, a grid cross
+    or a heavy line, none on a symbol, no two words on one another, the
+    grid's annotation outside the neat line on its four sides, the own
+    block numbers printed, the latitudes and longitudes with the degree
+    sign."""
     page = pagereader.Page(pdf)
     s.check(page.frame, f"{what}: no neat line found on the page")
     struck = page.struck()
-    s.check(not struck, f"{what}: glyphs struck by the neat line or a tick: "
-            f"{[(t, [round(v, 1) for v in b]) for t, b, _ in struck][:12]}")
+    s.check(not struck, f"{what}: glyphs struck by the neat line or a tick: {placed(struck)}")
+    crossed = page.struck(page.crosses)
+    s.check(not crossed, f"{what}: glyphs under a grid cross: {placed(crossed)}")
+    heavy = page.struck(page.heavy_lines())
+    s.check(not heavy, f"{what}: glyphs under a line heavier than most: {placed(heavy)}")
     covered = page.on_symbols()
-    s.check(not covered, f"{what}: glyphs on symbols: {[(t, [round(v, 1) for v in b]) for t, b, _ in covered][:12]}")
+    s.check(not covered, f"{what}: glyphs on symbols: {placed(covered)}")
     words = (words_of or printing.word_boxes)(pdf)
+    sides, inside = grid_sides(page, words)
+    s.check(not inside, f"{what}: the grid's annotation {inside} stands on or inside the neat line")
+    s.check(sides == SIDES, f"{what}: the grid's annotation stands beyond the sides {sorted(sides)} only")
     over = [(a, b) for i, (a, box_a) in enumerate(words) for b, box_b in words[i + 1:]
             if pagereader.overlap(box_a, box_b, 0.2)]
     s.check(not over, f"{what}: words on one another: {over[:12]}")
@@ -103,8 +123,9 @@ def check_page(s, pdf, what, own=(), words_of=None):
     text = subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True, text=True, check=True).stdout
     signs = {m.group(1) for m in DEGREES.finditer(text)}
     s.check(signs <= {"\u00b0"}, f"{what}: latitudes and longitudes read with {signs}, not the degree sign")
-    print(f"{what}: {len(page.glyphs)} glyphs, {len(page.frame_lines()) - 4} ticks, {len(page.closed)} symbols, "
-          f"{len(words)} words, the {len(own)} own block numbers, degree signs {len(DEGREES.findall(text))}")
+    print(f"{what}: {len(page.glyphs)} glyphs, {len(page.frame_lines()) - 4} ticks, {len(page.crosses) // 4} crosses, "
+          f"{len(page.heavy_lines())} heavy lines, {len(page.closed)} symbols, {len(words)} words, the {len(own)} own "
+          f"block numbers, degree signs {len(DEGREES.findall(text))}")
     return page, words
 
 
@@ -197,21 +218,34 @@ def zoomed_print(s, tnt):
         s.forget(asked)
     wait_until(done, "the zoomed print's PDF", session=s)
 
-    # the page: the view in the middle of it at the printed size, the map
-    # beyond it left off (the ink inside it and reaching its top and foot,
-    # inside the map)
+    # the page: the view framed by its neat line at the size the dialog
+    # says, nothing of the map beyond it but the grid's annotation
+    page = pagereader.Page(pdf)
+    s.check(page.frame, "the zoomed print has no neat line")
+    left, bottom, right, top = page.frame
+    framed = ((right - left) / POINTS, (top - bottom) / POINTS)
+    print(f"the zoomed print's neat line {[round(v, 1) for v in page.frame]} (points), {framed[0]:.2f} x "
+          f"{framed[1]:.2f} in; the dialog's {printed_w} x {printed_h} in")
+    s.check(abs(framed[0] - printed_w) < 0.03 and abs(framed[1] - printed_h) < 0.03,
+            f"the zoomed print frames {framed[0]:.2f} x {framed[1]:.2f} in, the dialog says {printed_w} x {printed_h}")
+    words = printing.word_boxes(pdf)
+    outside = [html.unescape(t) for t, (x0, y0, x1, y1) in words
+               if (x1 < left or x0 > right or page.height - y0 < bottom or page.height - y1 > top)
+               and not GRID.fullmatch(html.unescape(t))]
+    s.check(not outside, f"the zoomed print shows {outside[:12]} beyond its neat line")
+    # no ink beyond the neat line but the grid's annotation (pdftoppm)
     stem = os.path.join(s.root, "zoomed")
     subprocess.run(["pdftoppm", "-gray", "-png", "-singlefile", "-r", str(DPI), pdf, stem], check=True)
     image = Image.open(stem + ".png").convert("L")
-    ink = image.point(lambda v: 255 if v < 200 else 0).getbbox()
-    cx, cy = image.width / 2, image.height / 2
-    rect = (cx - printed_w * DPI / 2, cy - printed_h * DPI / 2, cx + printed_w * DPI / 2, cy + printed_h * DPI / 2)
-    slack = 0.03 * DPI
-    print(f"the zoomed print's ink {ink}, the view printed at {[round(v) for v in rect]} (pixels)")
-    s.check(rect[0] - slack <= ink[0] and rect[1] - slack <= ink[1] and ink[2] <= rect[2] + slack and
-            ink[3] <= rect[3] + slack, f"the zoomed print inks {ink} beyond the view printed at {rect}")
-    s.check(abs(ink[1] - rect[1]) <= 2 * slack and abs(ink[3] - rect[3]) <= 2 * slack,
-            f"the zoomed print's ink {ink} does not fill the view printed at {rect} top to foot")
+    k = DPI / POINTS
+    frame = (left * k - SLACK, (page.height - top) * k - SLACK, right * k + SLACK, (page.height - bottom) * k + SLACK)
+    boxes = [(x0 * k - SLACK, y0 * k - SLACK, x1 * k + SLACK, y1 * k + SLACK)
+             for t, (x0, y0, x1, y1) in words if GRID.fullmatch(html.unescape(t))]
+    pixels = image.load()
+    inked = [(x, y) for y in range(image.height) for x in range(image.width) if pixels[x, y] < 200 and
+             not (frame[0] <= x <= frame[2] and frame[1] <= y <= frame[3]) and
+             not any(b[0] <= x <= b[2] and b[1] <= y <= b[3] for b in boxes)]
+    s.check(not inked, f"the zoomed print inks {len(inked)} pixels beyond its neat line, such as {inked[:6]}")
 
     # the blocks inside the view printed, those outside it not
     rows = s.sqlite("SELECT i.lbnum, v.lat, v.lon FROM GULF_MEXICO_LBI i, GULF_MEXICO_LBV v WHERE "

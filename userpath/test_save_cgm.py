@@ -7,9 +7,10 @@ The CGM is converted to PDF by LibreOffice and pdftotext -bbox reads what it
 drew: every block number of Eugene Island (sqlite3) on the page and in
 place (the numbers against their blocks' corners by PROJ: one scale across
 and down, each number where that scale puts it), the lease numbers inside
-their blocks, every pipeline label and the well label of the map (its saved
-.map file, read item by item), the well's and every lease's label inside the
-map's frame (its corners in the builder, by that scale), no character
+their blocks, every pipeline label and the well labels of the map (its saved
+.map file, read item by item) but those the question before the file is
+written names as left out (it names them all), the wells' and every lease's
+label inside the map's frame (its corners in the builder, by that scale), no character
 smaller than 3 points (pdfminer), no two words on top of each other, and
 the user's text where it was clicked.  Save As after it offers the map type and writes the map
 and its settings (.map and .mpi), no picture."""
@@ -39,7 +40,9 @@ def road(s):
     place_text(s, tnt, frame, tambrin.MapView(s, frame).screen(*spot), " ".join(TEXT), "0.25")
 
     path = os.path.join(s.cwd, "eugene.cgm")
-    save_cgm(s, tnt, path)
+    named, whole = left_out(save_cgm(s, tnt, path))
+    s.check(whole, f"the CGM's question names only some of the labels it leaves out: {named}")
+    print(f"the CGM leaves out {named}")
     pdf = libreoffice_pdf(s, path)
     s.check(pdf is not None, "LibreOffice cannot open the map's CGM", fault="cgm-libreoffice")
     width, height, words = pdf_words(pdf)
@@ -78,7 +81,7 @@ def road(s):
 
     # every pipeline label and the well label the map draws, readable, the
     # labels of the data inside the map's frame
-    labels = map_labels(s)
+    labels = map_labels(s, named)
     printed = collections.Counter(w[4] for w in words)
     for layer, what in ((15, "pipeline"), (25, "well")):
         wanted = collections.Counter(word for text in labels[layer] for word in text.split())
@@ -123,15 +126,20 @@ def road(s):
     s.check(not os.path.exists(os.path.join(s.cwd, "eugene_copy.cgm")), "Save As wrote a CGM")
 
 
-def map_labels(s):
+def map_labels(s, named=()):
     """The texts the saved first map draws, by layer: its visible texts of
-    the pipelines (15), leases (13) and wells (25)."""
+    the pipelines (15), leases (13) and wells (25), but the lines of the
+    labels named as left out."""
     saved = glob.glob(os.path.join(s.home, "Tambrin", "*", "Savefiles", "EUGENE_ISLAND.map"))
     s.check(saved, "the first map is not saved in Savefiles")
     out = {15: [], 13: [], 25: []}
+    lines = {line for label in named for line in label.split(" / ")}
     for item in tambrin.map_items(saved[0]):
-        if item["kind"] == 16 and item["visible"] and item["label"].strip() and item["layer"] in out:
-            out[item["layer"]].append(item["label"].strip())
+        if item["kind"] != 16 or not item["visible"] or item["layer"] not in out:
+            continue
+        text = item["label"].strip()
+        if text and text not in lines:
+            out[item["layer"]].append(text)
     return out
 
 
@@ -174,11 +182,36 @@ def ask_cgm(s, tnt, path):
     tnt.window("Map Sizing Dialog").find("push button", "OK").click()  # the scale and size it offers
 
 
+# The question that names the labels the CGM's page has no room for.
+CGM_QUESTION = r"labels have no room at this scale on the CGM's page"
+
+
 def save_cgm(s, tnt, path):
-    """ask_cgm, and the file written."""
+    """ask_cgm, Yes to the question that names the labels left out when it
+    comes, and the file written: the question's text or None."""
+    question = s.expect(CGM_QUESTION)
     ask_cgm(s, tnt, path)
-    wait_until(lambda: os.path.isfile(path) and os.path.getsize(path) > 0 and _written(path), f"the file {path}",
-               session=s)
+
+    def written():
+        return os.path.isfile(path) and os.path.getsize(path) > 0 and _written(path)
+    asked = None
+    if wait_until(lambda: question.box or written(), "the CGM or its question", session=s) and question.box:
+        asked = question.box["text"]
+        s.answer_box(question.wait(), "Yes")
+    else:
+        s.forget(question)
+    wait_until(written, f"the file {path}", session=s)
+    return asked
+
+
+def left_out(asked):
+    """The labels a CGM's question names, each as its lines joined by " / ",
+    and whether it names them all."""
+    if not asked:
+        return [], True
+    named = re.search(r"are left out of it: (.*?)\. A scale", asked, re.S)
+    names = re.findall(r'"([^"]*)"', named.group(1)) if named else []
+    return names, bool(named) and " more" not in named.group(1)
 
 
 def _written(path):

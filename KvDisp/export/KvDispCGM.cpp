@@ -19,6 +19,7 @@ namespace {
 constexpr double kInchesPerMetre = 39.37;
 // A screen line of width w is w + 1 pixels; a pixel is 3/300 inch.
 constexpr double kWidthPerPixel = 3.0;
+constexpr double kWidthUnitsPerInch = 300.0;
 // The most points one element takes: longer lists would be written in
 // partitions, which LibreOffice cannot read.
 constexpr size_t kElementPoints = CKvCgmGenerator::PARTITION_POINTS;
@@ -247,7 +248,7 @@ void CKvDispCGM::DrawPolyLine(CKvDispPolyLine& polyline)
     const std::vector<CKvDispPoint>& vertices = polyline.GetVertices();
     if (vertices.size() < 2)
         return;
-    AddLine(vertices, polyline.GetID(), false);
+    AddLine(vertices, polyline, false);
     SetLineType(polyline.GetLineType());
     m_Cgm.CgmSetLineWidth(Width(polyline));
     m_Cgm.CgmSetLineType(m_nLineType);
@@ -300,7 +301,7 @@ void CKvDispCGM::DrawPolygon(CKvDispPolygon& polygon)
     const std::vector<CKvDispPoint>& vertices = polygon.GetVertices();
     if (vertices.size() < 3)
         return;
-    AddLine(vertices, polygon.GetID(), true);
+    AddLine(vertices, polygon, true);
     const int colour = Colour(polygon);
     m_Cgm.CgmSetInteriorStyle(1);
     m_Cgm.CgmSetFillColour(colour);
@@ -401,11 +402,14 @@ void CKvDispCGM::DrawSymbol(CKvDispSymbols& symbol)
     m_Labels.EndSymbol();
 }
 
-void CKvDispCGM::AddLine(const std::vector<CKvDispPoint>& vertices, const std::string& id, bool closed)
+void CKvDispCGM::AddLine(const std::vector<CKvDispPoint>& vertices, const CKvDisplayItem& item, bool closed)
 {
     // only the texts of a TrueType picture are laid out
-    if (!m_bTrueType || (!m_Labels.InSymbol() && !CKvLabelLayout::S_KeepsLine(m_eLayer, m_eCulture)))
+    if (!m_bTrueType ||
+        (!m_Labels.InSymbol() && !CKvLabelLayout::S_KeepsLine(m_eLayer, m_eCulture, item.GetLineWidth())))
         return;
+    const std::string id = item.GetID();
+    const double width = Width(item) / kWidthUnitsPerInch * UNITS_PER_INCH;
     std::vector<CKvLabelLayout::Point> line;
     line.reserve(vertices.size() + 1);
     for (const CKvDispPoint& v : vertices) {
@@ -413,25 +417,28 @@ void CKvDispCGM::AddLine(const std::vector<CKvDispPoint>& vertices, const std::s
         ToPaper(v.GetX(), v.GetY(), px, py);
         // a pen-up vertex starts a new line
         if (!v.GetDown() && !line.empty()) {
-            m_Labels.AddLine(m_eLayer, m_eCulture, id, line);
+            m_Labels.AddLine(m_eLayer, m_eCulture, id, line, width);
             line.clear();
         }
         line.emplace_back(px * UNITS_PER_INCH, py * UNITS_PER_INCH);
     }
     if (closed && !line.empty())
         line.push_back(line.front());
-    m_Labels.AddLine(m_eLayer, m_eCulture, id, line);
+    m_Labels.AddLine(m_eLayer, m_eCulture, id, line, width);
 }
 
 void CKvDispCGM::DrawText(CKvDispText& text)
 {
     m_nRecordCode = REC_TEXT;
-    if (!m_bOpen || text.GetLabel().empty() || !ClipText(text))
+    if (!m_bOpen || text.GetLabel().empty())
         return;
     if (!m_bTrueType) {
-        DrawStrokeFontText(text);
+        if (ClipText(text))
+            DrawStrokeFontText(text);
         return;
     }
+    // not clipped text by text as a zoomed map's clip flag asks: the layout
+    // keeps a label one of whose texts is on the picture whole
     const double angle = text.GetDegree() - m_dSkewAngle + (m_bTurned ? 90.0 : 0.0);
     const bool turned = std::abs(std::remainder(angle, 360.0)) > kLevelDegrees;
     // a turned text is written level about its middle, a level one at its
@@ -453,9 +460,10 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     record.colour = Colour(text);
     if (!(record.height > 0.0))
         return;
-    // where LibreOffice puts it: hanging from its cap point
+    // where LibreOffice puts it: hanging from its cap point, lowered
     double cx = 0.0, cy = 0.0;
     m_Cgm.CapPoint(record, cx, cy);
+    cy -= m_Cgm.LibreOfficeDrop();
     const double em = record.height * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
     T_KV_LABEL_TEXT label;
     label.label = record.text;
@@ -481,8 +489,8 @@ const T_KV_LABEL_LAYOUT& CKvDispCGM::LayOutTexts()
 {
     if (m_bLaidOut)
         return m_Layout;
-    // LibreOffice draws the extent across its page, 28 cm wide
-    const double page = 28.0 / 2.54;
+    // LibreOffice draws the extent across its page
+    const double page = CKvCgmGenerator::LIBREOFFICE_PAGE_INCHES;
     const double extent = m_Cgm.ExtentWidth();
     const double minimalEm = extent > 0.0 ? kReadableEm * extent / page * UNITS_PER_INCH : 0.0;
     // the picture is the map's extent
@@ -527,7 +535,7 @@ void CKvDispCGM::WriteTexts()
         if (!place.drawn)
             continue;
         record.x = place.x / UNITS_PER_INCH;
-        record.y = place.y / UNITS_PER_INCH;
+        record.y = place.y / UNITS_PER_INCH + m_Cgm.LibreOfficeDrop();
         record.horz = 'c';
         record.vert = 'b';
         record.height = place.em / UNITS_PER_INCH / CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;

@@ -12,6 +12,7 @@
 #include "KvDispPolygon.h"
 #include "KvDispSymbols.h"
 #include "KvDispText.h"
+#include "KvLabelLayout.h"
 #include "kvfs.h"
 
 #include <dxflib/dl_dxf.h>
@@ -354,7 +355,9 @@ void CKvDispDXF::DrawText(CKvDispText& text)
     m_nRecordCode = REC_TEXT;
     // A text of no height (a label that did not fit its outline) is drawn as
     // nothing on the map; in a DXF file a height of 0 is the style's height.
-    if (!m_pFile || text.GetLabel().empty() || text.GetVertHeight() <= 0.0f || !Keeps(ClipText(text)))
+    // the text as a page writes it: without its outer blanks
+    const std::string written = CKvLabelLayout::S_TrimmedText(text.GetLabel());
+    if (!m_pFile || written.empty() || text.GetVertHeight() <= 0.0f || !Keeps(ClipText(text)))
         return;
     Entity label;
     label.kind = Entity::TEXT;
@@ -363,7 +366,7 @@ void CKvDispDXF::DrawText(CKvDispText& text)
     double x = 0.0, y = 0.0;
     Point(text.GetPoint().GetX(), text.GetPoint().GetY(), x, y);
     label.points.emplace_back(x, y);
-    label.text = EscapeText(text.GetLabel());
+    label.text = EscapeText(written);
     label.height = text.GetVertHeight() * m_dSymScale;
     label.angle = text.GetDegree();
     const char h = text.GetHorzJustify(), v = text.GetVertJustify();

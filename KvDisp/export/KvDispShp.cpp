@@ -409,6 +409,8 @@ bool CKvDispShp::WriteLayer(E_Layer layer, const LayerRecords& records)
             m_strError = base + ".shp: the shapefile could not be made";
             return false;
         }
+        if (!m_strProjection.empty())
+            files[base + ".prj"] = m_strProjection;
         // Every file of the set goes through its own temporary.
         std::vector<std::unique_ptr<kvfs::AtomicFile>> outputs;
         for (const auto& [path, bytes] : files) {

@@ -123,14 +123,16 @@ void CKvDispMetaFile::Measure(const QPolygon& points, bool closed)
     const double reach = m_nPenWidth / 2.0;
     for (const QPoint& p : points)
         Measure(p.x(), p.y(), reach);
-    if (!m_pRecorded || (!m_pRecorded->InSymbol() && !CKvLabelLayout::S_KeepsLine(m_eLayer, m_eCulture)))
+    const int itemWidth = m_nLineWidthUnit > 0 ? m_nPenWidth / m_nLineWidthUnit - 1 : 0;
+    if (!m_pRecorded ||
+        (!m_pRecorded->InSymbol() && !CKvLabelLayout::S_KeepsLine(m_eLayer, m_eCulture, itemWidth)))
         return;
     std::vector<CKvLabelLayout::Point> line;
     for (const QPoint& p : points)
         line.emplace_back(p.x(), p.y());
     if (closed && !line.empty())
         line.push_back(line.front());
-    m_pRecorded->AddLine(m_eLayer, m_eCulture, m_strDrawnId, line);
+    m_pRecorded->AddLine(m_eLayer, m_eCulture, m_strDrawnId, line, m_nPenWidth);
 }
 
 // ---------------------------------------------------------------------------

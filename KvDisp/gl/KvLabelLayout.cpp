@@ -1,6 +1,7 @@
 // CKvLabelLayout: labels grown to a smallest size and placed apart on a
 // page, greedily by rank, each at the free place nearest its own, off the
-// symbols and the lines labels keep off.
+// symbols, the lines labels keep off and the lines drawn heavier than the
+// lease blocks'.
 #include "KvLabelLayout.h"
 
 #include "KvLayerInfo.h"
@@ -19,14 +20,19 @@ constexpr double kPi = 3.14159265358979323846;
 // lines of one label.
 constexpr double kLineReach = 1.5;
 // The steps a label moves by, and how many of them at most: down and up
-// in half ems, across in quarters of its width.
+// in half ems, across in quarters of its width (from half an em to two).
 constexpr double kStepDown = 0.5;
 constexpr int kStepsDown = 3;
 constexpr double kStepAcross = 0.25;
-constexpr int kStepsAcross = 2;
-// How many half ems the grid's annotation may go out from the neat line
-// beyond its own place.
-constexpr int kStepsOut = 8;
+constexpr int kStepsAcross = 3;
+// The grid's annotation goes out from the neat line beyond its own place in
+// steps of a tenth of an em, as far as the page has room (at most this many),
+// then also along it in steps of a quarter of its length, at most four.
+constexpr double kStepOut = 0.1;
+constexpr int kStepsOut = 200;
+constexpr int kStepsAlong = 4;
+// Lines at most this much wider than the blocks' outlines are not heavier.
+constexpr double kSameWidth = 1e-6;
 // The degree sign, UTF-8.
 constexpr const char* kDegreeSign = "\xC2\xB0";
 
@@ -134,17 +140,19 @@ public:
     explicit Placed(double cell) : m_dCell(cell > 0.0 ? cell : 1.0) {}
 
     void Add(const Box& box) { File(box, box, false); }
-    void AddSegment(double x0, double y0, double x1, double y1)
+    // A segment drawn `reach` wide on either side of it.
+    void AddSegment(double x0, double y0, double x1, double y1, double reach = 0.0)
     {
         // filed in the cells along it, piece by piece a cell long
         const int index = static_cast<int>(m_vecEntries.size());
-        m_vecEntries.push_back({{x0, y0, x1, y1}, true});
+        m_vecEntries.push_back({{x0, y0, x1, y1}, true, reach});
         const int pieces = static_cast<int>(std::min(1e6, std::ceil(std::hypot(x1 - x0, y1 - y0) / m_dCell))) + 1;
         long long last = std::numeric_limits<long long>::min();
         for (int i = 0; i < pieces; ++i) {
             Box piece;
             piece.Add(x0 + (x1 - x0) * i / pieces, y0 + (y1 - y0) * i / pieces);
             piece.Add(x0 + (x1 - x0) * (i + 1) / pieces, y0 + (y1 - y0) * (i + 1) / pieces);
+            piece = {piece.left - reach, piece.bottom - reach, piece.right + reach, piece.top + reach};
             ForCells(piece, [&](long long key) {
                 std::vector<int>& filed = m_mapCells[key];
                 if (key != last && (filed.empty() || filed.back() != index))
@@ -176,8 +184,10 @@ public:
                 return false;
             for (int i : it->second) {
                 const Entry& e = m_vecEntries[static_cast<size_t>(i)];
-                if (e.segment ? SegmentMeets(e.shape.left, e.shape.bottom, e.shape.right, e.shape.top, grown)
-                              : Overlap(box, e.shape, gap))
+                if (!e.segment ? Overlap(box, e.shape, gap)
+                               : SegmentMeets(e.shape.left, e.shape.bottom, e.shape.right, e.shape.top,
+                                              {grown.left - e.reach, grown.bottom - e.reach, grown.right + e.reach,
+                                               grown.top + e.reach}))
                     return true;
             }
             return false;
@@ -189,12 +199,13 @@ private:
     {
         Box shape; // a box, or a segment's ends (left, bottom) and (right, top)
         bool segment;
+        double reach = 0.0; // a segment's half width
     };
 
     void File(const Box& box, const Box& shape, bool segment)
     {
         const int index = static_cast<int>(m_vecEntries.size());
-        m_vecEntries.push_back({shape, segment});
+        m_vecEntries.push_back({shape, segment, 0.0});
         ForCells(box, [&](long long key) {
             m_mapCells[key].push_back(index);
             return false;
@@ -300,12 +311,12 @@ double Area(const Polygon& polygon)
 }
 
 // The move that takes `outline` inside `frame` (its bounds), `gap` from
-// its edges, or out of it on the side where `side` (the label as drawn)
-// lies, as far from it as that stood where `room` (the bounds of the
-// drawn area) has room, and `gap` at least.
-Point ToItsSide(const Box& outline, const Box& side, const Box& frame, const Box& room, bool in, double gap)
+// its edges, or out of it on the side where the label's anchor (cx, cy)
+// lies, as far from it as `side` (the label as drawn) stood where `room`
+// (the bounds of the drawn area) has room, and `gap` at least.
+Point ToItsSide(const Box& outline, const Box& side, double cx, double cy, const Box& frame, const Box& room, bool in,
+                double gap)
 {
-    const double cx = side.MidX(), cy = side.MidY();
     if (in)
         return {std::max(0.0, frame.left + gap - outline.left) - std::max(0.0, outline.right - (frame.right - gap)),
                 std::max(0.0, frame.bottom + gap - outline.bottom) - std::max(0.0, outline.top - (frame.top - gap))};
@@ -352,21 +363,29 @@ size_t CKvLabelLayout::AddText(const T_KV_LABEL_TEXT& text)
     return m_vecTexts.size() - 1;
 }
 
-void CKvLabelLayout::AddLine(int layer, int culture, const std::string& id, const std::vector<Point>& points)
+void CKvLabelLayout::AddLine(int layer, int culture, const std::string& id, const std::vector<Point>& points,
+                             double width)
 {
     if (m_bInSymbol) {
         for (const auto& [x, y] : points)
-            AddToSymbol(x, y, 0.0);
+            AddToSymbol(x, y, width / 2.0);
         return;
     }
-    if (layer == L_LEASE_BLOCKS && points.size() >= 3 && HasItemId(id))
+    if (layer == L_LEASE_BLOCKS && points.size() >= 3 && HasItemId(id)) {
         m_vecBlocks.emplace_back(id, points);
-    const EKeepOff keep = S_KeepsOff(layer, culture);
-    if (keep == KEEP_ON)
+        m_vecBlockWidths.push_back(width);
+    }
+    const bool keep = S_KeepsOff(layer, culture);
+    if (!keep && !(width > 0.0))
         return;
-    std::vector<Segment>& lines = keep == KEEP_OFF ? m_vecLines : m_vecCrossings;
-    for (size_t i = 1; i < points.size(); ++i)
-        lines.push_back({points[i - 1].first, points[i - 1].second, points[i].first, points[i].second});
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Segment segment{points[i - 1].first, points[i - 1].second, points[i].first, points[i].second,
+                              width / 2.0};
+        if (keep)
+            m_vecLines.push_back(segment);
+        else
+            m_vecWide.push_back({width, segment});
+    }
 }
 
 bool CKvLabelLayout::Asked(const std::string& id) const
@@ -407,23 +426,23 @@ void CKvLabelLayout::EndSymbol()
     m_bSymbolDrawn = false;
 }
 
-CKvLabelLayout::EKeepOff CKvLabelLayout::S_KeepsOff(int layer, int culture)
+bool CKvLabelLayout::S_KeepsOff(int layer, int)
 {
-    if (layer == L_TICK_MARKS)
-        return culture == C_CULT_TICK_XY_CENTER || culture == C_CULT_TICK_LL_CENTER ? KEEP_OFF_WHERE_ROOM : KEEP_OFF;
-    // the frame's lines, and the wells' (their paths, the lines to their labels)
-    return layer == L_FINAL_BORDER || IsWellLayer(layer) ? KEEP_OFF : KEEP_ON;
+    // the ticks, the grid's crosses and the bounds line; the frame's lines,
+    // and the wells' (their paths, the lines to their labels)
+    return layer == L_TICK_MARKS || layer == L_FINAL_BORDER || IsWellLayer(layer);
 }
 
-bool CKvLabelLayout::S_KeepsLine(int layer, int culture)
+bool CKvLabelLayout::S_KeepsLine(int layer, int culture, int itemWidth)
 {
-    return layer == L_LEASE_BLOCKS || S_KeepsOff(layer, culture) != KEEP_ON;
+    return layer == L_LEASE_BLOCKS || itemWidth > 0 || S_KeepsOff(layer, culture);
 }
 
 int CKvLabelLayout::S_Rank(int layer, bool own)
 {
-    // the data of the ring around the map's area after all of its own
-    constexpr int kRing = 4;
+    // the data and names of the ring around the map's area after all of
+    // its own
+    constexpr int kRing = 5;
     switch (layer) {
     case L_CUSTOM:
     case L_KV_DRAWING:
@@ -457,7 +476,7 @@ int CKvLabelLayout::S_Rank(int layer, bool own)
     case L_SURVEY_ABSTRACT:
     case L_LAND_CULTURE:
     case L_PLANNING_AREA:
-        return 2 + 2 * kRing; // base-map names
+        return own ? 6 : 6 + kRing; // base-map names
     default:
         if (IsWellLayer(layer))
             return own ? 3 : 3 + kRing;
@@ -487,7 +506,7 @@ std::string CKvLabelLayout::S_ShownText(std::string label)
     return label;
 }
 
-std::string CKvLabelLayout::S_PageText(std::string label)
+std::string CKvLabelLayout::S_TrimmedText(std::string label)
 {
     while (!label.empty() && label.back() == ' ')
         label.pop_back();
@@ -495,7 +514,12 @@ std::string CKvLabelLayout::S_PageText(std::string label)
         label.pop_back();
     const size_t first = label.find_first_not_of(' ');
     label.erase(0, first == std::string::npos ? label.size() : first);
-    return S_ShownText(label);
+    return label;
+}
+
+std::string CKvLabelLayout::S_PageText(std::string label)
+{
+    return S_ShownText(S_TrimmedText(std::move(label)));
 }
 
 T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
@@ -515,10 +539,10 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     // the labels of the map's data lie inside the neat line; the grid's
     // annotation lies on the side of it where it stands
     auto framed = [&](const T_KV_LABEL_TEXT& t) { return !t.fixed && t.layer != L_TICK_MARKS && hasFrame; };
-    auto onItsSide = [&](const T_KV_LABEL_TEXT& t, const Box& native, const Box& b) {
+    auto onItsSide = [&](const T_KV_LABEL_TEXT& t, const Box& b) {
         if (!hasFrame || t.fixed)
             return true;
-        if (framed(t) || Inside(m_NeatLine, native.MidX(), native.MidY()))
+        if (framed(t) || Inside(m_NeatLine, t.ax, t.ay))
             return BoxInside(m_NeatLine, b);
         return !Inside(m_NeatLine, b.MidX(), b.MidY());
     };
@@ -531,22 +555,23 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         return layout;
     layout.places.resize(n);
     std::vector<Box> native(n);
-    std::vector<bool> onPage(n);
+    // a text with a size, and whether its anchor is on the map
+    std::vector<bool> sized(n), anchored(n);
     double largest = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const T_KV_LABEL_TEXT& t = texts[i];
-        layout.places[i] = {t.label, true, t.x, t.y, t.em};
+        layout.places[i] = {t.label, false, t.x, t.y, t.em};
         native[i] = ::BoxOf(t, t.x, t.y, t.em);
         const Box& b = native[i];
-        if (t.em <= 0.0 || t.label.empty())
-            onPage[i] = false;
-        else if (m_Extent.size() >= 3)
-            onPage[i] = Inside(m_Extent, t.ax, t.ay);
+        sized[i] = t.em > 0.0 && !t.label.empty();
+        if (!sized[i])
+            continue;
+        const Polygon& extent = t.layer == L_TICK_MARKS && m_GridExtent.size() >= 3 ? m_GridExtent : m_Extent;
+        if (extent.size() >= 3)
+            anchored[i] = Inside(extent, t.ax, t.ay);
         else
-            onPage[i] = std::all_of(m_vecAreas.begin(), m_vecAreas.end(),
-                                    [&](const Polygon& a) { return Inside(a, b.MidX(), b.MidY()); });
-        if (!onPage[i])
-            layout.places[i].drawn = false;
+            anchored[i] = std::all_of(m_vecAreas.begin(), m_vecAreas.end(),
+                                      [&](const Polygon& a) { return Inside(a, b.MidX(), b.MidY()); });
         largest = std::max(largest, std::max(t.em, minimalEm));
     }
 
@@ -554,8 +579,9 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         return layout; // no text with a size
     Placed placed(4.0 * largest);
     for (size_t i = 0; i < n; ++i) {
-        if (!texts[i].fixed || !onPage[i])
+        if (!texts[i].fixed || !sized[i] || !anchored[i])
             continue;
+        layout.places[i].drawn = true;
         placed.Add(native[i]);
         if (layout.smallestFixedEm == 0.0 || texts[i].em < layout.smallestFixedEm)
             layout.smallestFixedEm = texts[i].em;
@@ -563,10 +589,27 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     for (const auto& s : m_vecSymbols)
         placed.Add({s.left, s.bottom, s.right, s.top});
     for (const Segment& s : m_vecLines)
-        placed.AddSegment(s.x0, s.y0, s.x1, s.y1);
-    Placed crossings(4.0 * largest);
-    for (const Segment& s : m_vecCrossings)
-        crossings.AddSegment(s.x0, s.y0, s.x1, s.y1);
+        placed.AddSegment(s.x0, s.y0, s.x1, s.y1, s.reach);
+    // the lines drawn heavier than most of the blocks' outlines
+    std::map<double, size_t> widths;
+    for (double w : m_vecBlockWidths)
+        ++widths[w];
+    double blockWidth = std::numeric_limits<double>::max();
+    size_t most = 0;
+    for (const auto& [w, count] : widths)
+        if (count > most) {
+            most = count;
+            blockWidth = w;
+        }
+    for (const Wide& w : m_vecWide)
+        if (w.width > blockWidth + kSameWidth)
+            placed.AddSegment(w.segment.x0, w.segment.y0, w.segment.x1, w.segment.y1, w.segment.reach);
+    // the widest of them, half
+    double lineReach = 0.0;
+    for (const Segment& s : m_vecLines)
+        lineReach = std::max(lineReach, s.reach);
+    // the grid's annotation placed
+    std::vector<Box> gridPlaced;
     for (size_t i = 0, j = m_NeatLine.size() - 1; hasFrame && i < m_NeatLine.size(); j = i++)
         placed.AddSegment(m_NeatLine[j].first, m_NeatLine[j].second, m_NeatLine[i].first, m_NeatLine[i].second);
 
@@ -575,7 +618,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     std::iota(parent.begin(), parent.end(), 0);
     std::map<std::pair<int, std::string>, std::vector<int>> byItem;
     for (size_t i = 0; i < n; ++i)
-        if (!texts[i].fixed && onPage[i] && HasItemId(texts[i].id))
+        if (!texts[i].fixed && sized[i] && HasItemId(texts[i].id))
             byItem[{texts[i].layer, texts[i].id}].push_back(static_cast<int>(i));
     for (const auto& [key, members] : byItem)
         for (size_t a = 0; a < members.size(); ++a)
@@ -586,11 +629,13 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             }
     std::map<int, std::vector<int>> byRoot;
     for (size_t i = 0; i < n; ++i)
-        if (!texts[i].fixed && onPage[i])
+        if (!texts[i].fixed && sized[i])
             byRoot[Find(parent, static_cast<int>(i))].push_back(static_cast<int>(i));
+    // a label is on the map, whole, when one of its texts is
     std::vector<std::vector<int>> labels;
     for (auto& [root, members] : byRoot)
-        labels.push_back(std::move(members));
+        if (std::any_of(members.begin(), members.end(), [&](int m) { return anchored[static_cast<size_t>(m)]; }))
+            labels.push_back(std::move(members));
     // the map's own area: its blocks asked for, and those drawn (inside
     // the neat line, which cuts the drawing) with a good part of a block's
     // area; the others are the ring's, cut by the neat line
@@ -671,59 +716,106 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         // grid's annotation first on its side, as far from the line as it
         // stood
         std::vector<Point> moves;
+        const bool grid = first.layer == L_TICK_MARKS;
         if (apart) {
-            const double width = outline.right - outline.left;
-            const bool grid = first.layer == L_TICK_MARKS;
-            const bool in = !grid || Inside(m_NeatLine, whole.MidX(), whole.MidY());
-            const auto [dx, dy] = hasFrame ? ToItsSide(outline, whole, frameBox, roomBox, in, gap) : Point{0.0, 0.0};
+            const double width = outline.right - outline.left, height = outline.top - outline.bottom;
+            // the grid's annotation stands on the side of its anchor
+            const bool in = !grid || Inside(m_NeatLine, first.ax, first.ay);
+            const auto [dx, dy] =
+                hasFrame ? ToItsSide(outline, whole, first.ax, first.ay, frameBox, roomBox, in, gap) : Point{0.0, 0.0};
+            // the grid's annotation outside the neat line goes out from its
+            // place beside it first, as far as the page has room, so that
+            // rows of it keep close; later also along the line
+            const bool out = grid && hasFrame && !in;
+            const double ox = !out ? 0.0 : first.ax > frameBox.right ? 1.0 : first.ax < frameBox.left ? -1.0 : 0.0;
+            const double oy = !out ? 0.0 : first.ay > frameBox.top ? 1.0 : first.ay < frameBox.bottom ? -1.0 : 0.0;
+            const double room = ox > 0.0   ? roomBox.right - outline.right - dx
+                                : ox < 0.0 ? outline.left + dx - roomBox.left
+                                : oy > 0.0 ? roomBox.top - outline.top - dy
+                                           : outline.bottom + dy - roomBox.bottom;
+            // how far out: in steps, and just past the lines kept off and
+            // each row of the annotation placed on that side, so that rows
+            // keep as close as the gap lets them
+            std::vector<double> shifts;
+            if (out) {
+                const double step = kStepOut * em;
+                for (int k = 0; k <= kStepsOut && k * step <= room; ++k)
+                    shifts.push_back(k * step);
+                // the inner edge of the label moved, and where it may go
+                const double inner = ox > 0.0   ? outline.left + dx
+                                     : ox < 0.0 ? -(outline.right + dx)
+                                     : oy > 0.0 ? outline.bottom + dy
+                                                : -(outline.top + dy);
+                const double edge = ox > 0.0   ? frameBox.right
+                                    : ox < 0.0 ? -frameBox.left
+                                    : oy > 0.0 ? frameBox.top
+                                               : -frameBox.bottom;
+                std::vector<double> clear = {edge + gap + lineReach};
+                for (const Box& b : gridPlaced)
+                    clear.push_back(ox > 0.0   ? b.right + gap
+                                    : ox < 0.0 ? -b.left + gap
+                                    : oy > 0.0 ? b.top + gap
+                                               : -b.bottom + gap);
+                for (double c : clear) {
+                    const double shift = c - inner + kSameWidth;
+                    if (shift > 0.0 && shift <= room)
+                        shifts.push_back(shift);
+                }
+                std::sort(shifts.begin(), shifts.end());
+            }
+            const double along = kStepAcross * (oy != 0.0 ? width : height);
+            auto outward = [&](double by) {
+                for (double shift : shifts)
+                    moves.emplace_back(dx + ox * shift + (ox == 0.0 ? by : 0.0),
+                                       dy + oy * shift + (oy == 0.0 ? by : 0.0));
+            };
+            if (out)
+                outward(0.0);
             if (grid && (dx != 0.0 || dy != 0.0))
-                moves = Moves(width, em, dx, dy);
+                for (const Point& m : Moves(width, em, dx, dy))
+                    moves.push_back(m);
             for (const Point& m : Moves(width, em))
                 moves.push_back(m);
             if (!grid && (dx != 0.0 || dy != 0.0))
                 for (const Point& m : Moves(width, em, dx, dy))
                     moves.push_back(m);
-            // the grid's annotation outside the neat line may go further
-            // out, where the frame has room for its next row
-            if (grid && hasFrame && !in) {
-                const double ox = whole.MidX() > frameBox.right ? 1.0 : whole.MidX() < frameBox.left ? -1.0 : 0.0;
-                const double oy = whole.MidY() > frameBox.top ? 1.0 : whole.MidY() < frameBox.bottom ? -1.0 : 0.0;
-                for (int k = 1; k <= kStepsOut; ++k)
-                    moves.emplace_back(dx + ox * k * kStepDown * em, dy + oy * k * kStepDown * em);
-            }
+            for (int a = 1; out && a <= 2 * kStepsAlong; ++a)
+                outward((a % 2 ? 1.0 : -1.0) * ((a + 1) / 2) * along);
         }
-        // the nearest free place off the crossings where there is one,
-        // else on them
-        auto free = [&](double dx, double dy, bool offCrossings) {
+        auto fits = [&](double dx, double dy, bool apartFromOthers) {
             for (size_t k = 0; k < members.size(); ++k) {
                 const size_t m = static_cast<size_t>(members[k]);
                 const Box moved = grown[k].Moved(dx, dy);
-                if (!inArea(moved) || !onItsSide(texts[m], native[m], moved) || placed.Hits(moved, gap) ||
-                    (offCrossings && crossings.Hits(moved, gap)))
+                if (!inArea(moved) || !onItsSide(texts[m], moved) ||
+                    (apartFromOthers && placed.Hits(moved, gap)))
                     return false;
             }
             return true;
         };
-        auto chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return free(m.first, m.second, true); });
-        if (chosen == moves.end())
-            chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return free(m.first, m.second, false); });
-        bool done = false;
-        if (chosen != moves.end()) {
-            const auto [dx, dy] = *chosen;
-            for (size_t k = 0; k < members.size(); ++k) {
-                T_KV_LABEL_PLACE& place = layout.places[static_cast<size_t>(members[k])];
-                place.x += dx;
-                place.y += dy;
-                placed.Add(grown[k].Moved(dx, dy));
-            }
-            done = true;
+        // the nearest free place; the grid's annotation, with none, the
+        // nearest on the page on its side, or at last where it stands
+        auto chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return fits(m.first, m.second, true); });
+        if (grid && chosen == moves.end())
+            chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return fits(m.first, m.second, false); });
+        if (grid && chosen == moves.end()) {
+            moves.emplace_back(0.0, 0.0);
+            chosen = moves.end() - 1;
         }
         layout.labels.push_back(Lines(texts, members, native));
-        if (done)
+        if (chosen == moves.end()) {
+            layout.leftOut.push_back(layout.labels.back());
             continue;
-        for (int m : members)
-            layout.places[static_cast<size_t>(m)].drawn = false;
-        layout.leftOut.push_back(layout.labels.back());
+        }
+        const auto [dx, dy] = *chosen;
+        for (size_t k = 0; k < members.size(); ++k) {
+            T_KV_LABEL_PLACE& place = layout.places[static_cast<size_t>(members[k])];
+            place.x += dx;
+            place.y += dy;
+            place.drawn = true;
+            placed.Add(grown[k].Moved(dx, dy));
+            if (grid)
+                gridPlaced.push_back(grown[k].Moved(dx, dy));
+        }
     }
     return layout;
 }

@@ -250,7 +250,9 @@ TEST_F(CgmExport, TextsAreLaidOutReadableInsideTheNeatLine)
         << "apart";
     ASSERT_TRUE(written.count("G06071"));
     const double em = written["G06071"].first * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
-    EXPECT_GE(written["G06071"].second + CKvCgmGenerator::LIBREOFFICE_BOX_BOTTOM * em, 1.0 - 1e-3)
+    // LibreOffice lowers every text by the same points on its page
+    const double drop = CKvCgmGenerator::LIBREOFFICE_DROP_POINTS / 72.0 / page;
+    EXPECT_GE(written["G06071"].second - drop + CKvCgmGenerator::LIBREOFFICE_BOX_BOTTOM * em, 1.0 - 1e-3)
         << "its letters above the neat line's foot";
 }
 

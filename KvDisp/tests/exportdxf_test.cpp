@@ -189,8 +189,9 @@ TEST_F(DxfExport, TextsOutsideTheCodePageAreEscapedNotDropped)
     for (const auto& c : cases)
         EXPECT_EQ(CKvDispDXF::EscapeText(c.label), c.written) << c.label;
 
-    const char* const labels[] = {"25\t N\xE9" "e\n2", "Caf\xC3\xA9 \xE6\x97\xA5\xCE\xA9"};
-    for (int i = 0; i < 2; ++i) {
+    // the third with outer blanks, which a page does not write either
+    const char* const labels[] = {"25\t N\xE9" "e\n2", "Caf\xC3\xA9 \xE6\x97\xA5\xCE\xA9", "  Caf\xC3\xA9 29\tN  "};
+    for (int i = 0; i < 3; ++i) {
         auto* label = new CKvDispText;
         label->SetLabel(labels[i]);
         label->SetPoint(CKvDispPoint(3000, 3000 + 500 * i, 0, true));
@@ -207,6 +208,7 @@ TEST_F(DxfExport, TextsOutsideTheCodePageAreEscapedNotDropped)
         << "the degree sign and e acute as GDAL reads them, the line end as its escape";
     // GDAL reads the escapes of TEXT entities as they stand.
     EXPECT_TRUE(texts.count("Caf\xC3\xA9 \\U+65E5\\U+03A9")) << "e acute from the code page, the others escaped";
+    EXPECT_TRUE(texts.count("Caf\xC3\xA9 29\xC2\xB0N")) << "the text without its outer blanks";
 }
 
 // Texts and symbols outside the clip outline are left out, those of the

@@ -109,6 +109,39 @@ TEST_F(ShpExport, EachLayerGetsItsTextLineAndPolygonSets)
     EXPECT_EQ(std::stod(letter.at("ANGLE")), 45.0);
 }
 
+// With the map's projection every set has its projection file, which GDAL
+// reads as the set's spatial reference; without one none is written.
+TEST_F(ShpExport, EverySetGetsTheMapsProjectionFile)
+{
+    const std::string wkt =
+        "PROJCS[\"NAD_1927_Louisiana_South\",GEOGCS[\"GCS_North_American_1927\",DATUM[\"D_North_American_1927\","
+        "SPHEROID[\"Clarke_1866\",6378206.4,294.9786982]],PRIMEM[\"Greenwich\",0.0],UNIT[\"Degree\","
+        "0.0174532925199433]],PROJECTION[\"Lambert_Conformal_Conic\"],PARAMETER[\"False_Easting\",2000000.0],"
+        "PARAMETER[\"False_Northing\",0.0],PARAMETER[\"Central_Meridian\",-91.3333333333],"
+        "PARAMETER[\"Standard_Parallel_1\",29.3],PARAMETER[\"Standard_Parallel_2\",30.7],"
+        "PARAMETER[\"Latitude_Of_Origin\",28.6666666667],UNIT[\"Foot_US\",0.3048006096012192]]";
+    for (const bool projected : {true, false}) {
+        SCOPED_TRACE(projected ? "with the map's projection" : "without");
+        const fs::path folder = scratch.path / (projected ? "projected" : "plain");
+        fs::create_directories(folder);
+        CKvDispShp shp;
+        if (projected)
+            shp.SetProjection(wkt);
+        Write(shp, folder.string(), "ei");
+        ASSERT_TRUE(shp.Succeeded()) << shp.Error();
+        ASSERT_FALSE(shp.Written().empty());
+        for (const std::string& file : shp.Written()) {
+            const fs::path prj = fs::path(file).replace_extension(".prj");
+            EXPECT_EQ(fs::exists(prj), projected) << prj;
+            const std::string info = exporttest::Run({"ogrinfo", "-ro", "-so", "-al", file});
+            EXPECT_EQ(info.find("Lambert_Conformal_Conic") != std::string::npos ||
+                          info.find("Louisiana") != std::string::npos,
+                      projected)
+                << file << ":\n" << info;
+        }
+    }
+}
+
 TEST_F(ShpExport, NamesAreCleanedAndTextsKeepTheirCodePage)
 {
     // A label of an older file (1252 bytes) and one from the database (UTF-8).

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -244,36 +245,99 @@ TEST(LabelLayout, TheGridsAnnotationStandsClearOfTheNeatLineOnItsSide)
     }
 }
 
-// Labels keep off the lines they keep off (the ticks and the neat line,
-// the wells' paths, the frame's lines), not off the others (a lease's
-// outline), and off symbols; what a symbol draws, its text too, is no
-// label.
-TEST(LabelLayout, LabelsKeepOffTicksPathsAndSymbolsNotOffOtherLines)
+// The grid's annotation is placed first and never left out: with its
+// place and those near it taken by the frame's fixed texts it goes further
+// out or along the neat line, and with no free place at all it is drawn on
+// its side all the same.
+TEST(LabelLayout, TheGridsAnnotationIsNeverLeftOut)
+{
+    const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
+    struct Case
+    {
+        const char* what;
+        std::vector<Box> taken; // the frame's texts below the neat line
+        bool free;              // a free place is left
+    };
+    const Case cases[] = {
+        {"its row taken about it", {{3500, -9300, 6500, -9010}}, true},
+        {"the foot below it taken, free along the line", {{3000, -10000, 5500, -9010}}, true},
+        {"the whole foot taken", {{0, -10000, 10000, -9010}}, false},
+    };
+    for (const Case& c : cases) {
+        CKvLabelLayout labels;
+        T_KV_LABEL_TEXT grid = Text("2,080,000", "TK1", L_TICK_MARKS, 5000, -9035, 30);
+        grid.ay = -9014;
+        labels.AddText(grid);
+        for (const Box& b : c.taken) {
+            // a fixed text whose box is the taken one
+            T_KV_LABEL_TEXT fixed = Text("FRAME", "", L_FINAL_BORDER, b.left, b.bottom, 100);
+            fixed.ax = (b.left + b.right) / 2;
+            fixed.ay = (b.bottom + b.top) / 2;
+            fixed.right = (b.right - b.left) / 100;
+            fixed.bottom = 0;
+            fixed.top = (b.top - b.bottom) / 100;
+            fixed.fixed = true;
+            labels.AddText(fixed);
+        }
+        labels.AddArea(kPage);
+        labels.SetNeatLine(neatLine);
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        EXPECT_TRUE(layout.places[0].drawn) << c.what;
+        EXPECT_EQ(std::count(layout.leftOut.begin(), layout.leftOut.end(), "2,080,000"), 0) << c.what;
+        const Box b = Drawn(grid, layout.places[0]);
+        EXPECT_LE(b.top, -9000 - 10 + 1e-9) << c.what << ": below the neat line, clear of it";
+        EXPECT_GE(b.bottom, -10000) << c.what << ": on the page";
+        bool over = false;
+        for (const Box& t : c.taken)
+            over = over || (b.left < t.right && t.left < b.right && b.bottom < t.top && t.bottom < b.top);
+        EXPECT_EQ(over, !c.free) << c.what;
+    }
+}
+
+// Labels keep off the lines they keep off (the ticks, the bounds line and
+// the grid's crosses, the wells' paths, the frame's lines) however thin,
+// every line drawn heavier than most of the blocks' outlines (their own
+// block's too), not off the others (a lease's outline, a pipeline as wide
+// as the blocks' outlines), and off symbols; what a symbol draws, its text
+// too, is no label.
+TEST(LabelLayout, LabelsKeepOffTicksCrossesPathsHeavyLinesAndSymbols)
 {
     struct Case
     {
         const char* what;
         int lineLayer; // a line through the label's place; 0: a symbol there
         int culture;
+        double width;   // the line's, page units; the blocks' outlines are 10
+        const char* id; // the line's item
         bool keepsOff;
     };
     const Box line{5060, -5200, 5060, -4800}, symbol{5040, -5010, 5080, -4982};
     const Case cases[] = {
-        {"an edge tick", L_TICK_MARKS, C_CULT_TICK_XY_EDGE, true},
-        {"the bounds line", L_TICK_MARKS, C_CULT_TICK_BOUNDS, true},
-        {"a grid cross", L_TICK_MARKS, C_CULT_TICK_XY_CENTER, true},
-        {"a well's path", L_WELL_DIRECTIONALS, 0, true},
-        {"a well's line", L_WELLS, 0, true},
-        {"a line of the frame", L_FINAL_BORDER, 0, true},
-        {"a lease's outline", L_LEASES, 0, false},
-        {"a pipeline", L_PIPELINES, 0, false},
-        {"a symbol", 0, 0, true},
+        {"an edge tick", L_TICK_MARKS, C_CULT_TICK_XY_EDGE, 0, "", true},
+        {"the bounds line", L_TICK_MARKS, C_CULT_TICK_BOUNDS, 0, "", true},
+        {"a grid cross", L_TICK_MARKS, C_CULT_TICK_XY_CENTER, 0, "", true},
+        {"a latitude and longitude cross", L_TICK_MARKS, C_CULT_TICK_LL_CENTER, 0, "", true},
+        {"a well's path", L_WELL_DIRECTIONALS, 0, 0, "", true},
+        {"a well's line", L_WELLS, 0, 0, "", true},
+        {"a line of the frame", L_FINAL_BORDER, 0, 0, "", true},
+        {"a lease's outline", L_LEASES, 0, 10, "LE1", false},
+        {"a pipeline as wide as the blocks' outlines", L_PIPELINES, 0, 10, "P1", false},
+        {"a concession line heavier than them", L_CONCESSIONS, 0, 30, "C1", true},
+        {"a heavier pipeline", L_PIPELINES, 0, 20, "P1", true},
+        {"a heavier outline of the block itself", L_LEASE_BLOCKS, 0, 30, "LB24", true},
+        {"a heavier outline of another block", L_LEASE_BLOCKS, 0, 30, "LB25", true},
+        {"a symbol", 0, 0, 0, "", true},
     };
     for (const Case& c : cases) {
         CKvLabelLayout labels;
+        // the blocks' outlines, most of them 10 wide, away from the label
+        for (int i = 0; i < 3; ++i)
+            labels.AddLine(L_LEASE_BLOCKS, 0, "LB" + std::to_string(30 + i), Rect(1000 + 300 * i, -2000, 1200 + 300 * i, -1800),
+                           i == 0 ? 40 : 10);
         const T_KV_LABEL_TEXT block = Text("24", "LB24", L_LEASE_BLOCKS, 5000, -5000, 100);
         if (c.lineLayer != 0) {
-            labels.AddLine(c.lineLayer, c.culture, "", {{5060, -5200}, {5060, -4800}});
+            labels.AddLine(c.lineLayer, c.culture, c.id, {{5060, -5200}, {5060, -4800}}, c.width);
         } else {
             labels.BeginSymbol();
             labels.AddLine(L_WELLS, 0, "", {{5040, -5010}, {5080, -4990}});
@@ -288,38 +352,51 @@ TEST(LabelLayout, LabelsKeepOffTicksPathsAndSymbolsNotOffOtherLines)
         EXPECT_EQ(layout.labels, std::vector<std::string>{"24"}) << c.what << ": the symbol's text is no label";
         const Box b = Drawn(block, layout.places[0]);
         const Box& o = c.lineLayer != 0 ? line : symbol;
-        const bool on = b.left < o.right + 10 && b.right > o.left - 10 && b.bottom < o.top + 10 && b.top > o.bottom - 10;
+        // clear of the line by the gap and half the line's width
+        const double reach = 10 + c.width / 2;
+        const bool on = b.left < o.right + reach && b.right > o.left - reach && b.bottom < o.top + reach &&
+                        b.top > o.bottom - reach;
         EXPECT_EQ(!on, c.keepsOff) << c.what;
         EXPECT_EQ(layout.places[0].x == 5000 && layout.places[0].y == -5000, !c.keepsOff) << c.what;
     }
 }
 
-// The grid's crosses across the map are kept off where there is room near
-// the label's place, and the label lies on one where there is none; a
-// tick is kept off always.
-TEST(LabelLayout, TheGridsCrossesAreKeptOffWhereThereIsRoom)
+// A label with no room off a grid's cross or a heavy line but on it is left
+// out and named, as one with no room at all; the crosses are no less kept
+// off than the ticks.
+TEST(LabelLayout, ALabelWithRoomOnlyOnACrossOrAHeavyLineIsLeftOut)
 {
-    for (const int culture : {C_CULT_TICK_XY_CENTER, C_CULT_TICK_LL_CENTER, C_CULT_TICK_XY_EDGE}) {
+    struct Case
+    {
+        const char* what;
+        int layer, culture;
+        double width;
+    };
+    const Case cases[] = {
+        {"a grid cross", L_TICK_MARKS, C_CULT_TICK_XY_CENTER, 0},
+        {"a latitude and longitude cross", L_TICK_MARKS, C_CULT_TICK_LL_CENTER, 0},
+        {"an edge tick", L_TICK_MARKS, C_CULT_TICK_XY_EDGE, 0},
+        {"a heavy concession line", L_CONCESSIONS, 0, 30},
+    };
+    for (const Case& c : cases) {
         CKvLabelLayout labels;
+        labels.AddLine(L_LEASE_BLOCKS, 0, "LB30", Rect(1000, -2000, 1200, -1800), 10);
         const T_KV_LABEL_TEXT block = Text("24", "LB24", L_LEASE_BLOCKS, 5000, -5000, 100);
         labels.AddText(block);
-        labels.AddLine(L_TICK_MARKS, culture, "", {{5040, -5000}, {5080, -5000}, {5060, -5000}, {5060, -5020}, {5060, -4980}});
+        labels.AddLine(c.layer, c.culture, "", {{5040, -5000}, {5080, -5000}, {5060, -5000}, {5060, -5020}, {5060, -4980}},
+                       c.width);
         labels.AddArea(Rect(4990, -5030, 5130, -4900)); // no room but its own place
         labels.SetGap(10);
         const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
-        const bool centre = culture != C_CULT_TICK_XY_EDGE;
-        EXPECT_EQ(layout.places[0].drawn, centre) << culture;
-        EXPECT_EQ(layout.leftOut.empty(), centre) << culture;
-        if (centre) {
-            EXPECT_DOUBLE_EQ(layout.places[0].x, 5000) << culture;
-            EXPECT_DOUBLE_EQ(layout.places[0].y, -5000) << culture;
-        }
+        EXPECT_FALSE(layout.places[0].drawn) << c.what;
+        EXPECT_EQ(layout.leftOut, std::vector<std::string>{"24"}) << c.what;
     }
 }
 
 // When labels compete, the map's own (their anchors inside the neat line)
 // take their places before the ring's around it, whichever comes first,
-// also a well label of the map's own before a block number of the ring.
+// also a well label or the concession's name of the map's own before a
+// block number of the ring.
 TEST(LabelLayout, TheMapsOwnLabelsGoBeforeTheRingsAroundIt)
 {
     const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
@@ -339,6 +416,8 @@ TEST(LabelLayout, TheMapsOwnLabelsGoBeforeTheRingsAroundIt)
                                Text("14", "B14", L_LEASE_BLOCKS, 8800, -1200, 100)}},
         {"a block number and a well", {ring(Text("5", "B5", L_LEASE_BLOCKS, 8800, -1200, 100)),
                                        Text("A001", "W", L_WELLS, 8700, -1200, 100)}},
+        {"a block number and a concession's name", {ring(Text("5", "B5", L_LEASE_BLOCKS, 8800, -1200, 100)),
+                                                    Text("SS", "C", L_CONCESSIONS, 8750, -1200, 100)}},
     };
     for (const Case& c : cases) {
         // the corner holds one of them: the label placed first
@@ -353,6 +432,45 @@ TEST(LabelLayout, TheMapsOwnLabelsGoBeforeTheRingsAroundIt)
 
 // A text is on the map when its anchor lies inside the map's extent: one
 // whose anchor lies outside is neither drawn nor counted, whatever its box.
+// A label of several lines is on the map when one of them is, and then it
+// is laid out whole, or left out whole.
+TEST(LabelLayout, ALabelIsOnTheMapWhenOneOfItsTextsIs)
+{
+    const std::vector<Point> extent = Rect(2000, -9000, 9000, -1000);
+    struct Case
+    {
+        const char* what;
+        double area;  // the right side of the page the labels stay on
+        double first; // the lines' anchors across: the first line's, the others 100 right
+        bool on, drawn;
+    };
+    const Case cases[] = {
+        {"its first line in the extent, the others out", 9500, 8950, true, true},
+        {"its first line out, the others in", 9500, 1950, true, true},
+        {"all out", 9500, 9100, false, false},
+        {"its first line in, no room for the others", 9020, 8950, true, false},
+    };
+    for (const Case& c : cases) {
+        CKvLabelLayout labels;
+        std::vector<T_KV_LABEL_TEXT> texts = {Text("G05393", "LE", L_LEASES, c.first, -5000, 100),
+                                              Text("EXP", "LE", L_LEASES, c.first, -5110, 100),
+                                              Text("5/2015", "LE", L_LEASES, c.first, -5220, 100)};
+        for (size_t i = 1; i < texts.size(); ++i)
+            texts[i].ax = c.first + 100;
+        for (const T_KV_LABEL_TEXT& t : texts)
+            labels.AddText(t);
+        labels.SetExtent(extent);
+        labels.AddArea(Rect(1000, -9500, c.area, -500));
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        EXPECT_EQ(layout.labels.size(), c.on ? 1u : 0u) << c.what;
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(layout.places[i].drawn, c.drawn) << c.what << ": " << texts[i].label;
+        EXPECT_EQ(layout.leftOut.size(), c.on && !c.drawn ? 1u : 0u) << c.what;
+        for (size_t i = 0; c.drawn && i < texts.size(); ++i)
+            EXPECT_LE(Drawn(texts[i], layout.places[i]).right, c.area) << c.what << ": " << texts[i].label;
+    }
+}
+
 TEST(LabelLayout, ATextIsOnTheMapWhenItsAnchorLiesInTheExtent)
 {
     CKvLabelLayout labels;

@@ -131,23 +131,9 @@ bool CKvFinalBorderLayer::LayOutForPrint(CKvDispMap& target, CKvMapBounds* bound
 {
     if (!m_pDispMap || !m_pSettings || !bounds || !IsSwitchedOn() || !m_pDispMap->FinalBorderIsOn())
         return false;
-    std::vector<int> posts;
-    m_pDispMap->GetPostList(L_FINAL_BORDER, posts);
-    target.SetMapBoundPtr(bounds);
     border.clear();
     bool laidOut = false;
-    for (int post : posts) {
-        const std::string postKey = "Post#" + std::to_string(post);
-        if (!IsPostOn(m_pSettings, postKey))
-            continue;
-        CKvDataPara para;
-        para.SetStrPost(postKey);
-        para.SetStrUSet("USET#0");
-        para.SetPost(post);
-        para.SetUSet(0);
-        para.SetSettings(m_pSettings);
-        para.SetMapBounds(bounds);
-        para.SetDispMap(&target);
+    LayOutShownPosts(L_FINAL_BORDER, bounds, target, [&](CKvDataPara& para) {
         CKvDbFinalBorderItem frame;
         frame.SetItemID(frame.V_GetItemId());
         frame.SetProjectInfo(m_pProjInfo);
@@ -155,7 +141,7 @@ bool CKvFinalBorderLayer::LayOutForPrint(CKvDispMap& target, CKvMapBounds* bound
         if (!laidOut)
             border = frame.GetPrintBorder();
         laidOut = true;
-    }
+    });
     if (laidOut)
         target.SetFinalBorderOn(true);
     return laidOut;

@@ -4,6 +4,7 @@
 #include "KvTickMarkLayer.h"
 
 #include "KvDbMapFrameSets.h"
+#include "KvDbTickItem.h"
 #include "KvLayerTypes_p.h"
 #include "KvLog.h"
 #include "KvSettingKeys.h"
@@ -108,4 +109,15 @@ bool CKvTickMarkLayer::Refresh(std::string post, std::string uset)
 {
     Restyle run(*this, post, uset);
     return run.Refresh(kMissing, Steps(run));
+}
+
+bool CKvTickMarkLayer::LayOutForView(CKvDispMap& target, CKvMapBounds* view)
+{
+    if (!view || !IsSwitchedOn())
+        return false;
+    return LayOutShownPosts(L_TICK_MARKS, view, target, [&](CKvDataPara& para) {
+               CKvDbTickItem ticks;
+               ticks.SetProjectInfo(m_pProjInfo);
+               ticks.V_AddToMap(&para);
+           }) > 0;
 }

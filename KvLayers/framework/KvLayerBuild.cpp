@@ -158,3 +158,30 @@ bool CKvLayer::ReportUnpostedIds(const std::string& post, const std::string& use
     }
     return true;
 }
+
+int CKvLayer::LayOutShownPosts(int layer, CKvMapBounds* bounds, CKvDispMap& target,
+                               const std::function<void(CKvDataPara&)>& lay) const
+{
+    if (!m_pDispMap || !m_pSettings)
+        return 0;
+    std::vector<int> posts;
+    m_pDispMap->GetPostList(static_cast<E_Layer>(layer), posts);
+    target.SetMapBoundPtr(bounds);
+    int laidOut = 0;
+    for (int post : posts) {
+        const std::string postKey = "Post#" + std::to_string(post);
+        if (!IsPostOn(m_pSettings, postKey))
+            continue;
+        CKvDataPara para;
+        para.SetStrPost(postKey);
+        para.SetStrUSet("USET#0");
+        para.SetPost(post);
+        para.SetUSet(0);
+        para.SetSettings(m_pSettings);
+        para.SetMapBounds(bounds);
+        para.SetDispMap(&target);
+        lay(para);
+        ++laidOut;
+    }
+    return laidOut;
+}

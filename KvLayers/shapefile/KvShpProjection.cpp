@@ -247,17 +247,29 @@ bool CKvShpConverter::GetProjInfoFromConstantsDat(int zone, std::string& name, s
     return true;
 }
 
+bool CKvShpConverter::S_MapProjection(CKvMapBounds* bounds, std::string& wkt)
+{
+    if (!bounds)
+        return false;
+    const int zone = bounds->GetPrimeProj();
+    ZoneEntry entry, base;
+    std::string text;
+    if (!ReadZone(zone, entry, base) || !ProjectedWkt(zone, entry, base, bounds->GetFeet(), text))
+        return false;
+    wkt = text;
+    return true;
+}
+
 bool CKvShpConverter::V_ExportProjectFiles()
 {
     if (!m_pMapBounds)
         return false;
-    const int zone = m_pMapBounds->GetPrimeProj();
-    ZoneEntry entry, base;
     std::string wkt;
     // Written only where it names the map's grid correctly; a zone without
     // a known projection has none to write, which is no failure.
-    if (!ReadZone(zone, entry, base) || !ProjectedWkt(zone, entry, base, m_pMapBounds->GetFeet(), wkt)) {
-        CKvLog::Output("Export - no projection file: zone " + std::to_string(zone) + " has no known projection.",
+    if (!S_MapProjection(m_pMapBounds, wkt)) {
+        CKvLog::Output("Export - no projection file: zone " + std::to_string(m_pMapBounds->GetPrimeProj()) +
+                           " has no known projection.",
                        KVLOG_SYSTEM, false);
         return true;
     }

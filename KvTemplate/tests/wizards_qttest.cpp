@@ -398,6 +398,22 @@ TEST_F(Wizards, TheLandmarkPagesBoxesEnableTheirParts)
     EXPECT_FALSE(Enabled(api->GetActivePage(), 36000));
 }
 
+// The last page names the type, and for a zoomed view says that the whole
+// map is written, as every writer writes it.
+TEST_F(Wizards, TheLastPageSaysAZoomedViewIsExportedAsTheWholeMap)
+{
+    for (const bool zoomed : {false, true}) {
+        auto sheet = ExportSheet();
+        sheet->SetZoomedView(zoomed);
+        sheet->Start();
+        ASSERT_TRUE(sheet->Next());
+        ASSERT_EQ(sheet->GetActiveId(), CKvExportFinish::IDD);
+        const std::string shown = sheet->GetActivePage()->GetDlgItemText(CKvExportFinish::IDC_TEXT);
+        EXPECT_EQ(shown, std::string("Click Export to start exporting data to ESRI Shapefile.") +
+                             (zoomed ? "\nThe whole map is exported, not only the part the zoomed view shows." : ""));
+    }
+}
+
 TEST_F(Wizards, AnSmtExportWithoutWellsIsRememberedByTheNextExport)
 {
     using S = CKvExportPropSheet;

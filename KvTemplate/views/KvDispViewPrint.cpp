@@ -14,6 +14,7 @@
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
 #include "KvSettingsManager.h"
+#include "KvTickMarkLayer.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -211,15 +212,25 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
         m_pMetaFile->SetClipOutline(sheet.border);
         m_pMetaFile->SetLeftOutLayer(L_FINAL_BORDER);
     } else if (sheet.clipped) {
-        // a zoomed view prints the view and nothing of the map beyond it
+        // a zoomed view prints the view and nothing of the map beyond it,
+        // framed by its own tick marks in place of the map's
         m_pMetaFile->SetClipOutline(sheet.extent);
+        if (sheet.viewFramed)
+            m_pMetaFile->SetLeftOutLayer(L_TICK_MARKS);
     }
     m_pMetaFile->SetLabelLayout(&m_LabelLayout);
     m_pMap->SetContext(m_pMetaFile);
     m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
-    m_pMetaFile->SetLabelLayout(nullptr);
-    if (sheet.clipped)
+    if (sheet.clipped) {
         m_pMetaFile->SetClipOutline({});
+        m_pMetaFile->SetLeftOutLayer(-1);
+        if (sheet.viewFramed) {
+            frame.SetContext(m_pMetaFile);
+            frame.Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+            frame.SetContext(nullptr);
+        }
+    }
+    m_pMetaFile->SetLabelLayout(nullptr);
     if (sheet.framed) {
         m_pMetaFile->SetLeftOutLayer(-1);
         m_pMetaFile->SetClipOutline({});
@@ -257,6 +268,8 @@ CKvDispView::PrintSheet CKvDispView::LayOutSheetForPrint(CKvDispMap& frame, QPri
     }
     CKvDispDoc* shown = GetDispDocument();
     sheet.clipped = !sheet.framed && !m_bFullMap && !(shown && TemplatesShown(shown->GetState()));
+    if (sheet.clipped)
+        sheet.viewFramed = LayOutViewForPrint(frame, sheet);
 
     // The sheet is centred on the page's printable area, where the page
     // would put its top-left corner at the area's: a sheet narrower than
@@ -284,7 +297,7 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutLabelsForPrint(CKvDispMap& frame, QPrinter*
     measurer.SetMinimalFontSize(0);
     measurer.BeginMeasure(sheet.lowerLeft.GetX(), sheet.lowerLeft.GetY(), sheet.upperRight.GetX(),
                           sheet.upperRight.GetY(), printer, false);
-    return LayOutMeasuredLabels(measurer, sheet, sheet.framed ? &frame : nullptr);
+    return LayOutMeasuredLabels(measurer, sheet, sheet.framed || sheet.viewFramed ? &frame : nullptr);
 }
 
 T_KV_LABEL_LAYOUT CKvDispView::LayOutMeasuredLabels(CKvDispMetaFile& measurer, const PrintSheet& sheet,
@@ -293,7 +306,7 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutMeasuredLabels(CKvDispMetaFile& measurer, c
     CKvLabelLayout labels;
     measurer.RecordLabels(&labels, false);
     if (frame)
-        measurer.SetLeftOutLayer(L_FINAL_BORDER);
+        measurer.SetLeftOutLayer(sheet.framed ? L_FINAL_BORDER : L_TICK_MARKS);
     const CKvDisplayContext* shown = m_pMap->GetContext();
     m_pMap->SetContext(&measurer);
     m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
@@ -305,25 +318,34 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutMeasuredLabels(CKvDispMetaFile& measurer, c
         return polygon;
     };
     // the map's texts stay inside the frame's border, or on the page, and
-    // inside the view a zoomed print clips the map to
+    // inside the view a zoomed print clips the map to; the frame's texts
+    // stay as they are, those of a view's tick marks are laid out
     if (frame) {
         measurer.SetLeftOutLayer(-1);
-        measurer.RecordLabels(&labels, true);
+        measurer.RecordLabels(&labels, sheet.framed);
         frame->SetContext(&measurer);
         frame->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
         frame->SetContext(nullptr);
+    }
+    if (sheet.framed) {
         labels.AddArea(onPage(sheet.border));
     } else {
         const double left = measurer.GetFrameLeft(), right = measurer.GetFrameRight();
         const double top = measurer.GetFrameTop(), bottom = measurer.GetFrameBottom();
         labels.AddArea({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+        // the view's annotation stands on the page about it
+        if (sheet.viewFramed)
+            labels.SetGridExtent({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
     }
     labels.SetExtent(onPage(sheet.extent));
-    if (sheet.clipped)
+    if (sheet.clipped && !sheet.viewFramed)
         labels.AddArea(onPage(sheet.extent));
-    // the labels of the map's data inside its neat line
+    // the labels of the map's data inside its neat line, a framed view's
+    // edges
     CKvDispPoint lowerLeft, upperRight;
-    if (m_pMap->GetMapBound(lowerLeft, upperRight))
+    if (sheet.viewFramed)
+        labels.SetNeatLine(onPage(sheet.extent));
+    else if (m_pMap->GetMapBound(lowerLeft, upperRight))
         labels.SetNeatLine(onPage({lowerLeft, CKvDispPoint(lowerLeft.GetX(), upperRight.GetY(), 0.0, true),
                                    upperRight, CKvDispPoint(upperRight.GetX(), lowerLeft.GetY(), 0.0, true)}));
     if (CKvDispDoc* doc = GetDispDocument())
@@ -408,6 +430,29 @@ bool CKvDispView::LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, doub
     const bool laidOut = finalBorder->LayOutForPrint(frame, doc->GetMapBoundPtr(), framePage, border);
     measurer.Quit();
     return laidOut;
+}
+
+bool CKvDispView::LayOutViewForPrint(CKvDispMap& frame, PrintSheet& sheet)
+{
+    CKvDispDoc* doc = GetDispDocument();
+    CKvLayerMgr* layers = doc ? doc->GetLayerManager() : nullptr;
+    auto* ticks = layers ? dynamic_cast<CKvTickMarkLayer*>(layers->GetLayer(L_TICK_MARKS)) : nullptr;
+    if (!ticks || sheet.extent.empty())
+        return false;
+    // the map's bounds cut to the view: a grid rectangle
+    double x0 = sheet.extent[0].GetX(), y0 = sheet.extent[0].GetY(), x1 = x0, y1 = y0;
+    for (const CKvDispPoint& p : sheet.extent) {
+        x0 = std::min(x0, p.GetX());
+        y0 = std::min(y0, p.GetY());
+        x1 = std::max(x1, p.GetX());
+        y1 = std::max(y1, p.GetY());
+    }
+    sheet.view = std::make_shared<CKvMapBounds>(*doc->GetMapBoundPtr());
+    sheet.view->SetMinXY(CKvDispPoint(x0, y0, 0.0, true));
+    sheet.view->SetMaxXY(CKvDispPoint(x1, y1, 0.0, true));
+    sheet.view->SetXYBounded(true);
+    sheet.view->PopulateLL();
+    return ticks->LayOutForView(frame, sheet.view.get());
 }
 
 void CKvDispView::OnEndPrinting(bool preview)

@@ -348,7 +348,7 @@ namespace {
 const DialogResource& FinishResource()
 {
     static const DialogResource r{CKvExportFinish::IDD, "Start Exporting", "MS Sans Serif", 8, 234, 113, 0,
-                                  {{CKvExportFinish::IDC_TEXT, Kind::Static, "STATIC", 10, 40, 214, 40, 0}}};
+                                  {{CKvExportFinish::IDC_TEXT, Kind::Static, "STATIC", 10, 30, 214, 73, 0}}};
     return r;
 }
 
@@ -367,7 +367,11 @@ bool CKvExportFinish::OnSetActive()
 {
     auto* sheet = static_cast<CKvExportPropSheet*>(GetSheet());
     sheet->SetWizardButtons(CKvWizardSheet::PSWIZB_BACK | CKvWizardSheet::PSWIZB_NEXT | CKvWizardSheet::PSWIZB_FINISH);
-    SetDlgItemText(IDC_TEXT, "Click Export to start exporting data to " + sheet->GetFileType() + ".");
+    // every writer takes the whole map: a zoomed view is told so
+    std::string text = "Click Export to start exporting data to " + sheet->GetFileType() + ".";
+    if (sheet->GetZoomedView())
+        text += "\nThe whole map is exported, not only the part the zoomed view shows.";
+    SetDlgItemText(IDC_TEXT, text);
     return true;
 }
 

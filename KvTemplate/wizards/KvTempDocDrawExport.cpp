@@ -17,6 +17,7 @@
 #include "KvMapBounds.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvShpConverter.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
@@ -52,6 +53,10 @@ bool CKvTempDoc::ExportShpDispFile()
     shp.SetSettingsMgr(GetSettingsMgr());
     shp.SetScale(map->GetMapBoundPtr() ? map->GetMapBoundPtr()->GetScale() : 0);
     shp.SetExportFolder(m_strExportFolder);
+    // the shapes are in the map's grid: each set gets its projection file
+    std::string projection;
+    if (CKvShpConverter::S_MapProjection(GetMapBoundPtr(), projection))
+        shp.SetProjection(projection);
     DrawIntoContext(*this, map, shp, {L_CUSTOM, L_LEASES, L_WELLS, L_FINAL_BORDER});
     // A file that could not be written fails the export, naming the file.
     if (!shp.Succeeded()) {

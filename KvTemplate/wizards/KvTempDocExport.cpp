@@ -93,6 +93,8 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     sheet.SetExpSetMngr(settings);
     sheet.SetLayerMngr(layers);
     sheet.SetActiveMap(layers->GetActiveMap());
+    if (CKvDispView* view = V_GetMapView())
+        sheet.SetZoomedView(view->GetZoomIndex() > 0);
     sheet.SetPCFlag(!notPC);
     sheet.SetExpSettings(expSettings);
     if (dxfName.empty())

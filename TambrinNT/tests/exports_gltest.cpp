@@ -235,8 +235,12 @@ TEST_F(DemoExports, SaveCgmWritesAFileLibreOfficeDraws)
     const fs::path trueType = Work() / "EUGENE_ISLAND.cgm";
     SaveCgm(trueType, [](CKvGuiSizingDlg&) {});
     ASSERT_TRUE(fs::exists(trueType));
+    // the one box a save may show names the labels with no room clear of
+    // the others, the grid's crosses and the heavy lines (no block number
+    // is among them, below)
     for (const std::string& box : m_boxes->Texts())
-        ADD_FAILURE() << box;
+        if (box.find("labels have no room at this scale on the CGM's page") == std::string::npos)
+            ADD_FAILURE() << box;
     std::string error;
     const fs::path pdf = cgmtest::LibreOfficeConvert(trueType, Work() / "lo", "pdf", error);
     ASSERT_FALSE(pdf.empty()) << error;
