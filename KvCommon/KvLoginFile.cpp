@@ -2,6 +2,7 @@
 #include "KvLoginFile_p.h"
 
 #include "KvCryptString.h"
+#include "kvfs.h"
 
 #include <vector>
 
@@ -57,29 +58,54 @@ int Hex(char c)
     return -1;
 }
 
-// The encrypted bytes of line 3: hexadecimal after the tag, else the raw word.
-std::string CipherOf(const std::string& line)
+// The encrypted bytes of line 3: hexadecimal after the tag, else the raw
+// word; false for hexadecimal digits that are none (or an odd number).
+bool CipherOf(const std::string& line, std::string& out)
 {
-    if (line.compare(0, 4, kHexTag) == 0) {
-        std::string digits = FirstWord(line.substr(4));
-        std::string out;
-        for (size_t i = 0; i + 1 < digits.size(); i += 2) {
-            int hi = Hex(digits[i]), lo = Hex(digits[i + 1]);
-            if (hi < 0 || lo < 0)
-                break;
-            out += static_cast<char>(hi * 16 + lo);
-        }
-        return out;
+    out.clear();
+    if (line.compare(0, 4, kHexTag) != 0) {
+        out = FirstWord(line);
+        return true;
     }
-    return FirstWord(line);
+    const std::string digits = FirstWord(line.substr(4));
+    if (digits.size() % 2 != 0)
+        return false;
+    for (size_t i = 0; i + 1 < digits.size(); i += 2) {
+        const int hi = Hex(digits[i]), lo = Hex(digits[i + 1]);
+        if (hi < 0 || lo < 0)
+            return false;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return true;
+}
+
+Result Broken(Unread* why, long line, std::string what)
+{
+    if (why)
+        *why = {line, std::move(what)};
+    return Result::Broken;
+}
+
+// A line whose text holds bytes that are no text.
+bool NoText(const std::string& line, long number, Unread* why)
+{
+    const size_t at = kvfs::FirstNoTextByte(line);
+    if (at == std::string::npos)
+        return false;
+    Broken(why, number, kvfs::NoTextWhat(line, at));
+    return true;
 }
 
 } // namespace
 
-Result Parse(std::string_view bytes, const CKvCryptString& crypt, Login& login)
+Result Parse(std::string_view bytes, const CKvCryptString& crypt, Login& login, Unread* why)
 {
     std::vector<std::string> lines = Lines(bytes);
     if (lines.empty())
+        return Broken(why, 1, "the file ends before its first line");
+    // A first line of bytes that are no text is said, not passed over as
+    // another kind of file.
+    if (NoText(lines[0], 1, why))
         return Result::Broken;
     std::string marker = FirstWord(lines[0]);
     bool encrypted = CKvCryptString::IsKVCryptedMode(marker.c_str());
@@ -87,17 +113,28 @@ Result Parse(std::string_view bytes, const CKvCryptString& crypt, Login& login)
     if (!encrypted && !old)
         return Result::NotLoginFile;
     if (lines.size() < 3)
-        return Result::Broken;
+        return Broken(why, static_cast<long>(lines.size()) + 1,
+                      std::string("the file ends before its ") + (lines.size() < 2 ? "user" : "password") + " line");
     Login out;
+    if (NoText(lines[1], 2, why))
+        return Result::Broken;
     out.user = FirstWord(lines[1]);
     if (encrypted) {
-        if (!crypt.Decrypt(CipherOf(lines[2]), out.password))
-            return Result::Broken;
+        // the raw encrypted bytes may be any but those that end a word
+        std::string cipher;
+        if (!CipherOf(lines[2], cipher))
+            return Broken(why, 3, kvfs::QuotedValue(FirstWord(lines[2].substr(4))) + " is no hexadecimal password");
+        if (!crypt.Decrypt(cipher, out.password))
+            return Broken(why, 3, "the password does not decrypt");
         out.password = out.password.substr(0, out.password.find('\0'));
     } else {
+        if (NoText(lines[2], 3, why))
+            return Result::Broken;
         out.password = FirstWord(lines[2]);
         out.oldForm = true;
     }
+    if (lines.size() > 3 && NoText(lines[3], 4, why))
+        return Result::Broken;
     out.service = lines.size() > 3 ? FirstWord(lines[3]) : "";
     login = std::move(out);
     return Result::Ok;

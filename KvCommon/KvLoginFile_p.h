@@ -20,7 +20,16 @@ namespace kvlogin {
 enum class Result {
     Ok,
     NotLoginFile, // the first word is neither marker: silently unused
-    Broken        // no line 1, 2 or 3: "Error when reading file kvLogin.ini"
+    Broken        // a line that does not read, or no line 1, 2 or 3:
+                  // "Error when reading file kvLogin.ini"
+};
+
+// The line of a broken file that does not read (from 1), and what is wrong
+// with it.
+struct Unread
+{
+    long line = 0;
+    std::string what;
 };
 
 struct Login
@@ -31,7 +40,11 @@ struct Login
     bool oldForm = false; // read from a file with a plain-text password
 };
 
-Result Parse(std::string_view bytes, const CKvCryptString& crypt, Login& login);
+// A line holding bytes that are no text (the first, the user, the service or
+// a plain password), a hexadecimal password that is none, or a password
+// that does not decrypt, is broken as a file cut before line 3 is; `why`
+// (when given) then tells which line and why.
+Result Parse(std::string_view bytes, const CKvCryptString& crypt, Login& login, Unread* why = nullptr);
 // The whole file in the encrypted form; false when the password cannot be
 // encrypted.
 bool Format(const Login& login, const CKvCryptString& crypt, std::string& text);

@@ -198,11 +198,16 @@ bool CKvMisc::GetConnectStringFromFile()
     }
     CKvCryptString crypt;
     kvlogin::Login login;
-    switch (kvlogin::Parse(bytes, crypt, login)) {
+    kvlogin::Unread unread;
+    switch (kvlogin::Parse(bytes, crypt, login, &unread)) {
     case kvlogin::Result::NotLoginFile:
         return false;
     case kvlogin::Result::Broken:
-        ErrorReading(nullptr);
+        // the line that does not read, after the message of a file cut short
+        KvShowMessage(("Error when reading file kvLogin.ini\n" +
+                       kvfs::LineNotReadText(kvfs::NativePath(path), unread.line, unread.what))
+                          .c_str(),
+                      "", KV_MB_OK);
         return false;
     case kvlogin::Result::Ok:
         break;

@@ -148,11 +148,16 @@ void RowCrossings(const double* xs, const double* ys, int n, const std::array<do
             out[static_cast<size_t>(next[row]++)] = xs[i] + (y - y0) * (xs[i + 1] - xs[i]) / (y1 - y0);
         }
     }
-    // Most rows cross a ring twice: insertion sort for the short rows.
+    // Most rows cross a ring twice: insertion sort for the short rows.  A
+    // row with fewer than two crossings has nothing to sort (and a ring
+    // without any leaves no storage to point into).
     for (int row = 0; row < kCells; ++row) {
+        const int count = first[row + 1] - first[row];
+        if (count < 2)
+            continue;
         double* const begin = out.data() + first[row];
-        double* const end = out.data() + first[row + 1];
-        if (end - begin > 16) {
+        double* const end = begin + count;
+        if (count > 16) {
             std::sort(begin, end);
             continue;
         }
@@ -204,8 +209,10 @@ void FindPolygonCenterPoint(const double* x, const double* y, int n, double* cen
     RowCrossings(x, y, n, rowY, rowFirst, all);
     std::int64_t sumColumns = 0, sumRows = 0, count = 0;
     for (int row = 0; row < kCells; ++row) {
-        const double* crossings = all.data() + rowFirst[row];
         const size_t crossingCount = static_cast<size_t>(rowFirst[row + 1] - rowFirst[row]);
+        if (crossingCount == 0)
+            continue;
+        const double* crossings = all.data() + rowFirst[row];
         // A cell is inside when an odd number of crossings lies left of its
         // centre: the cells whose centres lie after crossing 2k and not
         // after crossing 2k + 1.

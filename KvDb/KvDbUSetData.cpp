@@ -4,6 +4,7 @@
 
 #include "KvDataItem.h"
 #include "KvDataPara.h"
+#include "KvItemStream.h"
 #include "KvLog.h"
 #include "KvProjectInfo.h"
 #include "KvUtRegistry.h"
@@ -181,18 +182,24 @@ bool CKvDbUSetData::OpenFile(bool write)
         Fail(IsWells() ? "Can't Open File " + base + ".dat or other files." : "Can't open file " + base + ".dat");
         return false;
     }
-    // Items are read in the order of their ids, back and forth in the files.
-    if (!write) {
-        main = kvfs::ReadIntoMemory(main, m_pCopies[0]);
-        for (int k = 0; IsWells() && k < kSubFiles; ++k)
-            subs[k] = kvfs::ReadIntoMemory(subs[k], m_pCopies[1 + k]);
-    }
-    m_pFile = main;
+    // Items are read in the order of their ids, back and forth in the files:
+    // from their bytes in memory, where they can be read whole.
     m_pStreams = new CKvDataPara;
-    m_pStreams->SetStreamObject(main, 0);
+    const auto registered = [this, write](FILE*& file, std::unique_ptr<char[]>& copy, int index) {
+        std::size_t size = 0;
+        if (!write && kvfs::ReadWhole(file, copy, size)) {
+            std::fclose(file);
+            file = nullptr;
+            m_pStreams->SetStreamBytes(copy.get(), size, index);
+        } else {
+            m_pStreams->SetStreamObject(file, index);
+        }
+    };
+    registered(main, m_pCopies[0], 0);
+    m_pFile = main;
     for (int k = 0; IsWells() && k < kSubFiles; ++k) {
+        registered(subs[k], m_pCopies[1 + k], kSubStreams[k]);
         m_pSubFiles[k] = subs[k];
-        m_pStreams->SetStreamObject(subs[k], kSubStreams[k]);
     }
     // New files are placed at their start by a seek as well: stdio then
     // tells the position of each item without asking the system.
@@ -277,9 +284,9 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
         const std::string& id = m_cursor->first;
         const Entry& entry = m_cursor->second;
         ++m_cursor;
-        bool placed = kvfs::SeekTo(m_pFile, entry.offset);
+        bool placed = SeekTo(0, entry.offset);
         for (int k = 0; IsWells() && k < kSubFiles; ++k)
-            placed = kvfs::SeekTo(m_pSubFiles[k], entry.subOffsets[k]) && placed;
+            placed = SeekTo(kSubStreams[k], entry.subOffsets[k]) && placed;
         if (CKvLog::IsOn(KVLOG_DEBUG))
             CKvLog::Output(OffsetsLine("read", id, entry), KVLOG_DEBUG, false);
         CKvProjectInfo* project = m_pLayerData ? m_pLayerData->GetProjInfo() : nullptr;
@@ -298,6 +305,12 @@ CKvDataItem* CKvDbUSetData::GetNextItem()
         Fail("The item " + id + " could not be read back from the layer's spill file.");
     }
     return nullptr;
+}
+
+bool CKvDbUSetData::SeekTo(int index, long offset)
+{
+    CKvItemStream* stream = m_pStreams ? m_pStreams->GetItemStream(index) : nullptr;
+    return stream && ((!stream->AtEnd() && stream->Tell() == offset) || stream->Seek(offset));
 }
 
 std::string CKvDbUSetData::OffsetsLine(const char* verb, const std::string& id, const Entry& entry) const

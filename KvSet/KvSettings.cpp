@@ -67,6 +67,8 @@ CKvSettings::CKvSettings(const CKvSettings& other)
     , m_eLayer(other.m_eLayer)
     , m_dVersion(other.m_dVersion)
     , m_bOldFormat(other.m_bOldFormat)
+    , m_strDamagedFile(other.m_strDamagedFile)
+    , m_strDamagedStamp(other.m_strDamagedStamp)
 {
     SetMap(other.m_mapItems);
 }
@@ -76,6 +78,8 @@ CKvSettings& CKvSettings::operator=(const CKvSettings& other)
     if (this == &other)
         return *this;
     m_strFilename = other.m_strFilename;
+    m_strDamagedFile = other.m_strDamagedFile;
+    m_strDamagedStamp = other.m_strDamagedStamp;
     DeleteAll();
     SetMap(other.m_mapItems);
     m_eLayer = other.m_eLayer;

@@ -1,6 +1,8 @@
 // The bounds block of a map: one "KEY value" line per field of the map's
-// bounds, in a fixed order.  It is read by position: only the optional
-// "US_FT_MAP" and "MAP_PICKCUSTOMFLG" keys are compared.  From "MAX_LAT" on,
+// bounds, in a fixed order.  It is read by position, line by line: only the
+// optional "US_FT_MAP" and "MAP_PICKCUSTOMFLG" keys and the pick lines' keys
+// are compared, and a line whose value is not what its place asks for does
+// not read.  From "MAX_LAT" on,
 // floating-point numbers are written in fixed notation with six decimals,
 // and the stream is left in that state for whatever follows in the file.
 #include "KvSettingsManager.h"
@@ -19,53 +21,6 @@ std::string OrHash(const std::string& text, bool blankToo)
         return "#";
     return text;
 }
-
-std::string Trim(const std::string& text)
-{
-    const char* space = " \t\r\n\f\v";
-    size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-// The bounds block's lines as the reader takes them, with the place of the
-// line being read: where the stream failed, when it did.
-class BoundsLines
-{
-public:
-    explicit BoundsLines(std::istream& in) : m_in(in) {}
-
-    // The stream at the next line's key.
-    std::istream& Next()
-    {
-        if (m_in.good()) {
-            m_in >> std::ws;
-            if (m_in.good())
-                m_at = m_in.tellg();
-        }
-        return m_in;
-    }
-    int Int()
-    {
-        std::string key;
-        int value = 0;
-        Next() >> key >> value;
-        return value;
-    }
-    double Double()
-    {
-        std::string key;
-        double value = 0.0;
-        Next() >> key >> value;
-        return value;
-    }
-    std::streampos At() const { return m_at; }
-
-private:
-    std::istream& m_in;
-    std::streampos m_at = 0;
-};
 
 bool IsPickKey(const std::string& key)
 {
@@ -129,17 +84,9 @@ bool CKvSettingsManager::SaveNewBounds(std::ostream& out, bool forVersion5)
     return true;
 }
 
-bool CKvSettingsManager::ReadNewBounds(std::istream& in)
-{
-    std::streampos failedAt;
-    ReadBoundsBlock(in, failedAt);
-    return true;
-}
-
-bool CKvSettingsManager::ReadBoundsBlock(std::istream& in, std::streampos& failedAt)
+bool CKvSettingsManager::ReadBoundsBlock(CKvSettingsLines& lines)
 {
     CKvMapBounds& b = m_mapBounds;
-    BoundsLines lines(in);
     b.SetPrimeProj(lines.Int());
     b.SetSecProj(lines.Int());
     m_bXYBounded = lines.Int() != 0;
@@ -159,67 +106,54 @@ bool CKvSettingsManager::ReadBoundsBlock(std::istream& in, std::streampos& faile
     b.SetScale(Truncate(lines.Double()));
 
     // Files saved for version 5 have no feet line: their maps are in feet.
-    std::string key;
-    std::string text;
-    lines.Next() >> key;
+    std::string key, text;
+    int value = 0;
+    lines.Next(key, text);
     if (key == "US_FT_MAP") {
-        int feet = 0;
-        in >> feet;
-        lines.Next() >> key;
-        b.SetFeet(feet != 0);
+        b.SetFeet(lines.Int(text, value) && value != 0);
+        lines.Next(key, text);
     } else {
         b.SetFeet(true);
     }
-    in >> text;
     b.SetPickMapWidth(text);
-    text.clear();
-    lines.Next() >> key >> text;
+    lines.Next(key, text);
     b.SetPickMapHeight(text);
-    lines.Next() >> key >> std::ws;
-    CKvSettingsReader::ReadLine(in, text);
-    text = Trim(text);
+    lines.Next(key, text);
     b.SetPickMapPercent(text.empty() ? "#" : text);
     b.SetPickOneFlag(lines.Int() != 0);
     b.SetPickMultFlag(lines.Int() != 0);
     b.SetPickWinFlag(lines.Int() != 0);
 
     // Older files have no custom-map line; the flag then stays as it was.
-    lines.Next() >> key;
+    lines.Next(key, text);
     if (key == "MAP_PICKCUSTOMFLG") {
-        int custom = 0;
-        in >> custom;
-        lines.Next() >> key;
-        b.SetCustomMapFlag(custom != 0);
+        if (lines.Int(text, value))
+            b.SetCustomMapFlag(value != 0);
+        lines.Next(key, text);
     }
-    int count = 0;
-    in >> count;
+    // the number of areas, which the pick lines that follow are not counted by
+    lines.Int(text, value);
     b.ResetABEVec();
     // The pick lines are read line by line by their keys (not n tokens of
     // each): a block typed without digits is written as an empty value,
     // and a list shorter than the areas' writes fewer lines, either of
     // which would shift every value after them.
-    lines.Next() >> key;
-    while (in && IsPickKey(key)) {
-        text.clear();
-        if (in.peek() != '\n')
-            CKvSettingsReader::ReadLine(in, text);
-        text = Trim(text);
+    lines.Next(key, text);
+    while (!lines.Failed() && IsPickKey(key)) {
         if (key == "PICKED_AREA")
             b.SetPickArea(text);
         else if (key == "PICKED_BLOCK")
             b.SetPickBlock(text);
         else
             b.SetPickExt(text);
-        key.clear();
-        lines.Next() >> key;
+        lines.Next(key, text);
     }
-    // the key of the zone line is read
+    // the line after the picks is the zone's
     int zone = 0;
-    in >> zone;
+    lines.Int(text, zone);
     b.SetProjZoneCode(zone);
     b.SetRectSpec(lines.Int() != 0);
     b.SetRectifyingLat(lines.Double());
     b.SetRectifyingLon(lines.Double());
-    failedAt = lines.At();
-    return !in.fail();
+    return !lines.Failed();
 }

@@ -2,7 +2,8 @@
 // block of lines for a vector) per item in key order, and "END_OF_FILE".
 // The same block is written alone as a settings file and several times into
 // a map file on a stream the settings manager has opened.  Files are written
-// through a temporary that is renamed into place.
+// through a temporary that is renamed into place; a file read damaged is kept
+// beside the one that replaces it.
 #include "KvSettings.h"
 #include "KvSetItemVec_p.h"
 #include "KvSettingsManager_p.h"
@@ -117,10 +118,30 @@ bool CKvSettings::WriteSettingsFile(const std::string& file)
     m_bOldFormat = false;
     std::ostringstream out;
     WriteBlock(out);
-    if (file.empty() || !kvfs::WriteFileAtomic(kvfs::NativePath(file), out.str())) {
+    return WriteFile(file, out.str());
+}
+
+bool CKvSettings::WriteFile(const std::string& file, const std::string& text)
+{
+    if (file.empty()) {
         ShowWriteError(file);
         return false;
     }
+    const std::string native = kvfs::NativePath(file);
+    const bool damaged = !m_strDamagedFile.empty() && native == m_strDamagedFile;
+    std::string kept, error;
+    if (damaged && !kvfs::KeepDamaged(native, m_strDamagedStamp, kept, error)) {
+        KvSetShowMessage("Can't write to settings file " + file + ": " + error);
+        return false;
+    }
+    if (!kvfs::WriteFileAtomic(native, text)) {
+        ShowWriteError(file);
+        return false;
+    }
+    if (damaged)
+        m_strDamagedFile.clear();
+    if (!kept.empty())
+        KvSetShowMessage(kvfs::DamagedKeptText(native, kept));
     return true;
 }
 
@@ -149,11 +170,7 @@ bool CKvSettings::ExportSubset(const std::string& prefix, const std::string& fil
     }
     m_bOldFormat = oldFormat;
     out << "END_OF_FILE" << '\n';
-    if (file.empty() || !kvfs::WriteFileAtomic(kvfs::NativePath(file), out.str())) {
-        ShowWriteError(file);
-        return false;
-    }
-    return true;
+    return WriteFile(file, out.str());
 }
 
 bool CKvSettings::ReadBlock(std::istream& in, const std::string& dataset, double initialVersion,
@@ -182,12 +199,22 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
 {
     if (file.empty())
         return false;
-    std::ifstream in(kvfs::NativePath(file));
+    const std::string native = kvfs::NativePath(file);
+    std::ifstream in(native);
     if (!in) {
         KvSetShowMessage("Can't open settings file " + file + ".\nSettings not read.");
         return false;
     }
-    return ReadBlock(in, dataset, initialVersion, kvfs::NativePath(file));
+    // A file that does not read whole is kept when this store writes it.
+    const std::string stamp = kvfs::StampOf(native);
+    const bool read = ReadBlock(in, dataset, initialVersion, native);
+    if (!read) {
+        m_strDamagedFile = native;
+        m_strDamagedStamp = stamp;
+    } else if (m_strDamagedFile == native) {
+        m_strDamagedFile.clear();
+    }
+    return read;
 }
 
 bool CKvSettings::ReadSettingsFile(const std::string& file, const std::string& dataset)

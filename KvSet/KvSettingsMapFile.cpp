@@ -46,6 +46,36 @@ std::string Underscored(std::string title)
 
 namespace {
 
+// The words of a line's rest, split at blanks.
+std::vector<std::string> Words(const std::string& rest)
+{
+    std::istringstream in(rest);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The two header lines of a map file: "$ APP <program>" and "$ VERSION
+// <number>".
+bool ReadMapHeader(CKvSettingsLines& lines)
+{
+    std::string dollar, rest;
+    if (!lines.Next(dollar, rest))
+        return false;
+    std::vector<std::string> words = Words(rest);
+    if (dollar != "$" || words.size() != 2 || words[0] != "APP")
+        return lines.Fail("it is no map file's first line (\"$ APP <program>\")");
+    if (!lines.Next(dollar, rest))
+        return false;
+    words = Words(rest);
+    double version = 0.0;
+    if (dollar != "$" || words.size() != 2 || words[0] != "VERSION" ||
+        !CKvSettingsReader::RealNumber(words[1], version))
+        return lines.Fail("it is no map file's version line (\"$ VERSION <number>\")");
+    return true;
+}
+
 thread_local CKvSettingsManager::QuietMessages* t_pQuiet = nullptr;
 // How many messages the settings said on this thread: a read that said one
 // met damage.
@@ -183,24 +213,32 @@ bool CKvSettingsManager::ReadNewSettings()
     // what this read says marks the file damaged
     const unsigned long said = t_nSaid;
     const std::string stamp = kvfs::StampOf(file);
-    std::string token;
-    for (int i = 0; i < 6; ++i)
-        in >> token;
-    // Bounds that cannot be read are said with the file and the line; the
-    // layers then keep their defaults, and the map opens with them.
-    std::streampos failedAt;
-    if (!ReadBoundsBlock(in, failedAt)) {
-        const long line = CKvSettingsReader::LineOf(in, failedAt);
-        KvSetShowMessage("Error reading settings file! The map bounds could not be read.\n" + file + ", line " +
-                         std::to_string(line) + "\nThe layers keep their default settings.");
+    // A header or bounds that cannot be read are said with the file and the
+    // line; the layers then keep their defaults, and the map opens with them.
+    CKvSettingsLines lines(in);
+    if (!ReadMapHeader(lines) || !ReadBoundsBlock(lines)) {
+        KvSetShowMessage("Error reading settings file! The map bounds could not be read.\n" +
+                         lines.Where(file, "the file ends inside the map bounds") +
+                         "\nThe layers keep their default settings.");
     }
 
     std::vector<int> read;
     while (in) {
-        std::string dollar, word, title;
-        in >> dollar >> word >> title;
-        if (title.empty() || title == " ")
+        // "$ LAYER <title>", or the end of the file
+        std::string dollar, rest;
+        const bool got = lines.Next(dollar, rest);
+        if (!got && lines.Ended())
             break;
+        const std::vector<std::string> words = Words(rest);
+        if (!got || dollar != "$" || words.size() != 2 || words[0] != "LAYER") {
+            if (got)
+                lines.Fail("it is no layer line (\"$ LAYER <title>\")");
+            KvSetShowMessage("Error reading settings file! A layer line could not be read.\n" +
+                             lines.Where(file, std::string()) +
+                             "\nThe layers from this line on keep their default settings.");
+            break;
+        }
+        const std::string& title = words[1];
         const int layer = GetCurrentLayer(title);
         if (layer < 0) {
             CKvSettings skipped;
@@ -234,10 +272,15 @@ bool CKvSettingsManager::WriteBounds()
 
 bool CKvSettingsManager::ReadBounds()
 {
-    std::ifstream in(kvfs::NativePath(BoundsFilePath()));
+    const std::string file = kvfs::NativePath(BoundsFilePath());
+    std::ifstream in(file);
     if (!in)
         return false;
-    return ReadNewBounds(in);
+    CKvSettingsLines lines(in);
+    if (!ReadBoundsBlock(lines))
+        KvSetShowMessage("Error reading settings file! The map bounds could not be read.\n" +
+                         lines.Where(file, "the file ends inside the map bounds"));
+    return true;
 }
 
 // Removes the older form's folder "<name>$" of the current map, with what it
@@ -285,11 +328,14 @@ bool CKvSettingsManager::LoadMap(bool mapFile)
         }
         return true;
     }
+    // An older form that did not read whole stays beside the map file made
+    // of it, until a save of the map replaces it.
+    const unsigned long said = t_nSaid;
     if (ReadBounds()) {
         LoadMap(false);
         if (!SaveNewSettings(false))
             return false;
-        if (!RemoveOldFormFolder())
+        if (t_nSaid == said && !RemoveOldFormFolder())
             return false;
     }
     return ReadNewSettings();

@@ -171,7 +171,6 @@ protected:
     // it becomes the item id.
     bool WakeItemId();
 
-    FILE* GetDataFile() const { return m_pDataFile; }
     // The position of the data file, -1 without one.
     long DataTell() const;
     // Back to a position DataTell gave, unless the file is at its end.
@@ -180,8 +179,9 @@ protected:
     // Marks the record being read as damaged (WakeItem answers false).
     void MarkRecordDamaged() { m_bReadFailed = true; }
     bool IsRecordDamaged() const { return m_bReadFailed; }
-    // Whether the record written so far is whole (no failed or refused write).
-    bool IsRecordWritten() const { return m_eWriteState == WRITE_OK; }
+    // Whether the record written so far is whole (no failed or refused
+    // write): what it wrote is handed to the file to know.
+    bool IsRecordWritten();
     // Whether `count` values of at least `bytesEach` bytes can still be read
     // from the data file; a negative count, or one the file cannot hold,
     // marks the record damaged (a short list is not checked: its read fails
@@ -199,7 +199,7 @@ protected:
     }
 
 private:
-    FILE* SelectStream(CKvDataPara* para, int index);
+    CKvItemStream* SelectStream(CKvDataPara* para, int index);
     bool ReadBytes(void* buffer, size_t size);
     void WriteBytes(const void* buffer, size_t size);
     template <class T> void ReadBlock(std::vector<T>& values, int count);
@@ -207,7 +207,7 @@ private:
     CKvDataPara* m_pDataPara = nullptr;   // para of the build or spill; not owned
     E_Layer m_eLayer = L_NO_LAYER;        // display layer of the primitives
     std::string m_strDbID;                // id in the dataset
-    FILE* m_pDataFile = nullptr;          // item data file; not owned
+    CKvItemStream* m_pStream = nullptr;   // of the item data file; not owned
     CKvProjectInfo* m_pProjInfo = nullptr; // not owned
     enum WriteState { WRITE_OK, WRITE_FAILED, WRITE_REFUSED };
     WriteState m_eWriteState = WRITE_OK;  // of the running SleepItem: refused, a string too long

@@ -6,17 +6,21 @@
 // streams by index, the three files of posted and clipped item ids, and the
 // item status that passes from an item's drawing to its placeholder text.
 //
-// A plain value holder: it creates, opens, closes and frees nothing it
-// points to.  The three static sets are shared by every item of the process
+// A plain value holder: it opens, closes and frees nothing it points to; it
+// keeps the one stream (CKvItemStream) of each item data file registered,
+// which its copies share.  The three static sets are shared by every item of the process
 // (lease labels and county names already posted on the map).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 class CKvDispMap;
+class CKvItemStream;
 class CKvMapBounds;
 class CKvSettings;
 
@@ -79,18 +83,24 @@ public:
     FILE* GetFilePostedDirItems() const { return m_pFilePostedDir; }
     void SetFilePostedDirItems(FILE* file) { m_pFilePostedDir = file; }
 
-    // Item data file streams (FILE pointers) by index: 0 the main file of a
-    // user set; 60, 65, 64 and 63 the sub-item files of the well layer.
+    // Item data files by index: 0 the main file of a user set; 60, 65, 64
+    // and 63 the sub-item files of the well layer.  A stdio file (FILE*, not
+    // owned: it outlives the para's use of it) gets a new stream of its own,
+    // shared by every index it is registered under; null registers none.
     void SetStreamObject(void* stream, int index);
-    // The stream registered under the index; an index never registered gets
-    // an entry holding no stream, and null is returned.
+    // A file's bytes held in memory (not owned), for reading.
+    void SetStreamBytes(const char* bytes, std::size_t size, int index);
+    // The stdio file registered under the index, null for none (or for
+    // bytes in memory); an index never registered gets an empty entry.
     void* GetStreamObject(int index);
+    // The stream under the index, null for none.
+    CKvItemStream* GetItemStream(int index);
 
 private:
     int m_nPreviewScale = 4000;        // map scale of a preview
     bool m_bPreviewMap = false;        // the build draws a preview
     e_itemstatus m_eItemSt = KV_ITEMST_NORMAL;
-    std::map<int, void*> m_mapStreams; // not owned
+    std::map<int, std::shared_ptr<CKvItemStream>> m_mapStreams;
     int m_nTextBlockWidth = -1;
     int m_nTextBlockHeight = -1;
     std::string m_strPost;             // key prefix of the post

@@ -87,6 +87,9 @@ private:
 
     bool OpenFile(bool write);
     void CloseFile();
+    // Puts the stream of the index at the offset; false when it cannot go
+    // there.
+    bool SeekTo(int index, long offset);
     bool IsWells() const { return m_eLayer == L_WELLS; }
     // The path of the files without extension; false when there is no folder.
     bool FileStem(std::string& stem, std::string& error) const;

@@ -164,6 +164,10 @@ private:
     bool ReadBlock(std::istream& in, const std::string& dataset, double initialVersion,
                    const std::string& source = std::string());
     bool ReadFileBlock(const std::string& file, const std::string& dataset, double initialVersion);
+    // Writes the text through a temporary.  A file this store read damaged
+    // (and that is unchanged since) is first kept beside it, which is said;
+    // when it cannot be kept nothing is written.  False (said) on failure.
+    bool WriteFile(const std::string& file, const std::string& text);
 
     // A revision not given before.
     static std::uint64_t NewRevision();
@@ -182,4 +186,8 @@ private:
     E_Layer m_eLayer = static_cast<E_Layer>(100); // no layer until SetLayerID
     double m_dVersion = 5.1;
     bool m_bOldFormat = false;
+    // The file whose last read met a line that did not read, and its stamp
+    // then (kvfs::StampOf).
+    std::string m_strDamagedFile;
+    std::string m_strDamagedStamp;
 };

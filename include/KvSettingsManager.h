@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+class CKvSettingsLines;
+
 class CKvDefaultsPath;
 class CKvProjectInfo;
 class CKvSettings;
@@ -167,10 +169,9 @@ private:
 
     bool ReadBounds();
     bool WriteBounds();
-    bool ReadNewBounds(std::istream& in);
-    // The same; false when the stream failed on the block, `failedAt` then
-    // the place of the line it failed on.
-    bool ReadBoundsBlock(std::istream& in, std::streampos& failedAt);
+    // The bounds block; false when a line of it does not read (the lines
+    // then tell which and why).
+    bool ReadBoundsBlock(CKvSettingsLines& lines);
     bool SaveNewBounds(std::ostream& out, bool forVersion5);
     // The layer whose title, blanks turned into "_", is the text; -1 when none.
     int GetCurrentLayer(std::string title);

@@ -148,10 +148,17 @@ void GuiSetSaveNotice(void (*notice)());
 void GuiSetDefaultSettings();
 bool GuiCheckHeader(const GuiSettingsRecords& r);
 bool GuiCheckContents(const GuiSettingsRecords& r);
+// Why the contents do not pass their check (a value at its byte of the
+// file that its place cannot hold); empty when they do.
+std::string GuiContentsFault(const GuiSettingsRecords& r);
+// Where a file of `size` bytes cuts the records; empty for a whole file.
+std::string GuiCutFault(std::size_t size);
 bool GuiCheckDatasetSelection(const GuiSettingsRecords& r);
 void GuiResetDatasetSelection();
-// Reads dataset.itx from `path` into the records' available lists.
-bool GuiReadDatasetFile(const std::string& path);
+// Reads dataset.itx from `path` into the records' available lists; false
+// when it cannot be opened, or at a word that is no dataset (the file, its
+// line and the word then in `why`).
+bool GuiReadDatasetFile(const std::string& path, std::string* why = nullptr);
 // The settings file of the current user (type 1/3 .set, 0/2 .ini); empty
 // when the work folder is unknown or the user name cannot name a file.
 std::string GuiSettingsPath(int type);

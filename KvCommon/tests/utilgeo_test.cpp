@@ -358,6 +358,33 @@ TEST(CKvUtilGeo, PolygonCenterLeavesItsArraysAndHandlesDegenerateInput)
     FindPolygonCenterPoint(nx, ny, 4, &cx, &cy);  // must not crash
 }
 
+// Rings whose grid has rows without a crossing: a flat ring leaves the rows
+// above it empty, a ring of one horizontal line crosses no row at all.  The
+// label lies within a cell of the centre of the ring's inside, or is the
+// centre of the box when there is no inside.
+TEST(CKvUtilGeo, PolygonCenterOfRingsWithEmptyRows)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<double> xs, ys;
+        double x, y, within;
+    } cases[] = {
+        {"flat rectangle", {0, 100, 100, 0, 0}, {0, 0, 10, 10, 0}, 50, 5, 1},
+        {"flat rectangle far from the origin", {1e6, 1e6 + 400, 1e6 + 400, 1e6, 1e6},
+         {-3e5, -3e5, -3e5 + 4, -3e5 + 4, -3e5}, 1e6 + 200, -3e5 + 2, 4},
+        {"tall sliver", {0, 1, 1, 0, 0}, {0, 0, 100, 100, 0}, 0.5, 50, 1},
+        {"one horizontal line", {0, 10, 10, 10, 0}, {0, 0, 0, 0, 0}, 5, 0, 0},
+        {"a point", {3, 3, 3}, {4, 4, 4}, 3, 4, 0},
+    };
+    for (const auto& c : cases) {
+        double cx = -1, cy = -1;
+        FindPolygonCenterPoint(c.xs.data(), c.ys.data(), static_cast<int>(c.xs.size()), &cx, &cy);
+        EXPECT_NEAR(cx, c.x, c.within) << c.what;
+        EXPECT_NEAR(cy, c.y, c.within) << c.what;
+    }
+}
+
 namespace {
 
 // FNV-1a over the bytes of the label points, for comparing many bit for bit.

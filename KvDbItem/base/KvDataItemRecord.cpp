@@ -13,11 +13,9 @@
 // drops the item instead of drawing half of it.
 #include "KvDataItem.h"
 
+#include "KvItemStream.h"
 #include "KvLog.h"
 #include "kvmsgbox.h"
-
-#include <stdio.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -110,60 +108,13 @@ private:
     size_t m_size;
 };
 
-// Bytes that lie whole in what stdio holds in the stream's buffer are taken
-// from it directly, as getc_unlocked takes one: a record's many small values
-// then cost no call into the library each.  Null when they do not (an end
-// before the position, as a line-buffered stream keeps it, holds nothing).
-inline const char* PeekBuffered(FILE* file, size_t size)
-{
-#ifdef __GLIBC__
-    if (file->_IO_read_ptr < file->_IO_read_end &&
-        static_cast<size_t>(file->_IO_read_end - file->_IO_read_ptr) >= size)
-        return file->_IO_read_ptr;
-#endif
-    return nullptr;
-}
-
-inline const char* TakeBuffered(FILE* file, size_t size)
-{
-    const char* bytes = PeekBuffered(file, size);
-#ifdef __GLIBC__
-    if (bytes)
-        file->_IO_read_ptr += size;
-#endif
-    return bytes;
-}
-
-inline size_t ReadStream(void* buffer, size_t size, FILE* file)
-{
-    if (const char* bytes = TakeBuffered(file, size)) {
-        std::memcpy(buffer, bytes, size);
-        return size;
-    }
-    return ::fread_unlocked(buffer, 1, size, file);
-}
-
-// The same for writing, as putc_unlocked puts one byte.
-size_t WriteStream(const void* buffer, size_t size, FILE* file)
-{
-#ifdef __GLIBC__
-    if (file->_IO_write_ptr < file->_IO_write_end &&
-        static_cast<size_t>(file->_IO_write_end - file->_IO_write_ptr) >= size) {
-        std::memcpy(file->_IO_write_ptr, buffer, size);
-        file->_IO_write_ptr += size;
-        return size;
-    }
-#endif
-    return ::fwrite_unlocked(buffer, 1, size, file);
-}
-
 // A value of N bytes read whole; nothing more is read of a record once a
 // read failed.  (ReadBytes for a fixed size, which the copy then takes.)
-template <size_t N> bool ReadWhole(FILE* file, bool& failed, unsigned char (&bytes)[N])
+template <size_t N> bool ReadWhole(CKvItemStream* stream, bool& failed, unsigned char (&bytes)[N])
 {
     if (failed)
         return false;
-    if (!file || ReadStream(bytes, N, file) != N) {
+    if (!stream || stream->Read(bytes, N) != N) {
         failed = true;
         return false;
     }
@@ -171,60 +122,84 @@ template <size_t N> bool ReadWhole(FILE* file, bool& failed, unsigned char (&byt
 }
 
 // A value of N bytes written whole.
-template <size_t N> bool WriteWhole(FILE* file, const unsigned char (&bytes)[N])
+template <size_t N> bool WriteWhole(CKvItemStream* stream, const unsigned char (&bytes)[N])
 {
-    return file && WriteStream(bytes, N, file) == N;
+    return stream && stream->Write(bytes, N);
 }
 
 } // namespace
 
-FILE* CKvDataItem::SelectStream(CKvDataPara* para, int index)
+CKvItemStream* CKvDataItem::SelectStream(CKvDataPara* para, int index)
 {
     m_pDataPara = para;
-    m_pDataFile = para ? static_cast<FILE*>(para->GetStreamObject(index == -1 ? 0 : index)) : nullptr;
-    return m_pDataFile;
+    m_pStream = para ? para->GetItemStream(index == -1 ? 0 : index) : nullptr;
+    return m_pStream;
 }
 
 bool CKvDataItem::SleepItem(CKvDataPara* para, int index)
 {
-    FILE* file = SelectStream(para, index);
+    CKvItemStream* stream = SelectStream(para, index);
     m_eWriteState = WRITE_OK;
-    const long start = file ? std::ftell(file) : -1;
-    const bool written = V_Sleep(nullptr, std::string());
-    if (written && m_eWriteState == WRITE_OK)
+    if (stream)
+        stream->BeginRecord();
+    const long start = stream ? stream->Tell() : -1;
+    bool whole = V_Sleep(nullptr, std::string()) && m_eWriteState == WRITE_OK;
+    if (stream) {
+        // a record not written whole leaves nothing in the file
+        if (!whole)
+            stream->Discard();
+        if (!stream->EndRecord() && whole) {
+            m_eWriteState = WRITE_FAILED;
+            whole = false;
+        }
+    }
+    if (whole)
         return true;
     if (m_eWriteState == WRITE_FAILED)
         CKvLog::Output("The item data file could not take the record of " + m_strDbID + ".", KVLOG_SYSTEM, false);
     // The next record takes the place of what was written of this one.
-    if (start >= 0)
-        std::fseek(file, start, SEEK_SET);
+    if (stream)
+        stream->Seek(start);
     return false;
+}
+
+bool CKvDataItem::IsRecordWritten()
+{
+    if (m_eWriteState == WRITE_OK && m_pStream && !m_pStream->Flush())
+        m_eWriteState = WRITE_FAILED;
+    return m_eWriteState == WRITE_OK;
 }
 
 bool CKvDataItem::WakeItem(CKvDataPara* para, int index)
 {
-    FILE* file = SelectStream(para, index);
-    if (!file || ::feof_unlocked(file))
+    CKvItemStream* stream = SelectStream(para, index);
+    if (!stream)
         return false;
+    stream->BeginRecord();
+    if (stream->AtEnd()) {
+        stream->EndRecord();
+        return false;
+    }
     m_bReadFailed = false;
     const bool read = V_Wake(nullptr, std::string());
+    stream->EndRecord();
     return read && !m_bReadFailed;
 }
 
 long CKvDataItem::DataTell() const
 {
-    return m_pDataFile ? std::ftell(m_pDataFile) : -1;
+    return m_pStream ? m_pStream->Tell() : -1;
 }
 
 void CKvDataItem::DataSeek(long position)
 {
-    if (m_pDataFile && position >= 0 && !::feof_unlocked(m_pDataFile))
-        std::fseek(m_pDataFile, position, SEEK_SET);
+    if (m_pStream && position >= 0 && !m_pStream->AtEnd())
+        m_pStream->Seek(position);
 }
 
 bool CKvDataItem::DataAtEnd() const
 {
-    return !m_pDataFile || ::feof_unlocked(m_pDataFile);
+    return !m_pStream || m_pStream->AtEnd();
 }
 
 bool CKvDataItem::DataCountFits(int count, size_t bytesEach)
@@ -233,27 +208,13 @@ bool CKvDataItem::DataCountFits(int count, size_t bytesEach)
         m_bReadFailed = true;
         return false;
     }
-    if (count == 0 || !m_pDataFile)
+    if (count == 0 || !m_pStream)
         return true;
     // A short list costs no system call per item; a read past the end
     // marks the record damaged all the same.
     if (static_cast<unsigned long long>(count) * bytesEach <= kReadWithoutSizeCheck)
         return true;
-    // The bytes left behind the position, when the stream is a file.
-    struct stat info {};
-    const int fd = fileno(m_pDataFile);
-    long left = -1;
-    if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        const long position = std::ftell(m_pDataFile);
-        if (position >= 0)
-            left = static_cast<long>(info.st_size) - position;
-    } else {
-        const long position = std::ftell(m_pDataFile);
-        if (position >= 0 && std::fseek(m_pDataFile, 0, SEEK_END) == 0) {
-            left = std::ftell(m_pDataFile) - position;
-            std::fseek(m_pDataFile, position, SEEK_SET);
-        }
-    }
+    const long left = m_pStream->Left();
     if (left >= 0 && static_cast<unsigned long long>(count) * bytesEach > static_cast<unsigned long long>(left)) {
         m_bReadFailed = true;
         return false;
@@ -263,29 +224,27 @@ bool CKvDataItem::DataCountFits(int count, size_t bytesEach)
 
 void CKvDataItem::DataRewind(int n)
 {
-    if (m_pDataFile)
-        std::fseek(m_pDataFile, -(static_cast<long>(n) + 4), SEEK_CUR);
+    if (m_pStream)
+        m_pStream->Seek(m_pStream->Tell() - (static_cast<long>(n) + 4));
 }
 
 bool CKvDataItem::WakeItemId()
 {
-    // An id that lies whole in the stream's buffer is looked at before it is
-    // taken: an empty one is left where it is, as the seek back below leaves it.
-    const char* bytes = m_bReadFailed || !m_pDataFile || ::feof_unlocked(m_pDataFile)
-                            ? nullptr
-                            : PeekBuffered(m_pDataFile, 4);
+    // An id is looked at where it stands before it is taken: an empty one is
+    // left where it is, as the seek back below leaves it.
+    const char* bytes = m_bReadFailed || !m_pStream || m_pStream->AtEnd() ? nullptr : m_pStream->Peek(4);
     int length = -1;
     if (bytes)
         Decode(reinterpret_cast<const unsigned char*>(bytes), length);
     const size_t record = 4 + static_cast<size_t>(length);
-    if (length >= 0 && length <= MAX_RECORD_STRING && (bytes = PeekBuffered(m_pDataFile, record))) {
+    if (length >= 0 && length <= MAX_RECORD_STRING && (bytes = m_pStream->Peek(record))) {
         const char* text = bytes + 4;
         const void* zero = std::memchr(text, 0, record - 4);
         const size_t size = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text) : record - 4;
         if (size == 0)
             return false;
         m_strDbID.assign(text, size);
-        TakeBuffered(m_pDataFile, record);
+        m_pStream->Skip(record);
         return true;
     }
     const long before = DataTell();
@@ -305,8 +264,7 @@ void CKvDataItem::WriteBytes(const void* buffer, size_t size)
 {
     if (size == 0 || m_eWriteState != WRITE_OK)
         return;
-    // the record file is the item's alone: no stream lock per field
-    if (!m_pDataFile || WriteStream(buffer, size, m_pDataFile) != size)
+    if (!m_pStream || !m_pStream->Write(buffer, size))
         m_eWriteState = WRITE_FAILED;
 }
 
@@ -314,7 +272,7 @@ void CKvDataItem::DataOut(const int& value)
 {
     unsigned char bytes[4];
     Encode(bytes, value);
-    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pDataFile, bytes))
+    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pStream, bytes))
         m_eWriteState = WRITE_FAILED;
 }
 
@@ -322,14 +280,14 @@ void CKvDataItem::DataOut(const double& value)
 {
     unsigned char bytes[8];
     Encode(bytes, value);
-    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pDataFile, bytes))
+    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pStream, bytes))
         m_eWriteState = WRITE_FAILED;
 }
 
 void CKvDataItem::DataOut(const bool& value)
 {
     const unsigned char bytes[1] = {static_cast<unsigned char>(value ? 1 : 0)};
-    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pDataFile, bytes))
+    if (m_eWriteState == WRITE_OK && !WriteWhole(m_pStream, bytes))
         m_eWriteState = WRITE_FAILED;
 }
 
@@ -421,7 +379,7 @@ bool CKvDataItem::ReadBytes(void* buffer, size_t size)
         return false;
     if (size == 0)
         return true;
-    if (!m_pDataFile || ReadStream(buffer, size, m_pDataFile) != size) {
+    if (!m_pStream || m_pStream->Read(buffer, size) != size) {
         m_bReadFailed = true;
         return false;
     }
@@ -432,7 +390,7 @@ void CKvDataItem::DataIn(int& value)
 {
     value = 0;
     unsigned char bytes[4];
-    if (ReadWhole(m_pDataFile, m_bReadFailed, bytes))
+    if (ReadWhole(m_pStream, m_bReadFailed, bytes))
         Decode(bytes, value);
 }
 
@@ -440,14 +398,14 @@ void CKvDataItem::DataIn(double& value)
 {
     value = 0.0;
     unsigned char bytes[8];
-    if (ReadWhole(m_pDataFile, m_bReadFailed, bytes))
+    if (ReadWhole(m_pStream, m_bReadFailed, bytes))
         Decode(bytes, value);
 }
 
 void CKvDataItem::DataIn(bool& value)
 {
     unsigned char bytes[1] = {0};
-    value = ReadWhole(m_pDataFile, m_bReadFailed, bytes) && bytes[0] != 0;
+    value = ReadWhole(m_pStream, m_bReadFailed, bytes) && bytes[0] != 0;
 }
 
 void CKvDataItem::DataIn(std::string& value)
@@ -497,7 +455,7 @@ template <class T> void CKvDataItem::ReadBlock(std::vector<T>& values, int count
     while (left > 0) {
         const size_t elements = std::min(left, kBlockElements);
         Block block(elements * width);
-        const size_t got = m_pDataFile ? ReadStream(block.data(), block.size(), m_pDataFile) : 0;
+        const size_t got = m_pStream ? m_pStream->Read(block.data(), block.size()) : 0;
         for (size_t i = 0; i + width <= got; i += width) {
             T value{};
             Decode(&block[i], value);

@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,36 @@ struct ProjPoint
     std::string line;       // the row as written, for messages
 };
 std::vector<ProjPoint> ProjPoints();
+
+// An item whose record is what the test says, with the record calls open.
+class RecordProbe : public CKvDataItem
+{
+public:
+    using CKvDataItem::DataIn;
+    using CKvDataItem::DataInEach;
+    using CKvDataItem::DataInVertices;
+    using CKvDataItem::DataOut;
+    using CKvDataItem::DataOutVertices;
+    using CKvDataItem::DataRewind;
+    using CKvDataItem::DataSeek;
+    using CKvDataItem::DataTell;
+    using CKvDataItem::WakeItemId;
+
+    std::function<void(RecordProbe&)> sleep, wake;
+
+    bool V_Sleep(CKvSettings*, std::string) override
+    {
+        if (sleep)
+            sleep(*this);
+        return true;
+    }
+    bool V_Wake(CKvSettings*, std::string) override
+    {
+        if (wake)
+            wake(*this);
+        return true;
+    }
+};
 
 // A temporary binary stream, closed at the end of the test.
 class TempStream

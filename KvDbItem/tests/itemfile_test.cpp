@@ -14,35 +14,7 @@ using itemtest::TempStream;
 
 namespace {
 
-// An item whose record is what the test says.
-class FileProbe : public CKvDataItem
-{
-public:
-    using CKvDataItem::DataIn;
-    using CKvDataItem::DataInEach;
-    using CKvDataItem::DataInVertices;
-    using CKvDataItem::DataOut;
-    using CKvDataItem::DataOutVertices;
-    using CKvDataItem::DataRewind;
-    using CKvDataItem::DataSeek;
-    using CKvDataItem::DataTell;
-    using CKvDataItem::WakeItemId;
-
-    std::function<void(FileProbe&)> sleep, wake;
-
-    bool V_Sleep(CKvSettings*, std::string) override
-    {
-        if (sleep)
-            sleep(*this);
-        return true;
-    }
-    bool V_Wake(CKvSettings*, std::string) override
-    {
-        if (wake)
-            wake(*this);
-        return true;
-    }
-};
+using FileProbe = itemtest::RecordProbe;
 
 class ItemFile : public ::testing::Test
 {
@@ -194,7 +166,7 @@ TEST_F(ItemFile, AnOverlongLengthIsReportedAndTheRecordRefused)
     long after = -1;
     EXPECT_FALSE(Read([&](FileProbe& p) {
         p.DataIn(s);
-        after = stream.Tell();
+        after = p.DataTell();
     }));
     ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Internal error when reading data file. Please report to Korvane."});
     EXPECT_EQ(s, "before");

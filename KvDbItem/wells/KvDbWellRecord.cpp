@@ -10,6 +10,7 @@
 #include "KvDbDirectionalItem.h"
 #include "KvDbWTopsItem.h"
 #include "KvDbWellSubItem.h"
+#include "KvItemStream.h"
 
 bool CKvDbWellItem::V_Sleep(CKvSettings*, std::string)
 {
@@ -51,7 +52,7 @@ bool CKvDbWellItem::SleepSubItems()
     // when one of them cannot be written.
     struct Written
     {
-        FILE* stream;
+        CKvItemStream* stream;
         long start;
         CKvDbWellSubItem* item;
         std::vector<CKvDispPoint> vertices;
@@ -61,8 +62,8 @@ bool CKvDbWellItem::SleepSubItems()
     for (auto& [key, sub] : m_mapSubItem) {
         if (!sub)
             continue;
-        FILE* stream = para ? static_cast<FILE*>(para->GetStreamObject(key)) : nullptr;
-        Written entry{stream, stream ? std::ftell(stream) : -1, sub, sub->GetPointsList()};
+        CKvItemStream* stream = para ? para->GetItemStream(key) : nullptr;
+        Written entry{stream, stream ? stream->Tell() : -1, sub, sub->GetPointsList()};
         if (sub->SleepItem(para, key)) {
             written.push_back(std::move(entry));
             continue;
@@ -71,7 +72,7 @@ bool CKvDbWellItem::SleepSubItems()
         // hold no record of it.
         for (Written& w : written) {
             if (w.start >= 0)
-                std::fseek(w.stream, w.start, SEEK_SET);
+                w.stream->Seek(w.start);
             w.item->GetPointsList() = w.vertices;
         }
         auto* tops = dynamic_cast<CKvDbWTopsItem*>(GetSubItem(L_WELL_TOPS));

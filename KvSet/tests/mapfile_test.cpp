@@ -271,7 +271,7 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0], "Error reading settings file! The map bounds could not be read.\n" + file +
                                      ", line " + std::to_string(lineOf("MAX_X ")) +
-                                     "\nThe layers keep their default settings.");
+                                     ": \"x2500000.125000\" is no number\nThe layers keep their default settings.");
         EXPECT_EQ(IntOf(m.GetLayerSettings(L_FINAL_BORDER), "Post#1\\MARK"), -1);
 
         kvsettest::ClearMessages();
@@ -301,7 +301,7 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
     damaged = good;
     const size_t wells = damaged.find("0 Post#1\\MARK 25");
     ASSERT_NE(wells, std::string::npos);
-    damaged.replace(wells, 17, "0 Post#1\\MARK twentyfive");
+    damaged.replace(wells, 16, "0 Post#1\\MARK twentyfive");
     WriteText(file, damaged);
     CKvSettingsManager m(true);
     m.SetPathName(m_savefiles);
@@ -309,7 +309,7 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
     EXPECT_TRUE(m.LoadMap(true));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "\n Error reading settings file! Undefined type found!\n" + file + ", line " +
-                                 std::to_string(lineOf("0 Post#1\\MARK 25")));
+                                 std::to_string(lineOf("0 Post#1\\MARK 25")) + ": \"twentyfive\" is no whole number");
     EXPECT_EQ(m.GetMapBounds().GetScale(), 125000);
     EXPECT_EQ(IntOf(m.GetLayerSettings(L_FINAL_BORDER), "Post#1\\MARK"), 2);
     EXPECT_EQ(IntOf(m.GetLayerSettings(L_WELLS), "Post#1\\MARK"), -1);
@@ -379,6 +379,31 @@ TEST_F(MapFile, OlderFormIsConvertedOnOpen)
     older.SetMapName("Old");
     ASSERT_TRUE(older.LoadMap(true));
     EXPECT_EQ(IntOf(older.GetLayerSettings(L_WELLS), "Post#1\\MARK"), 77);
+}
+
+// An older form with a file that does not read is said, converted, and kept
+// beside the map file (byte for byte) until a save of the map replaces it.
+TEST_F(MapFile, ADamagedOlderFormStaysUntilTheMapIsSaved)
+{
+    CKvSettingsManager old(true);
+    SetBounds(old.GetMapBounds());
+    old.GetLayerSettings(L_WELLS)->SetInteger("Post#1\\MARK", 77);
+    old.SetMapName("Old");
+    ASSERT_TRUE(old.SaveMap(false, false));
+    const std::string wells = m_savefiles + "/Old$/Wells.tsf";
+    std::string damaged = ReadText(wells);
+    damaged.insert(damaged.find("0 Post#1\\MARK 77"), "9 JUNK\n");
+    WriteText(wells, damaged);
+
+    CKvSettingsManager opened(true);
+    opened.SetMapName("Old");
+    ASSERT_TRUE(opened.LoadMap(true));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find(kvfs::NativePath(wells) + ", line "), std::string::npos) << Messages()[0];
+    EXPECT_TRUE(fs::exists(m_savefiles + "/Old.mpi"));
+    EXPECT_EQ(ReadText(wells), damaged);
+    ASSERT_TRUE(opened.SaveMap(true, false));
+    EXPECT_FALSE(fs::exists(m_savefiles + "/Old$"));
 }
 
 TEST_F(MapFile, OlderFormLoadsItsLayerFiles)

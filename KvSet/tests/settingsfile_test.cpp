@@ -124,7 +124,7 @@ TEST_F(SettingsFile, ReaderRules)
         {"blank marker", "2 NAME ##BLANK##\nEND_OF_FILE\n", "NAME", ""},
         {"carriage returns", "2 NAME text\r\nEND_OF_FILE\r\n", "NAME", "text"},
         {"every carriage return of the line end", "2 NAME text\r\r\nEND_OF_FILE\n", "NAME", "text"},
-        {"unknown type skipped", "9 JUNK\n2 NAME kept\nEND_OF_FILE\n", "NAME", "kept"},
+        {"a tab in a text", "2 NAME a\tb\nEND_OF_FILE\n", "NAME", "a\tb"},
     };
     for (const Case& c : cases) {
         CKvSettings s;
@@ -135,16 +135,30 @@ TEST_F(SettingsFile, ReaderRules)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(SettingsFile, BooleanVectorRepeatsTheLastValueForOtherTokens)
+// Numbers are read in the file's form, whole: a plus sign, leading zeros and
+// an exponent as a stream reads them, the point a point.
+TEST_F(SettingsFile, NumbersReadInTheFilesForm)
 {
     CKvSettings s;
-    ASSERT_TRUE(Read(s, "7 F\n 1\n x\n 0\n y\nEND_OF_LIST\nEND_OF_FILE\n"));
+    ASSERT_TRUE(Read(s, "0 A +7\n0 B -007\n1 C 2.5e-3\n1 D -.5\n3 E 1\n4 F\n +1\n -2\nEND_OF_LIST\n"
+                        "5 G\n 1e+20\nEND_OF_LIST\n7 H\n 0\n 1\nEND_OF_LIST\nEND_OF_FILE\n"));
+    EXPECT_EQ(SavedIntOf(s, "A"), 7);
+    EXPECT_EQ(SavedIntOf(s, "B"), -7);
+    double d = 0;
+    ASSERT_TRUE(s.GetDouble("C", d));
+    EXPECT_EQ(d, 0.0025);
+    ASSERT_TRUE(s.GetDouble("D", d));
+    EXPECT_EQ(d, -0.5);
+    std::vector<int> ints;
+    ASSERT_TRUE(s.GetVecInteger("F", ints));
+    EXPECT_EQ(ints, (std::vector<int>{1, -2}));
+    std::vector<double> reals;
+    ASSERT_TRUE(s.GetVecDouble("G", reals));
+    EXPECT_EQ(reals, std::vector<double>{1e20});
     std::vector<bool> flags;
-    ASSERT_TRUE(s.GetVecBoolean("F", flags));
-    EXPECT_EQ(flags, (std::vector<bool>{true, true, false, false}));
-    ASSERT_TRUE(Read(s, "7 F\n z\nEND_OF_LIST\nEND_OF_FILE\n"));
-    ASSERT_TRUE(s.GetVecBoolean("F", flags));
-    EXPECT_EQ(flags, std::vector<bool>{false});
+    ASSERT_TRUE(s.GetVecBoolean("H", flags));
+    EXPECT_EQ(flags, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(SettingsFile, VersionLine)
@@ -259,30 +273,58 @@ TEST_F(SettingsFile, DamagedBlocksStopWithAMessage)
     }
 }
 
-// A damaged file is named with the line of the item its reader stopped at.
-TEST_F(SettingsFile, ADamagedFileIsNamedWithTheLineItStoppedAt)
+// A damaged file is named with the line that does not read and what is
+// wrong with it, whatever that is, as a file cut short is; the reading stops
+// there and keeps what it read before.
+TEST_F(SettingsFile, ADamagedFileIsNamedWithTheLineThatDoesNotRead)
 {
     TempFolder folder;
     struct Case
     {
-        const char* text;
-        const char* where;
+        const char* what;
+        std::string text; // after "# ... VER 5.1" and "0 A 1"
+        std::string where;
     };
     const Case cases[] = {
-        {"# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n0 B two\nEND_OF_FILE\n", ", line 3"},
-        {"# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n\n  3 B 2\nEND_OF_FILE\n", ", line 4"},
-        {"# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n0 B 2\n", ", line 4: the file ends before \"END_OF_FILE\""},
+        {"a whole number that is none", "0 B two\nEND_OF_FILE\n", ", line 3: \"two\" is no whole number"},
+        {"more after a number", "0 B 12abc\nEND_OF_FILE\n", ", line 3: \"12abc\" is no whole number"},
+        {"a second value", "1 B 1.5 2\nEND_OF_FILE\n", ", line 3: more follows its value: \"2\""},
+        {"a number that is none", "1 SCALE notanumber\nEND_OF_FILE\n", ", line 3: \"notanumber\" is no number"},
+        {"a flag that is neither", "\n  3 B 2\nEND_OF_FILE\n", ", line 4: \"2\" is neither 0 nor 1"},
+        {"a line of no item type", "SCALE notanumber\n0 B 2\nEND_OF_FILE\n", ", line 3: \"SCALE\" is no item type"},
+        {"an item type of another program", "9 JUNK\n2 NAME kept\nEND_OF_FILE\n", ", line 3: \"9\" is no item type"},
+        {"a binary line", std::string("0 B 2\n\x01\x02\xff garbage\x7f\n0 C 3\nEND_OF_FILE\n"),
+         ", line 4: byte 1 in column 1 is no text"},
+        {"a binary byte in a text", "2 B abc\x1b[0m\nEND_OF_FILE\n", ", line 3: byte 27 in column 8 is no text"},
+        {"a zero byte in a key", std::string("0 B\0X 1\nEND_OF_FILE\n", 20), ", line 3: byte 0 in column 4 is no text"},
+        {"an item without its key", "0\nEND_OF_FILE\n", ", line 3: the line ends before its key"},
+        {"an item without its value", "0 B\n5\nEND_OF_FILE\n", ", line 3: the line ends before its value"},
+        {"a list element that is no number", "4 B\n 1\n x\nEND_OF_LIST\nEND_OF_FILE\n",
+         ", line 5: \"x\" is no whole number"},
+        {"a real list element that is none", "5 B\n 1.5\n\n 2,5\nEND_OF_LIST\nEND_OF_FILE\n",
+         ", line 6: \"2,5\" is no number"},
+        {"a flag list element that is neither", "7 B\n 1\n x\nEND_OF_LIST\nEND_OF_FILE\n",
+         ", line 5: \"x\" is neither 0 nor 1"},
+        {"a text list element of binary bytes", std::string("6 B\n one\n \x02\x03\nEND_OF_LIST\nEND_OF_FILE\n"),
+         ", line 5: byte 2 in column 2 is no text"},
+        {"a text on the next line that is binary", std::string("2 B\n\x04\nEND_OF_FILE\n"),
+         ", line 4: byte 4 in column 1 is no text"},
+        {"cut after an item", "0 B 2\n", ", line 4: the file ends before \"END_OF_FILE\""},
+        {"cut in a list", "4 B\n 1\n", ", line 5: the file ends before \"END_OF_FILE\""},
+        {"cut after a key", "2 B", ", line 3: the file ends before \"END_OF_FILE\""},
     };
     for (const Case& c : cases) {
         kvsettest::ClearMessages();
         const std::string file = folder.File("damaged.tsf");
-        WriteText(file, c.text);
+        const std::string text = "# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n" + c.text;
+        WriteText(file, text);
         CKvSettings s;
         s.ReadSettingsFile(file, "");
-        ASSERT_EQ(Messages().size(), 1u) << c.text;
-        EXPECT_EQ(Messages()[0],
-                  "\n Error reading settings file! Undefined type found!\n" + file + c.where);
-        EXPECT_EQ(SavedIntOf(s, "A"), 1) << "what was read before stays";
+        ASSERT_EQ(Messages().size(), 1u) << c.what;
+        EXPECT_EQ(Messages()[0], "\n Error reading settings file! Undefined type found!\n" + file + c.where) << c.what;
+        EXPECT_EQ(SavedIntOf(s, "A"), 1) << c.what << ": what was read before stays";
+        EXPECT_EQ(SavedIntOf(s, "C"), -9999) << c.what << ": nothing after it is read";
+        EXPECT_EQ(ReadText(file), text) << c.what;
     }
 }
 

@@ -209,9 +209,9 @@ TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
         std::string said;
     };
     const Case cases[] = {
-        // six words for the header, "all" taken for the first bounds key
         {"random words", "these words are no settings\nat all\n",
-         "Error reading settings file! The map bounds could not be read.\n" + settings.string() + ", line 2"},
+         "Error reading settings file! The map bounds could not be read.\n" + settings.string() +
+             ", line 1: it is no map file's first line (\"$ APP <program>\")"},
         {"a damaged layer block", damaged,
          "Error reading settings file! Undefined type found!\n" + settings.string() + ", line " +
              std::to_string(damagedLine)},

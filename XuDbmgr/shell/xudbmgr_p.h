@@ -84,9 +84,10 @@ Word UnprintableBits(Word x)
 }
 
 // The field's letters upper-cased where they stand: a-z here, the letters
-// beyond ASCII by the loaders' one rule (xucommon::UpperLetters).  (Inline:
-// the loaders upper-case most fields of every record, and most are ASCII.)
-inline void UpperInPlace(xforc::Field field)
+// beyond ASCII by the loaders' one rule (xucommon::UpperLetters); whether
+// the field holds bytes beyond ASCII.  (Inline: the loaders upper-case most
+// fields of every record, and most are ASCII.)
+inline bool UpperInPlace(xforc::Field field)
 {
     char* p = field.Data();
     const std::size_t n = field.Width();
@@ -120,8 +121,10 @@ inline void UpperInPlace(xforc::Field field)
                 p[i] = static_cast<char>(p[i] - 'a' + 'A');
         }
     }
-    if ((high & 0x8080808080808080ULL) != 0)
-        xucommon::UpperLettersBeyondAscii(p, n);
+    if ((high & 0x8080808080808080ULL) == 0)
+        return false;
+    xucommon::UpperLettersBeyondAscii(p, n);
+    return true;
 }
 
 // ---- fields of known width

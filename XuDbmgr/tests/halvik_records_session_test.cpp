@@ -4,6 +4,8 @@
 // The tables are checked after each load.
 #include "xudbmgr_fixture.h"
 
+#include "XuCommon.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -156,6 +158,47 @@ TEST_F(HalvikRecords, Windows1252NamesAreStoredAsUtf8AndHighBytesInCodesAreRefus
 TEST_F(ServerHalvikRecords, Windows1252NamesAreStoredAsUtf8AndHighBytesInCodesAreRefused)
 {
     Windows1252Names();
+}
+
+// A byte beyond ASCII in a code that upper-casing changes (e9 and ff, whose
+// upper cases are c9 and 9f) refuses the well with the file's byte: the
+// reason, the error log and the unprocessed log's copy of the record hold
+// the bytes of the file, not their upper cases.
+TEST_F(HalvikRecords, ARefusedWellIsNamedWithTheBytesOfItsFile)
+{
+    struct Case
+    {
+        const char* what;
+        std::size_t column;
+        std::string text;
+        const char* reason;
+        std::string echoed; // the file's text in the unprocessed log; its upper case is not there
+    };
+    const Case cases[] = {
+        {"e9 in the lease number", 45, "OCS G0\xe9" "058", "byte 233 in its lease number", "OCS G0\xe9" "058"},
+        {"ff in the lease number", 45, "OCS G01\xff" "58", "byte 255 in its lease number", "OCS G01\xff" "58"},
+        {"e9 in the well type", 151, "O\xe9L", "byte 233 in its well type", "Cypress Point Oil | A001"},
+        {"ff in the well type", 151, "\xffIL", "byte 255 in its well type", "Cypress Point Oil | A001"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string dataset = "RAW" + std::to_string(i);
+        const Rec refused = RecordsHeader("17705400050" + std::to_string(i)).At(c.column, c.text);
+        const Session s = Load(dataset, {refused.text, RecordsHeader("177054000599").text});
+        ASSERT_EQ(s.exitCode, 0) << c.what << s.output;
+        EXPECT_EQ(Count(dataset + "_WELL_HDR"), 1) << c.what;
+        std::string upper = c.echoed;
+        xucommon::UpperLetters(upper.data(), upper.size());
+        const std::string unprocessed = this->WellLog("unprocessed", "raw" + std::to_string(i));
+        EXPECT_EQ(Occurrences(unprocessed, std::string("This record was not loaded: ") + c.reason), 1)
+            << c.what << ": " << unprocessed;
+        EXPECT_TRUE(Contains(unprocessed, c.echoed)) << c.what << ": " << unprocessed;
+        EXPECT_FALSE(Contains(unprocessed, upper)) << c.what << ": " << unprocessed;
+        EXPECT_EQ(Occurrences(this->WellLog("error", "raw" + std::to_string(i)),
+                              std::string(" Record not loaded (") + c.reason + ")"),
+                  1)
+            << c.what;
+    }
 }
 
 TEST_F(HalvikRecords, NamesAreStoredWithEveryLetterInUpperCase)

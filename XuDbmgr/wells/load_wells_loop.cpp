@@ -547,13 +547,15 @@ LoopEnd LoadLoop(Pass& p)
             continue; // a record to skip
         ++p.recordsRead;
         WellRecord& w = welldata;
-        if (const std::string why = readers::UnsoundWell(w); !why.empty()) {
-            RejectRecord(p, readers::RefusedWellLine(w), why);
+        // A refused well is named with its file's bytes, not the upper-cased ones.
+        if (!readers::UnsoundWell(w).empty()) {
+            const WellRecord& file = readers::WellAsRead(w);
+            RejectRecord(p, readers::RefusedWellLine(file), readers::UnsoundWell(file));
             continue;
         }
         if (const std::string why = readers::CutWell(p.inUnit, w, readers::LastRecordEndsEarly(p.inUnit));
             !why.empty()) {
-            RejectRecord(p, readers::RefusedWellLine(w), why);
+            RejectRecord(p, readers::RefusedWellLine(readers::WellAsRead(w)), why);
             continue;
         }
         w.entdate = p.today;

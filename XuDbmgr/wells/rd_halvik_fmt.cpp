@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 namespace xudbmgr {
 
@@ -53,6 +54,17 @@ struct Location
     Char<4> nsDir;
 };
 
+// The upper-cased texts of a header that holds bytes beyond ASCII, as the
+// file holds them: a well refused for such a byte names the file's byte.
+struct AsRead
+{
+    Char<25> operatorName;
+    Char<30> leaseName;
+    Char<30> fieldName;
+    Char<6> status;
+    Char<10> leaseNumber;
+};
+
 // The reader's work fields, reset for every well.
 struct Work
 {
@@ -71,6 +83,7 @@ struct Work
     int tvd = 0;
     Char<10> leaseNumber;
     Char<1> locFlag;
+    std::optional<AsRead> asRead; // none for a header of ASCII texts
 };
 
 std::string Code5(int code)
@@ -374,12 +387,13 @@ void DecodeCoordinates(const Record& rec, int latCol, double& lat, double& lon, 
     }
 }
 
-// The columns upper-cased into the field.
+// The columns upper-cased into the field; whether they hold bytes beyond
+// ASCII.
 template <std::size_t N>
-void UpperInto(Char<N>& to, std::string_view from)
+bool UpperInto(Char<N>& to, std::string_view from)
 {
     to = from;
-    detail::UpperInPlace(to.F());
+    return detail::UpperInPlace(to.F());
 }
 
 // The text itself when it is ASCII, whose letters a-z are the caller's to
@@ -393,37 +407,49 @@ std::string_view UpperBeyondAscii(std::string_view text, Char<N>& room)
     return room.View();
 }
 
-void DecodeLeaseNumber(Work& w)
+// The lease number of the upper-cased lease name `name`, its characters
+// taken from `bytes` (the name itself, or the name as the file holds it:
+// upper-casing keeps every character in its place).
+void DecodeLeaseNumber(std::string_view name, std::string_view bytes, Char<10>& leaseNumber)
 {
-    // The name is upper-cased already (its ASCII letters for good).
-    Char<30> upper;
-    const std::string_view name = UpperBeyondAscii(w.leaseName.View(), upper);
     char number[8];
     std::size_t size = 0;
-    const auto append = [&number, &size](std::string_view text) {
-        for (const char c : text)
+    const auto append = [&number, &size, bytes](std::size_t from, std::size_t count) {
+        for (const char c : bytes.substr(from, count))
             number[size++] = c;
     };
     if (name.starts_with("OCS")) {
         if (name[4] != 'G')
             number[size++] = 'G';
-        append(name.substr(4, 6));
+        append(4, 6);
     } else if (name.starts_with("SL")) {
-        append(name.substr(0, 8));
+        append(0, 8);
     }
     const std::size_t len = xforc::LenTrim(std::string_view(number, size));
     for (std::size_t i = 0; i < len; ++i)
         if (number[i] == ' ')
             number[i] = '0';
-    w.leaseNumber = std::string_view(number, len);
+    leaseNumber = std::string_view(number, len);
+}
+
+void DecodeLeaseNumber(Work& w)
+{
+    // The name is upper-cased already (its ASCII letters for good).
+    Char<30> upper;
+    const std::string_view name = UpperBeyondAscii(w.leaseName.View(), upper);
+    DecodeLeaseNumber(name, name, w.leaseNumber);
+    if (w.asRead)
+        DecodeLeaseNumber(name, w.asRead->leaseName.View(), w.asRead->leaseNumber);
 }
 
 void DecodeHeader(const Record& rec, Work& w)
 {
     w.api = Cols(rec, 2, 13);
     w.area = Cols(rec, 2, 6);
-    UpperInto(w.operatorName, Cols(rec, 15, 39));
-    UpperInto(w.leaseName, Cols(rec, 45, 74));
+    const std::string_view operatorName = Cols(rec, 15, 39), leaseName = Cols(rec, 45, 74),
+                           fieldName = Cols(rec, 81, 110), status = Cols(rec, 151, 153);
+    bool beyondAscii = UpperInto(w.operatorName, operatorName);
+    beyondAscii = UpperInto(w.leaseName, leaseName) || beyondAscii;
     Char<6> upperNumber;
     Char<8> number;
     std::size_t numberSize = 0;
@@ -433,7 +459,7 @@ void DecodeHeader(const Record& rec, Work& w)
         if ((c >= 'A' && c <= 'Z') || IsDigit(c))
             number.At(++numberSize) = c;
     }
-    UpperInto(w.fieldName, Cols(rec, 81, 110));
+    beyondAscii = UpperInto(w.fieldName, fieldName) || beyondAscii;
 
     DecodeLocationText(rec, 117, 120, w, w.surf, " *** INTERNAL read ERROR on surf. block *** ERR =");
     DecodeSection(rec, 128, w.surf, " *** INTERNAL read ERROR on surf. surv. num. *** ERR =");
@@ -444,8 +470,17 @@ void DecodeHeader(const Record& rec, Work& w)
         w.depth = 0;
         FieldError(" *** INTERNAL read ERROR on depth *** ERR =", s.code, rec);
     }
-    UpperInto(w.status, Cols(rec, 151, 153));
+    beyondAscii = UpperInto(w.status, status) || beyondAscii;
+    if (beyondAscii) {
+        AsRead& file = w.asRead.emplace();
+        file.operatorName = operatorName;
+        file.leaseName = leaseName;
+        file.fieldName = fieldName;
+        file.status = status;
+    }
     if (w.status.View().substr(0, 2) == "ST") {
+        if (w.asRead)
+            w.asRead->status = "undt  ";
         w.status = "undt  ";
         for (const char c : {'S', 'T'})
             if (numberSize < number.Width())
@@ -597,6 +632,15 @@ void HandOver(Work& w)
     Put(d.fldname, w.fieldName);
     d.source = "HLV";
     d.confl = "Y";
+    if (!w.asRead)
+        return;
+    WellRecord& file = readers::LastReaderNotes().asRead.emplace(d);
+    Put(file.ocsnum, w.asRead->leaseNumber);
+    Put(file.leasename, w.asRead->leaseName);
+    Put(file.wellname, w.asRead->leaseName);
+    Put(file.type, w.asRead->status);
+    Put(file.coname, w.asRead->operatorName);
+    Put(file.fldname, w.asRead->fieldName);
 }
 
 void ReadError(int code)

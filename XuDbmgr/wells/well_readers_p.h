@@ -6,6 +6,7 @@
 
 #include "xudbmgr_p.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,11 +63,22 @@ struct ReaderNotes
     std::vector<Rejected> rejected;
     // Fields of the delivered well that did not convert: the messages.
     std::vector<std::string> fieldErrors;
+    // The delivered well with the texts that the reader upper-cased as the
+    // file holds them, when they hold bytes beyond ASCII: what a refusal of
+    // the well names (WellAsRead).
+    std::optional<WellRecord> asRead;
 };
 
 XUDBMGR_API ReaderNotes& LastReaderNotes();
 // Empties the notes for a call that reads `unit`.
 void StartNotes(int unit);
+
+// The well as its file holds it (LastReaderNotes().asRead), else `w`.
+inline const WellRecord& WellAsRead(const WellRecord& w)
+{
+    const std::optional<WellRecord>& file = LastReaderNotes().asRead;
+    return file ? *file : w;
+}
 
 // The first control byte (0-31 or 127) of a text, npos when it has none.
 XUDBMGR_API std::size_t FirstControlByte(std::string_view text);

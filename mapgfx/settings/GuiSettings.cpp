@@ -1,5 +1,7 @@
 // The lease-map settings records: defaults, checks, the settings files and
-// the dataset list file.
+// the dataset list file.  A settings file that does not read is said with
+// its file and the place in it, the window keeps its defaults, and the file
+// is kept beside the one that replaces it.
 #include "mapgfx_settings.h"
 #include "GuiSettings_p.h"
 
@@ -8,10 +10,13 @@
 #include "kvmsgbox.h"
 #include "ora_ident.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace mapgfx {
@@ -45,6 +50,30 @@ const char* const kKindNames[kDatasetKinds] = {
 std::size_t RecordSizes[] = {sizeof(GuiSettingsHeader), sizeof(GuiLayerSettings), sizeof(GuiReportFormats),
                              sizeof(GuiMapSizes), sizeof(GuiCgmSettings), sizeof(GuiDatasetLayer) * kDatasetKinds,
                              sizeof(GuiCheckboxStates)};
+const char* const kRecordNames[] = {"header", "layer settings", "report formats", "map sizes", "CGM settings",
+                                    "dataset", "report options"};
+
+// Where the records begin in the file.
+constexpr std::size_t kLayersAt = sizeof(GuiSettingsHeader);
+constexpr std::size_t kFormatsAt = kLayersAt + sizeof(GuiLayerSettings);
+constexpr std::size_t kSizesAt = kFormatsAt + sizeof(GuiReportFormats);
+constexpr std::size_t kDatasetsAt = kSizesAt + sizeof(GuiMapSizes) + sizeof(GuiCgmSettings);
+
+// A value of the file that is not one its place can hold.
+std::string OutOfRange(std::size_t at, const char* record, long long value, int lowest, int highest)
+{
+    return "the value " + std::to_string(value) + " at byte " + std::to_string(at) + " (its " + record +
+           " record) is not " +
+           (lowest == highest ? std::to_string(lowest)
+                              : "one of " + std::to_string(lowest) + " to " + std::to_string(highest));
+}
+
+// The file damaged when it was read, with its stamp then, and the files
+// (with their stamps) already said: a window that loads its settings at
+// every activation says a damaged file once.
+std::string g_damagedFile;
+std::string g_damagedStamp;
+std::set<std::string> g_said;
 
 void* RecordAt(GuiSettingsRecords& r, int i)
 {
@@ -74,10 +103,11 @@ void TerminateTexts(GuiSettingsRecords& r)
     Terminate(r.checkboxes.allReport);
 }
 
-bool ColorIn(const GuiLayerSettings& l, int offset, int highest)
+// The colour at `offset` of the layer settings is 0 to `highest`; else why not.
+std::string ColorFault(const GuiLayerSettings& l, int offset, int highest)
 {
     const short c = LayerShort(l, offset);
-    return c >= 0 && c <= highest;
+    return c >= 0 && c <= highest ? std::string() : OutOfRange(kLayersAt + offset, "layer settings", c, 0, highest);
 }
 
 } // namespace
@@ -209,37 +239,58 @@ bool GuiCheckHeader(const GuiSettingsRecords& r)
 
 bool GuiCheckContents(const GuiSettingsRecords& r)
 {
+    return GuiContentsFault(r).empty();
+}
+
+std::string GuiContentsFault(const GuiSettingsRecords& r)
+{
     const GuiLayerSettings& l = r.layers;
-    if (!ColorIn(l, 36, 8) || !ColorIn(l, 112, 8))
-        return false;
-    for (int offset : {76, 100, 140, 142, 144, 152, 184, 186, 190, 192})
-        if (!ColorIn(l, offset, 7))
-            return false;
+    for (const int offset : {36, 112})
+        if (std::string fault = ColorFault(l, offset, 8); !fault.empty())
+            return fault;
+    for (const int offset : {76, 100, 140, 142, 144, 152, 184, 186, 190, 192})
+        if (std::string fault = ColorFault(l, offset, 7); !fault.empty())
+            return fault;
 
     const std::int32_t* s = r.sizes.value;
-    if (s[0] < 0 || s[0] > 3 || s[1] < 0 || s[1] > 4)
-        return false;
+    const auto size = [s](int i, int lowest, int highest) {
+        return s[i] >= lowest && s[i] <= highest
+                   ? std::string()
+                   : OutOfRange(kSizesAt + 4 * static_cast<std::size_t>(i), "map sizes", s[i], lowest, highest);
+    };
+    for (const auto& [i, highest] : {std::pair{0, 3}, std::pair{1, 4}})
+        if (std::string fault = size(i, 0, highest); !fault.empty())
+            return fault;
     if (s[1] == 4) {
         const int fixed[3] = {3, 5, 9};
         for (int i = 0; i < 3; ++i)
-            if (s[2 + i] != fixed[i] || s[12 + i] != fixed[i])
-                return false;
-        if (s[5] < 1 || s[5] > 50 || s[15] < 1 || s[15] > 50)
-            return false;
+            for (const int at : {2 + i, 12 + i})
+                if (std::string fault = size(at, fixed[i], fixed[i]); !fault.empty())
+                    return fault;
+        for (const int at : {5, 15})
+            if (std::string fault = size(at, 1, 50); !fault.empty())
+                return fault;
     }
-    if (s[23] < 0 || s[23] > 7 || s[24] < 0 || s[24] > 9)
-        return false;
+    for (const auto& [i, highest] : {std::pair{23, 7}, std::pair{24, 9}})
+        if (std::string fault = size(i, 0, highest); !fault.empty())
+            return fault;
 
     const int formatCounts[6] = {4, 5, 2, 7, 2, 2};
     for (int i = 0; i < 6; ++i)
         if (r.formats.format[i] < 0 || r.formats.format[i] >= formatCounts[i])
-            return false;
+            return OutOfRange(kFormatsAt + 4 * static_cast<std::size_t>(i), "report formats", r.formats.format[i], 0,
+                              formatCounts[i] - 1);
 
     // Counts beyond the fixed slots would read past them.
-    for (const GuiDatasetLayer& d : r.datasets)
-        if (d.available < 0 || d.available > kMaxDatasets || d.selected < 0 || d.selected > kMaxDatasets)
-            return false;
-    return true;
+    for (int k = 0; k < kDatasetKinds; ++k) {
+        const GuiDatasetLayer& d = r.datasets[k];
+        const std::size_t at = kDatasetsAt + static_cast<std::size_t>(k) * sizeof(GuiDatasetLayer);
+        if (d.available < 0 || d.available > kMaxDatasets)
+            return OutOfRange(at + offsetof(GuiDatasetLayer, available), "dataset", d.available, 0, kMaxDatasets);
+        if (d.selected < 0 || d.selected > kMaxDatasets)
+            return OutOfRange(at + offsetof(GuiDatasetLayer, selected), "dataset", d.selected, 0, kMaxDatasets);
+    }
+    return std::string();
 }
 
 bool GuiCheckDatasetSelection(const GuiSettingsRecords& r)
@@ -279,9 +330,10 @@ void GuiResetDatasetSelection()
     }
 }
 
-bool GuiReadDatasetFile(const std::string& path)
+bool GuiReadDatasetFile(const std::string& path, std::string* why)
 {
-    std::ifstream in(kvfs::NativePath(path));
+    const std::string native = kvfs::NativePath(path);
+    std::ifstream in(native);
     if (!in)
         return false;
     GuiDatasetLayer* kinds = g_records.datasets;
@@ -289,7 +341,18 @@ bool GuiReadDatasetFile(const std::string& path)
         kinds[k].available = 0;
     int current = 0;
     std::string word;
-    while (in >> word) {
+    long lineNumber = 0;
+    std::istringstream words;
+    for (;;) {
+        if (!(words >> word)) {
+            std::string line;
+            if (!std::getline(in, line))
+                break;
+            ++lineNumber;
+            words.clear();
+            words.str(line);
+            continue;
+        }
         const int kind = GuiKindByName(word.substr(0, word.find(':')).c_str());
         if (kind >= 0) {
             current = kind;
@@ -297,8 +360,12 @@ bool GuiReadDatasetFile(const std::string& path)
             continue;
         }
         const std::size_t dot = word.find('.');
-        if (dot == std::string::npos || dot + 1 == word.size())
+        if (dot == std::string::npos || dot + 1 == word.size()) {
+            if (why)
+                *why = kvfs::LineNotReadText(native, lineNumber,
+                                             kvfs::QuotedValue(word) + " is no dataset (\"<owner>.<name>\")");
             return false;
+        }
         const std::string owner = word.substr(0, dot);
         const std::string name = word.substr(dot + 1);
         GuiDatasetLayer& d = kinds[current];
@@ -386,17 +453,51 @@ bool GuiDeserialize(const std::string& bytes, GuiSettingsRecords& r)
     return complete;
 }
 
+std::string GuiCutFault(std::size_t size)
+{
+    std::size_t at = 0;
+    for (int i = 0; i < 7; ++i) {
+        if (size < at + RecordSizes[i])
+            return "it ends at byte " + std::to_string(size) + ", inside its " + kRecordNames[i] + " record (bytes " +
+                   std::to_string(at) + " to " + std::to_string(at + RecordSizes[i] - 1) + ")";
+        at += RecordSizes[i];
+    }
+    return std::string();
+}
+
 bool GuiLoadFrom(const std::string& path)
 {
     bool defaults = false;
-    std::string bytes;
+    std::string bytes, fault;
+    const std::string stamp = kvfs::StampOf(path);
     // A short read leaves the records read so far, as a partial read would.
-    if (!kvfs::ReadFile(path, bytes) || !GuiDeserialize(bytes, g_records)) {
-        GuiSetDefaultSettings();
+    if (!kvfs::ReadFile(path, bytes)) {
+        // no file yet: the defaults, and nothing to say
+        if (errno != ENOENT)
+            fault = std::string("it cannot be read: ") + std::strerror(errno);
         defaults = true;
-    } else if (!GuiCheckHeader(g_records) || !GuiCheckContents(g_records)) {
-        GuiSetDefaultSettings();
+    } else if (!GuiDeserialize(bytes, g_records)) {
+        fault = GuiCutFault(bytes.size());
         defaults = true;
+    } else if (!GuiCheckHeader(g_records)) {
+        fault = "its first 24 bytes are no lease map settings header (\"tambrin_report\", version 5.2)";
+        defaults = true;
+    } else {
+        fault = GuiContentsFault(g_records);
+        defaults = !fault.empty();
+    }
+    if (defaults)
+        GuiSetDefaultSettings();
+    // Departs from the silent defaults of such a file: it is said, and kept
+    // when a save replaces it.
+    if (!fault.empty()) {
+        g_damagedFile = path;
+        g_damagedStamp = stamp;
+        if (g_said.insert(path + "\n" + stamp).second)
+            Warn("The lease map settings file " + path + " could not be read: " + fault +
+                 ".\nThe lease map keeps its default settings.");
+    } else if (g_damagedFile == path) {
+        g_damagedFile.clear();
     }
     // The window applies the layer switches to its drawing after a load.
     std::string work = GuiWorkFolder();
@@ -404,8 +505,9 @@ bool GuiLoadFrom(const std::string& path)
         Warn("Can't find registry key for working directory! C:\\Kvi used!");
         work = "c:\\KVI";
     }
-    if (!GuiReadDatasetFile(work + "\\Settings\\dataset.itx"))
-        Warn("Dataset file not found, program won't run correctly. Call Korvane.");
+    std::string why;
+    if (!GuiReadDatasetFile(work + "\\Settings\\dataset.itx", &why))
+        Warn("Dataset file not found, program won't run correctly. Call Korvane." + (why.empty() ? "" : "\n" + why));
     if (defaults || (g_entryKind == 1 && !GuiCheckDatasetSelection(g_records)))
         GuiResetDatasetSelection();
     return true;
@@ -423,11 +525,21 @@ bool GuiSaveTo(const std::string& path)
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    // Written through a temporary and renamed: a failed write keeps the old file.
+    // Written through a temporary and renamed: a failed write keeps the old
+    // file, and a file that could not be read is kept beside the new one.
+    std::string kept, error;
+    if (path == g_damagedFile && !kvfs::KeepDamaged(path, g_damagedStamp, kept, error)) {
+        Warn("Error in writting settings file " + path + ": " + error + ".");
+        return false;
+    }
     if (!kvfs::WriteFileAtomic(path, GuiSerialize(g_records))) {
         Warn("Error in writting settings file " + path + ".");
         return false;
     }
+    if (path == g_damagedFile)
+        g_damagedFile.clear();
+    if (!kept.empty())
+        Warn(kvfs::DamagedKeptText(path, kept));
     if (SaveNotice())
         SaveNotice()();
     return true;

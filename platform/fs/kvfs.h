@@ -311,4 +311,25 @@ int MoveNoReplace(const std::string& from, const std::string& to);
 using NoReplaceRename = int (*)(const char* from, const char* to);
 void SetNoReplaceRename(NoReplaceRename rename);
 
+// ---- A line of a settings file that does not read
+// The one rule of the settings files' readers (the map's settings, the
+// settings stores, the registry file, the login file) for a line they
+// cannot take, whatever is wrong with it: it is named with its file and
+// line, "<file>, line <n>: <what>", and the reader keeps its defaults or
+// asks as for a file cut short.
+
+// The first byte of a line that no text holds: a control byte other than a
+// tab (a carriage return before the line end belongs to the line end, not
+// to the line); npos when there is none.
+std::size_t FirstNoTextByte(std::string_view line);
+// What is wrong with such a line: "byte <n> in column <c> is no text".
+std::string NoTextWhat(std::string_view line, std::size_t at);
+// A value as a message quotes it: in double quotes, a byte that is no text
+// shown as "?", a long value cut after 40 characters with "...".
+std::string QuotedValue(std::string_view value);
+// The line (from 1) where an offset of a text lies.
+long LineOfOffset(std::string_view text, std::size_t offset);
+// "<file>, line <n>: <what>".
+std::string LineNotReadText(const std::string& file, long line, const std::string& what);
+
 } // namespace kvfs

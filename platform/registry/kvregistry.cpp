@@ -1,8 +1,11 @@
 // The registry file: parsing, lookup and rewriting.  The public functions at
-// the end each load the file, act, and (for changes) write it back whole.
+// the end each load the file, act, and (for changes) write it back whole.  A
+// line that does not read is said once with its file and line; its values
+// keep their defaults, and the line stays in the file as it is.
 #include "kvregistry.h"
 
 #include "kvfs.h"
+#include "kvmsgbox.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +15,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -193,23 +197,55 @@ struct Section
     std::vector<Line> lines;
 };
 
+// Why a line of the file does not read; empty when it does.  The file holds
+// headers, values, comments and blank lines, each escaped as written.
+std::string UnreadLine(const std::string& line)
+{
+    if (const size_t at = kvfs::FirstNoTextByte(line); at != std::string::npos)
+        return kvfs::NoTextWhat(line, at);
+    if (line.empty() || line[0] == ';' || line[0] == '#')
+        return std::string();
+    if (line[0] == '[')
+        return line.rfind(']') == std::string::npos ? "its key has no closing \"]\"" : std::string();
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos)
+        return "it is no value (\"<name>=<data>\"), key (\"[<key>]\") or comment";
+    std::uint32_t number = 0;
+    const std::string_view data = std::string_view(line).substr(eq + 1);
+    if (data.substr(0, std::string_view(kDwordMark).size()) == kDwordMark && !ParseDword(data, number))
+        return kvfs::QuotedValue(data) + " is no number (\"" + kDwordMark + "\" and eight hexadecimal digits)";
+    return std::string();
+}
+
 struct Store
 {
     std::vector<Section> sections; // sections[0] is the preamble
+    // The lines that did not read, each "<file>, line <n>: <what>".
+    std::vector<std::string> unread;
 
     Store() { sections.push_back({}); }
 
-    bool Parse(const std::string& text)
+    bool Parse(const std::string& text, const std::string& file)
     {
         size_t pos = 0;
+        long number = 0;
         while (pos < text.size()) {
             size_t end = text.find('\n', pos);
             if (end == std::string::npos)
                 end = text.size();
             std::string line = text.substr(pos, end - pos);
             pos = end + 1;
+            ++number;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
+            // a line that does not read holds no value, and is kept as it is
+            if (const std::string why = UnreadLine(line); !why.empty()) {
+                unread.push_back(kvfs::LineNotReadText(file, number, why));
+                Line l;
+                l.raw = line;
+                sections.back().lines.push_back(std::move(l));
+                continue;
+            }
             size_t close = line.rfind(']');
             if (!line.empty() && line[0] == '[' && close != std::string::npos && close > 0) {
                 Section s;
@@ -321,7 +357,30 @@ bool Load(const std::string& file, Store& store, std::string* error)
             *error = "cannot read " + file + ": " + std::strerror(errno);
         return false;
     }
-    return store.Parse(text);
+    return store.Parse(text, file);
+}
+
+// Says the lines of the file that did not read, once in the process for the
+// same lines (a rewrite keeps them); never with a lock of the registry held.
+void SayUnread(const Store& store)
+{
+    if (store.unread.empty())
+        return;
+    static std::mutex said;
+    static std::set<std::string> texts;
+    std::string text = "The registry file has lines that do not read; the values they would hold keep their "
+                       "defaults, and the lines stay in the file as they are:";
+    constexpr size_t kShown = 5;
+    for (size_t i = 0; i < store.unread.size() && i < kShown; ++i)
+        text += "\n" + store.unread[i];
+    if (store.unread.size() > kShown)
+        text += "\n(and " + std::to_string(store.unread.size() - kShown) + " more)";
+    {
+        std::lock_guard<std::mutex> lock(said);
+        if (!texts.insert(text).second)
+            return;
+    }
+    KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
 }
 
 bool MakeFolders(const std::string& folder)
@@ -405,13 +464,14 @@ bool Modify(Root root, std::string* error, F change)
         std::lock_guard<std::mutex> lock(g_mutex);
         file = CurrentFileLocked(root);
     }
-    WriteLock lock(file);
     Store store;
-    if (!Load(file, store, error))
-        return false;
-    if (!change(store))
-        return false;
-    return Save(root, file, store, error);
+    bool done = false;
+    {
+        WriteLock lock(file);
+        done = Load(file, store, error) && change(store) && Save(root, file, store, error);
+    }
+    SayUnread(store);
+    return done;
 }
 
 bool Snapshot(Root root, Store& store)
@@ -421,7 +481,9 @@ bool Snapshot(Root root, Store& store)
         std::lock_guard<std::mutex> lock(g_mutex);
         file = CurrentFileLocked(root);
     }
-    return Load(file, store, nullptr);
+    const bool loaded = Load(file, store, nullptr);
+    SayUnread(store);
+    return loaded;
 }
 
 void SetError(std::string* error, std::string text)

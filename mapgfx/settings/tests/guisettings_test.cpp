@@ -135,17 +135,22 @@ TEST_F(GuiSettingsFile, ContentChecksDecideBetweenFileAndDefaults)
     auto put16 = [](std::string& b, int at, short v) { std::memcpy(b.data() + at, &v, 2); };
     auto version = [](std::string& b, float v) { std::memcpy(b.data() + 20, &v, 4); };
     const int sizes = 24 + 960 + 28;
+    // A file that is not taken is said with what in it does not read (its
+    // byte) and left as it is.
     struct Case
     {
         const char* what;
         std::function<void(std::string&)> change;
-        bool taken;
+        const char* said; // null: the file is taken
     } cases[] = {
-        {"unchanged", [](std::string&) {}, true},
-        {"one byte short", [](std::string& b) { b.pop_back(); }, false},
-        {"version 5.25", [&](std::string& b) { version(b, 5.25f); }, false},
-        {"version 5.2005", [&](std::string& b) { version(b, 5.2005f); }, true},
-        {"foreign name", [](std::string& b) { b[0] = 'T'; }, false},
+        {"unchanged", [](std::string&) {}, nullptr},
+        {"one byte short", [](std::string& b) { b.pop_back(); },
+         "it ends at byte 530443, inside its report options record (bytes 530424 to 530443)"},
+        {"version 5.25", [&](std::string& b) { version(b, 5.25f); },
+         "its first 24 bytes are no lease map settings header (\"tambrin_report\", version 5.2)"},
+        {"version 5.2005", [&](std::string& b) { version(b, 5.2005f); }, nullptr},
+        {"foreign name", [](std::string& b) { b[0] = 'T'; },
+         "its first 24 bytes are no lease map settings header (\"tambrin_report\", version 5.2)"},
         {"four sizes, entry 1 is 4 x 4",
          [&](std::string& b) {
              put32(b, sizes + 4, 4);
@@ -154,32 +159,54 @@ TEST_F(GuiSettingsFile, ContentChecksDecideBetweenFileAndDefaults)
              put32(b, sizes + 20, 10);
              put32(b, sizes + 60, 10);
          },
-         false},
+         "the value 4 at byte 1024 (its map sizes record) is not 5"},
         {"four sizes, entry 3 is 10 x 10",
          [&](std::string& b) {
              put32(b, sizes + 4, 4);
              put32(b, sizes + 20, 10);
              put32(b, sizes + 60, 10);
          },
-         true},
-        {"pipeline colour 8", [&](std::string& b) { put16(b, 24 + 112, 8); }, true},
-        {"lease colour 8", [&](std::string& b) { put16(b, 24 + 76, 8); }, false},
-        {"wells colour 9", [&](std::string& b) { put16(b, 24 + 36, 9); }, false},
-        {"brightness 10", [&](std::string& b) { put32(b, sizes + 96, 10); }, false},
-        {"bid format 7", [&](std::string& b) { put32(b, 24 + 960 + 12, 7); }, false},
-        {"negative well format", [&](std::string& b) { put32(b, 24 + 960, -1); }, false},
-        {"platform format not tested", [&](std::string& b) { put32(b, 24 + 960 + 24, 9); }, true},
-        {"501 available datasets", [&](std::string& b) { put32(b, kSetDatasets + 60, 501); }, false},
-        {"negative selected count", [&](std::string& b) { put32(b, kSetDatasets + 33080 + 64, -7); }, false},
-        {"selected count 501", [&](std::string& b) { put32(b, kSetDatasets + 64, 501); }, false},
+         nullptr},
+        {"pipeline colour 8", [&](std::string& b) { put16(b, 24 + 112, 8); }, nullptr},
+        {"lease colour 8", [&](std::string& b) { put16(b, 24 + 76, 8); },
+         "the value 8 at byte 100 (its layer settings record) is not one of 0 to 7"},
+        {"wells colour 9", [&](std::string& b) { put16(b, 24 + 36, 9); },
+         "the value 9 at byte 60 (its layer settings record) is not one of 0 to 8"},
+        {"brightness 10", [&](std::string& b) { put32(b, sizes + 96, 10); },
+         "the value 10 at byte 1108 (its map sizes record) is not one of 0 to 9"},
+        {"bid format 7", [&](std::string& b) { put32(b, 24 + 960 + 12, 7); },
+         "the value 7 at byte 996 (its report formats record) is not one of 0 to 6"},
+        {"negative well format", [&](std::string& b) { put32(b, 24 + 960, -1); },
+         "the value -1 at byte 984 (its report formats record) is not one of 0 to 3"},
+        {"platform format not tested", [&](std::string& b) { put32(b, 24 + 960 + 24, 9); }, nullptr},
+        {"501 available datasets", [&](std::string& b) { put32(b, kSetDatasets + 60, 501); },
+         "the value 501 at byte 1204 (its dataset record) is not one of 0 to 500"},
+        {"negative selected count", [&](std::string& b) { put32(b, kSetDatasets + 33080 + 64, -7); },
+         "the value -7 at byte 34288 (its dataset record) is not one of 0 to 500"},
+        {"selected count 501", [&](std::string& b) { put32(b, kSetDatasets + 64, 501); },
+         "the value 501 at byte 1208 (its dataset record) is not one of 0 to 500"},
     };
     for (const Case& c : cases) {
         std::string bytes = good;
         c.change(bytes);
         kvtest::WriteAll(SetFile(), bytes);
         std::memset(&GuiRecords(), 0, sizeof(GuiSettingsRecords));
+        boxes.Clear();
         EXPECT_EQ(GuiLoadSettings(3), 1) << c.what;
-        EXPECT_EQ(LoadedScale(), c.taken ? 777 : 1000) << c.what;
+        EXPECT_EQ(LoadedScale(), c.said ? 1000 : 777) << c.what;
+        std::vector<std::string> said; // of the settings file (this folder holds no dataset list)
+        for (const std::string& text : boxes.Texts())
+            if (text.rfind("The lease map settings file ", 0) == 0)
+                said.push_back(text);
+        if (c.said) {
+            EXPECT_EQ(said, std::vector<std::string>{"The lease map settings file " + SetFile().string() +
+                                                     " could not be read: " + c.said +
+                                                     ".\nThe lease map keeps its default settings."})
+                << c.what;
+        } else {
+            EXPECT_TRUE(said.empty()) << c.what << ": " << said.front();
+        }
+        EXPECT_EQ(kvtest::ReadAll(SetFile()), bytes) << c.what;
     }
 }
 
@@ -291,17 +318,17 @@ TEST_F(GuiDatasetList, WordsFillTheKindsTheyFollow)
     {
         const char* text;
         int wells, leases, dirs;
-        bool failed;
+        const char* bad; // the line and word the message names; null: no message
         const char* firstWell;
         const char* firstDir;
     } cases[] = {
-        {"WELL: A.X B.Y LEASE: C.Z", 2, 1, 0, false, "A.X", ""},
-        {"WELL: A.X B.Y LEASE: C.Z broken", 2, 1, 0, true, "A.X", ""},
-        {"A.X WELL_DIRS: A.P B.UQI", 1, 0, 2, false, "A.X", "B.UQI"},
-        {"WELL: A.X B.GULF_MEXICO WELL: C.Q", 1, 0, 0, false, "C.Q", ""},
-        {"WELL: A.X B. C.Y", 1, 0, 0, true, "A.X", ""},
-        {"WELL: A.X OWNER_NAME_TWENTY_CHARS.Y A.NAME_OF_TWENTY_CHARS B.Y", 2, 0, 0, false, "A.X", ""},
-        {"WELLS: A.X", 0, 0, 0, true, "", ""}, // no kind name, no dataset either
+        {"WELL: A.X B.Y LEASE: C.Z", 2, 1, 0, nullptr, "A.X", ""},
+        {"WELL: A.X B.Y\nLEASE: C.Z broken", 2, 1, 0, ", line 2: \"broken\"", "A.X", ""},
+        {"A.X WELL_DIRS: A.P B.UQI", 1, 0, 2, nullptr, "A.X", "B.UQI"},
+        {"WELL: A.X B.GULF_MEXICO WELL: C.Q", 1, 0, 0, nullptr, "C.Q", ""},
+        {"WELL: A.X B. C.Y", 1, 0, 0, ", line 1: \"B.\"", "A.X", ""},
+        {"WELL: A.X OWNER_NAME_TWENTY_CHARS.Y A.NAME_OF_TWENTY_CHARS B.Y", 2, 0, 0, nullptr, "A.X", ""},
+        {"\n\nWELLS: A.X", 0, 0, 0, ", line 3: \"WELLS:\"", "", ""}, // no kind name, no dataset either
     };
     for (const Case& c : cases) {
         WriteItx(c.text);
@@ -311,9 +338,13 @@ TEST_F(GuiDatasetList, WordsFillTheKindsTheyFollow)
         EXPECT_EQ(GuiGetAvailableCount(11), c.wells) << c.text;
         EXPECT_EQ(GuiGetAvailableCount(16), c.leases) << c.text;
         EXPECT_EQ(GuiGetAvailableCount(12), c.dirs) << c.text;
-        const bool failed = boxes.Count() == 1 &&
-                            boxes.Texts()[0] == "Dataset file not found, program won't run correctly. Call Korvane.";
-        EXPECT_EQ(failed, c.failed) << c.text;
+        const std::string said = boxes.Count() == 1 ? boxes.Texts()[0] : std::string();
+        EXPECT_EQ(said.empty(), c.bad == nullptr) << c.text;
+        if (c.bad) {
+            EXPECT_EQ(said, "Dataset file not found, program won't run correctly. Call Korvane.\n" +
+                                (settings / "dataset.itx").string() + c.bad + " is no dataset (\"<owner>.<name>\")")
+                << c.text;
+        }
         EXPECT_STREQ(GuiGetDatasetStr(11, 0), c.firstWell) << c.text;
         EXPECT_STREQ(GuiGetDatasetStr(12, 0), c.firstDir) << c.text;
     }

@@ -331,10 +331,13 @@ TEST_F(RegistryTest, CurrentUserKeysKeepTextAndNumberValuesInTheirOwnFile)
     EXPECT_FALSE(values[0].isDword);
     EXPECT_EQ(values[2].data, "6");
     EXPECT_TRUE(values[2].isDword);
-    // a hand-edited number with too few digits is text
+    // a hand-edited number with too few digits does not read: it holds no
+    // value, and stays in the file as it is
     std::ofstream(user, std::ios::app) << "Odd=%dword:12\n";
-    EXPECT_TRUE(kvreg::GetValue(Root::CurrentUser, key, "Odd", text));
-    EXPECT_EQ(text, "%dword:12");
+    EXPECT_FALSE(kvreg::GetValue(Root::CurrentUser, key, "Odd", text));
+    EXPECT_FALSE(kvreg::GetDword(Root::CurrentUser, key, "Odd", number));
+    ASSERT_TRUE(kvreg::SetValue(Root::CurrentUser, key, "After", "x"));
+    EXPECT_NE(ReadAll(user).find("Odd=%dword:12\n"), std::string::npos);
     EXPECT_TRUE(kvreg::DeleteKey(Root::CurrentUser, "Software\\Korvane"));
     EXPECT_FALSE(kvreg::KeyExists(Root::CurrentUser, key));
     kvreg::SetFile(Root::CurrentUser, "");
