@@ -160,42 +160,25 @@ namespace {
 
 constexpr long kLargestCopy = 64L << 20;
 
-// The whole file in a copy of its size and `extra` bytes more; false when
-// it is too large, empty or cannot be read whole.
-bool CopyWhole(FILE* file, size_t extra, std::unique_ptr<char[]>& bytes, size_t& size)
+// The whole file in a copy of its size; false when it is too large, empty
+// or cannot be read whole.
+bool CopyWhole(FILE* file, std::unique_ptr<char[]>& bytes, size_t& size)
 {
     struct stat status;
     if (!file || ::fstat(::fileno(file), &status) != 0 || status.st_size <= 0 || status.st_size > kLargestCopy)
         return false;
     size = static_cast<size_t>(status.st_size);
-    bytes = std::make_unique_for_overwrite<char[]>(size + extra);
+    bytes = std::make_unique_for_overwrite<char[]>(size);
     return std::fseek(file, 0, SEEK_SET) == 0 && std::fread(bytes.get(), 1, size, file) == size;
 }
 
 } // namespace
 
-FILE* ReadIntoMemory(FILE* file, std::unique_ptr<char[]>& bytes)
-{
-    // Every seek refills the stream's buffer: a record or two.
-    constexpr size_t kStreamBuffer = 512;
-    std::unique_ptr<char[]> copy;
-    size_t size = 0;
-    if (!CopyWhole(file, kStreamBuffer, copy, size))
-        return file;
-    FILE* memory = ::fmemopen(copy.get(), size, "rb");
-    if (!memory)
-        return file;
-    std::setvbuf(memory, copy.get() + size, _IOFBF, kStreamBuffer);
-    std::fclose(file);
-    bytes = std::move(copy);
-    return memory;
-}
-
 bool ReadWhole(FILE* file, std::unique_ptr<char[]>& bytes, size_t& size)
 {
     std::unique_ptr<char[]> copy;
     size_t copied = 0;
-    if (!CopyWhole(file, 0, copy, copied))
+    if (!CopyWhole(file, copy, copied))
         return false;
     bytes = std::move(copy);
     size = copied;

@@ -35,16 +35,9 @@ std::string ModuleFile(std::string_view name);
 // even inside stdio's buffer.
 bool SeekTo(FILE* file, long offset);
 
-// For reads that jump back and forth over a whole file (where each seek of
-// a file stream costs a system call): a read-only stream over a copy of the
-// file in memory, in place of `file`, which is closed.  `bytes` holds the
-// copy and the stream's small buffer until the stream is closed.  A file
-// too large for a copy, empty, or that cannot be read whole comes back as
-// it is.
-FILE* ReadIntoMemory(FILE* file, std::unique_ptr<char[]>& bytes);
-// The same copy alone: true when the whole file is in `bytes` (its `size`
-// bytes); `file` stays open.  False for a file too large for a copy, empty,
-// or that cannot be read whole.
+// The whole file in memory: true when every byte of it is in `bytes` (its
+// `size` bytes); `file` stays open.  False for a file too large for a copy,
+// empty, or that cannot be read whole.
 bool ReadWhole(FILE* file, std::unique_ptr<char[]>& bytes, size_t& size);
 
 // Scratch files written again and again from their start: opened without

@@ -197,38 +197,6 @@ TEST_F(KvfsTest, SeekToPlacesTheStreamWhereverItStands)
     std::fclose(file);
 }
 
-// A copy in memory reads what the file held when it was made, at any
-// offset, across its stream's buffer; an empty file stays as it is.
-TEST_F(KvfsTest, ReadIntoMemoryReadsTheWholeFileBackAndForth)
-{
-    const std::string path = (m_dir / "records.bin").string();
-    std::string bytes;
-    for (int i = 0; i < 5000; ++i)
-        bytes += static_cast<char>('a' + i % 26) + std::to_string(i);
-    std::ofstream(path, std::ios::binary) << bytes;
-    std::unique_ptr<char[]> copy;
-    FILE* file = kvfs::ReadIntoMemory(std::fopen(path.c_str(), "rb"), copy);
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(copy);
-    std::ofstream(path, std::ios::binary) << "changed after the copy";
-    char buffer[700];
-    for (long offset : {0L, 20000L, 511L, 513L, 23000L, 1L, static_cast<long>(bytes.size()) - 700}) {
-        ASSERT_TRUE(kvfs::SeekTo(file, offset)) << offset;
-        ASSERT_EQ(std::fread(buffer, 1, sizeof buffer, file), sizeof buffer) << offset;
-        EXPECT_EQ(std::string(buffer, sizeof buffer), bytes.substr(offset, sizeof buffer)) << offset;
-    }
-    EXPECT_EQ(std::fread(buffer, 1, 1, file), 0u); // the end of the copy
-    std::fclose(file);
-
-    const std::string empty = (m_dir / "empty.bin").string();
-    std::ofstream(empty, std::ios::binary).flush();
-    FILE* plain = std::fopen(empty.c_str(), "rb");
-    std::unique_ptr<char[]> none;
-    EXPECT_EQ(kvfs::ReadIntoMemory(plain, none), plain);
-    EXPECT_FALSE(none);
-    std::fclose(plain);
-}
-
 // The copy alone holds every byte of the file, which stays open where it
 // was; an empty file gives no copy.
 TEST_F(KvfsTest, ReadWholeCopiesTheFileAndLeavesItOpen)
