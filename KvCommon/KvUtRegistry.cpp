@@ -8,6 +8,7 @@
 #include "kvmsgbox.h"
 #include "kvregistry.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -69,6 +70,45 @@ std::string CKvUtRegistry::S_GetUserWorkFolder()
     return GetRegistry(m_strWorkPath, m_strWorkKey, true);
 }
 
+std::string CKvUtRegistry::S_GetUserWorkPath(const std::string& relative)
+{
+    const std::string work = S_GetUserWorkFolder();
+    return work.empty() ? std::string() : work + "\\" + relative;
+}
+
+std::string CKvUtRegistry::S_WorkFolderNotSet(const std::string& consequence)
+{
+    return "The work folder is not set; " + consequence + ".";
+}
+
+std::string CKvUtRegistry::S_WorkFolderNotice()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // kvreg beside the running program, as the README names it
+    const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path() / "kvreg";
+    const std::string kvreg = !error && fs::is_regular_file(beside, error) ? beside.string() : std::string("kvreg");
+    const char* home = std::getenv("HOME");
+    const std::string folder = home && *home == '/' ? std::string(home) + "/Tambrin" : std::string("<folder>");
+    const std::string key = m_strWorkPath.empty() ? std::string("SOFTWARE\\KORVANE\\TAMBRIN") : m_strWorkPath;
+    const std::string value = m_strWorkKey.empty() ? std::string("WORK_DIR") : m_strWorkKey;
+    return "The work folder is not set: the registry value " + value + " of " + key +
+           " names none. Set it to a folder of your own and start the program again, for instance with\n\n" +
+           kvreg + " set '" + key + "' " + value + " " + folder +
+           "\n\nUntil then nothing is kept in a work folder (the login, settings, maps, logs, exports and "
+           "reports), and maps are not built from the database.";
+}
+
+bool CKvUtRegistry::S_CheckUserWorkFolder()
+{
+    if (!S_GetUserWorkFolder().empty())
+        return true;
+    static std::atomic<bool> said{false};
+    if (!said.exchange(true))
+        KvShowMessage(S_WorkFolderNotice().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+    return false;
+}
+
 bool CKvUtRegistry::SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value)
 {
     const std::string where = keyPath + "\\" + valueName;
@@ -112,6 +152,7 @@ void CKvUtRegistry::S_SetProductPaths()
     S_SetWorkKey("WORK_DIR");
     S_RecordFirstStart();
     S_SetPathOnLLdrv();
+    S_CheckUserWorkFolder();
 }
 
 void CKvUtRegistry::S_RecordFirstStart()

@@ -28,10 +28,16 @@ void WriteElements(std::ostream& out, const std::vector<T>& values)
     out << kEndOfList << '\n';
 }
 
-void ShowWriteError(const std::string& file)
+// Writes a settings file whole; a file that cannot be written is said with
+// the system's cause.
+bool WriteWhole(const std::string& file, const std::string& bytes)
 {
-    std::string text = "Can't write to settings file " + file;
+    std::string error;
+    if (!file.empty() && kvfs::WriteFileAtomic(kvfs::NativePath(file), bytes, &error))
+        return true;
+    const std::string text = "Can't write to settings file " + file + (error.empty() ? "" : ": " + error);
     KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+    return false;
 }
 
 } // namespace
@@ -117,11 +123,7 @@ bool CKvSettings::WriteSettingsFile(const std::string& file)
     m_bOldFormat = false;
     std::ostringstream out;
     WriteBlock(out);
-    if (file.empty() || !kvfs::WriteFileAtomic(kvfs::NativePath(file), out.str())) {
-        ShowWriteError(file);
-        return false;
-    }
-    return true;
+    return WriteWhole(file, out.str());
 }
 
 bool CKvSettings::WriteSettings()
@@ -149,11 +151,7 @@ bool CKvSettings::ExportSubset(const std::string& prefix, const std::string& fil
     }
     m_bOldFormat = oldFormat;
     out << "END_OF_FILE" << '\n';
-    if (file.empty() || !kvfs::WriteFileAtomic(kvfs::NativePath(file), out.str())) {
-        ShowWriteError(file);
-        return false;
-    }
-    return true;
+    return WriteWhole(file, out.str());
 }
 
 bool CKvSettings::ReadBlock(std::istream& in, const std::string& dataset, double initialVersion,

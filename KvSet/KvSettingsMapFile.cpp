@@ -10,6 +10,7 @@
 #include "KvSettingKeys.h"
 #include "KvSettingsReader_p.h"
 #include "KvSettings.h"
+#include "KvUtRegistry.h"
 
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -268,7 +269,8 @@ bool CKvSettingsManager::RemoveOldFormFolder()
 
 bool CKvSettingsManager::LoadMap(bool mapFile)
 {
-    if (!CheckMapName())
+    // no map folder without a work folder, as the start said
+    if (m_strPathName.empty() || !CheckMapName())
         return false;
     ChangeMapName(GetMapName());
     if (!mapFile) {
@@ -304,6 +306,10 @@ bool CKvSettingsManager::LoadDamagedMap()
 
 bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
 {
+    if (m_strPathName.empty()) {
+        KvSetShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in"));
+        return false;
+    }
     if (!CheckMapName())
         return false;
     if (mapFile) {
@@ -329,9 +335,11 @@ bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
         KvSetShowMessage("Can't write to settings file " + GetMapName());
         return false;
     }
+    // the first store that cannot be written (a full disk) ends the save,
+    // said once rather than for every layer
     for (auto& [layer, store] : m_mapLayers)
-        if (store && layer >= 1 && layer <= 99)
-            store->WriteSettings();
+        if (store && layer >= 1 && layer <= 99 && !store->WriteSettings())
+            return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "mapgfx_settings.h"
 #include "GuiSettings_p.h"
 
+#include "KvUtRegistry.h"
 #include "RapidBar.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -399,12 +400,11 @@ bool GuiLoadFrom(const std::string& path)
         defaults = true;
     }
     // The window applies the layer switches to its drawing after a load.
-    std::string work = GuiWorkFolder();
-    if (work.empty()) {
-        Warn("Can't find registry key for working directory! C:\\Kvi used!");
-        work = "c:\\KVI";
-    }
-    if (!GuiReadDatasetFile(work + "\\Settings\\dataset.itx"))
+    const std::string work = GuiWorkFolder();
+    if (work.empty())
+        Warn(CKvUtRegistry::S_WorkFolderNotSet("the list of datasets cannot be read, and the window may not run "
+                                              "correctly"));
+    else if (!GuiReadDatasetFile(work + "\\Settings\\dataset.itx"))
         Warn("Dataset file not found, program won't run correctly. Call Korvane.");
     if (defaults || (g_entryKind == 1 && !GuiCheckDatasetSelection(g_records)))
         GuiResetDatasetSelection();
@@ -424,8 +424,9 @@ bool GuiSaveTo(const std::string& path)
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     // Written through a temporary and renamed: a failed write keeps the old file.
-    if (!kvfs::WriteFileAtomic(path, GuiSerialize(g_records))) {
-        Warn("Error in writting settings file " + path + ".");
+    std::string error;
+    if (!kvfs::WriteFileAtomic(path, GuiSerialize(g_records), &error)) {
+        Warn("Error in writting settings file " + path + "." + (error.empty() ? "" : "\n" + error));
         return false;
     }
     if (SaveNotice())
