@@ -112,12 +112,17 @@ bool CKvUtRegistry::S_CheckUserWorkFolder()
 bool CKvUtRegistry::SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value)
 {
     const std::string where = keyPath + "\\" + valueName;
-    if (!kvreg::KeyExists(keyPath) && !kvreg::CreateKey(keyPath)) {
-        KvShowMessage(("CKvUtRegistry::SetRegistry-RegCreateKeyEx - " + where + " FAILED").c_str(), "", KV_MB_OK);
+    // the registry file and the system's cause (a full or read-only home)
+    std::string error;
+    const auto cause = [&error] { return error.empty() ? std::string() : ": " + error; };
+    if (!kvreg::KeyExists(keyPath) && !kvreg::CreateKey(keyPath, &error)) {
+        KvShowMessage(("CKvUtRegistry::SetRegistry-RegCreateKeyEx - " + where + " FAILED" + cause()).c_str(), "",
+                      KV_MB_OK);
         return false;
     }
-    if (!kvreg::SetValue(keyPath, valueName, value)) {
-        KvShowMessage(("CKvUtRegistry::SetRegistry-RegSetValueEx - " + where + " FAILED").c_str(), "", KV_MB_OK);
+    if (!kvreg::SetValue(keyPath, valueName, value, &error)) {
+        KvShowMessage(("CKvUtRegistry::SetRegistry-RegSetValueEx - " + where + " FAILED" + cause()).c_str(), "",
+                      KV_MB_OK);
         return false;
     }
     return true;
@@ -165,13 +170,16 @@ void CKvUtRegistry::S_RecordFirstStart()
     const bool isHome = !home.empty() && fs::is_directory(home / "TAB", error);
     const char* user = std::getenv("HOME");
     const fs::path work = user && *user ? fs::path(user) / "Tambrin" : fs::path();
+    // a registry file that cannot be written (a full or read-only home) is
+    // said once, by the first value that meets it
     for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"}) {
         std::string value;
-        if (isHome && !kvreg::GetValue(key, "HOME_DIR", value))
-            SetRegistry(key, "HOME_DIR", home.string());
+        if (isHome && !kvreg::GetValue(key, "HOME_DIR", value) && !SetRegistry(key, "HOME_DIR", home.string()))
+            return;
         if (!work.empty() && !kvreg::GetValue(key, "WORK_DIR", value)) {
             fs::create_directories(work, error);
-            SetRegistry(key, "WORK_DIR", work.string());
+            if (!SetRegistry(key, "WORK_DIR", work.string()))
+                return;
         }
     }
 }
