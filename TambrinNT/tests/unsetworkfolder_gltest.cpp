@@ -142,8 +142,13 @@ TEST_F(UnsetWorkFolder, TheProgramSaysItOnceAndNoReaderNamesAFolder)
     EXPECT_TRUE(CKvMisc::SaveConnectStringToFile(false));
     CKvLog::SetConfigParams("1001 1 500 90 1 APPEND");
     EXPECT_FALSE(Doc()->GetSettingsMgr()->SaveMap(true, false));
+    Doc()->GetSettingsMgr()->SetMapName("UNSET_MAP");
+    Doc()->SaveMap(true); // File > Save Map
     EXPECT_EQ(m_boxes->Texts(),
-              std::vector<std::string>{CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in")});
+              (std::vector<std::string>{
+                  CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in"),
+                  CKvUtRegistry::S_WorkFolderNotSet(
+                      "the map has no folder to be saved in (Save As saves it where you choose)")}));
     // and the start's notice is not said again
     EXPECT_FALSE(CKvUtRegistry::S_CheckUserWorkFolder());
     EXPECT_EQ(Notices(), 0u);
