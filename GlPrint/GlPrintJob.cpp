@@ -176,7 +176,8 @@ std::unique_ptr<QPrinter> FindPrinter()
 // The work folder of SOFTWARE\KVI, without a trailing "\".  An absent
 // value is no failure: the product's work folder is used, as the other
 // readers of SOFTWARE\KVI do; only a value that does not fit the read of
-// 100 characters fails with the two boxes.
+// 100 characters fails with the two boxes.  "" when neither is set (no
+// folder of the program's own choosing).
 std::string WorkFolder()
 {
     std::string folder;
@@ -185,16 +186,9 @@ std::string WorkFolder()
         Info("RegQueryValueEx", folder.substr(0, 100));
         folder.clear();
     }
-    if (folder.empty()) {
-        folder = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-        if (folder.rfind(CKvUtRegistry::NO_VALUE, 0) == 0)
-            folder.clear();
-    }
-    if (folder.empty()) {
-        const char* home = getenv("HOME");
-        return std::string(home && *home ? home : "/tmp") + "/Tambrin";
-    }
-    if (folder.back() == '\\')
+    if (folder.empty())
+        folder = CKvUtRegistry::S_GetUserWorkFolder();
+    if (!folder.empty() && folder.back() == '\\')
         folder.pop_back();
     return folder;
 }
@@ -240,10 +234,15 @@ void MakeFileNames()
 {
     Job& j = State();
     j.outputPath.clear();
-    const std::string folder = kvfs::NativePath(WorkFolder() + "\\EMF");
+    const std::string work = WorkFolder();
+    if (work.empty()) {
+        Info("GetFileName", CKvUtRegistry::S_WorkFolderNotSet("the picture has no folder to be saved in"));
+        return;
+    }
+    const std::string folder = kvfs::NativePath(work + "\\EMF");
     std::error_code ec;
     if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
-        Info("GetFileName", "Failed to create Folder");
+        Info("GetFileName", "Failed to create Folder " + folder + ": " + ec.message());
         return;
     }
     const bool saving = j.save != 0;

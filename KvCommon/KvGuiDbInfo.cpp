@@ -78,7 +78,8 @@ bool CKvGuiDbInfo::OnInitDialog()
 void CKvGuiDbInfo::OnOK()
 {
     CKvMisc::SetConnectString(GetDlgItemText(IDC_USER), GetDlgItemText(IDC_PASSWORD), GetDlgItemText(IDC_ALIAS));
-    CKvMisc::SaveConnectStringToFile(IsDlgButtonChecked(IDC_ALL_USERS));
+    // saved once a logon with it succeeded, not a login that is refused
+    CKvMisc::S_SaveLoginOnLogon(IsDlgButtonChecked(IDC_ALL_USERS));
     m_bDefDbInfo = IsDlgButtonChecked(IDC_SET_DEFAULT);
     EndDialog(IDOK);
 }

@@ -174,9 +174,11 @@ std::vector<std::string> CKvMisc::ListDirectoryContents(const char* folder)
 
 void CKvMisc::WriteLogMsg(std::string fileName, std::string text, int mode)
 {
-    const std::string work = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(),
-                                                        CKvUtRegistry::S_GetWorkKey(), true);
-    const std::string path = kvfs::NativePath(work + "\\" + fileName);
+    // nothing is written without a work folder
+    const std::string file = CKvUtRegistry::S_GetUserWorkPath(fileName);
+    if (file.empty())
+        return;
+    const std::string path = kvfs::NativePath(file);
     struct stat st;
     const bool exists = ::stat(path.c_str(), &st) == 0;
     std::ofstream out(path, std::ios::binary | (exists && mode <= 0 ? std::ios::app : std::ios::trunc));

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,10 +29,10 @@ const char* const kLoginFile = "kvLogin.ini";
 constexpr mode_t kUserFileMode = 0600;
 constexpr mode_t kSharedFileMode = 0640;
 
+// "" without a work folder: the per-user file is then neither read nor written.
 std::string UserLoginPath()
 {
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) + "\\" +
-           kLoginFile;
+    return CKvUtRegistry::S_GetUserWorkPath(kLoginFile);
 }
 
 std::string SharedLoginPath()
@@ -38,23 +40,74 @@ std::string SharedLoginPath()
     return kvcommon::HomeFolder() + "\\APP" + "\\" + kLoginFile;
 }
 
-// Writes the login file through a temporary; false when it cannot be written.
-bool WriteLoginFile(const std::string& native, const std::string& text, mode_t mode)
+// Writes the login file through a temporary; false, with the cause, when
+// it cannot be written.
+bool WriteLoginFile(const std::string& native, const std::string& text, mode_t mode, std::string& error)
 {
     kvfs::AtomicFile out(native);
-    if (!out.IsOpen())
-        return false;
-    ::fchmod(::fileno(out.Handle()), mode);
-    return out.Write(text) && out.Commit();
+    if (out.IsOpen())
+        ::fchmod(::fileno(out.Handle()), mode);
+    if (out.IsOpen() && out.Write(text) && out.Commit())
+        return true;
+    error = out.Error();
+    return false;
 }
 
 bool WriteOrReport(const std::string& path, const std::string& text, mode_t mode)
 {
     const std::string native = kvfs::NativePath(path);
-    if (WriteLoginFile(native, text, mode))
+    std::string error;
+    if (WriteLoginFile(native, text, mode, error))
         return true;
-    KvShowMessage((native + "could not be opened!").c_str(), "", KV_MB_OK);
+    // the path and the system's cause: a full or read-only folder says so
+    KvShowMessage((native + " could not be written: " + error + ".").c_str(), "", KV_MB_OK);
     return false;
+}
+
+// Writes `login` to the login file(s), the all-users file first when asked;
+// false when it is not encrypted or the all-users file cannot be written.
+bool SaveLogin(const kvlogin::Login& login, bool allUsers)
+{
+    CKvCryptString crypt;
+    std::string text;
+    if (!kvlogin::Format(login, crypt, text)) {
+        KvShowMessage("The password could not be encrypted; the login was not saved.", "", KV_MB_OK);
+        return false;
+    }
+    if (allUsers && !WriteOrReport(SharedLoginPath(), text, kSharedFileMode))
+        return false;
+    // without a work folder there is no per-user file (the start said so)
+    const std::string user = UserLoginPath();
+    if (!user.empty())
+        WriteOrReport(user, text, kUserFileMode);
+    return true;
+}
+
+// The login the dialog took, waiting for a logon with it to succeed.  The
+// logons are told from any thread (a report window's worker connects).
+struct PendingLogin
+{
+    bool waiting = false;
+    bool allUsers = false;
+    kvlogin::Login login;
+
+    bool Is(const std::string& u, const std::string& p, const std::string& s) const
+    {
+        return waiting && u == login.user && p == login.password && s == login.service;
+    }
+    void Clear()
+    {
+        std::fill(login.password.begin(), login.password.end(), '\0');
+        *this = PendingLogin();
+    }
+};
+
+std::mutex g_pendingMutex;
+
+PendingLogin& Pending()
+{
+    static PendingLogin pending;
+    return pending;
 }
 
 std::string Trim(const std::string& s)
@@ -97,7 +150,7 @@ void CKvMisc::RunLoginDialog()
     if (result != kvui::IDOK)
         std::exit(0);
     if (setDefault)
-        SaveConnectStringToFile(true);
+        S_SaveLoginOnLogon(true);
 }
 
 std::string CKvMisc::GetConnectString()
@@ -169,16 +222,39 @@ bool CKvMisc::S_SetConnectStringFromCmdLine(const std::string& commandLine)
 
 bool CKvMisc::SaveConnectStringToFile(bool allUsers)
 {
-    CKvCryptString crypt;
-    std::string text;
-    if (!kvlogin::Format({m_strUID, m_strPWD, m_strServer, false}, crypt, text)) {
-        KvShowMessage("The password could not be encrypted; the login was not saved.", "", KV_MB_OK);
-        return false;
+    return SaveLogin({m_strUID, m_strPWD, m_strServer, false}, allUsers);
+}
+
+void CKvMisc::S_SaveLoginOnLogon(bool allUsers)
+{
+    std::lock_guard<std::mutex> lock(g_pendingMutex);
+    PendingLogin& pending = Pending();
+    pending.Clear();
+    pending.allUsers = allUsers;
+    pending.login = {m_strUID, m_strPWD, m_strServer, false};
+    pending.waiting = true;
+}
+
+void CKvMisc::S_LogonSucceeded(const std::string& user, const std::string& password, const std::string& service)
+{
+    PendingLogin saved;
+    {
+        std::lock_guard<std::mutex> lock(g_pendingMutex);
+        if (!Pending().Is(user, password, service))
+            return;
+        saved = Pending();
+        Pending().Clear();
     }
-    if (allUsers && !WriteOrReport(SharedLoginPath(), text, kSharedFileMode))
-        return false;
-    WriteOrReport(UserLoginPath(), text, kUserFileMode);
-    return true;
+    // the login that logged on is the one saved, whatever the process login is now
+    SaveLogin(saved.login, saved.allUsers);
+    saved.Clear();
+}
+
+void CKvMisc::S_LogonFailed(const std::string& user, const std::string& password, const std::string& service)
+{
+    std::lock_guard<std::mutex> lock(g_pendingMutex);
+    if (Pending().Is(user, password, service))
+        Pending().Clear();
 }
 
 bool CKvMisc::GetConnectStringFromFile()
@@ -188,7 +264,7 @@ bool CKvMisc::GetConnectStringFromFile()
     std::string path = UserLoginPath();
     mode_t mode = kUserFileMode;
     std::string bytes;
-    if (!kvfs::ReadFile(kvfs::NativePath(path), bytes)) {
+    if (path.empty() || !kvfs::ReadFile(kvfs::NativePath(path), bytes)) {
         path = SharedLoginPath();
         mode = kSharedFileMode;
         if (!kvfs::ReadFile(kvfs::NativePath(path), bytes)) {
@@ -218,14 +294,17 @@ bool CKvMisc::GetConnectStringFromFile()
     // A plain-text password does not stay on disk: the file is rewritten
     // encrypted (silently kept as it was when that is not allowed).
     std::string text;
+    std::string error;
     if (login.oldForm && kvlogin::Format(login, crypt, text))
-        WriteLoginFile(kvfs::NativePath(path), text, mode);
+        WriteLoginFile(kvfs::NativePath(path), text, mode, error);
     return true;
 }
 
 void CKvMisc::DeleteLoginFile()
 {
-    ::unlink(kvfs::NativePath(UserLoginPath()).c_str());
+    const std::string path = UserLoginPath();
+    if (!path.empty())
+        ::unlink(kvfs::NativePath(path).c_str());
 }
 
 void CKvMisc::ErrorOpenning()

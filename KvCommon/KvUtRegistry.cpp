@@ -8,6 +8,7 @@
 #include "kvmsgbox.h"
 #include "kvregistry.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -69,15 +70,59 @@ std::string CKvUtRegistry::S_GetUserWorkFolder()
     return GetRegistry(m_strWorkPath, m_strWorkKey, true);
 }
 
+std::string CKvUtRegistry::S_GetUserWorkPath(const std::string& relative)
+{
+    const std::string work = S_GetUserWorkFolder();
+    return work.empty() ? std::string() : work + "\\" + relative;
+}
+
+std::string CKvUtRegistry::S_WorkFolderNotSet(const std::string& consequence)
+{
+    return "The work folder is not set; " + consequence + ".";
+}
+
+std::string CKvUtRegistry::S_WorkFolderNotice()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // kvreg beside the running program, as the README names it
+    const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path() / "kvreg";
+    const std::string kvreg = !error && fs::is_regular_file(beside, error) ? beside.string() : std::string("kvreg");
+    const char* home = std::getenv("HOME");
+    const std::string folder = home && *home == '/' ? std::string(home) + "/Tambrin" : std::string("<folder>");
+    const std::string key = m_strWorkPath.empty() ? std::string("SOFTWARE\\KORVANE\\TAMBRIN") : m_strWorkPath;
+    const std::string value = m_strWorkKey.empty() ? std::string("WORK_DIR") : m_strWorkKey;
+    return "The work folder is not set: the registry value " + value + " of " + key +
+           " names none. Set it to a folder of your own and start the program again, for instance with\n\n" +
+           kvreg + " set '" + key + "' " + value + " " + folder +
+           "\n\nUntil then nothing is kept in a work folder (the login, settings, maps, logs, exports and "
+           "reports), and maps are not built from the database.";
+}
+
+bool CKvUtRegistry::S_CheckUserWorkFolder()
+{
+    if (!S_GetUserWorkFolder().empty())
+        return true;
+    static std::atomic<bool> said{false};
+    if (!said.exchange(true))
+        KvShowMessage(S_WorkFolderNotice().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+    return false;
+}
+
 bool CKvUtRegistry::SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value)
 {
     const std::string where = keyPath + "\\" + valueName;
-    if (!kvreg::KeyExists(keyPath) && !kvreg::CreateKey(keyPath)) {
-        KvShowMessage(("CKvUtRegistry::SetRegistry-RegCreateKeyEx - " + where + " FAILED").c_str(), "", KV_MB_OK);
+    // the registry file and the system's cause (a full or read-only home)
+    std::string error;
+    const auto cause = [&error] { return error.empty() ? std::string() : ": " + error; };
+    if (!kvreg::KeyExists(keyPath) && !kvreg::CreateKey(keyPath, &error)) {
+        KvShowMessage(("CKvUtRegistry::SetRegistry-RegCreateKeyEx - " + where + " FAILED" + cause()).c_str(), "",
+                      KV_MB_OK);
         return false;
     }
-    if (!kvreg::SetValue(keyPath, valueName, value)) {
-        KvShowMessage(("CKvUtRegistry::SetRegistry-RegSetValueEx - " + where + " FAILED").c_str(), "", KV_MB_OK);
+    if (!kvreg::SetValue(keyPath, valueName, value, &error)) {
+        KvShowMessage(("CKvUtRegistry::SetRegistry-RegSetValueEx - " + where + " FAILED" + cause()).c_str(), "",
+                      KV_MB_OK);
         return false;
     }
     return true;
@@ -112,6 +157,7 @@ void CKvUtRegistry::S_SetProductPaths()
     S_SetWorkKey("WORK_DIR");
     S_RecordFirstStart();
     S_SetPathOnLLdrv();
+    S_CheckUserWorkFolder();
 }
 
 void CKvUtRegistry::S_RecordFirstStart()
@@ -124,13 +170,16 @@ void CKvUtRegistry::S_RecordFirstStart()
     const bool isHome = !home.empty() && fs::is_directory(home / "TAB", error);
     const char* user = std::getenv("HOME");
     const fs::path work = user && *user ? fs::path(user) / "Tambrin" : fs::path();
+    // a registry file that cannot be written (a full or read-only home) is
+    // said once, by the first value that meets it
     for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"}) {
         std::string value;
-        if (isHome && !kvreg::GetValue(key, "HOME_DIR", value))
-            SetRegistry(key, "HOME_DIR", home.string());
+        if (isHome && !kvreg::GetValue(key, "HOME_DIR", value) && !SetRegistry(key, "HOME_DIR", home.string()))
+            return;
         if (!work.empty() && !kvreg::GetValue(key, "WORK_DIR", value)) {
             fs::create_directories(work, error);
-            SetRegistry(key, "WORK_DIR", work.string());
+            if (!SetRegistry(key, "WORK_DIR", work.string()))
+                return;
         }
     }
 }

@@ -54,11 +54,10 @@ void AppendField(std::string& text, const unsigned char* field, std::size_t widt
     text.append(reinterpret_cast<const char*>(field), n);
 }
 
+// "" without a work folder
 std::string WorkFolder()
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    return work == CKvUtRegistry::NO_VALUE ? std::string() : work;
+    return CKvUtRegistry::S_GetUserWorkFolder();
 }
 
 bool MakeFolder(const std::string& path)
@@ -104,7 +103,7 @@ bool CKvDbBuff::CreateBufferFiles()
     const std::string root = kvfs::NativePath(kvfs::JoinPath(work, "DataBuff"));
     const std::string folder = root + "/" + m_strDataset;
     if (!MakeFolder(root) || !MakeFolder(folder)) {
-        CKvLog::Output("Can't create the folder " + folder, KVLOG_SYSTEM, true);
+        CKvLog::Output("Can't create the folder " + folder + ": " + std::strerror(errno), KVLOG_SYSTEM, true);
         return false;
     }
     m_strFolder = folder + "/";
@@ -115,7 +114,7 @@ FILE* CKvDbBuff::OpenFile(const std::string& path)
 {
     FILE* file = std::fopen(path.c_str(), "a+b");
     if (!file)
-        CKvLog::Output("Can't open file " + path, KVLOG_SYSTEM, false);
+        CKvLog::Output("Can't open file " + path + ": " + std::strerror(errno), KVLOG_SYSTEM, false);
     return file;
 }
 
@@ -243,9 +242,12 @@ void CKvDbBuff::SaveBoundsData(CKvDataItem* item, std::string key)
         m_pStreams = new CKvDataPara;
         m_pStreams->SetStreamObject(m_pDataFile, 0);
     }
-    if (!item->SleepItem(m_pStreams, -1))
+    // a record that did not reach the file (a full disk) gets no index entry
+    if (!item->SleepItem(m_pStreams, -1) || std::fflush(m_pDataFile) != 0) {
+        CKvLog::Output("Can't write file " + m_strFolder + kDataFile + ": " + std::strerror(errno), KVLOG_SYSTEM,
+                       false);
         return;
-    std::fflush(m_pDataFile);
+    }
 
     RightTrim(key);
     const std::size_t first = key.find('#');
@@ -269,7 +271,8 @@ void CKvDbBuff::SaveBoundsData(CKvDataItem* item, std::string key)
         record[16 + k] = static_cast<unsigned char>(raw >> (8 * k));
     if (std::fseek(m_pIndexFile, 0, SEEK_END) != 0 ||
         std::fwrite(record, 1, sizeof record, m_pIndexFile) != sizeof record || std::fflush(m_pIndexFile) != 0) {
-        CKvLog::Output("Can't write file " + m_strFolder + kIndexFile, KVLOG_SYSTEM, false);
+        CKvLog::Output("Can't write file " + m_strFolder + kIndexFile + ": " + std::strerror(errno), KVLOG_SYSTEM,
+                       false);
         return;
     }
     m_index.insert_or_assign(key, offset);
@@ -290,8 +293,11 @@ void CKvDbBuff::SaveCertifyFile()
          << "Version " << kVersion;
     // Rewritten by every build that reads the cache, whose data files are
     // not synced either: not waited for on the disk.
-    if (!kvfs::WriteFileAtomic(m_strFolder + kCertifyFile, text.str(), nullptr, kvfs::Keeping::Transient))
-        KvShowMessage("Cannot open Certify File to write.", nullptr, KV_MB_OK);
+    // the file and the system's cause (a full disk)
+    std::string error;
+    if (!kvfs::WriteFileAtomic(m_strFolder + kCertifyFile, text.str(), &error, kvfs::Keeping::Transient))
+        KvShowMessage(("Cannot open Certify File to write.\n" + m_strFolder + kCertifyFile + ": " + error).c_str(),
+                      nullptr, KV_MB_OK);
 }
 
 void CKvDbBuff::ClearDataBuff()

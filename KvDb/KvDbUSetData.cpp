@@ -223,20 +223,29 @@ void CKvDbUSetData::CloseFile()
     m_bOpenWrite = m_bOpenRead = false;
     delete m_pStreams;
     m_pStreams = nullptr;
-    const auto close = [written](FILE*& file) {
+    // The items reach the files when they are flushed: a write that fails
+    // there (a full disk) loses items, which is said with the file and the
+    // cause, where the build went on without them.
+    std::string lost;
+    const auto close = [written, &lost](FILE*& file, const std::string& extension) {
         if (!file)
             return;
         // items are written one after another: nothing valid lies past the last
-        if (written)
-            kvfs::CutAtPosition(file);
-        std::fclose(file);
+        int error = written && !kvfs::CutAtPosition(file) ? errno : 0;
+        if (std::fclose(file) != 0 && written && error == 0)
+            error = errno;
+        if (error != 0 && lost.empty())
+            lost = extension + ": " + std::strerror(error);
         file = nullptr;
     };
-    close(m_pFile);
-    for (FILE*& f : m_pSubFiles)
-        close(f);
+    close(m_pFile, ".dat");
+    for (int k = 0; k < kSubFiles; ++k)
+        close(m_pSubFiles[k], Extension(k));
     for (std::unique_ptr<char[]>& copy : m_pCopies)
         copy.reset();
+    std::string stem, error;
+    if (!lost.empty() && FileStem(stem, error))
+        Fail("Not every item could be written to the layer's spill file " + stem + lost + ".");
 }
 
 bool CKvDbUSetData::AddItem(CKvDataItem* item)
@@ -261,11 +270,15 @@ bool CKvDbUSetData::AddItem(CKvDataItem* item)
         CKvLog::Output(OffsetsLine("write", id, entry->second), KVLOG_DEBUG, false);
 
     if (!item->SleepItem(m_pStreams, -1)) {
+        const int error = errno;
         if (added)
             m_offsets.erase(entry);
         else
             entry->second = before;
-        Fail("The item " + id + " could not be written to the layer's spill file.");
+        std::string stem, ignored;
+        FileStem(stem, ignored);
+        Fail("The item " + id + " could not be written to the layer's spill file " + stem + ".dat" +
+             (error ? std::string(": ") + std::strerror(error) : std::string()) + ".");
         return false;
     }
     m_lastAdded = entry;

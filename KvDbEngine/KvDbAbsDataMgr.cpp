@@ -3,6 +3,7 @@
 #include "KvDbAbsDataMgr.h"
 
 #include "KvLog.h"
+#include "KvMisc.h"
 #include "KvOciConnection.h"
 #include "ora_ident.h"
 
@@ -54,8 +55,12 @@ int CKvDbAbsDataMgr::ConnectAs(const std::string& user, const std::string& passw
     m_strConnectedService = service;
     m_pConnection = std::make_unique<CKvOciConnection>(user, password, service);
     Log("CONNECT " + user + " TO " + service);
-    if (m_pConnection->Logon())
+    // a login the dialog took is saved only once it logged on
+    if (m_pConnection->Logon()) {
+        CKvMisc::S_LogonSucceeded(user, password, service);
         return 1;
+    }
+    CKvMisc::S_LogonFailed(user, password, service);
     const std::string message = m_pConnection->GetErrorText();
     Log(message);
     throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);

@@ -128,6 +128,7 @@ void StartUp()
     CKvUtRegistry::S_SetHomeKey("HOME_DIR");
     CKvUtRegistry::S_SetWorkPath(key);
     CKvUtRegistry::S_SetWorkKey("WORK_DIR");
+    CKvUtRegistry::S_CheckUserWorkFolder();
 }
 
 bool ReadLine(std::FILE* file, int limit, std::string& line)

@@ -28,9 +28,9 @@ namespace {
 
 constexpr const char* kInstallKey = "SOFTWARE\\KORVANE\\TAMBRIN EXTENSION";
 
-std::string RegistryFolder(const std::string& path, const std::string& key, bool perUser)
+std::string RegistryFolder(const std::string& path, const std::string& key)
 {
-    const std::string value = CKvUtRegistry::GetRegistry(path, key, perUser);
+    const std::string value = CKvUtRegistry::GetRegistry(path, key, false);
     return value == CKvUtRegistry::NO_VALUE ? std::string() : value;
 }
 
@@ -44,13 +44,14 @@ CKvLibrary_App& TheApp()
 
 std::string HomeFolder()
 {
-    return RegistryFolder(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false);
+    return RegistryFolder(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey());
 }
 
 std::string WorkFolder()
 {
-    // The user's own work folder, as the settings and the log take it.
-    return RegistryFolder(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    // The user's own work folder, as the settings and the log take it; ""
+    // without one.
+    return CKvUtRegistry::S_GetUserWorkFolder();
 }
 
 int CKvLibrary_App::InitInstance()
@@ -63,6 +64,7 @@ int CKvLibrary_App::InitInstance()
     CKvUtRegistry::S_SetWorkKey("WORK_DIR");
     CKvUtRegistry::S_SetInstallKey("INSTALL_OPTION");
     CKvUtRegistry::S_SetPathOnLLdrv();
+    CKvUtRegistry::S_CheckUserWorkFolder();
     // Module state, OLE and resource registration have no meaning here; the
     // libraries that keep a start-up of their own get it.
     InitDbEngineDll();
@@ -123,7 +125,8 @@ void CKvLibrary_App::ReloadColorTables()
 
 void CKvLibrary_App::ReadHostSettings()
 {
-    FILE* file = std::fopen(kvfs::NativePath(WorkFolder() + "\\TExtension.ini").c_str(), "r");
+    const std::string path = CKvUtRegistry::S_GetUserWorkPath("TExtension.ini");
+    FILE* file = path.empty() ? nullptr : std::fopen(kvfs::NativePath(path).c_str(), "r");
     if (!file)
         return;
     char first[100] = {}, second[100] = {};

@@ -24,9 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ServerFolder(bool system)
+// The server name's file of the home folder (system) or the work folder; ""
+// without that folder: no file is then read or written.
+std::string ServerFile(bool system)
 {
-    return system ? HomeFolder() + "\\APP\\" : WorkFolder() + "\\SETTINGS\\";
+    const std::string folder = system ? HomeFolder() : WorkFolder();
+    return folder.empty() ? folder : folder + (system ? "\\APP\\" : "\\SETTINGS\\") + KVS_SERVER_TSF;
 }
 
 void Message(const std::string& text)
@@ -45,9 +48,10 @@ void MakeFolder(const std::string& folder)
 bool CKvLibrary_App::ReadServerInfo(std::string& name, bool system, bool quiet)
 {
     CKvSettings settings;
-    settings.SetFilename(ServerFolder(system) + KVS_SERVER_TSF);
+    const std::string file = ServerFile(system);
+    settings.SetFilename(file);
     name = CKvGenericReportBuilder::NO_SERVER_NAME;
-    if (!settings.ReadSettings(false)) {
+    if (file.empty() || !settings.ReadSettings(false)) {
         if (!quiet)
             Message("UNABLE to Read Server Info from file");
         return false;
@@ -88,15 +92,16 @@ void CKvLibrary_App::OnSetServer()
     const bool system = dialog.GetSystemCheck();
     CKvSettings settings;
     settings.SetString(KVS_SERVER_NAME, name);
-    MakeFolder(ServerFolder(true));
-    if (system) {
-        settings.SetFilename(ServerFolder(true) + KVS_SERVER_TSF);
-        if (!settings.WriteSettings())
-            Message("UNABLE to save Server Info to System folder");
-    }
-    MakeFolder(ServerFolder(false));
-    settings.SetFilename(ServerFolder(false) + KVS_SERVER_TSF);
-    if (!settings.WriteSettings())
+    const auto write = [&settings](const std::string& file) {
+        MakeFolder(file.substr(0, file.rfind('\\') + 1));
+        settings.SetFilename(file);
+        return settings.WriteSettings();
+    };
+    if (system && (ServerFile(true).empty() || !write(ServerFile(true))))
+        Message("UNABLE to save Server Info to System folder");
+    if (ServerFile(false).empty())
+        Message(CKvUtRegistry::S_WorkFolderNotSet("the server name cannot be kept"));
+    else if (!write(ServerFile(false)))
         Message("UNABLE to save Server Info to User folder");
 }
 

@@ -41,14 +41,19 @@ CKvLibrary_Doc::CKvLibrary_Doc()
     m_bLoadedMapFile = false;
     GetLayerManager()->QueryDatasets();
     InitRefresh();
+    // without a work folder (the start said so) nothing of it is made or read
     const std::string work = WorkFolder();
-    MakeFolderUnlessPlain(work);
-    MakeFolderUnlessPlain(GetSettingsMgr()->GetPathName() + "Default" + "$");
+    if (!work.empty()) {
+        MakeFolderUnlessPlain(work);
+        MakeFolderUnlessPlain(GetSettingsMgr()->GetPathName() + "Default" + "$");
+    }
     CKvDispSymbols::S_LoadSymbols("welsym.tab", "-1", false, "", false);
     CKvDispSymbols::S_LoadSymbols("shotsym.tab", "-1", false, "", false);
     CKvDispSymbols::S_LoadSymbols("master.sym", "-1", false, "", false);
-    CKvDispSymbols::S_LoadSymbols(CKvDispSymbols::S_GetGlobalSymFilePath(), "-1", true, "", false);
-    CKvDispSymbols::S_LoadSymbols(work + "\\Template\\UserTitle.tab", "-1", true, "", false);
+    if (!work.empty()) {
+        CKvDispSymbols::S_LoadSymbols(CKvDispSymbols::S_GetGlobalSymFilePath(), "-1", true, "", false);
+        CKvDispSymbols::S_LoadSymbols(work + "\\Template\\UserTitle.tab", "-1", true, "", false);
+    }
 }
 
 CKvLibrary_Doc::~CKvLibrary_Doc() = default;
@@ -81,7 +86,7 @@ void CKvLibrary_Doc::PrepareNewMap(bool flag)
 bool CKvLibrary_Doc::RunQuery(E_Layer layer, bool newQuery, bool second)
 {
     if (GetLayerManager()->ExecuteQuery(layer, newQuery, second, false) == CKvLayerMgr::kRefreshFailed) {
-        CKvLog::Output("Cancelled Map Build", KVLOG_SYSTEM, true);
+        CKvLog::Output(GetLayerManager()->GetBuildEndText(), KVLOG_SYSTEM, true);
         return false;
     }
     return true;

@@ -212,7 +212,7 @@ bool CKvLibrary_Doc::V_InspectPicked(std::vector<std::string>& picks, bool pickO
     Log("Beginning Map Build", true);
     TurnOffMapAutoData();
     if (!RunQuery(layer, true, false)) {
-        Log("Cancelled Map Build", true);
+        Log(GetLayerManager()->GetBuildEndText(), true);
         return false;
     }
     kept.End(true);
@@ -284,7 +284,7 @@ int CKvLibrary_Doc::InspectByWindow(double x1, double y1, double x2, double y2, 
     TurnOffMapAutoData();
     GetLayerManager()->SetSilenceMode(true);
     if (!RunQuery(L_ALL_LAYERS, true, false)) {
-        Log("Cancelled Map Build", true);
+        Log(GetLayerManager()->GetBuildEndText(), true);
         return KV_BUILD_CANCELLED;
     }
     kept.End(true);

@@ -22,6 +22,7 @@
 #include "KvSettingsManager.h"
 #include "KvUtilLLdrv.h"
 #include "kvfs.h"
+#include "KvUtRegistry.h"
 #include "kvmsgbox.h"
 #include "kvwaitcursor.h"
 
@@ -158,6 +159,10 @@ bool CKvLibrary_Doc::SaveSettingsForExternalMap(const std::string& mapName, bool
         settings->SetMapName(mapName);
     }
     const std::string work = WorkFolder();
+    if (work.empty()) {
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map settings cannot be saved").c_str(), nullptr, KV_MB_OK);
+        return false;
+    }
     MakeFolderUnlessPlain(work);
     MakeFolderUnlessPlain(work + "\\Savefiles");
     SetMapFolder(work + "\\Savefiles");
@@ -353,7 +358,8 @@ bool CKvLibrary_Doc::OpenMapSettingFile()
         choose.DoModal();
         userFolder = CKvImportFromDlg::IsUserFolder();
     }
-    const std::string dialogFolder = (userFolder ? work : home) + "\\SETTINGS\\";
+    const std::string chosenBase = userFolder ? work : home;
+    const std::string dialogFolder = chosenBase.empty() ? chosenBase : chosenBase + "\\SETTINGS\\";
     const std::string chosen = kvgui::RunFileDialog(MainWindow(), "Open TambrinPC File",
                                                     kvfs::NativePath(dialogFolder), "Map Setting Files (*.mpi)",
                                                     false);
@@ -372,8 +378,9 @@ bool CKvLibrary_Doc::OpenMapSettingFile()
 
 void CKvLibrary_Doc::SaveMapSettingFile()
 {
-    const std::string dialogFolder = WorkFolder() + "\\SETTINGS\\";
-    {
+    // the work folder's SETTINGS folder, else the dialog's own start
+    const std::string dialogFolder = CKvUtRegistry::S_GetUserWorkPath("SETTINGS\\");
+    if (!dialogFolder.empty()) {
         std::error_code error;
         fs::create_directory(kvfs::NativePath(dialogFolder), error);
     }
@@ -416,7 +423,11 @@ void CKvLibrary_Doc::SaveMapSettingFile()
 
 void CKvLibrary_Doc::SaveMPI()
 {
-    const std::string folder = WorkFolder() + "\\Savefiles\\";
+    const std::string folder = CKvUtRegistry::S_GetUserWorkPath("Savefiles\\");
+    if (folder.empty()) {
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map settings cannot be saved").c_str(), nullptr, KV_MB_OK);
+        return;
+    }
     std::string name = GetSettingsMgr()->GetMapName();
     const std::size_t dot = name.find_last_of('.');
     if (dot != std::string::npos)

@@ -8,6 +8,7 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -21,9 +22,11 @@ constexpr size_t kMaxOptionsLine = 199;
 constexpr size_t kMaxModeWord = 39;
 const char* const kLogFileBase = "KvLog.log";
 
+// "" without a work folder: the options are then neither read nor kept
+// (the program's start said so, once).
 std::string WorkFolder()
 {
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return CKvUtRegistry::S_GetUserWorkFolder();
 }
 
 int Digit(int level, int place) { return (level / place) % 10; }
@@ -72,8 +75,14 @@ bool CKvLog::Output(std::string text, int kind, bool withTimeStamp)
     if (m_pLogView && m_bViewOn)
         m_pLogView->Output(text);
     if (m_pLogFile && m_bFileOn) {
-        CKvLogFile::Output(text);
-        CKvLogFile::Output(" ");
+        // A file that can no longer be written (a full disk) is said once in
+        // the view, until a line gets into the file again.
+        static std::atomic<bool> refused{false};
+        const bool written = CKvLogFile::Output(text) && CKvLogFile::Output(" ");
+        if (written)
+            refused = false;
+        else if (!refused.exchange(true) && m_pLogView && m_bViewOn)
+            m_pLogView->Output(CKvLogFile::Refusal());
     }
     return true;
 }
@@ -193,15 +202,14 @@ void CKvLog::UpdateAttributes()
 bool CKvLog::SetConfigSetting(std::string options)
 {
     const std::string work = WorkFolder();
-    if (work.empty()) {
-        KvShowMessage("Failed accessing - SOFTWARE\\KVI\\WORK_DIR", "", KV_MB_OK);
+    if (work.empty())
         return false;
-    }
     const std::string folder = kvfs::NativePath(work + "\\" + kOptionsFolder);
     ::mkdir(folder.c_str(), 0777);
     const std::string path = kvfs::NativePath(work + "\\" + kOptionsFolder + "\\" + kOptionsFile);
-    if (!kvfs::WriteFileAtomic(path, options + "\n")) {
-        KvShowMessage(("Can't Open " + path).c_str(), "", KV_MB_OK);
+    std::string error;
+    if (!kvfs::WriteFileAtomic(path, options + "\n", &error)) {
+        KvShowMessage(("Can't Open " + path + (error.empty() ? "" : ": " + error)).c_str(), "", KV_MB_OK);
         return false;
     }
     return true;
@@ -210,10 +218,8 @@ bool CKvLog::SetConfigSetting(std::string options)
 bool CKvLog::GetConfigSetting(std::string& options)
 {
     const std::string work = WorkFolder();
-    if (work.empty()) {
-        KvShowMessage("Failed accessing - SOFTWARE\\KVI\\WORK_DIR", "", KV_MB_OK);
+    if (work.empty())
         return false;
-    }
     std::ifstream in(kvfs::NativePath(work + "\\" + kOptionsFolder + "\\" + kOptionsFile), std::ios::binary);
     if (!in)
         return false;

@@ -6,7 +6,10 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace {
@@ -23,23 +26,49 @@ bool IsFolder(const std::string& native)
     return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Opens the file fresh (replace) or for appending, writes one line end.
-bool Prepare(const std::string& path, bool replace)
+// Writes `text` to the file, fresh (replace) or at its end: "" when that
+// worked, else the system's cause.
+std::string Write(const std::string& path, const std::string& text, bool replace)
 {
-    if (path.empty())
-        return false;
     FILE* f = std::fopen(kvfs::NativePath(path).c_str(), replace ? "w" : "a");
     if (!f)
-        return false;
-    std::fputc('\n', f);
-    return std::fclose(f) == 0;
+        return std::strerror(errno);
+    int error = std::fputs(text.c_str(), f) < 0 ? errno : 0;
+    if (std::fclose(f) != 0 && error == 0)
+        error = errno;
+    return error == 0 ? std::string() : std::strerror(error);
 }
+
+// Lines come from any thread.
+std::mutex g_refusalMutex;
 
 } // namespace
 
 int CKvLogFile::m_nMode = CKvLogFile::MODE_REPLACE;
 std::string CKvLogFile::m_strDefLogFileName;
 std::string CKvLogFile::m_strLogFileName;
+std::string CKvLogFile::m_strRefusal;
+
+// Opens the file fresh (replace) or for appending, writes one line end.
+bool CKvLogFile::Prepare(bool replace)
+{
+    return !m_strLogFileName.empty() && Written(Write(m_strLogFileName, "\n", replace));
+}
+
+bool CKvLogFile::Written(const std::string& error)
+{
+    std::lock_guard<std::mutex> lock(g_refusalMutex);
+    m_strRefusal = error.empty() ? std::string()
+                                 : "The log file " + kvfs::NativePath(m_strLogFileName) + " cannot be written: " +
+                                       error + ".";
+    return error.empty();
+}
+
+std::string CKvLogFile::Refusal()
+{
+    std::lock_guard<std::mutex> lock(g_refusalMutex);
+    return m_strRefusal;
+}
 
 std::string CKvLogFile::MonthFileName(const std::tm& t)
 {
@@ -61,8 +90,10 @@ CKvLogFile::CKvLogFile()
         m_strDefLogFileName = MonthFileName(local);
         SetFileName(m_strDefLogFileName);
     }
-    if (m_nMode == MODE_REPLACE)
-        Prepare(m_strLogFileName, true);
+    // a full or read-only output folder is said at the start, with its
+    // cause (in append mode at the first line, in the log view)
+    if (m_nMode == MODE_REPLACE && !m_strLogFileName.empty() && !Prepare(true))
+        KvShowMessage(Refusal().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
 }
 
 CKvLogFile::CKvLogFile(std::string prefix)
@@ -72,35 +103,33 @@ CKvLogFile::CKvLogFile(std::string prefix)
         m_strDefLogFileName = PrefixFileName(prefix, local);
         SetFileName(m_strDefLogFileName);
     }
-    if (Prepare(m_strLogFileName, m_nMode == MODE_REPLACE))
+    if (Prepare(m_nMode == MODE_REPLACE))
         CKvLog::AttachLogFile(this);
     else
-        KvShowMessage("Unable to create / open log file", "", KV_MB_OK);
+        KvShowMessage(("Unable to create / open log file" + (Refusal().empty() ? "" : "\n" + Refusal())).c_str(), "",
+                      KV_MB_OK);
 }
 
-void CKvLogFile::Output(std::string line)
+bool CKvLogFile::Output(std::string line)
 {
     if (m_strLogFileName.empty())
-        return;
-    if (FILE* f = std::fopen(kvfs::NativePath(m_strLogFileName).c_str(), "a")) {
-        std::fputs(line.c_str(), f);
-        std::fputc('\n', f);
-        std::fclose(f);
-    }
+        return true;
+    return Written(Write(m_strLogFileName, line + "\n", false));
 }
 
 bool CKvLogFile::SetFileName(std::string)
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    // Without a work folder nothing is written (the program's start said
+    // so, once), where a box said "Failed accessing" at every attempt.
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     if (work.empty()) {
-        KvShowMessage("Failed accessing - SOFTWARE\\KVI\\WORK_DIR", "", KV_MB_OK);
+        m_strLogFileName.clear();
         return false;
     }
     const std::string folder = work + "\\output";
     const std::string native = kvfs::NativePath(folder);
     if (!IsFolder(native) && ::mkdir(native.c_str(), 0777) != 0) {
-        KvShowMessage(("Failed to create Folder-" + native).c_str(), "", KV_MB_OK);
+        KvShowMessage(("Failed to create Folder-" + native + ": " + std::strerror(errno)).c_str(), "", KV_MB_OK);
         // nothing is written until a usable folder is named, least of all
         // into a file that stands where the folder should be
         m_strLogFileName.clear();

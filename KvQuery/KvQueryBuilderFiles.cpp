@@ -13,10 +13,16 @@
 
 namespace {
 
-bool WriteWorkFile(const std::string& path, const std::string& bytes,
-                   kvfs::Keeping keeping = kvfs::Keeping::Durable)
+// Writes a file of the work folder; "" when it was written, else what the
+// message says: the file, and the system's cause.
+std::string WriteWorkFile(const std::string& path, const std::string& bytes,
+                          kvfs::Keeping keeping = kvfs::Keeping::Durable)
 {
-    return kvfs::WriteFileAtomic(kvfs::NativePath(path), bytes, nullptr, keeping);
+    std::string error;
+    if (kvfs::WriteFileAtomic(kvfs::NativePath(path), bytes, &error, keeping))
+        return std::string();
+    return "File " + kvfs::NativePath(path) + " could not be created or modified" +
+           (error.empty() ? std::string() : ": " + error);
 }
 
 } // namespace
@@ -32,17 +38,24 @@ void CKvQueryBuilder::WriteZVFieldSql()
     const std::string path = kvfs::JoinPath(folder, "ZVField.sql");
     std::error_code ec;
     std::filesystem::create_directories(kvfs::NativePath(folder), ec);
-    // Rewritten at every query and read within the session: not synced.
-    if (!WriteWorkFile(path, m_strCriteria, kvfs::Keeping::Transient))
-        ShowMessage("File " + kvfs::NativePath(path) + " could not be created or modified");
+    // Rewritten at every query and read within the session: not synced.  A
+    // folder that could not be made is the cause.
+    const std::string failed = ec ? "File " + kvfs::NativePath(path) + " could not be created or modified: " +
+                                        kvfs::NativePath(folder) + ": " + ec.message()
+                                  : WriteWorkFile(path, m_strCriteria, kvfs::Keeping::Transient);
+    if (!failed.empty())
+        ShowMessage(failed);
 }
 
 bool CKvQueryBuilder::CreateZVFieldInterfaceFile(std::string& path)
 {
     const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     path = kvfs::JoinPath(kvfs::JoinPath(work, "settings"), "ZVField.ini");
-    if (!work.empty() && WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n"))
+    const std::string failed =
+        work.empty() ? CKvUtRegistry::S_WorkFolderNotSet("the file ZVField.ini cannot be written")
+                     : WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n");
+    if (failed.empty())
         return true;
-    ShowMessage("File " + kvfs::NativePath(path) + " could not be created or modified");
+    ShowMessage(failed);
     return false;
 }

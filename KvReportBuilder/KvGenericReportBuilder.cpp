@@ -152,9 +152,8 @@ void CKvGenericReportBuilder::S_SetServerNameFromSettingFile()
                                                         CKvUtRegistry::S_GetHomeKey(), true);
     store.SetFilename(home + "\\SETTINGS\\" + SERVER_FILE);
     bool read = store.ReadSettings(false);
-    if (!read) {
-        const std::string work = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(),
-                                                            CKvUtRegistry::S_GetWorkKey(), true);
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    if (!read && !work.empty()) {
         store.SetFilename(work + "\\SETTINGS\\" + SERVER_FILE);
         read = store.ReadSettings(false);
     }

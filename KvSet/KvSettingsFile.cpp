@@ -29,12 +29,6 @@ void WriteElements(std::ostream& out, const std::vector<T>& values)
     out << kEndOfList << '\n';
 }
 
-void ShowWriteError(const std::string& file)
-{
-    std::string text = "Can't write to settings file " + file;
-    KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
-}
-
 } // namespace
 
 std::string CKvSettings::StripLeadingSpace(const std::string& text)
@@ -124,18 +118,18 @@ bool CKvSettings::WriteSettingsFile(const std::string& file)
 bool CKvSettings::WriteFile(const std::string& file, const std::string& text)
 {
     if (file.empty()) {
-        ShowWriteError(file);
+        KvSetShowMessage(KvSetWriteErrorText(file, std::string()));
         return false;
     }
     const std::string native = kvfs::NativePath(file);
     const bool damaged = !m_strDamagedFile.empty() && native == m_strDamagedFile;
     std::string kept, error;
     if (damaged && !kvfs::KeepDamaged(native, m_strDamagedStamp, kept, error)) {
-        KvSetShowMessage("Can't write to settings file " + file + ": " + error);
+        KvSetShowMessage(KvSetWriteErrorText(file, error));
         return false;
     }
-    if (!kvfs::WriteFileAtomic(native, text)) {
-        ShowWriteError(file);
+    if (!kvfs::WriteFileAtomic(native, text, &error)) {
+        KvSetShowMessage(KvSetWriteErrorText(file, error));
         return false;
     }
     if (damaged)

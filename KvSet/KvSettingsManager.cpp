@@ -74,9 +74,10 @@ const char* KvSetLayerFileName(int layer)
     return nullptr;
 }
 
-std::string KvSetWorkFolder()
+std::string KvSetMapFolder(const std::string& folder)
 {
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    return work.empty() ? work : work + (folder.empty() ? std::string("\\Savefiles") : folder) + "\\";
 }
 
 CKvSettingsManager::CKvSettingsManager(bool populate, CKvProjectInfo* info, std::string folder)
@@ -85,7 +86,7 @@ CKvSettingsManager::CKvSettingsManager(bool populate, CKvProjectInfo* info, std:
     m_itLayer = m_mapLayers.end();
     SetMapName("Map1");
     m_bXYBounded = true;
-    SetPathName(KvSetWorkFolder() + (folder.empty() ? std::string("\\Savefiles") : folder) + "\\");
+    SetPathName(KvSetMapFolder(folder));
     m_strInstallKind =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetInstallKey(), true);
     if (populate)
@@ -232,8 +233,9 @@ void CKvSettingsManager::ChangeMapName(const std::string& name)
 {
     SetMapName(name);
     // A name that is no single folder name gives the stores no file: their
-    // files would land outside the map folder.
-    const bool valid = CheckMapName();
+    // files would land outside the map folder; so does a manager without a
+    // map folder (no work folder), whose files would land in the current one.
+    const bool valid = !m_strPathName.empty() && CheckMapName();
     const std::string folder = valid ? OldFormFolder() + "/" : std::string();
     for (auto& [layer, store] : m_mapLayers) {
         const char* file = KvSetLayerFileName(layer);
@@ -257,7 +259,7 @@ std::string& CKvSettingsManager::GetPathName()
 
 void CKvSettingsManager::ResetPathName()
 {
-    SetPathName(KvSetWorkFolder() + "\\Savefiles" + "\\");
+    SetPathName(KvSetMapFolder(std::string()));
 }
 
 void CKvSettingsManager::SetCGMPathName(const std::string& folder)

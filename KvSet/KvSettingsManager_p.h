@@ -7,8 +7,12 @@
 // a layer without one.
 const char* KvSetLayerFileName(int layer);
 
-// The user's work folder from the registry (per user).
-std::string KvSetWorkFolder();
+// The map folder of a manager: the user's work folder followed by `folder`
+// (by "\Savefiles" when empty) and "\"; "" without a work folder.
+std::string KvSetMapFolder(const std::string& folder);
+
+// "Can't write to settings file <file>", with the system's cause after it.
+std::string KvSetWriteErrorText(const std::string& file, const std::string& cause);
 
 // The message boxes of the manager and the store: OK button, no caption.
 void KvSetShowMessage(const std::string& text);

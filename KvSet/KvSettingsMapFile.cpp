@@ -10,6 +10,7 @@
 #include "KvSettingKeys.h"
 #include "KvSettingsReader_p.h"
 #include "KvSettings.h"
+#include "KvUtRegistry.h"
 
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -104,6 +105,11 @@ std::string CKvSettingsManager::QuietMessages::First() const
     return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
 }
 
+std::string KvSetWriteErrorText(const std::string& file, const std::string& cause)
+{
+    return "Can't write to settings file " + file + (cause.empty() ? "" : ": " + cause);
+}
+
 void KvSetShowMessage(const std::string& text)
 {
     ++t_nSaid;
@@ -175,7 +181,7 @@ bool CKvSettingsManager::SaveNewSettings(bool forVersion5)
     if (!saved) {
         if (error.empty())
             error = m_pFileSet && written.Error().empty() ? m_pFileSet->Error() : written.Error();
-        KvSetShowMessage("Can't write to settings file " + native + (error.empty() ? "" : ": " + error));
+        KvSetShowMessage(KvSetWriteErrorText(native, error));
         return false;
     }
     if (!kept.empty())
@@ -311,7 +317,8 @@ bool CKvSettingsManager::RemoveOldFormFolder()
 
 bool CKvSettingsManager::LoadMap(bool mapFile)
 {
-    if (!CheckMapName())
+    // no map folder without a work folder, as the start said
+    if (m_strPathName.empty() || !CheckMapName())
         return false;
     ChangeMapName(GetMapName());
     if (!mapFile) {
@@ -350,6 +357,10 @@ bool CKvSettingsManager::LoadDamagedMap()
 
 bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
 {
+    if (m_strPathName.empty()) {
+        KvSetShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in"));
+        return false;
+    }
     if (!CheckMapName())
         return false;
     if (mapFile) {
@@ -375,9 +386,11 @@ bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
         KvSetShowMessage("Can't write to settings file " + GetMapName());
         return false;
     }
+    // the first store that cannot be written (a full disk) ends the save,
+    // said once rather than for every layer
     for (auto& [layer, store] : m_mapLayers)
-        if (store && layer >= 1 && layer <= 99)
-            store->WriteSettings();
+        if (store && layer >= 1 && layer <= 99 && !store->WriteSettings())
+            return false;
     return true;
 }
 

@@ -35,11 +35,10 @@ void Log(const std::string& text, bool fresh = false)
 void InitInstance()
 {
     KvUseEditorKey();
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    const std::string folder = kvfs::NativePath(work + "\\Verify");
+    const std::string verify = CKvUtRegistry::S_GetUserWorkPath("Verify");
+    const std::string folder = kvfs::NativePath(verify);
     struct stat st;
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (!verify.empty() && (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
         ::mkdir(folder.c_str(), 0777);
     Log("CKvVerifyApp::InitInstance", true);
     // The database engine is linked in: its loading always succeeds.

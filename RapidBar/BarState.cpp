@@ -5,6 +5,7 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvDbInfo.h"
+#include "KvUtRegistry.h"
 #include "kvfs.h"
 
 #include <cstdio>
@@ -17,13 +18,9 @@ using rapidbar::State;
 
 namespace {
 
-const char* const kReportKey = "SOFTWARE\\KORVANE\\TAMBRIN REPORT";
-
 std::string CustDefPath()
 {
-    const char* work = GetRegValue(kReportKey, "WORK_DIR");
-    const std::string folder = work ? work : "";
-    return kvfs::NativePath(kvfs::JoinPath(folder, "Settings\\CustDef"));
+    return rapidbar::ReportSettingsFile("CustDef");
 }
 
 } // namespace
@@ -115,7 +112,7 @@ const char* GetDefFileName(void)
 {
     static std::string s_name;
     const std::string path = CustDefPath();
-    FILE* file = std::fopen(path.c_str(), "r");
+    FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
     if (!file) {
         rapidbar::Message(path + " \nfailed to open for reading");
         return nullptr;
@@ -134,9 +131,13 @@ const char* GetDefFileName(void)
 void SetDefFileName(const char* name)
 {
     const std::string path = CustDefPath();
+    if (path.empty()) {
+        rapidbar::Message(CKvUtRegistry::S_WorkFolderNotSet("the custom report's file name cannot be kept"));
+        return;
+    }
     kvfs::AtomicFile file(path, false);
     if (!file.IsOpen() || !file.Write(name ? name : "") || !file.Commit())
-        rapidbar::Message(path + " \n failed to create/open for writing");
+        rapidbar::Message(path + " \n failed to create/open for writing: " + file.Error());
 }
 
 int Initialize(void)

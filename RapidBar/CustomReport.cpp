@@ -4,6 +4,7 @@
 #include "RapidBar_p.h"
 
 #include "KvProgramStarter.h"
+#include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "ora_ident.h"
 
@@ -20,8 +21,7 @@ std::string g_qualifier;
 
 std::string WhereFile()
 {
-    const char* work = GetRegValue("SOFTWARE\\KORVANE\\TAMBRIN REPORT", "WORK_DIR");
-    return kvfs::NativePath(kvfs::JoinPath(work ? work : "", "Settings\\whereCST.sql"));
+    return rapidbar::ReportSettingsFile("whereCST.sql");
 }
 
 std::string LookupDatasetKey(const std::string& key, const std::string& list)
@@ -53,7 +53,7 @@ const char* GetNetProdQualify(void)
 {
     const std::string path = WhereFile();
     std::string bytes;
-    if (!kvfs::ReadFile(path, bytes)) {
+    if (path.empty() || !kvfs::ReadFile(path, bytes)) {
         Message(path + " \nfailed to open for reading");
         return nullptr;
     }
@@ -65,13 +65,17 @@ int SetNetProdQualify(const char* clause)
 {
     const std::string text = clause ? clause : "";
     const std::string path = WhereFile();
+    if (path.empty()) {
+        Message(CKvUtRegistry::S_WorkFolderNotSet("the qualification cannot be handed to the report"));
+        return 0;
+    }
     kvfs::AtomicFile file(path, true);
     if (text.empty())
         Message("no qualification specified");
     // a file that cannot be written is reported; the host program goes on
     if (!file.IsOpen() || (!text.empty() && !file.Write(std::string_view(text.c_str(), text.size() + 1))) ||
         !file.Commit()) {
-        Message(path + " \nfailed to create ");
+        Message(path + " \nfailed to create: " + file.Error());
         return 0;
     }
     return 1;

@@ -26,15 +26,20 @@ using rapidbar::State;
 
 namespace {
 
+// "" without the folder
 std::string Folder(bool home)
 {
-    return home ? CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true)
-                : CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    if (!home)
+        return CKvUtRegistry::S_GetUserWorkFolder();
+    const std::string folder =
+        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
+    return folder == CKvUtRegistry::NO_VALUE ? std::string() : folder;
 }
 
+// "" without the folder: no file in the current one
 std::string AppFile(const std::string& folder, const std::string& name)
 {
-    return kvfs::NativePath(kvfs::JoinPath(folder, "App\\" + name));
+    return folder.empty() ? folder : kvfs::NativePath(kvfs::JoinPath(folder, "App\\" + name));
 }
 
 // The logon fits the shared record's fields.
@@ -113,7 +118,7 @@ bool CReportLoginDlg::ReadLogonFile(const std::string& fileName)
     const std::string candidates[] = {m_strFile, AppFile(Folder(true), fileName), AppFile(work, "KvReport.ini")};
     for (const std::string& path : candidates) {
         std::string bytes;
-        if (!kvfs::ReadFile(path, bytes))
+        if (path.empty() || !kvfs::ReadFile(path, bytes))
             continue;
         CKvCryptString crypt;
         kvlogin::Login login;
@@ -196,7 +201,8 @@ int GetOracleConnection(const char* fileName)
         if (last)
             break;
     }
-    if (result == IDOK && fromDialog && !dlg.SaveLogonFile())
+    // without a work folder (said at the start) the logon is not kept
+    if (result == IDOK && fromDialog && !dlg.m_strFile.empty() && !dlg.SaveLogonFile())
         rapidbar::Message("The logon could not be saved in " + dlg.m_strFile + ".");
     return result == IDOK ? 1 : 0;
 }

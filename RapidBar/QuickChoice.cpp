@@ -20,8 +20,7 @@ QPointer<QTabBar> g_tab;
 
 std::string QuickSelPath()
 {
-    const char* work = GetRegValue("SOFTWARE\\KORVANE\\TAMBRIN REPORT", "WORK_DIR");
-    return kvfs::NativePath(kvfs::JoinPath(work ? work : "", "Settings\\quickSel.cfg"));
+    return rapidbar::ReportSettingsFile("quickSel.cfg");
 }
 
 } // namespace
@@ -61,12 +60,14 @@ void SetQuickChoice(int position)
 void SaveQuickSettings(void)
 {
     const std::string path = QuickSelPath();
+    if (path.empty())
+        return; // no work folder: the choice is not kept
     const std::string choice = std::to_string(GetQuickChoice());
     const std::string text = choice.substr(0, 1) + "\r\n" + GethWndArea() + "\r\n" + GethWndBlock() + "\r\n" +
                              GetMMScode() + "\r\n";
     kvfs::AtomicFile file(path, true);
     if (!file.IsOpen() || !file.Write(text) || !file.Commit())
-        Message(path + " \nfailed to create/open");
+        Message(path + " \nfailed to create/open: " + file.Error());
 }
 
 void GetQuickSettings(void)

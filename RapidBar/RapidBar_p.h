@@ -77,4 +77,9 @@ void Message(const std::string& text);
 // showRegistryMessages of the shared record.
 bool ShowRegistryMessages();
 
+// A file of the Settings folder of the report programs' work folder (WORK_DIR
+// of "SOFTWARE\KORVANE\TAMBRIN REPORT"), as a native path; "" when that key
+// names no work folder, or an empty one: nothing is then read or written.
+std::string ReportSettingsFile(const std::string& name);
+
 } // namespace rapidbar

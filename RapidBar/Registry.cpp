@@ -5,6 +5,7 @@
 
 #include "KvLog.h"
 #include "KvUtRegistry.h"
+#include "kvfs.h"
 #include "kvmsgbox.h"
 #include "kvregistry.h"
 
@@ -68,6 +69,14 @@ namespace rapidbar {
 void Message(const std::string& text)
 {
     KvShowMessage(text.c_str(), "RapidBar", KV_MB_OK);
+}
+
+std::string ReportSettingsFile(const std::string& name)
+{
+    std::string work;
+    if (!kvreg::GetValue("SOFTWARE\\KORVANE\\TAMBRIN REPORT", "WORK_DIR", work) || work.empty())
+        return std::string();
+    return kvfs::NativePath(kvfs::JoinPath(work, "Settings\\" + name));
 }
 
 } // namespace rapidbar
@@ -158,9 +167,10 @@ int GrpGetRegistryKey(const char* keyPath, const char* valueName, char* out, siz
     const bool homeValue = valueName && std::strcmp(valueName, "HOME_DIR") == 0;
     const std::string path = homeKeyPath ? CKvUtRegistry::S_GetHomePath() : CKvUtRegistry::S_GetWorkPath();
     const std::string name = homeValue ? CKvUtRegistry::S_GetHomeKey() : CKvUtRegistry::S_GetWorkKey();
-    const std::string folder = CKvUtRegistry::GetRegistry(path, name, true);
-    // a missing work folder still comes back with the user appended
-    if (folder.rfind(CKvUtRegistry::NO_VALUE, 0) == 0 || !out)
+    // the work folder through its one rule: none when it is missing or empty
+    const std::string folder =
+        homeValue ? CKvUtRegistry::GetRegistry(path, name, true) : CKvUtRegistry::S_GetUserWorkFolder();
+    if (folder.empty() || folder.rfind(CKvUtRegistry::NO_VALUE, 0) == 0 || !out)
         return 1;
     if (folder.size() >= outSize) {
         rapidbar::Message("The folder name is too long (" + std::to_string(folder.size()) + " characters, at most " +

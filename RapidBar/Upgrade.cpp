@@ -39,11 +39,11 @@ void Revise(const char* text)
     KvShowMessage(text, "Revise Settings Folder", KV_MB_OK);
 }
 
+// "" without a work folder
 std::string FlagFile()
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    return kvfs::NativePath(kvfs::JoinPath(work, "SETTINGS\\DLGFLAG.SET"));
+    const std::string file = CKvUtRegistry::S_GetUserWorkPath("SETTINGS\\DLGFLAG.SET");
+    return file.empty() ? file : kvfs::NativePath(file);
 }
 
 bool MoveSettingsFolder()
@@ -70,7 +70,8 @@ bool MoveSettingsFolder()
         return false;
     }
     const fs::path source = kvfs::NativePath(oldFolder + "\\Settings");
-    if (!old || !fs::is_directory(source, ec)) {
+    // an empty value names no folder (not one at the root)
+    if (oldFolder.empty() || !fs::is_directory(source, ec)) {
         Revise("Old Folder Missing");
         return false;
     }
@@ -87,7 +88,8 @@ namespace rapidbar {
 bool ShowDialogs()
 {
     std::string bytes;
-    if (!kvfs::ReadFile(FlagFile(), bytes) || bytes.empty())
+    const std::string path = FlagFile();
+    if (path.empty() || !kvfs::ReadFile(path, bytes) || bytes.empty())
         return true;
     return bytes[0] != '0';
 }
@@ -95,10 +97,13 @@ bool ShowDialogs()
 bool WriteShowDialogs(bool show)
 {
     const std::string path = FlagFile();
+    if (path.empty())
+        return false; // not kept without a work folder (said at the start)
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    if (!kvfs::WriteFileAtomic(path, show ? "1" : "0")) {
-        Message(path + " could not be opened");
+    std::string error;
+    if (!kvfs::WriteFileAtomic(path, show ? "1" : "0", &error)) {
+        Message(path + " could not be opened: " + error);
         return false;
     }
     return true;

@@ -97,7 +97,7 @@ bool CTambrinPCApp::LogOn()
     // the start-up here rather than the process elsewhere.  "--logon
     // USER@SERVICE" (the last one given) goes before a saved login of
     // another user or service: the dialog asks for it, and the saved login
-    // stays as it was until the dialog's OK saves the new one.
+    // stays as it was until a logon with the dialog's login succeeded.
     std::string user, service;
     bool given = false;
     for (size_t i = 0; i + 1 < m_arguments.size(); ++i) {
@@ -122,21 +122,29 @@ bool CTambrinPCApp::LogOn()
         if (held)
             CKvMisc::HoldLogin(user, "", service);
     } else if (given) {
+        // the dialog fills them in; nothing is saved before a logon succeeded
         CKvMisc::SetConnectString(user, "", service);
-        CKvMisc::SaveConnectStringToFile(false);
     }
     CKvDbAbsDataMgr logon(KV_CONNECT_ORACLE);
     const bool loggedOn = logon.OnConnection(useSaved);
     if (held)
         CKvMisc::ReleaseLogin();
+    // The login that logged on is the session's: the libraries that ask for
+    // the saved login get it, also when it could not be saved (no work
+    // folder, a full disk), where they asked again in the login dialog.
+    if (loggedOn)
+        CKvMisc::HoldLogin(CKvDbInfo::GetUsername(), CKvDbInfo::GetPassword(), CKvDbInfo::GetConnectType());
     return loggedOn;
 }
 
 bool CTambrinPCApp::SavedLoginExists()
 {
     std::error_code error;
-    for (const std::string& file : {UserWorkFolder() + "\\kvLogin.ini", HomeFolder() + "\\APP\\kvLogin.ini"})
-        if (std::filesystem::is_regular_file(kvfs::NativePath(file), error))
+    const std::string work = UserWorkFolder();
+    const std::string home = HomeFolder();
+    for (const std::string& file : {work.empty() ? work : work + "\\kvLogin.ini",
+                                    home.empty() ? home : home + "\\APP\\kvLogin.ini"})
+        if (!file.empty() && std::filesystem::is_regular_file(kvfs::NativePath(file), error))
             return true;
     return false;
 }

@@ -202,6 +202,9 @@ void CTambrinPCDoc::OnRebuildMap()
     // leaves the map before it, whole and drawn again; it is no change to
     // save: the flag is set only by a completed one.
     const bool failed = GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+    // the log says why the rebuild ended
+    if (failed)
+        CKvLog::Output(GetLayerManager()->GetBuildEndText(), KVLOG_SYSTEM, true);
     kept.End(!failed);
     if (!failed)
         MapChanged(true);

@@ -446,8 +446,8 @@ void CTambrinPCDoc::OnDeleteMaps()
     std::string start = UserWorkFolder();
     if (start.empty()) {
         // no fixed folder of another installation: the dialog starts where
-        // the user's maps are, the settings manager's map folder
-        kvui::ShowMessage("Failed accessing - " + WorkFolderKeyText());
+        // the user's maps are, the settings manager's map folder (the start
+        // said that the work folder is not set)
         start = GetSettingsMgr()->GetPathName();
     } else {
         start = kvfs::NativePath(kvfs::JoinPath(start, "savefiles/"));

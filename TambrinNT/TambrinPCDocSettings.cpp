@@ -33,9 +33,12 @@ const char* const SETTINGS_FILTER = "Map Setting Files (*.mpi)|*.mpi|";
 
 void CTambrinPCDoc::OnSaveSettings()
 {
-    const std::string folder = UserWorkFolder() + "\\SETTINGS\\";
+    // without a work folder the dialog starts in the program's folder
+    const std::string work = UserWorkFolder();
+    const std::string folder = work.empty() ? work : work + "\\SETTINGS\\";
     std::error_code error;
-    std::filesystem::create_directories(kvfs::NativePath(folder), error);
+    if (!folder.empty())
+        std::filesystem::create_directories(kvfs::NativePath(folder), error);
     if (m_nFilterIndex == 0)
         m_nFilterIndex = 1;
     CTambrinPCFileDlg dialog(false, "mpi", "",
@@ -74,7 +77,7 @@ void CTambrinPCDoc::OnLoadSettings()
     }
     CTambrinPCFileDlg dialog(true, "", "", CTambrinPCFileDlg::OFN_FILEMUSTEXIST | CTambrinPCFileDlg::OFN_HIDEREADONLY,
                              SETTINGS_FILTER, GetMainWindow());
-    dialog.SetInitialFolder(folder + "\\SETTINGS\\");
+    dialog.SetInitialFolder(folder.empty() ? folder : folder + "\\SETTINGS\\");
     dialog.SetTitle("Open TambrinPC File");
     if (dialog.DoModal() != kvui::IDOK)
         return;
@@ -144,6 +147,8 @@ void CTambrinPCDoc::ApplyMapSettingFile(const std::string& folder, const std::st
             if (layer != L_CUSTOM)
                 map->Clear(static_cast<E_Layer>(layer));
         const bool failed = layers->ExecuteQuery(L_ALL_LAYERS, false, true, false);
+        if (failed)
+            CKvLog::Output(layers->GetBuildEndText(), KVLOG_SYSTEM, true);
         kept.End(!failed);
         if (!failed)
             MapChanged(true);

@@ -82,14 +82,11 @@ CTambrinPCLogOptionsDlg::CTambrinPCLogOptionsDlg(QWidget* parent)
     OnCommand(IDC_VIEW, [this] { OnView(); });
     OnCommand(IDC_DELETE, [this] { OnDelete(); });
 
+    // without a work folder (the start said so) there is no folder of log
+    // files to list, and no fixed folder of another installation
     const std::string work = tambrin::UserWorkFolder();
-    if (!work.empty()) {
+    if (!work.empty())
         m_strOutputFolder = tambrin::NativeFolder(work + "\\output");
-    } else {
-        // no fixed folder of another installation: without a work folder
-        // there is no folder of log files to list
-        ShowMessage("Failed accessing - " + tambrin::WorkFolderKeyText());
-    }
 }
 
 CTambrinPCLogOptionsDlg::~CTambrinPCLogOptionsDlg() = default;

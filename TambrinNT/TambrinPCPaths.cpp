@@ -26,13 +26,7 @@ std::string HomeFolder()
 
 std::string UserWorkFolder()
 {
-    std::string work = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    return HasValue(work) ? work : std::string();
-}
-
-std::string WorkFolderKeyText()
-{
-    return CKvUtRegistry::S_GetWorkPath() + CKvUtRegistry::S_GetWorkKey();
+    return CKvUtRegistry::S_GetUserWorkFolder();
 }
 
 std::string NativeFolder(const std::string& folder)

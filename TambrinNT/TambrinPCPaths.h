@@ -11,11 +11,9 @@ namespace tambrin {
 bool HasValue(const std::string& value);
 // The home folder (per user), as the registry holds it; "" without one.
 std::string HomeFolder();
-// The login user's work folder (created when missing); "" without one.
+// The login user's work folder (created when missing); "" without one
+// (CKvUtRegistry::S_GetUserWorkFolder).
 std::string UserWorkFolder();
-// The registry path and value name of the work folder written together, as
-// the "Failed accessing - " message shows them.
-std::string WorkFolderKeyText();
 // A folder with a trailing separator, as a native path; "" for "".
 std::string NativeFolder(const std::string& folder);
 // Moves a file to the trash of the desktop; false when it is missing or

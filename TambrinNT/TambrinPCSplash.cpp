@@ -91,9 +91,11 @@ bool CTambrinPCSplashWnd::eventFilter(QObject*, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::NonClientAreaMouseButtonPress:
-        // the press ends the splash and goes no further
+        // The press ends the splash and goes no further, but for one of a
+        // message box or dialog shown meanwhile (a start that says a full
+        // work folder): its own loop never passed it on to the splash.
         HideSplashScreen();
-        return true;
+        return QApplication::activeModalWidget() == nullptr;
     default:
         return false;
     }

@@ -73,14 +73,14 @@ void StartUp()
     CKvUtRegistry::S_SetWorkKey("WORK_DIR");
     CKvUtRegistry::S_SetPathOnLLdrv();
 
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    const std::string folder = work + "\\Parsing";
+    // without a work folder (said once) there is no log
+    const std::string folder = CKvUtRegistry::S_CheckUserWorkFolder() ? CKvUtRegistry::S_GetUserWorkPath("Parsing")
+                                                                       : std::string();
     const std::string native = kvfs::NativePath(folder);
     struct stat st;
-    if (::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (!folder.empty() && (::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
         ::mkdir(native.c_str(), 0777);
-    SetLogPath(folder + "\\XuParsing.log");
+    SetLogPath(folder.empty() ? folder : folder + "\\XuParsing.log");
     write_parsing_log("CXuParsingApp::InitInstance", 1);
 
     // The engine stays loaded for the life of the process.

@@ -57,9 +57,7 @@ void App::Log(const std::string& text, bool fresh)
 
 std::string App::LogPath()
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    return work + "\\" + kLogName;
+    return CKvUtRegistry::S_GetUserWorkPath(kLogName);
 }
 
 void App::InitApplication()
@@ -71,9 +69,9 @@ bool App::InitInstance()
 {
     InitDbEngineDll();
     KvUseEditorKey();
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    ::mkdir(kvfs::NativePath(work + "\\ZoraZiv").c_str(), 0777);
+    const std::string folder = CKvUtRegistry::S_GetUserWorkPath("ZoraZiv");
+    if (!folder.empty())
+        ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
     Log(kFirstLine, true);
     // The database engine is linked in: its loading always succeeds.
     Log("Open KvDbEngine.dll successfully");

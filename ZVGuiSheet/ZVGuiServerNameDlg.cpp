@@ -28,9 +28,10 @@ std::string HomeFolder()
     return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
 }
 
+// "" without a work folder
 std::string WorkFolder()
 {
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return CKvUtRegistry::S_GetUserWorkFolder();
 }
 
 bool IsFolder(const std::string& path)
@@ -107,7 +108,11 @@ bool CZVGuiServerNameDlg::SaveServerName()
 
 bool CZVGuiServerNameDlg::SaveServerSettings(CKvSettings* store, std::string fileName, bool toWorkFolder)
 {
-    const std::string folder = (toWorkFolder ? WorkFolder() : HomeFolder()) + "\\SETTINGS";
+    const std::string base = toWorkFolder ? WorkFolder() : HomeFolder();
+    // no folder at the root: without the folder nothing is kept
+    if (base.empty() || base == CKvUtRegistry::NO_VALUE)
+        return false;
+    const std::string folder = base + "\\SETTINGS";
     std::error_code ec;
     fs::create_directory(kvfs::NativePath(folder), ec);
     store->SetFilename(folder + "\\" + fileName);

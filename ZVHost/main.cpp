@@ -64,12 +64,9 @@ int main(int argc, char** argv)
     // locked shows the Progress window with Cancel
     CKvGuiDbWait waits;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    CKvUtRegistry::S_SetHomePath(kProductKey);
-    CKvUtRegistry::S_SetHomeKey("HOME_DIR");
-    CKvUtRegistry::S_SetWorkPath(kProductKey);
-    CKvUtRegistry::S_SetWorkKey("WORK_DIR");
-    CKvUtRegistry::S_RecordFirstStart();
-    CKvUtRegistry::S_SetPathOnLLdrv();
+    // the map program's names and first start; a work folder that is not
+    // set is said here, once
+    CKvUtRegistry::S_SetProductPaths();
     const std::string home = CKvUtRegistry::GetRegistry(kProductKey, "HOME_DIR", false);
     if (home != CKvUtRegistry::NO_VALUE)
         CKvColor::LoadFile(home + "\\TAB");

@@ -327,7 +327,7 @@ bool CZVMapDoc::Inspect(std::vector<std::string>& picks)
     if (view)
         view->FitMapIntoView();
     UpdateAllViews(nullptr, HINT_MAP_BUILT_ZV);
-    ZVMapLog(failed ? "Cancelled Map Build" : "Ending Map Build");
+    ZVMapLog(failed ? layers->GetBuildEndText() : "Ending Map Build");
     return !failed;
 }
 
@@ -413,9 +413,12 @@ void CZVMapDoc::OnFileSaveAs()
 bool CZVMapDoc::SaveMapSettingsManager()
 {
     GetAndSetABE();
-    const std::string folder =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) +
-        "\\settings";
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    if (work.empty()) {
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map's settings cannot be saved").c_str(), "", KV_MB_OK);
+        return false;
+    }
+    const std::string folder = work + "\\settings";
     std::error_code error;
     std::filesystem::create_directories(kvfs::NativePath(folder), error);
     return GetSettingsMgr()->SaveMapAs(folder + "\\", "temp", true, false);

@@ -199,7 +199,7 @@ bool CZV3DDoc::Inspect()
     fit();
     UpdateAllViews(nullptr, HINT_MAP3D_BUILT);
     if (failed) {
-        ZV3DLog("Cancelled Map Build");
+        ZV3DLog(layers->GetBuildEndText());
         return false;
     }
     ZV3DLog("Ending Map Build");

@@ -44,10 +44,12 @@ CKvSettings* CZV3DView::GetAviSettings()
         return m_pAviSettings.get();
     m_pAviSettings = std::make_unique<CKvSettings>();
     CKvSettings* s = m_pAviSettings.get();
-    const std::string folder = kvfs::NativePath(kvfs::JoinPath(
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true), "3DAVI/"));
+    // no folder without a work folder: the wizard asks for one
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    const std::string folder = work.empty() ? work : kvfs::NativePath(kvfs::JoinPath(work, "3DAVI/"));
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
     s->SetInteger(ZV3DAviKey("AVI_ROTATE_ANGLE"), 360);
     s->SetInteger(ZV3DAviKey("AVI_ROTATE_INTERVAL"), 10);
     s->SetInteger(ZV3DAviKey("AVI_FRAME_TIME"), 1000);
@@ -85,6 +87,12 @@ void CZV3DView::OnFileAvi()
     const int result = ZV3DWizardRunner() ? ZV3DWizardRunner()(sheet) : sheet.DoModal();
     if (result != CKvWizardSheet::ID_WIZFINISH)
         return;
+    // a film without a folder would go to the program's current folder
+    if (ZV3DAviString(store, "AVI_FILE_PATH", "").empty()) {
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the AVI file needs a folder chosen in the wizard").c_str(),
+                      "", KV_MB_OK | KV_MB_ICONWARNING);
+        return;
+    }
     m_bRecording = true;
     m_bResizedWhileRecording = false;
     m_nFrameCounter = 1;

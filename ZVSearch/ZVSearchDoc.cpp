@@ -417,10 +417,9 @@ bool CZVSearchDoc::ReadAndSetSettingsMgr()
     CKvSettingsManager* manager = GetSettingsMgr();
     if (!manager)
         return false;
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    // the ZV modules' settings of the work folder; none without one
     manager->ResetPathName();
-    manager->SetPathName(work + "\\settings\\");
+    manager->SetPathName(CKvUtRegistry::S_GetUserWorkPath("settings\\"));
     manager->SetMapName("temp");
     return manager->LoadMap(true);
 }

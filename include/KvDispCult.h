@@ -163,7 +163,9 @@ private:
     static bool HibRecord(CKvDisplayItem* item, const char*& data, size_t& size);
     FILE* OpenStream(const char* mode);
     bool WriteRecordAt(const std::string& record, long& offset, long oldSize);
-    [[noreturn]] void ThrowFileError(bool reading);
+    // "Can't Read File " or "Can't Write File ", the file, the system's
+    // cause (`error`, an errno; none for 0) and the advice.
+    [[noreturn]] void ThrowFileError(bool reading, int error);
 
     FILE* m_pFile = nullptr;          // the swap file, open for reading or writing
     std::unique_ptr<char[]> m_pImage; // the copy of the file that a walk reads, in place of m_pFile
@@ -182,6 +184,7 @@ private:
     CKvDispMap* m_pMap = nullptr;     // not owned
     long m_lWriteEnd = 0;             // end of the file while open for writing
     bool m_bWriteFailed = false;      // buffered records were lost when the write handle closed
+    int m_nWriteError = 0;            // the errno of that loss
     std::string m_strFileName;        // built once
     std::shared_ptr<kvdisp::SwapFolder> m_pSwapFolder;
 };

@@ -30,6 +30,7 @@
 #include <QPoint>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -396,7 +397,14 @@ protected:
     std::string m_strMapFileError;       // why the last map file save failed
 
 private:
+    // Runs one of the drawing window's draws: a swap file that cannot be
+    // read or written (a full or read-only folder) ends that draw, is
+    // logged and said with its file and cause, once until a draw works
+    // again, and the window goes on.
+    void Drawn(const std::function<void()>& draw);
+
     CKvGLWidget* m_pGLWidget = nullptr;  // the drawing window (the client)
+    std::string m_strDrawFailure;        // what the last draw that failed met
     kvtemplate::ViewOverlay* m_pOverlay = nullptr; // rubber bands over it, a child of it
     bool m_bGLCreated = false;
     std::vector<std::pair<int, std::string>> m_vPopupEntries;

@@ -118,6 +118,11 @@ public:
 
     // All layers.
     bool ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acceptEmpty);
+    // What the log says of the end of a build whose ExecuteQuery answered
+    // kRefreshFailed: "Cancelled Map Build" when the user cancelled it, else
+    // "Map Build failed: " and the first failure it met (a data set's, or a
+    // swap file that could not be written).
+    std::string GetBuildEndText() const;
     void Reset(E_Layer layer, E_LMRESET mode);
     void SetRefreshLevel(KVRefresh level);
     void Synchronize();
@@ -177,6 +182,7 @@ private:
     CKvProjectInfo* m_pProjInfo = nullptr;          // not owned
     kvlayers::ManagerProgress* m_pQueryProgress = nullptr; // ExecuteQuery's, which Refresh uses
     std::set<E_Layer> m_setIncomplete;              // see GetIncompleteLayers
+    std::string m_strBuildFailure;                  // the last ExecuteQuery's failure, "" for none
     int m_nKeepDepth = 0;                           // BeginKeep calls not yet ended
     bool m_bKeepFailed = false;                     // one of them ended with false
     std::set<E_Layer> m_setIncompleteKept;          // m_setIncomplete at the outermost BeginKeep

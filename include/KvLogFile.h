@@ -20,11 +20,16 @@ public:
     explicit CKvLogFile(std::string prefix);
     virtual ~CKvLogFile() = default;
 
-    // Appends the line and a line end to the current file.
-    static void Output(std::string line);
+    // Appends the line and a line end to the current file; false when the
+    // file cannot be written (Refusal says why).
+    static bool Output(std::string line);
     // The path: the output folder of the work folder and the default name
-    // (the argument takes no part).  False when the folder cannot be made.
+    // (the argument takes no part).  False without a work folder (nothing
+    // is written then) or when the folder cannot be made.
     bool SetFileName(std::string name);
+    // What the last write that failed met: "The log file <path> cannot be
+    // written: <cause>."; "" while writes succeed.
+    static std::string Refusal();
     std::string GetFileName() const { return m_strLogFileName; }
     static void SetMode(int mode);
     static int GetMode() { return m_nMode; }
@@ -36,7 +41,13 @@ public:
     static std::string PrefixFileName(const std::string& prefix, const std::tm& local);
 
 private:
+    bool Prepare(bool replace);
+    // Notes the cause of a failed write ("" for a write that worked); true
+    // for one that worked.
+    static bool Written(const std::string& error);
+
     static int m_nMode;
     static std::string m_strDefLogFileName; // name without folder
     static std::string m_strLogFileName;    // full path; "" writes nothing
+    static std::string m_strRefusal;        // the last failed write's cause
 };

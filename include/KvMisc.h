@@ -49,6 +49,13 @@ public:
     // Writes the per-user login file, first the all-users file too when
     // asked; false when the all-users file cannot be written.
     static bool SaveConnectStringToFile(bool allUsers);
+    // The login as it stands is saved (as SaveConnectStringToFile does) once
+    // a logon with it succeeds, never before: the login dialog's OK asks for
+    // it, the database engine says how each logon went.  A failed logon with
+    // that login drops it; a logon with another login leaves it waiting.
+    static void S_SaveLoginOnLogon(bool allUsers);
+    static void S_LogonSucceeded(const std::string& user, const std::string& password, const std::string& service);
+    static void S_LogonFailed(const std::string& user, const std::string& password, const std::string& service);
     // Reads the per-user, else the all-users login file into the login.
     static bool GetConnectStringFromFile();
     void DeleteLoginFile();

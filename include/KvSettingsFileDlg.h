@@ -11,7 +11,7 @@ namespace kvgui {
 // "<base>/SETTINGS/<layer title>", created when missing.  The base is the
 // work folder; with chooseBase, when the work and home folders differ, the
 // location chooser (CKvImportFromDlg) runs and its system-folder choice
-// takes the home folder.
+// takes the home folder.  "" (nothing made) when the base is not set.
 std::string SettingsFolder(QWidget* parent, const std::string& layerTitle, bool chooseBase);
 
 // A file dialog of the suite (not the desktop's, so tests can drive it) with

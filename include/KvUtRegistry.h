@@ -27,8 +27,20 @@ public:
     // appended, and that folder is created when the value was found.
     static std::string GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser);
     // The per-user work folder (GetRegistry of the work key, per user); ""
-    // when the registry names no work folder, or an empty one.
+    // when the registry names no work folder, or an empty one.  Every
+    // reader of the work folder goes through it: with "" nothing is written.
     static std::string S_GetUserWorkFolder();
+    // The work folder, "\" and `relative`; "" without a work folder.
+    static std::string S_GetUserWorkPath(const std::string& relative);
+    // What a command that needs the work folder says without one:
+    // "The work folder is not set; " + consequence + ".".
+    static std::string S_WorkFolderNotSet(const std::string& consequence);
+    // Which registry value to set and how (kvreg set), and what a program
+    // cannot do without a work folder.
+    static std::string S_WorkFolderNotice();
+    // A program's start-up check: false without a work folder, and then the
+    // notice is shown, once in the process.
+    static bool S_CheckUserWorkFolder();
     // Writes a text value, creating the key; a message box and false on failure.
     static bool SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value);
 
@@ -47,7 +59,8 @@ public:
     static void S_SetPathOnLLdrv();
     // The product's names ("SOFTWARE\KORVANE\TAMBRIN" for both paths,
     // "HOME_DIR", "WORK_DIR"), the first start's folders (S_RecordFirstStart),
-    // then S_SetPathOnLLdrv: what the programs set at start-up.
+    // S_SetPathOnLLdrv, then S_CheckUserWorkFolder: what the programs set at
+    // start-up.
     static void S_SetProductPaths();
     // A user's first start: the folders that the product's keys
     // ("SOFTWARE\KORVANE\TAMBRIN" and "SOFTWARE\KORVANE\TAMBRIN REPORT")

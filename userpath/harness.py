@@ -380,6 +380,7 @@ class Session:
         self._services = []       # Popen of the desktop, ended last first
         self.apps = []
         self._expected = []       # the Expectations of boxes that may come
+        self._undo = []           # what at_close() was given, undone last first
         self.boxes = []           # every box of the journal, in order
         self.env = self._base_env()
 
@@ -623,6 +624,14 @@ class Session:
         self.check_boxes()
         return e
 
+    def expect_any(self, text, caption=None):
+        """Lets any number of boxes whose text matches come, until forget():
+        a Standing whose `boxes` lists them as they came."""
+        e = Standing(self, re.compile(text), re.compile(caption) if caption else None)
+        self._expected.append(e)
+        self.check_boxes()
+        return e
+
     def forget(self, expectation):
         """Takes back an expectation whose box did not come (a box that may
         or may not be shown)."""
@@ -635,7 +644,12 @@ class Session:
         for box in self.boxes:
             if box["consumed"]:
                 continue
-            for e in self._expected:
+            # a box of one expected once goes to it before a standing one
+            for e in sorted(self._expected, key=lambda e: isinstance(e, Standing)):
+                if isinstance(e, Standing) and e.matches(box):
+                    e.boxes.append(box)
+                    box["consumed"] = True
+                    break
                 if e.box is None and e.matches(box):
                     e.box = box
                     box["consumed"] = True
@@ -726,9 +740,19 @@ class Session:
             shutil.copy(self.journal, self.results)
         print(f"kept in {self.results}: the screen, the windows' tree, the programs' output and message boxes")
 
+    def at_close(self, undo):
+        """Runs `undo` when the session closes (a mount of the test's undone),
+        after its programs ended and before its folders go."""
+        self._undo.append(undo)
+
     def close(self):
         for app in reversed(self.apps):
             end(app.proc)
+        for undo in reversed(self._undo):
+            try:
+                undo()
+            except Exception as e:
+                print(f"(not undone: {e})")
         for proc in reversed(self._services):
             end(proc)
         shutil.rmtree(self.root, ignore_errors=True)
@@ -751,6 +775,14 @@ class Expectation:
         if self.fault:
             self.session.check(False, f"{box['caption']}: {box['text']}", fault=self.fault, soft=True)
         return box
+
+class Standing(Expectation):
+    """Boxes of one kind that may come any number of times."""
+
+    def __init__(self, session, text, caption):
+        super().__init__(session, text, caption, None)
+        self.boxes = []
+
 
 class HeldLock:
     """A database program of the test (psql, sqlite3) that holds a lock in

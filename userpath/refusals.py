@@ -1,10 +1,30 @@
-"""Refusals of the file system made real for a program a road starts, for
-root too (CI runs the roads as root, whom a file's modes refuse nothing).
-Each refusal works on a folder: prepare() readies it, command() gives the
-command line that runs the program under the refusal, restore() undoes
-what prepare() did.  The command first makes sure that the refusal
-happened, as the program will meet it: where it did not, it ends with
-NOT_MADE and says why, before the program starts.
+"""The machine saying no, made real for the user-path roads, and the
+programs started under it.
+
+A refusal is what the session's programs meet: the work folder not set, the
+work folder on a full file system, the work folder read-only.  CI runs as
+root, for whom a chmod refuses nothing, so each is made for root too: a
+tmpfs of its own that is filled, a read-only bind mount.  Each refusal proves
+that it refuses (proven(): a case whose refusal did not happen fails), says
+what the programs' boxes must hold (`said`: the cause, and where the
+refusal is a folder's, the folder), and is undone when the session closes.
+
+A program is started as a user starts it, under a standing expectation of
+the refusal's boxes, which are answered as they come; any other box fails
+the road.  PROGRAMS lists them: a program added there is started by every
+road that walks the list.
+
+Outside(s) lists what lies outside the user's folders (the top of the file
+system, the account's own home when the session has another, the folder the
+programs start in, the top of the session's home but for the work folder
+and the dot folders) so that a road can check that nothing was written
+there.
+
+The database's refusals work on the folder of its files instead: prepare()
+readies it, command() gives the command line that runs a program under the
+refusal, restore() undoes what prepare() did.  The command first makes sure
+that the refusal happened, as the program will meet it: where it did not, it
+ends with NOT_MADE and says why, before the program starts.
 
     refusal = refusals.ReadOnly()
     refusal.prepare(folder)
@@ -15,10 +35,320 @@ NOT_MADE and says why, before the program starts.
         refusal.restore(folder)
 """
 
+import errno
 import os
+import pwd
+import re
 import shutil
+import subprocess
 
+import harness
 import tambrin
+from harness import Failure, wait_until
+
+WORK_KEYS = ("SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT")
+
+
+def work_folder(s):
+    """The work folder the first start records: ~/Tambrin."""
+    return os.path.join(s.home, "Tambrin")
+
+
+def user_folder(s):
+    """The program's own folder in the work folder: the login name's."""
+    return os.path.join(work_folder(s), pwd.getpwuid(os.getuid()).pw_name)
+
+
+def probe(folder):
+    """The errno a write of a new file into `folder` meets; 0 when it works
+    (the file is removed again)."""
+    path = os.path.join(folder, ".refusal-probe")
+    try:
+        with open(path, "wb") as f:
+            f.write(b"x" * 4096)
+            f.flush()
+            os.fsync(f.fileno())
+    except OSError as e:
+        try:
+            os.remove(path)
+        except OSError:
+            pass
+        return e.errno
+    os.remove(path)
+    return 0
+
+
+def mount(s, *args):
+    """A mount of the session's, undone when it closes."""
+    target = args[-1]
+    r = subprocess.run(["mount", *args], capture_output=True, text=True)
+    if r.returncode != 0:
+        raise Failure(f"mount {' '.join(args)}: {r.stderr.strip()} (the road makes its refusal with a mount: "
+                      f"it runs as root, as CI does)")
+    s.at_close(lambda: subprocess.run(["umount", "-l", target], check=True))
+
+
+class Refusal:
+    """A refusal has prepare(s), which makes it, and proven(s), which fails
+    the road when it does not refuse."""
+    name = ""
+    said = ""  # a pattern the programs' boxes of this refusal match
+
+    def names_cause(self, s, text):
+        """True when a box names what refuses (and why)."""
+        return re.search(self.said, text) is not None
+
+
+class WorkFolderUnset(Refusal):
+    """WORK_DIR empty under the map program's key and the report programs'
+    (the first start records a missing one, never an empty one)."""
+    name = "work folder unset"
+    said = r"The work folder is not set"
+
+    def prepare(self, s):
+        for key in WORK_KEYS:
+            s.registry_set(key, "WORK_DIR", "")
+
+    def proven(self, s):
+        for key in WORK_KEYS:
+            r = subprocess.run([harness.bin_path("kvreg"), "get", key, "WORK_DIR"], env=s.env, capture_output=True,
+                               text=True)
+            s.check(r.returncode == 0 and r.stdout.strip() == "", f"{key} WORK_DIR is {r.stdout.strip()!r}")
+
+
+class WorkFolderFull(Refusal):
+    """The work folder on a small tmpfs: prepare() gives it `room` KiB for
+    a road that first works in it, fill() takes the room."""
+    name = "work folder full"
+    said = r"No space left on device"
+
+    def __init__(self, room=1024):
+        self.room = room
+
+    def prepare(self, s):
+        os.makedirs(work_folder(s), exist_ok=True)
+        mount(s, "-t", "tmpfs", "-o", f"size={self.room}k,mode=0700", "tmpfs", work_folder(s))
+        os.makedirs(user_folder(s), exist_ok=True)
+
+    def fill(self, s):
+        """Takes the room left (again: files removed since give room)."""
+        with open(os.path.join(work_folder(s), f"filler{len(os.listdir(work_folder(s)))}"), "wb") as f:
+            try:
+                while True:
+                    f.write(b"\0" * 65536)
+                    f.flush()
+            except OSError as e:
+                if e.errno != errno.ENOSPC:
+                    raise
+
+    def proven(self, s):
+        got = probe(user_folder(s))
+        s.check(got == errno.ENOSPC, f"a write into the full work folder met {errno.errorcode.get(got, got)}")
+
+    def names_cause(self, s, text):
+        return super().names_cause(s, text) and work_folder(s) in text
+
+
+class WorkFolderReadOnly(Refusal):
+    """The work folder mounted read-only over itself."""
+    name = "work folder read-only"
+    said = r"Read-only file system"
+
+    def prepare(self, s):
+        os.makedirs(user_folder(s), exist_ok=True)
+        mount(s, "--bind", work_folder(s), work_folder(s))
+        subprocess.run(["mount", "-o", "remount,bind,ro", work_folder(s)], check=True)
+
+    def proven(self, s):
+        got = probe(user_folder(s))
+        s.check(got == errno.EROFS, f"a write into the read-only work folder met {errno.errorcode.get(got, got)}")
+
+    def names_cause(self, s, text):
+        return super().names_cause(s, text) and work_folder(s) in text
+
+
+def answer(s, standing):
+    """OK to each box of the refusal not answered yet."""
+    for box in standing.boxes:
+        if not box.get("answered"):
+            box["answered"] = True
+            s.answer_box(box, "OK")
+
+
+class Started:
+    """A program started under a refusal: its App, the boxes it showed.
+    A command has ended (without a signal); a window program is up."""
+
+    def __init__(self, app, standing, command=False):
+        self.app = app
+        self.standing = standing
+        self.command = command
+
+    def boxes(self):
+        return [b for b in self.standing.boxes if b["pid"] == self.app.pid]
+
+    def check_up(self, s):
+        """A window program still runs; a command ended on its own terms."""
+        if not self.command:
+            s.check_running(self.app)
+
+    def end(self, s):
+        """The program ended (a window program by the session) and left the
+        session's programs."""
+        harness.end(self.app.proc)
+        s.apps.remove(self.app)
+
+
+class Program:
+    """A program's start(s, standing): it is started as a user starts it,
+    the refusal's boxes answered, until it is up (a command: until it
+    ended); a Started."""
+    name = ""
+
+
+class MapProgram(Program):
+    """TambrinNT as ./run.sh starts it, logged on through its dialog."""
+    name = "TambrinNT"
+
+    def start(self, s, standing):
+        tnt = s.start("TambrinNT", "--logon", "TAMBRIN@DEMO")
+        tnt.main_title = re.compile(r"^TAMBRIN PC( - |$)")
+        typed = []
+
+        def up():
+            answer(s, standing)
+            for w in tnt.windows():
+                if w.role == "dialog" and not typed:
+                    password = w.find_now("password text")
+                    if password is not None:
+                        password.type("tambrin")
+                        w.find("push button", "OK").click()
+                        typed.append(True)
+                if w.role == "frame" and tnt.main_title.search(w.name) and w.find_now("list") is not None:
+                    return w
+            return None
+        wait_until(up, "TambrinNT up, its boxes answered", session=s)
+        return Started(tnt, standing)
+
+
+class ZVHost(Program):
+    """The ZV host as ./run.sh ZVHost starts it."""
+    name = "ZVHost"
+
+    def start(self, s, standing):
+        zv = s.start("ZVHost", "--logon", "TAMBRIN@DEMO", env={"TAMBRIN_LOGIN": tambrin.LOGIN})
+        zv.main_title = re.compile(r"^ZV\b")
+
+        def up():
+            answer(s, standing)
+            return next((w for w in zv.windows() if w.role == "frame" and zv.main_title.search(w.name)), None)
+        wait_until(up, "ZVHost up, its boxes answered", session=s)
+        return Started(zv, standing)
+
+
+class LeaseColorMapMaker(Program):
+    """The lease colour map maker, a command: it runs to its end, and its
+    boxes are printed (and journaled)."""
+    name = "tambrin_leasecolormap"
+
+    def start(self, s, standing):
+        out = os.path.join(s.root, "leasecolormap")
+        os.makedirs(out, exist_ok=True)
+        maker = s.start("tambrin_leasecolormap", "--folder", out, env={"TAMBRIN_LOGIN": tambrin.LOGIN})
+        wait_until(lambda: maker.proc.poll() is not None or None, "tambrin_leasecolormap to end", session=s)
+        s.check(maker.proc.returncode >= 0,
+                f"tambrin_leasecolormap ended by signal {-maker.proc.returncode}:\n{maker.output()[-2000:]}")
+        started = Started(maker, standing, command=True)
+        # a command's boxes are printed, not shown: none waits for an answer
+        for box in started.boxes():
+            box["answered"] = True
+        return started
+
+
+PROGRAMS = [MapProgram(), ZVHost(), LeaseColorMapMaker()]
+
+
+def start_each(s, refusal, boxes, again=None):
+    """Each program of PROGRAMS started under `refusal` (`again` makes it
+    anew before each, where the one before undid it), its boxes answered:
+    each names the cause (and the folder), none is an "Unhandled
+    Exception", and the program is up (a command ended without a signal),
+    then ended.  Returns each program's box texts by name."""
+    said = {}
+    for program in PROGRAMS:
+        if again:
+            again()
+        refusal.proven(s)
+        first = len(boxes.boxes)
+        started = program.start(s, boxes)
+        texts = [b["text"] for b in boxes.boxes[first:] if b["pid"] == started.app.pid]
+        print(f"{program.name} under {refusal.name}: {texts}")
+        for text in texts:
+            s.check(refusal.names_cause(s, text), f"{program.name} does not name the cause: {text!r}")
+            s.check(not text.startswith("Unhandled Exception"), f"{program.name}: {text!r}")
+        started.check_up(s)
+        started.end(s)
+        said[program.name] = texts
+    return said
+
+
+class Outside:
+    """What lies outside the user's folders, listed when made; check() fails
+    the road on what appeared since."""
+
+    def __init__(self, s):
+        self.s = s
+        self.account = pwd.getpwuid(os.getuid()).pw_dir
+        self.before = self.listing()
+
+    def listing(self):
+        s = self.s
+        seen = set()
+
+        def top(folder, dots=True):
+            try:
+                for name in os.listdir(folder):
+                    if dots or not name.startswith("."):
+                        seen.add(os.path.join(folder, name))
+            except OSError:
+                pass
+        top("/")
+        if os.path.realpath(self.account) != os.path.realpath(s.home):
+            # files of others (a shell's history) are dot files
+            top(self.account, dots=False)
+        top(s.home, dots=False)
+        seen.discard(work_folder(s))
+        for folder, dirs, files in os.walk(s.cwd):
+            seen.update(os.path.join(folder, n) for n in dirs + files)
+        return seen
+
+    def check(self):
+        new = sorted(self.listing() - self.before)
+        self.s.check(not new, f"written outside the user's folders: {new}")
+
+
+def login_files(s):
+    """The login files below the session's home and the programs' folder."""
+    found = []
+    for top in (s.home, s.cwd):
+        for folder, _, files in os.walk(top):
+            found += [os.path.join(folder, f) for f in files if f == "kvLogin.ini"]
+    return found
+
+
+def file_hashes(folder):
+    """Each file below `folder` and its content's hash: what a road keeps."""
+    import hashlib
+    hashes = {}
+    for top, _, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(top, name)
+            with open(path, "rb") as f:
+                hashes[path] = hashlib.sha256(f.read()).hexdigest()
+    return hashes
+
+
+# ---- the database files' folder
 
 NOT_MADE = 3
 OTHER_USER = 65534  # nobody

@@ -330,8 +330,7 @@ CKvImportFromDlg::~CKvImportFromDlg() = default;
 
 bool CKvImportFromDlg::IsUserFolderSameAsSysFolder()
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     const std::string home =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
     return work == home;

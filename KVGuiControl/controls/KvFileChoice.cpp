@@ -35,9 +35,9 @@ std::string FolderOf(const QString& file)
 std::string ImportFolder()
 {
     std::string folder = CKvMisc::S_GetImportFilePath();
-    if (folder.empty()) {
-        const std::string work =
-            CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    // the work folder's Report folder; without a work folder the dialog's own start
+    const std::string work = folder.empty() ? CKvUtRegistry::S_GetUserWorkFolder() : std::string();
+    if (!work.empty()) {
         folder = kvfs::NativePath(kvfs::JoinPath(work, "Report")) + "/";
         CKvMisc::S_SetImportFilePath(folder);
     }

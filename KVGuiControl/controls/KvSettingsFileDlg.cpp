@@ -13,14 +13,16 @@ namespace kvgui {
 
 std::string SettingsFolder(QWidget* parent, const std::string& layerTitle, bool chooseBase)
 {
-    std::string base =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    std::string base = CKvUtRegistry::S_GetUserWorkFolder();
     if (chooseBase && !CKvImportFromDlg::IsUserFolderSameAsSysFolder()) {
         CKvImportFromDlg chooser(parent);
         chooser.DoModal();
         if (!CKvImportFromDlg::IsUserFolder())
             base = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
     }
+    // no folder made at the root or in the current folder: the dialog's own start
+    if (base.empty() || base == CKvUtRegistry::NO_VALUE)
+        return std::string();
     const std::string settings = kvfs::NativePath(kvfs::JoinPath(base, "SETTINGS"));
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(settings, layerTitle));
     std::error_code ignored;

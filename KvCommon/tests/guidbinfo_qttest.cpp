@@ -102,7 +102,7 @@ TEST_F(DbInfoTest, ResourceLaysOutTheControls)
     EXPECT_TRUE(dlg.Item<QPushButton>(1)->isDefault());
 }
 
-TEST_F(DbInfoTest, OpensWithTheSavedLoginAndSavesAtOk)
+TEST_F(DbInfoTest, OpensWithTheSavedLoginAndSavesItsLoginOnceItLoggedOn)
 {
     if (!kvtest::InOwnProcess()) // the process login is settled once
         return;
@@ -122,6 +122,9 @@ TEST_F(DbInfoTest, OpensWithTheSavedLoginAndSavesAtOk)
     EXPECT_EQ(CKvMisc::GetConnectString(), "adams/tiger@DEMO");
     std::string u, p, s;
     CKvMisc::GetParsedConnectString(u, p, s, true); // read back from the file
+    EXPECT_EQ(u, "scott") << "saved before a logon";
+    CKvMisc::S_LogonSucceeded("adams", "tiger", "DEMO");
+    CKvMisc::GetParsedConnectString(u, p, s, true);
     EXPECT_EQ(u, "adams");
 }
 
@@ -147,7 +150,8 @@ TEST_F(DbInfoTest, OpensOnceWithTheProcessLoginWhenNoneIsSaved)
     poll.stop();
     EXPECT_EQ(seen, std::vector<std::string>{"scott/@DEMO"});
     EXPECT_EQ(CKvMisc::GetConnectString(), "scott/@DEMO");
-    EXPECT_TRUE(fs::exists(UserFile()));
+    // nothing saved before a logon with it succeeded
+    EXPECT_FALSE(fs::exists(UserFile()));
 }
 
 TEST_F(DbInfoTest, OkWithEmptyFieldsStoresAnEmptyLoginForAllUsersWhenTicked)
@@ -162,6 +166,8 @@ TEST_F(DbInfoTest, OkWithEmptyFieldsStoresAnEmptyLoginForAllUsersWhenTicked)
     });
     EXPECT_EQ(dlg.DoModal(), kvui::IDOK);
     EXPECT_EQ(CKvMisc::GetConnectString(), "/@");
+    EXPECT_FALSE(fs::exists(UserFile()));
+    CKvMisc::S_LogonSucceeded("", "", "");
     EXPECT_EQ(ReadAll(UserFile()), "tambrin_encp\n\n\n\n");
     EXPECT_EQ(ReadAll(m_inst->home / "APP" / "kvLogin.ini"), "tambrin_encp\n\n\n\n");
 }
@@ -237,7 +243,7 @@ TEST_F(DbInfoTest, AliasFileReadingStopsAtALongLineAndNeedsTheFile)
     EXPECT_EQ(Aliases(dlg), QStringList{"A"});
 }
 
-TEST_F(DbInfoTest, FirstConnectStringAsksAndSaves)
+TEST_F(DbInfoTest, FirstConnectStringAsksAndSavesOnceItLoggedOn)
 {
     if (!kvtest::InOwnProcess()) // the process login is settled once
         return;
@@ -251,6 +257,8 @@ TEST_F(DbInfoTest, FirstConnectStringAsksAndSaves)
     EXPECT_EQ(CKvMisc::GetConnectString(), "U/P@A");
     // settled: no second dialog
     EXPECT_EQ(CKvMisc::GetConnectString(), "U/P@A");
+    EXPECT_FALSE(fs::exists(UserFile()));
+    CKvMisc::S_LogonSucceeded("U", "P", "A");
     std::string text = ReadAll(UserFile());
     EXPECT_EQ(text.substr(0, 15), "tambrin_encp\nU\n");
     EXPECT_EQ(text.substr(text.size() - 2), "A\n");

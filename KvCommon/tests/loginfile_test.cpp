@@ -4,9 +4,12 @@
 #include "../KvLoginFile_p.h"
 #include "KvCryptString.h"
 #include "KvMisc.h"
+#include "kvfs.h"
 #include "kvmessagebox.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace kvtest;
@@ -95,8 +98,72 @@ TEST_F(LoginTest, AllUsersFileIsWrittenFirstAndItsFailureStopsBoth)
     kvui::MessageCapture capture;
     EXPECT_FALSE(CKvMisc::SaveConnectStringToFile(true));
     ASSERT_EQ(capture.Count(), 1u);
-    EXPECT_EQ(capture.Texts()[0], (m_inst->home / "APP" / "kvLogin.ini").string() + "could not be opened!");
+    // the file and the system's cause
+    const std::string text = capture.Texts()[0];
+    const std::string head = (m_inst->home / "APP" / "kvLogin.ini").string() + " could not be written: ";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_NE(text.find(std::strerror(ENOENT)), std::string::npos) << text;
     EXPECT_FALSE(fs::exists(UserFile()));
+}
+
+// The dialog's login is saved once a logon with it succeeded: a refused one
+// is never saved, and a logon of another login leaves it waiting.
+TEST_F(LoginTest, TheDialogsLoginIsSavedOnlyAfterItsLogonSucceeded)
+{
+    struct Logon { const char* user; const char* password; bool succeeded; };
+    const struct Case
+    {
+        const char* what;
+        std::vector<Logon> logons; // after the dialog's OK with scott/tiger@DEMO
+        const char* saved;         // the per-user file's user afterwards, "" for no file
+    } cases[] = {
+        {"the logon succeeded", {{"scott", "tiger", true}}, "scott"},
+        {"the logon was refused", {{"scott", "tiger", false}}, ""},
+        {"refused, then the same login again", {{"scott", "tiger", false}, {"scott", "tiger", true}}, ""},
+        {"a wrong password", {{"scott", "tigre", false}, {"scott", "tigre", true}}, ""},
+        {"another login first", {{"adams", "x", true}, {"scott", "tiger", true}}, "scott"},
+        {"no logon yet", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(UserFile());
+        CKvMisc::SetConnectString("scott", "tiger", "DEMO");
+        CKvMisc::S_SaveLoginOnLogon(false);
+        for (const Logon& l : c.logons)
+            (l.succeeded ? CKvMisc::S_LogonSucceeded : CKvMisc::S_LogonFailed)(l.user, l.password, "DEMO");
+        EXPECT_EQ(fs::exists(UserFile()), *c.saved != '\0');
+        if (*c.saved) {
+            const std::vector<std::string> lines = SplitLines(ReadAll(UserFile()));
+            ASSERT_EQ(lines.size(), 4u);
+            EXPECT_EQ(lines[1], c.saved);
+        }
+        // a pending login goes with the case
+        CKvMisc::S_LogonFailed("scott", "tiger", "DEMO");
+    }
+}
+
+// Without a work folder there is no per-user login file: nothing is read
+// from or written to a folder at the root or in the current folder.
+TEST_F(LoginTest, NoWorkFolderNoPerUserFile)
+{
+    kvreg::SetValue(m_inst->KEY, "WORK_DIR", "");
+    // where the per-user rule named the file without a work folder
+    const std::vector<fs::path> elsewhere = {fs::current_path() / "kvLogin.ini",
+                                             fs::path("/") / LoginName() / "kvLogin.ini", UserFile()};
+    std::vector<std::string> before;
+    for (const fs::path& p : elsewhere)
+        before.push_back(kvfs::StampOf(p.string()));
+    CKvMisc::SetConnectString("scott", "tiger", "DEMO");
+    kvui::MessageCapture capture;
+    EXPECT_TRUE(CKvMisc::SaveConnectStringToFile(false));
+    EXPECT_EQ(capture.Count(), 0u);
+    for (size_t i = 0; i < elsewhere.size(); ++i)
+        EXPECT_EQ(kvfs::StampOf(elsewhere[i].string()), before[i]) << elsewhere[i];
+    // the all-users file is still read
+    WriteAll(SharedFile(), "tambrin\nshared\npw\nSHARED\n");
+    std::string u, p, s;
+    ReadBack(u, p, s);
+    EXPECT_EQ(u + "/" + p + "@" + s, "shared/pw@SHARED");
 }
 
 TEST_F(LoginTest, PerUserFileFirstThenTheAllUsersFile)

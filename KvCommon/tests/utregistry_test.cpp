@@ -5,6 +5,8 @@
 #include "gdrv.h"
 #include "kvmessagebox.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 using namespace kvtest;
@@ -136,8 +138,24 @@ TEST(CKvUtRegistry, SetRegistryCreatesReplacesAndReportsFailure)
     kvreg::SetFile((inst.root / "blocked" / "registry.ini").string());
     kvui::MessageCapture capture;
     EXPECT_FALSE(CKvUtRegistry::SetRegistry("SOFTWARE\\X", "V", "1"));
-    EXPECT_EQ(capture.Texts(),
-              std::vector<std::string>{"CKvUtRegistry::SetRegistry-RegCreateKeyEx - SOFTWARE\\X\\V FAILED"});
+    // with the registry file and the system's cause
+    ASSERT_EQ(capture.Count(), 1u);
+    const std::string text = capture.Texts()[0];
+    EXPECT_EQ(text.rfind("CKvUtRegistry::SetRegistry-RegCreateKeyEx - SOFTWARE\\X\\V FAILED: ", 0), 0u) << text;
+    EXPECT_NE(text.find((inst.root / "blocked" / "registry.ini").string()), std::string::npos) << text;
+    EXPECT_NE(text.find(std::strerror(ENOTDIR)), std::string::npos) << text;
+}
+
+// A registry file that cannot be written (a read-only home) at a first
+// start is said once, not for every value the start records.
+TEST(CKvUtRegistry, AFirstStartThatCannotRecordSaysSoOnce)
+{
+    TempInstall inst;
+    kvtest::WriteAll(inst.root / "blocked", "x");
+    kvreg::SetFile((inst.root / "blocked" / "registry.ini").string());
+    kvui::MessageCapture capture;
+    CKvUtRegistry::S_RecordFirstStart();
+    EXPECT_EQ(capture.Count(), 1u) << (capture.Count() ? capture.Texts()[0] : "");
 }
 
 TEST(CKvUtRegistry, StaticsStartEmptyAndKeepWhatIsSet)

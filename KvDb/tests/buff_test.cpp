@@ -6,6 +6,8 @@
 #include "KvDbAPDItem.h"
 #include "KvDbBuff.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace dbtest
@@ -181,7 +183,12 @@ TEST_F(BoundsCache, AHeaderThatCannotBeWrittenIsShown)
         buff->DataExist(&found, "A#1#");
         fs::create_directory(Folder() / "CertifyFile.hdr"); // a folder is in the way
     }
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot open Certify File to write."});
+    // with the file and the system's cause
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string text = Messages()[0];
+    const std::string head = "Cannot open Certify File to write.\n" + (Folder() / "CertifyFile.hdr").string() + ": ";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_NE(text.find(std::strerror(EISDIR)), std::string::npos) << text;
     fs::remove(Folder() / "CertifyFile.hdr"); // the later tests write the header again
 }
 

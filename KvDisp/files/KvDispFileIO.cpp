@@ -34,9 +34,10 @@ CKvDispFileIO::~CKvDispFileIO()
 
 bool CKvDispFileIO::IsSaveForWeb() const
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    std::ifstream in(kvfs::NativePath(work + "\\map_save.ini"));
+    const std::string file = CKvUtRegistry::S_GetUserWorkPath("map_save.ini");
+    if (file.empty())
+        return false;
+    std::ifstream in(kvfs::NativePath(file));
     std::string word;
     int value = 0;
     if (!(in >> word >> value))

@@ -34,9 +34,8 @@ namespace {
 // work folder.
 std::string OutputFolder()
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    if (work == CKvUtRegistry::NO_VALUE || work.empty())
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    if (work.empty())
         return std::string();
     const std::string folder = work + "\\output";
     ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
@@ -360,6 +359,7 @@ bool CKvDispMetaFile::ConvertToEMF()
     generator.setTitle(QString::fromStdString(m_strFileBase));
     QPainter painter;
     bool written = false;
+    std::string error;
     if (painter.begin(&generator)) {
         // a picture plays scaled by the device's resolution over its own;
         // undone, so one logical unit stays one unit of the view box
@@ -369,10 +369,14 @@ bool CKvDispMetaFile::ConvertToEMF()
         painter.drawPicture(0, 0, *m_pEnhMetaFile);
         painter.end();
         const std::string path = kvfs::NativePath(m_strFileBase + ".svg");
-        written = kvfs::WriteFileAtomic(path, std::string(svg.data().constData(), static_cast<size_t>(svg.size())));
+        written = kvfs::WriteFileAtomic(path, std::string(svg.data().constData(), static_cast<size_t>(svg.size())),
+                                        &error);
     }
+    // the file and the system's cause (a full or read-only folder)
     if (!written)
-        ShowError("Save Metafile", ("The picture could not be written to " + m_strFileBase + ".svg").c_str());
+        ShowError("Save Metafile", ("The picture could not be written to " + m_strFileBase + ".svg" +
+                                    (error.empty() ? "" : ": " + error))
+                                       .c_str());
     m_nConverted = 1;
     return written;
 }

@@ -142,11 +142,12 @@ void CKvGuiGLDlg::OnGLPaint()
 
 std::string CKvGuiGLDlg::DefaultBitmapPath()
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    // no file without a work folder
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    if (work.empty())
+        return std::string();
     const std::string folder = work + "\\output";
-    if (work != CKvUtRegistry::NO_VALUE)
-        ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
+    ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
     return folder + "\\" + DEFAULT_BITMAP;
 }
 

@@ -28,9 +28,10 @@ std::string HomeFolder()
     return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
 }
 
-std::string WorkFolder()
+// A file of the work folder's Template folder; "" without a work folder.
+std::string WorkTemplateFile(const std::string& name)
 {
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return CKvUtRegistry::S_GetUserWorkPath("Template\\" + name);
 }
 
 std::string HomeTemplateFile(const std::string& name)
@@ -244,8 +245,9 @@ void CKvDispSymbols::S_LoadStandardFiles()
     attempted = true;
     for (const char* name : {"welsym.tab", "shotsym.tab", "master.sym"})
         S_LoadSymbols(name, "-1", false, "", false);
-    S_LoadSymbols(S_GetGlobalSymFilePath(), "-1", true, "", false);
-    S_LoadSymbols(WorkFolder() + "\\Template\\UserTitle.tab", "-1", true, "", false);
+    for (const std::string& file : {S_GetGlobalSymFilePath(), WorkTemplateFile("UserTitle.tab")})
+        if (!file.empty())
+            S_LoadSymbols(file, "-1", true, "", false);
 }
 
 bool CKvDispSymbols::S_LoadSymbols(std::string file, const std::string& number, bool fullPath,
@@ -399,7 +401,7 @@ void CKvDispSymbols::S_ClearSymbolsMap()
 
 std::string CKvDispSymbols::S_GetGlobalSymFilePath()
 {
-    return WorkFolder() + "\\Template\\user.tab";
+    return WorkTemplateFile("user.tab");
 }
 
 int CKvDispSymbols::S_LookUpSymbolName(const std::string& name)

@@ -8,6 +8,7 @@
 #include "KvLog.h"
 
 #include <algorithm>
+#include <cerrno>
 
 using kvdisp::CultIndexes;
 
@@ -69,12 +70,13 @@ bool CKvDispCult::AddItemToList(CKvDisplayItem* item)
     if (!HibItem(item)) {
         // The record could not be written: the item is not in the list, and
         // the next record starts after whatever reached the file.
+        const int error = errno;
         RemoveItemPickID(item);
         _RemoveKey(pickId);
         delete item;
         CloseWrite();
         m_bWriteFailed = false;
-        ThrowFileError(false);
+        ThrowFileError(false, error);
     }
     if (!item->GetPara()) {
         CKvDisplayItem*& kept = m_mapItems[pickId];

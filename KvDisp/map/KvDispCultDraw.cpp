@@ -15,6 +15,8 @@
 #include "KvLog.h"
 #include "KvUtilGeo.h"
 
+#include <cerrno>
+
 namespace {
 
 constexpr KVColor kTemplateYellow = 3;    // hard to see on paper
@@ -392,8 +394,9 @@ bool CKvDispCult::SetAttribute(E_SET_ATTR attribute, int value, int key)
         const bool serialized = HibRecord(item, data, size);
         delete item;
         if (!serialized || !WriteRecordAt(std::string(data, size), *offset, oldSize)) {
+            const int error = serialized ? errno : 0;
             CloseRead();
-            ThrowFileError(false);
+            ThrowFileError(false, error);
         }
     }
     CloseRead();

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -46,8 +47,12 @@ std::string CKvDispCult::GetFileName()
 {
     if (m_strFileName.empty()) {
         m_pSwapFolder = m_pMap ? m_pMap->GetSwapFolder() : std::make_shared<kvdisp::SwapFolder>("DispDefault");
-        m_strFileName = m_pSwapFolder->Path() + "/" + CKvLayerInfo::GetLayerAbbr(m_eLayer) + "_" +
-                        std::to_string(m_nPost) + "_" + std::to_string(m_nUSet) + "_" + std::to_string(m_eCulture);
+        // no folder, no file (never one at the root)
+        const std::string& folder = m_pSwapFolder->Path();
+        if (folder.empty())
+            return std::string();
+        m_strFileName = folder + "/" + CKvLayerInfo::GetLayerAbbr(m_eLayer) + "_" + std::to_string(m_nPost) + "_" +
+                        std::to_string(m_nUSet) + "_" + std::to_string(m_eCulture);
     }
     return m_strFileName;
 }
@@ -79,17 +84,18 @@ bool CKvDispCult::OpenForWrite()
     CloseRead();
     if (m_bWriteFailed) {
         m_bWriteFailed = false;
-        ThrowFileError(false);
+        ThrowFileError(false, m_nWriteError);
     }
     FILE* file = OpenStream("r+b");
     if (!file && errno == ENOENT && m_bFirstWrite)
         file = OpenStream("wb");
     if (!file)
-        ThrowFileError(false);
+        ThrowFileError(false, errno);
     m_lWriteEnd = 0;
     if (std::fseek(file, 0, m_bFirstWrite ? SEEK_SET : SEEK_END) != 0 || (m_lWriteEnd = std::ftell(file)) < 0) {
+        const int error = errno;
         std::fclose(file);
-        ThrowFileError(false);
+        ThrowFileError(false, error);
     }
     m_bFirstWrite = false;
     m_pFile = file;
@@ -107,11 +113,11 @@ bool CKvDispCult::OpenForRead(bool walk)
     CloseWrite();
     if (m_bWriteFailed) {
         m_bWriteFailed = false;
-        ThrowFileError(false);
+        ThrowFileError(false, m_nWriteError);
     }
     FILE* file = OpenStream("r+b");
     if (!file)
-        ThrowFileError(true);
+        ThrowFileError(true, errno);
     // A walk reads every record in index order, back and forth in the file:
     // out of a copy of it when one can be had.
     if (walk && kvfs::ReadWhole(file, m_pImage, m_nImageSize)) {
@@ -140,10 +146,14 @@ bool CKvDispCult::CloseWrite()
 {
     if (!m_bOpenWrite)
         return false;
-    if (!kvfs::CutAtPosition(m_pFile))
+    if (!kvfs::CutAtPosition(m_pFile)) {
         m_bWriteFailed = true;
-    if (std::fclose(m_pFile) != 0)
+        m_nWriteError = errno;
+    }
+    if (std::fclose(m_pFile) != 0 && !m_bWriteFailed) {
         m_bWriteFailed = true;
+        m_nWriteError = errno;
+    }
     m_pFile = nullptr;
     m_bOpenWrite = false;
     OpenWriters().erase(this);
@@ -237,7 +247,7 @@ bool CKvDispCult::UpdateItem(CKvDisplayItem* item, bool* changed)
     if (changed)
         *changed = !known || record != before;
     if (!WriteRecordAt(record, offset, oldSize))
-        ThrowFileError(false);
+        ThrowFileError(false, errno);
     _AddItem(pickId, offset);
     return true;
 }
@@ -259,9 +269,15 @@ bool CKvDispCult::WriteRecordAt(const std::string& record, long& offset, long ol
     return std::fwrite(record.data(), 1, record.size(), m_pFile) == record.size() && std::fflush(m_pFile) == 0;
 }
 
-void CKvDispCult::ThrowFileError(bool reading)
+void CKvDispCult::ThrowFileError(bool reading, int error)
 {
-    const std::string text = std::string(reading ? "Can't Read File " : "Can't Write File ") + GetFileName() +
-                             ". " + "Please check you disk space or access right.";
+    // the file and the system's cause: a full disk and a read-only folder
+    // read differently; a file missing because its folder could not be
+    // made has the folder's cause
+    if (error == ENOENT && m_pSwapFolder && m_pSwapFolder->Error())
+        error = m_pSwapFolder->Error();
+    const std::string cause = error ? std::string(": ") + std::strerror(error) : std::string();
+    const std::string text = std::string(reading ? "Can't Read File " : "Can't Write File ") + GetFileName() + cause +
+                             ". " + "Please check your disk space or access right.";
     throw CKvUvException(KVUV_USER_TEXT, __FILE__, __LINE__, text);
 }

@@ -1,6 +1,7 @@
 // The swap-file folder of a display map and the sweep of folders left by
 // ended processes.  Folders are named "s<host>-<pid>-XXXXXX" below
-// <work folder>\<display-file folder>.
+// <work folder>\<display-file folder>, or, without a work folder, below the
+// user's cache folder's Tambrin\<display-file folder>.
 #include "KvDispSwapFolder_p.h"
 
 #include "KvUtRegistry.h"
@@ -33,13 +34,29 @@ std::string FolderPrefix()
     return "s" + HostName() + "-";
 }
 
-// <work>\<dispFilePath> as a native path, made one level deep.
-std::string DispFileFolder(const std::string& dispFilePath)
+// <work>\<dispFilePath> as a native path, made one level deep.  Without a
+// work folder (the program's start said so) the swap files, which go with
+// the process, are kept in the user's cache folder instead of a folder at
+// the root: a map can still be drawn.  "" when there is neither.  `error`:
+// the errno of a folder that could not be made, else 0.
+std::string DispFileFolder(const std::string& dispFilePath, int* error = nullptr)
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    const std::string folder = kvfs::NativePath(work + "\\" + dispFilePath);
-    ::mkdir(folder.c_str(), 0777); // a failure shows when a file is opened
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    std::string folder;
+    if (!work.empty()) {
+        folder = kvfs::NativePath(work + "\\" + dispFilePath);
+    } else {
+        const std::string cache = kvfs::UserCacheFolder();
+        if (cache.empty())
+            return std::string();
+        folder = kvfs::NativePath(kvfs::JoinPath(cache + "/Tambrin", dispFilePath));
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), error);
+    }
+    // a failure shows when a file is opened
+    const int made = ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+    if (error)
+        *error = made;
     return folder;
 }
 
@@ -111,7 +128,10 @@ const std::string& SwapFolder::Path()
     if (!m_strPath.empty())
         return m_strPath;
     SweepStaleSwapFolders(m_strDispFilePath);
-    const std::string parent = DispFileFolder(m_strDispFilePath);
+    int folderError = 0;
+    const std::string parent = DispFileFolder(m_strDispFilePath, &folderError);
+    if (parent.empty())
+        return m_strPath; // no folder: the lists' files cannot be opened
     if (m_pSpare) {
         if (std::string spare = m_pSpare->Take(parent); !spare.empty()) {
             m_strPath = std::move(spare);
@@ -124,6 +144,9 @@ const std::string& SwapFolder::Path()
         m_strPath = pattern;
         m_bMade = true;
     } else {
+        // a display-file folder that could not be made says why (mkdtemp in
+        // a missing folder says only that it is missing)
+        m_nError = folderError ? folderError : errno;
         m_strPath = parent;
     }
     return m_strPath;
@@ -145,6 +168,8 @@ void SweepStaleSwapFolders(const std::string& dispFilePath)
         return;
     swept = true;
     const std::string parent = DispFileFolder(dispFilePath);
+    if (parent.empty())
+        return;
     const std::string prefix = FolderPrefix();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {

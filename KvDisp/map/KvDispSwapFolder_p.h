@@ -46,18 +46,23 @@ public:
 
     // Native path of the folder, made on the first call.  When it cannot be
     // made, the path of the display-file folder itself, so that opening a
-    // file below it fails with the list's own error.
+    // file below it fails with the list's own error; "" when there is no
+    // folder for it at all (no work folder, no home).
     const std::string& Path();
     // The folder made once more when it was removed meanwhile (the work
     // folder deleted while the program runs); true when it was, and the
     // swap files it held are gone.
     bool Remake();
+    // Why the folder could not be made (an errno: a full or read-only work
+    // folder); 0 when it was.
+    int Error() const { return m_nError; }
 
 private:
     std::string m_strDispFilePath;
     std::shared_ptr<SpareFolder> m_pSpare;
     std::string m_strPath;   // empty until made
     bool m_bMade = false;    // this object made m_strPath and removes it
+    int m_nError = 0;        // see Error
 };
 
 // Removes the swap folders that processes of this host which have ended

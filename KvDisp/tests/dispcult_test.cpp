@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -525,18 +528,35 @@ TEST_F(CultureList, DamagedSwapFileEndsTheWalkWithoutCrash)
     EXPECT_EQ(list.GetItem(1), nullptr);
 }
 
-TEST_F(CultureList, UnwritableFolderThrowsWithThePath)
+TEST_F(CultureList, UnwritableFolderThrowsWithThePathAndTheCause)
 {
-    CKvUtRegistry::S_SetWorkKey("NO_SUCH_VALUE");
+    // a file where the display-file folder should be
+    disptest::WriteAll((install.UserWork() / "DispDefault").string(), "not a folder");
     CKvDispCult& list = List();
     try {
         list.AddItem(WithId(maptest::Text("lost", 0, 0), 10001), nullptr, false);
         FAIL() << "no exception";
     } catch (const CKvUvException& error) {
         const std::string message = error.GetErrorMessage(false, false);
-        EXPECT_EQ(message.rfind("Can't Write File ", 0), 0u) << message;
-        EXPECT_NE(message.find("FF_1_0_0. Please check you disk space or access right."), std::string::npos)
+        EXPECT_EQ(message.rfind("Can't Write File " + (install.UserWork() / "DispDefault").string(), 0), 0u)
+            << message;
+        EXPECT_NE(message.find(std::string("FF_1_0_0: ") + std::strerror(ENOTDIR) +
+                               ". Please check your disk space or access right."),
+                  std::string::npos)
             << message;
     }
     EXPECT_EQ(list.GetCultureCount(), 0);
+}
+
+// Without a work folder the swap files go to the user's cache folder, not
+// to a folder at the root or in the current folder.
+TEST_F(CultureList, WithoutAWorkFolderTheSwapFilesAreInTheCacheFolder)
+{
+    kvreg::SetValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), "");
+    CKvDispCult& list = List();
+    list.AddItem(WithId(maptest::Text("kept", 0, 0), 10001), nullptr, false);
+    EXPECT_EQ(DrawnLabels(list), std::vector<std::string>{"kept"});
+    const fs::path cache = std::getenv("XDG_CACHE_HOME");
+    const std::string file = list.GetFileName();
+    EXPECT_EQ(file.rfind((cache / "Tambrin" / "DispDefault").string() + "/", 0), 0u) << file;
 }

@@ -700,14 +700,12 @@ void CKvGuiFBTemplateDlg::OnOK()
 
 void CKvGuiFBTemplateDlg::OnButtonManageList()
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    // Without a work folder the file would go under the registry's
-    // "no value" text: say so and open nothing.
-    if (work.empty() || work.rfind("no value from registry", 0) == 0) {
-        ShowMessage("No work folder is set, so the user title file cannot be found.\n"
-                    "Set the work folder and try again.",
-                    "", KV_MB_OK | KV_MB_ICONWARNING);
+    // Without a work folder the file would go to a folder at the root:
+    // say so and open nothing.
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    if (work.empty()) {
+        ShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the user title file cannot be kept"), "",
+                    KV_MB_OK | KV_MB_ICONWARNING);
         return;
     }
     {

@@ -146,10 +146,16 @@ void CKvGuiFinalBorderGraFilePg::OnManageList()
     CKvSettings* settings = GetSettings();
     if (!settings)
         return;
+    // the user's symbol file is kept in the work folder
+    const std::string file = CKvDispSymbols::S_GetGlobalSymFilePath();
+    if (file.empty()) {
+        ShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the symbol file cannot be kept"), "",
+                    KV_MB_OK | KV_MB_ICONWARNING);
+        return;
+    }
     V_SaveData();
     {
-        CKvGuiGraFileManagerDlg manager(Prefix(), settings, FIRST_SYMBOL, LAST_GIVEN,
-                                        CKvDispSymbols::S_GetGlobalSymFilePath(), nullptr);
+        CKvGuiGraFileManagerDlg manager(Prefix(), settings, FIRST_SYMBOL, LAST_GIVEN, file, nullptr);
         manager.DoModal();
     }
     V_RefreshData();
@@ -215,9 +221,9 @@ void CKvGuiGraFileManagerDlg::OnAdd()
     if (!m_pSettings)
         return;
     m_bChanged = true;
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    QFileDialog files(this, "Open Drawing File", QString::fromStdString(kvfs::NativePath(work + "\\Template")),
+    // the work folder's Template folder, else the dialog's own start
+    const std::string folder = CKvUtRegistry::S_GetUserWorkPath("Template");
+    QFileDialog files(this, "Open Drawing File", QString::fromStdString(kvfs::NativePath(folder)),
                       "Drawing files *.drw (*.drw)");
     files.setOption(QFileDialog::DontUseNativeDialog, true);
     files.setAcceptMode(QFileDialog::AcceptOpen);

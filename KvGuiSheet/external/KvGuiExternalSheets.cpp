@@ -381,9 +381,7 @@ void CKvGuiExtLMOptionPg::OnBrowse()
 {
     CFilePickCtrl picker(nullptr);
     // The user's work folder, not a Windows drive root.
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    std::string start = kvfs::NativePath(work);
+    std::string start = kvfs::NativePath(CKvUtRegistry::S_GetUserWorkFolder());
     if (!start.empty() && start.back() != '/')
         start += '/';
     picker.SetStartPath(start.c_str());

@@ -81,6 +81,17 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
         return kRefreshDone;
     // A new build: the data sets show their next failure to the user again.
     CKvDb::S_BeginBuild();
+    m_strBuildFailure.clear();
+    // what the log says of a build that fails: the first failure it met
+    struct Failure
+    {
+        std::string& text;
+        ~Failure()
+        {
+            if (text.empty() && !CKvDb::S_GetBuildFailures().empty())
+                text = CKvDb::S_GetBuildFailures().front();
+        }
+    } failure{m_strBuildFailure};
     const auto prepare = [this](CKvLayer* object) {
         object->SetGlobalSettings(m_pGlobalSettings);
         object->SetProjInfo(m_pProjInfo);
@@ -176,6 +187,7 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
         ~Use() { current = before; }
     } use{m_pQueryProgress, m_pQueryProgress};
     m_pQueryProgress = &progress;
+    m_strBuildFailure.clear();
     try {
         CKvDbUtil::S_CalculateAngle(m_pMapBounds, CKvDbDatasetSet::S_GetGlobalDataset());
         each([this, newMap](CKvLayer* object) {
@@ -188,7 +200,8 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
             each([](CKvLayer* object) { object->SetNewMap(false); });
         return result;
     } catch (const CKvUvException& e) {
-        kvui::ShowMessage(e.GetErrorMessage(false, false), "", KV_MB_OK);
+        m_strBuildFailure = e.GetErrorMessage(false, false);
+        kvui::ShowMessage(m_strBuildFailure, "", KV_MB_OK);
         SetActiveMap(false);
         each([this](CKvLayer* object) {
             if (object->GetOnOff())
@@ -196,6 +209,11 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
         });
         return kRefreshFailed;
     }
+}
+
+std::string CKvLayerMgr::GetBuildEndText() const
+{
+    return m_strBuildFailure.empty() ? std::string("Cancelled Map Build") : "Map Build failed: " + m_strBuildFailure;
 }
 
 void CKvLayerMgr::Reset(E_Layer layer, E_LMRESET mode)

@@ -313,7 +313,11 @@ TEST_F(GisBuilds, ACustomMapWhoseQueriesFailKeepsTheLayersDatasets)
     EXPECT_EQ(run.Value("KVLib_Inspect_Custom"), "0");
     EXPECT_EQ(run.Value("KVLib_SaveSettingsForExternalMap"), "1");
     const std::vector<std::string> log = Install().BuildLog();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "Cancelled Map Build"), 1);
+    // the log says that the build failed, and why: nobody cancelled it
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.rfind("Map Build failed: ", 0) == 0; }),
+              1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Cancelled Map Build"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Ending Map Build"), 0);
     const std::string settings = ReadAll(Install().Savefiles() / "after.mpi");
     EXPECT_EQ(settings.find("DATASET ALASKA83"), std::string::npos);

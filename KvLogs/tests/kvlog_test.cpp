@@ -6,7 +6,9 @@
 #include "kvmessagebox.h"
 #include "kvtestprocess.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using namespace kvlogtest;
 
@@ -83,7 +85,11 @@ TEST(CKvLog, OptionsFileThatCannotBeWrittenIsReported)
     kvui::MessageCapture capture;
     EXPECT_TRUE(CKvLog::SetConfigParams("1 1 10 10 1 APPEND"));
     ASSERT_EQ(capture.Count(), 1u);
-    EXPECT_EQ(capture.Texts()[0], "Can't Open " + (work.user / "Settings" / "KvLog.ini").string());
+    // the file and the system's cause
+    const std::string text = capture.Texts()[0];
+    const std::string head = "Can't Open " + (work.user / "Settings" / "KvLog.ini").string() + ": ";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_NE(text.find(std::strerror(ENOTDIR)), std::string::npos) << text;
 }
 
 TEST(CKvLog, StandAloneLogFile)
@@ -203,15 +209,16 @@ TEST(CKvLogFile, BlockedOutputFolderIsReportedAndNothingIsWrittenIntoTheBlocker)
     CKvLog::SetConfigParams("1001 1 500 90 1 APPEND");
     kvui::MessageCapture capture;
     CKvLogFile sink;
+    // the folder and the system's cause
+    const std::string refused = "Failed to create Folder-" + work.OutputFolder().string() + ": " + std::strerror(EEXIST);
     ASSERT_EQ(capture.Count(), 1u);
-    EXPECT_EQ(capture.Texts()[0], "Failed to create Folder-" + work.OutputFolder().string());
+    EXPECT_EQ(capture.Texts()[0], refused);
     CKvLog::Output("lost", KVLOG_SYSTEM);
     EXPECT_EQ(ReadAll(work.OutputFolder()), "not a log");
     // the prefixed sink also says that it has no file
     capture.Clear();
     CKvLogFile run("Run");
-    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"Failed to create Folder-" + work.OutputFolder().string(),
-                                                         "Unable to create / open log file"}));
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{refused, "Unable to create / open log file"}));
 }
 
 TEST(CKvLogFile, PrefixedFileAttachesWhenItOpens)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -381,7 +383,9 @@ TEST_F(SettingsFile, FileLevelFailures)
     const std::string unwritable = folder.File("no/such/folder.tsf");
     EXPECT_FALSE(s.WriteSettingsFile(unwritable));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Can't write to settings file " + unwritable);
+    // the file and the system's cause
+    EXPECT_EQ(Messages()[0].rfind("Can't write to settings file " + unwritable + ": ", 0), 0u) << Messages()[0];
+    EXPECT_NE(Messages()[0].find(std::strerror(ENOENT)), std::string::npos) << Messages()[0];
 }
 
 TEST_F(SettingsFile, ConstructorReadsItsFile)

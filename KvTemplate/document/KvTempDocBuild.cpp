@@ -117,7 +117,7 @@ bool CKvTempDoc::QueryPickedMap()
     TurnOffMapAutoData();
     const bool failed = GetLayerManager()->ExecuteQuery(L_ALL_LAYERS, true, true, false);
     if (failed)
-        Log("Cancelled Map Build", true);
+        Log(GetLayerManager()->GetBuildEndText(), true);
     SetPickOneMode();
     return failed;
 }

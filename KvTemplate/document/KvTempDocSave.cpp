@@ -15,6 +15,7 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvTempTreeView.h"
+#include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
@@ -163,6 +164,14 @@ void CKvTempDoc::SaveMap(bool replaceAgreed)
     // not saved (the settings manager says why), and nothing is written.
     if (!CKvSettingsManager::IsValidMapName(name)) {
         KvShowMessage(CKvSettingsManager::InvalidMapNameText(name).c_str(), "", KV_MB_OK);
+        return;
+    }
+    // No map folder without a work folder: nothing goes to the current one.
+    if (folder.empty()) {
+        KvShowMessage(
+            CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in (Save As saves it where you choose)")
+                .c_str(),
+            "", KV_MB_OK | KV_MB_ICONWARNING);
         return;
     }
     const std::string mapFile = folder + name + ".map";

@@ -129,6 +129,8 @@ bool CKvTempDoc::LoadTemplate(std::string name)
         bounds->SetAlaskaPickTempZone(m_strAlaskaPickZone);
         map->LoadTemplate(name);
     } catch (const CKvUvException& e) {
+        // what was read goes: its swap files could not all be written
+        map->Clear(true);
         SetCursor(Qt::ArrowCursor);
         KvShowMessage(e.GetErrorMessage(false, false).c_str(), "", KV_MB_OK);
         return false;
@@ -193,7 +195,15 @@ void CKvTempDoc::LoadTemplates()
         bounds->SetAlaskaPickTempZone(m_strAlaskaPickZone);
     if (GetState() == STATE_REGION_TEMPLATE)
         SetState(STATE_AREA_TEMPLATES);
-    map->LoadTemplates(m_vecPickList);
+    try {
+        map->LoadTemplates(m_vecPickList);
+    } catch (const CKvUvException& e) {
+        // a swap file that cannot be written (a full disk): said, nothing kept
+        map->Clear(true);
+        SetCursor(Qt::ArrowCursor);
+        KvShowMessage(e.GetErrorMessage(false, false).c_str(), "", KV_MB_OK);
+        return;
+    }
     GetSettingsMgr()->SetMapName(CKvDbUtil::S_GetAreaName(m_vecPickList.front(), false));
     UpdateTitleName();
     if (CKvDispView* view = V_GetMapView())

@@ -13,17 +13,20 @@
 #include "KvDispPickedItem.h"
 #include "KvDisplayItem.h"
 #include "KvLog.h"
+#include "KvUvException.h"
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvViewOverlay_p.h"
 #include "kvkeys.h"
+#include "kvmsgbox.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPrinter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cstring>
@@ -64,9 +67,26 @@ CKvDispView::CKvDispView(QWidget* parent)
     SetClientWidget(m_pGLWidget);
     m_pOverlay = new kvtemplate::ViewOverlay(m_pGLWidget);
     // connected first: the window may make its context as soon as it shows
-    connect(m_pGLWidget, &CKvGLWidget::glReady, this, [this] { CreateGLContext(); });
-    connect(m_pGLWidget, &CKvGLWidget::glResized, this, [this](int width, int height) { OnSize(width, height); });
-    connect(m_pGLWidget, &CKvGLWidget::glPaint, this, [this] { OnDraw(); });
+    connect(m_pGLWidget, &CKvGLWidget::glReady, this, [this] { Drawn([this] { CreateGLContext(); }); });
+    connect(m_pGLWidget, &CKvGLWidget::glResized, this,
+            [this](int width, int height) { Drawn([this, width, height] { OnSize(width, height); }); });
+    connect(m_pGLWidget, &CKvGLWidget::glPaint, this, [this] { Drawn([this] { OnDraw(); }); });
+}
+
+void CKvDispView::Drawn(const std::function<void()>& draw)
+{
+    try {
+        draw();
+        m_strDrawFailure.clear();
+    } catch (const CKvUvException& e) {
+        const std::string text = e.GetErrorMessage(false, false);
+        if (text == m_strDrawFailure)
+            return;
+        m_strDrawFailure = text;
+        CKvLog::Output(text, KVLOG_SYSTEM, true);
+        // said after the paint, not inside it
+        QTimer::singleShot(0, this, [text] { KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING); });
+    }
 }
 
 CKvDispView::~CKvDispView()

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -186,10 +187,16 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
 {
     if ((m_bPrinted && !preview) || !m_pMetaFile || !m_pMap)
         return;
-    const std::string folder =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) + "\\EMF";
+    // The page's picture is kept in the work folder's EMF folder: none
+    // without a work folder (the start said so), none at the root.
+    const std::string folder = CKvUtRegistry::S_GetUserWorkPath("EMF");
+    if (folder.empty()) {
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map cannot be printed").c_str(), "", KV_MB_OK);
+        return;
+    }
     if (::mkdir(kvfs::NativePath(folder).c_str(), 0777) != 0 && errno != EEXIST) {
-        KvShowMessage(("Failed to create Folder-" + kvfs::NativePath(folder)).c_str(), "", KV_MB_OK);
+        KvShowMessage(("Failed to create Folder-" + kvfs::NativePath(folder) + ": " + std::strerror(errno)).c_str(), "",
+                      KV_MB_OK);
         return;
     }
     CKvDispDoc* doc = GetDispDocument();

@@ -375,20 +375,42 @@ bool CKvExportPage1D::OnInitDialog()
     return true;
 }
 
+namespace {
+
+// A file of the user's DXF settings folder; "" without a work folder, which
+// is said: `what` cannot be made.
+std::string DxfUserFile(const std::string& name, const std::string& what)
+{
+    const std::string folder = KvDxfUserFolder();
+    if (folder.empty())
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the " + what + " cannot be made").c_str(), "", KV_MB_OK);
+    return folder.empty() ? folder : folder + name;
+}
+
+} // namespace
+
 void CKvExportPage1D::OnCreate()
 {
-    const std::string target = KvDxfUserFolder() + "DxfLayerName.def";
+    const std::string target = DxfUserFile("DxfLayerName.def", "Layer Description File");
+    if (target.empty())
+        return;
     if (Readable(target)) {
         const std::string question =
             "Layer Description File already exists.Do you want to overwrite it?" + kvfs::NativePath(target);
         if (KvShowMessage(question.c_str(), "", KV_MB_YESNO) != KV_IDYES)
             return;
     }
-    // The content writer replaces the file through a temporary itself.
-    if (kvfs::WriteFileAtomic(kvfs::NativePath(target), ""))
-        KvShowMessage(("Layer Description File has been created successfully at " + kvfs::NativePath(target)).c_str(),
-                      "",
-                      KV_MB_OK | KV_MB_ICONINFORMATION);
+    // The content writer replaces the file through a temporary itself; a
+    // file that cannot be made is said with its cause.
+    std::string error;
+    if (!kvfs::WriteFileAtomic(kvfs::NativePath(target), "", &error)) {
+        KvShowMessage(("Layer Description File could not be created at " + kvfs::NativePath(target) + ": " + error)
+                          .c_str(),
+                      "", KV_MB_OK);
+        return;
+    }
+    KvShowMessage(("Layer Description File has been created successfully at " + kvfs::NativePath(target)).c_str(), "",
+                  KV_MB_OK | KV_MB_ICONINFORMATION);
     CKvLayerInfo::S_UpdateUserDescFile(target);
 }
 
@@ -479,10 +501,15 @@ void CKvExportPage1E::OnCreate()
     const std::string home =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
     const std::string source = home + "\\TAB\\dxf_color.tab";
-    const std::string target = KvDxfUserFolder() + "dxf_user_color.tab";
-    std::string bytes;
-    if (!kvfs::ReadFile(kvfs::NativePath(source), bytes) || !kvfs::WriteFileAtomic(kvfs::NativePath(target), bytes)) {
-        KvShowMessage("Can't copy files.", "", KV_MB_OK);
+    const std::string target = DxfUserFile("dxf_user_color.tab", "User-defined Color File");
+    if (target.empty())
+        return;
+    std::string bytes, error;
+    if (!kvfs::ReadFile(kvfs::NativePath(source), bytes) ||
+        !kvfs::WriteFileAtomic(kvfs::NativePath(target), bytes, &error)) {
+        KvShowMessage(("Can't copy files." + (error.empty() ? "" : "\n" + kvfs::NativePath(target) + ": " + error))
+                          .c_str(),
+                      "", KV_MB_OK);
         return;
     }
     KvShowMessage(("User-defined Color File has been created successfully at " + kvfs::NativePath(target)).c_str(), "",

@@ -56,16 +56,20 @@ std::string UserKey(const std::string& key)
     return CKvDbInfo::GetUsername() + "\\" + key;
 }
 
-// Creates a folder given with either separator (its parents too).
+// Creates a folder given with either separator (its parents too); an
+// empty one is none (not the current folder).
 void MakeFolder(const std::string& folder)
 {
     std::error_code error;
-    std::filesystem::create_directories(kvfs::NativePath(folder), error);
+    if (!folder.empty())
+        std::filesystem::create_directories(kvfs::NativePath(folder), error);
 }
 
+// The work folder and "\"; "" without one: the user then chooses a folder.
 std::string WorkFolder()
 {
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) + "\\";
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    return work.empty() ? work : work + "\\";
 }
 
 } // namespace
@@ -175,7 +179,9 @@ CKvExportPage1::CKvExportPage1()
     : CKvWizardPage(Resource())
 {
     m_strBase = WorkFolder();
-    if (!m_bWorkDir) {
+    if (m_strBase.empty()) {
+        m_strInitDir.clear();
+    } else if (!m_bWorkDir) {
         m_bWorkDir = true;
         m_strInitDir = m_strBase + m_strInitDir;
     }
@@ -254,13 +260,17 @@ void CKvExportPage1::OnTypeChange()
 {
     const std::string type = GetDlgItemText(IDC_TYPE);
     const KvExportFileType* entry = CKvExportPropSheet::S_FindFileType(type);
+    // the type's folder of the work folder; none to choose without one
+    const auto typeFolder = [this](const std::string& folder) {
+        return m_strBase.empty() ? std::string() : m_strBase + folder;
+    };
     if (entry && type != kDxf) {
-        m_strInitDir = m_strBase + entry->folder;
+        m_strInitDir = typeFolder(entry->folder);
         m_strFilter = entry->filter;
     } else if (entry) {
         m_strInitDir = Sheet()->GetInitDir();
         if (m_strInitDir.empty() || m_strInitDir == "ESRI Shapefiles\\")
-            m_strInitDir = m_strBase + "DXF Files\\";
+            m_strInitDir = typeFolder("DXF Files\\");
         m_strFilter = entry->filter;
     }
     const bool oneFile = entry && entry->oneFile;
@@ -394,7 +404,10 @@ int CKvExportFinish::OnWizardBack()
 
 std::string KvDxfUserFolder()
 {
-    const std::string folder = WorkFolder() + "SETTINGS\\DXF\\";
+    const std::string work = WorkFolder();
+    if (work.empty())
+        return work;
+    const std::string folder = work + "SETTINGS\\DXF\\";
     MakeFolder(folder);
     return folder;
 }

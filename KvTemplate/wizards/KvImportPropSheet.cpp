@@ -85,9 +85,12 @@ CKvImportPage1::CKvImportPage1()
                                        {IDC_BROWSE, Kind::Button, "...", 326, 68, 24, 12, 0},
                                    }})
 {
-    m_strBase =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) + "\\";
-    if (!m_bWorkDir) {
+    // without a work folder there is no folder to start in: the user chooses
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    m_strBase = work.empty() ? work : work + "\\";
+    if (m_strBase.empty()) {
+        m_strInitDir.clear();
+    } else if (!m_bWorkDir) {
         m_bWorkDir = true;
         m_strInitDir = m_strBase + m_strInitDir;
     }
@@ -120,7 +123,7 @@ void CKvImportPage1::ShowFolder()
     // that still names a file stays a file); the current folder is left.
     std::error_code error;
     const std::string native = kvfs::NativePath(m_strInitDir);
-    if (!std::filesystem::exists(native, error))
+    if (!native.empty() && !std::filesystem::exists(native, error))
         std::filesystem::create_directories(native, error);
     SetDlgItemText(IDC_PATH, native);
 }

@@ -209,20 +209,28 @@ bool CKvTempDoc::Brevane(bool start, E_Layer layer)
         KvShowMessage(CKvSettingsManager::InvalidMapNameText(name).c_str(), "", KV_MB_OK);
         return false;
     }
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    if (work.empty()) {
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map cannot be handed to Brevane").c_str(), "", KV_MB_OK);
+        return false;
+    }
     const fs::path mxd = kvfs::NativePath(work + "\\MXD Files");
     std::error_code error;
     if (!fs::is_directory(mxd, error) && !fs::create_directories(mxd, error)) {
-        KvShowMessage(("Failed to create Folder-" + mxd.string()).c_str(), "", KV_MB_OK);
+        KvShowMessage(("Failed to create Folder-" + mxd.string() + ": " + error.message()).c_str(), "", KV_MB_OK);
         return false;
     }
-    kvfs::WriteFileAtomic((mxd / "map_param.txt").string(),
-                          clean + "\r\n" + GetSettingsMgr()->GetPathName() + name + "\r\n");
+    std::string written;
+    if (!kvfs::WriteFileAtomic((mxd / "map_param.txt").string(),
+                               clean + "\r\n" + GetSettingsMgr()->GetPathName() + name + "\r\n", &written)) {
+        KvShowMessage(((mxd / "map_param.txt").string() + " could not be written: " + written).c_str(), "", KV_MB_OK);
+        return false;
+    }
     const fs::path shapes = mxd / ("Shapefiles_" + clean);
     if (!fs::is_directory(fs::symlink_status(shapes, error))) {
         if (!fs::create_directories(shapes, error)) {
-            KvShowMessage(("Failed to create Folder-" + shapes.string()).c_str(), "", KV_MB_OK);
+            KvShowMessage(("Failed to create Folder-" + shapes.string() + ": " + error.message()).c_str(), "",
+                          KV_MB_OK);
             return false;
         }
     } else if (layer == L_ALL_LAYERS) {

@@ -185,9 +185,12 @@ void CKvTempDoc::V_SettingsSaveasdefault()
                                 S_ProgramDisplayName(program) + " is started.";
     manager->ResetPathName();
     manager->SetMapName("Default");
-    manager->SaveMap(false, false);
+    // a save that fails says why (no work folder, a full disk): no "Saved"
+    const bool saved = manager->SaveMap(false, false);
     manager->SetPathName(path);
     manager->SetMapName(name);
+    if (!saved)
+        return;
     for (E_Layer l = manager->GetFirstLayer(); l != L_NO_LAYER; l = manager->GetNextLayer())
         if (CKvSettings* settings = manager->GetLayerSettings(l))
             settings->SetBoolean("SET_DEFAULT_TEMPLATE_DS", true);
@@ -224,9 +227,8 @@ void CKvTempDoc::SaveSettingsConnection()
 
 bool CKvTempDoc::LoadSettingsFromZV(CKvSettingsManager* settings)
 {
-    const std::string folder =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) +
-        "\\settings\\";
+    // the ZV modules' settings of the work folder; none without one
+    const std::string folder = CKvUtRegistry::S_GetUserWorkPath("settings\\");
     settings->ResetPathName();
     settings->SetPathName(folder);
     settings->SetMapName("temp");

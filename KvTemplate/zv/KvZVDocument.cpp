@@ -53,9 +53,10 @@ void CZVDocument::V_SettingsReset()
 
 std::string CZVDocument::S_HostSettingsFile()
 {
-    const std::string folder =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true) +
-        "\\Savefiles\\";
+    // "" without a work folder: the settings are then neither read nor kept
+    const std::string folder = CKvUtRegistry::S_GetUserWorkPath("Savefiles\\");
+    if (folder.empty())
+        return folder;
     MakeFolder(folder);
     return folder + kGlobalsFile;
 }
@@ -63,8 +64,10 @@ std::string CZVDocument::S_HostSettingsFile()
 void CZVDocument::S_LoadGlobalSettingsForZVMain()
 {
     CKvSettings settings;
-    settings.SetFilename(S_HostSettingsFile());
-    settings.ReadSettings(false);
+    const std::string file = S_HostSettingsFile();
+    settings.SetFilename(file);
+    if (!file.empty())
+        settings.ReadSettings(false);
     int module = 0;
     if (settings.GetInteger(kStartModuleKey, module)) {
         m_eStartModule = static_cast<ZVDocType>(module);
@@ -72,13 +75,17 @@ void CZVDocument::S_LoadGlobalSettingsForZVMain()
     }
     m_eStartModule = ZV_EXPRESS;
     settings.SetInteger(kStartModuleKey, ZV_EXPRESS);
-    settings.WriteSettings();
+    if (!file.empty())
+        settings.WriteSettings();
 }
 
 void CZVDocument::S_SaveGlobalSettingsForZVMain()
 {
     CKvSettings settings;
-    settings.SetFilename(S_HostSettingsFile());
+    const std::string file = S_HostSettingsFile();
+    if (file.empty())
+        return;
+    settings.SetFilename(file);
     // The file keeps the host's other settings: only the start module changes.
     settings.ReadSettings(false);
     settings.SetInteger(kStartModuleKey, m_eStartModule);
@@ -92,6 +99,11 @@ bool CZVDocument::ZVReadGlobalSettings(bool read)
         return false;
     const std::string project = GetProjInfo() ? GetProjInfo()->GetProjFolder() : std::string();
     global->SetString("TEST_GLOBAL", "Test" + project);
+    // no map folder without a work folder: nothing is read or written
+    if (GetSettingsMgr()->GetPathName().empty()) {
+        global->SetFilename(std::string());
+        return false;
+    }
     const std::string folder = GetSettingsMgr()->GetPathName() + project + "\\";
     MakeFolder(folder);
     global->SetFilename(folder + kGlobalsFile);

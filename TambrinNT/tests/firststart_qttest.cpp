@@ -1,11 +1,12 @@
 // The program's first start in a new home folder: the registry names a work
-// folder that is not there yet; the program makes it with the user's folder
-// and saves the logon's user and service there before it asks the password.
+// folder that is not there yet; the program makes it with the user's folder,
+// and saves no login there before a logon succeeded.
 #include "kvregistry.h"
 #include "tests/kvfs_test_run.h"
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,16 +34,17 @@ std::vector<fs::path> FirstStartLoginFiles(const fs::path& work)
     return files;
 }
 
-std::vector<std::string> FirstStartLines(const fs::path& file)
+// The login name, the program's user folder below the work folder.
+std::string FirstStartUser()
 {
-    std::vector<std::string> lines;
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw ? pw->pw_name : "Tambrin";
+}
+
+std::string FirstStartOutput(const fs::path& file)
+{
     std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class FirstStart : public ::testing::Test
@@ -75,10 +78,10 @@ protected:
         ASSERT_GT(m_pid, 0);
     }
 
-    // Waits until `done` holds or the program ends; false after a minute.
-    template <class Condition> bool WaitFor(Condition done)
+    // Waits until `done` holds or the program ends; false after `limit`.
+    template <class Condition> bool WaitFor(Condition done, std::chrono::seconds limit = std::chrono::seconds(60))
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
             if (done())
                 return true;
@@ -95,7 +98,7 @@ protected:
     pid_t m_pid = 0;
 };
 
-TEST_F(FirstStart, TheWorkFolderIsMadeAndTheLogonSavedWithoutAMessage)
+TEST_F(FirstStart, TheWorkFolderIsMadeWithoutAMessageAndNoLogonIsSavedBeforeItSucceeded)
 {
     // the registry as ./run.sh leaves it, in the new home folder
     const std::string saved = kvreg::File();
@@ -109,17 +112,14 @@ TEST_F(FirstStart, TheWorkFolderIsMadeAndTheLogonSavedWithoutAMessage)
     ASSERT_FALSE(fs::exists(work));
 
     Start({"--logon", "TAMBRIN@DEMO"});
-    // before the fix a box "<work>/<user>/kvLogin.ini could not be opened!"
-    // waited here, and no file came
-    ASSERT_TRUE(WaitFor([&] { return FirstStartLoginFiles(work).size() == 1; })) << "no login file below " << work;
-    const fs::path file = FirstStartLoginFiles(work).front();
-    EXPECT_EQ(file.parent_path().parent_path(), work) << "the user's folder in the work folder";
-    // the file is renamed into place whole: user and service, no password
-    const std::vector<std::string> lines = FirstStartLines(file);
-    ASSERT_GE(lines.size(), 4u) << file;
-    EXPECT_EQ(lines[1], "TAMBRIN");
-    EXPECT_EQ(lines[3], "DEMO");
-    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    // the user's folder in the work folder, made at the start
+    const fs::path user = work / FirstStartUser();
+    ASSERT_TRUE(WaitFor([&] { return fs::is_directory(user); })) << "no folder " << user;
+    // The dialog asks the password meanwhile: no login is saved before a
+    // logon succeeded (a login with the user and service was saved here).
+    EXPECT_FALSE(WaitFor([&] { return !FirstStartLoginFiles(work).empty(); }, std::chrono::seconds(2)))
+        << FirstStartLoginFiles(work).front();
+    EXPECT_GT(m_pid, 0) << "the program ended: " << FirstStartOutput(m_home / "program.log");
 }
 
 // A new user of a site whose registry holds only the Oracle home the
@@ -137,7 +137,8 @@ TEST_F(FirstStart, ANewUserWhoseRegistryNamesOnlyTheOracleHomeStarts)
 
     Start({"--logon", "TAMBRIN@DEMO"});
     const fs::path work = m_home / "Tambrin";
-    ASSERT_TRUE(WaitFor([&] { return FirstStartLoginFiles(work).size() == 1; })) << "no login file below " << work;
+    // the user's folder is made once the folders are recorded
+    ASSERT_TRUE(WaitFor([&] { return fs::is_directory(work / FirstStartUser()); })) << "no user folder in " << work;
     kvreg::SetFile((m_home / ".config" / "Tambrin" / "registry.ini").string());
     for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"}) {
         std::string homeDir, workDir;

@@ -41,8 +41,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tambrin_leasecolormap: set %s to user/password@service\n", ZV_LOGIN_VARIABLE);
         return 2;
     }
-    CKvMisc::SetConnectString(user, password, service);
-    CKvMisc::SaveConnectStringToFile(false);
+    // the login of the environment for every library, never kept in a file
+    CKvMisc::HoldLogin(user, password, service);
     printBoxes();
     if (folder.empty())
         folder = kvfs::NativePath(kvfs::JoinPath(

@@ -488,7 +488,9 @@ TEST_F(ZVMapHost, AFailedRefreshIsNoBuiltMap)
                      "drop table TAMBRIN.GULF_MEXICO_WELL_LOC"}));
     boxes->Clear();
     EXPECT_FALSE(doc->InspectMult());
-    EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 1u);
+    // the log says why the build ended: nobody cancelled it
+    EXPECT_EQ(log->CountStarting("Map Build failed: Wells (Post#1\\USET#"), 1u);
+    EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 0u);
     EXPECT_EQ(log->CountStarting("Ending Map Build"), 1u);
     EXPECT_TRUE(sql({"create table TAMBRIN.GULF_MEXICO_WELL_LOC" + columns,
                      "insert into TAMBRIN.GULF_MEXICO_WELL_LOC select * from TAMBRIN.WELL_LOC_KEPT",

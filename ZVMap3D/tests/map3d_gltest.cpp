@@ -344,14 +344,16 @@ TEST_F(Map3DHost, TheWellQuestionComesOnceAndAFailedRefreshIsNoBuiltMap)
     EXPECT_TRUE(Counts(L_WELLS).empty());
     EXPECT_EQ(log->CountStarting("Ending Map Build"), 2u);
 
-    // A layer whose table is gone fails its refresh: the build is cancelled
-    // and the block does not count as built.
+    // A layer whose table is gone fails its refresh: the build ends, the log
+    // says it failed (nobody cancelled it), and the block does not count as
+    // built.
     doc->GetSettingsMgr()->GetLayerSettings(L_WELLS)->SetBoolean("ON_OFF", true);
     const GoneWellTable gone("GULF_MEXICO_WELL_LOC");
     ASSERT_TRUE(gone.Dropped());
     boxes->Clear();
     BuildFromHost(std::string(kMap3DArea) + "#" + kMap3DBlock);
-    EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 1u);
+    EXPECT_EQ(log->CountStarting("Map Build failed: Wells (Post#1\\USET#"), 1u);
+    EXPECT_EQ(log->CountStarting("Cancelled Map Build"), 0u);
     EXPECT_EQ(log->CountStarting("Ending Map Build"), 2u);
     EXPECT_TRUE(doc->IsBoundryChanged());
 }

@@ -128,14 +128,12 @@ void grpWriteShotpointSections(const std::string& owner, std::ostream& out, CKvO
 
 extern "C" int grpLoadDataset(void)
 {
+    // Without a work folder the list has no file (the settings' read says
+    // so), where a "C:\KVI" stand-in named a folder in the current one.
     char folder[4096] = "";
-    std::string work;
-    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder) != 0) {
-        grpWarning("Can't find registry key for working directory! C:\\Kvi used!");
-        work = "c:\\KVI";
-    } else {
-        work = folder;
-    }
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder) != 0)
+        return 0;
+    const std::string work = folder;
     const std::string settings = kvfs::NativePath(kvfs::JoinPath(work, "settings"));
     std::error_code ec;
     fs::create_directories(settings, ec);
@@ -163,8 +161,9 @@ extern "C" int grpLoadDataset(void)
     }
     grpWriteShotpointSections(owner, out, connection);
     connection.Logoff();
-    if (!kvfs::WriteFileAtomic(path, out.str())) {
-        grpWarning("File Dataset.itx could not be opened.\nProgram may not run properly.");
+    std::string error;
+    if (!kvfs::WriteFileAtomic(path, out.str(), &error)) {
+        grpWarning(("File Dataset.itx could not be opened.\nProgram may not run properly.\n" + path + ": " + error).c_str());
         return 0;
     }
     return 1;

@@ -5,6 +5,7 @@
 #include "mapgfx_settings.h"
 #include "GuiSettings_p.h"
 
+#include "KvUtRegistry.h"
 #include "RapidBar.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -500,13 +501,12 @@ bool GuiLoadFrom(const std::string& path)
         g_damagedFile.clear();
     }
     // The window applies the layer switches to its drawing after a load.
-    std::string work = GuiWorkFolder();
-    if (work.empty()) {
-        Warn("Can't find registry key for working directory! C:\\Kvi used!");
-        work = "c:\\KVI";
-    }
+    const std::string work = GuiWorkFolder();
     std::string why;
-    if (!GuiReadDatasetFile(work + "\\Settings\\dataset.itx", &why))
+    if (work.empty())
+        Warn(CKvUtRegistry::S_WorkFolderNotSet("the list of datasets cannot be read, and the window may not run "
+                                              "correctly"));
+    else if (!GuiReadDatasetFile(work + "\\Settings\\dataset.itx", &why))
         Warn("Dataset file not found, program won't run correctly. Call Korvane." + (why.empty() ? "" : "\n" + why));
     if (defaults || (g_entryKind == 1 && !GuiCheckDatasetSelection(g_records)))
         GuiResetDatasetSelection();
@@ -532,8 +532,8 @@ bool GuiSaveTo(const std::string& path)
         Warn("Error in writting settings file " + path + ": " + error + ".");
         return false;
     }
-    if (!kvfs::WriteFileAtomic(path, GuiSerialize(g_records))) {
-        Warn("Error in writting settings file " + path + ".");
+    if (!kvfs::WriteFileAtomic(path, GuiSerialize(g_records), &error)) {
+        Warn("Error in writting settings file " + path + "." + (error.empty() ? "" : "\n" + error));
         return false;
     }
     if (path == g_damagedFile)

@@ -121,7 +121,11 @@ extern "C" void SaveNewSettings(const char* area, const char* block, const char*
     ExportFirstShotDataset(*manager, 25, 16, "Only the first 2D shot point dataset will be exported.");
     ExportFirstShotDataset(*manager, 26, 26, "Only the first 3D shot point dataset will be exported.");
 
-    const std::string work = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
+    if (work.empty()) {
+        Warn(CKvUtRegistry::S_WorkFolderNotSet("the settings cannot be handed to the map"));
+        return;
+    }
     const std::string folder = work + "\\settings";
     std::error_code ec;
     std::filesystem::create_directories(kvfs::NativePath(folder), ec);

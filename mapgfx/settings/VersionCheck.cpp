@@ -121,10 +121,8 @@ bool GuiAdminSwitch(const char* key)
 
 std::string GuiReminderPath()
 {
-    const std::string work = CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    if (work == CKvUtRegistry::NO_VALUE)
-        return std::string();
-    return kvfs::NativePath(work + "\\settings\\FUTURECHECKTIME.SET");
+    const std::string file = CKvUtRegistry::S_GetUserWorkPath("settings\\FUTURECHECKTIME.SET");
+    return file.empty() ? file : kvfs::NativePath(file);
 }
 
 std::string GuiLatestVersionSql(const std::string& owner)

@@ -11,6 +11,7 @@
 
 #include "KvCgmGenerator.h"
 #include "KvClipWindow.h"
+#include "KvUtRegistry.h"
 #include "RapidBar.h"
 #include "kvdialog.h"
 #include "kvfs.h"
@@ -630,14 +631,14 @@ std::string grpCgmDefaultName(const std::string& areaName, const std::string& bl
 
 std::string grpChooseCgmFile(QWidget* owner, const GuiCgmSettings& settings)
 {
+    // No "C:\KVI" stand-in, which named a folder in the current one: without
+    // a work folder there is no CGM folder.
     char work[4096] = "";
-    std::string folder;
     if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", work, sizeof work) != 0) {
-        WarningBox("Can't find registry key working dirctory! c:\\Kvi used.");
-        folder = "C:\\KVI";
-    } else {
-        folder = work;
+        WarningBox(CKvUtRegistry::S_WorkFolderNotSet("the CGM file has no folder to be saved in"));
+        return std::string();
     }
+    const std::string folder = work;
     const std::string cgmFolder = kvfs::NativePath(folder + "\\CGM");
     std::error_code ec;
     std::filesystem::create_directories(cgmFolder, ec);

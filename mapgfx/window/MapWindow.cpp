@@ -186,14 +186,13 @@ void StartUp()
     if (!mapgfx::GuiCheckHeader(mapgfx::GuiRecords()))
         mapgfx::GuiSetDefaultSettings();
 
-    std::string work = RegistryText("SOFTWARE\\KVI", "WORK_DIR");
-    if (work.empty()) {
-        grpWarning("Can't find registry key for working directory, C:\\Kvi used.");
-        work = "C:\\Kvi";
-    }
+    // Without a work folder (the host's start said so) there is none, where
+    // a "C:\Kvi" stand-in named a folder in the current one.
+    const std::string work = RegistryText("SOFTWARE\\KVI", "WORK_DIR");
     s.workFolder = work;
     std::error_code ec;
-    std::filesystem::create_directories(kvfs::NativePath(work), ec);
+    if (!work.empty())
+        std::filesystem::create_directories(kvfs::NativePath(work), ec);
     const std::string home = RegistryText("SOFTWARE\\KVI", "HOME_DIR");
     // The installation's template folder is spelt "template".
     if (!home.empty()) {

@@ -504,6 +504,15 @@ bool PrivateFolder(const std::string& path, bool fix)
 
 } // namespace
 
+std::string UserCacheFolder()
+{
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return std::string(home) + "/.cache";
+    return std::string();
+}
+
 std::string UseOwnRuntimeFolder(const std::string& systemRoot)
 {
     if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set)
@@ -514,11 +523,7 @@ std::string UseOwnRuntimeFolder(const std::string& systemRoot)
     std::snprintf(uid, sizeof uid, "%u", static_cast<unsigned>(::geteuid()));
     std::string folder = systemRoot + "/" + uid;
     if (!PrivateFolder(folder, false)) {
-        std::string cache;
-        if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
-            cache = xdg;
-        else if (const char* home = std::getenv("HOME"); home && *home == '/')
-            cache = std::string(home) + "/.cache";
+        const std::string cache = UserCacheFolder();
         if (cache.empty())
             return std::string();
         folder = cache + "/Tambrin/runtime";

@@ -54,6 +54,10 @@ bool CutAtPosition(FILE* file);
 // itself when it is no link.  Empty, with `error`, for links in a loop.
 std::string LinkTarget(const std::string& path, std::string* error = nullptr);
 
+// The user's cache folder: $XDG_CACHE_HOME when it is a full path, else
+// ~/.cache ($HOME); "" when there is neither.
+std::string UserCacheFolder();
+
 // For a program before its QApplication exists: without XDG_RUNTIME_DIR
 // (su, sudo, a session without a login manager) Qt falls back to a folder
 // in /tmp that any user of the machine may have made first, and warns.

@@ -180,6 +180,7 @@ int SrnRepForm(const char* key, const char* user, const char* password, const ch
             KvShowMessage("no TAMBRIN product found.", "", KV_MB_OK);
             return -1;
         }
+        CKvUtRegistry::S_CheckUserWorkFolder();
     }
     std::string clause = " ";
     const char* pieces[] = {clause1, clause2, clause3, clause4, clause5, clause6, clause7, clause8, clause9, clause10};

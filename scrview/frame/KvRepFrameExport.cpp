@@ -18,11 +18,10 @@ namespace {
 
 constexpr int kAskRows = 1000000;
 
+// "" without a work folder
 std::string WorkFolder()
 {
-    const std::string work =
-        CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
-    return work == CKvUtRegistry::NO_VALUE ? std::string() : kvfs::NativePath(work);
+    return kvfs::NativePath(CKvUtRegistry::S_GetUserWorkFolder());
 }
 
 // Restores the active report when the export ends, however it ends.
@@ -155,8 +154,9 @@ bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string list = folder + "/temfile.txt";
-    if (!kvfs::WriteFileAtomic(list, std::to_string(count) + "\r\n" + keys)) {
-        kvui::ShowMessage("Can't open file " + list);
+    std::string error;
+    if (!kvfs::WriteFileAtomic(list, std::to_string(count) + "\r\n" + keys, &error)) {
+        kvui::ShowMessage("Can't open file " + list + (error.empty() ? "" : ": " + error));
         return false;
     }
     const std::string home =

@@ -78,7 +78,7 @@ bool KindFolderName(const std::string& kind, std::string& folder)
 
 std::string WorkFolder()
 {
-    return RegistryFolder(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return kvfs::NativePath(CKvUtRegistry::S_GetUserWorkFolder());
 }
 
 std::string HomeFolder()

@@ -154,6 +154,8 @@ TEST(ReportWindowRequest, FormEntryNeedsAProductAndWarnsOfALongClause)
     CKvUtRegistry::S_SetHomeKey("");
     ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", dir.string()));
     ASSERT_TRUE(kvreg::SetValue(kvreg::Root::CurrentUser, "SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", dir.string()));
+    // and its work folder: no notice of one that is not set
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", (dir / "work").string()));
     {
         kvui::MessageCapture capture;
         const std::string half(7500, 'x');

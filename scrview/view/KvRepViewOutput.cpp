@@ -28,7 +28,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -76,9 +78,10 @@ bool AskLargeExport()
     return KvShowMessage(text, "", KV_MB_OKCANCEL) == KV_IDOK;
 }
 
+// "" without a work folder
 std::string WorkFolder()
 {
-    return CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), true);
+    return CKvUtRegistry::S_GetUserWorkFolder();
 }
 
 // A file written through a temporary, in pieces of about a megabyte.
@@ -115,9 +118,10 @@ private:
     std::string m_buffer;
 };
 
-void CannotOpen(const std::string& path)
+// With the system's cause, when there is one (a full or read-only folder).
+void CannotOpen(const std::string& path, const std::string& cause)
 {
-    kvui::ShowMessage("File " + path + " cound not be opened");
+    kvui::ShowMessage("File " + path + " cound not be opened" + (cause.empty() ? "" : ": " + cause));
 }
 
 } // namespace
@@ -144,7 +148,7 @@ bool CKvRepView::WriteTextFile(const std::string& name, const std::string& path,
     // The chosen file is written itself, through a temporary beside it.
     OutFile first(path);
     if (!first.IsOpen()) {
-        CannotOpen(path);
+        CannotOpen(path, first.Error());
         return false;
     }
     bool ok = true;
@@ -187,7 +191,7 @@ bool CKvRepView::WriteTextFile(const std::string& name, const std::string& path,
     text += ".txt";
     OutFile second(text);
     if (!second.IsOpen()) {
-        CannotOpen(text);
+        CannotOpen(text, second.Error());
         return false;
     }
     if (!rowLines(second) || !second.Commit()) {
@@ -235,7 +239,7 @@ bool CKvRepView::WriteExportFiles(int* rows, bool allRows)
     if (rows)
         *rows = 0;
     const std::string work = WorkFolder();
-    if (work.empty() || work == CKvUtRegistry::NO_VALUE) {
+    if (work.empty()) {
         kvui::ShowMessage("Can't read registry key from" + CKvUtRegistry::S_GetWorkPath() +
                           CKvUtRegistry::S_GetWorkKey());
         return false;
@@ -254,8 +258,7 @@ bool CKvRepView::WriteExportFiles(int* rows, bool allRows)
 void CKvRepView::SaveAs()
 {
     const std::string work = WorkFolder();
-    const std::string folder = work == CKvUtRegistry::NO_VALUE ? std::string()
-                                                              : kvfs::NativePath(kvfs::JoinPath(work, "report"));
+    const std::string folder = work.empty() ? std::string() : kvfs::NativePath(kvfs::JoinPath(work, "report"));
     QFileDialog dialog(this, "Save text file", QString::fromStdString(folder), "Text files (*.txt)");
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -434,7 +437,7 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
     options.tmpdir = tmpdir.data();
     lxw_workbook* book = workbook_new_opt(temp.c_str(), &options);
     if (!book) {
-        CannotOpen(path);
+        CannotOpen(path, std::strerror(errno));
         return false;
     }
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -508,8 +511,9 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
+        const std::string cause = ec.message();
         std::filesystem::remove(temp, ec);
-        CannotOpen(path);
+        CannotOpen(path, cause);
         return false;
     }
     return true;
@@ -518,7 +522,7 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
 bool CKvRepView::ExpressExcel(bool allRows)
 {
     const std::string work = WorkFolder();
-    if (work.empty() || work == CKvUtRegistry::NO_VALUE) {
+    if (work.empty()) {
         kvui::ShowMessage("Can't read registry key from" + CKvUtRegistry::S_GetWorkPath() +
                           CKvUtRegistry::S_GetWorkKey());
         return false;

@@ -1,0 +1,162 @@
+// The map program with WORK_DIR empty in the registry: it starts, says once
+// which value to set and how, and every reader of the work folder gets no
+// folder (or refuses): nothing is written at the top of the file system, in
+// a folder of the user's name there, in the folder the program runs in or
+// anywhere in the test's folders but the cache.
+#include "tambrin_testenv.h"
+
+#include "KvDbLayerData.h"
+#include "KvDispSymbols.h"
+#include "KvGuiGLDlg.h"
+#include "KvLog.h"
+#include "KvLogFile.h"
+#include "KvMisc.h"
+#include "KvSettingsFileDlg.h"
+#include "KvSettingsManager.h"
+#include "KvUtRegistry.h"
+#include "KvZVDocument.h"
+#include "RapidBar.h"
+#include "TambrinPCDoc.h"
+#include "TambrinPCPaths.h"
+#include "kvfs.h"
+#include "kvregistry.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <set>
+
+// the import folder of the file choices (KvFileChoice_p.h)
+namespace kvgui {
+std::string ImportFolder();
+}
+
+using namespace tambrintest;
+
+namespace {
+
+const char* const kUnsetKey = "SOFTWARE\\KORVANE\\TAMBRIN";
+const char* const kUnsetNotice = "The work folder is not set: the registry value WORK_DIR of ";
+
+// What lies where a folder without a work folder used to go: the top of the
+// file system, the folder of the user's name there, the current folder and
+// the test's own folders (the cache, which keeps the swap files, left out).
+std::set<std::string> UnsetListing(const fs::path& root)
+{
+    std::set<std::string> seen;
+    std::error_code error;
+    const passwd* pw = ::getpwuid(::getuid());
+    for (const fs::path& top : {fs::path("/"), fs::path("/") / (pw ? pw->pw_name : "Tambrin")})
+        for (const fs::directory_entry& e : fs::directory_iterator(top, error))
+            seen.insert(e.path().string());
+    for (const fs::path& tree : {fs::current_path(), root})
+        for (fs::recursive_directory_iterator it(tree, error), end; !error && it != end; it.increment(error)) {
+            if (it->path().filename() == ".cache") {
+                it.disable_recursion_pending();
+                continue;
+            }
+            seen.insert(it->path().string());
+        }
+    return seen;
+}
+
+class UnsetWorkFolder : public TambrinApp
+{
+protected:
+    void SetUp() override
+    {
+        TambrinApp::SetUp();
+        kvreg::SetValue(kUnsetKey, "WORK_DIR", "");
+        // the login comes from the all-users file: there is no per-user one
+        CKvMisc::SetConnectString("TAMBRIN", "tambrin", "DEMO");
+        ASSERT_TRUE(CKvMisc::SaveConnectStringToFile(true));
+    }
+    void TearDown() override
+    {
+        TambrinApp::TearDown();
+        fs::remove(Home() / "APP" / "kvLogin.ini");
+    }
+    size_t Notices() const
+    {
+        size_t n = 0;
+        for (const std::string& text : m_boxes->Texts())
+            n += text.rfind(kUnsetNotice, 0) == 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(UnsetWorkFolder, TheProgramSaysItOnceAndNoReaderNamesAFolder)
+{
+    const std::set<std::string> before = UnsetListing(Root());
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    ASSERT_EQ(Notices(), 1u) << (m_boxes->Count() ? m_boxes->Texts()[0] : "");
+    const std::string notice = m_boxes->Texts()[0];
+    for (const char* part : {"kvreg set 'SOFTWARE\\KORVANE\\TAMBRIN' WORK_DIR ", "Until then nothing is kept"})
+        EXPECT_NE(notice.find(part), std::string::npos) << notice;
+    EXPECT_EQ(m_boxes->Count(), 1u) << m_boxes->Texts().back();
+
+    // Every reader of the work folder: none names a folder.
+    const struct Reader
+    {
+        const char* what;
+        std::function<std::string()> folder;
+    } readers[] = {
+        {"the per-user work folder", [] { return CKvUtRegistry::S_GetUserWorkFolder(); }},
+        {"a file of the work folder", [] { return CKvUtRegistry::S_GetUserWorkPath("kvLogin.ini"); }},
+        {"the map program's", [] { return tambrin::UserWorkFolder(); }},
+        {"the map's folder", [this] { return Doc()->GetSettingsMgr()->GetPathName(); }},
+        {"a new map's folder", [] { return CKvSettingsManager(false).GetPathName(); }},
+        {"the Default map's folder",
+         [] {
+             CKvSettingsManager settings(false);
+             settings.ResetPathName();
+             return settings.GetPathName();
+         }},
+        {"the log file", [] { return CKvLogFile().GetFileName(); }},
+        {"the window's bitmap", [] { return CKvGuiGLDlg::DefaultBitmapPath(); }},
+        {"the user's symbol file", [] { return CKvDispSymbols::S_GetGlobalSymFilePath(); }},
+        {"the ZV host's settings", [] { return CZVDocument::S_HostSettingsFile(); }},
+        {"a layer's settings folder", [] { return kvgui::SettingsFolder(nullptr, "Wells", false); }},
+        {"the import folder", [] { return kvgui::ImportFolder(); }},
+        {"the lease-map window's work folder",
+         [] {
+             char folder[4096] = "";
+             return GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder) == 0
+                        ? std::string(folder)
+                        : std::string();
+         }},
+        {"the layers' spill files",
+         [] {
+             std::string folder, error;
+             return CKvDbLayerData::S_DataFolder(nullptr, folder, error) ? folder : std::string();
+         }},
+    };
+    for (const Reader& r : readers)
+        EXPECT_EQ(r.folder(), "") << r.what;
+
+    // The writers: nothing written, a command's refusal said.
+    m_boxes->Clear();
+    CKvMisc::WriteLogMsg("probe.dbg", "x", 1);
+    EXPECT_TRUE(CKvMisc::SaveConnectStringToFile(false));
+    CKvLog::SetConfigParams("1001 1 500 90 1 APPEND");
+    EXPECT_FALSE(Doc()->GetSettingsMgr()->SaveMap(true, false));
+    Doc()->GetSettingsMgr()->SetMapName("UNSET_MAP");
+    Doc()->SaveMap(true); // File > Save Map
+    EXPECT_EQ(m_boxes->Texts(),
+              (std::vector<std::string>{
+                  CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in"),
+                  CKvUtRegistry::S_WorkFolderNotSet(
+                      "the map has no folder to be saved in (Save As saves it where you choose)")}));
+    // and the start's notice is not said again
+    EXPECT_FALSE(CKvUtRegistry::S_CheckUserWorkFolder());
+    EXPECT_EQ(Notices(), 0u);
+
+    const std::set<std::string> after = UnsetListing(Root());
+    std::vector<std::string> written;
+    for (const std::string& path : after)
+        if (!before.count(path))
+            written.push_back(path);
+    EXPECT_EQ(written, std::vector<std::string>{});
+}
