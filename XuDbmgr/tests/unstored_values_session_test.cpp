@@ -143,6 +143,33 @@ const UnstoredCase kCases[] = {
      "refnum = 1",
      {{"20080315", "20080315"}},
      {{"-", "-"}}},
+    {"OosaDrillingDate",
+     {{"oosa_wells.dat", nullptr}},
+     0,
+     "19860829SPUD",
+     "19860229SPUD",
+     {"1", "2", "", "<DS>", "", "", "<F>", "", "", "", "", "", "", "", ""},
+     {" *** Well 177194000100: scout_date 19860229 is no date: stored without it ***"},
+     "<ds>_wel.log",
+     {{"<DS>_WEH_DRLG", 1}},
+     "select nvl(to_char(d.scout_date,'yyyymmdd'),'-') from <DS>_WEH_DRLG d, <DS>_WEH_HDR h where d.refnum = "
+     "h.refnum and h.well_id like '177194000100%' and d.activity = 'SPUD'",
+     {{"19860829"}},
+     {{"-"}}},
+    {"ScoutDrillingDate",
+     {{"scout_week1.dat", nullptr}},
+     0,
+     "19860829SPUD",
+     "19860229SPUD",
+     {"1", "1", "", "<DS>", "", "2", "<F>", "", "", "2", "", "", "y"},
+     {" *** Well 177194000100: scout_date 19860229 is no date: stored without it ***"},
+     "<ds>_wel.log",
+     // (and the card images, the line as read; the first well goes to the check dataset too)
+     {{"<DS>_WEH_DRLG", 1}, {"<DS>_WEH", 1}, {"SCOUT_WEH", 1}, {"SCOUT_WEH_DRLG", 1}},
+     "select nvl(to_char(d.scout_date,'yyyymmdd'),'-') from <DS>_WEH_DRLG d, <DS>_WEH_HDR h where d.refnum = "
+     "h.refnum and h.well_id like '177194000100%' and d.activity = 'SPUD'",
+     {{"19860829"}},
+     {{"-"}}},
 };
 
 // The sale date is typed: 31 June, which the day question takes, is no
@@ -223,7 +250,10 @@ protected:
         std::string logWithout;
         if (log) {
             const auto it = edited.logs.find(Filled(log, kDataset));
-            ASSERT_NE(it, edited.logs.end()) << log;
+            std::string names;
+            for (const auto& [name, text] : edited.logs)
+                names += " " + name;
+            ASSERT_NE(it, edited.logs.end()) << log << ", not one of" << names;
             logWithout = it->second;
         }
         for (const std::string& s : said) {
