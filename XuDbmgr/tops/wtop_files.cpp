@@ -147,7 +147,7 @@ T Reader::Number(std::string_view text, const std::string& api, const std::strin
 }
 
 // yyyymmdd of the month, day and year columns; 0 for none, and for columns
-// that make no date of the calendar (said).
+// that make no date of the calendar (said, not mended to another date).
 int Reader::HeaderDate(const std::string& columns, const std::string& api, const char* name)
 {
     int month = 0, day = 0, year = 0;
@@ -324,6 +324,8 @@ Status Reader::Eds(LineSource& in, Well& well)
             name += "  " + extension;
         top.name = name.substr(0, std::min(name.size(), kNameWidth));
         top.type = "PAL";
+        // Depths as read, decimals kept: their first three to five digits
+        // alone would be other depths.
         top.topMdepth = Number<double>(f[at + 1], well.apiRead, "depth of " + top.name);
         top.topTvd = Number<double>(f[at + 2], well.apiRead, "true vertical depth of " + top.name);
         Add(well, top);
@@ -336,6 +338,7 @@ Status Reader::Eds(LineSource& in, Well& well)
         Top top = Blank();
         top.name = "FAULT" + std::to_string(g + 1);
         top.type = "FLT";
+        // The throw as read, also below 1, where 0 would be another throw.
         top.faultThrow = Number<double>(faultThrow, well.apiRead, "throw of " + top.name);
         top.topMdepth = Number<double>(f[at + 1], well.apiRead, "depth of " + top.name);
         top.topTvd = Number<double>(f[at + 2], well.apiRead, "true vertical depth of " + top.name);
