@@ -117,18 +117,24 @@ double Royalty(std::string_view field, bool* unread)
     return text[mark] == '/' ? a / b * 100.0 : a;
 }
 
-std::string EffectiveDate(std::string_view field)
+std::string EffectiveDate(std::string_view field, bool* unread)
 {
+    bool noDate = false;
     int month = 0, day = 0, year = 0;
-    if (!xforc::Read(field, "(i2,1x,i2,1x,i4)", month, day, year).IsOk())
-        return {};
-    if (year < 21)
-        year += 2000;
-    else if (year <= 99)
-        year += 1900;
-    // A day the month does not have is no date, not the month's last day.
-    bool unread = false;
-    return detail::CalendarDate(year * 10000 + month * 100 + day, unread);
+    std::string date;
+    if (!xforc::Read(field, "(i2,1x,i2,1x,i4)", month, day, year).IsOk()) {
+        noDate = true;
+    } else {
+        if (year < 21)
+            year += 2000;
+        else if (year <= 99)
+            year += 1900;
+        // A day the month does not have is no date, not the month's last day.
+        date = detail::CalendarDate(year * 10000 + month * 100 + day, noDate);
+    }
+    if (unread)
+        *unread = noDate;
+    return date;
 }
 
 LeaseValues ParseLease(std::string_view line)
@@ -145,8 +151,9 @@ LeaseValues ParseLease(std::string_view line)
         status = status + " " + producing;
     v.status = xucommon::UpperText(TrimRight(Cut(status, kStatusWidth)));
 
-    v.effective = EffectiveDate(field(7));
-    if (v.effective.empty() && xforc::LenTrim(field(7)) > 0)
+    bool unreadDate = false;
+    v.effective = EffectiveDate(field(7), &unreadDate);
+    if (unreadDate)
         v.unread.push_back("effective date (" + detail::NoDate(field(7)) + ")");
     v.acres = Number<double>(field(5), "acres", v.unread);
     v.inita = Number<double>(field(4), "INITA", v.unread);

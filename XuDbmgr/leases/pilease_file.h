@@ -55,9 +55,10 @@ XUDBMGR_API LeaseValues ParseLease(std::string_view line);
 XUDBMGR_API double Royalty(std::string_view field, bool* unread = nullptr);
 
 // The effective date of field 7 ("mm/dd/yyyy"; two-digit years below 21 are
-// 20xx, others 19xx) as yyyymmdd; empty for none, and for a field that does
-// not read as a date of the calendar (02/30/1999).
-XUDBMGR_API std::string EffectiveDate(std::string_view field);
+// 20xx, others 19xx) as yyyymmdd; empty for none (a blank field, 00/00/0000),
+// and for a field that does not read as a date of the calendar
+// (02/30/1999), which sets `unread`.
+XUDBMGR_API std::string EffectiveDate(std::string_view field, bool* unread = nullptr);
 
 // X and Y of a vertex line: the text before and after the first comma,
 // each read whole.  False without a comma or when either does not read as

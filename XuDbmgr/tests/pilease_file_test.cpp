@@ -90,15 +90,20 @@ TEST(PiLease, EffectiveDates)
     {
         const char* field;
         const char* date;
+        bool unread; // text that is no date (none: stored as no date, and said)
     } cases[] = {
-        {"07/04/1998", "19980704"}, {"02/30/1999", ""},         {"02/29/2000", "20000229"},
-        {"02/29/1999", ""},         {"04/31/2001", ""},         {"04/30/2001", "20010430"},
-        {"00/15/2001", ""},         {"01/00/2001", ""},         {"01/15/05", "20050115"},
-        {"01/15/20", "20200115"},   {"01/15/21", "19210115"},   {"13/01/1999", ""},
-        {"", ""},                   {"xx/yy/zzzz", ""},
+        {"07/04/1998", "19980704", false}, {"02/30/1999", "", true},       {"02/29/2000", "20000229", false},
+        {"02/29/1999", "", true},          {"04/31/2001", "", true},       {"04/30/2001", "20010430", false},
+        {"00/15/2001", "", true},          {"01/00/2001", "", true},       {"01/15/05", "20050115", false},
+        {"01/15/20", "20200115", false},   {"01/15/21", "19210115", false}, {"13/01/1999", "", true},
+        {"", "", false},                   {"xx/yy/zzzz", "", true},       {"00/00/0000", "", false},
+        {"00/00/00", "", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(EffectiveDate(c.field), c.date) << c.field;
+    for (const auto& c : cases) {
+        bool unread = !c.unread;
+        EXPECT_EQ(EffectiveDate(c.field, &unread), c.date) << c.field;
+        EXPECT_EQ(unread, c.unread) << c.field;
+    }
 }
 
 TEST(PiLease, Royalties)
