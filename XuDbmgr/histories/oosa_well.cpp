@@ -155,6 +155,8 @@ void History(Load& l, const WellRecord& w, std::string& suspDate)
     }
     const hist::CardLists cards = hist::FileByCode(c.lines);
     hist::HistoryRows rows = hist::BuildRows(cards, api);
+    for (const std::string& line : hist::UnstoredLines(rows, api))
+        Both(l, line);
     if (cards[4].empty() && cards[5].empty()) {
         const bool has = std::any_of(carried.begin(), carried.end(),
                                      [](const hist::DrillingRow& r) { return r.remark == kStraightHole; });

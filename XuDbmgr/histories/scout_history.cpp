@@ -285,6 +285,8 @@ void History(Load& l, WellRecord& w, Match& m, std::string& suspDate)
     }
     const hist::CardLists lists = hist::FileByCode(c.lines);
     hist::HistoryRows rows = hist::BuildRows(lists, api);
+    for (const std::string& line : hist::UnstoredLines(rows, api))
+        Both(l, line);
     hist::FinishDrilling(rows, carried);
     const int refnum = RowsRefnum(target, decision == Stored::Replace && header, storedRef);
     if (copy)

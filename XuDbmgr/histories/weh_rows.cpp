@@ -4,6 +4,7 @@
 #include "wellhist_p.h"
 
 #include "ora_ident.h"
+#include "record_values_p.h"
 
 #include <algorithm>
 
@@ -26,105 +27,142 @@ std::string Col(std::string_view line, int c)
     return Trimmed(Cols(line, c, c));
 }
 
-int NumberOrZero(std::string_view piece)
+// The columns of a well's lines read as numbers and dates; what does not
+// read as such is stored as none, as the layout says, and noted to be said.
+class Values
 {
-    return Blank(piece) ? 0 : Number(Trimmed(piece));
-}
+public:
+    explicit Values(std::vector<std::string>& unstored) : m_unstored(unstored) {}
 
-// A depth of the history header: above 50000 it lost a digit to the
-// column, 0 or less is no value, text that does not read is 0.
-std::optional<int> Depth(std::string_view piece)
-{
-    bool ok = true;
-    int value = Number(Trimmed(piece), &ok);
-    if (!ok)
-        return 0;
-    if (value > kDepthScale)
-        value /= 10;
-    if (value <= 0)
-        return std::nullopt;
-    return value;
-}
+    // Text that does not read as a number is 0.
+    int NumberOrZero(std::string_view piece, const char* name)
+    {
+        if (Blank(piece))
+            return 0;
+        bool ok = true;
+        const int value = Number(Trimmed(piece), &ok);
+        if (!ok)
+            Note(name, detail::NoNumber(piece));
+        return value;
+    }
+    // A depth of the history header: above 50000 it lost a digit to the
+    // column, 0 or less is no value, text that does not read is 0.
+    std::optional<int> Depth(std::string_view piece, const char* name)
+    {
+        bool ok = true;
+        int value = Number(Trimmed(piece), &ok);
+        if (!ok) {
+            Note(name, detail::NoNumber(piece));
+            return 0;
+        }
+        if (value > kDepthScale)
+            value /= 10;
+        if (value <= 0)
+            return std::nullopt;
+        return value;
+    }
+    std::optional<int> Positive(std::string_view piece, const char* name)
+    {
+        bool ok = true;
+        const int value = Number(Trimmed(piece), &ok);
+        if (!ok && !Blank(piece))
+            Note(name, detail::NoNumber(piece));
+        if (!ok || value <= 0)
+            return std::nullopt;
+        return value;
+    }
+    // A date that does not read or is no date of the calendar is none; all
+    // zeros and blanks are none without a word.
+    std::string Date(std::string_view piece, const char* name)
+    {
+        std::string text = DateText(piece);
+        if (text.empty() && piece.find_first_not_of("0 ") != std::string_view::npos)
+            Note(name, detail::NoDate(piece));
+        return text;
+    }
 
-std::optional<int> Positive(std::string_view piece)
-{
-    bool ok = true;
-    const int value = Number(Trimmed(piece), &ok);
-    if (!ok || value <= 0)
-        return std::nullopt;
-    return value;
-}
+private:
+    void Note(const char* name, const std::string& what) { m_unstored.push_back(std::string(name) + " " + what); }
 
-HeaderRow Header(const CardLists& cards, const std::string& api)
+    std::vector<std::string>& m_unstored;
+};
+
+HeaderRow Header(const CardLists& cards, const std::string& api, Values& v)
 {
     HeaderRow h;
     h.wellId = api;
     const std::string none;
     const std::string& c01 = cards[1].empty() ? none : cards[1].front();
-    h.seqnum = NumberOrZero(Cols(c01, 51, 56));
+    h.seqnum = v.NumberOrZero(Cols(c01, 51, 56), "seqnum");
     h.wellkey = Trimmed(Cols(c01, 1, 45));
     h.fieldDesc = Trimmed(Cols(c01, 58, 77));
     h.permitNum = cards[8].empty() ? std::string() : Trimmed(Cols(cards[8].front(), 58, 67));
-    h.tdDate = DateText(Cols(c01, 193, 200));
+    h.tdDate = v.Date(Cols(c01, 193, 200), "td_date");
     for (int i = 0; i < 4; ++i)
         h.flags[static_cast<std::size_t>(i)] = Col(c01, 202 + i);
     if (cards[3].empty())
         return h;
     const std::string& first = cards[3].front();
     const std::string& last = cards[3].back();
-    h.suspDate = DateText(Cols(last, 81, 88));
-    const int lastCols[][2] = {{105, 110}, {114, 119}, {120, 125}, {126, 131}, {132, 137}};
-    const int firstCols[][2] = {{138, 143}, {144, 149}, {150, 155}, {156, 161}, {162, 167}, {168, 173}, {174, 179}};
+    h.suspDate = v.Date(Cols(last, 81, 88), "susp_date");
+    const struct
+    {
+        int first, last;
+        const char* name;
+    } lastCols[] = {{105, 110, "prop_tvd"}, {114, 119, "atd_oh"}, {120, 125, "atd_st1"}, {126, 131, "atd_st2"},
+                    {132, 137, "atd_st3"}},
+      firstCols[] = {{138, 143, "atd_st4"},  {144, 149, "atd_st5"},    {150, 155, "atd_st6"}, {156, 161, "plgbk_td"},
+                     {162, 167, "prop_md"}, {168, 173, "deepest_md"}, {174, 179, "pres_atd"}};
     std::size_t d = 0;
     for (const auto& c : lastCols)
-        h.depths[d++] = Depth(Cols(last, c[0], c[1]));
+        h.depths[d++] = v.Depth(Cols(last, c.first, c.last), c.name);
     for (const auto& c : firstCols)
-        h.depths[d++] = Depth(Cols(first, c[0], c[1]));
+        h.depths[d++] = v.Depth(Cols(first, c.first, c.last), c.name);
     const std::optional<int> propMd = h.depths[9];
     if ((!h.depths[0] || *h.depths[0] == 0) && propMd && *propMd > 0)
         h.depths[0] = propMd;
     return h;
 }
 
-LocationRow Location(const std::string& line, const char* type)
+LocationRow Location(const std::string& line, const char* type, Values& v)
 {
     LocationRow r;
-    r.recSeq = NumberOrZero(Cols(line, 48, 50));
+    r.recSeq = v.NumberOrZero(Cols(line, 48, 50), "rec_seq");
     r.locType = type;
-    r.ns = NumberOrZero(Cols(line, 58, 62));
+    r.ns = v.NumberOrZero(Cols(line, 58, 62), "ns_offset");
     r.nsDir = Col(line, 63);
-    r.ew = NumberOrZero(Cols(line, 64, 68));
+    r.ew = v.NumberOrZero(Cols(line, 64, 68), "ew_offset");
     r.ewDir = Col(line, 69);
     r.area = Trimmed(Cols(line, 70, 74));
-    r.block = NumberOrZero(Cols(line, 76, 80));
+    r.block = v.NumberOrZero(Cols(line, 76, 80), "blk_num");
     r.ext = !Col(line, 75).empty() ? Col(line, 75) : Col(line, 81);
     r.remark = Trimmed(Cols(line, 82, 207));
     return r;
 }
 
-BottomRow Bottom(const std::string& line)
+BottomRow Bottom(const std::string& line, Values& v)
 {
     BottomRow r;
-    r.recSeq = NumberOrZero(Cols(line, 48, 50));
-    r.md = NumberOrZero(Cols(line, 58, 63));
-    r.tvd = NumberOrZero(Cols(line, 64, 69));
-    r.ns = NumberOrZero(Cols(line, 70, 74));
+    r.recSeq = v.NumberOrZero(Cols(line, 48, 50), "rec_seq");
+    r.md = v.NumberOrZero(Cols(line, 58, 63), "abhl_md");
+    r.tvd = v.NumberOrZero(Cols(line, 64, 69), "abhl_tvd");
+    r.ns = v.NumberOrZero(Cols(line, 70, 74), "ns_offset");
     r.nsDir = Col(line, 75);
-    r.ew = NumberOrZero(Cols(line, 76, 80));
+    r.ew = v.NumberOrZero(Cols(line, 76, 80), "ew_offset");
     r.ewDir = Col(line, 81);
     r.remark = Trimmed(Cols(line, 82, 203));
     r.holeId = Trimmed(Cols(line, 204, 207));
     return r;
 }
 
-DrillingRow Drilling(const std::string& line)
+DrillingRow Drilling(const std::string& line, Values& v)
 {
     DrillingRow r;
-    r.date = DateText(Cols(line, 58, 65));
+    r.date = v.Date(Cols(line, 58, 65), "scout_date");
     r.activity = Trimmed(Cols(line, 66, 75));
-    r.presdep = Positive(Cols(line, 76, 81));
+    r.presdep = v.Positive(Cols(line, 76, 81), "presdep");
     r.holeInd = Trimmed(Cols(line, 82, 85));
-    r.mudWt = Positive(Cols(line, 86, 88));
+    r.mudWt = v.Positive(Cols(line, 86, 88), "mud_wt");
     r.remark = Trimmed(Cols(line, 90, 209));
     return r;
 }
@@ -323,34 +361,43 @@ CardLists FileByCode(const std::vector<std::string>& lines)
 HistoryRows BuildRows(const CardLists& cards, const std::string& api)
 {
     HistoryRows rows;
-    rows.header = Header(cards, api);
+    Values v(rows.unstored);
+    rows.header = Header(cards, api, v);
     for (const std::string& l : cards[2])
-        rows.locations.push_back(Location(l, "02"));
+        rows.locations.push_back(Location(l, "02", v));
     for (const std::string& l : cards[4])
-        rows.locations.push_back(Location(l, "04"));
+        rows.locations.push_back(Location(l, "04", v));
     for (const std::string& l : cards[5])
-        rows.bottoms.push_back(Bottom(l));
+        rows.bottoms.push_back(Bottom(l, v));
     for (const char* type : {"06", "07"}) {
         for (const std::string& l : cards[type[1] == '6' ? 6 : 7])
-            rows.casings.push_back({NumberOrZero(Cols(l, 48, 50)), type, Trimmed(Cols(l, 58, 183))});
+            rows.casings.push_back({v.NumberOrZero(Cols(l, 48, 50), "rec_seq"), type, Trimmed(Cols(l, 58, 183))});
     }
     rows.casingText = Joined(cards[6]);
     rows.completionText = Joined(cards[7]);
     for (const std::string& l : cards[9])
-        rows.drilling.push_back(Drilling(l));
+        rows.drilling.push_back(Drilling(l, v));
     if (!cards[10].empty()) {
         const std::string& l = cards[10].front();
         MaintenanceRow m;
-        m.qtrDate = DateText(Cols(l, 58, 65));
-        m.maintDate = DateText(Cols(l, 66, 73));
+        m.qtrDate = v.Date(Cols(l, 58, 65), "qtr_date");
+        m.maintDate = v.Date(Cols(l, 66, 73), "maint_date");
         m.oldSortKey = Trimmed(Cols(l, 74, 112));
-        m.reactivDate = DateText(Cols(l, 113, 120));
+        m.reactivDate = v.Date(Cols(l, 113, 120), "reactiv_date");
         m.sortKey = Trimmed(Cols(l, 121, 159));
-        m.prospectCode = NumberOrZero(Cols(l, 160, 162));
+        m.prospectCode = v.NumberOrZero(Cols(l, 160, 162), "prospect_code");
         m.prospectName = Trimmed(Cols(l, 163, 182));
         rows.maintenance = m;
     }
     return rows;
+}
+
+std::vector<std::string> UnstoredLines(const HistoryRows& rows, const std::string& api)
+{
+    std::vector<std::string> lines;
+    for (const std::string& what : rows.unstored)
+        lines.push_back(detail::StoredWithout("Well " + api, 0, what));
+    return lines;
 }
 
 void FinishDrilling(HistoryRows& rows, const std::vector<DrillingRow>& carried)

@@ -221,11 +221,17 @@ struct HistoryRows
     std::vector<DrillingRow> drilling;
     std::optional<MaintenanceRow> maintenance;
     std::string casingText, completionText; // the "06" and "07" texts joined
+    // The values of the lines that are stored as none because they do not
+    // read as what their columns hold ("td_date 20231345 is no date",
+    // "abhl_md 12X4 is no number"), for the loader to say with the well.
+    std::vector<std::string> unstored;
 };
 
 // The rows of a well's card lists; the drilling rows in file order, not
 // yet numbered.
 XUDBMGR_API HistoryRows BuildRows(const CardLists& cards, const std::string& api);
+// The lines that say the rows' values stored as none, with the well.
+std::vector<std::string> UnstoredLines(const HistoryRows& rows, const std::string& api);
 // Adds the carried rows, sorts the drilling rows by date (up to the first
 // date that does not read) and numbers them 1 to n.
 XUDBMGR_API void FinishDrilling(HistoryRows& rows, const std::vector<DrillingRow>& carried);

@@ -183,8 +183,10 @@ bool LeaseSetLoad::Input(Load& load, int pass, DbfTable& dbf, ShpFile& shp)
                     failure = "SHFOpen(" + name + ".shp,\"r\") failed.";
                 else if (dbf.FieldCount() == 0)
                     failure = "There are no fields in this table!";
-                if (failure.empty())
+                if (failure.empty()) {
+                    SayUnstored(load, dbf, name);
                     return true;
+                }
                 // A file that does not open goes back to the file question.
                 Msg(failure);
                 dbf.Close();
@@ -214,35 +216,34 @@ SetRecord LeaseSetLoad::ReadRecord(const DbfTable& dbf, int r, int pass) const
                 CheckHalvikCode(rec.refused, v, "tract code");
             }
         } else if (f.type == FieldType::Double) {
-            const double v = dbf.Double(r, j);
+            // (each field read where it is stored: those passed over are not said)
             if (pass != 2)
                 continue;
             if (f.name == "DEED_ACRES")
-                rec.acr = static_cast<float>(v);
+                rec.acr = static_cast<float>(dbf.Double(r, j));
             else if (f.name == "CALC_ACRES")
-                rec.inita = static_cast<float>(v);
+                rec.inita = static_cast<float>(dbf.Double(r, j));
             else if (f.name == "RENT_AMT")
-                rec.bon = static_cast<float>(v);
+                rec.bon = static_cast<float>(dbf.Double(r, j));
             else if (f.name == "ROY_PERCEN")
-                rec.royalty = static_cast<float>(v * 100);
+                rec.royalty = static_cast<float>(dbf.Double(r, j) * 100);
         } else if (f.type == FieldType::Integer) {
-            const int v = dbf.Integer(r, j);
             if (pass == 2) {
                 if (f.name == "NUM_TRACTS")
-                    rec.tracts = static_cast<short>(v);
+                    rec.tracts = static_cast<short>(dbf.Integer(r, j));
                 else if (f.name == "TERM__DATE")
-                    rec.years = static_cast<short>(v / 12);
+                    rec.years = static_cast<short>(dbf.Integer(r, j) / 12);
                 else if (f.name == "CAPTURE_DA")
-                    rec.efdate = FixedDate(v);
+                    rec.efdate = dbf.Date(r, j);
                 else if (f.name == "REVISION_D")
-                    rec.revdate = FixedDate(v);
+                    rec.revdate = dbf.Date(r, j);
                 else if (f.name == "EXPR_DATE")
-                    rec.edate = FixedDate(v);
+                    rec.edate = dbf.Date(r, j);
             } else if ((pass == 4 && f.name == "TRACT_ID") || (pass == 5 && f.name == "TRACT_")) {
-                rec.tract = v;
+                rec.tract = dbf.Integer(r, j);
                 rec.hasTract = true;
             } else if (pass == 5 && f.name == "DATE_OPEN") {
-                rec.opened = FixedDate(v);
+                rec.opened = dbf.Date(r, j);
             }
         }
     }

@@ -177,17 +177,16 @@ OwnershipRecord OwnershipLoad::ReadRecord(const DbfTable& dbf, int r, int option
             } else if (option == 3 && (f.name == "GRANTOR_NA" || f.name == "GRANTEE_NA"))
                 rec.operatorName = detail::Upper(Cut(v, 60));
         } else if (f.type == FieldType::Double) {
-            const float v = static_cast<float>(dbf.Double(r, j));
+            // (each field read where it is stored: those passed over are not said)
             if ((option == 1 && f.name == "AREA") || (option == 2 && f.name == "DEED_ACRES"))
-                rec.acr = v;
+                rec.acr = static_cast<float>(dbf.Double(r, j));
             else if ((option == 1 && f.name == "PERIMETER") || (option == 2 && f.name == "CALC_ACRES"))
-                rec.inita = v;
+                rec.inita = static_cast<float>(dbf.Double(r, j));
         } else if (f.type == FieldType::Integer) {
-            const int v = dbf.Integer(r, j);
             if ((option == 1 && f.name == "POLY_SEQ_I") || (option == 2 && f.name == "REVISION_D"))
-                rec.revdate = FixedDate(v);
+                rec.revdate = dbf.Date(r, j);
             else if (option == 2 && f.name == "CAPTURE_DA")
-                rec.efdate = FixedDate(v);
+                rec.efdate = dbf.Date(r, j);
         }
     }
     return rec;

@@ -254,7 +254,7 @@ void LeaseLoad::Records()
             } else if (type == FieldType::Double && j == 6) {
                 h[kBona].f = static_cast<float>(dbf.Double(r, j));
             } else if (type == FieldType::Integer) {
-                date = FixedDate(dbf.Integer(r, j));
+                date = dbf.Date(r, j);
             }
         }
         if (!m_releases) {

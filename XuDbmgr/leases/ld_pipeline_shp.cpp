@@ -63,9 +63,13 @@ struct Attributes
     std::string product = " ", size = " ", date, system = " ", operatorName = " ";
 };
 
-// A yyyy?mm?dd text as the 8-digit date text, or blank.
-std::string DateText(const std::string& text)
+// A yyyy?mm?dd text as the 8-digit date text, or blank: for none, and for
+// a text that makes no date of the calendar, which sets `unread`.
+std::string DateText(const std::string& text, bool& unread)
 {
+    unread = false;
+    if (detail::Trim(text).empty())
+        return std::string();
     const auto number = [&text](std::size_t at, std::size_t width, bool& ok) {
         const std::string part = detail::Trim(text.size() > at ? text.substr(at, width) : std::string());
         for (std::size_t i = 0; i < part.size(); ++i)
@@ -77,17 +81,15 @@ std::string DateText(const std::string& text)
     int year = number(0, 4, ok);
     const int month = number(5, 2, ok);
     const int day = number(8, 2, ok);
-    if (!ok)
+    if (!ok) {
+        unread = true;
         return std::string();
+    }
     if (year >= 0 && year < 21)
         year += 2000;
     else if (year >= 21 && year <= 99)
         year += 1900;
-    int date = year * 10000 + month * 100 + day;
-    char out[9] = {};
-    const int width = 8;
-    fixdate(&date, out, &width);
-    return detail::Trim(std::string_view(out, 8));
+    return detail::CalendarDate(year * 10000 + month * 100 + day, unread);
 }
 
 void ReadFields(const DbfTable& dbf, int r, Attributes& a)
@@ -101,8 +103,12 @@ void ReadFields(const DbfTable& dbf, int r, Attributes& a)
             a.product = Cut(text, 4);
         else if (f.name == "DIA_IN")
             a.size = Cut(text, 6);
-        else if (f.name == "MOD_DATE")
-            a.date = DateText(text.substr(0, 10));
+        else if (f.name == "MOD_DATE") {
+            bool unread = false;
+            a.date = DateText(text.substr(0, 10), unread);
+            if (unread)
+                dbf.SayUnstored(r, "MOD_DATE " + detail::NoDate(text));
+        }
         else if (f.name == "SYSTYPE")
             a.system = Cut(text, 1);
         else if (f.name == "OPR_NM")

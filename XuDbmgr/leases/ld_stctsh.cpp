@@ -59,9 +59,8 @@ void ReadFields(Load& load, const DbfTable& dbf, int r, bool grid, CountyValues&
             else if (!grid && j == 1 && load.mode == 2)
                 v.cultname = Cut(text, kNameWidth);
         } else if (type == FieldType::Integer) {
-            const int value = dbf.Integer(r, j);
             if ((grid && j == 1 && load.mode == 2) || (!grid && j == 6 && load.mode == 2))
-                v.areacode = AreaText(load, r, value);
+                v.areacode = AreaText(load, r, dbf.Integer(r, j));
         }
     }
 }

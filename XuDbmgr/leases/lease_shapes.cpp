@@ -371,14 +371,6 @@ void StartLeaseRow(lease::LeaseRow& row, const std::string& areacode, short lnum
     row.lnumblk.Set(lnumblk);
 }
 
-std::string FixedDate(int date)
-{
-    char text[9] = {};
-    const int width = 8;
-    fixdate(&date, text, &width);
-    return detail::Trim(std::string_view(text, 8));
-}
-
 void RefnumLookup::Declare(Load& load, const std::string& text)
 {
     Prepare(load, m_cursor + "_S", text);

@@ -68,9 +68,6 @@ inline double Single(double v)
 {
     return static_cast<double>(static_cast<float>(v));
 }
-// The date text yyyymmdd of a date number as fixdate repairs it; empty for
-// no date.
-std::string FixedDate(int date);
 
 // A prepared single-value query with one text bind, run per record:
 // Declare once, then Find.

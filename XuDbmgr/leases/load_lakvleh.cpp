@@ -167,7 +167,7 @@ bool LouisianaLoad::KvHeader(Load& load, const DbfTable& dbf, int r, std::string
         } else if (m_tracts) {
             continue;
         } else if (type == FieldType::Integer) {
-            const std::string date = FixedDate(dbf.Integer(r, j));
+            const std::string date = dbf.Date(r, j);
             row.sdate.Set(date);
             row.revdate.Set(date);
         } else if (type == FieldType::Double && j == 5) {
@@ -227,12 +227,11 @@ void LouisianaLoad::DbfHeader(Load& load, const DbfTable& dbf, int r, std::strin
             default: break;
             }
         } else {
-            const double value = dbf.Double(r, j);
             switch (j) {
-            case 5: row.acreage = value; break;
-            case 6: row.price = value; break;
-            case 7: row.oil = value; break;
-            case 8: row.gas = value; break;
+            case 5: row.acreage = dbf.Double(r, j); break;
+            case 6: row.price = dbf.Double(r, j); break;
+            case 7: row.oil = dbf.Double(r, j); break;
+            case 8: row.gas = dbf.Double(r, j); break;
             default: break;
             }
         }

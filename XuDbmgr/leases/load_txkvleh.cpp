@@ -125,14 +125,14 @@ void TexasLoad::ReadKv(const DbfTable& dbf, int r, lease::LeaseRow& row) const
             else if (f.name == "chrSoundex")
                 row.opn.Set(Cut(v, 31));
         } else if (f.type == FieldType::Integer) {
-            const int v = dbf.Integer(r, j);
             if (f.name == "datStatusD") {
-                row.statdat.Set(FixedDate(v));
-                row.revdate.Set(FixedDate(v));
+                const std::string date = dbf.Date(r, j);
+                row.statdat.Set(date);
+                row.revdate.Set(date);
             } else if (f.name == "datLeaseDa") {
-                row.sdate.Set(FixedDate(v));
+                row.sdate.Set(dbf.Date(r, j));
             }
-        } else if (f.type == FieldType::Double) {
+        } else if (f.type == FieldType::Double && NamedOneOf(f.name, {"fltTotalLe", "fltOrigina", "monOrigina"})) {
             const float v = static_cast<float>(dbf.Double(r, j));
             if (f.name == "fltTotalLe") {
                 row.acr.Set(v);
@@ -167,12 +167,13 @@ void TexasLoad::ReadDbf(const DbfTable& dbf, int r, SubleaseRow& row) const
                 row.soundex.Set(Cut(v, 80));
             }
         } else if (f.type == FieldType::Integer) {
-            const int v = dbf.Integer(r, j);
             if (f.name == "datStatusD")
-                row.statusDate = v;
+                row.statusDate = dbf.Integer(r, j);
             else if (f.name == "datLeaseDa")
-                row.leaseDate = v;
-        } else if (f.type == FieldType::Double) {
+                row.leaseDate = dbf.Integer(r, j);
+        } else if (f.type == FieldType::Double &&
+                   NamedOneOf(f.name, {"fltTotalLe", "fltOrigina", "fltDepthBe", "fltDepthAb", "monOrigina",
+                                       "SHAPE_Leng", "SHAPE_Area"})) {
             const double v = dbf.Double(r, j);
             if (f.name == "fltTotalLe")
                 row.total = v;

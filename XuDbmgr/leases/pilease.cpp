@@ -275,13 +275,17 @@ bool RefusedLease(Run& r, const Lease& l)
     return false;
 }
 
-// A lease line whose date field holds no date of the calendar (02/30/1999):
-// the lease is stored without it, and said with its line.
-void SayUnreadDate(const Lease& l)
+// A lease line with fields that hold no value of their kind (a date of
+// 02/30/1999, acres of 1X0): the lease is stored without them, and they are
+// said with its line.
+void SayUnread(const Lease& l)
 {
-    if (!l.values.unreadDate.empty())
-        Msg(" *** Lease line loaded without its effective date (" + l.values.unreadDate + " is no date) : " +
-            l.line + " ***");
+    if (l.values.unread.empty())
+        return;
+    std::string fields;
+    for (const std::string& u : l.values.unread)
+        fields += (fields.empty() ? "" : ", ") + u;
+    Msg(" *** Lease line loaded without its " + fields + " : " + l.line + " ***");
 }
 
 void Load(Run& r)
@@ -323,7 +327,7 @@ void Load(Run& r)
             afterLease = false;
             continue;
         }
-        SayUnreadDate(l);
+        SayUnread(l);
         std::string unique;
         if (!r.numbers.Next(l.values.number, unique)) {
             Msg(" *** Lease number " + l.values.number + " repeats more than 16 times in " + r.inputFile + " ***");

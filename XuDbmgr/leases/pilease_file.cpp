@@ -4,9 +4,11 @@
 #include "pilease_file.h"
 
 #include "XuCommon.h"
+#include "record_values_p.h"
 #include "xforc.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace xudbmgr::pilease {
 
@@ -16,9 +18,8 @@ constexpr std::size_t kNumberWidth = 10;
 constexpr std::size_t kNameWidth = 31;
 constexpr std::size_t kStatusWidth = 25;
 constexpr std::size_t kStatusField = 30;
-constexpr std::size_t kWorkField = 18;
-constexpr std::size_t kRoyaltyField = 6;
 constexpr int kMaxRepeats = 16;
+constexpr int kDecimals = 4; // of a number written without a point
 
 std::string_view Cut(std::string_view text, std::size_t width)
 {
@@ -36,20 +37,32 @@ std::string LeftJustified(std::string_view text)
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
-// The field's characters other than commas, at most 18 of them.
+// The field's characters other than commas.
 std::string WithoutCommas(std::string_view field)
 {
     std::string work;
     for (char c : field)
-        if (c != ',' && work.size() < kWorkField)
+        if (c != ',')
             work += c;
     return work;
 }
 
-double Real(std::string_view text, const char* format)
+// A number field, its commas removed, read whole (not from its first ten
+// characters: a longer number would be read as another one).  Text that is
+// no number gives 0, which stores no value, and is noted in `unread` under
+// `name`.
+template <class T>
+T Number(std::string_view field, const char* name, std::vector<std::string>& unread)
 {
-    double v = 0;
-    return xforc::Read(text, format, v).IsOk() ? v : 0.0;
+    T v = 0;
+    detail::NumberField read = detail::NumberField::Blank;
+    if constexpr (std::is_integral_v<T>)
+        read = detail::ReadNumberField(WithoutCommas(field), v);
+    else
+        read = detail::ReadNumberField(WithoutCommas(field), v, kDecimals);
+    if (read == detail::NumberField::NoNumber)
+        unread.push_back(std::string(name) + " (" + detail::NoNumber(field) + ")");
+    return v;
 }
 
 } // namespace
@@ -79,42 +92,49 @@ std::vector<std::string> Fields(std::string_view line)
     return fields;
 }
 
-double Royalty(std::string_view field)
+double Royalty(std::string_view field, bool* unread)
 {
     const std::string text = TrimRight(field);
-    if (text.empty() || text.size() > kRoyaltyField)
+    if (unread)
+        *unread = false;
+    if (text.empty())
         return 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%')
-            return Real(std::string_view(text).substr(0, i), "(f10.0)");
-        if (text[i] == '/') {
-            const double a = Real(std::string_view(text).substr(0, i), "(f10.0)");
-            const double b = Real(std::string_view(text).substr(i + 1), "(f10.0)");
-            return b == 0 ? 0.0 : a / b * 100.0;
-        }
+    // The whole text: a longer one than six characters is not cut.
+    const std::size_t mark = text.find_first_of("%/");
+    double a = 0, b = 1;
+    bool ok = mark != std::string::npos &&
+              detail::ReadNumberField(std::string_view(text).substr(0, mark), a) == detail::NumberField::Value;
+    if (ok && text[mark] == '/')
+        ok = detail::ReadNumberField(std::string_view(text).substr(mark + 1), b) == detail::NumberField::Value &&
+             b != 0;
+    else if (ok)
+        ok = xforc::LenTrim(std::string_view(text).substr(mark + 1)) == 0;
+    if (!ok) {
+        if (unread)
+            *unread = true;
+        return 0;
     }
-    return 0;
+    return text[mark] == '/' ? a / b * 100.0 : a;
 }
 
-std::string EffectiveDate(std::string_view field)
+std::string EffectiveDate(std::string_view field, bool* unread)
 {
+    bool noDate = false;
     int month = 0, day = 0, year = 0;
-    if (!xforc::Read(field, "(i2,1x,i2,1x,i4)", month, day, year).IsOk())
-        return {};
-    if (year < 21)
-        year += 2000;
-    else if (year <= 99)
-        year += 1900;
-    // A day the month does not have is no date, not the month's last day.
-    int status = 0;
-    validdate(&month, &day, &year, &status);
-    if (status != 0)
-        return {};
-    int date = year * 10000 + month * 100 + day;
-    char text[9] = {};
-    const int width = 8;
-    fixdate(&date, text, &width);
-    return TrimRight(std::string_view(text, 8));
+    std::string date;
+    if (!xforc::Read(field, "(i2,1x,i2,1x,i4)", month, day, year).IsOk()) {
+        noDate = true;
+    } else {
+        if (year < 21)
+            year += 2000;
+        else if (year <= 99)
+            year += 1900;
+        // A day the month does not have is no date, not the month's last day.
+        date = detail::CalendarDate(year * 10000 + month * 100 + day, noDate);
+    }
+    if (unread)
+        *unread = noDate;
+    return date;
 }
 
 LeaseValues ParseLease(std::string_view line)
@@ -131,17 +151,19 @@ LeaseValues ParseLease(std::string_view line)
         status = status + " " + producing;
     v.status = xucommon::UpperText(TrimRight(Cut(status, kStatusWidth)));
 
-    v.effective = EffectiveDate(field(7));
-    if (v.effective.empty())
-        v.unreadDate = TrimRight(field(7));
-    v.acres = Real(Cut(WithoutCommas(field(5)), 10), "(f10.4)");
-    v.inita = Real(Cut(WithoutCommas(field(4)), 10), "(f10.4)");
-    v.bonus = Real(Cut(WithoutCommas(field(6)), 10), "(f10.4)");
+    bool unreadDate = false;
+    v.effective = EffectiveDate(field(7), &unreadDate);
+    if (unreadDate)
+        v.unread.push_back("effective date (" + detail::NoDate(field(7)) + ")");
+    v.acres = Number<double>(field(5), "acres", v.unread);
+    v.inita = Number<double>(field(4), "INITA", v.unread);
+    v.bonus = Number<double>(field(6), "bonus", v.unread);
     v.bonusPerAcre = v.inita == 0 ? 0.0 : v.bonus / v.inita;
-    int mrov = 0;
-    if (xforc::Read(Cut(WithoutCommas(field(2)), 5), "(i5)", mrov).IsOk())
-        v.mrov = mrov;
-    v.royalty = Royalty(field(9));
+    v.mrov = Number<int>(field(2), "LMROV", v.unread);
+    bool unreadRoyalty = false;
+    v.royalty = Royalty(field(9), &unreadRoyalty);
+    if (unreadRoyalty)
+        v.unread.push_back("royalty (" + TrimRight(LeftJustified(field(9))) + " is neither n% nor n/m)");
     return v;
 }
 
@@ -153,9 +175,9 @@ bool ParseVertex(std::string_view line, double& x, double& y)
         return false;
     const std::string_view xs = l.substr(0, comma);
     const std::string ys = TrimRight(l.substr(comma + 1));
-    if (xforc::LenTrim(xs) == 0 || ys.empty())
-        return false;
-    return xforc::Read(Cut(xs, 10), "(f10.4)", x).IsOk() && xforc::Read(Cut(ys, 10), "(f10.4)", y).IsOk();
+    // Each number read whole: its first ten characters alone may be another one.
+    return detail::ReadNumberField(xs, x, kDecimals) == detail::NumberField::Value &&
+           detail::ReadNumberField(ys, y, kDecimals) == detail::NumberField::Value;
 }
 
 bool LeaseNumbers::Next(const std::string& number, std::string& unique)

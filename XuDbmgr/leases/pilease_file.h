@@ -23,7 +23,7 @@ enum class LineKind { Skipped, Lease, Vertex };
 XUDBMGR_API LineKind Classify(std::string_view line);
 
 // The values of one lease line.  A number of 0 and an empty text are
-// written as null.
+// written as null.  Numbers are read whole, their commas removed.
 struct LeaseValues
 {
     std::string number;    // field 1: left-justified, cut to 10, trailing blanks cut
@@ -34,9 +34,12 @@ struct LeaseValues
     double bonus = 0;      // field 6
     double bonusPerAcre = 0; // field 6 / field 4 (0 when field 4 is 0)
     std::string effective; // field 7 as yyyymmdd, empty for none
-    std::string unreadDate; // field 7 when it holds text but no date (stored without one)
     std::string status;    // fields 11 and 8, upper case, at most 25
     double royalty = 0;    // field 9 in percent, 0 for none
+    // The fields that hold text but no value of their kind, each stored as
+    // none: "effective date (02/30/1999 is no date)", "acres (1X0 is no
+    // number)", in the order the fields are read.
+    std::vector<std::string> unread;
 };
 
 // The field texts of a lease line: field k runs between the quotes that
@@ -46,18 +49,20 @@ XUDBMGR_API std::vector<std::string> Fields(std::string_view line);
 
 XUDBMGR_API LeaseValues ParseLease(std::string_view line);
 
-// The royalty of field 9 in percent: "1/6" 16.6667, "12.5%" 12.5; 0 for a
-// text longer than 6 characters, without "%" or "/", or a zero divisor.
-XUDBMGR_API double Royalty(std::string_view field);
+// The royalty of field 9 in percent: "1/6" 16.6667, "12.5%" 12.5; 0 for
+// none (an empty field), and for a text that is neither a percentage nor a
+// fraction ("0.125", "1/8 plus", a zero divisor), which sets `unread`.
+XUDBMGR_API double Royalty(std::string_view field, bool* unread = nullptr);
 
 // The effective date of field 7 ("mm/dd/yyyy"; two-digit years below 21 are
-// 20xx, others 19xx) as yyyymmdd; empty for none, and for a field that does
-// not read as a date of the calendar (02/30/1999).
-XUDBMGR_API std::string EffectiveDate(std::string_view field);
+// 20xx, others 19xx) as yyyymmdd; empty for none (a blank field, 00/00/0000),
+// and for a field that does not read as a date of the calendar
+// (02/30/1999), which sets `unread`.
+XUDBMGR_API std::string EffectiveDate(std::string_view field, bool* unread = nullptr);
 
 // X and Y of a vertex line: the text before and after the first comma,
-// each read from its first 10 characters.  False without a comma or when
-// either does not read as a number.
+// each read whole.  False without a comma or when either does not read as
+// a number.
 XUDBMGR_API bool ParseVertex(std::string_view line, double& x, double& y);
 
 // The lease numbers of a run and the rule that makes repeats unique: the

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -45,17 +44,22 @@ FieldType TypeOf(char native, int decimals)
     }
 }
 
-double ParseNumber(const std::string& text)
+} // namespace
+
+detail::NumberField ReadDbfNumber(std::string_view text, double& value)
 {
-    if (text.empty())
-        return 0.0;
+    value = 0;
+    const std::string t = TrimBlanks(std::string(text).c_str());
+    if (t.empty() || t.find_first_not_of('*') == std::string::npos)
+        return detail::NumberField::Blank;
     char* end = nullptr;
     errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    return end == text.c_str() || !std::isfinite(v) ? 0.0 : v;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || !std::isfinite(v))
+        return detail::NumberField::NoNumber;
+    value = v;
+    return detail::NumberField::Value;
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- dBase
 
@@ -95,6 +99,8 @@ void DbfTable::Close()
     m_handle = nullptr;
     m_fields.clear();
     m_records = 0;
+    m_sink = nullptr;
+    m_lastSaid = {-1, {}};
 }
 
 std::string DbfTable::Raw(int record, int field) const
@@ -109,19 +115,49 @@ std::string DbfTable::String(int record, int field) const
     return Raw(record, field);
 }
 
+// Numbers are not cut to a whole number or to the int range: one that
+// needs that is no value, and said.
 int DbfTable::Integer(int record, int field) const
 {
-    const double v = std::trunc(ParseNumber(Raw(record, field)));
-    if (v >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN))
-        return INT_MIN;
+    const std::string text = Raw(record, field);
+    double v = 0;
+    const detail::NumberField read = ReadDbfNumber(text, v);
+    if (read == detail::NumberField::NoNumber)
+        SayUnstored(record, Field(field).name + " " + detail::NoNumber(text));
+    if (read != detail::NumberField::Value)
+        return 0;
+    if (!detail::IsWholeInt(v)) {
+        SayUnstored(record, Field(field).name + " " + detail::NoWholeNumber(text));
+        return 0;
+    }
     return static_cast<int>(v);
 }
 
 double DbfTable::Double(int record, int field) const
 {
-    return ParseNumber(Raw(record, field));
+    const std::string text = Raw(record, field);
+    double v = 0;
+    if (ReadDbfNumber(text, v) == detail::NumberField::NoNumber)
+        SayUnstored(record, Field(field).name + " " + detail::NoNumber(text));
+    return v;
+}
+
+std::string DbfTable::Date(int record, int field) const
+{
+    const int date = Integer(record, field);
+    bool unread = false;
+    const std::string text = detail::CalendarDate(date, unread);
+    if (unread)
+        SayUnstored(record, Field(field).name + " " + detail::NoDate(std::to_string(date)));
+    return text;
+}
+
+void DbfTable::SayUnstored(int record, const std::string& what) const
+{
+    if (!m_sink || (m_lastSaid.first == record && m_lastSaid.second == what))
+        return;
+    m_lastSaid = {record, what};
+    m_sink(record, what);
 }
 
 // ---------------------------------------------------------------- shapes

@@ -7,8 +7,11 @@
 #pragma once
 
 #include "XuDbmgr.h"
+#include "record_values_p.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xudbmgr::shape {
@@ -45,10 +48,22 @@ public:
     // A field of a record; a record or field outside the table reads as
     // empty or 0.  Texts come without leading and trailing blanks.
     std::string String(int record, int field) const;
-    // The number truncated toward zero and kept within the int range.
+    // A number read whole (ReadDbfNumber); one of text that is no number,
+    // and for Integer one that is no whole number of the int range, reads
+    // as 0 and is said (SayUnstored).
     int Integer(int record, int field) const;
-    // A number that is not finite reads as 0.
     double Double(int record, int field) const;
+    // A date number field (yyyymmdd or yymmdd) as the text yyyymmdd of a
+    // date of the calendar; empty for none, and for a date the calendar
+    // does not have, which is said.
+    std::string Date(int record, int field) const;
+
+    // Where the values of a record that are not stored are said: with the
+    // record (from 0) and what is said of it ("ACRES 1X0 is no number").
+    using Sink = std::function<void(int record, const std::string& what)>;
+    void SetSink(Sink sink) { m_sink = std::move(sink); }
+    // Says a value of `record` that is not stored, once.
+    void SayUnstored(int record, const std::string& what) const;
 
 private:
     std::string Raw(int record, int field) const;
@@ -56,7 +71,14 @@ private:
     void* m_handle = nullptr;
     std::vector<FieldInfo> m_fields;
     int m_records = 0;
+    Sink m_sink;
+    mutable std::pair<int, std::string> m_lastSaid{-1, {}};
 };
+
+// The text of a dBase number field read whole: a field of blanks or of
+// asterisks (dBase's null) is Blank, text that is no number NoNumber (both
+// give 0).  A partial number ("12AB") is no number.
+XUDBMGR_API detail::NumberField ReadDbfNumber(std::string_view text, double& value);
 
 // A range of vertex indexes: one part of a shape.
 struct Run

@@ -58,6 +58,11 @@ std::string Cut(std::string_view text, std::size_t n)
     return detail::Text(text.substr(0, n));
 }
 
+bool NamedOneOf(std::string_view name, std::initializer_list<std::string_view> names)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 int LeadingInteger(std::string_view text)
 {
     std::size_t i = 0;
@@ -174,6 +179,17 @@ void OpenInput(Load& load, const std::string& name, DbfTable& dbf, ShpFile* shp)
         OpenFailure(load, "SHFOpen(" + shpName + ",\"r\") failed.", kOpenExitShp);
     if (dbf.FieldCount() == 0)
         OpenFailure(load, "There are no fields in this table!", kOpenExitNoFields);
+    SayUnstored(load, dbf, name);
+}
+
+void SayUnstored(Load& load, DbfTable& dbf, const std::string& name)
+{
+    dbf.SetSink([&load, file = name + ".dbf"](int record, const std::string& what) {
+        const std::string line = detail::StoredWithout("Record " + Right(record + 1, 6) + " of " + file, 0, what);
+        Msg(line);
+        if (load.logOpen)
+            LogLine(load, line);
+    });
 }
 
 void SegmentLimit(Load& load, const std::string& file)

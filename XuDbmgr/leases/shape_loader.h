@@ -242,8 +242,13 @@ void RecordsLine(std::string_view label, int base);
 // each failure shows the input-error block.
 void CheckInputFiles(Load& load, const std::string& name, std::initializer_list<const char*> extensions);
 // Opens the .dbf and (when `shp` is given) the .shp/.shx of an input; the
-// exits 1, 2 and 3 of an input that cannot be used.
+// exits 1, 2 and 3 of an input that cannot be used.  The values of its
+// records that are not stored are said (SayUnstored).
 void OpenInput(Load& load, const std::string& name, DbfTable& dbf, ShpFile* shp);
+// The values of the records of the opened input `name` that are not
+// stored, each said with its record on the console and in the log:
+// " *** Record      3 of <name>.dbf: ACRES 1X0 is no number: stored without it ***".
+void SayUnstored(Load& load, DbfTable& dbf, const std::string& name);
 // The one input of a load, file number 1: its files checked (the .dbf,
 // and with `shp` the .shp and .shx; `shapeFirst` checks the .shp first),
 // the log line, then the files opened.
@@ -376,6 +381,11 @@ bool IsClosed(const std::vector<Point>& run);
 std::string Pad(std::string_view text, std::size_t n);
 // The first `n` characters of a text without trailing blanks.
 std::string Cut(std::string_view text, std::size_t n);
+
+// Whether a field's name is one of `names`: a loader reads a number
+// field only where it stores it, so that the numbers it passes over are
+// not said.
+bool NamedOneOf(std::string_view name, std::initializer_list<std::string_view> names);
 
 // The integer that begins a text, as a standard text-to-integer
 // conversion reads it (leading white space, a sign, digits; 0 for none),

@@ -2,6 +2,7 @@
 // table and the bid-line table with its lease runs.
 #include "sale_files.h"
 
+#include "record_values_p.h"
 #include "xforc.h"
 
 namespace xudbmgr::sale {
@@ -46,11 +47,17 @@ bool LeftInteger(std::string_view field, int& value)
     return true;
 }
 
+// A number field over its columns: 0 for blanks, and for text that is no
+// number, which notes "its <name> <text> is no number" in `unread` (when
+// that holds nothing yet: the first such field of the line).
 template <class T>
-T ReadOr(std::string_view field, const char* format, T fallback)
+T NumberOr0(std::string_view field, const char* name, std::string& unread)
 {
-    T v{};
-    return xforc::Read(field, format, v).IsOk() ? v : fallback;
+    T v = 0;
+    const detail::NumberField read = detail::ReadNumberField(field, v);
+    if (read == detail::NumberField::NoNumber && unread.empty())
+        unread = "its " + std::string(name) + " " + detail::NoNumber(field);
+    return v;
 }
 
 } // namespace
@@ -77,8 +84,8 @@ Tract ParseTract(std::string_view line)
     t.areaOk = xforc::Read(Cols(r, 25, 31), "(i7)", area).IsOk();
     t.areaThousandths = t.areaOk ? area : 0;
     t.royaltyText = std::string(Cols(r, 33, 38));
-    t.years = ReadOr(Cols(r, 53, 54), "(i2)", 0);
-    t.bids = ReadOr(Cols(r, 63, 65), "(i3)", 0);
+    t.years = NumberOr0<int>(Cols(r, 53, 54), "years", t.yearsUnread);
+    t.bids = NumberOr0<int>(Cols(r, 63, 65), "number of bids", t.bidsUnread);
     return t;
 }
 
@@ -87,9 +94,9 @@ Bid ParseBid(std::string_view line)
     const std::string r = Record(line);
     Bid b;
     b.lease = std::string(Cols(r, 9, 14));
-    b.amount = ReadOr(Cols(r, 17, 26), "(f10.0)", 0.0);
-    b.company = ReadOr(Cols(r, 28, 32), "(i5)", 0);
-    b.share = ReadOr(Cols(r, 34, 43), "(f10.0)", 0.0);
+    b.amount = NumberOr0<double>(Cols(r, 17, 26), "amount", b.unread);
+    b.company = NumberOr0<int>(Cols(r, 28, 32), "company number", b.unread);
+    b.share = NumberOr0<double>(Cols(r, 34, 43), "share", b.unread);
     return b;
 }
 
@@ -100,9 +107,13 @@ bool CompanyTable::Line(std::string_view line, bool& tooLarge, int& number)
     const std::string r = Record(line);
     if (IsBlank(r))
         return false;
+    ++m_lines;
     if (r[0] == '$')
         return true;
     if (!xforc::Read(Cols(r, 1, 5), "(i5)", number).IsOk()) {
+        if (m_unread.empty())
+            m_unread = "company line " + std::to_string(m_lines) + " (its number " + detail::NoNumber(Cols(r, 1, 5)) +
+                       ")";
         number = 0;
         return true;
     }

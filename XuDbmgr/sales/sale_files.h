@@ -29,8 +29,12 @@ struct Tract
     int areaThousandths = 0;  // columns 25-31
     bool areaOk = true;
     std::string royaltyText;  // columns 33-38
-    int years = 0;            // columns 53-54 (0 when unreadable)
-    int bids = 0;             // columns 63-65 (0 when unreadable)
+    // Columns 53-54 and 63-65, 0 when they do not read; then the words
+    // said of them ("its years 1X is no number"), empty when they read.
+    int years = 0;
+    std::string yearsUnread;
+    int bids = 0;
+    std::string bidsUnread;
 
     double Acres() const { return areaThousandths * 0.001; }
     // 16.6667 for "16 2/3", 12.5 for "12 1/2", else `previous`.
@@ -44,6 +48,9 @@ struct Bid
     double amount = 0;        // columns 17-26
     int company = 0;          // columns 28-32
     double share = 0;         // columns 34-43
+    // The first of its numbers that does not read ("its amount 12X4 is no
+    // number"), each such read as 0; empty for a sound line.
+    std::string unread;
 };
 
 XUDBMGR_API Tract ParseTract(std::string_view line);
@@ -61,9 +68,15 @@ public:
     // Columns 11-41 of the entry (the first 31 characters of the name),
     // blank-padded; blank for a number without entry.
     std::string Name31(int number) const;
+    // The first line taken whose company number does not read (it gives
+    // no entry), as it is said: "company line 3 (its number 1X7 is no
+    // number)"; empty when every number read.
+    const std::string& Unread() const { return m_unread; }
 
 private:
     std::vector<std::string> m_names; // 43 characters each, empty when unset
+    int m_lines = 0;
+    std::string m_unread;
 };
 
 // The first 5000 lines of the bidder file.

@@ -5,6 +5,7 @@
 #include "lease_row_p.h"
 
 #include "XuCommon.h"
+#include "record_values_p.h"
 
 namespace xudbmgr::sale {
 
@@ -54,12 +55,22 @@ std::string RefusedTract(std::string_view acreageLine)
 std::string RefusedBidLine(const BidLines& bids)
 {
     for (std::size_t i = 0; i < bids.lines.size(); ++i) {
-        const std::string why = CodeByte(bids.lines[i], {{9, 14, "lease number"}, {28, 32, "company number"}});
+        std::string why = CodeByte(bids.lines[i], {{9, 14, "lease number"}, {28, 32, "company number"}});
+        // A number that does not read would be taken as 0: a bid of nothing, a bidder of no company.
+        if (const std::string unread = ParseBid(bids.lines[i]).unread; why.empty() && !unread.empty())
+            why = "(" + unread + ")";
         if (!why.empty())
             return detail::Formatted("(' FATAL ERROR : bidder line ',i5,' not loaded ',a)", static_cast<int>(i + 1),
                                      why);
     }
     return std::string();
+}
+
+std::string UnreadTract(const Tract& t, const std::string& unread)
+{
+    if (unread.empty())
+        return unread;
+    return " FATAL ERROR : sale acreage line of lease # " + detail::Trim(t.lease) + " not loaded (" + unread + ")";
 }
 
 Parameters MakeParameters(int saleDate, const char* name4, const char* bid80, const char* acreage80,
@@ -285,6 +296,11 @@ int SaleLoad::Run()
         return lease::FailedOperation();
     if (const int status = Prepare(); status != kGoOn)
         return status;
+    bool unreadDate = false;
+    SaleDateText(m_p.saleDate, &unreadDate);
+    if (unreadDate)
+        Msg(detail::StoredWithout("Sale " + m_p.saleName, 0,
+                                  "its date " + detail::NoDate(std::to_string(m_p.saleDate))));
     if (!Load())
         return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
     if (const int status = Check(); status != kGoOn)
@@ -320,6 +336,9 @@ int SaleLoad::ReadNameTables(const std::function<std::string(int code)>& company
     int code = 0;
     if (!LoadCompanies(m_companyUnit, m_companies, code))
         return Fatal(companyError(code));
+    // A company whose number does not read would lose its name to no number.
+    if (!m_companies.Unread().empty())
+        return Fatal(" FATAL ERROR : " + m_companies.Unread() + " not loaded");
     if (!LoadBidLines(m_bidUnit, m_bids, code))
         return Fatal(bidError(code));
     if (const std::string why = RefusedBidLine(m_bids); !why.empty())

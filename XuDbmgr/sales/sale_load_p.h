@@ -44,8 +44,12 @@ bool LoadBidLines(int unit, BidLines& lines, int& code);
 // " FATAL ERROR : " line; empty when it has none.
 std::string RefusedTract(std::string_view acreageLine);
 // The same for the first bidder line with such a byte in its lease or
-// company number.
+// company number, or with a number (amount, company, share) that does not
+// read.
 std::string RefusedBidLine(const BidLines& bids);
+// The fatal line of a tract whose number the operation stores does not
+// read (`unread`, Tract::yearsUnread or bidsUnread); empty when it read.
+std::string UnreadTract(const Tract& t, const std::string& unread);
 // The read error of the company-name file (the "location file") in the
 // lease info and lessee loads, given the status code.
 std::string LocationFileError(int code);

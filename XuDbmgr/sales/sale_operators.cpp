@@ -6,6 +6,7 @@
 #include "sale_operators_p.h"
 
 #include "XuCommon.h"
+#include "record_values_p.h"
 
 namespace xudbmgr::sale {
 
@@ -55,13 +56,14 @@ std::string Padded(std::string text, std::size_t width)
 
 } // namespace
 
-std::string SaleDateText(int saleDate)
+std::string SaleDateText(int saleDate, bool* unread)
 {
-    int date = saleDate;
-    xforc::Char<8> text;
-    const int width = 8;
-    fixdate(&date, text.Data(), &width);
-    return text.Trimmed();
+    // A day the month does not have (31 June) is no date, not the month's last day.
+    bool noDate = false;
+    std::string text = detail::CalendarDate(saleDate, noDate);
+    if (unread)
+        *unread = noDate;
+    return text;
 }
 
 xucommon::DatasetTables::Plan::Shared OperatorNames::Table()

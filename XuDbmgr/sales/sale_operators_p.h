@@ -41,7 +41,9 @@ private:
     std::vector<std::string> m_list; // typed name (31) and number (i8 in columns 44-51)
 };
 
-// The sale date as the 8-character text yyyymmdd (blank for no date).
-std::string SaleDateText(int saleDate);
+// The sale date as the 8-character text yyyymmdd; empty for no date, and
+// for a day the month does not have (the days asked run to 31 in every
+// month), which sets `unread`.
+std::string SaleDateText(int saleDate, bool* unread = nullptr);
 
 } // namespace xudbmgr::sale

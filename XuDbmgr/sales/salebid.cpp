@@ -148,6 +148,10 @@ bool BidHistoryLoad::WriteBids(const Tract& t)
 
 bool BidHistoryLoad::WriteTract(const Tract& t, const std::string& areaCode)
 {
+    // A number of bids that does not read would drop the tract's bids.
+    m_fatal = UnreadTract(t, t.bidsUnread);
+    if (!m_fatal.empty())
+        return false;
     ++m_refnum;
     detail::NumVar<int> refnum, block;
     detail::TextVar<10> lenum;

@@ -147,6 +147,10 @@ int Operator(const BidLines& bids, std::pair<std::size_t, std::size_t> run)
 
 bool LeaseInfoLoad::WriteTract(const Tract& t, const std::string& areaCode)
 {
+    // Years that do not read would be stored as 0.
+    m_fatal = UnreadTract(t, t.yearsUnread);
+    if (!m_fatal.empty())
+        return false;
     const std::pair<std::size_t, std::size_t> run = m_bids.Run(t.lease.substr(0, 6));
     if (run.first == run.second) {
         m_fatal = " FATAL ERROR : lease # " + t.lease + " not found in bid.dat";

@@ -116,6 +116,8 @@ ReadResult ReadSurvey()
             break;
     }
     g_reader.Finish();
+    for (const std::string& line : g_reader.survey().said)
+        Msg(line);
     return ReadResult::Survey;
 }
 

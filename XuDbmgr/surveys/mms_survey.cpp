@@ -1,6 +1,7 @@
 // Reading one MMS directional survey record by record.
 #include "mms_survey.h"
 
+#include "record_values_p.h"
 #include "xforc.h"
 
 #include <algorithm>
@@ -20,12 +21,16 @@ std::string TrimRight(std::string_view s)
     return std::string(s.substr(0, xforc::LenTrim(s)));
 }
 
-// A number of the record; 0 when it does not read or is not finite.
-double Number(std::string_view piece, const char* format)
+// A number of the record; 0 when it does not read or is not finite, which
+// notes the first such piece's words in `unread`.
+double Number(std::string_view piece, const char* format, const char* name, std::string& unread)
 {
     double value = 0;
-    if (xforc::Read(piece, format, value).IsError() || !std::isfinite(value))
+    if (xforc::Read(piece, format, value).IsError() || !std::isfinite(value)) {
+        if (unread.empty())
+            unread = std::string(name) + " " + detail::NoNumber(piece);
         return 0;
+    }
     return value;
 }
 
@@ -111,6 +116,10 @@ void Reader::Header(std::string_view tag, std::string_view value)
 {
     ::xudbmgr::mms::Header& h = m_survey.header;
     TieIn& tie = m_survey.tie;
+    std::string unread;
+    const auto number = [&unread](std::string_view piece, const char* format) {
+        return Number(piece, format, "its value", unread);
+    };
     if (tag == "H0130") {
         h.apiText = TrimRight(value);
         h.wellId = TrimRight(value.substr(0, 20));
@@ -129,38 +138,49 @@ void Reader::Header(std::string_view tag, std::string_view value)
         else if (value[0] == 'G')
             h.refFlag = '3';
     } else if (tag == "H0510") {
-        h.angleA = Number(value.substr(0, 6), "(f6.3)");
+        h.angleA = number(value.substr(0, 6), "(f6.3)");
         h.corrDir = h.angleA >= 0 ? 'E' : 'W';
     } else if (tag == "H0520") {
-        h.correction = h.angleA - Number(value.substr(0, 6), "(f6.3)");
+        h.correction = h.angleA - number(value.substr(0, 6), "(f6.3)");
         h.declFlag = h.correction >= 0 ? 'E' : 'W';
     } else if (tag == "H0624") {
-        tie.md = Number(value.substr(0, 8), "(f8.2)");
+        tie.md = number(value.substr(0, 8), "(f8.2)");
         tie.type = "STIE";
     } else if (tag == "H0625") {
-        tie.tvd = Number(value.substr(0, 8), "(f8.2)");
+        tie.tvd = number(value.substr(0, 8), "(f8.2)");
     } else if (tag == "H0630") {
-        const double ns = Number(value.substr(0, 8), "(f8.2)");
+        const double ns = number(value.substr(0, 8), "(f8.2)");
         tie.ns = std::fabs(ns);
         tie.nsDir = ns >= 0 ? 'N' : 'S';
     } else if (tag == "H0635") {
-        const double ew = Number(value.substr(0, 8), "(f8.2)");
+        const double ew = number(value.substr(0, 8), "(f8.2)");
         tie.ew = std::fabs(ew);
         tie.ewDir = ew >= 0 ? 'E' : 'W';
     } else if (tag == "H0700") {
         m_survey.comments.push_back(TrimRight(value.substr(0, 38)));
     }
+    if (!unread.empty())
+        m_survey.said.push_back(detail::StoredWithout("Header record " + std::string(tag), 0, unread));
 }
 
 void Reader::StationRecord(std::string_view rec)
 {
     Station s;
-    s.md = Number(rec.substr(2, 8), "(f8.2)");
-    s.inclination = Number(rec.substr(11, 7), "(f7.3)");
-    s.azimuth = Number(rec.substr(19, 7), "(f7.3)");
+    std::string unread;
+    s.md = Number(rec.substr(2, 8), "(f8.2)", "MD", unread);
+    s.inclination = Number(rec.substr(11, 7), "(f7.3)", "inclination", unread);
+    s.azimuth = Number(rec.substr(19, 7), "(f7.3)", "azimuth", unread);
     s.tool = rec[29];
-    if (s.md < 0)
+    if (unread.empty() && s.md < 0) {
+        const std::string md = TrimRight(rec.substr(2, 8));
+        unread = "MD " + md.substr(md.find_first_not_of(' ')) + " is below 0";
+    }
+    // A number that does not read would be a station at no depth or of no
+    // angle; one of a negative MD is dropped too.  Either is said.
+    if (!unread.empty()) {
+        m_survey.said.push_back(" *** Station record not loaded (" + unread + ") : " + TrimRight(rec) + " ***");
         return;
+    }
     std::vector<Station>& st = m_survey.stations;
     if (s.md == 100.0)
         m_currentTool = s.tool;

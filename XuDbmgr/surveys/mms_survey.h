@@ -72,6 +72,10 @@ struct Survey
     std::vector<Run> runs;         // empty when no tool code started one
     bool hasSummary = false;
     Summary summary;
+    // What the loader says of the records: a station record whose numbers
+    // do not read (or whose MD is below 0) is not loaded; a header value
+    // that does not read counts as 0.
+    std::vector<std::string> said;
 
     // Stations 1 to n - 1: the ones written.
     std::size_t WrittenStations() const { return stations.empty() ? 0 : stations.size() - 1; }

@@ -153,6 +153,13 @@ ReadResult ReadListing(const ListingFormat& f)
         StationValues st;
         if (!f.station(text, st))
             continue;
+        // A value that does not read would be stored as 0: a station at no
+        // depth, or of no angle.  The line is refused, and said.
+        if (!st.unread.empty()) {
+            Msg(" *** Station line " + std::to_string(xforc::UnitLine(g_pass.unit)) + " not loaded (" + st.unread +
+                ") : " + detail::Trim(text) + " ***");
+            continue;
+        }
         if (g_pass.stations.size() == kMaxStations) {
             Msg(detail::Formatted("(a,i5,a)", " *** The listing holds more than ", static_cast<int>(kMaxStations),
                                   " station lines: it is not loaded ***"),

@@ -2,6 +2,7 @@
 // which lines are stations, and the values of a station line.
 #include "wdir_listings.h"
 
+#include "record_values_p.h"
 #include "xforc.h"
 
 #include <algorithm>
@@ -21,8 +22,10 @@ std::string Record(std::string_view line, std::size_t width)
 
 // The value of `length` characters from column `first` (from 1) read with
 // `format`: a piece shorter than the format's width counts as blank beyond
-// its end, an empty piece or one that does not convert gives 0.
-float Value(const std::string& record, long first, long length, const char* format)
+// its end, an empty piece gives 0; one that does not convert gives 0 too,
+// and is noted as the station's `unread` (the first such value).
+float Value(const std::string& record, long first, long length, const char* format, const char* name,
+            StationValues& s)
 {
     if (length <= 0 || first < 1 || static_cast<std::size_t>(first) > record.size())
         return 0.0f;
@@ -31,8 +34,11 @@ float Value(const std::string& record, long first, long length, const char* form
     // A value beyond single precision (an exponent too large) converts to
     // nothing either.
     float value = 0.0f;
-    if (!xforc::Read(piece, format, value).IsOk() || !std::isfinite(value))
+    if (!xforc::Read(piece, format, value).IsOk() || !std::isfinite(value)) {
+        if (s.unread.empty())
+            s.unread = std::string(name) + " " + detail::NoNumber(piece);
         return 0.0f;
+    }
     return value;
 }
 
@@ -60,14 +66,14 @@ bool HalliburtonStation(std::string_view line, StationValues& s)
         return false;
     const auto letter = [&r](long column) { return column >= 1 ? r[static_cast<std::size_t>(column - 1)] : ' '; };
     StationValues v;
-    v.md = Value(r, 4, 9, "(f9.3)");
-    v.inclination = Value(r, 15, comma[1] - comma[0], "(f7.3)");
-    v.azimuth = Value(r, 29, comma[2] - comma[1], "(f7.3)");
-    v.tvd = Value(r, 41, 9, "(f9.3)");
-    v.ns = Value(r, 52, comma[4] - 55, "(f9.3)");
+    v.md = Value(r, 4, 9, "(f9.3)", "MD", v);
+    v.inclination = Value(r, 15, comma[1] - comma[0], "(f7.3)", "inclination", v);
+    v.azimuth = Value(r, 29, comma[2] - comma[1], "(f7.3)", "azimuth", v);
+    v.tvd = Value(r, 41, 9, "(f9.3)", "TVD", v);
+    v.ns = Value(r, 52, comma[4] - 55, "(f9.3)", "north-south offset", v);
     if (letter(comma[4] - 1) == 'S')
         v.ns *= -1.0f;
-    v.ew = Value(r, 63, comma[5] - 66, "(f9.3)");
+    v.ew = Value(r, 63, comma[5] - 66, "(f9.3)", "east-west offset", v);
     if (letter(comma[5] - 1) == 'W')
         v.ew *= -1.0f;
     s = v;
@@ -79,12 +85,13 @@ bool SchlumbergerStation(std::string_view line, StationValues& s)
     const std::string r = Record(line, kSchlumbergerWidth);
     if (CountInText(r, '.') != 11)
         return false;
-    s.md = Value(r, 6, 9, "(f9.2)");
-    s.inclination = Value(r, 16, 7, "(f7.2)");
-    s.azimuth = Value(r, 24, 7, "(f7.2)");
-    s.tvd = Value(r, 40, 9, "(f9.2)");
-    s.ns = Value(r, 59, 9, "(f9.2)");
-    s.ew = Value(r, 69, 7, "(f7.2)");
+    s.unread.clear();
+    s.md = Value(r, 6, 9, "(f9.2)", "MD", s);
+    s.inclination = Value(r, 16, 7, "(f7.2)", "inclination", s);
+    s.azimuth = Value(r, 24, 7, "(f7.2)", "azimuth", s);
+    s.tvd = Value(r, 40, 9, "(f9.2)", "TVD", s);
+    s.ns = Value(r, 59, 9, "(f9.2)", "north-south offset", s);
+    s.ew = Value(r, 69, 7, "(f7.2)", "east-west offset", s);
     return true;
 }
 
@@ -103,12 +110,13 @@ bool OpenWorksStation(std::string_view line, StationValues& s)
     const std::string r = Record(line, kOpenWorksWidth);
     if (CountInText(r, '.') != 7)
         return false;
-    s.md = Value(r, 1, 8, "(f8.2)");
-    s.inclination = Value(r, 9, 8, "(f8.2)");
-    s.azimuth = Value(r, 17, 8, "(f8.2)");
-    s.tvd = Value(r, 25, 10, "(f10.2)");
-    s.ns = Value(r, 38, 10, "(f10.2)");
-    s.ew = Value(r, 51, 10, "(f10.2)");
+    s.unread.clear();
+    s.md = Value(r, 1, 8, "(f8.2)", "MD", s);
+    s.inclination = Value(r, 9, 8, "(f8.2)", "inclination", s);
+    s.azimuth = Value(r, 17, 8, "(f8.2)", "azimuth", s);
+    s.tvd = Value(r, 25, 10, "(f10.2)", "TVD", s);
+    s.ns = Value(r, 38, 10, "(f10.2)", "north-south offset", s);
+    s.ew = Value(r, 51, 10, "(f10.2)", "east-west offset", s);
     return true;
 }
 

@@ -28,6 +28,9 @@ inline constexpr std::size_t kMaxStations = 1500;
 struct StationValues
 {
     float md = 0, inclination = 0, azimuth = 0, tvd = 0, ns = 0, ew = 0;
+    // The first of its values that does not read ("inclination 1X.30 is no
+    // number"); such a value counts as 0, and the loader refuses the line.
+    std::string unread;
 };
 
 // A line of six or more commas is a station line; its fields are bounded by

@@ -3,12 +3,7 @@
 // and other programs often write files): each run into a fresh demo
 // database, and the second leaves every table as the first did and ends
 // as it did.
-#include "xudbmgr_fixture.h"
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
+#include "sample_load.h"
 
 namespace xutest {
 
@@ -19,7 +14,7 @@ struct SampleCase
     const char* name;
     // The samples copied into the test's folder (the program's current
     // folder), under their own names unless given one.
-    std::vector<std::pair<const char*, const char*>> files;
+    SampleFiles files;
     std::size_t cut;                  // the file without its last line end
     std::vector<std::string> answers; // after the logon; "<DS>" the dataset, "<F>" the path of the first file
     const char* counted;              // a table the load fills ("<DS>" the dataset)
@@ -28,14 +23,6 @@ struct SampleCase
 void PrintTo(const SampleCase& c, std::ostream* os)
 {
     *os << c.name;
-}
-
-std::string Fill(std::string text, const std::string& dataset, const std::string& file)
-{
-    for (const auto& [mark, value] : {std::pair{std::string("<DS>"), dataset}, {std::string("<F>"), file}})
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-            text.replace(at, mark.size(), value);
-    return text;
 }
 
 const SampleCase kSampleCases[] = {
@@ -83,70 +70,31 @@ const SampleCase kSaleCases[] = {
     {"SaleCompanies", kSaleFiles, 2, kSaleAnswers, "<DS>_LEH"},
 };
 
-class LastLineEnd : public DemoDatabase, public ::testing::WithParamInterface<SampleCase>
+class LastLineEnd : public SampleLoads, public ::testing::WithParamInterface<SampleCase>
 {
 protected:
-    struct Load
+    struct Load : SampleLoad
     {
-        Session session;
-        std::map<std::string, Rows> tables; // every table of the schema, its rows sorted
-        std::map<std::string, std::string> logs; // the files the load wrote in its folder
         long counted = 0;
     };
-
-    // A text with the run's folder (where a table or log names the file)
-    // as "<folder>".
-    std::string WithoutFolder(std::string text) const
-    {
-        for (std::size_t at = text.find(m_folder); at != std::string::npos; at = text.find(m_folder, at))
-            text.replace(at, m_folder.size(), "<folder>");
-        return text;
-    }
 
     // The case's load in this test's database, its files copied as they are
     // or with the one without its last line end.
     Load Run(const SampleCase& c, bool cut)
     {
         const std::string dataset = "LLE";
-        std::string first;
-        for (std::size_t i = 0; i < c.files.size(); ++i) {
-            const auto& [sample, name] = c.files[i];
-            const std::string path = m_folder + "/" + (name ? name : sample);
-            if (first.empty())
-                first = path;
-            if (cut && i == c.cut) {
-                CopyWithoutLastLineEnd(sample, path);
-                std::ifstream in(path, std::ios::binary);
-                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                EXPECT_TRUE(!text.empty() && text.back() != '\n') << path;
-            } else {
-                std::filesystem::copy_file(DataFile(sample), path, std::filesystem::copy_options::overwrite_existing);
-            }
-        }
-        std::vector<std::string> a = Logon();
-        for (const std::string& x : c.answers)
-            a.push_back(Fill(x, dataset, first));
         Load l;
-        l.session = DemoDatabase::Run(a);
-        for (const Row& t : Query("select table_name from user_tables")) {
-            Rows rows = Query("select * from " + t[0]);
-            for (Row& r : rows)
-                for (std::string& v : r)
-                    v = WithoutFolder(v);
-            std::sort(rows.begin(), rows.end());
-            l.tables[t[0]] = std::move(rows);
-        }
-        l.counted = Count(Fill(c.counted, dataset, first));
-        for (const auto& e : std::filesystem::directory_iterator(m_folder)) {
-            const std::string name = e.path().filename().string();
-            if (!e.is_regular_file() || name.starts_with("console.") || name == "registry.ini" ||
-                std::any_of(c.files.begin(), c.files.end(),
-                            [&name](const auto& f) { return name == (f.second ? f.second : f.first); }))
-                continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            l.logs[name] =
-                WithoutFolder(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-        }
+        static_cast<SampleLoad&>(l) =
+            RunSamples(c.files, c.answers, dataset, [&c, cut](std::size_t i, const std::string& from, const std::string& to) {
+                if (cut && i == c.cut) {
+                    CopyWithoutLastLineEnd(std::filesystem::path(from).filename().string(), to);
+                    const std::string text = FileText(to);
+                    EXPECT_TRUE(!text.empty() && text.back() != '\n') << to;
+                } else {
+                    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+                }
+            });
+        l.counted = Count(FillSample(c.counted, dataset, ""));
         return l;
     }
 };
@@ -157,8 +105,7 @@ TEST_P(LastLineEnd, TheLastLineIsReadWhole)
     const Load whole = Run(c, false);
     ASSERT_GT(whole.counted, 0) << whole.session.output;
     // the same database again, fresh
-    TearDown();
-    SetUp();
+    Fresh();
     const Load cut = Run(c, true);
     EXPECT_EQ(cut.session.exitCode, whole.session.exitCode) << cut.session.output;
     EXPECT_FALSE(Contains(cut.session.output, "was not loaded")) << cut.session.output;

@@ -195,32 +195,42 @@ TEST(MmsReader, TheSurveyEndsAtTheFirstEndRecordAfterAStation)
     const Survey s = ReadSurvey({"D|", D(0, 0, 0, '5'), D(-5, 1, 1, '5'), D(100, 1, 2, '5'), "D|", D(200, 2, 3, '5'), "D|"},
                           &used);
     EXPECT_EQ(used, 5u);
-    ASSERT_EQ(s.stations.size(), 2u); // the negative depth is dropped
+    ASSERT_EQ(s.stations.size(), 2u); // the negative depth is dropped, and said
+    ASSERT_EQ(s.said.size(), 1u);
+    EXPECT_EQ(s.said[0].rfind(" *** Station record not loaded (MD -5.00 is below 0) : ", 0), 0u) << s.said[0];
     EXPECT_DOUBLE_EQ(s.stations[1].md, 100.0);
     EXPECT_DOUBLE_EQ(s.stations[1].azimuth, 2.0);
 }
 
-TEST(MmsReader, NumbersThatDoNotReadCountAsZero)
+// A station record whose number does not read is not loaded (it would be
+// a station at no depth, or of no angle), and said with the record; a
+// header value that does not read counts as 0, and is said.  Blank fields
+// are 0 without a word.
+TEST(MmsReader, RecordsWhoseNumbersDoNotReadAreSaid)
 {
-    const Survey s = ReadSurvey({"D  1000.00", "D  2000.00   abc     12.5", "D|"});
+    const Survey s = ReadSurvey({"H0510 GRID CORRECTION                     1.2X3", "D  1000.00",
+                                 "D  2000.00   abc     12.5", "D  2500.00   1.000  45.000", "D|"});
     ASSERT_EQ(s.stations.size(), 2u);
     EXPECT_DOUBLE_EQ(s.stations[0].inclination, 0.0);
-    EXPECT_DOUBLE_EQ(s.stations[1].inclination, 0.0);
-    EXPECT_DOUBLE_EQ(s.stations[1].azimuth, 12.5);
+    EXPECT_DOUBLE_EQ(s.stations[1].md, 2500.0);
+    EXPECT_DOUBLE_EQ(s.header.angleA, 0.0);
+    EXPECT_EQ(s.said, (std::vector<std::string>{
+                          " *** Header record H0510: its value 1.2X3 is no number: stored without it ***",
+                          " *** Station record not loaded (inclination abc is no number) : D  2000.00   abc     12.5 ***"}));
 }
 
 TEST(MmsReader, NumbersBeyondAnyDepthAreHeldInRange)
 {
-    // An exponent that overflows reads as no number; a huge finite depth
-    // gives the largest whole depth to the runs.
+    // An exponent that overflows reads as no number: its record is not
+    // loaded; a huge finite depth gives the largest whole depth to the runs.
     const Survey s = ReadSurvey({D(0, 1, 45, '6'), D(100, 1, 45, '6'), "D   1E9999   1.000  45.000   5",
-                           "D    1E300   2.000  1E999    7", D(5000, 3, 45, '7'), "D|"});
-    ASSERT_EQ(s.stations.size(), 5u);
-    EXPECT_DOUBLE_EQ(s.stations[2].md, 0.0);
-    EXPECT_GT(s.stations[3].md, 1e290);
-    EXPECT_DOUBLE_EQ(s.stations[3].azimuth, 0.0);
+                                 "D    1E300   2.000  45.000   7", D(5000, 3, 45, '7'), "D|"});
+    ASSERT_EQ(s.stations.size(), 4u);
+    EXPECT_GT(s.stations[2].md, 1e290);
+    ASSERT_EQ(s.said.size(), 1u);
+    EXPECT_EQ(s.said[0].rfind(" *** Station record not loaded (MD 1E9999 is no number) : ", 0), 0u) << s.said[0];
     ASSERT_EQ(s.runs.size(), 2u);
-    EXPECT_EQ(s.runs[0].base, 0);
+    EXPECT_EQ(s.runs[0].base, 100);
     EXPECT_EQ(s.runs[1].top, std::numeric_limits<int>::max());
     EXPECT_EQ(s.summary.base, std::numeric_limits<int>::max());
 }

@@ -90,15 +90,20 @@ TEST(PiLease, EffectiveDates)
     {
         const char* field;
         const char* date;
+        bool unread; // text that is no date (none: stored as no date, and said)
     } cases[] = {
-        {"07/04/1998", "19980704"}, {"02/30/1999", ""},         {"02/29/2000", "20000229"},
-        {"02/29/1999", ""},         {"04/31/2001", ""},         {"04/30/2001", "20010430"},
-        {"00/15/2001", ""},         {"01/00/2001", ""},         {"01/15/05", "20050115"},
-        {"01/15/20", "20200115"},   {"01/15/21", "19210115"},   {"13/01/1999", ""},
-        {"", ""},                   {"xx/yy/zzzz", ""},
+        {"07/04/1998", "19980704", false}, {"02/30/1999", "", true},       {"02/29/2000", "20000229", false},
+        {"02/29/1999", "", true},          {"04/31/2001", "", true},       {"04/30/2001", "20010430", false},
+        {"00/15/2001", "", true},          {"01/00/2001", "", true},       {"01/15/05", "20050115", false},
+        {"01/15/20", "20200115", false},   {"01/15/21", "19210115", false}, {"13/01/1999", "", true},
+        {"", "", false},                   {"xx/yy/zzzz", "", true},       {"00/00/0000", "", false},
+        {"00/00/00", "", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(EffectiveDate(c.field), c.date) << c.field;
+    for (const auto& c : cases) {
+        bool unread = !c.unread;
+        EXPECT_EQ(EffectiveDate(c.field, &unread), c.date) << c.field;
+        EXPECT_EQ(unread, c.unread) << c.field;
+    }
 }
 
 TEST(PiLease, Royalties)
@@ -107,20 +112,68 @@ TEST(PiLease, Royalties)
     {
         const char* field;
         double royalty;
+        bool unread; // text that is neither n% nor n/m
     } cases[] = {
-        {"1/6", 100.0 / 6}, {"3/16", 18.75}, {"12.5%", 12.5}, {"20%", 20},   {"1/5  ", 20},
-        {"0.125", 0},       {"1/8 plus", 0}, {"", 0},         {"1/0", 0},    {"1234567", 0},
+        {"1/6", 100.0 / 6, false}, {"3/16", 18.75, false}, {"12.5%", 12.5, false}, {"20%", 20, false},
+        {"1/5  ", 20, false},      {"", 0, false},         {"0.125", 0, true},     {"1/8 plus", 0, true},
+        {"1/0", 0, true},          {"1234567", 0, true},   {"x%", 0, true},        {"12.5% or so", 0, true},
+        {"16.6667%", 16.6667, false}, // longer than six characters: read whole
     };
-    for (const auto& c : cases)
-        EXPECT_NEAR(Royalty(c.field), c.royalty, 1e-9) << c.field;
+    for (const auto& c : cases) {
+        bool unread = !c.unread;
+        EXPECT_NEAR(Royalty(c.field, &unread), c.royalty, 1e-9) << c.field;
+        EXPECT_EQ(unread, c.unread) << c.field;
+    }
 }
 
-TEST(PiVertex, XAndYAreReadFromTheirFirstTenCharacters)
+// Fields of text that holds no value of their kind: each is stored as none
+// (0 writes null) and named, in the order the fields are read; numbers are
+// read whole, not from their first ten (five) characters.
+TEST(PiLease, FieldsThatHoldNoValueAreNamed)
+{
+    const struct
+    {
+        std::size_t field; // from 1
+        const char* text;
+        double value; // of the field's number (0: none)
+        const char* unread;
+    } cases[] = {
+        {5, "1,2X4.0000", 0, "acres (1,2X4.0000 is no number)"},
+        {4, "six hundred", 0, "INITA (six hundred is no number)"},
+        {6, "125,000.00 USD", 0, "bonus (125,000.00 USD is no number)"},
+        {2, "1,25O", 0, "LMROV (1,25O is no number)"},
+        {7, "02/30/1999", 0, "effective date (02/30/1999 is no date)"},
+        {7, "7/4/1998", 0, "effective date (7/4/1998 is no date)"},
+        {9, "1/8 plus", 0, "royalty (1/8 plus is neither n% nor n/m)"},
+        {5, "12,345,678.1234", 12345678.1234, ""}, // fifteen characters, read whole
+        {2, "1,234,567", 1234567, ""},
+        {5, "   ", 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> fields = {"901", "", "LAFOURCHE ENERGY", "", "", "", "", "", "", "", "EXPIRED"};
+        fields[c.field - 1] = c.text;
+        const LeaseValues v = ParseLease(LeaseLine(fields));
+        const double value = c.field == 5 ? v.acres : c.field == 4 ? v.inita : c.field == 6 ? v.bonus
+                             : c.field == 2 ? v.mrov : c.field == 9 ? v.royalty : 0;
+        EXPECT_NEAR(value, c.value, 1e-6) << c.text;
+        EXPECT_EQ(v.unread, c.unread[0] ? std::vector<std::string>{c.unread} : std::vector<std::string>{}) << c.text;
+    }
+    // Two of them: both, in the order of their reading (7, 5, 4, 6, 2, 9).
+    const LeaseValues two = ParseLease(LeaseLine({"901", "x", "", "", "1X", "", "13/45/2001"}));
+    EXPECT_EQ(two.unread, (std::vector<std::string>{"effective date (13/45/2001 is no date)", "acres (1X is no number)",
+                                                    "LMROV (x is no number)"}));
+}
+
+TEST(PiVertex, XAndYAreReadWhole)
 {
     double x = 0, y = 0;
+    // (their first ten characters alone would be other numbers)
     ASSERT_TRUE(ParseVertex("2105000.5,3512000.255", x, y));
     EXPECT_DOUBLE_EQ(x, 2105000.5);
-    EXPECT_DOUBLE_EQ(y, 3512000.25);
+    EXPECT_DOUBLE_EQ(y, 3512000.255);
+    ASSERT_TRUE(ParseVertex("21050001234,351200.5", x, y));
+    EXPECT_DOUBLE_EQ(x, 2105000.1234); // four implied decimals, as the layout's numbers
+    EXPECT_DOUBLE_EQ(y, 351200.5);
     ASSERT_TRUE(ParseVertex("2218000.0,142000.2   ", x, y));
     EXPECT_DOUBLE_EQ(y, 142000.2);
     for (const char* bad : {"2105000.5;3512000.0", "2105000.5,", ",3512000.0", "abc,def"})

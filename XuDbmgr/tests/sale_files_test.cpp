@@ -125,6 +125,56 @@ TEST(SaleBid, ReadsAmountCompanyAndShare)
     }
 }
 
+// Numbers of text that is no number read as 0, and say so: the loaders
+// refuse the line rather than store a bid of nothing or a bidder of no
+// company.
+TEST(SaleNumbers, NumbersThatDoNotReadAreNamed)
+{
+    const struct
+    {
+        std::size_t column;
+        const char* text;
+        const char* bidUnread;
+    } bids[] = {
+        {17, "  15X0000 ", "its amount 15X0000 is no number"},
+        {28, "  1I7", "its company number 1I7 is no number"},
+        {34, "   33.3X33", "its share 33.3X33 is no number"},
+        {28, "     ", ""}, // no company: a line of no bidder
+    };
+    for (const auto& c : bids) {
+        SaleRec r = SaleRec().At(9, "G90001").At(17, "   1500000").At(28, "  117").At(34, "   33.3333");
+        const Bid b = ParseBid(r.At(c.column, c.text).text);
+        EXPECT_EQ(b.unread, c.bidUnread) << c.text;
+    }
+    const struct
+    {
+        std::size_t column;
+        const char* text;
+        const char* yearsUnread;
+        const char* bidsUnread;
+    } tracts[] = {
+        {53, " 8", "", ""},
+        {53, "8Y", "its years 8Y is no number", ""},
+        {63, " 3X", "", "its number of bids 3X is no number"},
+        {63, "   ", "", ""},
+    };
+    for (const auto& c : tracts) {
+        const Tract t = ParseTract(Acreage("12  ").At(c.column, c.text).text);
+        EXPECT_EQ(t.yearsUnread, c.yearsUnread) << c.text;
+        EXPECT_EQ(t.bidsUnread, c.bidsUnread) << c.text;
+    }
+    // The first company line whose number does not read, by its line.
+    CompanyTable names;
+    bool tooLarge = false;
+    int number = 0;
+    EXPECT_TRUE(names.Line("$ a comment", tooLarge, number));
+    EXPECT_TRUE(names.Line(SaleRec().At(1, "  117").At(7, "Gulfstar Offshore L.L.C.").text, tooLarge, number));
+    EXPECT_EQ(names.Unread(), "");
+    EXPECT_TRUE(names.Line(SaleRec().At(1, "  1I8").At(7, "Misread Energy").text, tooLarge, number));
+    EXPECT_TRUE(names.Line(SaleRec().At(1, "  X19").At(7, "Second").text, tooLarge, number));
+    EXPECT_EQ(names.Unread(), "company line 3 (its number 1I8 is no number)");
+}
+
 TEST(CompanyNames, TheFirstNameOfANumberStays)
 {
     CompanyTable t;

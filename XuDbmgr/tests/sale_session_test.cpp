@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace xutest {
@@ -288,6 +289,9 @@ TEST_F(SaleLoad, MalformedFilesLoadNothing)
         std::vector<std::string> answers; // after the sale name, date and files
         const char* message;
         const char* table;
+        // a text of the prebid or bid file made another (the first of the files holding it)
+        const char* from = nullptr;
+        const char* to = nullptr;
     } cases[] = {
         {"sale_prebid_unknown_area.dat", "sale_bid.dat", "1", {"", "", "", "", "", "2", ""},
          " FATAL ERROR : areacode not found for mapname ZZ99   ", "SALE_LEH"},
@@ -308,9 +312,37 @@ TEST_F(SaleLoad, MalformedFilesLoadNothing)
          " FATAL ERROR : sale acreage line not loaded (byte 163 in its lease number) : 90?01 LA3       1", "SALE_LEO"},
         {"sale_prebid.dat", "sale_bid_latin_company.dat", "3", {"", "", "", "", "", ""},
          " FATAL ERROR : bidder line     3 not loaded (byte 177 in its company number)", "SALE_BHV"},
+        // A number that does not read would be stored as 0: its line is refused.
+        {"sale_prebid.dat", "sale_bid.dat", "3", {"", "", "", "", "", ""},
+         " FATAL ERROR : bidder line     1 not loaded (its amount 15X0000 is no number)", "SALE_BHV", "   1500000    78",
+         "   15X0000    78"},
+        {"sale_prebid.dat", "sale_bid.dat", "2", {"", "", "", "", "", ""},
+         " FATAL ERROR : bidder line     2 not loaded (its company number 4OO1 is no number)", "SALE_LEO",
+         "  4001    40", "  4OO1    40"},
+        {"sale_prebid.dat", "sale_bid.dat", "1", {"", "", "", "", "", "2", ""},
+         " FATAL ERROR : sale acreage line of lease # G90001 not loaded (its years Y is no number)", "SALE_LEH",
+         "16 2/3               5          2", "16 2/3               Y          2"},
+        {"sale_prebid.dat", "sale_bid.dat", "3", {"", "", "", "", "", ""},
+         " FATAL ERROR : sale acreage line of lease # G90001 not loaded (its number of bids X is no number)",
+         "SALE_BHV", "16 2/3               5          2", "16 2/3               5          X"},
     };
     for (const auto& c : cases) {
         UseFiles(c.prebid, c.bid, "sale_company2.dat");
+        if (c.from) {
+            bool edited = false;
+            for (const char* file : {"prebid.dat", "bid.dat"}) {
+                const std::string path = m_folder + "/" + file;
+                std::ifstream in(path, std::ios::binary);
+                std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                const std::size_t at = text.find(c.from);
+                if (edited || at == std::string::npos)
+                    continue;
+                text.replace(at, std::string(c.from).size(), c.to);
+                std::ofstream(path, std::ios::binary) << text;
+                edited = true;
+            }
+            ASSERT_TRUE(edited) << c.from;
+        }
         const std::string operators = Value("select count(*) from TAMBRIN.KVI_OPERATORS");
         std::vector<std::string> a = Start();
         Option(a, c.option);
@@ -318,7 +350,7 @@ TEST_F(SaleLoad, MalformedFilesLoadNothing)
         Add(a, {"n", "n", "n"});
         const Session s = Run(a);
         EXPECT_NE(s.exitCode, 0) << c.prebid;
-        EXPECT_TRUE(Contains(s.output, c.message)) << s.output;
+        EXPECT_TRUE(Contains(s.output, c.message)) << c.message << "\n" << s.output;
         EXPECT_TRUE(Contains(s.output, " *** The load was rolled back: nothing of it was committed ***"));
         EXPECT_TRUE(Contains(s.output, " *** The table TAMBRIN." + std::string(c.table) +
                                            " that this load made is dropped again: the load did not complete ***"))
@@ -326,7 +358,7 @@ TEST_F(SaleLoad, MalformedFilesLoadNothing)
         EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'SALE%'"), "0") << c.prebid;
         EXPECT_EQ(Value("select count(*) from user_sequences where sequence_name like 'SALE%'"), "0") << c.prebid;
         EXPECT_EQ(Value("select count(*) from TAMBRIN.KVI_OPERATORS"), operators) << c.prebid;
-        EXPECT_FALSE(Contains(s.output, "[Stop]")) << c.prebid;
+        EXPECT_FALSE(Contains(s.output, "[Stop]")) << c.message << "\n" << s.output;
         for (const Row& t : Query("select table_name from user_tables where table_name like 'SALE%'"))
             Exec("drop table " + t[0]);
         for (const Row& q : Query("select sequence_name from user_sequences where sequence_name like 'SALE%'"))

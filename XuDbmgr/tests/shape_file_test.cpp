@@ -52,6 +52,8 @@ TEST_F(ShapeFiles, FieldsAreTypedAsTheLoadersReadThem)
                    {{"", "", "", "", "", "", "", ""}, {}}};
     DbfTable dbf;
     ASSERT_TRUE(dbf.Open(Write("types", set) + ".dbf"));
+    std::vector<std::string> said;
+    dbf.SetSink([&said](int record, const std::string& what) { said.push_back(std::to_string(record) + ": " + what); });
     ASSERT_EQ(dbf.FieldCount(), 8);
     ASSERT_EQ(dbf.RecordCount(), 2);
     const FieldType expected[] = {FieldType::String,  FieldType::Integer, FieldType::Integer, FieldType::Double,
@@ -63,13 +65,17 @@ TEST_F(ShapeFiles, FieldsAreTypedAsTheLoadersReadThem)
 
     EXPECT_EQ(dbf.String(0, 0), "Padded");
     EXPECT_EQ(dbf.Integer(0, 1), -42);
-    EXPECT_EQ(dbf.Integer(0, 2), INT_MAX); // kept within the int range
+    // Beyond the int range, or not whole: no value, and said.
+    EXPECT_EQ(dbf.Integer(0, 2), 0);
     EXPECT_DOUBLE_EQ(dbf.Double(0, 3), 2.5);
-    EXPECT_EQ(dbf.Integer(0, 3), 2);
+    EXPECT_EQ(dbf.Integer(0, 3), 0);
+    EXPECT_EQ(said, (std::vector<std::string>{"0: WIDE 12345678901234 is no whole number",
+                                              "0: RATIO 2.500 is no whole number"}));
+    said.clear();
     EXPECT_EQ(dbf.Integer(0, 6), 20080315);
     EXPECT_EQ(dbf.String(0, 7), "T");
     // Empty fields read as empty text and 0; outside the table as well.
-    for (int j = 0; j < 8; ++j) {
+    for (int j = 0; j < 7; ++j) {
         EXPECT_EQ(dbf.Integer(1, j), 0) << j;
         EXPECT_EQ(dbf.Double(1, j), 0.0) << j;
     }
@@ -77,6 +83,58 @@ TEST_F(ShapeFiles, FieldsAreTypedAsTheLoadersReadThem)
     EXPECT_EQ(dbf.String(5, 0), "");
     EXPECT_EQ(dbf.Integer(0, 9), 0);
     EXPECT_EQ(dbf.Double(-1, 1), 0.0);
+    EXPECT_EQ(said, std::vector<std::string>{});
+}
+
+// Number and date fields of a damaged table: each value that is no value
+// of its field's kind reads as none and is said once with its record; the
+// sound ones read as they stand.
+TEST_F(ShapeFiles, ValuesThatCannotBeStoredAreNoneAndSaid)
+{
+    struct Case
+    {
+        const char* count;  // N(8,0)
+        const char* ratio;  // N(10,3)
+        const char* day;    // N(8,0), read as a date
+        int countRead;
+        double ratioRead;
+        const char* dayRead;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"-42", "2.500", "20080315", -42, 2.5, "20080315", {}},
+        {"12AB", "1,5", "20080230", 0, 0, "",
+         {"COUNT 12AB is no number", "RATIO 1,5 is no number", "DAY 20080230 is no date"}},
+        {"********", "**********", "20000000", 0, 0, "", {}}, // dBase's null, and no date
+        {"3.5", "1e400", "990105", 0, 0, "19990105", {"COUNT 3.5 is no whole number", "RATIO 1e400 is no number"}},
+        {"", "", "20081301", 0, 0, "", {"DAY 20081301 is no date"}},
+        {"7", "-0.25", "0", 7, -0.25, "", {}},
+    };
+    shapesamples::ShapeSet set;
+    set.numbersAsText = true;
+    set.fields = {{"COUNT", 'N', 8, 0}, {"RATIO", 'N', 10, 3}, {"DAY", 'N', 8, 0}};
+    for (const Case& c : cases)
+        set.records.push_back({{c.count, c.ratio, c.day}, {}});
+    DbfTable dbf;
+    ASSERT_TRUE(dbf.Open(Write("damaged", set) + ".dbf"));
+    std::vector<std::pair<int, std::string>> said;
+    dbf.SetSink([&said](int record, const std::string& what) { said.emplace_back(record, what); });
+    for (int r = 0; r < static_cast<int>(std::size(cases)); ++r) {
+        const Case& c = cases[r];
+        SCOPED_TRACE(c.count);
+        said.clear();
+        EXPECT_EQ(dbf.Integer(r, 0), c.countRead);
+        EXPECT_DOUBLE_EQ(dbf.Double(r, 1), c.ratioRead);
+        EXPECT_EQ(dbf.Date(r, 2), c.dayRead);
+        // read again: said once
+        dbf.Date(r, 2);
+        std::vector<std::string> words;
+        for (const auto& [record, what] : said) {
+            EXPECT_EQ(record, r);
+            words.push_back(what);
+        }
+        EXPECT_EQ(words, c.said);
+    }
 }
 
 TEST(ShapeRuns, PartsBecomeRangesThatStayWithinTheVertices)

@@ -160,22 +160,30 @@ TEST_F(ListingLoad, EachFormatStoresTheStationsAsListed)
 
 TEST_F(ListingLoad, OddLinesAreTakenByTheirOwnRules)
 {
-    ASSERT_EQ(Load(Listing::Halliburton, {{DataFile("halliburton_odd_lines.txt"), "ODD1"}}, false).exitCode, 0);
-    // More than six commas still a station; a depth that is no number 0; a
-    // lower-case s keeps the offset positive.
+    const Session h = Load(Listing::Halliburton, {{DataFile("halliburton_odd_lines.txt"), "ODD1"}}, false);
+    ASSERT_EQ(h.exitCode, 0) << h.output;
+    // More than six commas still a station; a depth that is no number
+    // refuses its line, said with it; a lower-case s keeps the offset
+    // positive.
     EXPECT_EQ(Query("select mdepth, yoffset, xoffset from DIRT_WDIR_SURV order by rowid"),
-              (Rows{{"8000", "759.67", "806.34"}, {"8500", "836.86", "888.14"}, {"0", "914.06", "969.94"},
-                    {"9500", "992.25", "1051.74"}}));
+              (Rows{{"8000", "759.67", "806.34"}, {"8500", "836.86", "888.14"}, {"9500", "992.25", "1051.74"}}));
+    EXPECT_TRUE(Contains(h.output, " *** Station line 5 not loaded (MD ABC.DEF is no number) : ABC.DEF,   13.00     ,"
+                                   "   46.66   ,   8851.48,  914.06  N,   969.94  E, ***\n"))
+        << h.output;
 
     ASSERT_EQ(Load(Listing::Schlumberger, {{DataFile("schlumberger_odd_lines.txt"), ""}}, true).exitCode, 0);
     EXPECT_EQ(Query("select mdepth, yoffset, xoffset from DIRT_WDIR_SURV where refnum = 2 order by rowid"),
               (Rows{{"9000", "914.06", "969.94"}, {"9500", "-992.25", "1051.74"}}));
 
-    ASSERT_EQ(Load(Listing::OpenWorks, {{DataFile("openworks_odd_lines.txt"), "ODD3"}}, true).exitCode, 0);
-    // The heading of seven periods is a station of zeros.
+    const Session o = Load(Listing::OpenWorks, {{DataFile("openworks_odd_lines.txt"), "ODD3"}}, true);
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    // The heading of seven periods is a line of no numbers: not a station
+    // of zeros, but refused and said.
     EXPECT_EQ(Query("select mdepth, tvd, yoffset, xoffset from DIRT_WDIR_SURV where refnum = 3 order by rowid"),
-              (Rows{{"0", "0", "0", "0"}, {"9000", "8851.48", "914.06", "969.94"},
-                    {"9500", "9338.66", "-992.25", "-1052.74"}}));
+              (Rows{{"9000", "8851.48", "914.06", "969.94"}, {"9500", "9338.66", "-992.25", "-1052.74"}}));
+    EXPECT_TRUE(Contains(o.output, " *** Station line 2 not loaded (MD NOTE. TH is no number) : NOTE. THE. HEADING. "
+                                   "HAS. SEVEN. PERIODS. . ***\n"))
+        << o.output;
 }
 
 TEST_F(ListingLoad, TheLastApiLineNamesTheWell)
@@ -208,8 +216,8 @@ TEST_F(ListingLoad, AnOverwrittenSurveyTakesTheNextRefnum)
     EXPECT_EQ(Occurrences(s.output, " This directional survey exists in WDIR table."), 2);
     EXPECT_TRUE(Contains(s.output, " Number of Directionals / maximum refnum in WDIR_HDR table  =       1      2"));
     EXPECT_EQ(Query("select refnum, last_rev_by from DIRT_WDIR_HDR"), (Rows{{"3", "OPENWORK"}}));
-    EXPECT_EQ(Count("DIRT_WDIR_SURV"), 3);
-    EXPECT_NE(stations, 3);
+    EXPECT_EQ(Count("DIRT_WDIR_SURV"), 2); // the odd lines' stations, without their heading
+    EXPECT_NE(stations, 2);
 
     // Refused: the loader returns and the tables are unchanged.
     const Rows before = Stations();

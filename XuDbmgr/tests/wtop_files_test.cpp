@@ -20,6 +20,7 @@ struct Read
     std::vector<Status> statuses; // of every call but the final End
     std::vector<TopsWell> wells;  // the wells read (Status::Well)
     std::vector<std::string> messages;
+    std::vector<std::string> unstored; // values not stored, said with their well and line
     int error = 0;
 };
 
@@ -37,6 +38,8 @@ Read ReadAll(int kind, std::vector<std::string> lines)
         const Status s = reader.Next(in, w);
         for (const std::string& m : reader.TakeMessages())
             r.messages.push_back(m);
+        for (const std::string& m : reader.TakeUnstored())
+            r.unstored.push_back(m);
         if (s == Status::End)
             break;
         r.statuses.push_back(s);
@@ -121,10 +124,11 @@ TEST(TopsReader, PaleoRecordsByTheirFields)
         const char* name;
         const char* eco;
     };
+    // Each number kept as read, whatever the other holds.
     const Expect expected[] = {
-        {0, 0, "RD123", "PAL", "GLOBIGERINA", "ECO1"},  // a quality instead of a depth
-        {8450, 12, "B", "PAL", "BOLIVINA", "ECO2"},      // a fauna id of three digits: two read
-        {0, 0, "B", "PAL", "ROBULUS", ""},               // a depth that is no number
+        {0, 12, "RD123", "PAL", "GLOBIGERINA", "ECO1"}, // a quality instead of a depth
+        {8450, 123, "B", "PAL", "BOLIVINA", "ECO2"},     // a fauna id of three digits
+        {0, 12, "B", "PAL", "ROBULUS", ""},              // a depth that is no number
         {9900, 14, "B", "ECO", "", "ECOZ"},              // no fauna: an ecozone pick
     };
     for (std::size_t i = 0; i < 4; ++i) {
@@ -137,6 +141,9 @@ TEST(TopsReader, PaleoRecordsByTheirFields)
         EXPECT_EQ(w.tops[i].ecozone, expected[i].eco);
     }
     EXPECT_EQ(w.tops[0].comment, "QUALITY INSTEAD OF DEPTH");
+    // The depth that is no number is said with its well and line.
+    EXPECT_EQ(r.unstored, std::vector<std::string>{" *** Well 177194000100, line 6 of the file: MDEPTH 9X10 is no number: "
+                                                   "stored without it ***"});
 
     // The header line is recognised by its first three characters alone.
     const std::vector<std::string> plain = xutest::FileLines(xutest::DataFile("tops_paleo.csv"));
@@ -161,9 +168,10 @@ TEST(TopsReader, EdsRecordsAndTheirChecks)
     EXPECT_EQ(full.apiRead, "177194000101");
     ASSERT_EQ(full.tops.size(), 22u); // 12 tops, 10 faults; the 11th fault not read
     EXPECT_EQ(full.tops[0].name, "TOP 1  EXT");
-    EXPECT_EQ(full.tops[0].topMdepth, 1000); // 1000.56 read as 1000
+    EXPECT_DOUBLE_EQ(full.tops[0].topMdepth, 1000.6); // read whole
+    EXPECT_TRUE(r.unstored.empty());
     EXPECT_EQ(full.tops[11].name, "TOP 12");
-    EXPECT_EQ(full.tops[11].topMdepth, 12000);
+    EXPECT_DOUBLE_EQ(full.tops[11].topMdepth, 12000.6);
     EXPECT_EQ(full.tops[12].name, "FAULT1");
     EXPECT_EQ(full.tops[12].type, "FLT");
     EXPECT_EQ(full.tops[12].faultThrow, 100);
@@ -212,6 +220,8 @@ TEST(TopsReader, MmsPaleoHeadersGroupTheirTops)
     const TopsWell& repeated = r.wells[2];
     EXPECT_EQ(repeated.fileId, "REPEATED1");
     EXPECT_EQ(repeated.revisionDate, 0);
+    EXPECT_EQ(r.unstored, std::vector<std::string>{" *** Well 177054000100, line 11 of the file: revision date 13011999 "
+                                                   "is no date: stored without it ***"});
     EXPECT_EQ(repeated.tops.size(), 5u);
     EXPECT_EQ(repeated.tops[4].topMdepth, 12487);
 }

@@ -43,4 +43,9 @@ std::string UnitSource::CutAtEnd(std::string_view item) const
     return xucommon::CutAtEnd(m_unit, item);
 }
 
+long long UnitSource::Line() const
+{
+    return xforc::UnitLine(m_unit);
+}
+
 } // namespace xudbmgr

@@ -23,6 +23,8 @@ public:
     // Why the item whose records the reads just gave may be cut by the end
     // of the file (xucommon::CutAtEnd); empty for one that is whole.
     virtual std::string CutAtEnd(std::string_view /*item*/) const { return std::string(); }
+    // The line (from 1) of the record the last Next gave; 0 when unknown.
+    virtual long long Line() const { return 0; }
 };
 
 // A LineSource over lines held in memory.
@@ -32,6 +34,7 @@ public:
     explicit MemorySource(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
     int Next(std::string& record) override;
     void Back() override;
+    long long Line() const override { return static_cast<long long>(m_next); }
 
 private:
     std::vector<std::string> m_lines;
@@ -47,6 +50,7 @@ public:
     int Next(std::string& record) override;
     void Back() override;
     std::string CutAtEnd(std::string_view item) const override;
+    long long Line() const override;
 
 private:
     int m_unit;

@@ -351,6 +351,8 @@ bool Loader::WriteSurvey(const Survey& s, bool& skipped)
                    lastRevBy.Var()});
     if (SqlFailed())
         return false;
+    for (const std::string& w : s.unstored)
+        Say(w);
     for (const std::string& w : s.warnings)
         Say(w);
     const std::size_t n = s.points.size();

@@ -99,6 +99,8 @@ private:
     void SqlFailure(const Well& w);
     void Loaded(const std::string& what);
     void Finish();
+    // A line on the console and in the log (opened at its first line).
+    void Say(const std::string& line, int bells = 0);
 
     int m_kind;
     xucommon::DatasetTables m_dataset; // the dataset's tables: owner, rights, grants
@@ -278,6 +280,13 @@ void Load::SqlFailure(const Well& w)
     AskWord("  Continue ? ", 1);
 }
 
+void Load::Say(const std::string& line, int bells)
+{
+    Msg(line, bells);
+    if (xforc::Open(m_units.log, kLogFile).IsOk())
+        xforc::Write(m_units.log, "(a)", line);
+}
+
 void Load::Loop(const Defaults& defaults)
 {
     Reader reader(m_kind, defaults);
@@ -288,6 +297,8 @@ void Load::Loop(const Defaults& defaults)
         const Status s = reader.Next(in, w);
         for (const std::string& line : reader.TakeMessages())
             Msg(line);
+        for (const std::string& line : reader.TakeUnstored())
+            Say(line);
         if (s == Status::End)
             break;
         if (s == Status::ReadError) {
@@ -295,10 +306,7 @@ void Load::Loop(const Defaults& defaults)
             return;
         }
         if (s == Status::TooManyCommas) {
-            const std::string line = " -- Too many comma in well : " + reader.Offending();
-            Msg(line);
-            if (xforc::Open(m_units.log, kLogFile).IsOk())
-                xforc::Write(m_units.log, "(a)", line);
+            Say(" -- Too many comma in well : " + reader.Offending());
             Loaded("the rest of the file was not read");
             SetLoadFailed();
             xforc::CloseAll();
@@ -308,10 +316,7 @@ void Load::Loop(const Defaults& defaults)
         const std::string cut = s == Status::Well ? in.CutAtEnd("well") : std::string();
         if (!cut.empty()) {
             // Its records may go on in what the file did not hold yet.
-            const std::string line = " *** The well " + w.apiRead + " was not loaded: " + cut + " ***";
-            Msg(line, 1);
-            if (xforc::Open(m_units.log, kLogFile).IsOk())
-                xforc::Write(m_units.log, "(a)", line);
+            Say(" *** The well " + w.apiRead + " was not loaded: " + cut + " ***", 1);
         } else if (s == Status::Well && w.tooManyTops) {
             Msg(detail::Formatted("(a,a,a,i4,a)", " *** Well ", w.apiRead, " has more than ",
                                   static_cast<int>(kMaxTops), " tops: it is not loaded ***"),
@@ -344,11 +349,8 @@ void Load::Loop(const Defaults& defaults)
     }
     Msg(" Top Input Complete . . .");
     Msg(detail::Formatted("(a,i6)", " Total number of wells entered  ---> ", m_written));
-    if (const std::string grown = xucommon::GrownFileText(m_units.input, m_file); !grown.empty()) {
-        Msg(grown);
-        if (xforc::Open(m_units.log, kLogFile).IsOk())
-            xforc::Write(m_units.log, "(a)", grown);
-    }
+    if (const std::string grown = xucommon::GrownFileText(m_units.input, m_file); !grown.empty())
+        Say(grown);
     Sql().Commit();
     Finish();
 }

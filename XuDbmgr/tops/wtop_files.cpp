@@ -3,6 +3,7 @@
 #include "wtop_files.h"
 
 #include "XuCommon.h"
+#include "record_values_p.h"
 #include "xforc.h"
 
 #include <algorithm>
@@ -39,17 +40,6 @@ bool IsBlank(std::string_view s)
     return xforc::TextLength(s) == 0;
 }
 
-// A number read from text with `format`; false when it does not convert.
-template <class T>
-bool ReadNumber(std::string_view text, const char* format, T& value)
-{
-    T v{};
-    if (!xforc::Read(text, format, v).IsOk())
-        return false;
-    value = v;
-    return true;
-}
-
 // Blanks of the first 12 characters turned into zeros.
 std::string ZeroBlanks(std::string api)
 {
@@ -67,38 +57,6 @@ std::string Unquoted(std::string_view field)
     if (!field.empty() && field.back() == '"')
         field.remove_suffix(1);
     return std::string(field);
-}
-
-// An EDS depth: the digits before the first point read with width 3 when
-// there are three of them, 4 when four, else 5; a field without a point is
-// read whole; an empty field or one that does not convert gives 0.
-int EdsDepth(std::string_view field)
-{
-    if (field.empty())
-        return 0;
-    const std::size_t point = field.find('.');
-    std::size_t width = field.size();
-    if (point != std::string_view::npos)
-        width = point == 3 ? 3 : point == 4 ? 4 : 5;
-    width = std::min(width, field.size());
-    const std::string format = "(i" + std::to_string(width) + ")";
-    int value = 0;
-    return ReadNumber(field.substr(0, width), format.c_str(), value) ? value : 0;
-}
-
-// yyyymmdd of the month, day and year columns, or 0 when the date does not
-// make one.
-int HeaderDate(const std::string& columns)
-{
-    int month = 0, day = 0, year = 0;
-    if (!xforc::Read(columns, "(i2,i2,i4)", month, day, year).IsOk())
-        return 0;
-    int mode = 2, date = 0, status = 0;
-    kvdate(&mode, &date, &year, &month, &day, &status);
-    char text[9];
-    const int width = 8;
-    fixdate(&date, text, &width);
-    return date > 0 ? date : 0;
 }
 
 std::string HeaderSource(const std::string& columns)
@@ -155,6 +113,55 @@ std::vector<std::string> Reader::TakeMessages()
     std::vector<std::string> m;
     m.swap(m_messages);
     return m;
+}
+
+std::vector<std::string> Reader::TakeUnstored()
+{
+    std::vector<std::string> m;
+    m.swap(m_unstored);
+    return m;
+}
+
+int Reader::NextRecord(LineSource& in, std::string& record)
+{
+    const int rc = in.Next(record);
+    if (rc > 0)
+        m_line = in.Line();
+    return rc;
+}
+
+void Reader::Unstored(const std::string& api, const std::string& what)
+{
+    m_unstored.push_back(detail::StoredWithout("Well " + Trim(api), m_line, what));
+}
+
+// Numbers are read whole, not from the first characters a column width
+// would take: those alone may be another number.
+template <class T>
+T Reader::Number(std::string_view text, const std::string& api, const std::string& name)
+{
+    T value = 0;
+    if (detail::ReadNumberField(text, value) == detail::NumberField::NoNumber)
+        Unstored(api, name + " " + detail::NoNumber(text));
+    return value;
+}
+
+// yyyymmdd of the month, day and year columns; 0 for none, and for columns
+// that make no date of the calendar (said, not mended to another date).
+int Reader::HeaderDate(const std::string& columns, const std::string& api, const char* name)
+{
+    int month = 0, day = 0, year = 0;
+    if (!xforc::Read(columns, "(i2,i2,i4)", month, day, year).IsOk()) {
+        Unstored(api, std::string(name) + " " + detail::NoDate(columns));
+        return 0;
+    }
+    int mode = 2, date = 0, status = 0;
+    kvdate(&mode, &date, &year, &month, &day, &status);
+    bool unread = false;
+    const std::string text = detail::CalendarDate(date, unread);
+    if (unread)
+        Unstored(api, std::string(name) + " " + detail::NoDate(columns));
+    return text.empty() ? 0 : std::stoi(text);
 }
 
 Top Reader::Blank() const
@@ -220,16 +227,14 @@ void Reader::PaleoTop(const std::string& record, Top& top, std::string& api, std
     f.resize(std::max<std::size_t>(f.size(), 8));
     api = f[0].substr(0, std::min<std::size_t>(f[0].size(), 20));
     fileId = f[1].substr(0, std::min<std::size_t>(f[1].size(), 9));
-    const std::string depth = f[2].substr(0, std::min<std::size_t>(f[2].size(), 15));
+    // A depth of RD and digits is a pick quality: no depth.  Each number is
+    // kept as read when the other does not read.
+    const std::string& depth = f[2];
     if (depth.compare(0, 2, "RD") == 0)
         top.quality = depth.substr(0, std::min<std::size_t>(depth.size(), 5));
-    double md = 0;
-    int code = 0;
-    const bool isNumber = ReadNumber(depth, "(f15.0)", md);
-    if (isNumber && ReadNumber(f[3].substr(0, std::min<std::size_t>(f[3].size(), 2)), "(i2)", code)) {
-        top.topMdepth = md;
-        top.code = code;
-    }
+    else
+        top.topMdepth = Number<double>(depth, api, "MDEPTH");
+    top.code = Number<int>(f[3], api, "FAUNA_ID");
     top.ecozone = Trim(f[4].substr(0, std::min<std::size_t>(f[4].size(), 6)));
     top.comment = Trim(f[5]);
     top.name = Trim(f[6].substr(0, std::min<std::size_t>(f[6].size(), kNameWidth)));
@@ -244,7 +249,7 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
     std::string record;
     bool started = false;
     for (;;) {
-        const int rc = in.Next(record);
+        const int rc = NextRecord(in, record);
         if (rc < 0) {
             m_error = -rc;
             return Status::ReadError;
@@ -282,7 +287,7 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
 Status Reader::Eds(LineSource& in, Well& well)
 {
     std::string record;
-    const int rc = in.Next(record);
+    const int rc = NextRecord(in, record);
     if (rc < 0) {
         m_error = -rc;
         return Status::ReadError;
@@ -319,8 +324,10 @@ Status Reader::Eds(LineSource& in, Well& well)
             name += "  " + extension;
         top.name = name.substr(0, std::min(name.size(), kNameWidth));
         top.type = "PAL";
-        top.topMdepth = EdsDepth(f[at + 1]);
-        top.topTvd = EdsDepth(f[at + 2]);
+        // Depths as read, decimals kept: their first three to five digits
+        // alone would be other depths.
+        top.topMdepth = Number<double>(f[at + 1], well.apiRead, "depth of " + top.name);
+        top.topTvd = Number<double>(f[at + 2], well.apiRead, "true vertical depth of " + top.name);
         Add(well, top);
     }
     for (int g = 0; g < kFaultGroups; ++g) {
@@ -331,11 +338,10 @@ Status Reader::Eds(LineSource& in, Well& well)
         Top top = Blank();
         top.name = "FAULT" + std::to_string(g + 1);
         top.type = "FLT";
-        int value = 0;
-        if (ReadNumber(faultThrow.substr(0, std::min<std::size_t>(faultThrow.size(), 4)), "(i4)", value) && value >= 1)
-            top.faultThrow = value;
-        top.topMdepth = EdsDepth(f[at + 1]);
-        top.topTvd = EdsDepth(f[at + 2]);
+        // The throw as read, also below 1, where 0 would be another throw.
+        top.faultThrow = Number<double>(faultThrow, well.apiRead, "throw of " + top.name);
+        top.topMdepth = Number<double>(f[at + 1], well.apiRead, "depth of " + top.name);
+        top.topTvd = Number<double>(f[at + 2], well.apiRead, "true vertical depth of " + top.name);
         Add(well, top);
     }
     return Status::Well;
@@ -361,7 +367,7 @@ Status Reader::MmsPaleo(LineSource& in, Well& well)
         return Status::Well;
     };
     for (;;) {
-        const int rc = in.Next(record);
+        const int rc = NextRecord(in, record);
         if (rc < 0) {
             m_error = -rc;
             return Status::ReadError;
@@ -381,8 +387,8 @@ Status Reader::MmsPaleo(LineSource& in, Well& well)
             headerTaken = true;
             api = headerApi;
             well.fileId = Trim(Cols(record, 16, 9));
-            well.revisionDate = HeaderDate(Cols(record, 39, 8));
-            well.entryDate = HeaderDate(Cols(record, 47, 8));
+            well.revisionDate = HeaderDate(Cols(record, 39, 8), api, "revision date");
+            well.entryDate = HeaderDate(Cols(record, 47, 8), api, "entry date");
             const std::string s = HeaderSource(Cols(record, 55, 35));
             source = s.substr(0, std::min<std::size_t>(s.size(), 10));
             geologist = Trim(Cols(record, 90, 37).substr(0, 10));
@@ -390,14 +396,11 @@ Status Reader::MmsPaleo(LineSource& in, Well& well)
         } else if (record[0] == 'P') {
             topsRead = true;
             Top top = Blank();
-            int code = 0;
-            float md = 0, tvd = 0;
-            ReadNumber(Cols(record, 14, 2), "(i2)", code);
-            ReadNumber(Cols(record, 18, 5), "(f5.0)", md);
-            ReadNumber(Cols(record, 23, 5), "(f5.0)", tvd);
-            top.code = code;
-            top.topMdepth = md;
-            top.topTvd = tvd;
+            const std::string topApi = ZeroBlanks(Cols(record, 2, 12));
+            top.code = Number<int>(Cols(record, 14, 2), topApi, "code");
+            // (single precision, as the layout's reals)
+            top.topMdepth = static_cast<float>(Number<double>(Cols(record, 18, 5), topApi, "depth"));
+            top.topTvd = static_cast<float>(Number<double>(Cols(record, 23, 5), topApi, "true vertical depth"));
             top.quality = Trim(Cols(record, 28, 5));
             top.ecozone = Trim(Cols(record, 133, 6));
             top.type = "PAL";

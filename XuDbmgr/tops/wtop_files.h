@@ -84,6 +84,11 @@ public:
     const std::string& Offending() const { return m_offending; }
     // Lines the reader has for the console since the last call.
     std::vector<std::string> TakeMessages();
+    // The values of the records read since the last call that are not
+    // stored (a number field of text that is no number, a date the calendar
+    // does not have), each said with its well and line, for the console and
+    // the log.
+    std::vector<std::string> TakeUnstored();
 
 private:
     Status FixedOrPaleo(LineSource& in, Well& well);
@@ -93,12 +98,23 @@ private:
     void PaleoTop(const std::string& record, Top& top, std::string& api, std::string& fileId);
     Top Blank() const;
     void Add(Well& well, const Top& top);
+    // A record of the source, its line kept for what is said of it.
+    int NextRecord(LineSource& in, std::string& record);
+    // A number field read whole (I edit for an int, else F edit without
+    // implied decimals): blank and text that is no number give 0, the
+    // latter said as `name`.
+    template <class T>
+    T Number(std::string_view text, const std::string& api, const std::string& name);
+    int HeaderDate(const std::string& columns, const std::string& api, const char* name);
+    void Unstored(const std::string& api, const std::string& what);
 
     int m_kind;
     Defaults m_defaults;
     int m_error = 0;
+    long long m_line = 0; // of the last record read
     std::string m_offending;
     std::vector<std::string> m_messages;
+    std::vector<std::string> m_unstored;
 };
 
 // The API number stored in well_id for kinds 1 to 3: without trailing

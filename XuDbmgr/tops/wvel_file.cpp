@@ -2,6 +2,7 @@
 // run of an API number, with the warnings about zero and unordered values.
 #include "wvel_file.h"
 
+#include "record_values_p.h"
 #include "xforc.h"
 
 namespace xudbmgr::wvel {
@@ -15,11 +16,21 @@ std::string Cols(const std::string& line, std::size_t first, std::size_t width)
     return s;
 }
 
-double Number(const std::string& line, std::size_t first, std::size_t width, const char* format)
+// A line of the survey and its line in the file.
+struct Line
+{
+    std::string text;
+    long long number = 0;
+};
+
+// The number of the columns, or 0 (none, or text that is no number: said).
+double Number(const Line& line, std::size_t first, std::size_t width, const char* name, Survey& s)
 {
     double v = 0;
-    if (!xforc::Read(Cols(line, first, width), format, v).IsOk())
-        return 0;
+    const std::string columns = Cols(line.text, first, width);
+    if (detail::ReadNumberField(columns, v) == detail::NumberField::NoNumber)
+        s.unstored.push_back(detail::StoredWithout("Well " + s.api, line.number,
+                                                   std::string(name) + " " + detail::NoNumber(columns)));
     return v;
 }
 
@@ -29,22 +40,27 @@ std::string ApiColumns(const std::string& line)
 }
 
 // The survey's lines into points, warnings and the control values.
-void Fill(const std::vector<std::string>& lines, Survey& s)
+void Fill(const std::vector<Line>& lines, Survey& s)
 {
-    const std::string api = ApiColumns(lines.front());
+    const std::string api = ApiColumns(lines.front().text);
     s.api = api.substr(0, xforc::LenTrim(api));
+    const std::string& first = lines.front().text;
+    const std::string text = Cols(first, 31, 4) + Cols(first, 25, 2) + Cols(first, 28, 2);
     int date = 0;
-    const std::string text = Cols(lines.front(), 31, 4) + Cols(lines.front(), 25, 2) + Cols(lines.front(), 28, 2);
-    s.date = xforc::Read(text, "(i8)", date).IsOk() ? date : 0;
-    s.maxTime = Number(lines.back(), 35, 18, "(f18.0)");
-    s.maxDepth = Number(lines.back(), 53, 17, "(f17.0)");
+    if (xforc::LenTrim(text) > 0 && !xforc::Read(text, "(i8)", date).IsOk()) {
+        date = 0;
+        s.unstored.push_back(detail::StoredWithout("Well " + s.api, lines.front().number,
+                                                   "survey date " + detail::NoNumber(Cols(first, 25, 10))));
+    }
+    s.date = date;
     s.lines = lines.size();
+    // (a survey of more points is not loaded)
     if (lines.size() > kMaxPoints)
         return;
     double previousTime = 0, previousDepth = 0;
     bool orderWarned = false;
     for (std::size_t j = 0; j < lines.size(); ++j) {
-        const Point p{Number(lines[j], 35, 18, "(f18.0)"), Number(lines[j], 53, 17, "(f17.0)")};
+        const Point p{Number(lines[j], 35, 18, "time", s), Number(lines[j], 53, 17, "depth", s)};
         if (j > 0 && (p.time == 0 || p.depth == 0))
             s.warnings.push_back(". . .  Well  has depth or time zero values : " + s.api);
         const bool timeBack = p.time < previousTime;
@@ -56,6 +72,9 @@ void Fill(const std::vector<std::string>& lines, Survey& s)
         previousTime = p.time;
         previousDepth = p.depth;
     }
+    // The maxima are the values of the last line.
+    s.maxTime = s.points.back().time;
+    s.maxDepth = s.points.back().depth;
 }
 
 } // namespace
@@ -63,7 +82,7 @@ void Fill(const std::vector<std::string>& lines, Survey& s)
 int NextSurvey(LineSource& in, Survey& survey)
 {
     survey = Survey();
-    std::vector<std::string> lines;
+    std::vector<Line> lines;
     std::string line;
     for (;;) {
         const int rc = in.Next(line);
@@ -71,11 +90,11 @@ int NextSurvey(LineSource& in, Survey& survey)
             return rc;
         if (rc == 0)
             break;
-        if (!lines.empty() && ApiColumns(line) != ApiColumns(lines.front())) {
+        if (!lines.empty() && ApiColumns(line) != ApiColumns(lines.front().text)) {
             in.Back();
             break;
         }
-        lines.push_back(line);
+        lines.push_back({line, in.Line()});
     }
     if (lines.empty())
         return 0;

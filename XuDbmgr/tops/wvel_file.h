@@ -22,12 +22,15 @@ struct Point
 struct Survey
 {
     std::string api;        // columns 13-24 of its first line, trailing blanks cut
-    int date = 0;           // yyyymmdd of the first line, 0 when it does not read
+    int date = 0;           // yyyymmdd of the first line, 0 when it does not read (said)
     double maxTime = 0;     // of the last line
     double maxDepth = 0;
     std::vector<Point> points;
     std::size_t lines = 0;  // lines of the run (more than kMaxPoints: points not kept)
     std::vector<std::string> warnings; // zero values and values out of order
+    // Its values of text that is no number (each stored as 0), said with
+    // the survey's well and the line.
+    std::vector<std::string> unstored;
 };
 
 // The next survey of the source: 1 with a survey, 0 at the end of the

@@ -3,6 +3,8 @@
 #include "wellshape_p.h"
 
 #include "XuCommon.h"
+#include "record_values_p.h"
+#include "shape_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,11 +38,10 @@ int FullDate(std::string_view name, int value, Working& w)
     if (value == 0)
         return 0;
     const int date = value < 100000 ? value + 20000000 : value + 19000000;
-    int year = date / 10000, month = date / 100 % 100, day = date % 100, status = 0;
-    validdate(&month, &day, &year, &status);
-    if (value > 0 && status == 0 && month != 0)
+    bool unread = false;
+    if (value > 0 && !detail::CalendarDate(date, unread).empty())
         return date;
-    w.unread.push_back(std::string(name) + " " + std::to_string(value) + " is no date");
+    w.unread.push_back(std::string(name) + " " + detail::NoDate(std::to_string(value)));
     return 0;
 }
 
@@ -98,26 +99,46 @@ void StringField(std::string_view name, const std::string& value, Working& w)
     }
 }
 
-void IntegerField(std::string_view name, int value, Working& w)
+// A number field of the record read whole; text that is no number (or,
+// for an integer field, no whole number) gives 0, noted in `unread`.
+double Number(std::string_view name, std::string_view text, bool whole, Working& w)
 {
+    double v = 0;
+    const detail::NumberField read = shape::ReadDbfNumber(text, v);
+    if (read == detail::NumberField::NoNumber) {
+        w.unread.push_back(std::string(name) + " " + detail::NoNumber(text));
+        return 0;
+    }
+    if (whole && !detail::IsWholeInt(v)) {
+        w.unread.push_back(std::string(name) + " " + detail::NoWholeNumber(text));
+        return 0;
+    }
+    return v;
+}
+
+void IntegerField(std::string_view name, std::string_view text, Working& w)
+{
+    // (read only where it is kept: a field passed over is not said)
+    const auto value = [&]() { return static_cast<int>(Number(name, text, true, w)); };
     if (name == "BOTTFLAG") {
-        w.bottomFlag = value;
+        w.bottomFlag = value();
     } else if (!w.newWell) {
         return;
     } else if (name == "TOTDEPTH") {
-        w.mdepth = value;
+        w.mdepth = value();
     } else if (name == "COMPDATE") {
-        w.completion = FullDate(name, value, w);
+        w.completion = FullDate(name, value(), w);
     } else if (name == "UPDT") {
-        w.revision = FullDate(name, value, w);
+        w.revision = FullDate(name, value(), w);
     }
 }
 
-void DoubleField(std::string_view name, double value, Working& w)
+void DoubleField(std::string_view name, std::string_view text, Working& w)
 {
     const bool x = name == "X_COORD";
     if (!x && name != "Y_COORD")
         return;
+    const double value = Number(name, text, false, w);
     if (w.bottomFlag == 0) {
         (x ? w.surfLon : w.surfLat) = value;
         (x ? w.bottLon : w.bottLat) = value;
@@ -142,10 +163,10 @@ void ReadRecord(DBFHandle dbf, int record, Working& w)
             StringField(n, TrimRight(DBFReadStringAttribute(dbf, record, f), 80), w);
             break;
         case FTInteger:
-            IntegerField(n, DBFReadIntegerAttribute(dbf, record, f), w);
+            IntegerField(n, TrimRight(DBFReadStringAttribute(dbf, record, f), 80), w);
             break;
         case FTDouble:
-            DoubleField(n, DBFReadDoubleAttribute(dbf, record, f), w);
+            DoubleField(n, TrimRight(DBFReadStringAttribute(dbf, record, f), 80), w);
             break;
         default:
             break;

@@ -54,6 +54,9 @@ struct ShapeSet
     int type = kPolygon;
     std::vector<FieldDef> fields;
     std::vector<Record> records;
+    // Number fields written as their text stands (a damaged file: "12AB"),
+    // not as the number the text begins with.
+    bool numbersAsText = false;
 };
 
 // Writes base.shp, base.shx and base.dbf (with `withShapes` false only the

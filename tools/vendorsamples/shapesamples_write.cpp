@@ -73,9 +73,9 @@ bool WriteTable(const std::string& temp, const ShapeSet& set, std::string& error
             const char type = set.fields[j].type;
             if (value.empty())
                 ok = DBFWriteNULLAttribute(dbf, row, field) && ok;
-            else if (type == 'N' || type == 'F')
+            else if ((type == 'N' || type == 'F') && !set.numbersAsText)
                 ok = DBFWriteDoubleAttribute(dbf, row, field, std::strtod(value.c_str(), nullptr)) && ok;
-            else if (type == 'D') { // shapelib's attribute writers take a date for a number
+            else if (type == 'D' || type == 'N' || type == 'F') { // the attribute writers take a date for a number
                 std::string text = value;
                 ok = DBFWriteAttributeDirectly(dbf, row, field, text.data()) && ok;
             }
