@@ -558,14 +558,15 @@ Error Session::ForeignKeyError(const Translation& t, sqlite3_stmt* stmt, const E
                     tables.push_back(children.Text(0));
         }
     }
-    const std::map<std::string, long long> currval = m_currval; // the run again takes no sequence's value
+    // (a NEXTVAL run again takes a number, as a failed statement does; CURRVAL stays as the failure left it)
+    const std::map<std::string, long long> currval = m_currval;
     const std::string schema = QuoteSqlIdentifier(owner);
     sqlite3_reset(stmt);
-    if (!ExecSql(m_db, "SAVEPOINT kvora_key_check; PRAGMA defer_foreign_keys = ON"))
+    if (!ExecSql(m_db, "SAVEPOINT kvora_key_check"))
         return fallback;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
+    int rc = ExecSql(m_db, "PRAGMA defer_foreign_keys = ON") ? SQLITE_ROW : SQLITE_ERROR;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     // The broken keys, as the child table and SQLite's number of its key.
     std::vector<std::pair<std::string, long long>> broken;
