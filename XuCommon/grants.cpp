@@ -11,7 +11,6 @@
 #include "ora_session.h"
 #include "xforc.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -74,30 +73,25 @@ std::vector<std::string> ServiceUsers()
 // part, or reach a role outside the service).
 bool Grantees(const std::vector<std::string>& words, std::vector<std::string>& users)
 {
-    users.clear();
     const bool connected = kvora::esql::DefaultContext().session() != nullptr;
     const int mode = words.empty() ? kNone : ModeOf(words.front());
     // Modes 1 and 3 grant to the users, named or all of them.
     const std::vector<std::string> known =
         words.size() > 1 || mode == kPublic || mode == kReadOnly ? ServiceUsers() : std::vector<std::string>();
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        const std::string name = Upper(words[i]);
-        if (!kvora::IsPlainIdentifier(name)) {
-            // Typed, asked again; from an answer file the loader stops.
-            xucommon::RefuseAnswer("not a user name");
-            Line(" *** Not a valid user name: " + words[i] + " (use a letter, then letters, digits or _) ***", 1);
-            return false;
-        }
-        if (connected && std::find(known.begin(), known.end(), name) == known.end()) {
-            // Typed, asked again; from an answer file the loader stops.
-            xucommon::RefuseAnswer("no user of this service");
-            Line(" *** " + name + " is no user of this service: name the users it has ***", 1);
-            return false;
-        }
-        if (std::find(users.begin(), users.end(), name) == users.end())
-            users.push_back(name);
+    const std::vector<std::string> names(words.begin() + (words.empty() ? 0 : 1), words.end());
+    std::string refused;
+    kvora::GranteeRefusal why{};
+    if (kvora::ServiceGrantees(names, connected ? &known : nullptr, users, refused, why))
+        return true;
+    // Typed, asked again; from an answer file the loader stops.
+    if (why == kvora::GranteeRefusal::NotAName) {
+        xucommon::RefuseAnswer("not a user name");
+        Line(" *** Not a valid user name: " + refused + " (use a letter, then letters, digits or _) ***", 1);
+    } else {
+        xucommon::RefuseAnswer("no user of this service");
+        Line(" *** " + Upper(refused) + " is no user of this service: name the users it has ***", 1);
     }
-    return true;
+    return false;
 }
 
 void Menu(xucommon::AccessDialogue layout)

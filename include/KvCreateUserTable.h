@@ -1,7 +1,8 @@
 // CKvCreateUserTable (15131 "Create Table Dialog"): creates the well
 // comment table of a dataset, TAMBRIN.<dataset>_WELL_COMMENT, for a dataset
 // that has a well header table (TAMBRIN.<dataset>_WELL_HDR), and grants
-// access to it to the users the operator names.  The dialog logs on as the
+// access to it to the users of the service the operator names (each name
+// granted or refused by name).  The dialog logs on as the
 // user and password typed into it, on a connection of its own: the
 // process's logon stays as it was.  A failure (logon, existing table, SQL)
 // is shown and the dialog stays open; OK closes it once the table is made.
@@ -42,9 +43,11 @@ public:
     // Whether TAMBRIN holds a table of that name, asked as the dialog's user.
     bool IsTableExisted(const std::string& table);
 
-    // The users named in the grant field, or false (after a message) when
-    // one of them is no plain user name.
-    bool Grantees(std::vector<std::string>& users);
+    // The users named in the grant field, or false (after a message that
+    // names it) when one of them is no plain user name, or, with the users
+    // of the service given, none of them (PUBLIC and the server's other
+    // roles among them).
+    bool Grantees(std::vector<std::string>& users, const std::vector<std::string>* serviceUsers);
 
 protected:
     bool OnInitDialog() override;
@@ -54,6 +57,9 @@ private:
     // A logged-on connection as the dialog's user; null after a message.
     std::unique_ptr<CKvOciConnection> Logon();
     bool TableExists(CKvOciConnection& connection, const std::string& table, bool& exists);
+    // The users of the service; false after a message when they cannot be
+    // read.
+    bool ServiceUsers(CKvOciConnection& connection, std::vector<std::string>& users);
 
     CComboBoxExx m_cTableName;
     CComboBoxExx m_cDataset;

@@ -98,18 +98,35 @@ void CKvCreateUserTable::PopulateTableName()
     m_cTableName.setCurrentIndex(0);
 }
 
-bool CKvCreateUserTable::Grantees(std::vector<std::string>& users)
+bool CKvCreateUserTable::Grantees(std::vector<std::string>& users, const std::vector<std::string>* serviceUsers)
 {
+    std::vector<std::string> names;
+    for (const QString& n : QString::fromStdString(GetDlgItemText(IDC_GRANTEES))
+                                .split(QRegularExpression("[,\\s]+"), Qt::SkipEmptyParts))
+        names.push_back(n.toStdString());
+    std::string refused;
+    kvora::GranteeRefusal why{};
+    if (kvora::ServiceGrantees(names, serviceUsers, users, refused, why))
+        return true;
+    ShowMessage((why == kvora::GranteeRefusal::NotAName ? "Not a user name: " : "Not a user of this service: ") +
+                refused + "\nName the users to grant the table to.");
+    return false;
+}
+
+bool CKvCreateUserTable::ServiceUsers(CKvOciConnection& connection, std::vector<std::string>& users)
+{
+    const std::string sql = "select username from all_users";
+    LogSql(sql);
+    CKvOciResult result;
+    const int rows = connection.Select(result, sql);
     users.clear();
-    const QStringList names = QString::fromStdString(GetDlgItemText(IDC_GRANTEES))
-                                  .split(QRegularExpression("[,\\s]+"), Qt::SkipEmptyParts);
-    for (const QString& n : names) {
-        const std::string name = n.toUpper().toStdString();
-        if (!kvora::IsPlainIdentifier(name) || name == "PUBLIC") {
-            ShowMessage("Not a user name: " + n.toStdString() + "\nName the users to grant the table to.");
-            return false;
-        }
-        users.push_back(name);
+    for (int row = 0; row < rows; ++row)
+        users.push_back(result.m_rows[static_cast<std::size_t>(row)].at(0));
+    connection.FreeResult(result);
+    if (rows < 0) {
+        ShowMessage("The users of this service could not be read: " + std::string(connection.GetErrorText()) +
+                    "\nThe table was not made.");
+        return false;
     }
     return true;
 }
@@ -161,11 +178,16 @@ bool CKvCreateUserTable::Create_Comment_Table()
         ShowMessage(table + " - Not a valid table name");
         return false;
     }
+    // The names are checked as names before the logon, and as users of
+    // the service after it, before the table is made.
     std::vector<std::string> users;
-    if (!Grantees(users))
+    if (!Grantees(users, nullptr))
         return false;
     std::unique_ptr<CKvOciConnection> connection = Logon();
     if (!connection)
+        return false;
+    std::vector<std::string> known;
+    if (!users.empty() && (!ServiceUsers(*connection, known) || !Grantees(users, &known)))
         return false;
     bool exists = false;
     if (!TableExists(*connection, table, exists))
@@ -181,7 +203,8 @@ bool CKvCreateUserTable::Create_Comment_Table()
     std::string list;
     for (const std::string& u : users)
         list += (list.empty() ? "" : ", ") + u;
-    // granted to the users named, never to PUBLIC
+    // granted to the users of the service named, never to PUBLIC (on a
+    // server every role of the server)
     if (!list.empty())
         for (const char* privilege : kPrivileges)
             statements.push_back(std::string("GRANT ") + privilege + " ON TAMBRIN." + table + " TO " + list);

@@ -3,11 +3,18 @@
 // and that the process's logon stays as it was.
 #include "KvCreateUserTable.h"
 #include "KvDbInfo.h"
+#include "ora_admin.h"
+#include "ora_cursor.h"
+#include "ora_session.h"
 #include "dialogs_support.h"
 #include "guictl_db.h"
 #include "kvmessagebox.h"
 
 #include <QComboBox>
+
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +25,10 @@ using TableDlg = CKvCreateUserTable;
 class CreateTable : public guitest::GuiDb
 {
 protected:
+    explicit CreateTable(bool onServer = false)
+        : GuiDb(onServer)
+    {
+    }
     void SetUp() override
     {
         GuiDb::SetUp();
@@ -106,7 +117,8 @@ TEST_F(CreateTable, RefusalsKeepTheDialogOpenAndTheProcessLogon)
     } cases[] = {
         {"TAMBRIN", "wrong", "", "CKvCreateUserTable::Create_Comment_Table - connect to database failed "},
         {"TAMBRIN", "tambrin", "SCOTT; DROP", "Not a user name: SCOTT;"},
-        {"TAMBRIN", "tambrin", "PUBLIC", "Not a user name: PUBLIC"},
+        {"TAMBRIN", "tambrin", "PUBLIC", "Not a user of this service: PUBLIC"},
+        {"TAMBRIN", "tambrin", "scott, nobody", "Not a user of this service: nobody"},
     };
     for (const Case& c : cases) {
         TableDlg dlg;
@@ -137,4 +149,117 @@ TEST_F(CreateTable, RefusalsKeepTheDialogOpenAndTheProcessLogon)
     EXPECT_TRUE(Exists("GULF_MEXICO_WELL_COMMENT"));
     EXPECT_EQ(CKvDbInfo::GetUsername(), "TAMBRIN");
     EXPECT_EQ(CKvDbInfo::GetPassword(), "tambrin");
+}
+
+namespace {
+
+// On a server: besides the service's users TAMBRIN and SCOTT, a user BOB
+// of it, and CAROL, a role of the server that is a user of another
+// service there (all roles of the server are PUBLIC).
+class CreateTableOnServer : public CreateTable
+{
+protected:
+    CreateTableOnServer()
+        : CreateTable(true)
+    {
+    }
+    void SetUp() override
+    {
+        CreateTable::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        std::string message;
+        const std::string pid = std::to_string(::getpid());
+        m_bob = "BOB" + pid;
+        m_carol = "CAROL" + pid;
+        m_other = "guictl_other_" + pid;
+        ASSERT_TRUE(kvora::CreateUser("TEST", m_bob, "secret", message)) << message;
+        ASSERT_TRUE(kvora::CreateServerService("OTHER", Env("TAMBRIN_PG_HOST"), Env("TAMBRIN_PG_PORT"), m_other,
+                                               message))
+            << message;
+        ASSERT_TRUE(kvora::CreateUser("OTHER", m_carol, "secret", message)) << message;
+    }
+    void TearDown() override
+    {
+        CreateTable::TearDown();
+        std::string message;
+        const std::string host = Env("TAMBRIN_PG_HOST"), port = Env("TAMBRIN_PG_PORT");
+        if (!m_other.empty()) {
+            EXPECT_TRUE(kvora::DropServerDatabase(host, port, m_other, message)) << message;
+        }
+        for (const std::string& role : {m_bob, m_carol}) {
+            if (!role.empty()) {
+                EXPECT_TRUE(kvora::DropServerRole(host, port, role, message)) << message;
+            }
+        }
+    }
+    static std::string Env(const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    }
+    // The error of a statement run as `user` of TEST (0 when it runs).
+    int ErrorAs(const std::string& user, const std::string& password, const std::string& sql)
+    {
+        kvora::Error error;
+        std::unique_ptr<kvora::Session> s = kvora::Session::Logon(user, password, "TEST", error);
+        if (!s)
+            return error.code;
+        try {
+            kvora::Cursor c(*s);
+            c.Parse(sql);
+            c.Execute();
+        } catch (const kvora::OraException& e) {
+            return e.error().code;
+        }
+        s->Rollback(error);
+        return 0;
+    }
+
+    std::string m_bob, m_carol, m_other;
+};
+
+} // namespace
+
+// Each name typed is granted or refused by name: a role of the server that
+// is no user of the service, and PUBLIC, are refused before anything is
+// made; the users of the service named get the table, the others nothing.
+TEST_F(CreateTableOnServer, GrantsToUsersOfTheServiceAloneEachByName)
+{
+    const struct
+    {
+        std::string grantees, message; // "" when the table is made
+    } cases[] = {
+        {m_carol, "Not a user of this service: " + m_carol},
+        {"scott, " + m_carol, "Not a user of this service: " + m_carol},
+        {"PUBLIC", "Not a user of this service: PUBLIC"},
+        {"scott TAMBRIN scott", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grantees);
+        TableDlg dlg;
+        kvui::MessageCapture boxes;
+        bool stillOpen = false;
+        dlgtest::Run<TableDlg>(dlg, [&](TableDlg& d) {
+            d.SetDlgItemText(TableDlg::IDC_PASSWORD, "tambrin");
+            d.SetDlgItemText(TableDlg::IDC_GRANTEES, c.grantees);
+            dlgtest::Click(d, kvui::IDOK);
+            stillOpen = d.isVisible();
+            if (stillOpen)
+                dlgtest::Click(d, kvui::IDCANCEL);
+        });
+        EXPECT_EQ(boxes.Texts(), c.message.empty() ? std::vector<std::string>()
+                                                   : std::vector<std::string>({c.message + "\nName the users to grant "
+                                                                                           "the table to."}));
+        EXPECT_EQ(stillOpen, !c.message.empty());
+        EXPECT_EQ(Exists("GOM_WELL_COMMENT"), c.message.empty());
+    }
+    const std::string log = LogText();
+    for (const std::string& outside : {m_carol, std::string("PUBLIC"), m_bob})
+        EXPECT_EQ(log.find("TO " + outside), std::string::npos) << outside;
+    EXPECT_NE(log.find("GRANT INSERT ON TAMBRIN.GOM_WELL_COMMENT TO SCOTT, TAMBRIN"), std::string::npos) << log;
+    // SCOTT, named, writes the table; BOB, a user of the service not named,
+    // does not even see it
+    EXPECT_EQ(ErrorAs("SCOTT", "tiger", "insert into TAMBRIN.GOM_WELL_COMMENT (ID, REC_SEQ) values ('W1', 1)"), 0);
+    EXPECT_EQ(ErrorAs(m_bob, "secret", "select count(*) from TAMBRIN.GOM_WELL_COMMENT"), 942);
 }

@@ -225,6 +225,26 @@ std::string ProductTable(const std::string& name)
     }
 }
 
+std::vector<xucommon::DatasetTables::Plan::Shared> WellOperators(const std::string& qualified)
+{
+    kvora::Session* s = Sql().session();
+    if (!s || qualified.empty())
+        return {};
+    const std::size_t dot = qualified.find('.');
+    xucommon::DatasetTables::Plan::Shared t;
+    t.owner = dot == std::string::npos ? s->User() : Upper(qualified.substr(0, dot));
+    t.name = Upper(dot == std::string::npos ? qualified : qualified.substr(dot + 1));
+    t.insert = true;
+    t.use = "the operators its wells name that the table lacks";
+    try {
+        if (!s->catalog().Access(t.owner, t.name).exists)
+            return {};
+    } catch (const kvora::OraException&) {
+        return {}; // the dataset's own check says the dictionary cannot be read
+    }
+    return {t};
+}
+
 xucommon::DatasetTables::Plan LoadPlan(const std::string& dataset, xucommon::TableSchema schema,
                                        std::vector<std::string> tables)
 {

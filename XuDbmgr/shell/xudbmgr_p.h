@@ -564,6 +564,17 @@ enum class Opened { Yes, Refused, Busy };
 // by its owner under the same rule: the user's own schema when it holds
 // it, else the product schema's.
 std::string ProductTable(const std::string& name);
+// The operator table `qualified` (OWNER.NAME, or NAME of the user's own
+// schema) where the well write adds the operators its wells name that it
+// lacks (a dataset without an operator table of its own), as a shared table
+// of the load's plan, checked with the dataset's tables; none when the
+// service has no such table (the well write says so when it looks an
+// operator up).
+std::vector<xucommon::DatasetTables::Plan::Shared> WellOperators(const std::string& qualified);
+// The operator table a well write into `dataset` uses (rd_welldata mode
+// 9), qualified as the dataset's tables are: the dataset's own, else the
+// shared GULF_MEXICO_OPERATORS; "" after a failed query.
+std::string WellWriteOperators(const std::string& dataset);
 Opened OpenDataset(xucommon::DatasetTables& tables, xucommon::DatasetTables::Plan plan);
 
 // Asks until a dataset name of letters, digits and underscores is given.

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace xutest {
 
@@ -79,6 +80,11 @@ struct LoaderCase
     // Tables of the product schema the load writes besides the dataset's,
     // which the site grants to the users who load (the README's steps).
     std::vector<std::string> productTables = {};
+    // Datasets whose load writes a table of the product schema that the
+    // others' loads do not (the map data's operator table, for the datasets
+    // without one of their own), each with that table; granted as those of
+    // productTables are.
+    std::vector<std::pair<std::string, std::string>> sharedFor = {};
     // Tables of no dataset that the first load makes in the product schema
     // (granted as the tables of the product schema it writes are): no role
     // outside the service gets any right on them.
@@ -129,17 +135,25 @@ const std::vector<LoaderCase>& Cases()
         const auto data = [](const std::string& name) { return DataFile(name); };
         const std::string halvik = data("halvik_wells.dat");
 
-        c.push_back({"load_wells", xucommon::TableSchema::Product, true, {},
-                     Suffixes({"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE",
-                               "_WELL_ONSTEXAS", "_OPERATORS"}),
-                     Counted("_WELL_HDR"), 297, [halvik](const Answering& a) {
-                         // the maker is offered to drop the tables (No)
-                         if (a.existing)
-                             return Join({{"2", "1", a.dataset}, a.maker ? std::vector<std::string>{"n"}
-                                                                         : std::vector<std::string>{},
-                                          {halvik}, std::vector<std::string>(4, ""), {"n"}});
-                         return Join({{"2", "1", a.dataset, ""}, Creation(a), {halvik, "", "", "n"}});
-                     }});
+        // (the datasets of the map data's names have no operator table of
+        // their own: their well writes add operators to the map data's)
+        const std::vector<std::pair<std::string, std::string>> mapOperators = {
+            {"GULF_MEXICO", "GULF_MEXICO_OPERATORS"},
+            {"SCOUT", "GULF_MEXICO_OPERATORS"},
+            {"SCOUTCHECK", "GULF_MEXICO_OPERATORS"}};
+        LoaderCase wells{"load_wells", xucommon::TableSchema::Product, true, {},
+                         Suffixes({"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE",
+                                   "_WELL_ONSTEXAS", "_OPERATORS"}),
+                         Counted("_WELL_HDR"), 297, [halvik](const Answering& a) {
+                             // the maker is offered to drop the tables (No)
+                             if (a.existing)
+                                 return Join({{"2", "1", a.dataset}, a.maker ? std::vector<std::string>{"n"}
+                                                                             : std::vector<std::string>{},
+                                              {halvik}, std::vector<std::string>(4, ""), {"n"}});
+                             return Join({{"2", "1", a.dataset, ""}, Creation(a), {halvik, "", "", "n"}});
+                         }};
+        wells.sharedFor = mapOperators;
+        c.push_back(wells);
         LoaderCase tops{"ld_newtops", xucommon::TableSchema::Product, false, {},
                         Suffixes({"_WTOP_CNTL", "_WTOP_DATA", "_WTOP_PAY", "_WTOP_CALCVAL"}), Counted("_WTOP_CNTL"), 4,
                         [data](const Answering& a) {
@@ -185,17 +199,20 @@ const std::vector<LoaderCase>& Cases()
         }
         const std::vector<std::string> wellTables = {"_WELL_HDR",  "_WELL_LOC",     "_WELL_OFFSHORE",
                                                      "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS"};
-        c.push_back({"ldwellshape", xucommon::TableSchema::Product, true, {},
-                     Suffixes(Join({wellTables, {"_OPERATORS"}})), Counted("_WELL_HDR"), 4,
-                     [data](const Answering& a) {
-                         // the creation question for a new dataset; the drop
-                         // of tables there is offered to their maker alone (No)
-                         return Join({{"8", "6", a.dataset}, !a.existing ? std::vector<std::string>{""}
-                                                             : a.maker   ? std::vector<std::string>{"n"}
-                                                                         : std::vector<std::string>{},
-                                      {data("wellshape"), ""},
-                                      a.existing ? std::vector<std::string>{} : Creation(a), {"n"}});
-                     }});
+        LoaderCase wellShapes{"ldwellshape", xucommon::TableSchema::Product, true, {},
+                              Suffixes(Join({wellTables, {"_OPERATORS"}})), Counted("_WELL_HDR"), 4,
+                              [data](const Answering& a) {
+                                  // the creation question for a new dataset; the
+                                  // drop of tables there is offered to their
+                                  // maker alone (No)
+                                  return Join({{"8", "6", a.dataset}, !a.existing ? std::vector<std::string>{""}
+                                                                      : a.maker   ? std::vector<std::string>{"n"}
+                                                                                  : std::vector<std::string>{},
+                                               {data("wellshape"), ""},
+                                               a.existing ? std::vector<std::string>{} : Creation(a), {"n"}});
+                              }};
+        wellShapes.sharedFor = mapOperators;
+        c.push_back(wellShapes);
         c.push_back({"optabledrv", xucommon::TableSchema::Product, true, {}, Suffixes({"_OPERATORS"}),
                      Counted("_OPERATORS"), 0, [](const Answering& a) {
                          return Join({{"12", a.dataset}, a.existing ? std::vector<std::string>{} : Creation(a), {"n"}});
@@ -482,7 +499,10 @@ protected:
         Admin().Exec("CREATE ROLE \"" + m_outside + "\" LOGIN PASSWORD 'secret'");
         m_case = Find(GetParam());
         ASSERT_NE(m_case, nullptr) << "no case for the loader " << GetParam() << ": add one to this test";
-        for (const std::string& t : m_case->productTables)
+        std::vector<std::string> granted = m_case->productTables;
+        for (const auto& [dataset, table] : m_case->sharedFor)
+            granted.push_back(table);
+        for (const std::string& t : granted)
             for (const std::string& u : {m_alice, m_bob})
                 Admin().Exec("GRANT SELECT, INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"" + t + "\" TO \"" + u + "\"");
         if (m_case->prepare)
@@ -791,12 +811,18 @@ TEST_P(EveryLoader, ANeededRightWithheldIsNamedBeforeTheFileQuestion)
                                  " TO " + m_bob + ", which " + m_alice + " gives"}});
         }
     }
-    // the product tables the load writes, select alone
-    for (const std::string& t : c.productTables) {
+    // the product tables the load writes, select alone (a dataset's shared
+    // table by a load into that dataset, which inserts there)
+    std::vector<std::tuple<std::string, std::string, std::string>> written;
+    for (const std::string& t : c.productTables)
+        written.emplace_back("XS", t, "TAMBRIN." + t + " (");
+    for (const auto& [dataset, t] : c.sharedFor)
+        written.emplace_back(dataset, t, m_bob + " may not write TAMBRIN." + t + " (insert), where the load writes ");
+    for (const auto& [dataset, t, reason] : written) {
         const std::string on = " INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"" + t + "\" ";
-        withheld.push_back({"write " + t, Into("XS", false, ""), "REVOKE" + on + "FROM \"" + m_bob + "\"",
-                            "GRANT" + on + "TO \"" + m_bob + "\"",
-                            {"TAMBRIN." + t + " (", " TO " + m_bob + ", which TAMBRIN gives"}});
+        withheld.push_back({"write " + t + " into " + dataset, Into(dataset, false, ""),
+                            "REVOKE" + on + "FROM \"" + m_bob + "\"", "GRANT" + on + "TO \"" + m_bob + "\"",
+                            {reason, " TO " + m_bob + ", which TAMBRIN gives"}});
     }
     // create on the schema of a new dataset
     const std::string schema = Owner(m_bob);

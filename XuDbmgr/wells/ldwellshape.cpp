@@ -117,6 +117,12 @@ bool SkipsOperators(const std::string& dataset)
     return dataset == "GULF_MEXICO" || dataset == "SCOUT" || dataset == "SCOUTCHECK";
 }
 
+// The operator table of the datasets without one of their own.
+std::string SharedOperators()
+{
+    return detail::ProductTable("GULF_MEXICO_OPERATORS");
+}
+
 // The well tables, once the access of the pass is known (with the
 // operator table's questions); false after a failure.
 bool CreateWellTables(Pass& p)
@@ -242,7 +248,7 @@ bool OperatorTable(Pass& p)
     if (SkipsOperators(p.dataset)) {
         CreateWellTables(p);
         // The shared table rather than "NONE": the well write finds its operators there.
-        p.operators = detail::ProductTable("GULF_MEXICO_OPERATORS");
+        p.operators = SharedOperators();
         return true;
     }
     p.operators = p.dataset + "_OPERATORS";
@@ -580,8 +586,11 @@ End RunPass(Pass& p)
         load.push_back(p.dataset + x);
     if (!SkipsOperators(p.dataset))
         load.push_back(p.dataset + "_OPERATORS");
-    if (detail::OpenDataset(p.tables, detail::LoadPlan(p.dataset, xucommon::TableSchema::Product, load)) !=
-        detail::Opened::Yes)
+    xucommon::DatasetTables::Plan plan = detail::LoadPlan(p.dataset, xucommon::TableSchema::Product, load);
+    // (else the shared table the well write adds operators to)
+    if (SkipsOperators(p.dataset))
+        plan.shared = detail::WellOperators(SharedOperators());
+    if (detail::OpenDataset(p.tables, plan) != detail::Opened::Yes)
         StopNow();
     p.hdr = p.tables.Named("_WELL_HDR");
     p.loc = p.tables.Named("_WELL_LOC");

@@ -42,6 +42,10 @@ detail::Opened OpenTables(Pass& p)
     xucommon::DatasetTables::Plan plan =
         detail::LoadPlan(p.dataset, xucommon::TableSchema::Product, LoadTableNames(p));
     plan.keys = {p.dataset + "_WELL_HDR"};
+    // (a dataset without an operator table of its own: the table its well
+    // write adds operators to)
+    if (SkipsOperatorTable(p.dataset))
+        plan.shared = detail::WellOperators(detail::WellWriteOperators(p.dataset));
     const detail::Opened opened = detail::OpenDataset(p.tables, plan);
     p.owner = p.tables.Owner();
     return opened;

@@ -266,6 +266,17 @@ std::string DatasetQualifier(const std::string& prefix)
     }
 }
 
+// The operator table of the dataset `prefix` in the schema of `qualifier`:
+// its own, else the shared one; false after a failed query.
+bool OperatorTableOf(const std::string& qualifier, const std::string& prefix, std::string& table)
+{
+    table = qualifier + prefix + kSuffixes[kWellOperators];
+    const int own = ObjectExists(table);
+    if (own == 0)
+        table = qualifier + "GULF_MEXICO_OPERATORS";
+    return own >= 0;
+}
+
 const char* const kOnshoreColumns =
     "(refnum NUMBER, meridian_code VARCHAR2(3), meridian_name VARCHAR2(35), surf_twn_ns VARCHAR2(1), "
     "surf_twn_num NUMBER, surf_rge_ew VARCHAR2(1), surf_rge_num NUMBER, surf_section NUMBER, "
@@ -352,13 +363,12 @@ bool InspectTables(int mode, const char* dataset, const int* dlen, int* status)
     }
     if (!EnsureTable(kWellOnshore, kOnshoreColumns, status) || !EnsureTable(kWellOnsTexas, kTexasColumns, status))
         return false;
-    const int operators = ObjectExists(TableName(kWellOperators));
-    if (operators < 0) {
+    std::string operators;
+    if (!OperatorTableOf(qualifier, prefix, operators)) {
         ErrorTail(status);
         return false;
     }
-    if (operators == 0)
-        wellcomp.well_tables[kWellOperators] = qualifier + "GULF_MEXICO_OPERATORS";
+    wellcomp.well_tables[kWellOperators] = operators;
     TableNames& names = State().tables[prefix];
     for (int t = 0; t < kWellTableCount; ++t)
         names[static_cast<std::size_t>(t)] = TableName(static_cast<WellTable>(t));
@@ -580,6 +590,13 @@ void CopyRow(int row)
 }
 
 } // namespace
+
+std::string detail::WellWriteOperators(const std::string& dataset)
+{
+    const std::string prefix = detail::Upper(dataset);
+    std::string table;
+    return OperatorTableOf(DatasetQualifier(prefix), prefix, table) ? table : std::string();
+}
 
 } // namespace xudbmgr
 

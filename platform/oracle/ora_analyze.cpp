@@ -589,6 +589,11 @@ void Analyzer::AnalyzeExpr(ExprPtr& ptr, Scope* scope)
         e.sequenceOwner = seq.first;
         e.sequenceName = seq.second;
         e.type.kind = DataKind::Number;
+        const SequenceUse use{seq.first, seq.second, e.text == "NEXTVAL"};
+        if (std::none_of(m_sequences.begin(), m_sequences.end(), [&](const SequenceUse& u) {
+                return u.owner == use.owner && u.name == use.name && u.next == use.next;
+            }))
+            m_sequences.push_back(use);
         return;
     }
     case ExprKind::Compare:

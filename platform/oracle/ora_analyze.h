@@ -17,6 +17,13 @@ namespace kvora::sql {
 
 struct Scope;
 
+// A sequence a statement reads: its NEXTVAL or its CURRVAL.
+struct SequenceUse
+{
+    std::string owner, name;
+    bool next = false;
+};
+
 class Analyzer
 {
 public:
@@ -33,6 +40,9 @@ public:
     std::pair<std::string, std::string> ResolveSequence(const std::vector<std::string>& parts);
 
     const std::string& LoginUser() const { return m_loginUser; }
+    // The sequences of the statement analyzed, each use once, in the order
+    // they were met.
+    const std::vector<SequenceUse>& Sequences() const { return m_sequences; }
 
 private:
     std::shared_ptr<const TableInfo> Follow(const std::string& owner, const std::string& name, int depth);
@@ -65,6 +75,7 @@ private:
     std::vector<std::string> m_schemas;
     std::vector<std::string_view> m_sources;
     std::set<std::string> m_aliases;
+    std::vector<SequenceUse> m_sequences;
     int m_viewDepth = 0;
 };
 

@@ -370,7 +370,7 @@ long long Cursor::Run()
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_DONE) {
-        const Error e = m_session.SqliteError(rc, m_translation.get());
+        const Error e = m_session.StatementError(rc, *m_translation, m_stmt);
         sqlite3_reset(m_stmt);
         throw OraException(e);
     }

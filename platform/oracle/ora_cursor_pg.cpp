@@ -3,13 +3,16 @@
 // as NUMERIC text and are rendered by Oracle's number rule.
 #include "ora_cursor.h"
 
+#include "ora_ident.h"
 #include "ora_pg_p.h"
 #include "ora_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace kvora {
 
@@ -24,15 +27,49 @@ bool IsNumberType(Oid type)
 constexpr Oid kByteaType = 17;
 
 constexpr int kCannotExtendTable = 1653;
+constexpr int kCurrvalNotDefined = 8002;
+constexpr int kNextvalExceedsMax = 8004;
 
-// A full disk under the server: its error names the file it could not
-// extend; the table is the one the statement writes, as the embedded
-// back end names it.
-Error NamingTheTable(const Error& e, const Translation& t)
+// Whether the server refuses the sequence's NEXTVAL (at its limit, not
+// cycling) or its CURRVAL (no NEXTVAL yet in this session).
+bool Refuses(pg::Connection& server, const sql::SequenceUse& u)
 {
-    if (e.code != kCannotExtendTable || t.targetName.empty())
+    const std::string name = QuoteSqlIdentifier(u.owner) + "." + QuoteSqlIdentifier(u.name);
+    try {
+        if (!u.next) {
+            server.Query("SELECT pg_catalog.currval($1::regclass)", {name.c_str()}, pg::Guard::Savepoint);
+            return false;
+        }
+        pg::Result r = server.Query(
+            "SELECT 1 FROM pg_catalog.pg_sequences WHERE schemaname = $1 AND sequencename = $2 AND NOT cycle"
+            " AND CASE WHEN increment_by > 0 THEN last_value > max_value - increment_by"
+            " ELSE last_value < min_value - increment_by END",
+            {u.owner.c_str(), u.name.c_str()}, pg::Guard::Savepoint);
+        return PQntuples(r.get()) > 0;
+    } catch (const OraException& e) {
+        return !u.next && e.error().code == kCurrvalNotDefined;
+    }
+}
+
+// What the server's error does not name, named by the statement: a full
+// disk names the file it could not extend, where the embedded back end
+// names the table the statement writes; a sequence refused is named by no
+// field of the error.  Of several sequences of the statement, the one the
+// server refuses.
+Error NamedByTheStatement(const Error& e, const Translation& t, pg::Connection& server)
+{
+    if (e.code == kCannotExtendTable && !t.targetName.empty())
+        return MakeError(kCannotExtendTable, {t.targetOwner + "." + t.targetName});
+    if (e.code != kCurrvalNotDefined && e.code != kNextvalExceedsMax)
         return e;
-    return MakeError(kCannotExtendTable, {t.targetOwner + "." + t.targetName});
+    std::vector<const sql::SequenceUse*> uses;
+    for (const sql::SequenceUse& u : t.sequences)
+        if (u.next == (e.code == kNextvalExceedsMax))
+            uses.push_back(&u);
+    const auto named = uses.size() == 1 ? uses.begin()
+                                        : std::find_if(uses.begin(), uses.end(),
+                                                       [&](const sql::SequenceUse* u) { return Refuses(server, *u); });
+    return named == uses.end() ? e : MakeError(e.code, {(*named)->name});
 }
 
 int Hex(char c)
@@ -48,7 +85,7 @@ pg::Written WrittenBy(const Translation& t)
                       : t.kind == sql::StmtKind::Update ? Kind::Update
                       : t.kind == sql::StmtKind::Delete ? Kind::Delete
                                                         : Kind::Other;
-    return {kind, t.targetOwner, t.targetName};
+    return {kind, t.targetOwner, t.targetName, t.sql};
 }
 
 } // namespace
@@ -125,7 +162,7 @@ long long Cursor::ServerExecute()
                                         IsDml() ? pg::Guard::Begin : pg::Guard::Savepoint,
                                         WrittenBy(*m_translation));
     } catch (const OraException& e) {
-        throw OraException(NamingTheTable(e.error(), *m_translation));
+        throw OraException(NamedByTheStatement(e.error(), *m_translation, *m_session.Server()));
     }
     if (IsQuery()) {
         m_result = r.release();
@@ -208,7 +245,7 @@ void Cursor::ServerExecuteRows(int rows, const std::function<void(int)>& bindRow
             m_rows = r.rows;
             if (r.failed >= 0) {
                 done += m_rows;
-                throw OraException(NamingTheTable(r.error, *m_translation));
+                throw OraException(NamedByTheStatement(r.error, *m_translation, server));
             }
         }
     }

@@ -54,6 +54,9 @@ const std::vector<ViewDef>& ViewDefs()
         {"ALL_INDEXES",
          {{"OWNER", ColType::Varchar2, kNameLength}, {"INDEX_NAME", ColType::Varchar2, kNameLength}},
          "SELECT owner AS OWNER, index_name AS INDEX_NAME FROM main._ora_indexes"},
+        {"ALL_USERS",
+         {{"USERNAME", ColType::Varchar2, kNameLength}},
+         "SELECT username AS USERNAME FROM main._ora_users"},
         {"USER_OBJECTS",
          {{"OBJECT_NAME", ColType::Varchar2, kNameLength}, {"OBJECT_TYPE", ColType::Varchar2, 19}},
          "SELECT object_name AS OBJECT_NAME, object_type AS OBJECT_TYPE FROM main._ora_objects"

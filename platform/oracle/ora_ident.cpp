@@ -1,6 +1,8 @@
 // Identifier checks and literal quoting (see ora_ident.h).
 #include "ora_ident.h"
 
+#include <algorithm>
+
 namespace kvora {
 
 namespace {
@@ -75,6 +77,26 @@ std::string QuoteSqlIdentifier(std::string_view name)
     }
     out += '"';
     return out;
+}
+
+bool ServiceGrantees(const std::vector<std::string>& names, const std::vector<std::string>* serviceUsers,
+                     std::vector<std::string>& users, std::string& refused, GranteeRefusal& why)
+{
+    users.clear();
+    for (const std::string& typed : names) {
+        const std::string name = ToUpperAscii(typed);
+        const bool plain = IsPlainIdentifier(name);
+        const bool user =
+            !serviceUsers || std::find(serviceUsers->begin(), serviceUsers->end(), name) != serviceUsers->end();
+        if (!plain || !user) {
+            refused = typed;
+            why = plain ? GranteeRefusal::NotAUser : GranteeRefusal::NotAName;
+            return false;
+        }
+        if (std::find(users.begin(), users.end(), name) == users.end())
+            users.push_back(name);
+    }
+    return true;
 }
 
 } // namespace kvora

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvora {
 
@@ -30,5 +31,15 @@ std::string ToUpperAscii(std::string_view text);
 
 // `name` as an SQLite quoted identifier ("..." with '"' doubled).
 std::string QuoteSqlIdentifier(std::string_view name);
+
+// The users that a grant of the names typed goes to: each name upper-cased,
+// once, in the order typed.  Every name must be a plain identifier and,
+// when `serviceUsers` is given, one of the service's users: PUBLIC is none
+// (on a server it is every role of the server), nor is a role of the
+// server that is no user of the service.  False at the first name that is
+// refused, with `refused` that name as typed and `why` what it is not.
+enum class GranteeRefusal { NotAName, NotAUser };
+bool ServiceGrantees(const std::vector<std::string>& names, const std::vector<std::string>* serviceUsers,
+                     std::vector<std::string>& users, std::string& refused, GranteeRefusal& why);
 
 } // namespace kvora

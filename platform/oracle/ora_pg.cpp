@@ -39,12 +39,46 @@ std::string Field(const PGresult* r, int field)
     return p ? std::string(p) : std::string();
 }
 
-// The name in the first double quotes of `message`, or "".
-std::string QuotedInMessage(const std::string& message)
+bool NameCharacter(char c)
 {
-    const std::size_t a = message.find('"');
-    const std::size_t b = a == std::string::npos ? a : message.find('"', a + 1);
-    return b == std::string::npos ? std::string() : message.substr(a + 1, b - a - 1);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+}
+
+// The name at the server's error position in the statement's text (its
+// characters counted from 1): the last of a dotted chain ("t"."col" gives
+// col); "" when the position names none.
+std::string NameAtPosition(std::string_view text, const std::string& position)
+{
+    const long characters = std::strtol(position.c_str(), nullptr, 10);
+    if (characters < 1)
+        return std::string();
+    std::size_t at = 0;
+    for (long n = 1; n < characters && at < text.size(); ++n)
+        for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++at) {
+        }
+    std::string last;
+    for (;;) {
+        std::string part;
+        if (at < text.size() && text[at] == '"') {
+            for (++at; at < text.size(); ++at) {
+                if (text[at] == '"' && (at + 1 >= text.size() || text[at + 1] != '"'))
+                    break;
+                part += text[at];
+                at += text[at] == '"' ? 1 : 0;
+            }
+            ++at;
+        } else {
+            for (; at < text.size() && NameCharacter(text[at]); ++at)
+                part += text[at];
+        }
+        if (part.empty())
+            break;
+        last = part;
+        if (at >= text.size() || text[at] != '.')
+            break;
+        ++at;
+    }
+    return last;
 }
 
 // The SQLSTATE of a refused connection, from libpq's message in its
@@ -245,12 +279,12 @@ Error Connection::ErrorOf(const PGresult* r, const Written& written) const
                              (written.kind == Written::Kind::Update && !referencing);
         return MakeError(keyKept ? 2292 : 2291, {name});
     }
-    case 904:
-        return MakeError(904, {"\"" + ToUpperAscii(QuotedInMessage(message)) + "\""});
-    case 8002:
-        return MakeError(8002, {QuotedInMessage(message)});
-    case 8004:
-        return MakeError(8004, {QuotedInMessage(message)});
+    case 904: {
+        const std::string column = Field(r, PG_DIAG_COLUMN_NAME);
+        const std::string name =
+            column.empty() ? NameAtPosition(written.text, Field(r, PG_DIAG_STATEMENT_POSITION)) : column;
+        return MakeError(904, {"\"" + ToUpperAscii(name) + "\""});
+    }
     case 12899:
         return MakeError(12899, {"", "", ""});
     default:
@@ -409,7 +443,7 @@ Result Connection::Query(const std::string& sql, const std::vector<const char*>&
         guard);
     const ExecStatusType s = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
-        Throw(r.get());
+        Throw(r.get(), Written{Written::Kind::Other, {}, {}, sql});
     return r;
 }
 
@@ -418,7 +452,7 @@ void Connection::Prepare(const std::string& name, const std::string& sql)
     Result r = Run([&] { return PQsendPrepare(m_conn, name.c_str(), sql.c_str(), 0, nullptr) != 0; },
                    Guard::Savepoint);
     if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
-        Throw(r.get());
+        Throw(r.get(), Written{Written::Kind::Other, {}, {}, sql});
 }
 
 Result Connection::Execute(const std::string& name, int count, const char* const* values, Guard guard,

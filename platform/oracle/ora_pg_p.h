@@ -43,6 +43,7 @@ struct Written
     enum class Kind { Other, Insert, Update, Delete };
     Kind kind = Kind::Other;
     std::string_view owner, table;
+    std::string_view text; // the statement's text sent, where the server's error position points
 };
 
 class Connection
@@ -104,7 +105,10 @@ public:
     // by the result's SQLSTATE and fields, never by its message, which is in
     // the server's language: a NULL into a NOT NULL column is ORA-01407 in
     // an UPDATE, a key still referenced ORA-02292 in a DELETE or an UPDATE
-    // of another table than the referencing one.
+    // of another table than the referencing one; an unknown name is the one
+    // at the error's position in the statement's text.  A sequence's name
+    // the server's fields do not give: ORA-08002 and ORA-08004 name none
+    // (the cursor names it by its statement).
     Error ErrorOf(const PGresult* r, const Written& written = {}) const;
     // True when another session announced a catalog change since the last
     // call; reads what the server sent without waiting.

@@ -814,6 +814,9 @@ CREATE OR REPLACE VIEW kvora."ALL_TAB_COLUMNS" AS
   FROM kvora.visible_columns;
 CREATE OR REPLACE VIEW kvora."ALL_INDEXES" AS
   SELECT owner AS "OWNER", object_name AS "INDEX_NAME" FROM kvora.visible_objects WHERE object_type = 'INDEX';
+-- the users of the service, not every role of the server
+CREATE OR REPLACE VIEW kvora."ALL_USERS" AS
+  SELECT username AS "USERNAME" FROM kvora.users;
 CREATE OR REPLACE VIEW kvora."USER_OBJECTS" AS
   SELECT "OBJECT_NAME", "OBJECT_TYPE" FROM kvora."ALL_OBJECTS" WHERE "OWNER" = current_user;
 CREATE OR REPLACE VIEW kvora."USER_TABLES" AS

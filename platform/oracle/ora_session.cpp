@@ -22,6 +22,8 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kvora {
 
@@ -561,6 +563,89 @@ std::string Session::ConstraintForColumns(const std::string& owner, const std::s
     return q.Ok() && q.Row() ? q.Text(0) : owner + ".SYS_C000000";
 }
 
+Error Session::StatementError(int rc, const Translation& t, sqlite3_stmt* stmt)
+{
+    // (before the error's own look-ups, which leave other codes)
+    const bool key = sqlite3_extended_errcode(m_db) == SQLITE_CONSTRAINT_FOREIGNKEY;
+    const Error e = SqliteError(rc, &t);
+    if (!key || !t.IsDml())
+        return e;
+    return ForeignKeyError(t, stmt, e);
+}
+
+// SQLite does not say which key a statement broke: the statement runs
+// again in a savepoint with the keys' checks put off to its end, the tables
+// whose keys it may have broken are checked, and the savepoint is undone.
+// Of the keys broken, the one made first is named, as the server's checks
+// (run in that order) name it; a key of a row the statement wrote is
+// ORA-02291, one of a row that still points at what it changed or deleted
+// ORA-02292.
+Error Session::ForeignKeyError(const Translation& t, sqlite3_stmt* stmt, const Error& fallback)
+{
+    const std::string& owner = t.targetOwner;
+    // The tables to check: the target, and those whose keys point at it;
+    // for a delete also those whose keys point at these (a cascade deletes
+    // their rows: a table it does not reach has no key broken).
+    std::vector<std::string> tables = {t.targetName};
+    if (t.kind != sql::StmtKind::Insert) {
+        SqlStatement children(m_db, "SELECT table_name FROM main._ora_constraints WHERE constraint_type = 'R'"
+                                    " AND owner = ?1 AND r_owner = ?1 AND r_table_name = ?2 ORDER BY rowid");
+        for (std::size_t i = 0; i < (t.kind == sql::StmtKind::Delete ? tables.size() : 1); ++i) {
+            sqlite3_reset(children.get());
+            children.Bind(1, owner).Bind(2, tables[i]);
+            while (children.Row())
+                if (std::find(tables.begin(), tables.end(), children.Text(0)) == tables.end())
+                    tables.push_back(children.Text(0));
+        }
+    }
+    // (a NEXTVAL run again takes a number, as a failed statement does; CURRVAL stays as the failure left it)
+    const std::map<std::string, long long> currval = m_currval;
+    const std::string schema = QuoteSqlIdentifier(owner);
+    sqlite3_reset(stmt);
+    if (!ExecSql(m_db, "SAVEPOINT kvora_key_check"))
+        return fallback;
+    int rc = ExecSql(m_db, "PRAGMA defer_foreign_keys = ON") ? SQLITE_ROW : SQLITE_ERROR;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    // The broken keys, as the child table and SQLite's number of its key.
+    std::vector<std::pair<std::string, long long>> broken;
+    if (rc == SQLITE_DONE)
+        for (const std::string& table : tables) {
+            SqlStatement check(m_db, "PRAGMA " + schema + ".foreign_key_check(" + QuoteSqlIdentifier(table) + ")");
+            while (check.Row())
+                if (std::find(broken.begin(), broken.end(), std::pair{check.Text(0), check.Int(3)}) == broken.end())
+                    broken.emplace_back(check.Text(0), check.Int(3));
+        }
+    ExecSql(m_db, "ROLLBACK TO kvora_key_check; RELEASE kvora_key_check; PRAGMA defer_foreign_keys = OFF");
+    m_currval = currval;
+    // Each key by its columns and the table it points at.
+    long long first = 0;
+    std::string name, table;
+    for (const auto& [child, id] : broken) {
+        std::string columns, parent;
+        SqlStatement list(m_db, "PRAGMA " + schema + ".foreign_key_list(" + QuoteSqlIdentifier(child) + ")");
+        while (list.Row())
+            if (list.Int(0) == id) {
+                columns += (columns.empty() ? "" : ",") + list.Text(3);
+                parent = list.Text(2);
+            }
+        SqlStatement key(m_db, "SELECT rowid, constraint_name FROM main._ora_constraints WHERE constraint_type = 'R'"
+                               " AND owner = ?1 AND table_name = ?2 AND columns = ?3 AND r_owner = ?1"
+                               " AND r_table_name = ?4 ORDER BY rowid");
+        key.Bind(1, owner).Bind(2, child).Bind(3, columns).Bind(4, parent);
+        if (key.Row() && (name.empty() || key.Int(0) < first)) {
+            first = key.Int(0);
+            name = key.Text(1);
+            table = child;
+        }
+    }
+    if (name.empty())
+        return fallback;
+    const bool written = t.kind != sql::StmtKind::Delete && table == t.targetName;
+    return MakeError(written ? 2291 : 2292, {owner + "." + name});
+}
+
 Error Session::SqliteError(int rc, const Translation* t) const
 {
     const char* message = sqlite3_errmsg(m_db);
@@ -690,7 +775,7 @@ long long Session::NextValue(const std::string& owner, const std::string& name)
         const bool beyond = increment > 0 ? (bounded && value > maxValue) : value < minValue;
         if (beyond) {
             if (!cycle)
-                throw OraException(8004, {owner + "." + name});
+                throw OraException(8004, {name});
             value = increment > 0 ? minValue : maxValue;
         }
         SqlStatement u(db, "UPDATE main._ora_sequence_values SET next_value = ?3 WHERE owner = ?1 AND sequence_name = ?2");

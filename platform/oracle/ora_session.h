@@ -74,6 +74,9 @@ public:
     void ExecuteStatement(const Translation& t);
     // Oracle's error for a failed SQLite call of a statement.
     Error SqliteError(int rc, const Translation* t) const;
+    // The same for a statement `stmt` (of `t`) whose run failed: a broken
+    // foreign key named as the one that failed.
+    Error StatementError(int rc, const Translation& t, sqlite3_stmt* stmt);
     // Sequences: NEXTVAL outside the caller's transaction; CURRVAL of this
     // session.  Throw.
     long long NextValue(const std::string& owner, const std::string& name);
@@ -126,6 +129,7 @@ private:
     Error SequenceError(int rc, bool opening);
     std::string ConstraintForColumns(const std::string& owner, const std::string& table, const std::string& columns,
                                      const char* types) const;
+    Error ForeignKeyError(const Translation& t, sqlite3_stmt* stmt, const Error& fallback);
     void DropStatements();
 
     sqlite3* m_db = nullptr;

@@ -51,6 +51,7 @@ std::shared_ptr<const Translation> Translator::Build(std::string_view sql)
     sql::Analyzer analyzer(m_catalog, m_user, sql);
     analyzer.Analyze(*stmt);
     t->sql = sql::EmitStatement(*stmt, t->IsDml() ? &t->stores : nullptr, m_dialect);
+    t->sequences = analyzer.Sequences();
     if (t->IsQuery()) {
         t->columns = stmt->query->outputs;
     } else {

@@ -3,6 +3,7 @@
 // text until the catalog changes.
 #pragma once
 
+#include "ora_analyze.h"
 #include "ora_ast.h"
 #include "ora_catalog.h"
 #include "ora_emit.h"
@@ -25,6 +26,7 @@ struct Translation
     std::string targetOwner;             // DML target
     std::string targetName;
     std::vector<StoreRule> stores;       // DML: by placeholder, the rule of a value stored bare
+    std::vector<sql::SequenceUse> sequences; // the sequences it reads, for the errors that name one
     std::shared_ptr<sql::Statement> tree; // DDL, GRANT, COMMIT, ROLLBACK
 
     bool IsQuery() const { return kind == sql::StmtKind::Select; }

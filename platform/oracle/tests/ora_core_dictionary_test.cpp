@@ -50,6 +50,9 @@ TEST_P(Dictionary, TablesAndObjectsAreListedInUpperCase)
     EXPECT_EQ(Query("select sequence_name from user_sequences where sequence_name = 'DS_LEH_SEQ'"),
               (Rows{{"DS_LEH_SEQ"}}));
     EXPECT_EQ(Query("select default_tablespace from user_users"), (Rows{{"USERS"}}));
+    // the users of the service (on a server not its other roles, the
+    // administrator's among them)
+    EXPECT_EQ(Query("select username from all_users order by username"), (Rows{{"SCOTT"}, {"TAMBRIN"}}));
 }
 
 TEST_P(Dictionary, ColumnsCarryOracleTypeNames)
@@ -126,6 +129,7 @@ TEST_P(Dictionary, ViewsHaveExactlyTheirColumns)
         {"ALL_TABLES", {"OWNER", "TABLE_NAME"}},
         {"ALL_TAB_COLUMNS", {"OWNER", "TABLE_NAME", "COLUMN_NAME", "DATA_TYPE"}},
         {"ALL_INDEXES", {"OWNER", "INDEX_NAME"}},
+        {"ALL_USERS", {"USERNAME"}},
         {"USER_OBJECTS", {"OBJECT_NAME", "OBJECT_TYPE"}},
         {"USER_TABLES", {"TABLE_NAME"}},
         {"USER_TAB_COLUMNS", {"TABLE_NAME", "COLUMN_NAME", "DATA_TYPE"}},
