@@ -8,6 +8,7 @@
 // the login from the environment, never from the command line.
 #include "LeaseColorMapMaker.h"
 
+#include "KvException.h"
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
 #include "ZVModule.h"
@@ -49,7 +50,13 @@ int main(int argc, char** argv)
             CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false),
             "Template"));
     std::string error;
-    const bool made = leasecolormap::MakeMap(folder, error);
+    bool made = false;
+    try {
+        made = leasecolormap::MakeMap(folder, error);
+    } catch (const CKvException& e) {
+        // the database refused (its files, a lock): the run ends with its words
+        error = "the map was not made: " + e.GetErrorMessage(false, false);
+    }
     printBoxes();
     if (!made) {
         std::fprintf(stderr, "tambrin_leasecolormap: %s\n", error.c_str());
