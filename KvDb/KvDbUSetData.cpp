@@ -164,11 +164,22 @@ bool CKvDbUSetData::OpenFile(bool write)
         return !write ? std::fopen(path.c_str(), "rb")
                       : append ? std::fopen(path.c_str(), "r+b") : kvfs::OpenToRewrite(path);
     };
-    FILE* main = open(base + ".dat");
+    // the file that did not open and the system's cause
+    std::string refused;
+    int cause = 0;
+    const auto opening = [&open, &refused, &cause](const std::string& path) {
+        FILE* file = open(path);
+        if (!file && refused.empty()) {
+            refused = path;
+            cause = errno;
+        }
+        return file;
+    };
+    FILE* main = opening(base + ".dat");
     FILE* subs[kSubFiles] = {nullptr, nullptr, nullptr, nullptr};
     bool opened = main != nullptr;
     for (int k = 0; IsWells() && k < kSubFiles && opened; ++k) {
-        subs[k] = open(base + Extension(k));
+        subs[k] = opening(base + Extension(k));
         opened = subs[k] != nullptr;
     }
     if (!opened) {
@@ -179,7 +190,7 @@ bool CKvDbUSetData::OpenFile(bool write)
                 std::fclose(f);
         }
         m_bOpenFailed = true;
-        Fail(IsWells() ? "Can't Open File " + base + ".dat or other files." : "Can't open file " + base + ".dat");
+        Fail("Can't open file " + refused + ": " + std::strerror(cause));
         return false;
     }
     // Items are read in the order of their ids, back and forth in the files:

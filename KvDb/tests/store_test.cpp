@@ -16,6 +16,9 @@
 #include "KvUtRegistry.h"
 #include "kvregistry.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <unistd.h>
 
@@ -367,7 +370,13 @@ TEST_F(ItemStore, ASpillFileThatCannotBeOpenedIsLoggedOnceAndKeepsNothingOpen)
         }
         EXPECT_TRUE(store.GetUSetFailed(1, 0));
         EXPECT_EQ(store.GetNextItem(1, 0), nullptr);
-        EXPECT_EQ(store.GetUSetFailure(1, 0).rfind("Can't open file ", 0), 0u) << store.GetUSetFailure(1, 0);
+        // the file and the system's cause: the spill folder is a file for
+        // root, whom a mode refuses nothing, else a folder without writes
+        const std::string failure = store.GetUSetFailure(1, 0);
+        EXPECT_EQ(failure.rfind("Can't open file " + (WorkFolder() / "Temp").string() + "/", 0), 0u) << failure;
+        const std::string cause = std::strerror(::geteuid() == 0 ? ENOTDIR : EACCES);
+        EXPECT_EQ(failure.substr(failure.size() - std::min(failure.size(), cause.size() + 2)), ": " + cause)
+            << failure;
         // The store only logs, once until the record sleeps; the user is
         // told by the data set that filled the user set.
         EXPECT_TRUE(Messages().empty());
