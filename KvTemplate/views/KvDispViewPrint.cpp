@@ -19,12 +19,14 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 
@@ -496,10 +498,35 @@ void CKvDispView::OnFilePrint(bool direct)
         OnEndPrinting(false);
         return;
     }
+    // A PDF file is written whole or not at all, and a refusal is said with
+    // the file and its cause: the printer's engine, which says nothing of a
+    // file it could not write, writes a staged copy that then goes to its
+    // place through a temporary.
+    const QString target = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    QTemporaryFile staged(QDir::temp().filePath("tambrin-print-XXXXXX.pdf"));
+    const bool staging = !target.isEmpty() && staged.open();
+    if (staging) {
+        staged.close();
+        printer->setOutputFileName(staged.fileName());
+    }
     QPainter painter;
+    bool drawn = false;
     if (painter.begin(printer)) {
         OnPrint(&painter, printer, false);
-        painter.end();
+        const bool page = m_bPrinted;
+        drawn = painter.end() && page;
+    }
+    if (staging) {
+        printer->setOutputFileName(target);
+        std::string bytes, error;
+        // a page that was not drawn was said already
+        if (drawn && (!kvfs::ReadFile(staged.fileName().toStdString(), bytes) || bytes.empty()))
+            error = "the printer's page could not be made in " + QDir::tempPath().toStdString();
+        else if (drawn)
+            kvfs::WriteFileAtomic(target.toStdString(), bytes, &error);
+        if (!error.empty())
+            KvShowMessage(("The map could not be printed to " + target.toStdString() + ": " + error).c_str(), "",
+                          KV_MB_OK);
     }
     m_bLabelsLaidOut = false;
     OnEndPrinting(false);
