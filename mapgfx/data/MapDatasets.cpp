@@ -136,8 +136,13 @@ extern "C" int grpLoadDataset(void)
     const std::string work = folder;
     const std::string settings = kvfs::NativePath(kvfs::JoinPath(work, "settings"));
     std::error_code ec;
-    fs::create_directories(settings, ec);
     const std::string path = kvfs::NativePath(kvfs::JoinPath(settings, "dataset.itx"));
+    if (!fs::create_directories(settings, ec) && ec) {
+        // the folder that cannot be made, and why
+        grpWarning(("File Dataset.itx could not be opened.\nProgram may not run properly.\n" + settings + ": " +
+                    ec.message()).c_str());
+        return 0;
+    }
 
     CKvOciConnection connection(grpGetUser(), grpGetPassword(), grpGetDatabase());
     if (!connection.Logon()) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -168,6 +169,21 @@ TEST_P(MapDatasets, FailedLogonKeepsTheListAndReturns)
     std::string after;
     ASSERT_TRUE(kvfs::ReadFile(DatasetsPath(), after));
     EXPECT_EQ(after, before);
+}
+
+// The settings folder that cannot be made (a file where it should be) is
+// named with the system's cause, not with a cause of the file in it.
+TEST_P(MapDatasets, ASettingsFolderThatCannotBeMadeIsNamedWithItsCause)
+{
+    const fs::path settings = fs::path(DatasetsPath()).parent_path();
+    std::error_code ec;
+    fs::remove_all(settings, ec);
+    std::ofstream(settings) << "no folder";
+    EXPECT_EQ(grpLoadDataset(), 0);
+    fs::remove(settings, ec);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Texts()[0], "File Dataset.itx could not be opened.\nProgram may not run properly.\n" +
+                                      settings.string() + ": " + std::strerror(ENOTDIR));
 }
 
 TEST_P(MapDatasets, CreatedDateIsReadOnce)
