@@ -6,6 +6,7 @@
 #include "mapgfx_settings.h"
 #include "mapgfx_window.h"
 
+#include "KvUtRegistry.h"
 #include "RapidBar.h"
 #include "gdrv.h"
 #include "kvesql.h"
@@ -45,6 +46,17 @@ void TrimRight(char* text)
     std::size_t n = std::strlen(text);
     while (n > 0 && text[n - 1] == ' ')
         text[--n] = '\0';
+}
+
+// Why an irregular lease's boundary has no table: no lease dataset is
+// chosen, for want of the work folder that holds the list of datasets.
+std::string NoLeaseDatasetText()
+{
+    char folder[4096] = "";
+    const std::string drawn = "irregular boundary lease information cannot be posted graphically";
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder) != 0 || !folder[0])
+        return CKvUtRegistry::S_WorkFolderNotSet("the list of lease datasets cannot be read, and " + drawn);
+    return "No lease dataset is chosen: " + drawn + ".";
 }
 
 void RunTimeError(int line)
@@ -337,7 +349,14 @@ void grpDrawLease(LeaseRecord* lease)
     int rows = 0;
     bool ok = true;
     std::string sql;
-    if (irregular) {
+    if (irregular && leaseTable.empty()) {
+        // No lease dataset to read the boundary from (its list was not
+        // read): said once, where a table of no name was queried.
+        if (!g_irregularFailed)
+            grpWarning(NoLeaseDatasetText().c_str());
+        g_irregularFailed = true;
+        ok = false;
+    } else if (irregular) {
         const std::string lel = leaseTable + "_LEL";
         sql = "SELECT ptnum, lat, lon from " + lel + "               WHERE refnum = :c2 ORDER BY ptnum";
         int refnum = lease->refnum;

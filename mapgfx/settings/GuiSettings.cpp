@@ -75,6 +75,9 @@ std::string OutOfRange(std::size_t at, const char* record, long long value, int 
 std::string g_damagedFile;
 std::string g_damagedStamp;
 std::set<std::string> g_said;
+// A work folder that is not set is said once while it stays so, for the
+// same window.
+bool g_noWorkFolderSaid = false;
 
 void* RecordAt(GuiSettingsRecords& r, int i)
 {
@@ -552,9 +555,12 @@ using namespace mapgfx;
 extern "C" int GuiLoadSettings(int type)
 {
     if (GuiWorkFolder().empty()) {
-        Warn("Can't read registry key, setting file can't be read.");
+        if (!g_noWorkFolderSaid)
+            Warn(CKvUtRegistry::S_WorkFolderNotSet("the lease map settings cannot be read"));
+        g_noWorkFolderSaid = true;
         return 0;
     }
+    g_noWorkFolderSaid = false;
     if (type != 2 && type != 3) {
         Warn("Invalid reading mode, can't read settings!");
         return 0;
@@ -571,7 +577,7 @@ extern "C" int GuiLoadSettings(int type)
 extern "C" int GuiSaveSettingsToFile(int type)
 {
     if (GuiWorkFolder().empty()) {
-        Warn("Can't read registry key. setting can't be written.");
+        Warn(CKvUtRegistry::S_WorkFolderNotSet("the lease map settings cannot be saved"));
         return 0;
     }
     if (type != 0 && type != 1)

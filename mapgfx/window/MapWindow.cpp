@@ -709,10 +709,10 @@ bool CMapWindow::event(QEvent* e)
         return true;
     }
     if (e->type() == QEvent::WindowActivate && grpEntryKind() == kMapEntryLeaseBlk) {
-        // Keep the layer block, reread the rest of the settings file.
+        // Keep the layer block, reread the rest of the settings file (a
+        // read that fails says why itself).
         const mapgfx::GuiLayerSettings kept = mapgfx::GuiRecords().layers;
-        if (!GuiLoadSettings(3))
-            grpWarning("Can't read settings file.");
+        GuiLoadSettings(3);
         mapgfx::GuiRecords().layers = kept;
     }
     if (e->type() == QEvent::UpdateRequest || e->type() == QEvent::MouseButtonPress)

@@ -249,8 +249,13 @@ TEST_F(GuiSettingsFile, RegistryUserAndModeFailures)
     boxes.Clear();
     EXPECT_EQ(GuiLoadSettings(3), 0);
     EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Can't read registry key, setting file can't be read.",
-                                                        "Can't read registry key. setting can't be written."}));
+    // the window reads its settings at each activation: the read says the
+    // missing folder once, each save that the user asks for says it
+    EXPECT_EQ(GuiLoadSettings(3), 0);
+    EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
+    const std::string read = "The work folder is not set; the lease map settings cannot be read.";
+    const std::string save = "The work folder is not set; the lease map settings cannot be saved.";
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{read, save, save}));
 }
 
 TEST_F(GuiSettingsFile, FailedWriteReportsAndKeepsTheOldFile)
