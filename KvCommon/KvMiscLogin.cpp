@@ -104,6 +104,21 @@ struct PendingLogin
 
 std::mutex g_pendingMutex;
 
+// The broken login file said last, with its stamp: a start reads it for the
+// saved login and again for the dialog's defaults, and says it once.
+std::mutex g_brokenMutex;
+std::string g_brokenSaid;
+
+bool FirstSayingOf(const std::string& file)
+{
+    const std::string said = file + "\n" + kvfs::StampOf(file);
+    std::lock_guard<std::mutex> lock(g_brokenMutex);
+    if (said == g_brokenSaid)
+        return false;
+    g_brokenSaid = said;
+    return true;
+}
+
 PendingLogin& Pending()
 {
     static PendingLogin pending;
@@ -280,10 +295,11 @@ bool CKvMisc::GetConnectStringFromFile()
         return false;
     case kvlogin::Result::Broken:
         // the line that does not read, after the message of a file cut short
-        KvShowMessage(("Error when reading file kvLogin.ini\n" +
-                       kvfs::LineNotReadText(kvfs::NativePath(path), unread.line, unread.what))
-                          .c_str(),
-                      "", KV_MB_OK);
+        if (FirstSayingOf(kvfs::NativePath(path)))
+            KvShowMessage(("Error when reading file kvLogin.ini\n" +
+                           kvfs::LineNotReadText(kvfs::NativePath(path), unread.line, unread.what))
+                              .c_str(),
+                          "", KV_MB_OK);
         return false;
     case kvlogin::Result::Ok:
         break;

@@ -240,6 +240,24 @@ TEST_F(LoginTest, BrokenFileReportsThroughTheLoginCalls)
         ::testing::ExitedWithCode(1), "Error when reading file kvLogin.ini(.|\n)*No database login");
 }
 
+// A start reads the login file for the saved login, then the dialog reads
+// it for its defaults: a broken file is said once; written again and still
+// broken, it is said again.
+TEST_F(LoginTest, ABrokenFileReadAgainIsSaidOnce)
+{
+    kvui::MessageCapture capture;
+    WriteAll(UserFile(), "tambrin\nU\n");
+    EXPECT_FALSE(CKvMisc::GetConnectStringFromFile());
+    EXPECT_FALSE(CKvMisc::GetConnectStringFromFile());
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_EQ(capture.Texts()[0].rfind("Error when reading file kvLogin.ini\n" + UserFile().string() + ", line ", 0),
+              0u)
+        << capture.Texts()[0];
+    WriteAll(UserFile(), "tambrin_encp\nU\n");
+    EXPECT_FALSE(CKvMisc::GetConnectStringFromFile());
+    EXPECT_EQ(capture.Count(), 2u);
+}
+
 TEST_F(LoginTest, AnotherKindOfFileIsSilentlyUnused)
 {
     WriteAll(UserFile(), "[section]\nkey=value\n");
