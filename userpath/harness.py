@@ -210,7 +210,10 @@ class Widget:
                 child = acc.getChildAtIndex(i)
                 if child is None:
                     continue
-                r = child.getRoleName()
+                try:
+                    r = child.getRoleName()
+                except Exception:  # a widget gone that the bus still lists
+                    continue
                 if (role is None or r == role) and matches(child.name, name) and \
                         matches(child.description, description):
                     w = Widget(self.app, child)
@@ -297,8 +300,13 @@ class App:
     def windows(self):
         """The program's top-level windows that are on the screen."""
         app = Widget(self, self.accessible())
-        return [w for w in app.children if w.role in ("frame", "dialog", "alert", "window", "file chooser")
-                and w.has_state("showing")]
+
+        def shown(w):
+            try:
+                return w.role in ("frame", "dialog", "alert", "window", "file chooser") and w.has_state("showing")
+            except Exception:  # a window gone that the bus still lists
+                return False
+        return [w for w in app.children if shown(w)]
 
     def window(self, title, timeout=None):
         """The top-level window titled `title` (text or pattern), once shown."""
@@ -382,6 +390,8 @@ class Session:
         self._expected = []       # the Expectations of boxes that may come
         self._undo = []           # what at_close() was given, undone last first
         self.boxes = []           # every box of the journal, in order
+        self.watchers = []        # called at each wait's poll, after the journal
+        self._watching = False
         self.env = self._base_env()
 
     # -- set-up
@@ -658,6 +668,14 @@ class Session:
                 box["consumed"] = True
                 raise Failure(f"unexpected message box from {box['program']}: "
                               f"{box['caption']!r}: {box['text']!r}")
+        # what watches the programs meanwhile, not within itself
+        if self.watchers and not self._watching:
+            self._watching = True
+            try:
+                for watcher in list(self.watchers):
+                    watcher()
+            finally:
+                self._watching = False
 
     def app_of(self, pid):
         """The program of a process id, also one that a program started."""
@@ -885,3 +903,19 @@ def run(road, test=None, screen="1280x1024"):
     if status == 0:
         print("the road works")
     sys.exit(status)
+
+
+def run_cases(cases, road, screen="1280x1024"):
+    """Runs one case of a table of cases ({id: case}): the one named by the
+    command's argument, as run() runs a road, road(s, case).  With
+    --cases, lists the cases' ids, one a line (CMake makes a test of each:
+    userpath.<test>.<id>)."""
+    test = re.sub(r"^test_", "", os.path.splitext(os.path.basename(sys.argv[0]))[0])
+    if sys.argv[1:] == ["--cases"]:
+        print("\n".join(cases))
+        sys.exit(0)
+    if len(sys.argv) != 2 or sys.argv[1] not in cases:
+        print(f"FAILED: name one case of {list(cases)}")
+        sys.exit(1)
+    case = cases[sys.argv[1]]
+    run(lambda s: road(s, case), test=f"{test}.{sys.argv[1]}", screen=screen)
