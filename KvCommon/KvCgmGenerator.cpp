@@ -430,12 +430,8 @@ void CKvCgmGenerator::CgmAppendPart(CKvCgmGenerator& part)
     part.m_firstSettings.clear();
 }
 
-bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::string& path,
-                                   const std::string& pictureName, const float* red, const float* green,
-                                   const float* blue, int colours)
+void CKvCgmGenerator::CgmSizePicture(double width, double height)
 {
-    CgmAbortFile();
-    m_strError.clear();
     if (width > height) {
         m_dVdcW = 1.0;
         m_dVdcH = height / width;
@@ -454,6 +450,15 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
     // picture narrower than its page.
     m_dVdcY0 = m_dVdcH * kMargin;
     m_dVdcX0 = (std::max(m_dVdcW, (m_dVdcH + 2.0 * m_dVdcY0) * kLibreOfficePageAspect) - m_dVdcW) / 2.0;
+}
+
+bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::string& path,
+                                   const std::string& pictureName, const float* red, const float* green,
+                                   const float* blue, int colours)
+{
+    CgmAbortFile();
+    m_strError.clear();
+    CgmSizePicture(width, height);
     m_bPart = false;
     m_part.clear();
     m_nUnknown = 0;

@@ -88,6 +88,10 @@ public:
     // 128.  False when the file cannot be created (Error() says why).
     bool CgmBeginFile(double width, double height, const std::string& path, const std::string& pictureName,
                       const float* red, const float* green, const float* blue, int colours);
+    // The picture's size (inches) and the extent about it as CgmBeginFile
+    // sets them, without a file: what a layout for the page measures before
+    // the file is begun.
+    void CgmSizePicture(double width, double height);
     // END PICTURE and END METAFILE, then the file takes its place; false,
     // with nothing left at the path, when any write failed.
     bool CgmEndFile();
