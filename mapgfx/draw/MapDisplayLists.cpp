@@ -481,26 +481,37 @@ void grpRemoveByKey(int n, long key)
     });
 }
 
-void grpSetListColour(int n, int colour)
+namespace {
+
+// Gives the primitives of list n that `chosen` picks the colour.
+template <class Chosen> void Recolour(int n, int colour, Chosen chosen)
 {
     if (const GrpDisplayList* list = grpDisplayList(n))
         for (GrpPrimitive* p = list->head; p; p = p->next)
-            if (p->colour != static_cast<unsigned char>(colour)) {
+            if (p->colour != static_cast<unsigned char>(colour) && chosen(p)) {
                 p->colour = static_cast<unsigned char>(colour);
                 ++g_listChanges;
             }
 }
 
+} // namespace
+
+void grpSetListColour(int n, int colour)
+{
+    Recolour(n, colour, [](const GrpPrimitive*) { return true; });
+}
+
 void grpRecolourByKey(int n, long key, int colour)
 {
-    if (const GrpDisplayList* list = grpDisplayList(n))
-        for (GrpPrimitive* p = list->head; p; p = p->next) {
-            long k = 0;
-            if (grpGetPickKey(p->pickId, &k) && k == key && p->colour != static_cast<unsigned char>(colour)) {
-                p->colour = static_cast<unsigned char>(colour);
-                ++g_listChanges;
-            }
-        }
+    Recolour(n, colour, [key](const GrpPrimitive* p) {
+        long k = 0;
+        return grpGetPickKey(p->pickId, &k) && k == key;
+    });
+}
+
+void grpRecolourByPickId(int n, int pickId, int colour)
+{
+    Recolour(n, colour, [pickId](const GrpPrimitive* p) { return p->pickId == pickId; });
 }
 
 void grpSetDirectionalClearHook(void (*hook)(long key))
