@@ -236,9 +236,10 @@ bool CKvGuiTextStyleDlg::OnInitDialog()
 const DialogResource& CKvGuiMapColorDlg::Resource()
 {
     static const DialogResource r = [] {
-        DialogResource d{IDD, "", "MS Sans Serif", 8, 70, 30, st::ModalFrame, {}};
+        // cells of the colour buttons' bitmap size, as the 16-colour popup's
+        DialogResource d{IDD, "", "MS Sans Serif", 8, 152, 24, st::ModalFrame, {}};
         for (int i = 0; i < COLORS; ++i)
-            d.controls.push_back({IDC_FIRST + i, Kind::Button, "CLRBTN", 3 + (i % 4) * 16, 3 + (i / 4) * 13, 15, 12, 0});
+            d.controls.push_back({IDC_FIRST + i, Kind::Button, "CLRBTN", 38 * (i % 4), 12 * (i / 4), 38, 12, 0});
         return d;
     }();
     return r;

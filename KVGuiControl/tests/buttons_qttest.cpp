@@ -503,6 +503,7 @@ TEST_F(Buttons, MapColourButtonOffersItsColours)
         Clicks told(&button);
         std::vector<int> values;
         std::vector<QColor> faces;
+        std::vector<QRect> cells;
         int shown = 0;
         QPointer<QTimer> poll = dlgtest::OnNextModal([&](kvui::KvDialog& d) {
             for (int i = 0; i < CKvGuiMapColorDlg::COLORS; ++i) {
@@ -511,6 +512,7 @@ TEST_F(Buttons, MapColourButtonOffersItsColours)
                     continue;
                 ++shown;
                 auto* swatch = static_cast<CKvGuiMapColorButton*>(cell);
+                cells.push_back(swatch->geometry());
                 values.push_back(swatch->GetCWTValue());
                 faces.push_back(swatch->grab().toImage().pixelColor(swatch->width() / 2, swatch->height() / 2));
             }
@@ -523,6 +525,9 @@ TEST_F(Buttons, MapColourButtonOffersItsColours)
         delete poll.data();
         EXPECT_EQ(shown, 7);
         EXPECT_EQ(values, offered);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            for (std::size_t k = i + 1; k < cells.size(); ++k)
+                EXPECT_FALSE(cells[i].intersects(cells[k])) << "swatches " << i << " and " << k << " overlap";
         ASSERT_EQ(faces.size(), offered.size());
         for (std::size_t i = 0; i < faces.size(); ++i)
             EXPECT_EQ(faces[i], CKvGuiMapColorButton::GetMapColor(offered[i])) << offered[i];
