@@ -655,6 +655,7 @@ void grpFitCgmScale(GuiCgmSettings& settings, int zoomFlag)
 
 bool grpCgmFitsPaper(const GuiCgmSettings& settings, int zoomFlag)
 {
+    // The width the dialog shows against the paper width, not the height.
     return settings.value[1] > Across(grpCgmExtent(settings, zoomFlag), settings.value[7] == 1);
 }
 
