@@ -430,12 +430,8 @@ void CKvCgmGenerator::CgmAppendPart(CKvCgmGenerator& part)
     part.m_firstSettings.clear();
 }
 
-bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::string& path,
-                                   const std::string& pictureName, const float* red, const float* green,
-                                   const float* blue, int colours)
+void CKvCgmGenerator::CgmSizePicture(double width, double height)
 {
-    CgmAbortFile();
-    m_strError.clear();
     if (width > height) {
         m_dVdcW = 1.0;
         m_dVdcH = height / width;
@@ -454,6 +450,15 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
     // picture narrower than its page.
     m_dVdcY0 = m_dVdcH * kMargin;
     m_dVdcX0 = (std::max(m_dVdcW, (m_dVdcH + 2.0 * m_dVdcY0) * kLibreOfficePageAspect) - m_dVdcW) / 2.0;
+}
+
+bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::string& path,
+                                   const std::string& pictureName, const float* red, const float* green,
+                                   const float* blue, int colours)
+{
+    CgmAbortFile();
+    m_strError.clear();
+    CgmSizePicture(width, height);
     m_bPart = false;
     m_part.clear();
     m_nUnknown = 0;
@@ -668,6 +673,56 @@ void CKvCgmGenerator::CgmPolygon(int n, const double* x, const double* y)
 {
     if (x && y)
         Points(kPrimitive, 7, n, [x, y](int k) { return std::pair(x[k], y[k]); });
+}
+
+void CKvCgmGenerator::CgmLineSet(const std::vector<T_KV_CGM_STROKE_POINT>& points)
+{
+    // The vertices of the set: each line out and back, the edge from its
+    // last vertex closing on its first (edge flags 1 visible, 3 close
+    // visible).
+    struct Vertex
+    {
+        const T_KV_CGM_STROKE_POINT* p;
+        int flag;
+    };
+    std::vector<Vertex> set;
+    const auto write = [this, &set] {
+        if (set.empty())
+            return;
+        Header(kPrimitive, 8, static_cast<int>(set.size()) * 10);
+        for (const Vertex& v : set) {
+            VdcX(v.p->x);
+            VdcY(v.p->y);
+            Word(v.flag);
+        }
+        set.clear();
+    };
+    const auto line = [&](std::size_t first, std::size_t last) {
+        // first..last, then back to first + 1: 2 * (last - first) vertices
+        const std::size_t vertices = 2 * (last - first);
+        if (set.size() + vertices > static_cast<std::size_t>(SET_VERTICES))
+            write();
+        for (std::size_t k = first; k <= last; ++k)
+            set.push_back({&points[k], 1});
+        for (std::size_t k = last - 1; k > first; --k)
+            set.push_back({&points[k], 1});
+        set.back().flag = 3;
+    };
+    constexpr std::size_t kLongest = SET_VERTICES / 2; // segments of one line in one element
+    std::size_t first = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        if (points[k].flag == 1 && k + 1 < points.size()) {
+            if (k + 1 - first == kLongest) {
+                line(first, k + 1);
+                first = k + 1;
+            }
+            continue;
+        }
+        if (k > first)
+            line(first, k);
+        first = k + 1;
+    }
+    write();
 }
 
 void CKvCgmGenerator::CgmCircle(double x, double y, double radius)

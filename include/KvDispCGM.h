@@ -14,6 +14,9 @@
 // on the picture; stroke texts, arcs, symbols and groups take the base's
 // reductions.  A zoomed map also clips stroke texts and symbols to the
 // extent; a TrueType label one of whose texts is on it is kept whole.
+// A zoomed map's view framed by tick marks of its own (SetFramedView) is
+// drawn as the print draws it: the map cut to the view, the ticks about it
+// on a picture grown to hold their annotation (FitFrame).
 // TrueType texts are written last, laid out for the page LibreOffice draws
 // the picture on (CKvLabelLayout, as the print lays them out): none smaller
 // than READABLE_POINTS there, a label's lines grown together, none over
@@ -34,6 +37,8 @@
 
 #include <string>
 #include <vector>
+
+class CKvDispMap;
 
 class CKvDispCGM : public CKvDisplayContext
 {
@@ -57,6 +62,21 @@ public:
     // The map's neat line (map units), which the labels of its data keep
     // inside; none: the picture alone.
     void SetNeatLine(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight);
+    // A zoomed map's view (map units), framed by tick marks of its own that
+    // stand about it on the picture: it is the neat line, the data's labels
+    // are on the map when their anchor lies in it, the ticks' anywhere on
+    // the picture.
+    void SetFramedView(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight);
+    // The extent (map units) whose picture holds the framed view and what
+    // `frame` draws about it, laid out as CloseCGMFile lays it out, at the
+    // scale set and in the font and orientation asked; false, with the
+    // corners untouched, without a framed view or a scale, or while a file
+    // is open.
+    bool FitFrame(CKvDispMap& frame, bool trueType, bool landscape, int unit, CKvDispPoint& lowerLeft,
+                  CKvDispPoint& upperRight);
+    // While on, what is drawn is cut to the framed view (the map's data);
+    // off, to the picture (the view's tick marks).
+    void SetClipToView(bool on);
     // The areas and blocks the map was asked for (CKvLabelLayout).
     void SetAskedBlocks(std::vector<std::pair<std::string, std::string>> blocks) { m_vecAsked = std::move(blocks); }
     // The texts drawn so far laid out for the page: the labels on it and
@@ -88,14 +108,46 @@ protected:
     void SetLineType(unsigned char type) override;
 
 private:
+    // A point on the picture's grid (thousandths of an inch), and whether
+    // the line to it is drawn.
+    struct GridPoint
+    {
+        int x, y;
+        bool down;
+    };
+
+    bool Drawing() const { return m_bOpen || m_bMeasuring; }
+    // The picture of the extent (map units) at the scale: its size and turn,
+    // the window lines are clipped to, the border, the generator's extent.
+    void SizePicture(double minX, double minY, double maxX, double maxY, bool landscape, int unit);
+    // A map point (symbol members mapped) on the sheet: inches from the
+    // extent's lower left, before the skew is undone and the picture turned.
+    void ToSheet(double x, double y, double& sx, double& sy);
+    // A point of the sheet on the picture, inches.
+    void SheetToPaper(double sx, double sy, double& px, double& py);
+    GridPoint PaperGrid(double sx, double sy, bool down);
+    // The runs of a line inside the window: each drawn stretch cut at its
+    // edges, a pen-up point or the window's edge ending a run.
+    static std::vector<std::vector<GridPoint>> CutRuns(const std::vector<GridPoint>& points,
+                                                       const ClipWindow& window);
+    // Vertices on the picture's grid, cut to the framed view while it clips.
+    std::vector<GridPoint> OnPaper(const std::vector<CKvDispPoint>& vertices);
+    // The texts drawn laid out for the page, its drawn area `room` inches
+    // wider on every side.
+    T_KV_LABEL_LAYOUT LayOut(double room);
+    double MinimalEm() const;
+    double Gap(double minimalEm) const;
+    void ForgetTexts();
     int Colour(const CKvDisplayItem& item) const;
     double Width(const CKvDisplayItem& item) const;
     void WriteRun(std::vector<double>& xs, std::vector<double>& ys);
+    // The runs of a line (the picture's grid) inside the picture, written.
+    void WriteRuns(const std::vector<GridPoint>& points);
     int Grid(double inches) const;
     // Lays out the texts drawn and writes them.
     void WriteTexts();
-    // A line of an item drawn (map units) for the layout.
-    void AddLine(const std::vector<CKvDispPoint>& vertices, const CKvDisplayItem& item, bool closed);
+    // A line of an item drawn (the picture's grid) for the layout.
+    void AddLine(const std::vector<GridPoint>& points, const CKvDisplayItem& item, bool closed);
 
     CKvCgmGenerator m_Cgm;
     ClipWindow m_Window{0, 0, 0, 0};
@@ -116,4 +168,10 @@ private:
     CKvLabelLayout m_Labels;                   // what is drawn, for the layout, thousandths of an inch
     T_KV_LABEL_LAYOUT m_Layout;
     bool m_bLaidOut = false;                   // m_Layout is of the texts drawn
+    bool m_bMeasuring = false;                 // FitFrame: the texts laid out, nothing written
+    bool m_bFramedView = false;                // SetFramedView
+    std::vector<CKvDispPoint> m_vecView;       // its corners, map units
+    bool m_bClipView = false;                  // SetClipToView
+    double m_dViewLeft = 0.0, m_dViewBottom = 0.0, m_dViewRight = 0.0, m_dViewTop = 0.0; // on the sheet
+    ClipWindow m_ViewWindow{0, 0, 0, 0};       // the same on the sheet's grid
 };

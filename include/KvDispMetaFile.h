@@ -117,8 +117,6 @@ public:
     // The cell height of a text of a font size (points) in the face in use,
     // logical units.
     double CellOfPoints(double points) const;
-    // Items of the layer are drawn as nothing; -1 (at start) leaves none out.
-    void SetLeftOutLayer(int layer) { m_nLeftOutLayer = layer; }
     // The outline (map units) that the page's drawing is clipped to while
     // printing; empty: no clip.
     void SetClipOutline(const std::vector<CKvDispPoint>& outline);
@@ -200,8 +198,6 @@ protected:
     // Grows it by the points of a line drawn (closed: an outline), which
     // goes to the labels recorded.
     void Measure(const QPolygon& points, bool closed);
-    // True for an item of the left-out layer.
-    bool LeftOut() const { return m_nLeftOutLayer >= 0 && m_eLayer == m_nLeftOutLayer; }
     void ShowError(const char* caption, const char* text) const;
 
 private:
@@ -241,7 +237,6 @@ private:
     QPaintDevice* m_pMeasureDevice = nullptr; // not owned: fonts of a measure
     T_KV_PAGE_BOX m_Measured;            // logical units
     int m_nSmallestCell = 0;             // logical units, 0: no text measured
-    int m_nLeftOutLayer = -1;
     CKvLabelLayout* m_pRecorded = nullptr; // RecordLabels
     std::string m_strDrawnId;              // of the line being drawn
     bool m_bRecordFixed = false;

@@ -234,9 +234,12 @@ public:
         std::shared_ptr<CKvMapBounds> view;
     };
     PrintSheet LayOutSheetForPrint(CKvDispMap& frame, QPrinter* printer);
-    // The tick marks laid out about the zoomed view of a sheet, into
-    // `frame`; false when the map shows none.
-    bool LayOutViewForPrint(CKvDispMap& frame, PrintSheet& sheet);
+    // The tick marks laid out into `frame` about a zoomed view (`extent`, map
+    // units), which frame it as they frame the map, with the map's bounds cut
+    // to the view that they are laid out for (kept while `frame` is drawn);
+    // false when the map shows none.  The print and the CGM of a view.
+    bool LayOutViewFrame(CKvDispMap& frame, const std::vector<CKvDispPoint>& extent,
+                         std::shared_ptr<CKvMapBounds>& view);
     // The map's texts laid out for the sheet: none below the minimal font
     // size, none over another or past the sheet (see CKvLabelLayout).
     T_KV_LABEL_LAYOUT LayOutLabelsForPrint(CKvDispMap& frame, QPrinter* printer, const PrintSheet& sheet);

@@ -115,6 +115,9 @@ public:
     void SetIsOpenGL(bool on) { m_bOpenGL = on; }
     // Keeps the whole part.
     void SetScale(double scale);
+    // Items of the layer are drawn as nothing (by the contexts that leave a
+    // layer out: the print and the CGM); -1 (at start) leaves none out.
+    void SetLeftOutLayer(int layer) { m_nLeftOutLayer = layer; }
     CKvSettingsManager* GetSettingsMgr() const { return m_pSettingsMgr; }
     void SetSettingsMgr(CKvSettingsManager* manager) { m_pSettingsMgr = manager; }
     T_KV_STRUC_DISP_INFO* GetDispInfo() const { return m_pDispInfo; }
@@ -134,6 +137,8 @@ protected:
     void DrawStrokeFontLetter(char letter, double radians, KVColor colour, bool inActive, unsigned char lineWidth,
                               double xSize, double ySize, double& x, double& y);
     bool ClipText(CKvDispText& text);
+    // True for an item of the left-out layer.
+    bool LeftOut() const { return m_nLeftOutLayer >= 0 && m_eLayer == m_nLeftOutLayer; }
     bool ClipSymbol(CKvDispSymbols& symbol);
     bool IsInsideFinalBorder(CKvDispPoint point);
     void GetXYPos(double x, double y, double* outX, double* outY, bool noRotate);
@@ -163,6 +168,7 @@ protected:
     KVCulture m_eCulture = C_CULT_ALPHA_TEXT; // tag 4
     int m_nRecordCode = 0;          // REC_... of the primitive being output
     int m_nScale = 0;               // output scale, whole part
+    int m_nLeftOutLayer = -1;       // SetLeftOutLayer
     float m_fWinLeft = 0.0f;        // output window of the file contexts
     float m_fWinTop = 0.0f;
     float m_fWinRight = 0.0f;

@@ -20,10 +20,14 @@ Then the Eugene Island map zoomed (Map > Zoom Area) and printed, No to
 "This is a zoomed map. Would you like to process as the full map?": the
 "Print / Preview Dialog" sizes the map in the view's shape, the page's neat
 line frames the view at the size the dialog says, nothing of the map is
-drawn beyond it (every line inside it, every word outside it the grid's
-annotation), the grid's annotation stands on its four sides, the block
-numbers of the blocks inside the view are printed and those wholly outside
-it are not, and again nothing is struck or on a symbol."""
+drawn beyond it (no ink outside it but the grid's annotation, every word
+outside it the grid's annotation), the grid's annotation stands on its four
+sides, the block numbers of the blocks inside the view are printed and
+those wholly outside it are not, and again nothing is struck or on a
+symbol.  The same view saved as a CGM (File > Save CGM, No to "This is a
+zoomed map. Would you like to create CGM of the full map?") and read back
+through LibreOffice: its neat line frames the view in the shape the "Map
+Sizing Dialog" gives it, and the same holds of it."""
 
 import html
 import os
@@ -218,8 +222,7 @@ def zoomed_print(s, tnt):
         s.forget(asked)
     wait_until(done, "the zoomed print's PDF", session=s)
 
-    # the page: the view framed by its neat line at the size the dialog
-    # says, nothing of the map beyond it but the grid's annotation
+    # the page: the view framed by its neat line at the size the dialog says
     page = pagereader.Page(pdf)
     s.check(page.frame, "the zoomed print has no neat line")
     left, bottom, right, top = page.frame
@@ -228,26 +231,27 @@ def zoomed_print(s, tnt):
           f"{framed[1]:.2f} in; the dialog's {printed_w} x {printed_h} in")
     s.check(abs(framed[0] - printed_w) < 0.03 and abs(framed[1] - printed_h) < 0.03,
             f"the zoomed print frames {framed[0]:.2f} x {framed[1]:.2f} in, the dialog says {printed_w} x {printed_h}")
-    words = printing.word_boxes(pdf)
-    outside = [html.unescape(t) for t, (x0, y0, x1, y1) in words
-               if (x1 < left or x0 > right or page.height - y0 < bottom or page.height - y1 > top)
-               and not GRID.fullmatch(html.unescape(t))]
-    s.check(not outside, f"the zoomed print shows {outside[:12]} beyond its neat line")
-    # no ink beyond the neat line but the grid's annotation (pdftoppm)
-    stem = os.path.join(s.root, "zoomed")
-    subprocess.run(["pdftoppm", "-gray", "-png", "-singlefile", "-r", str(DPI), pdf, stem], check=True)
-    image = Image.open(stem + ".png").convert("L")
-    k = DPI / POINTS
-    frame = (left * k - SLACK, (page.height - top) * k - SLACK, right * k + SLACK, (page.height - bottom) * k + SLACK)
-    boxes = [(x0 * k - SLACK, y0 * k - SLACK, x1 * k + SLACK, y1 * k + SLACK)
-             for t, (x0, y0, x1, y1) in words if GRID.fullmatch(html.unescape(t))]
-    pixels = image.load()
-    inked = [(x, y) for y in range(image.height) for x in range(image.width) if pixels[x, y] < 200 and
-             not (frame[0] <= x <= frame[2] and frame[1] <= y <= frame[3]) and
-             not any(b[0] <= x <= b[2] and b[1] <= y <= b[3] for b in boxes)]
-    s.check(not inked, f"the zoomed print inks {len(inked)} pixels beyond its neat line, such as {inked[:6]}")
+    within, outside = view_blocks(s, view, corners, shown_w, shown_h)
+    check_view_page(s, pdf, "the zoomed print", within, outside)
 
-    # the blocks inside the view printed, those outside it not
+    # the same view as a CGM, in the shape the sizing dialog gives it
+    path = os.path.join(s.cwd, "zoomed.cgm")
+    sized = {}
+    check_question(s, save_cgm(s, tnt, path, full_map=False, sizes=sized), "the zoomed CGM")
+    lo = libreoffice_pdf(s, path)
+    s.check(lo is not None, "LibreOffice cannot open the zoomed map's CGM")
+    page = check_view_page(s, lo, "the zoomed CGM", within, outside, cgm_words)
+    left, bottom, right, top = page.frame
+    shape, asked = (right - left) / (top - bottom), sized["Width"] / sized["Height"]
+    print(f"the zoomed CGM's neat line {[round(v, 1) for v in page.frame]} (points); the dialog's "
+          f"{sized['Width']} x {sized['Height']} in")
+    s.check(abs(shape / asked - 1) < 0.01, f"the zoomed CGM frames the view {shape:.3f} to 1, the dialog "
+            f"{asked:.3f} to 1")
+
+
+def view_blocks(s, view, corners, shown_w, shown_h):
+    """The block numbers of Eugene Island whose blocks lie wholly inside the
+    view, and those of the blocks wholly outside it."""
     rows = s.sqlite("SELECT i.lbnum, v.lat, v.lon FROM GULF_MEXICO_LBI i, GULF_MEXICO_LBV v WHERE "
                     "v.refnum = i.refnum AND i.areacode = '17709'")
     pixels = {}
@@ -258,9 +262,44 @@ def zoomed_print(s, tnt):
     outside = {n for n, ps in pixels.items() if all(x < x0 or x > x1 for x, _ in ps) or
                all(y < y0 or y > y1 for _, y in ps)}
     s.check(within and outside, f"the view holds the blocks {sorted(within, key=int)}, the rest lie outside")
-    _, words = check_page(s, pdf, "the zoomed print", within)
-    beyond = sorted(outside & {t for t, _ in words}, key=int)
-    s.check(not beyond, f"the zoomed print shows the numbers {beyond} of blocks outside the view")
+    return within, outside
+
+
+def check_view_page(s, pdf, what, within, outside, words_of=None):
+    """A zoomed view's page: nothing of the map beyond its neat line (every
+    word outside it the grid's annotation, no ink but theirs), check_page's
+    checks with the blocks inside the view as the own ones, and none of the
+    numbers of the blocks outside it."""
+    page = pagereader.Page(pdf)
+    s.check(page.frame, f"{what} has no neat line")
+    left, bottom, right, top = page.frame
+    words = printing.word_boxes(pdf)
+    beyond = [html.unescape(t) for t, (x0, y0, x1, y1) in words
+              if (x1 < left or x0 > right or page.height - y0 < bottom or page.height - y1 > top)
+              and not GRID.fullmatch(html.unescape(t))]
+    s.check(not beyond, f"{what} shows {beyond[:12]} beyond its neat line")
+    # no ink beyond the neat line but the grid's annotation (pdftoppm): no
+    # pixel far from the page's own shade
+    stem = os.path.join(s.root, re.sub(r"\W+", "_", what))
+    subprocess.run(["pdftoppm", "-gray", "-png", "-singlefile", "-r", str(DPI), pdf, stem], check=True)
+    image = Image.open(stem + ".png").convert("L")
+    paper = max(image.getcolors(image.width * image.height))[1]
+    k = DPI / POINTS
+    frame = (left * k - SLACK, (page.height - top) * k - SLACK, right * k + SLACK, (page.height - bottom) * k + SLACK)
+    boxes = [(x0 * k - SLACK, y0 * k - SLACK, x1 * k + SLACK, y1 * k + SLACK)
+             for t, (x0, y0, x1, y1) in words if GRID.fullmatch(html.unescape(t))]
+    pixels = image.load()
+    # the whole pixels of the page (the last, partly on it, takes its shade
+    # in part)
+    width, height = min(image.width, int(page.width * k)), min(image.height, int(page.height * k))
+    inked = [(x, y) for y in range(height) for x in range(width) if abs(pixels[x, y] - paper) > 55 and
+             not (frame[0] <= x <= frame[2] and frame[1] <= y <= frame[3]) and
+             not any(b[0] <= x <= b[2] and b[1] <= y <= b[3] for b in boxes)]
+    s.check(not inked, f"{what} inks {len(inked)} pixels beyond its neat line, such as {inked[:6]}")
+    _, words = check_page(s, pdf, what, within, words_of)
+    shown = sorted(outside & {t for t, _ in words}, key=int)
+    s.check(not shown, f"{what} shows the numbers {shown} of blocks outside the view")
+    return page
 
 
 def road(s):

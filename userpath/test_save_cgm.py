@@ -171,26 +171,35 @@ def place_text(s, tnt, frame, pixel, text, height):
     tnt.window_closed("Text Property")
 
 
-def ask_cgm(s, tnt, path):
-    """File > Save CGM to `path`, OK in the sizing dialog as it opens."""
+def ask_cgm(s, tnt, path, full_map=None, sizes=None):
+    """File > Save CGM to `path`, OK in the sizing dialog as it opens.  A
+    zoomed map's question answered Yes (`full_map`) or No; the dialog's
+    Width and Height (inches) into `sizes`."""
+    zoomed = s.expect(r"^This is a zoomed map\. Would you like to create CGM of the full map\?$") \
+        if full_map is not None else None
     before = tnt.windows()
     tnt.menu("File", "Save CGM")
     chooser = tnt.new_dialog(before)
     chooser.find("text", "File name:").type(path)
     s.key("Return")
     tnt.window_closed(chooser.name)
-    tnt.window("Map Sizing Dialog").find("push button", "OK").click()  # the scale and size it offers
+    if zoomed:
+        s.answer_box(zoomed.wait(), "Yes" if full_map else "No")
+    dialog = tnt.window("Map Sizing Dialog")
+    if sizes is not None:
+        sizes.update((name, float(dialog.find("text", name).text)) for name in ("Width", "Height"))
+    dialog.find("push button", "OK").click()  # the scale and size it offers
 
 
 # The question that names the labels the CGM's page has no room for.
 CGM_QUESTION = r"labels have no room at this scale on the CGM's page"
 
 
-def save_cgm(s, tnt, path):
+def save_cgm(s, tnt, path, full_map=None, sizes=None):
     """ask_cgm, Yes to the question that names the labels left out when it
     comes, and the file written: the question's text or None."""
     question = s.expect(CGM_QUESTION)
-    ask_cgm(s, tnt, path)
+    ask_cgm(s, tnt, path, full_map, sizes)
 
     def written():
         return os.path.isfile(path) and os.path.getsize(path) > 0 and _written(path)

@@ -1,11 +1,13 @@
 // The CGM display context: map units to inches on the picture (skew undone,
 // a turned picture), the CGM palette, clipped line runs, outlines clipped
-// edge by edge, circles, and TrueType or stroke text.
+// edge by edge, circles, TrueType or stroke text, and a zoomed view framed
+// by ticks of its own on a picture grown to hold them.
 #include "KvDispCGM.h"
 
 #include "KvColor.h"
 #include "KvDispArc.h"
 #include "KvDispCircle.h"
+#include "KvDispMap.h"
 #include "KvDispPolygon.h"
 #include "KvDispSymbols.h"
 #include "KvDispText.h"
@@ -33,6 +35,10 @@ constexpr double kLevelDegrees = 1e-6;
 constexpr double kReadableEm = CKvDispCGM::READABLE_POINTS * 1.25 / 72.0;
 constexpr double kLabelGap = 0.01;
 constexpr double kLabelGapEms = 0.35;
+// A framed view's picture is grown until its frame's annotation lies this
+// near inside it (inches), at most this many times.
+constexpr double kFitTolerance = 0.001;
+constexpr int kFitPasses = 8;
 
 struct PaperPoint
 {
@@ -85,6 +91,23 @@ void CutOutline(const Outline& outline, std::vector<Outline>& pieces, int depth 
     CutOutline(ClipHalfPlane(outline, axis, at, false), pieces, depth + 1);
 }
 
+// The part of `outline` inside the box.
+Outline ClipToBox(Outline outline, double left, double bottom, double right, double top)
+{
+    outline = ClipHalfPlane(outline, 0, left, false);
+    outline = ClipHalfPlane(outline, 0, right, true);
+    outline = ClipHalfPlane(outline, 1, bottom, false);
+    return ClipHalfPlane(outline, 1, top, true);
+}
+
+// A closed rectangle of map points.
+std::vector<CKvDispPoint> Rectangle(double minX, double minY, double maxX, double maxY)
+{
+    return {CKvDispPoint(minX, minY, 0.0, true), CKvDispPoint(minX, maxY, 0.0, true),
+            CKvDispPoint(maxX, maxY, 0.0, true), CKvDispPoint(maxX, minY, 0.0, true),
+            CKvDispPoint(minX, minY, 0.0, true)};
+}
+
 } // namespace
 
 CKvDispCGM::CKvDispCGM()
@@ -103,6 +126,23 @@ void CKvDispCGM::SetFontIndex(int index)
     m_nFontIndex = index;
 }
 
+void CKvDispCGM::SizePicture(double minX, double minY, double maxX, double maxY, bool landscape, int unit)
+{
+    m_dInchesPerUnit = unit == 1 ? kInchesPerMetre / m_nScale : 1.0 / m_nScale;
+    const double w = (maxX - minX) * m_dInchesPerUnit;
+    const double h = (maxY - minY) * m_dInchesPerUnit;
+    m_bTurned = landscape ? h > w : w > h;
+    m_dPictureW = m_bTurned ? h : w;
+    m_dPictureH = m_bTurned ? w : h;
+    m_fWinLeft = static_cast<float>(minX);
+    m_fWinBottom = static_cast<float>(minY);
+    m_fWinRight = static_cast<float>(maxX);
+    m_fWinTop = static_cast<float>(maxY);
+    m_vecBorder = Rectangle(minX, minY, maxX, maxY);
+    m_Window = {0, Grid(m_dPictureH), Grid(m_dPictureW), 0};
+    m_Cgm.CgmSizePicture(m_dPictureW, m_dPictureH);
+}
+
 bool CKvDispCGM::OpenCGMFile(float minX, float minY, float maxX, float maxY, const std::string& path,
                              const std::string& title, bool trueType, bool colour, bool landscape, bool zoomed,
                              int unit)
@@ -116,25 +156,13 @@ bool CKvDispCGM::OpenCGMFile(float minX, float minY, float maxX, float maxY, con
         m_strError = "the map extent is empty";
         return false;
     }
-    m_dInchesPerUnit = unit == 1 ? kInchesPerMetre / m_nScale : 1.0 / m_nScale;
-    const double w = (static_cast<double>(maxX) - minX) * m_dInchesPerUnit;
-    const double h = (static_cast<double>(maxY) - minY) * m_dInchesPerUnit;
-    m_bTurned = landscape ? h > w : w > h;
-    m_dPictureW = m_bTurned ? h : w;
-    m_dPictureH = m_bTurned ? w : h;
-    m_fWinLeft = minX;
-    m_fWinBottom = minY;
-    m_fWinRight = maxX;
-    m_fWinTop = maxY;
+    SizePicture(minX, minY, maxX, maxY, landscape, unit);
     m_bFileFlag1 = colour;
     m_bFileFlag2 = landscape;
     m_bTrueType = trueType;
     m_bStrokeFont = !trueType;
     m_bClipToBorder = zoomed;
-    m_vecBorder = {CKvDispPoint(minX, minY, 0.0, true), CKvDispPoint(minX, maxY, 0.0, true),
-                   CKvDispPoint(maxX, maxY, 0.0, true), CKvDispPoint(maxX, minY, 0.0, true),
-                   CKvDispPoint(minX, minY, 0.0, true)};
-    m_Window = {0, Grid(m_dPictureH), Grid(m_dPictureW), 0};
+    m_bClipView = false;
 
     float red[CKvCgmGenerator::TABLE_COLOURS], green[CKvCgmGenerator::TABLE_COLOURS],
         blue[CKvCgmGenerator::TABLE_COLOURS];
@@ -151,11 +179,7 @@ bool CKvDispCGM::OpenCGMFile(float minX, float minY, float maxX, float maxY, con
         return false;
     }
     m_nLineType = 1;
-    m_vecTexts.clear();
-    m_vecPlaces.clear();
-    m_Labels = CKvLabelLayout();
-    m_Layout = T_KV_LABEL_LAYOUT();
-    m_bLaidOut = false;
+    ForgetTexts();
     m_bOpen = true;
     return true;
 }
@@ -164,6 +188,98 @@ void CKvDispCGM::SetNeatLine(const CKvDispPoint& lowerLeft, const CKvDispPoint& 
 {
     m_vecNeatLine = {lowerLeft, CKvDispPoint(lowerLeft.GetX(), upperRight.GetY(), 0.0, true), upperRight,
                      CKvDispPoint(upperRight.GetX(), lowerLeft.GetY(), 0.0, true)};
+}
+
+void CKvDispCGM::SetFramedView(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight)
+{
+    SetNeatLine(lowerLeft, upperRight);
+    m_vecView = {lowerLeft, upperRight};
+    m_bFramedView = true;
+}
+
+void CKvDispCGM::SetClipToView(bool on)
+{
+    m_bClipView = on && m_bFramedView;
+    if (!m_bClipView) {
+        m_vecBorder = Rectangle(m_fWinLeft, m_fWinBottom, m_fWinRight, m_fWinTop);
+        return;
+    }
+    const double x0 = m_vecView[0].GetX(), y0 = m_vecView[0].GetY();
+    const double x1 = m_vecView[1].GetX(), y1 = m_vecView[1].GetY();
+    ToSheet(x0, y0, m_dViewLeft, m_dViewBottom);
+    ToSheet(x1, y1, m_dViewRight, m_dViewTop);
+    m_ViewWindow = {Grid(m_dViewLeft), Grid(m_dViewTop), Grid(m_dViewRight), Grid(m_dViewBottom)};
+    // the stroke texts and symbols of the map kept when their place lies in
+    // the view (a zoomed map's clip)
+    m_vecBorder = Rectangle(x0, y0, x1, y1);
+}
+
+bool CKvDispCGM::FitFrame(CKvDispMap& frame, bool trueType, bool landscape, int unit, CKvDispPoint& lowerLeft,
+                          CKvDispPoint& upperRight)
+{
+    if (!m_bFramedView || m_nScale <= 0 || m_bOpen)
+        return false;
+    double x0 = m_vecView[0].GetX(), y0 = m_vecView[0].GetY();
+    double x1 = m_vecView[1].GetX(), y1 = m_vecView[1].GetY();
+    if (!(x1 > x0) || !(y1 > y0))
+        return false;
+    const bool trueTypeBefore = m_bTrueType;
+    m_bTrueType = trueType;
+    // The frame drawn alone and laid out on a page with room about the
+    // picture, the picture grown to hold where its texts go, until they fit:
+    // its texts grow with the page LibreOffice fits the picture to.  The
+    // generator has no file: what the drawing writes is dropped.
+    for (int pass = 0; pass < kFitPasses; ++pass) {
+        SizePicture(x0, y0, x1, y1, landscape, unit);
+        ForgetTexts();
+        m_bMeasuring = true;
+        frame.SetContext(this);
+        frame.Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL,
+                   static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES), false);
+        frame.SetContext(nullptr);
+        m_bMeasuring = false;
+        // TrueType texts where the layout puts them, stroke texts where
+        // they are drawn; and their anchors, which are to lie on the picture
+        const T_KV_LABEL_LAYOUT layout = trueType ? LayOut(std::max(m_dPictureW, m_dPictureH)) : T_KV_LABEL_LAYOUT();
+        const std::vector<T_KV_LABEL_TEXT>& texts = m_Labels.Texts();
+        double left = 0.0, bottom = 0.0, right = m_dPictureW * UNITS_PER_INCH, top = m_dPictureH * UNITS_PER_INCH;
+        const double w = right, h = top;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const T_KV_LABEL_TEXT& t = texts[i];
+            if (trueType && !layout.places[i].drawn)
+                continue;
+            const double x = trueType ? layout.places[i].x : t.x, y = trueType ? layout.places[i].y : t.y;
+            const double em = trueType ? layout.places[i].em : t.em;
+            left = std::min({left, x + em * t.left, t.ax});
+            right = std::max({right, x + em * t.right, t.ax});
+            bottom = std::min({bottom, y + em * t.bottom, t.ay});
+            top = std::max({top, y + em * t.top, t.ay});
+        }
+        const double gap = Gap(MinimalEm());
+        // what each side of the picture lacks, then the extent's sides
+        // that become those of the picture
+        const double toLeft = left < 0.0 ? gap - left : 0.0, toRight = right > w ? right + gap - w : 0.0;
+        const double toBottom = bottom < 0.0 ? gap - bottom : 0.0, toTop = top > h ? top + gap - h : 0.0;
+        if (std::max({toLeft, toRight, toBottom, toTop}) <= kFitTolerance * UNITS_PER_INCH)
+            break;
+        const double units = 1.0 / UNITS_PER_INCH / m_dInchesPerUnit;
+        if (m_bTurned) {
+            y1 += toLeft * units;
+            y0 -= toRight * units;
+            x0 -= toBottom * units;
+            x1 += toTop * units;
+        } else {
+            x0 -= toLeft * units;
+            x1 += toRight * units;
+            y0 -= toBottom * units;
+            y1 += toTop * units;
+        }
+    }
+    ForgetTexts();
+    m_bTrueType = trueTypeBefore;
+    lowerLeft = CKvDispPoint(x0, y0, 0.0, true);
+    upperRight = CKvDispPoint(x1, y1, 0.0, true);
+    return true;
 }
 
 bool CKvDispCGM::CloseCGMFile()
@@ -184,24 +300,98 @@ int CKvDispCGM::Grid(double inches) const
     return static_cast<int>(std::clamp(units, -2.0e9, 2.0e9));
 }
 
-void CKvDispCGM::ToPaper(double x, double y, double& px, double& py)
+void CKvDispCGM::ToSheet(double x, double y, double& sx, double& sy)
 {
     double mx = 0.0, my = 0.0;
     GetXYPos(x, y, &mx, &my, false);
-    double dx = (mx - m_fWinLeft) * m_dInchesPerUnit;
-    double dy = (my - m_fWinBottom) * m_dInchesPerUnit;
+    sx = (mx - m_fWinLeft) * m_dInchesPerUnit;
+    sy = (my - m_fWinBottom) * m_dInchesPerUnit;
+}
+
+void CKvDispCGM::SheetToPaper(double sx, double sy, double& px, double& py)
+{
     if (m_dSkewAngle != 0.0) {
         const double w = (static_cast<double>(m_fWinRight) - m_fWinLeft) * m_dInchesPerUnit;
         const double h = (static_cast<double>(m_fWinTop) - m_fWinBottom) * m_dInchesPerUnit;
-        GetRotatePos(&dx, &dy, -m_dSkewAngle, CKvDispPoint(w / 2.0, h / 2.0, 0.0, true));
+        GetRotatePos(&sx, &sy, -m_dSkewAngle, CKvDispPoint(w / 2.0, h / 2.0, 0.0, true));
     }
     if (m_bTurned) {
-        px = m_dPictureW - dy;
-        py = dx;
+        px = m_dPictureW - sy;
+        py = sx;
     } else {
-        px = dx;
-        py = dy;
+        px = sx;
+        py = sy;
     }
+}
+
+void CKvDispCGM::ToPaper(double x, double y, double& px, double& py)
+{
+    double sx = 0.0, sy = 0.0;
+    ToSheet(x, y, sx, sy);
+    SheetToPaper(sx, sy, px, py);
+}
+
+CKvDispCGM::GridPoint CKvDispCGM::PaperGrid(double sx, double sy, bool down)
+{
+    double px = 0.0, py = 0.0;
+    SheetToPaper(sx, sy, px, py);
+    return {Grid(px), Grid(py), down};
+}
+
+std::vector<std::vector<CKvDispCGM::GridPoint>> CKvDispCGM::CutRuns(const std::vector<GridPoint>& points,
+                                                                   const ClipWindow& window)
+{
+    std::vector<std::vector<GridPoint>> runs(1);
+    auto end = [&runs] {
+        if (!runs.back().empty())
+            runs.emplace_back();
+    };
+    for (size_t i = 1; i < points.size(); ++i) {
+        const GridPoint& a = points[i - 1];
+        const GridPoint& b = points[i];
+        ClipSegment out{};
+        if (!b.down || !ClipLineToWindow({a.x, a.y, b.x, b.y}, window, out)) {
+            end();
+            continue;
+        }
+        if (runs.back().empty() || runs.back().back().x != out.x1 || runs.back().back().y != out.y1) {
+            end();
+            runs.back().push_back({out.x1, out.y1, false});
+        }
+        runs.back().push_back({out.x2, out.y2, true});
+        // the line left the window: the run ends at its edge
+        if (out.x2 != b.x || out.y2 != b.y)
+            end();
+    }
+    if (runs.back().empty())
+        runs.pop_back();
+    return runs;
+}
+
+std::vector<CKvDispCGM::GridPoint> CKvDispCGM::OnPaper(const std::vector<CKvDispPoint>& vertices)
+{
+    std::vector<GridPoint> points;
+    points.reserve(vertices.size());
+    if (!m_bClipView) {
+        for (const CKvDispPoint& v : vertices) {
+            double px = 0.0, py = 0.0;
+            ToPaper(v.GetX(), v.GetY(), px, py);
+            points.push_back({Grid(px), Grid(py), v.GetDown()});
+        }
+        return points;
+    }
+    // cut on the sheet, where the view is a rectangle of the grid
+    std::vector<GridPoint> sheet;
+    sheet.reserve(vertices.size());
+    for (const CKvDispPoint& v : vertices) {
+        double sx = 0.0, sy = 0.0;
+        ToSheet(v.GetX(), v.GetY(), sx, sy);
+        sheet.push_back({Grid(sx), Grid(sy), v.GetDown()});
+    }
+    for (const std::vector<GridPoint>& run : CutRuns(sheet, m_ViewWindow))
+        for (const GridPoint& p : run)
+            points.push_back(PaperGrid(p.x / double(UNITS_PER_INCH), p.y / double(UNITS_PER_INCH), p.down));
+    return points;
 }
 
 int CKvDispCGM::Colour(const CKvDisplayItem& item) const
@@ -240,53 +430,35 @@ void CKvDispCGM::WriteRun(std::vector<double>& xs, std::vector<double>& ys)
     ys.clear();
 }
 
+void CKvDispCGM::WriteRuns(const std::vector<GridPoint>& points)
+{
+    std::vector<double> xs, ys;
+    for (const std::vector<GridPoint>& run : CutRuns(points, m_Window)) {
+        for (const GridPoint& p : run) {
+            xs.push_back(p.x / double(UNITS_PER_INCH));
+            ys.push_back(p.y / double(UNITS_PER_INCH));
+        }
+        WriteRun(xs, ys);
+    }
+}
+
 void CKvDispCGM::DrawPolyLine(CKvDispPolyLine& polyline)
 {
     m_nRecordCode = REC_POLYLINE;
-    if (!m_bOpen)
+    if (!Drawing() || LeftOut())
         return;
     const std::vector<CKvDispPoint>& vertices = polyline.GetVertices();
     if (vertices.size() < 2)
         return;
-    AddLine(vertices, polyline, false);
+    const std::vector<GridPoint> drawn = OnPaper(vertices);
+    if (drawn.size() < 2)
+        return;
+    AddLine(drawn, polyline, false);
     SetLineType(polyline.GetLineType());
     m_Cgm.CgmSetLineWidth(Width(polyline));
     m_Cgm.CgmSetLineType(m_nLineType);
     m_Cgm.CgmSetLineColour(Colour(polyline));
-    std::vector<double> xs, ys;
-    double px = 0.0, py = 0.0;
-    ToPaper(vertices[0].GetX(), vertices[0].GetY(), px, py);
-    int x0 = Grid(px), y0 = Grid(py);
-    for (size_t i = 1; i < vertices.size(); ++i) {
-        ToPaper(vertices[i].GetX(), vertices[i].GetY(), px, py);
-        const int x1 = Grid(px), y1 = Grid(py);
-        // A pen-up vertex starts a new line.
-        if (!vertices[i].GetDown()) {
-            WriteRun(xs, ys);
-            x0 = x1;
-            y0 = y1;
-            continue;
-        }
-        ClipSegment out{};
-        if (!ClipLineToWindow({x0, y0, x1, y1}, m_Window, out)) {
-            WriteRun(xs, ys);
-        } else {
-            const double ax = out.x1 / double(UNITS_PER_INCH), ay = out.y1 / double(UNITS_PER_INCH);
-            if (xs.empty() || xs.back() != ax || ys.back() != ay) {
-                WriteRun(xs, ys);
-                xs.push_back(ax);
-                ys.push_back(ay);
-            }
-            xs.push_back(out.x2 / double(UNITS_PER_INCH));
-            ys.push_back(out.y2 / double(UNITS_PER_INCH));
-            // The line left the picture: the run ends at the border.
-            if (out.x2 != x1 || out.y2 != y1)
-                WriteRun(xs, ys);
-        }
-        x0 = x1;
-        y0 = y1;
-    }
-    WriteRun(xs, ys);
+    WriteRuns(drawn);
 }
 
 void CKvDispCGM::DrawPolygon(CKvDispPolygon& polygon)
@@ -296,27 +468,33 @@ void CKvDispCGM::DrawPolygon(CKvDispPolygon& polygon)
         DrawPolyLine(polygon);
         return;
     }
-    if (!m_bOpen)
+    if (!Drawing() || LeftOut())
         return;
     const std::vector<CKvDispPoint>& vertices = polygon.GetVertices();
     if (vertices.size() < 3)
         return;
-    AddLine(vertices, polygon, true);
+    // cut to the framed view on the sheet: the part of the fill inside it
+    Outline sheet(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+        ToSheet(vertices[i].GetX(), vertices[i].GetY(), sheet[i].x, sheet[i].y);
+    const bool cut = m_bClipView && std::any_of(sheet.begin(), sheet.end(), [this](const PaperPoint& p) {
+                         return p.x < m_dViewLeft || p.x > m_dViewRight || p.y < m_dViewBottom || p.y > m_dViewTop;
+                     });
+    if (cut)
+        sheet = ClipToBox(sheet, m_dViewLeft, m_dViewBottom, m_dViewRight, m_dViewTop);
+    if (sheet.size() < 3)
+        return;
+    std::vector<GridPoint> drawn;
+    drawn.reserve(sheet.size());
+    for (const PaperPoint& p : sheet)
+        drawn.push_back(PaperGrid(p.x, p.y, true));
+    AddLine(drawn, polygon, true);
     const int colour = Colour(polygon);
     m_Cgm.CgmSetInteriorStyle(1);
     m_Cgm.CgmSetFillColour(colour);
     m_Cgm.CgmSetEdgeVisibility(true);
     m_Cgm.CgmSetEdgeColour(colour);
     m_Cgm.CgmSetEdgeWidth(Width(polygon));
-    std::vector<int> gx, gy;
-    gx.reserve(vertices.size());
-    gy.reserve(vertices.size());
-    for (const CKvDispPoint& v : vertices) {
-        double px = 0.0, py = 0.0;
-        ToPaper(v.GetX(), v.GetY(), px, py);
-        gx.push_back(Grid(px));
-        gy.push_back(Grid(py));
-    }
     std::vector<double> xs, ys;
     auto add = [&](int x, int y) {
         const double ax = x / double(UNITS_PER_INCH), ay = y / double(UNITS_PER_INCH);
@@ -325,23 +503,24 @@ void CKvDispCGM::DrawPolygon(CKvDispPolygon& polygon)
             ys.push_back(ay);
         }
     };
-    const size_t n = gx.size();
+    const size_t n = drawn.size();
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
         ClipSegment out{};
-        if (ClipPolygonEdgeToWindow({gx[i], gy[i], gx[j], gy[j]}, m_Window, out) == 9)
+        if (ClipPolygonEdgeToWindow({drawn[i].x, drawn[i].y, drawn[j].x, drawn[j].y}, m_Window, out) == 9)
             continue;
         add(out.x1, out.y1);
         add(out.x2, out.y2);
     }
     if (xs.size() < 3)
         return;
-    if (xs.size() <= kElementPoints) {
+    if (!cut && xs.size() <= kElementPoints) {
         m_Cgm.CgmPolygon(static_cast<int>(xs.size()), xs.data(), ys.data());
         return;
     }
-    // Too many points for one element: the fill in pieces without edges,
-    // then the outline as lines of the edge's width and colour.
+    // Too many points for one element, or cut by the view (whose edge is
+    // not the outline's): the fill in pieces without edges, then the
+    // outline as lines of the edge's width and colour.
     Outline outline(xs.size());
     for (size_t i = 0; i < xs.size(); ++i)
         outline[i] = {xs[i], ys[i]};
@@ -361,18 +540,30 @@ void CKvDispCGM::DrawPolygon(CKvDispPolygon& polygon)
     m_Cgm.CgmSetLineWidth(Width(polygon));
     m_Cgm.CgmSetLineType(1);
     m_Cgm.CgmSetLineColour(colour);
-    xs.push_back(xs.front());
-    ys.push_back(ys.front());
-    WriteRun(xs, ys);
+    if (!cut) {
+        xs.push_back(xs.front());
+        ys.push_back(ys.front());
+        WriteRun(xs, ys);
+        return;
+    }
+    std::vector<CKvDispPoint> edge = vertices;
+    edge.push_back(edge.front());
+    for (CKvDispPoint& v : edge)
+        v.SetDown(true);
+    WriteRuns(OnPaper(edge));
 }
 
 void CKvDispCGM::DrawCircle(CKvDispCircle& circle)
 {
     m_nRecordCode = REC_CIRCLE;
-    if (!m_bOpen)
+    if (!Drawing() || LeftOut())
+        return;
+    double sx = 0.0, sy = 0.0;
+    ToSheet(circle.GetCenter().GetX(), circle.GetCenter().GetY(), sx, sy);
+    if (m_bClipView && (sx < m_dViewLeft || sx > m_dViewRight || sy < m_dViewBottom || sy > m_dViewTop))
         return;
     double cx = 0.0, cy = 0.0;
-    ToPaper(circle.GetCenter().GetX(), circle.GetCenter().GetY(), cx, cy);
+    SheetToPaper(sx, sy, cx, cy);
     const int gx = Grid(cx), gy = Grid(cy);
     if (gx < m_Window.left || gx > m_Window.right || gy < m_Window.bottom || gy > m_Window.top)
         return;
@@ -396,13 +587,15 @@ void CKvDispCGM::DrawArc(CKvDispArc& arc)
 
 void CKvDispCGM::DrawSymbol(CKvDispSymbols& symbol)
 {
+    if (LeftOut())
+        return;
     // the layout keeps the symbol whole, its lines and texts with it
     m_Labels.BeginSymbol();
     CKvDisplayContext::DrawSymbol(symbol);
     m_Labels.EndSymbol();
 }
 
-void CKvDispCGM::AddLine(const std::vector<CKvDispPoint>& vertices, const CKvDisplayItem& item, bool closed)
+void CKvDispCGM::AddLine(const std::vector<GridPoint>& points, const CKvDisplayItem& item, bool closed)
 {
     // only the texts of a TrueType picture are laid out
     if (!m_bTrueType ||
@@ -411,16 +604,14 @@ void CKvDispCGM::AddLine(const std::vector<CKvDispPoint>& vertices, const CKvDis
     const std::string id = item.GetID();
     const double width = Width(item) / kWidthUnitsPerInch * UNITS_PER_INCH;
     std::vector<CKvLabelLayout::Point> line;
-    line.reserve(vertices.size() + 1);
-    for (const CKvDispPoint& v : vertices) {
-        double px = 0.0, py = 0.0;
-        ToPaper(v.GetX(), v.GetY(), px, py);
-        // a pen-up vertex starts a new line
-        if (!v.GetDown() && !line.empty()) {
+    line.reserve(points.size() + 1);
+    for (const GridPoint& p : points) {
+        // a pen-up point starts a new line
+        if (!p.down && !line.empty()) {
             m_Labels.AddLine(m_eLayer, m_eCulture, id, line, width);
             line.clear();
         }
-        line.emplace_back(px * UNITS_PER_INCH, py * UNITS_PER_INCH);
+        line.emplace_back(p.x, p.y);
     }
     if (closed && !line.empty())
         line.push_back(line.front());
@@ -430,9 +621,10 @@ void CKvDispCGM::AddLine(const std::vector<CKvDispPoint>& vertices, const CKvDis
 void CKvDispCGM::DrawText(CKvDispText& text)
 {
     m_nRecordCode = REC_TEXT;
-    if (!m_bOpen || text.GetLabel().empty())
+    if (!Drawing() || LeftOut() || text.GetLabel().empty())
         return;
-    if (!m_bTrueType) {
+    // a measure takes the stroke texts' places as TrueType texts'
+    if (!m_bTrueType && !m_bMeasuring) {
         if (ClipText(text))
             DrawStrokeFontText(text);
         return;
@@ -485,14 +677,30 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     m_bLaidOut = false;
 }
 
+double CKvDispCGM::MinimalEm() const
+{
+    // LibreOffice draws the extent across its page
+    const double extent = m_Cgm.ExtentWidth();
+    return extent > 0.0 ? kReadableEm * extent / CKvCgmGenerator::LIBREOFFICE_PAGE_INCHES * UNITS_PER_INCH : 0.0;
+}
+
+double CKvDispCGM::Gap(double minimalEm) const
+{
+    return std::max(kLabelGap * UNITS_PER_INCH, kLabelGapEms * minimalEm);
+}
+
 const T_KV_LABEL_LAYOUT& CKvDispCGM::LayOutTexts()
 {
     if (m_bLaidOut)
         return m_Layout;
-    // LibreOffice draws the extent across its page
-    const double page = CKvCgmGenerator::LIBREOFFICE_PAGE_INCHES;
-    const double extent = m_Cgm.ExtentWidth();
-    const double minimalEm = extent > 0.0 ? kReadableEm * extent / page * UNITS_PER_INCH : 0.0;
+    m_Layout = LayOut(0.0);
+    m_bLaidOut = true;
+    return m_Layout;
+}
+
+T_KV_LABEL_LAYOUT CKvDispCGM::LayOut(double room)
+{
+    const double minimalEm = MinimalEm();
     // the picture is the map's extent
     const CKvLabelLayout::Polygon picture = {
         {0.0, 0.0}, {m_dPictureW * UNITS_PER_INCH, 0.0}, {m_dPictureW * UNITS_PER_INCH, m_dPictureH * UNITS_PER_INCH},
@@ -504,19 +712,31 @@ const T_KV_LABEL_LAYOUT& CKvDispCGM::LayOutTexts()
         neatLine.emplace_back(x * UNITS_PER_INCH, y * UNITS_PER_INCH);
     }
     // the texts may reach into the extent's margins about the picture
-    const double across = m_Cgm.ExtentMarginAcross() * UNITS_PER_INCH, down = m_Cgm.ExtentMarginDown() * UNITS_PER_INCH;
+    const double across = (m_Cgm.ExtentMarginAcross() + room) * UNITS_PER_INCH;
+    const double down = (m_Cgm.ExtentMarginDown() + room) * UNITS_PER_INCH;
     const double w = m_dPictureW * UNITS_PER_INCH, h = m_dPictureH * UNITS_PER_INCH;
     const CKvLabelLayout::Polygon drawn = {
         {-across, -down}, {w + across, -down}, {w + across, h + down}, {-across, h + down}};
     CKvLabelLayout labels = m_Labels;
-    labels.SetExtent(picture);
+    // a framed view's data are on the map inside it, its ticks' annotation
+    // anywhere on the page
+    labels.SetExtent(m_bFramedView ? neatLine : picture);
+    if (m_bFramedView)
+        labels.SetGridExtent(drawn);
     labels.AddArea(drawn);
     labels.SetNeatLine(neatLine);
     labels.SetAskedBlocks(m_vecAsked);
-    labels.SetGap(std::max(kLabelGap * UNITS_PER_INCH, kLabelGapEms * minimalEm));
-    m_Layout = labels.LayOut(minimalEm);
-    m_bLaidOut = true;
-    return m_Layout;
+    labels.SetGap(Gap(minimalEm));
+    return labels.LayOut(minimalEm);
+}
+
+void CKvDispCGM::ForgetTexts()
+{
+    m_vecTexts.clear();
+    m_vecPlaces.clear();
+    m_Labels = CKvLabelLayout();
+    m_Layout = T_KV_LABEL_LAYOUT();
+    m_bLaidOut = false;
 }
 
 void CKvDispCGM::WriteTexts()

@@ -412,6 +412,176 @@ TEST_F(CgmExport, AZoomedMapIsCutAtThePicture)
     ASSERT_EQ(Of(all, 4, 7).size(), 1u) << "the lease; the symbols lie outside";
 }
 
+// A zoomed map's view framed by ticks of its own, as its print is: the
+// picture grown to hold the ticks' annotation on every side, the map cut at
+// the view (the pipeline where it enters, the lease to its part inside, the
+// outline, the platform and the symbol outside it gone), its own ticks left
+// out, and the annotation written whole beyond the neat line and on the
+// picture, where LibreOffice draws it; in TrueType and in the stroke font,
+// on a picture turned or not.
+TEST_F(CgmExport, AFramedViewIsCutAtItsNeatLineWithItsAnnotationAboutIt)
+{
+    // the view, 6 by 5 inches at 1000 feet to the inch
+    constexpr double kX0 = 3000, kY0 = 1000, kX1 = 9000, kY1 = 6000;
+    constexpr int kFrameColour = 12, kBoxColour = 1;
+    struct Case
+    {
+        const char* what;
+        bool trueType, landscape;
+    };
+    for (const Case& c : {Case{"TrueType", true, true}, Case{"TrueType, upright", true, false},
+                          Case{"stroke font", false, true}}) {
+        SCOPED_TRACE(c.what);
+        SmallMap drawn;
+        auto mapTick = new CKvDispText;
+        mapTick->SetLabel("OWN TICK");
+        mapTick->SetPoint(CKvDispPoint(6000, 3000, 0, true));
+        mapTick->SetVertHeight(100.0f);
+        drawn.map.AddItem(mapTick, L_TICK_MARKS, 0, 0, C_CULT_TICK_XY_X_ANNO, false);
+        // the view's ticks: its box and a number beyond each edge, as the
+        // ticks stand them (centred half their height and an offset out),
+        // the left and right ones standing up
+        CKvDispMap frame(nullptr);
+        auto* box = new CKvDispPolyLine({CKvDispPoint(kX0, kY0, 0, true), CKvDispPoint(kX1, kY0, 0, true),
+                                         CKvDispPoint(kX1, kY1, 0, true), CKvDispPoint(kX0, kY1, 0, true),
+                                         CKvDispPoint(kX0, kY0, 0, true)});
+        box->SetColor(kBoxColour, 0);
+        frame.AddItem(box, L_TICK_MARKS, 0, 0, C_CULT_TICK_XY_EDGE, false);
+        struct Number
+        {
+            const char* label;
+            double x, y, degree;
+            char horz, vert;
+        };
+        const std::vector<Number> numbers = {{"2,004,000", 5000, kY0 - 100, 0, 'c', 'o'},
+                                             {"2,006,000", 7000, kY1 + 100, 0, 'c', 'o'},
+                                             {"103,000", kX0 - 100, 3000, 90, 'c', 'o'},
+                                             {"104,000", kX1 + 100, 4000, 90, 'c', 'o'}};
+        for (const Number& n : numbers) {
+            auto* text = new CKvDispText;
+            text->SetLabel(n.label);
+            text->SetPoint(CKvDispPoint(n.x, n.y, 0, true));
+            text->SetVertHeight(100.0f);
+            text->SetDegree(n.degree);
+            text->SetHorzJustify(n.horz);
+            text->SetVertJustify(n.vert);
+            text->SetColor(kFrameColour, 0);
+            frame.AddItem(text, L_TICK_MARKS, 0, 0, C_CULT_TICK_XY_X_ANNO, false);
+        }
+
+        CKvDispCGM cgm;
+        cgm.SetIsOpenGL(false);
+        cgm.SetScale(1000);
+        cgm.SetFontIndex(1);
+        cgm.SetFramedView(CKvDispPoint(kX0, kY0, 0, true), CKvDispPoint(kX1, kY1, 0, true));
+        CKvDispPoint low, high;
+        ASSERT_TRUE(cgm.FitFrame(frame, c.trueType, c.landscape, 0, low, high));
+        EXPECT_LT(low.GetX(), kX0);
+        EXPECT_LT(low.GetY(), kY0);
+        EXPECT_GT(high.GetX(), kX1);
+        EXPECT_GT(high.GetY(), kY1);
+        ASSERT_TRUE(cgm.OpenCGMFile(static_cast<float>(low.GetX()), static_cast<float>(low.GetY()),
+                                    static_cast<float>(high.GetX()), static_cast<float>(high.GetY()), path,
+                                    "myTitle", c.trueType, true, c.landscape, true, 0))
+            << cgm.Error();
+        EXPECT_EQ(cgm.IsTurned(), !c.landscape);
+        cgm.SetClipToView(true);
+        cgm.SetLeftOutLayer(L_TICK_MARKS);
+        drawn.map.SetContext(&cgm);
+        drawn.map.Draw(L_ALL_LAYERS, 99, 99, exporttest::kEveryCulture, false);
+        drawn.map.SetContext(nullptr);
+        cgm.SetClipToView(false);
+        cgm.SetLeftOutLayer(-1);
+        frame.SetContext(&cgm);
+        frame.Draw(L_ALL_LAYERS, 99, 99, exporttest::kEveryCulture, false);
+        frame.SetContext(nullptr);
+        ASSERT_TRUE(cgm.CloseCGMFile()) << cgm.Error();
+        EXPECT_TRUE(cgm.GetLabelLayout().leftOut.empty());
+
+        const std::vector<Element> all = Elements();
+        const Paper paper = PaperOf(all, cgm);
+        const double w = cgm.GetPictureWidth(), h = cgm.GetPictureHeight();
+        // a map point on the paper: inches from the extent's corner, turned a
+        // quarter left on an upright page
+        auto onPaper = [&](double x, double y) {
+            const double dx = (x - low.GetX()) / 1000.0, dy = (y - low.GetY()) / 1000.0;
+            return c.landscape ? std::pair(dx, dy) : std::pair(w - dy, dx);
+        };
+        const auto [ax, ay] = onPaper(kX0, kY0);
+        const auto [bx, by] = onPaper(kX1, kY1);
+        const double left = std::min(ax, bx), right = std::max(ax, bx);
+        const double bottom = std::min(ay, by), top = std::max(ay, by);
+        auto inView = [&](double x, double y) {
+            return x > left - 0.002 && x < right + 0.002 && y > bottom - 0.002 && y < top + 0.002;
+        };
+        // every line and fill of the map inside the view, the frame's
+        // strokes outside it and on the picture
+        int lineColour = -1;
+        bool entered = false;
+        size_t frameStrokes = 0;
+        const auto [ex, ey] = onPaper(kX0, 1500); // where the pipeline enters
+        for (const Element& e : all) {
+            if (e.cls == 5 && e.id == 4)
+                lineColour = e.Byte(0);
+            const bool line = e.cls == 4 && e.id == 1, fill = e.cls == 4 && e.id == 7;
+            if (!line && !fill)
+                continue;
+            const bool stroke = line && lineColour == kFrameColour;
+            frameStrokes += stroke;
+            for (size_t at = 0; at + 8 <= e.params.size(); at += 8) {
+                const double x = paper.X(e, at), y = paper.Y(e, at + 4);
+                if (stroke) {
+                    EXPECT_TRUE(x > -0.002 && x < w + 0.002 && y > -0.002 && y < h + 0.002) << x << ", " << y;
+                    EXPECT_FALSE(x > left + 0.002 && x < right - 0.002 && y > bottom + 0.002 && y < top - 0.002)
+                        << "a stroke of the annotation inside the view at " << x << ", " << y;
+                } else {
+                    EXPECT_TRUE(inView(x, y)) << (fill ? "a fill" : "a line") << " of colour " << lineColour << " at "
+                                              << x << ", " << y << " outside the view";
+                }
+                entered = entered || (line && lineColour == 5 && std::hypot(x - ex, y - ey) < 0.002);
+            }
+        }
+        EXPECT_TRUE(entered) << "the pipeline cut where it enters the view";
+        EXPECT_TRUE(Of(all, 4, 12).empty()) << "the platform and symbol 1200 lie outside the view";
+        if (!c.trueType) {
+            EXPECT_GT(frameStrokes, 10u) << "the numbers' strokes";
+            continue;
+        }
+        // the texts as LibreOffice draws them: hanging from their point,
+        // lowered by its drop, their em the height's
+        const double drop = CKvCgmGenerator::LIBREOFFICE_DROP_POINTS / 72.0 * Of(all, 2, 6).front()->Fixed(8) *
+                            paper.side / CKvCgmGenerator::LIBREOFFICE_PAGE_INCHES;
+        double height = 0.0;
+        std::vector<std::string> written;
+        for (const Element& e : all) {
+            if (e.cls == 5 && e.id == 15)
+                height = paper.Length(e, 0);
+            if (e.cls != 4 || e.id != 4)
+                continue;
+            const std::string label = e.Str(10);
+            written.push_back(label);
+            const double em = height * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+            const double half = CKvCgmGenerator::S_EmWidth(label) * em / 2.0;
+            const double x = paper.X(e, 0), y = paper.Y(e, 4) - drop;
+            const double x0 = x - half, x1 = x + half;
+            const double y0 = y + CKvCgmGenerator::LIBREOFFICE_BOX_BOTTOM * em;
+            const double y1 = y + CKvCgmGenerator::LIBREOFFICE_BOX_TOP * em;
+            EXPECT_TRUE(x0 >= 0.0 && x1 <= w && y0 >= 0.0 && y1 <= h) << label << " off the picture";
+            const bool inside = x0 > left && x1 < right && y0 > bottom && y1 < top;
+            const bool outside = x1 < left || x0 > right || y1 < bottom || y0 > top;
+            if (label == "OCS-G 1234")
+                EXPECT_TRUE(inside) << label << " inside the neat line";
+            else
+                EXPECT_TRUE(outside) << label << " at " << x0 << "-" << x1 << ", " << y0 << "-" << y1
+                                     << " beyond the neat line " << left << "-" << right << ", " << bottom << "-"
+                                     << top;
+        }
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, (std::vector<std::string>{"103,000", "104,000", "2,004,000", "2,006,000", "OCS-G 1234"}))
+            << "the annotation, the lease's number, not the map's own tick";
+    }
+}
+
 TEST_F(CgmExport, BlackAndWhiteAndDarkInGrey)
 {
     Options plain;

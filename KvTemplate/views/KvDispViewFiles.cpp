@@ -99,9 +99,21 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
     cgm.SetDarkInGray(dialog.GetGrayMode());
     cgm.SetSkewAngle(skew);
     cgm.SetFontIndex(1);
+    // A zoomed map answered No is the view framed by its own tick marks, as
+    // its print is: the picture is the view port grown to hold their
+    // annotation (the sizing dialog sized the view alone), rather than the
+    // view port, so that the grid numbers stand outside it on every edge.
+    CKvDispMap frame(nullptr);
+    std::shared_ptr<CKvMapBounds> view;
+    const bool framed = !m_bFullMap && !templates &&
+                        LayOutViewFrame(frame, {lowerLeft, upperRight}, view);
     CKvDispPoint neatLow, neatHigh;
-    if (m_pMap->GetMapBound(neatLow, neatHigh))
+    if (framed) {
+        cgm.SetFramedView(lowerLeft, upperRight);
+        cgm.FitFrame(frame, dialog.GetTrueTypeFont(), dialog.GetLandScapeMode(), unit, lowerLeft, upperRight);
+    } else if (m_pMap->GetMapBound(neatLow, neatHigh)) {
         cgm.SetNeatLine(neatLow, neatHigh);
+    }
     cgm.SetAskedBlocks(bounds.GetPickedBlocks());
     const std::string native = kvfs::NativePath(file);
     bool written = cgm.OpenCGMFile(static_cast<float>(lowerLeft.GetX()), static_cast<float>(lowerLeft.GetY()),
@@ -109,9 +121,19 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
                                    native, "myTitle", dialog.GetTrueTypeFont(), dialog.GetColorMode(),
                                    dialog.GetLandScapeMode(), m_nZoomIndex != 0, unit);
     if (written) {
+        // the map cut to the view without its own tick marks, then the view's
+        cgm.SetClipToView(framed);
+        cgm.SetLeftOutLayer(framed ? L_TICK_MARKS : -1);
         m_pMap->SetContext(&cgm);
         m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
         m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+        cgm.SetClipToView(false);
+        cgm.SetLeftOutLayer(-1);
+        if (framed) {
+            frame.SetContext(&cgm);
+            frame.Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+            frame.SetContext(nullptr);
+        }
         // the labels the page has no room for are said before the file is
         // written; No writes nothing
         const T_KV_LABEL_LAYOUT& layout = cgm.LayOutTexts();

@@ -278,7 +278,7 @@ CKvDispView::PrintSheet CKvDispView::LayOutSheetForPrint(CKvDispMap& frame, QPri
     CKvDispDoc* shown = GetDispDocument();
     sheet.clipped = !sheet.framed && !m_bFullMap && !(shown && TemplatesShown(shown->GetState()));
     if (sheet.clipped)
-        sheet.viewFramed = LayOutViewForPrint(frame, sheet);
+        sheet.viewFramed = LayOutViewFrame(frame, sheet.extent, sheet.view);
 
     // The sheet is centred on the page's printable area, where the page
     // would put its top-left corner at the area's: a sheet narrower than
@@ -441,27 +441,28 @@ bool CKvDispView::LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, doub
     return laidOut;
 }
 
-bool CKvDispView::LayOutViewForPrint(CKvDispMap& frame, PrintSheet& sheet)
+bool CKvDispView::LayOutViewFrame(CKvDispMap& frame, const std::vector<CKvDispPoint>& extent,
+                                  std::shared_ptr<CKvMapBounds>& view)
 {
     CKvDispDoc* doc = GetDispDocument();
     CKvLayerMgr* layers = doc ? doc->GetLayerManager() : nullptr;
     auto* ticks = layers ? dynamic_cast<CKvTickMarkLayer*>(layers->GetLayer(L_TICK_MARKS)) : nullptr;
-    if (!ticks || sheet.extent.empty())
+    if (!ticks || extent.empty())
         return false;
     // the map's bounds cut to the view: a grid rectangle
-    double x0 = sheet.extent[0].GetX(), y0 = sheet.extent[0].GetY(), x1 = x0, y1 = y0;
-    for (const CKvDispPoint& p : sheet.extent) {
+    double x0 = extent[0].GetX(), y0 = extent[0].GetY(), x1 = x0, y1 = y0;
+    for (const CKvDispPoint& p : extent) {
         x0 = std::min(x0, p.GetX());
         y0 = std::min(y0, p.GetY());
         x1 = std::max(x1, p.GetX());
         y1 = std::max(y1, p.GetY());
     }
-    sheet.view = std::make_shared<CKvMapBounds>(*doc->GetMapBoundPtr());
-    sheet.view->SetMinXY(CKvDispPoint(x0, y0, 0.0, true));
-    sheet.view->SetMaxXY(CKvDispPoint(x1, y1, 0.0, true));
-    sheet.view->SetXYBounded(true);
-    sheet.view->PopulateLL();
-    return ticks->LayOutForView(frame, sheet.view.get());
+    view = std::make_shared<CKvMapBounds>(*doc->GetMapBoundPtr());
+    view->SetMinXY(CKvDispPoint(x0, y0, 0.0, true));
+    view->SetMaxXY(CKvDispPoint(x1, y1, 0.0, true));
+    view->SetXYBounded(true);
+    view->PopulateLL();
+    return ticks->LayOutForView(frame, view.get());
 }
 
 void CKvDispView::OnEndPrinting(bool preview)

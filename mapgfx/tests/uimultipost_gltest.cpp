@@ -35,16 +35,10 @@ using namespace mapgfx;
 namespace {
 
 // Runs `script` from the window's loop once the map is shown and no post
-// is running (checked again every 20 ms, never waiting inside a post).
+// is running.
 void UiPostWhenIdle(std::function<void()> script)
 {
-    QTimer::singleShot(20, [script] {
-        if (!(grpGLWidget() && grpGLWidget()->isVisible()) || grpPostRunning() || grpPostCount() == 0) {
-            UiPostWhenIdle(script);
-            return;
-        }
-        script();
-    });
+    WinWhenPosted(std::move(script));
 }
 
 int UiPostTexts(int list)
