@@ -647,6 +647,9 @@ def map_report(case):
     """Pick One and a click on a well of the first map: the "Wells"
     report window with its rows."""
     frame = map_frame(case)
+    if not case.built:
+        print(f"  {case.what('report')}: no map to pick a well on")
+        return
     lat, lon, projection = case.prepared["well"]
     view = tambrin.MapView(case.s, frame)
     frame.find("check box", description="Pick One").click()
@@ -943,7 +946,7 @@ PROGRAMS = [
         Command("save", (WORK,), map_save, needs=("build",)),
         Command("print", (WORK,), map_print, needs=("build",)),
         Command("export", (WORK,), map_export, needs=("build",)),
-        Command("report", (DATABASE,), map_report, needs=("build",)),
+        Command("report", (DATABASE, WORK), map_report, needs=("build",)),
         Command("Load Settings", (WORK, SETTINGS), map_load_settings, needs=("build",)),
     ], prepare=map_prepare),
     Program("ZVHost", [
