@@ -575,11 +575,9 @@ def map_print(case):
     tnt = case.app
     pdf = os.path.join(refusals.user_folder(case.s), "first-map.pdf")
     said = len(case.said)
-    windows = tnt.windows()
-    if not offered(case, "File", "Print..."):
+    plot = open_dialog(case, "File", "Print...", "Print / Preview Dialog")
+    if plot is None:
         return
-    plot = tnt.new_dialog(windows)
-    case.s.check(plot.name == "Print / Preview Dialog", f"File > Print... opened {plot.name!r}")
     case.answer(r"^\d+ of the map's \d+ labels have no room|^The frame's smallest texts", "Yes")
     plot.find("push button", "OK").click()
     typed = []
@@ -614,10 +612,9 @@ def map_export(case):
     wizard it left open)."""
     tnt = case.app
     said = len(case.said)
-    before = tnt.windows()
-    if not offered(case, "File", "Export..."):
+    wizard = open_dialog(case, "File", "Export...", "Export Selection")
+    if wizard is None:
         return
-    wizard = tnt.new_dialog(before)
     tambrin.choose_type(case.s, wizard, "ESRI Shapefile")
     wizard.find("text", "Choose the prefix of the file name").type("refused")
     exported = case.answer(r"^Files exported successfully", "OK")
@@ -670,10 +667,9 @@ def map_load_settings(case):
     frame = map_frame(case)
     said = len(case.said)
     windows = tnt.windows()
-    if not offered(case, "Settings", "Load Settings..."):
+    where = open_dialog(case, "Settings", "Load Settings...", "Folder")
+    if where is None:
         return
-    where = tnt.new_dialog(windows)
-    case.s.check(where.name == "Folder", f"Load Settings... opened {where.name!r}")
     where.find("push button", "OK").click()
     tnt.window_closed("Folder")
     apply = case.answer(r"^Apply settings now\?$", "Yes")
@@ -693,6 +689,17 @@ def map_load_settings(case):
             return "loaded"
         return "refused" if case.refused_since(said) and not apply.box else None
     print(f"  {case.what('Load Settings')}: {case.wait(done, 'the settings applied or the refusal said')}")
+
+
+def open_dialog(case, menu, item, title):
+    """The dialog titled `title` that a menu item opens, or None where the
+    program does not offer the item."""
+    windows = case.app.windows()
+    if not offered(case, menu, item):
+        return None
+    dialog = case.app.new_dialog(windows)
+    case.s.check(dialog.name == title, f"{case.what()}: {menu} > {item} opened {dialog.name!r}")
+    return dialog
 
 
 def offered(case, menu, item):
