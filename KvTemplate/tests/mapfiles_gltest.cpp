@@ -31,8 +31,11 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <initializer_list>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
 #include <functional>
 #include <map>
 #include <regex>
@@ -435,6 +438,24 @@ TEST_F(Printing, AMetreMapPrintsAtOneToN)
     ASSERT_TRUE(words.count("MARKA1") && words.count("MARKA2") && words.count("MARKA3")) << words.size();
     EXPECT_NEAR(words.at("MARKA2").xMin - words.at("MARKA1").xMin, 48000 / 0.0254 / 400000 * 72, 1.0);
     EXPECT_NEAR(words.at("MARKA1").yMin - words.at("MARKA3").yMin, 24000 / 0.0254 / 400000 * 72, 1.0);
+}
+
+// A PDF file that cannot be written where it is to go (its folder is a
+// file, which refuses root too) is said with the file and the system's
+// cause, where the printer's engine said nothing.
+TEST_F(Printing, APdfThatCannotBeWrittenIsSaidWithTheFileAndTheCause)
+{
+    const fs::path folder = pdf.parent_path() / "not-a-folder";
+    std::ofstream(folder) << "a file";
+    const fs::path target = folder / "map.pdf";
+    printer.setOutputFileName(QString::fromStdString(target.string()));
+    ASSERT_EQ(PrintAt(16000, false), 1);
+    fs::remove(folder);
+    ASSERT_EQ(boxes->Count(), 1u);
+    const std::string said = boxes->Texts()[0];
+    EXPECT_EQ(said.rfind("The map could not be printed to " + target.string() + ": ", 0), 0u) << said;
+    EXPECT_NE(said.find(std::strerror(ENOTDIR)), std::string::npos) << said;
+    EXPECT_EQ(printer.outputFileName().toStdString(), target.string()) << "the printer keeps the user's file";
 }
 
 TEST_F(Printing, CancellingThePlotSettingsPrintsNothing)
