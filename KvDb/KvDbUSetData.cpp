@@ -164,7 +164,8 @@ bool CKvDbUSetData::OpenFile(bool write)
         return !write ? std::fopen(path.c_str(), "rb")
                       : append ? std::fopen(path.c_str(), "r+b") : kvfs::OpenToRewrite(path);
     };
-    // the file that did not open and the system's cause
+    // Departs from "Can't Open File <base>.dat or other files." (wells) and "Can't open file
+    // <base>.dat": the file that did not open and the system's cause are named.
     std::string refused;
     int cause = 0;
     const auto opening = [&open, &refused, &cause](const std::string& path) {

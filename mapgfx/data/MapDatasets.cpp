@@ -138,7 +138,7 @@ extern "C" int grpLoadDataset(void)
     std::error_code ec;
     const std::string path = kvfs::NativePath(kvfs::JoinPath(settings, "dataset.itx"));
     if (!fs::create_directories(settings, ec) && ec) {
-        // the folder that cannot be made, and why
+        // the folder that cannot be made and why, after the text of a file not opened
         grpWarning(("File Dataset.itx could not be opened.\nProgram may not run properly.\n" + settings + ": " +
                     ec.message()).c_str());
         return 0;

@@ -351,7 +351,8 @@ void grpDrawLease(LeaseRecord* lease)
     std::string sql;
     if (irregular && leaseTable.empty()) {
         // No lease dataset to read the boundary from (its list was not
-        // read): said once, where a table of no name was queried.
+        // read).  Departs from a query of a table without a name and its
+        // "Due to a database error" box: why is said, once.
         if (!g_irregularFailed)
             grpWarning(NoLeaseDatasetText().c_str());
         g_irregularFailed = true;

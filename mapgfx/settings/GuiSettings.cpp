@@ -554,6 +554,8 @@ using namespace mapgfx;
 
 extern "C" int GuiLoadSettings(int type)
 {
+    // Departs from "Can't read registry key, setting file can't be read." at
+    // every read: the missing work folder is said as the other readers say it, once.
     if (GuiWorkFolder().empty()) {
         if (!g_noWorkFolderSaid)
             Warn(CKvUtRegistry::S_WorkFolderNotSet("the lease map settings cannot be read"));
@@ -576,6 +578,8 @@ extern "C" int GuiLoadSettings(int type)
 
 extern "C" int GuiSaveSettingsToFile(int type)
 {
+    // Departs from "Can't read registry key. setting can't be written.": the
+    // missing work folder is said as the other writers say it.
     if (GuiWorkFolder().empty()) {
         Warn(CKvUtRegistry::S_WorkFolderNotSet("the lease map settings cannot be saved"));
         return 0;

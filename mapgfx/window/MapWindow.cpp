@@ -730,8 +730,8 @@ bool CMapWindow::event(QEvent* e)
         return true;
     }
     if (e->type() == QEvent::WindowActivate && grpEntryKind() == kMapEntryLeaseBlk) {
-        // Keep the layer block, reread the rest of the settings file (a
-        // read that fails says why itself).
+        // Keep the layer block, reread the rest of the settings file.  Departs
+        // from a second box, "Can't read settings file.": the read says why.
         const mapgfx::GuiLayerSettings kept = mapgfx::GuiRecords().layers;
         GuiLoadSettings(3);
         mapgfx::GuiRecords().layers = kept;
