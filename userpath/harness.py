@@ -553,6 +553,13 @@ class Session:
         self.xdotool("windowmove", "--sync", window, str(x), str(y))
         self.xdotool("windowsize", "--sync", window, str(width), str(height))
 
+    def active_title(self):
+        """The title of the window that has the keyboard (the window
+        manager's active window); "" when none."""
+        r = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env, capture_output=True,
+                           text=True, timeout=30)
+        return r.stdout.strip() if r.returncode == 0 else ""
+
     def activate(self, title):
         """The window titled `title` brought to the front by the window manager."""
         self.xdotool("windowactivate", "--sync", self.x_window(title))
