@@ -29,11 +29,7 @@ def road(s):
 
     tnt = s.start_tambrin()
     frame, _, _ = tambrin.build_first_map(s, tnt, area=AREA, block=BLOCK)
-    bar = frame.find("tool bar", "Area/Block")
-    choice = bar.find("check box", "Block Report")
-    choice.click()
-    wait_until(lambda: choice.checked, "Block Report chosen", session=s)
-    bar.find("push button", "").click()  # Run
+    tambrin.run_block_report(s, frame)
     report = tnt.window("Wells")
     grid = wait_until(lambda: (lambda g: g if g and len(tambrin.table_rows(g)[1]) == len(wells) else None)(
         tambrin.report_grid(report)), f"the {len(wells)} rows of the Wells report", session=s)
@@ -68,15 +64,10 @@ def road(s):
     tnt.window_closed("Wells")
 
     # the Leases of a block without leases
-    area_box, block_box = bar.find_all("text")[:2]
+    block_box = frame.find("tool bar", "Area/Block").find_all("text")[1]
     block_box.type(EMPTY_BLOCK)
     wait_until(lambda: block_box.text == EMPTY_BLOCK, "the empty block typed", session=s)
-    layer = bar.find("combo box", "Wells")
-    layer.click()
-    s.type("Leases")
-    s.key("Return")
-    wait_until(lambda: bar.find_now("combo box", "Leases"), "the Leases layer chosen", session=s)
-    bar.find("push button", "").click()
+    tambrin.run_block_report(s, frame, "Leases")
     leases_window = tnt.window("Leases")
     wait_until(lambda: leases_window.find_now("label", "No Record Found"), "the empty Leases grid saying so",
                session=s)
