@@ -41,9 +41,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tambrin_leasecolormap: set %s to user/password@service\n", ZV_LOGIN_VARIABLE);
         return 2;
     }
-    CKvMisc::SetConnectString(user, password, service);
-    CKvMisc::SaveConnectStringToFile(false);
-    printBoxes();
+    // the login is held for this run, not saved: the next program asks
+    // for its own
+    CKvMisc::HoldLogin(user, password, service);
     if (folder.empty())
         folder = kvfs::NativePath(kvfs::JoinPath(
             CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false),
