@@ -327,7 +327,8 @@ class App:
     def menu(self, *path, window=None):
         """Opens a menu of the menu bar and walks down to its item, by clicks."""
         top = window or self.main_window()
-        bar = top.find("menu bar")
+        # a module window of the ZV host shows its menus in the host's bar
+        bar = top.find_now("menu bar") or top.top_level().find("menu bar")
         item = bar.find("menu item", path[0])
         for step in path[1:]:
             item.click()

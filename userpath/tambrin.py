@@ -548,7 +548,8 @@ def start_host(s, *args):
 
 
 def host_menu_bar(host):
-    """The host's own menu bar (a module's window has one of its own)."""
+    """The host's menu bar (the active module window's menus with the
+    host's Window menu)."""
     return next(w for w in host.children if w.role == "menu bar")
 
 
