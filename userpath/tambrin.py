@@ -497,6 +497,33 @@ def report_grid(report):
     return min(tables, key=lambda w: w.extents[1])
 
 
+def run_block_report(s, frame, layer="Wells"):
+    """The area/block bar's Block Report of a layer, run."""
+    bar = frame.find("tool bar", "Area/Block")
+    choice = bar.find("check box", "Block Report")
+    choice.click()
+    wait_until(lambda: choice.checked, "Block Report chosen", session=s)
+    if layer != "Wells":
+        bar.find("combo box", "Wells").click()
+        s.type(layer)
+        s.key("Return")
+        wait_until(lambda: bar.find_now("combo box", layer), f"the {layer} layer chosen", session=s)
+    bar.find("push button", "").click()  # Run
+
+
+def choose_excel_reports(s, tnt, report, names):
+    """A report window's Excel File with the reports `names` ticked, and
+    OK: the row-scope dialog comes next."""
+    report.find("push button", "Excel File").click()
+    chooser = tnt.window("Data Type Dialog")
+    for name in names:
+        choice = chooser.find("check box", name)
+        if not choice.checked:
+            choice.click()
+        wait_until(lambda: choice.checked, f"{name} ticked", session=s)
+    chooser.find("push button", "OK").click()
+
+
 def picture_shift(before, after, box, axis, limit=400):
     """The shift in pixels along an axis ("x" or "y") that carries the
     picture `before` onto `after` inside box (left, top, right, bottom),
@@ -530,7 +557,8 @@ def start_host(s, *args):
 
 
 def host_menu_bar(host):
-    """The host's own menu bar (a module's window has one of its own)."""
+    """The host's menu bar (the active module window's menus with the
+    host's Window menu)."""
     return next(w for w in host.children if w.role == "menu bar")
 
 
