@@ -1025,6 +1025,9 @@ def walk(s, refusal, program, prepared):
 
 
 def road(s, refusal):
+    # a program the other refusal roads start is walked here too
+    missing = sorted({p.name for p in refusals.PROGRAMS} - {p.name for p in PROGRAMS})
+    s.check(not missing, f"programs of refusals.PROGRAMS without a row in the table: {missing}")
     s.private_database()
     prepared = {}
     for program in PROGRAMS:
