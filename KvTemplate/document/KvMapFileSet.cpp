@@ -53,7 +53,9 @@ struct CKvMapFileSet::Waiting
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
             return true;
         if (!dialog) {
-            dialog = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 0, QApplication::activeWindow());
+            // made with its text, so that it is placed at its whole width
+            dialog = std::make_unique<QProgressDialog>(QString::fromStdString(text), "Cancel", 0, 0,
+                                                       QApplication::activeWindow());
             dialog->setWindowTitle("Waiting for the map's folder");
             dialog->setWindowModality(Qt::ApplicationModal);
             dialog->setMinimumDuration(0);
