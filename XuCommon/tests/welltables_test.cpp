@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 using xutest::OracleTest;
@@ -325,20 +326,26 @@ TEST_F(OperatorTable, EachAnswerGrantsWhatItsModeSays)
 // to ask again: the answers are out of step.
 TEST_F(OperatorTable, AnAnswerFileNamingNoUserOfTheServiceStops)
 {
-    ScriptedConsole console("1 adams\n1 tambrin\n", xucommon::ConsoleInput::AnswerFile);
-    xucommon::NewTableAccess access;
-    try {
-        xucommon::AskTableAccess(access);
-        ADD_FAILURE() << "the access mode took ADAMS";
-    } catch (const xforc::StopRequest& stop) {
-        EXPECT_EQ(stop.ExitCode(), 1);
+    // the answer, and the name the stop gives
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 adams\n1 tambrin\n", "ADAMS"}, {"3 tambrin public\n", "PUBLIC"}, {"1 scott, Carol\n", "CAROL"}};
+    for (const auto& [answer, name] : cases) {
+        ScriptedConsole console(answer, xucommon::ConsoleInput::AnswerFile);
+        xucommon::NewTableAccess access;
+        try {
+            xucommon::AskTableAccess(access);
+            ADD_FAILURE() << "the access mode took " << answer;
+        } catch (const xforc::StopRequest& stop) {
+            EXPECT_EQ(stop.ExitCode(), 1);
+        }
+        EXPECT_FALSE(access.asked);
+        EXPECT_NE(console.Output().find(std::string(" *** The answers are out of step with the questions: line 1 of the "
+                                                    "answer file does not fit the question \"Enter your access mode : "
+                                                    "[ 1 ]\" (") +
+                                        name + " is no user of this service)"),
+                  std::string::npos)
+            << console.Output();
     }
-    EXPECT_FALSE(access.asked);
-    EXPECT_NE(console.Output().find(" *** The answers are out of step with the questions: line 1 of the answer file "
-                                    "does not fit the question \"Enter your access mode : [ 1 ]\" (no user of this "
-                                    "service)"),
-              std::string::npos)
-        << console.Output();
 }
 
 TEST_F(OperatorTable, FailingTablespaceDialogueStopsTheProgram)
