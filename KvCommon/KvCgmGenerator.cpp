@@ -675,6 +675,56 @@ void CKvCgmGenerator::CgmPolygon(int n, const double* x, const double* y)
         Points(kPrimitive, 7, n, [x, y](int k) { return std::pair(x[k], y[k]); });
 }
 
+void CKvCgmGenerator::CgmLineSet(const std::vector<T_KV_CGM_STROKE_POINT>& points)
+{
+    // The vertices of the set: each line out and back, the edge from its
+    // last vertex closing on its first (edge flags 1 visible, 3 close
+    // visible).
+    struct Vertex
+    {
+        const T_KV_CGM_STROKE_POINT* p;
+        int flag;
+    };
+    std::vector<Vertex> set;
+    const auto write = [this, &set] {
+        if (set.empty())
+            return;
+        Header(kPrimitive, 8, static_cast<int>(set.size()) * 10);
+        for (const Vertex& v : set) {
+            VdcX(v.p->x);
+            VdcY(v.p->y);
+            Word(v.flag);
+        }
+        set.clear();
+    };
+    const auto line = [&](std::size_t first, std::size_t last) {
+        // first..last, then back to first + 1: 2 * (last - first) vertices
+        const std::size_t vertices = 2 * (last - first);
+        if (set.size() + vertices > static_cast<std::size_t>(SET_VERTICES))
+            write();
+        for (std::size_t k = first; k <= last; ++k)
+            set.push_back({&points[k], 1});
+        for (std::size_t k = last - 1; k > first; --k)
+            set.push_back({&points[k], 1});
+        set.back().flag = 3;
+    };
+    constexpr std::size_t kLongest = SET_VERTICES / 2; // segments of one line in one element
+    std::size_t first = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        if (points[k].flag == 1 && k + 1 < points.size()) {
+            if (k + 1 - first == kLongest) {
+                line(first, k + 1);
+                first = k + 1;
+            }
+            continue;
+        }
+        if (k > first)
+            line(first, k);
+        first = k + 1;
+    }
+    write();
+}
+
 void CKvCgmGenerator::CgmCircle(double x, double y, double radius)
 {
     Header(kPrimitive, 12, 12);

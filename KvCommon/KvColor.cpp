@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kPalette = 256;
 constexpr int kOldCodes = 40;
+static_assert(kOldCodes == CKvColor::BUILT_IN_COLORS);
 constexpr int kImportRows = 257;  // DXF colour numbers 0-256
 constexpr int kFallbackIndex = 8;
 const char* const kOpenError = "Error opening color tab files.  Use the default colors!";
@@ -170,6 +171,15 @@ bool CKvColor::GetRGBColor(int index, int& red, int& green, int& blue)
 bool CKvColor::GetCGMColor(int index, double& red, double& green, double& blue)
 {
     const Cgm c = index >= 0 && index < kPalette ? Palette().cgm[index] : Cgm{0, 0, 0};
+    red = c.r;
+    green = c.g;
+    blue = c.b;
+    return true;
+}
+
+bool CKvColor::GetBuiltInCGMColor(int index, double& red, double& green, double& blue)
+{
+    const Cgm c = index >= 0 && index < kOldCodes ? kDefaultCgm[index] : Cgm{0, 0, 0};
     red = c.r;
     green = c.g;
     blue = c.b;

@@ -21,6 +21,10 @@
 
 #include <xcb/xcb.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +33,7 @@
 namespace {
 
 constexpr int kHostCommand = 0x0111; // WM_COMMAND of a module's menu
+constexpr int kTrimDelayMs = 500;
 const char* const kHostTitle = "ZV";
 
 // The modules' Window menu: the document type each command shows, the
@@ -44,6 +49,13 @@ const HostWindowCommand kHostWindowCommands[] = {
     {36203, "ZVSearch"}, {36204, "ZVLeaseMap"}, {36206, "ZVSearch"},
 };
 
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 CZVHostWindow::CZVHostWindow(QWidget* parent) : QMainWindow(parent)
@@ -52,8 +64,9 @@ CZVHostWindow::CZVHostWindow(QWidget* parent) : QMainWindow(parent)
     m_pMdi = new QMdiArea(this);
     setCentralWidget(m_pMdi);
     connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CZVHostWindow::UpdateTitle);
-    QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("E&xit", this, &QWidget::close);
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, &CZVHostWindow::ShowMenusOf);
+    m_pFileMenu = menuBar()->addMenu("&File");
+    m_pFileMenu->addAction("E&xit", this, &QWidget::close);
     m_pWindowMenu = menuBar()->addMenu("&Window");
     // the types with a window open are checked
     connect(m_pWindowMenu, &QMenu::aboutToShow, this, &CZVHostWindow::MarkOpenTypes);
@@ -282,6 +295,10 @@ QMainWindow* CZVHostWindow::OpenDocument(const std::string& typeName)
                                        [frame](const Frame& f) { return f.frame == frame; }),
                         m_vFrames.end());
         m_vOpened.erase(std::remove(m_vOpened.begin(), m_vOpened.end(), frame), m_vOpened.end());
+        // What the closed window freed goes back to the system once its
+        // objects deleted later are gone too: the heap keeps freed pages
+        // otherwise, and every module's first window stayed in the host.
+        QTimer::singleShot(kTrimDelayMs, [] { ReturnFreedMemory(); });
     });
     connect(m_pMdi, &QMdiArea::subWindowActivated, frame, [this, window](QMdiSubWindow* active) {
         if (active != window)
@@ -317,6 +334,37 @@ QString CZVHostWindow::HostTitle() const
     QMdiSubWindow* active = m_pMdi ? m_pMdi->currentSubWindow() : nullptr;
     const QString module = active && active->widget() ? active->widget()->windowTitle().trimmed() : QString();
     return module.isEmpty() ? QString(kHostTitle) : QStringLiteral("%1 - [%2]").arg(kHostTitle, module);
+}
+
+void CZVHostWindow::ShowMenusOf(QMdiSubWindow* active)
+{
+    if (!m_pMdi)
+        return;
+    QMenuBar* bar = menuBar();
+    for (QAction* action : bar->actions())
+        bar->removeAction(action);
+    auto* frame = active ? qobject_cast<QMainWindow*>(active->widget()) : nullptr;
+    auto* own = frame ? qobject_cast<QMenuBar*>(frame->menuWidget()) : nullptr;
+    if (!own || own->actions().isEmpty()) {
+        bar->addAction(m_pFileMenu->menuAction());
+        bar->addAction(m_pWindowMenu->menuAction());
+        return;
+    }
+    bool window = false;
+    for (QAction* action : own->actions()) {
+        const QString title = action->text().remove('&');
+        if (title == QLatin1String("Window") || (title == QLatin1String("Help") && !window)) {
+            bar->addAction(m_pWindowMenu->menuAction());
+            window = true;
+            if (title == QLatin1String("Window"))
+                continue;
+        }
+        bar->addAction(action);
+    }
+    if (!window)
+        bar->addAction(m_pWindowMenu->menuAction());
+    // one menu bar: the module window's own is not shown under the host's
+    own->hide();
 }
 
 void CZVHostWindow::UpdateTitle()

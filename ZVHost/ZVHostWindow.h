@@ -109,6 +109,11 @@ private:
     // Checks the Window menu's types that have a window open.
     void MarkOpenTypes();
     void UpdateTitle();
+    // The menu bar of the active module window is the host's, as an MDI
+    // child's menu replaces its frame's: its menus, with the host's Window
+    // menu for its own (or before its Help); the host's File and Window
+    // while no module window is active or it has no menus.
+    void ShowMenusOf(QMdiSubWindow* active);
     // The focus back into the active module window when the host's window
     // becomes active again with its focus lost or elsewhere.
     void KeepFocusInActiveFrame();
@@ -120,6 +125,7 @@ private:
         const ZVDocTypeInfo* type;
     };
     QMdiArea* m_pMdi = nullptr;
+    QMenu* m_pFileMenu = nullptr;
     QMenu* m_pWindowMenu = nullptr;
     std::vector<std::unique_ptr<QLibrary>> m_vLibraries;
     std::vector<const ZVDocTypeInfo*> m_vTypes;

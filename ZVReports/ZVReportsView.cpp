@@ -2,6 +2,7 @@
 // frame "detail", HTML/PDF, refresh, stop and the progress box.
 #include "ZVReportsView.h"
 
+#include "KvGenericReportBuilder.h"
 #include "KvRptParaFormDlg.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QWebChannel>
 #include <QWebEnginePage>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -147,6 +149,17 @@ CZVReportsView::CZVReportsView(CZVReportsDoc* document, QWidget* parent)
     setPage(page);
     connect(page, &QWebEnginePage::loadStarted, this, [this] { m_bMainLoading = true; });
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool) { m_bMainLoading = false; });
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        const bool web = info.url().scheme().startsWith(QLatin1String("http"));
+        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+            m_bServerPage = web && !info.isErrorPage();
+        } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && web &&
+                   (info.errorDomain() == QWebEngineLoadingInfo::ConnectionErrorDomain ||
+                    info.errorDomain() == QWebEngineLoadingInfo::DnsErrorDomain ||
+                    info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain)) {
+            ShowNoAnswer(info.errorString());
+        }
+    });
     m_timer.setInterval(200);
     connect(&m_timer, &QTimer::timeout, this, &CZVReportsView::OnTimer);
 }
@@ -183,6 +196,36 @@ void CZVReportsView::NavigateStart()
         return;
     }
     setUrl(QUrl(QString::fromStdString(kvzvreports::ServerUrl(kvzvreports::START_PATH))));
+}
+
+void CZVReportsView::ShowNoAnswer(const QString& why)
+{
+    // the server by its name only: the address may carry the login
+    m_bServerPage = false;
+    const QString text = QStringLiteral("The report server %1 does not answer.")
+                             .arg(QString::fromStdString(CKvGenericReportBuilder::S_GetServerName()))
+                             .toHtmlEscaped();
+    setHtml(QStringLiteral("<html><head><title>GOM Reports</title></head><body style=\"font-family:sans-serif\">"
+                           "<h3>%1</h3><p>%2</p><p>Refresh asks it again.</p></body></html>")
+                .arg(text, why.toHtmlEscaped()));
+}
+
+void CZVReportsView::OnButtonPgrefresh()
+{
+    if (SayIfNoServer())
+        return;
+    const std::string copy = m_bPdf ? kvzvreports::ToPdf(m_strLastReportUrl) : m_strLastReportUrl;
+    const bool report = copy.find("pdf") != std::string::npos || copy.find("htmlcss") != std::string::npos;
+    if (report && m_bServerPage) {
+        RefreshHtmlView();
+        return;
+    }
+    // Unlike a refresh that waits for a report asked for before, the page
+    // shown is asked for again, as the browser's own reload asks.
+    if (m_bServerPage)
+        page()->triggerAction(QWebEnginePage::Reload);
+    else
+        NavigateStart();
 }
 
 bool CZVReportsView::SayIfNoServer() const

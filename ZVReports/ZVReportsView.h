@@ -58,7 +58,12 @@ public:
 
     void OnToolsOptions();
     void OnSettingsServer();
-    void OnButtonPgrefresh() { RefreshHtmlView(); }
+    // The toolbar's Refresh: the last report again; before any report the
+    // page as its own reload asks for it, and while no page of the server
+    // is shown (it did not answer, or was not set) its start page.
+    void OnButtonPgrefresh();
+    // A page of the server is shown (not the viewer's own text).
+    bool IsServerPageShown() const { return m_bServerPage; }
     void OnButtonPdf();
     void OnButtonHtml();
     void OnZvrptViewStop();
@@ -94,6 +99,8 @@ private:
     void EndProgressDialog();
     void OnTimer();
     void NavigateStart();
+    // The viewer's own page in place of one the server did not answer for.
+    void ShowNoAnswer(const QString& why);
 
     CZVReportsDoc* m_pDocument; // not owned
     QWebEngineProfile* m_pProfile = nullptr; // a child, off the record
@@ -103,5 +110,6 @@ private:
     QTimer m_timer;
     bool m_bMainLoading = false;
     bool m_bDetailLoading = false;
+    bool m_bServerPage = false; // the last main-frame load came from the server
     std::map<std::string, std::string> m_clickedTargets; // address -> frame this view sent it to
 };

@@ -113,6 +113,17 @@ public:
     // A polyline through the positions of `n` stroke points.
     void CgmPolyline(int n, const T_KV_CGM_STROKE_POINT* points);
     void CgmPolygon(int n, const double* x, const double* y);
+    // Open lines as POLYGON SET elements under the interior style and edge
+    // attributes in force (style 4, empty, for lines): a line is its points
+    // from one whose flag is 1 (a drawn segment leads on) to the first of
+    // another flag; each becomes a sub-polygon out along the line and back
+    // with every edge visible, so the set draws the lines and nothing more.
+    // Readers make one shape of a set where they make one of each POLYLINE.
+    // A line of one point is left out; a set goes on in another element
+    // rather than in partitions.
+    void CgmLineSet(const std::vector<T_KV_CGM_STROKE_POINT>& points);
+    // The most vertices one POLYGON SET element holds (10 bytes each).
+    static constexpr int SET_VERTICES = 3276;
     void CgmCircle(double x, double y, double radius);
     // Centre, start vector, end vector, radius, close type (0 pie, 1 chord).
     void CgmArcCentreClose(double cx, double cy, double sx, double sy, double ex, double ey, double radius,

@@ -29,6 +29,11 @@ public:
     // Palette entry of an index 0-255; black for any other index.
     static bool GetRGBColor(int index, int& red, int& green, int& blue);
     static bool GetCGMColor(int index, double& red, double& green, double& blue);
+    // The 40 built-in CGM colours, which are also the lease-map window's
+    // fixed palette (its settings colours 0-7 first), whatever table was
+    // loaded; black for any other index.
+    static bool GetBuiltInCGMColor(int index, double& red, double& green, double& blue);
+    static constexpr int BUILT_IN_COLORS = 40;
     // Palette index of an old colour code 0-39; 8 for any other code.
     static int Get256CrossIndexRGB(int code);
     static int Get256CrossIndexCGM(int code);

@@ -10,6 +10,8 @@
 // becomes the value and the parent learns of it as of a click on the
 // button (its clicked signal; in a dialog, the command of its id).
 //
+// CKvGuiMapColorButton: the same over the lease-map window's own palette.
+//
 // CKvColorButton: a plain push button drawing its face and 3-D frame in
 // colours of its own; the palette's 256-colour view is made of them.
 #pragma once
@@ -18,6 +20,8 @@
 
 #include <QColor>
 #include <QPushButton>
+
+#include <vector>
 
 enum E_DIALOG_TYPE : int {
     DLG_NONE = 0,
@@ -83,6 +87,36 @@ public:
 
 protected:
     void OnLButtonDown() override;
+};
+
+// CKvGuiMapColorButton: a colour button of the lease-map window (the
+// colour-fill lease map's colours): its value is a palette index of the
+// window, which draws it in that entry of its fixed palette; its face shows
+// the colour so, and a press (event type not 0) opens the colours it offers
+// (CKvGuiMapColorDlg; the window's eight settings colours unless set) under
+// it.
+class CKvGuiMapColorButton : public CColorButton
+{
+    Q_OBJECT
+public:
+    explicit CKvGuiMapColorButton(QWidget* parent = nullptr);
+    ~CKvGuiMapColorButton() override;
+
+    // The window's colour of a palette index (black outside the palette).
+    static QColor GetMapColor(int index);
+    // The colours the report map draws as they are on its black sea, the
+    // palette entries 1-7 (black it draws white there).
+    static const std::vector<int>& ReportMapColors();
+    // The palette indexes the button offers, in the popup's order.
+    void SetOffered(std::vector<int> colours) { m_offered = std::move(colours); }
+    const std::vector<int>& GetOffered() const { return m_offered; }
+
+protected:
+    void DrawItem(QPainter& painter, const QRect& item, unsigned state) override;
+    void OnLButtonDown() override;
+
+private:
+    std::vector<int> m_offered{0, 1, 2, 3, 4, 5, 6, 7};
 };
 
 class CKvColorButton : public QPushButton

@@ -148,6 +148,11 @@ public:
     void ZoomInByPercentage(int percent);
     bool ZoomOut();
     void OnMouseMovePan(unsigned flags, QPoint point);
+    // The text Zoom In leaves on the status bar when its one zoom is done.
+    static const char* const kZoomInEnded;
+    // A note on the status bar of the nearest window that has one; "":
+    // the note taken away.
+    void ShowStatusNote(const std::string& text);
     // Left-button dispatch between the zoom and the read-out tools.
     virtual void OnLButtonDown(unsigned flags, QPoint point);
     virtual void OnLButtonUp(unsigned flags, QPoint point);

@@ -95,6 +95,36 @@ private:
     int m_nCurrentStyle = 0;
 };
 
+// Colours of the lease-map window's palette (its settings colours 0-7 are
+// black, cyan, magenta, yellow, blue, red, green, white) in rows of four,
+// each a button: it opens under the button it is for, 2 pixels below it,
+// or above it where it would pass the foot of the screen; a click on a
+// colour ends it with that colour's button id, Escape with IDCANCEL.
+class CKvGuiMapColorDlg : public kvui::KvDialog
+{
+public:
+    enum { IDD = 140, IDC_FIRST = 1086, COLORS = 8 };
+
+    // `colours`: palette indexes, at most COLORS of them.
+    CKvGuiMapColorDlg(const QRect& anchor, QWidget* parent, std::vector<int> colours);
+    ~CKvGuiMapColorDlg() override;
+
+    static const kvui::DialogResource& Resource();
+    // The popup's top-left corner for a button's rectangle and the screen.
+    static QPoint TopLeft(const QRect& anchor, const QSize& popup, const QRect& screen);
+
+    // The chosen colour's palette index, -1 until one was chosen.
+    int GetSelectedColor() const { return m_nSelected; }
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    int m_nSelected = -1;
+    QRect m_anchor;
+    std::vector<int> m_colours;
+};
+
 // The style popup under the name the line-width button's users know.
 using CKvGuiStyleDlg = CKvGuiTextStyleDlg;
 

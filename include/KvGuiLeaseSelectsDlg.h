@@ -5,7 +5,9 @@
 // and four dates, with the child dialogs "More Selects >>" and
 // "Production >>".  Embedded, it also keeps the presentation of the set for
 // a colour-fill lease map: DESCRIPTION (upper case), COLOR and COLOR_TEXT,
-// stored without the prefix.
+// stored without the prefix; the two colours are the lease-map window's
+// (palette indexes it draws the leases and their texts in), offered and
+// shown as the window draws them.
 //
 // UpdateSelDlg switches configurations by report format: "Color Fill Lease
 // Map" shows the presentation; "Open Block Report" clears the criteria,
@@ -21,7 +23,7 @@
 #include <string>
 #include <vector>
 
-class CKvGuiBasicColorButton;
+class CKvGuiMapColorButton;
 class CKvGuiSelectComboSuperCtrl;
 class CKvGuiSelectDateSuperCtrl;
 namespace kvselect {
@@ -98,8 +100,8 @@ public:
 
     std::string GetConfiguration() const { return m_strConfiguration; }
     CKvGuiSelectComboSuperCtrl* GetStatusCtrl() const { return m_pStatus; }
-    CKvGuiBasicColorButton* GetFillButton() const { return m_pFillButton; }
-    CKvGuiBasicColorButton* GetTextButton() const { return m_pTextButton; }
+    CKvGuiMapColorButton* GetFillButton() const { return m_pFillButton; }
+    CKvGuiMapColorButton* GetTextButton() const { return m_pTextButton; }
 
 protected:
     bool OnInitDialog() override;
@@ -108,7 +110,7 @@ private:
     void OnComboSelchangeDateFormat();
     // Shows or hides the presentation controls.
     void ShowPresentation(bool show);
-    void SetButtonValue(CKvGuiBasicColorButton* button, int value);
+    void SetButtonValue(CKvGuiMapColorButton* button, int value);
     // The criteria, the child dialogs' and the presentation emptied.
     void ClearCriteria();
     // Before "Open Block Report" clears them: the criteria and the
@@ -117,8 +119,8 @@ private:
     void RestoreCriteria();
 
     QWidget* m_pDateFormatCombo = nullptr;
-    CKvGuiBasicColorButton* m_pFillButton = nullptr; // children of the dialog
-    CKvGuiBasicColorButton* m_pTextButton = nullptr;
+    CKvGuiMapColorButton* m_pFillButton = nullptr; // children of the dialog
+    CKvGuiMapColorButton* m_pTextButton = nullptr;
     CKvGuiSelectComboSuperCtrl* m_pStatus = nullptr;
     std::vector<std::string> m_vecSavedStatuses;
     CKvGuiSelectComboSuperCtrl* m_pCompany = nullptr;

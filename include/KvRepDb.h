@@ -213,6 +213,8 @@ public:
     // "," and blanks, each item an owner-qualified plain name.  Every item a
     // kind builds a statement from is checked with it.
     static bool IsDatasetUsable(const std::string& datasets);
+    // The last fetch queried nothing for want of a usable dataset.
+    bool WasWithoutDataset() const { return m_bWithoutDataset; }
 
     // --- wildcards, projections, machine id ----------------------------------
     // "*" to "%" in place; false (unchanged) when there is none.
@@ -316,6 +318,7 @@ private:
     void* GetDataPtr(int index);
     int m_nRecordSize = 0;
     bool m_bFetching = false;
+    bool m_bWithoutDataset = false;
 };
 
 // A KvRepField of a record's member filled from result column `cell`.

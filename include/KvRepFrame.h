@@ -12,7 +12,6 @@
 // handler is disabled) and CKvRepThread::SetHtmlFrameFactory.
 #pragma once
 
-#include "KvRepNoticeDlg.h"
 #include "KvRepView.h"
 
 #include <QMainWindow>
@@ -142,10 +141,9 @@ public:
     void RefreshDetails();
     bool FillActiveDetail();
     void ClearDetails();
-    // The "No Record Found" notice, hidden again after ten timer ticks.
-    void ShowEmptyReportNotice(bool show);
-    bool IsNoticeShown() const;
-    void ShowNoRecordBox(bool show) { ShowEmptyReportNotice(show); }
+    // A view's query gave no rows: the status line says what its empty
+    // grid says ("No Record Found", or that it has no dataset).
+    void ShowEmptyReportNotice(const CKvRepView& view);
 
     // --- parts ------------------------------------------------------------------
     CKvRepThread* GetThread() const { return m_pThread; }
@@ -193,8 +191,6 @@ public:
     // The close was asked by the library (WM_USER+202): the parent is not told.
     bool IsClosingByRequest() const { return m_bClosingByRequest; }
 
-    static constexpr int kNoticeTimer = 100;
-
 protected:
     // HTML frames: the common parts only (status bar, log-image store).
     struct HtmlFrame {};
@@ -204,7 +200,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape, which the grids leave alone, closes the window.
     void keyPressEvent(QKeyEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     // Stores the placement and the active tab (the window's destroy).
     virtual void SavePlacement();
     void NotifyParent();
@@ -215,9 +210,7 @@ protected:
 
     CKvRepThread* m_pThread;
     CKvRepDoc* m_pDoc;
-    bool m_bNoticeTimer = false;
     bool m_bClosingByRequest = false;
-    QPointer<CKvRepNoticeDlg> m_pNoticeWnd;
     bool m_bPdfFormat = false;
     QLabel* m_pStatus = nullptr;
     bool m_bAutoFillDetail = false;
@@ -225,8 +218,6 @@ protected:
     bool m_bShowAllRecords = false;
     bool m_bFormattedReport = false;
     bool m_bReady = false;
-    int m_nNoticeTicks = 0;
-    int m_nNoticeTimerId = 0;
     bool m_bPlacementSaved = false;
     std::unique_ptr<CKvSettings> m_pLogImageSettings;
     std::string m_strLogImageFile;

@@ -9,6 +9,7 @@
 
 #include "KvRepDbFactory.h"
 #include "KvRepFrame.h"
+#include "KvRepNoticeDlg.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,7 +19,6 @@
 #include <string>
 
 class CKvHtmlRptView;
-class CKvRepNoticeDlg;
 class QAction;
 
 class CKvRepFrame2 : public CKvRepFrame

@@ -29,6 +29,7 @@ class CKvRepDoc;
 class CKvRepFrame;
 class CKvRepGrid;
 class CKvRepModel;
+class QLabel;
 class QPrinter;
 class QTableView;
 class QUrl;
@@ -72,6 +73,10 @@ public:
     std::string GetTitle() const { return m_strTitle; }
     bool IsLoaded() const { return m_bLoaded; }
     bool IsFilled() const { return m_bFilled; }
+    // What the grid of a fetched tab without rows says over its rows' place
+    // (why it is empty), as its last fill left it; "" while the grid has
+    // rows or is not fetched.
+    std::string GetEmptyText() const;
 
     void LoadColumnSettings();
     void SaveColumnSettings();
@@ -212,7 +217,8 @@ protected:
     virtual void OnRowColChange();
     virtual void OnDoubleClick();
     void PostToFrame(int command);
-    void ShowNotice(bool show);
+    // The frame's status line says why the grid is empty.
+    void ShowNotice();
     bool IsCellRed(int gridRow, int gridColumn) const;
     // Row style of the image reports: underlined, red when the image's
     // local copy exists.
@@ -243,6 +249,10 @@ protected:
     void RestoreSelection(const SelectionMemo& memo);
     void CheckDates();
     void ApplyColors();
+    // The empty grid's text shown or hidden after a fill, and kept over the
+    // grid's rows when the view is resized.
+    void UpdateEmptyText();
+    void PlaceEmptyText();
     std::vector<std::string> DatasetNames() const;
 
     friend class CKvRepModel;
@@ -251,6 +261,7 @@ protected:
     CKvRepFrame* m_pFrame;
     CKvRepGrid* m_pGrid = nullptr;
     CKvRepModel* m_pModel = nullptr;
+    QLabel* m_pEmptyText = nullptr;
     int m_nTab = -1;
     std::string m_strTitle;
     std::vector<void*> m_vecRows;      // the tab's records in fetch order

@@ -99,6 +99,10 @@ protected:
     bool V_OnItemClick(QPoint point);
     // Sends message 1040 with the text.
     void SendAreaBlock(const std::string& text);
+    // The anchor of a window pick or a zoom box: its pixel, position, pick
+    // projection and grid point; `nameArea`: the area under it is sent with
+    // message 1040 as "AREA#ALL".
+    void CaptureAnchor(QPoint point, bool nameArea);
     // Pixel to latitude and longitude in the map's primary projection.
     void Locate(QPoint point, double& latitude, double& longitude);
     // Draws a band (the map redrawn first).

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QMenu>
 #include <QPointer>
 
@@ -74,5 +75,9 @@ private:
     void Activated();
 
     QPointer<QWidget> m_pWatched; // the MDI sub-window whose activation is watched
+    // Shown under the pointer, the frame shows no button's prompt until the
+    // pointer moves: the button it lies over was not pointed at.
+    QPoint m_ptShownAt;
+    bool m_bPromptsHeld = false;
     static QPointer<CZVModuleFrame> s_pLastActive;
 };

@@ -175,7 +175,8 @@ public:
     }
 
     // False with `error` when the file cannot be read or a cell not written.
-    bool Load(const std::string& path, std::string& error)
+    // `captionOnly`: its first line alone, the caption row.
+    bool Load(const std::string& path, std::string& error, bool captionOnly = false)
     {
         LineReader reader(path);
         if (!reader.IsOpen()) {
@@ -200,6 +201,8 @@ public:
                 return false;
             }
             ++row;
+            if (captionOnly)
+                break;
         }
         if (reader.Failed()) {
             error = SystemError(errno);
@@ -316,15 +319,18 @@ void LoadReport(Workbook& book, const std::string& out, const std::string& name)
     }
     const std::string title = ToUtf8(header.title);
     lxw_worksheet* sheet = book.NewSheet(title);
-    if (header.rows == 0)
+    const std::string data = out + "/" + name + ".txt";
+    // A report without rows still shows its captions when its data file
+    // gives them (one of an older window has none: the sheet stays empty).
+    if (header.rows == 0 && (!sheet || ::access(data.c_str(), F_OK) != 0))
         return;
-    const std::string connection = "TEXT;" + out + "/" + name + ".txt";
+    const std::string connection = "TEXT;" + data;
     if (!sheet) {
         kvui::ShowMessage("Error reading " + connection + ". --the worksheet could not be added");
         return;
     }
     Import import(book, sheet, header, title);
-    if (!import.Load(out + "/" + name + ".txt", error))
+    if (!import.Load(data, error, header.rows == 0))
         kvui::ShowMessage("Error reading " + connection + ". --" + error);
 }
 
@@ -372,19 +378,11 @@ void RemoveExchangeFiles(const std::string& out)
 // replacing anything.
 std::string Publish(const std::string& temp, const std::string& out, const std::string& stamp, std::string& error)
 {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string path =
-            out + "/Reports_" + stamp + (n == 1 ? std::string() : "_" + std::to_string(n)) + ".xlsx";
-        const int moved = kvfs::MoveNoReplace(temp, path);
-        if (moved == 0)
-            return path;
-        if (moved != EEXIST) {
-            error = SystemError(moved);
-            return "";
-        }
-    }
-    error = SystemError(EEXIST);
-    return "";
+    int failed = 0;
+    const std::string path = kvfs::MoveToFreeName(temp, out + "/Reports_" + stamp, ".xlsx", failed);
+    if (path.empty())
+        error = SystemError(failed);
+    return path;
 }
 
 } // namespace

@@ -327,7 +327,8 @@ class App:
     def menu(self, *path, window=None):
         """Opens a menu of the menu bar and walks down to its item, by clicks."""
         top = window or self.main_window()
-        bar = top.find("menu bar")
+        # a module window of the ZV host shows its menus in the host's bar
+        bar = top.find_now("menu bar") or top.top_level().find("menu bar")
         item = bar.find("menu item", path[0])
         for step in path[1:]:
             item.click()
@@ -553,6 +554,13 @@ class Session:
         window = self.x_window(title)
         self.xdotool("windowmove", "--sync", window, str(x), str(y))
         self.xdotool("windowsize", "--sync", window, str(width), str(height))
+
+    def active_title(self):
+        """The title of the window that has the keyboard (the window
+        manager's active window); "" when none."""
+        r = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env, capture_output=True,
+                           text=True, timeout=30)
+        return r.stdout.strip() if r.returncode == 0 else ""
 
     def activate(self, title):
         """The window titled `title` brought to the front by the window manager."""

@@ -497,6 +497,33 @@ def report_grid(report):
     return min(tables, key=lambda w: w.extents[1])
 
 
+def run_block_report(s, frame, layer="Wells"):
+    """The area/block bar's Block Report of a layer, run."""
+    bar = frame.find("tool bar", "Area/Block")
+    choice = bar.find("check box", "Block Report")
+    choice.click()
+    wait_until(lambda: choice.checked, "Block Report chosen", session=s)
+    if layer != "Wells":
+        bar.find("combo box", "Wells").click()
+        s.type(layer)
+        s.key("Return")
+        wait_until(lambda: bar.find_now("combo box", layer), f"the {layer} layer chosen", session=s)
+    bar.find("push button", "").click()  # Run
+
+
+def choose_excel_reports(s, tnt, report, names):
+    """A report window's Excel File with the reports `names` ticked, and
+    OK: the row-scope dialog comes next."""
+    report.find("push button", "Excel File").click()
+    chooser = tnt.window("Data Type Dialog")
+    for name in names:
+        choice = chooser.find("check box", name)
+        if not choice.checked:
+            choice.click()
+        wait_until(lambda: choice.checked, f"{name} ticked", session=s)
+    chooser.find("push button", "OK").click()
+
+
 def picture_shift(before, after, box, axis, limit=400):
     """The shift in pixels along an axis ("x" or "y") that carries the
     picture `before` onto `after` inside box (left, top, right, bottom),
@@ -530,7 +557,8 @@ def start_host(s, *args):
 
 
 def host_menu_bar(host):
-    """The host's own menu bar (a module's window has one of its own)."""
+    """The host's menu bar (the active module window's menus with the
+    host's Window menu)."""
     return next(w for w in host.children if w.role == "menu bar")
 
 
@@ -597,9 +625,28 @@ def lease_post_selection(s, area="EI", block="25", lease="G04806"):
     return zv, host, page
 
 
+def detail_selections_over_post(s):
+    """The ZV host with a post of Eugene Island block 25 on the Color Lease
+    Map (Yes to its question: the form comes back, the lease map stays
+    open), then Window > Detail Selections on its Leases page: the host, its
+    window and the Detail Selections window."""
+    zv, host, page = lease_post_selection(s)
+    posted = s.expect(r"^Do you want to go back to lease select GUI to add next qualifier\?", caption="^Info$")
+    zv.menu("Report", "Run...", window=page)
+    zv.window(MAP_TITLE, timeout=120)
+    s.answer_box(posted.wait(timeout=300), "Yes")
+    wait_until(lambda: host.has_state("active"), "the Color Lease Map in front after Yes", session=s)
+    search = open_module(s, zv, host, "Detail Selections")
+    search.find("label", "Detail Selection - Leases")
+    return zv, host, search
+
+
 # Select from Map in a Detail Selection's block dialog
 
 MAP_TITLE = "TAMBRIN Report Mapgfx Window"
+# The block selection's window while another lease-map window is up: a
+# program of its own, beside that window.
+BLOCK_TITLE = "TAMBRIN Block Selection"
 # The lease-map window's File menu, on both of its roads; the block
 # selection has no export and no settings to save.
 MAP_FILE_MENU = ["Print...", "Print Black /White", "Print Preview", "Save Map As EMF...", "Save Map As CGM..."]
@@ -649,6 +696,23 @@ def check_fits_screen(s, title):
             f"the window {title!r} ({left},{top})-({right},{bottom}) does not take the {s.screen} screen")
 
 
+def check_beside(s, title, other):
+    """The window titled `title` lies on the screen in a half of it, beside
+    the window titled `other`: it takes that half's width, and most of the
+    other's title bar is not under it."""
+    screen_w, screen_h = (int(v) for v in s.screen.split("x"))
+    left, top, right, bottom = window_frame(s, title)
+    s.check(left >= 0 and top >= 0 and right <= screen_w and bottom <= screen_h,
+            f"the window {title!r} ({left},{top})-({right},{bottom}) runs off the {s.screen} screen")
+    s.check(right <= screen_w // 2 + 1 or left >= screen_w // 2 - 1,
+            f"the window {title!r} ({left},{top})-({right},{bottom}) lies across the middle of the screen")
+    s.check(right - left > 0.45 * screen_w, f"the window {title!r} ({left},{top})-({right},{bottom}) is narrow")
+    o_left, o_top, o_right, _ = window_frame(s, other)
+    bar = range(o_left, o_right)
+    covered = sum(1 for x in bar if left <= x < right) if top <= o_top + 10 < bottom else 0
+    s.check(covered < 0.5 * len(bar), f"the window {title!r} covers the title bar of {other!r}")
+
+
 def save_map_cgm(s, app, lease_map, path):
     """File > Save Map As CGM... of the lease-map window, its texts as text
     (True Type Font), into `path`."""
@@ -687,18 +751,18 @@ def save_in_cgm_dialog(s, app, dialog, path):
     s.answer_box(saved.wait(), "OK")
 
 
-def select_from_map(app, detail, map_app=None):
+def select_from_map(app, detail, map_app=None, title=MAP_TITLE):
     """MMS code/Block List... of the Detail Selection - Leases in `detail`,
     then Select from Map: the block dialog, its list of the selected blocks
-    and the lease-map window (of the program `map_app()` gives, when it is
-    not `app`'s)."""
+    and the lease-map window titled `title` (of the program `map_app()`
+    gives, when it is not `app`'s)."""
     mms = min(detail.find_all("push button", "List..."), key=lambda w: w.extents[1])  # MMS code/Block
     windows = app.windows()
     mms.click()
     blocks = app.new_dialog(windows)
     selected = blocks.find("tree")
     blocks.find("push button", "Select from Map").click()
-    return blocks, selected, (map_app() if map_app else app).window(MAP_TITLE)
+    return blocks, selected, (map_app() if map_app else app).window(title)
 
 
 def block_selection_app(s, app):
@@ -713,18 +777,24 @@ def block_selection_app(s, app):
     return wait_until(look, "the block selection's own program", session=s)
 
 
-def pick_from_map(s, app, detail, cgm=None, map_app=None):
+def pick_from_map(s, app, detail, cgm=None, map_app=None, beside=None):
     """From the Detail Selection - Leases in `detail`: MMS code/Block List... >
     Select from Map, whose lease-map window takes input over the block
-    dialog, fits the screen and offers the File menu of a block selection
+    dialog, fits the screen (with `beside`, the title of a lease-map window
+    up already: is the block selection's window beside that one) and offers
+    the File menu of a block selection
     (with `cgm` a path, the region's map saved there as CGM holds the area
     names of the region template); a click on Eugene Island on the region
     template, then on the number of a block of it, and the block dialog,
     still there, lists that block by the area's abbreviation, as the demo
     database holds it."""
-    blocks, selected, lease_map = select_from_map(app, detail, map_app)
+    title = BLOCK_TITLE if beside else MAP_TITLE
+    blocks, selected, lease_map = select_from_map(app, detail, map_app, title)
     shown = lease_map.app  # the program that shows the window
-    check_fits_screen(s, MAP_TITLE)
+    if beside:
+        check_beside(s, title, beside)
+    else:
+        check_fits_screen(s, title)
 
     # the window takes input while the block dialog is up: its menus open
     view_menu = lease_map.find("menu bar").find("menu item", "View")

@@ -94,14 +94,7 @@ def road(s):
     # Excel File: Directionals and Tops of every row
     started = time.time()
     box = s.expect(r"xlsx|Excel|workbook")
-    report.find("push button", "Excel File").click()
-    chooser = tnt.window("Data Type Dialog")
-    for name in ("Wells", "Directionals", "Tops"):
-        choice = chooser.find("check box", name)
-        if not choice.checked:
-            choice.click()
-        wait_until(lambda: choice.checked, f"{name} ticked", session=s)
-    chooser.find("push button", "OK").click()
+    tambrin.choose_excel_reports(s, tnt, report, ("Wells", "Directionals", "Tops"))
     scope = tnt.window("Report")
     scope.find("check box", "All").click()
     scope.find("push button", "OK").click()

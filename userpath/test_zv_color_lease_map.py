@@ -52,7 +52,7 @@ def road(s):
     tambrin.fill(s, page, "MMS code/Block", block, 1)
     tambrin.fill(s, page, "Lease Status", "")
     tambrin.fill(s, page, "Lease Number", lease)
-    magenta = choose_colour(s, zv, page, "3")
+    magenta = choose_colour(s, zv, page, (255, 0, 255))
     first = {}
     lease_map = run(s, zv, page, answer="Yes", at_question=lambda m: first.update(picture=picture(s, gl_area(m))))
     wait_until(lambda: host.has_state("active"), "the Color Lease Map in front after Yes", session=s)
@@ -62,7 +62,7 @@ def road(s):
     tambrin.fill(s, page, "MMS code/Block", "", 1)
     tambrin.fill(s, page, "Lease Status", "TERMINATED")
     tambrin.fill(s, page, "Lease Number", "")
-    yellow = choose_colour(s, zv, page, "4")
+    yellow = choose_colour(s, zv, page, (255, 255, 0))
     run(s, zv, page, shown=lease_map, answer="Yes")
     terminated = s.sqlite("SELECT lenum, plotflg, areacode FROM GULF_MEXICO_LEH WHERE stat = 'TERMINATED' AND "
                           "areacode IN (SELECT stcode FROM UQI_AREA_ABBR WHERE abbr = 'EI') ORDER BY lenum")
@@ -73,12 +73,11 @@ def road(s):
     posts.append((yellow, current))
 
     # eight posts of one deep-water lease each, active and inactive in
-    # turn, in red and then in green (colours the picker and the map's
-    # palette share)
+    # turn, in red and then in green
     tambrin.fill(s, page, "MMS code/Block", "")
     tambrin.fill(s, page, "Lease Status", "")
     areas = ["60804", "60807", "60811", "60808", "60812", "60805", "60818", "60804"]
-    labels = ["6", "", "", "", "7", "", "", ""]  # "": the colour of the post before
+    labels = [(255, 0, 0), None, None, None, (0, 255, 0), None, None, None]  # None: the colour before
     shown = {}
     for i, (code, label) in enumerate(zip(areas, labels)):
         closed = ", ".join(f"'{c}'" for c in CLOSED)
@@ -109,12 +108,7 @@ def road(s):
     drawn = Calibration(s, zv, lease_map, view)
     box = drawn.pixel_box(block_outline(s, area, "24") + outline +
                           [p for n in island for p in lease_outline(s, n)], margin=5)
-    zoom_in = lease_map.find("check box", "Zoom In")
-    zoom_in.click()
-    wait_until(lambda: zoom_in.checked, "Zoom In checked while its zoom is to be made", session=s)
-    before = picture(s, view)
-    drag(s, box)
-    settled(s, zv, view, before)
+    zoom_in = zoom_to(s, zv, lease_map, view, box)
     s.check(not zoom_in.checked, "Zoom In stays checked after its zoom")
     now = Calibration(s, zv, lease_map, view)
     # the box, 15 pixels wider and 14 taller upwards, made 4:3, fills the
@@ -182,23 +176,39 @@ def swatch_colour(s, page, label):
     return s.screenshot().convert("RGB").getpixel((x0 + w // 2, y0 + h // 2)), button
 
 
-def choose_colour(s, zv, page, number):
-    """The Color swatch's palette, the colour numbered `number` in it; the
-    colour the swatch then shows."""
-    _, button = swatch_colour(s, page, "Color:")
+# The colours the Color and Text Color buttons offer, in their popup's
+# order (rows of four): the lease-map window's cyan, magenta, yellow, blue,
+# red, green and white.
+OFFERED = [(0, 255, 255), (255, 0, 255), (255, 255, 0), (0, 0, 255), (255, 0, 0), (0, 255, 0), (255, 255, 255)]
+
+
+def choose_colour(s, zv, page, colour, label="Color:"):
+    """The swatch beside `label`, then the colour `colour` (one of OFFERED)
+    in the popup of colours it opens, each of which shows the colour it
+    offers; the colour the swatch then shows."""
+    _, button = swatch_colour(s, page, label)
     windows = zv.windows()
     button.click()
-    palette = zv.new_dialog(windows)
-    mark = palette.find("label", number)
-    choice = min((w for w in palette.find_all("push button") if w.extents[1] < mark.extents[1]),
-                 key=lambda w: abs(w.extents[0] + w.extents[2] / 2 - mark.extents[0] - mark.extents[2] / 2) +
-                 (mark.extents[1] - w.extents[1]))
-    x0, y0, w, h = choice.extents
-    offered = s.screenshot().convert("RGB").getpixel((x0 + w // 2, y0 + h // 2))
-    choice.click()
-    zv.window_closed(palette.name)
-    return wait_until(lambda: (lambda c: c if c == offered else None)(swatch_colour(s, page, "Color:")[0]),
-                      f"the swatch in the colour {offered} chosen", session=s)
+    popup = zv.new_dialog(windows)
+    # The popup opens 2 pixels under the button, at its left edge; its
+    # swatches stand where the popup's own tree has them, relative to it
+    # (the tree's place of a frameless popup can lag behind the screen's).
+    x0, y0 = button.extents[0], button.extents[1] + button.extents[3] + 2
+    px, py = popup.extents[:2]
+    places = sorted(((w.extents[0] - px + x0 + w.extents[2] // 2, w.extents[1] - py + y0 + w.extents[3] // 2)
+                     for w in popup.find_all("push button") if w.extents[2] > 0), key=lambda p: (p[1] // 8, p[0]))
+    seen = []
+
+    def colours():  # the swatches, once the popup has painted them
+        image = s.screenshot().convert("RGB")
+        seen[:] = [image.getpixel(p) for p in places]
+        return seen == OFFERED
+    harness.within(colours, 10, session=s)
+    s.check(seen == OFFERED, f"the colours offered are {seen}, not the window's {OFFERED}")
+    s.click(*places[OFFERED.index(colour)])
+    zv.window_closed(popup.name)
+    return wait_until(lambda: (lambda c: c if c == colour else None)(swatch_colour(s, page, label)[0]),
+                      f"the swatch in the colour {colour} chosen", session=s)
 
 
 # The inactive statuses, which the map draws at half intensity.
@@ -406,6 +416,18 @@ def points_of(calibration, outline):
     return [calibration.pixel(x, y) for x, y in outline]
 
 
+def zoom_to(s, zv, lease_map, view, box):
+    """Zoom In (checked until its zoom is made) and a drag over the box of
+    pixels; the map drawn again.  The Zoom In check box."""
+    zoom_in = lease_map.find("check box", "Zoom In")
+    zoom_in.click()
+    wait_until(lambda: zoom_in.checked, "Zoom In checked while its zoom is to be made", session=s)
+    before = picture(s, view)
+    drag(s, box)
+    settled(s, zv, view, before)
+    return zoom_in
+
+
 def drag(s, box):
     """A drag with the left button from one corner of the box to the other."""
     x0, y0, x1, y1 = box
@@ -466,4 +488,5 @@ def filled(image, polygon, colour):
     return hits / len(points)
 
 
-harness.run(road, screen=SCREEN)
+if __name__ == "__main__":  # the lease map's CGM road takes its steps
+    harness.run(road, screen=SCREEN)

@@ -4,21 +4,21 @@ ZV host as ./run.sh ZVHost starts it on a 1600x1000 screen, a post of
 Eugene Island block 25 with its lease G04806 on the Color Lease Map (Yes
 to its question: the form comes back, the lease map stays open), then
 Window > Detail Selections, the Leases page's MMS code/Block List... >
-Select from Map.  It opens what it opens when no lease-map window is up:
-the block selection's window, on the region template, which takes input
-over the block dialog (its menus open), with the File menu of a block
-selection; a click on Eugene Island, then on a block's number, and the
-block dialog lists that block of Eugene Island (sqlite3).  The lease map
-of the post is still open after the pick.  The block selection's own
-program got the login on its standard input only: its environment (read
-in /proc) holds no login although the ZV host's does, and it may leave no
-core file."""
+Select from Map.  It opens what it opens when no lease-map window is up,
+in a window of its own beside the lease map: the block selection's
+window, titled "TAMBRIN Block Selection", in the half of the screen away
+from the lease map, whose title bar stays in view; on the region
+template, it takes input over the block dialog (its menus open), with the
+File menu of a block selection; a click on Eugene Island, then on a
+block's number, and the block dialog lists that block of Eugene Island
+(sqlite3).  The lease map of the post is still open after the pick.  The
+block selection's own program got the login on its standard input only:
+its environment (read in /proc) holds no login although the ZV host's
+does, and it may leave no core file."""
 
 import harness
 import tambrin
-from harness import wait_until
 
-INFO = r"^Do you want to go back to lease select GUI to add next qualifier\?"
 
 
 def block_selection_app(s, zv):
@@ -40,16 +40,9 @@ def block_selection_app(s, zv):
 
 
 def road(s):
-    zv, host, page = tambrin.lease_post_selection(s)
-    posted = s.expect(INFO, caption="^Info$")
-    zv.menu("Report", "Run...", window=page)
-    zv.window(tambrin.MAP_TITLE, timeout=120)
-    s.answer_box(posted.wait(timeout=300), "Yes")
-    wait_until(lambda: host.has_state("active"), "the Color Lease Map in front after Yes", session=s)
-
-    search = tambrin.open_module(s, zv, host, "Detail Selections")
-    search.find("label", "Detail Selection - Leases")
-    tambrin.pick_from_map(s, zv, search, map_app=lambda: block_selection_app(s, zv))
+    zv, host, search = tambrin.detail_selections_over_post(s)
+    tambrin.pick_from_map(s, zv, search, map_app=lambda: block_selection_app(s, zv),
+                          beside=tambrin.MAP_TITLE)
     s.check(any(w.name == tambrin.MAP_TITLE for w in zv.windows()),
             "the lease map of the post closed for the block selection")
     print("the block selection's window picked a block while the lease map of the post stayed open")

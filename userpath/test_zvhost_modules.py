@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The ZV host as ./run.sh ZVHost starts it (TAMBRIN_LOGIN set, the lease
 colour map made once): each module of its Window menu opens its window and
-the host stays up, asking no login again; --open opens modules at start; the
-module windows' own Window menus open the other modules; the report viewer
+the host stays up, asking no login again; --open opens modules at start; a
+module window shows its menus in the host's one menu bar, none of its own,
+and that bar's Window menu opens the other modules; the report viewer
 shows the pages of a report server (a small HTTP server of the test's own on
 127.0.0.1, judged by its request log) and a report link opens its parameter
 form, whose OK requests the report; the colour-fill lease map's Run opens
@@ -106,20 +107,24 @@ def road(s):
     reports = wait_until(lambda: tambrin.module_window(s, zv, host, 0), "the window of --open ZVReports", session=s)
     report_server(s, zv, reports)
 
-    # the module windows' own Window menus: the host's commands
+    # the Window menu while a module window is active (the host's bar
+    # shows that window's menus, with the host's Window menu)
     window = reports
     for module in ["Detail Selections", "Color Lease Map", "Map"]:
         children = len(tambrin.document_windows(host))
-        tambrin.open_from_window_menu(s, zv, window.find("menu bar"), module)
+        s.check(window.find_now("menu bar") is None, f"{module}: a module window shows a menu bar of its own")
+        tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), module)
         window = harness.within(lambda: tambrin.module_window(s, zv, host, children), 60, session=s)
         s.check(window, f"the Window menu's {module} of a module window opened no window")
         if module == "Color Lease Map":
             lease_map = window
+            # the colour-fill lease map's menus (its Report menu), not another module's
+            s.check(harness.within(lambda: tambrin.host_menu_bar(host).find_now("menu item", "Report"), 10,
+                                   session=s), "the Window menu's Color Lease Map opened another module")
 
-    s.check(lease_map.find_now("menu item", "Report"), "the Window menu's Color Lease Map opened another module")
     # from the map's, back to the open colour-fill lease map: no new window
     children = len(tambrin.document_windows(host))
-    tambrin.open_from_window_menu(s, zv, window.find("menu bar"), "Color Lease Map")
+    tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "Color Lease Map")
     wait_until(lambda: lease_map.extents[2] > window.extents[2] // 2 or None, "the colour-fill lease map in front",
                session=s)
     s.check(len(tambrin.document_windows(host)) == children, "the Window menu's Color Lease Map opened a second one")
@@ -251,9 +256,9 @@ def build_3d_beside_the_map(s, zv, host, windows):
     s.check(harness.within(lambda: host.name == "ZV - [EI25]" and front_window(host, map3d), 5, session=s)
             is not None, f"after its build the 3-D map is not in front: the title is {host.name!r}")
     map2d = windows["Map"]
-    tambrin.open_from_window_menu(s, zv, map3d.find("menu bar"), "Map")
+    tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "Map")
     wait_until(lambda: front_window(host, map2d) and host.name == host_title(map2d) or None,
-               "the 2-D map in front from the 3-D map's Window menu", session=s)
+               "the 2-D map in front from the Window menu over the 3-D map", session=s)
     tambrin.open_from_window_menu(s, zv, tambrin.host_menu_bar(host), "3D Map")
     wait_until(lambda: front_window(host, map3d) and host.name == "ZV - [EI25]" or None,
                "the built 3-D map in front again", session=s)

@@ -98,6 +98,42 @@ void CKvGuiFullColorButton::OnLButtonDown()
     OpenPalette(DLG_FULL_COLOR);
 }
 
+CKvGuiMapColorButton::CKvGuiMapColorButton(QWidget* parent)
+    : CColorButton(parent)
+{
+}
+
+CKvGuiMapColorButton::~CKvGuiMapColorButton() = default;
+
+QColor CKvGuiMapColorButton::GetMapColor(int index)
+{
+    double red = 0, green = 0, blue = 0;
+    CKvColor::GetBuiltInCGMColor(index, red, green, blue);
+    return QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue));
+}
+
+const std::vector<int>& CKvGuiMapColorButton::ReportMapColors()
+{
+    static const std::vector<int> colours = {1, 2, 3, 4, 5, 6, 7};
+    return colours;
+}
+
+void CKvGuiMapColorButton::DrawItem(QPainter& painter, const QRect& item, unsigned state)
+{
+    if (state & ODS_DISABLED)
+        return;
+    painter.fillRect(item.adjusted(3, 3, -3, -3), GetMapColor(GetCWTValue()));
+}
+
+void CKvGuiMapColorButton::OnLButtonDown()
+{
+    CKvGuiMapColorDlg colours(ScreenRect(), window(), m_offered);
+    if (colours.DoModal() == kvui::IDCANCEL || colours.GetSelectedColor() < 0)
+        return;
+    SetChange(colours.GetSelectedColor());
+    NotifyParent();
+}
+
 namespace {
 
 QColor System(QPalette::ColorRole role)

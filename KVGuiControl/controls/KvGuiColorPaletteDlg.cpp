@@ -233,6 +233,58 @@ bool CKvGuiTextStyleDlg::OnInitDialog()
     return true;
 }
 
+const DialogResource& CKvGuiMapColorDlg::Resource()
+{
+    static const DialogResource r = [] {
+        // cells of the colour buttons' bitmap size, as the 16-colour popup's
+        DialogResource d{IDD, "", "MS Sans Serif", 8, 152, 24, st::ModalFrame, {}};
+        for (int i = 0; i < COLORS; ++i)
+            d.controls.push_back({IDC_FIRST + i, Kind::Button, "CLRBTN", 38 * (i % 4), 12 * (i / 4), 38, 12, 0});
+        return d;
+    }();
+    return r;
+}
+
+CKvGuiMapColorDlg::CKvGuiMapColorDlg(const QRect& anchor, QWidget* parent, std::vector<int> colours)
+    : KvDialog(Resource(), parent)
+    , m_anchor(anchor)
+    , m_colours(std::move(colours))
+{
+    setWindowFlag(Qt::FramelessWindowHint);
+    if (m_colours.size() > COLORS)
+        m_colours.resize(COLORS);
+}
+
+CKvGuiMapColorDlg::~CKvGuiMapColorDlg() = default;
+
+QPoint CKvGuiMapColorDlg::TopLeft(const QRect& anchor, const QSize& popup, const QRect& screen)
+{
+    const int below = anchor.top() + anchor.height() + 2;
+    if (below + popup.height() > screen.top() + screen.height())
+        return QPoint(anchor.left(), anchor.top() - 2 - popup.height());
+    return QPoint(anchor.left(), below);
+}
+
+bool CKvGuiMapColorDlg::OnInitDialog()
+{
+    for (int i = 0; i < COLORS; ++i) {
+        if (i >= static_cast<int>(m_colours.size())) {
+            ShowItem(IDC_FIRST + i, false);
+            continue;
+        }
+        auto* button = new CKvGuiMapColorButton;
+        button->AutoLoad(IDC_FIRST + i, this);
+        button->SetEventType(EVT_BUTTON);
+        button->SetChange(m_colours[static_cast<std::size_t>(i)]);
+        OnCommand(IDC_FIRST + i, [this, i] {
+            m_nSelected = m_colours[static_cast<std::size_t>(i)];
+            EndDialog(IDC_FIRST + i);
+        });
+    }
+    MoveWindowTo(this, TopLeft(m_anchor, WindowRect(this).size(), kvgui::ScreenRect(this)));
+    return true;
+}
+
 const DialogResource& CClrDlg::Resource()
 {
     static const DialogResource r = [] {

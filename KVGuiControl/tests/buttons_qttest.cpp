@@ -467,3 +467,90 @@ TEST_F(Buttons, SelfColouredButtonTakesItsIndexColourWhenShown)
     button.setEnabled(false);
     EXPECT_EQ(Picture(button).pixelColor(12, 12), QColor(1, 1, 1));
 }
+
+// The lease-map window's colour button paints the window's palette entry
+// of its value (the window's table: black, cyan, magenta, yellow, blue,
+// red, green, white), whatever the suite's colour table says of the index.
+TEST_F(Buttons, MapColourButtonPaintsTheWindowsColour)
+{
+    const QColor window[8] = {QColor(0, 0, 0),     QColor(0, 255, 255), QColor(255, 0, 255), QColor(255, 255, 0),
+                              QColor(0, 0, 255),   QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(255, 255, 255)};
+    for (int index = 0; index < 8; ++index) {
+        CKvGuiMapColorButton button;
+        button.LoadBitmaps("FULCLRBTN");
+        button.SetChange(index);
+        EXPECT_EQ(Picture(button).pixelColor(28, 10), window[index]) << index;
+        EXPECT_EQ(CKvGuiMapColorButton::GetMapColor(index), window[index]) << index;
+    }
+    int r = 0, g = 0, b = 0;
+    CKvColor::GetRGBColor(1, r, g, b);
+    EXPECT_NE(QColor(r, g, b), window[1]) << "the suite's colour 1 is another colour";
+}
+
+// A press opens the colours the button offers, each a swatch of its own
+// colour; a click on one becomes the value and tells the parent, Escape
+// keeps the value.
+TEST_F(Buttons, MapColourButtonOffersItsColours)
+{
+    const std::vector<int>& offered = CKvGuiMapColorButton::ReportMapColors();
+    EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << "all but black, which the sea draws white";
+    for (const bool cancel : {false, true}) {
+        CKvGuiMapColorButton button;
+        button.LoadBitmaps("FULCLRBTN");
+        button.SetOffered(offered);
+        button.SetChange(3);
+        button.show();
+        Clicks told(&button);
+        std::vector<int> values;
+        std::vector<QColor> faces;
+        std::vector<QRect> cells;
+        int shown = 0;
+        QPointer<QTimer> poll = dlgtest::OnNextModal([&](kvui::KvDialog& d) {
+            for (int i = 0; i < CKvGuiMapColorDlg::COLORS; ++i) {
+                QWidget* cell = d.GetDlgItem(CKvGuiMapColorDlg::IDC_FIRST + i);
+                if (!cell || !cell->isVisible())
+                    continue;
+                ++shown;
+                auto* swatch = static_cast<CKvGuiMapColorButton*>(cell);
+                cells.push_back(swatch->geometry());
+                values.push_back(swatch->GetCWTValue());
+                faces.push_back(swatch->grab().toImage().pixelColor(swatch->width() / 2, swatch->height() / 2));
+            }
+            if (cancel)
+                d.SendCommand(kvui::IDCANCEL);
+            else
+                d.SendCommand(CKvGuiMapColorDlg::IDC_FIRST + 4); // the fifth: red
+        });
+        Press(&button);
+        delete poll.data();
+        EXPECT_EQ(shown, 7);
+        EXPECT_EQ(values, offered);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            for (std::size_t k = i + 1; k < cells.size(); ++k)
+                EXPECT_FALSE(cells[i].intersects(cells[k])) << "swatches " << i << " and " << k << " overlap";
+        ASSERT_EQ(faces.size(), offered.size());
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            EXPECT_EQ(faces[i], CKvGuiMapColorButton::GetMapColor(offered[i])) << offered[i];
+        EXPECT_EQ(button.GetCWTValue(), cancel ? 3 : 5);
+        EXPECT_EQ(told.count(), cancel ? 0 : 1);
+    }
+}
+
+// The colours open 2 pixels under the button, or 2 pixels above it where
+// they would pass the foot of the screen.
+TEST_F(Buttons, MapColoursOpenUnderTheButtonOrAboveItWhenLow)
+{
+    const QRect screen(0, 0, 1000, 700);
+    const QSize popup(110, 50);
+    struct Case
+    {
+        QRect button;
+        QPoint topLeft;
+    } cases[] = {
+        {QRect(100, 100, 36, 20), QPoint(100, 122)},
+        {QRect(100, 628, 36, 20), QPoint(100, 650)}, // its foot on the screen's last row
+        {QRect(100, 629, 36, 20), QPoint(100, 577)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CKvGuiMapColorDlg::TopLeft(c.button, popup, screen), c.topLeft) << c.button.top();
+}

@@ -37,7 +37,8 @@ const char* const kTitle = "Detail Selection - Leases";
 const char* const kDescription = "DESCRIPTION";
 const char* const kColor = "COLOR";
 const char* const kColorText = "COLOR_TEXT";
-// The colours the two buttons start with.
+// The colours the two buttons start with: the lease-map window's yellow
+// and blue.
 constexpr int kStartFill = 3;
 constexpr int kStartText = 4;
 
@@ -144,7 +145,7 @@ CKvGuiLeaseSelectsDlg::CKvGuiLeaseSelectsDlg(CKvSettings* settings, std::string 
 
 CKvGuiLeaseSelectsDlg::~CKvGuiLeaseSelectsDlg() = default;
 
-void CKvGuiLeaseSelectsDlg::SetButtonValue(CKvGuiBasicColorButton* button, int value)
+void CKvGuiLeaseSelectsDlg::SetButtonValue(CKvGuiMapColorButton* button, int value)
 {
     if (!button)
         return;
@@ -176,9 +177,14 @@ bool CKvGuiLeaseSelectsDlg::OnInitDialog()
         EnableItem(IDC_DESCRIPTION, true);
         for (auto [id, button, value] : {std::tuple{IDC_COLOR, &m_pFillButton, kStartFill},
                                          std::tuple{IDC_TEXT_COLOR, &m_pTextButton, kStartText}}) {
-            auto* b = new CKvGuiBasicColorButton;
+            // The window draws the leases in its own palette: the buttons
+            // offer its colours, where the suite's palette offered colours
+            // it drew as others (14,143,219 as cyan), and only those it
+            // draws as they are (black it draws white on its black sea).
+            auto* b = new CKvGuiMapColorButton;
             b->SetDlgType(DLG_BASIC_COLOR);
             b->SetEventType(EVT_POPUP);
+            b->SetOffered(CKvGuiMapColorButton::ReportMapColors());
             if (!b->AutoLoad(id, this)) {
                 delete b;
                 continue;

@@ -85,8 +85,15 @@ TEST_F(LeaseSelects, TemplatesHoldEveryAddressedControlApart)
         EXPECT_EQ(dlg->GetDlgItem(L::IDC_COLOR)->isVisible(), !standAlone);
         EXPECT_EQ(dlg->GetFillButton() != nullptr, !standAlone);
         if (!standAlone) {
+            // the lease-map window's yellow and blue, offering the colours
+            // it draws as they are
             EXPECT_EQ(dlg->GetFillButton()->GetCWTValue(), 3);
             EXPECT_EQ(dlg->GetTextButton()->GetCWTValue(), 4);
+            for (CKvGuiMapColorButton* button : {dlg->GetFillButton(), dlg->GetTextButton()})
+                EXPECT_EQ(button->GetOffered(), CKvGuiMapColorButton::ReportMapColors());
+            const QImage text = dlg->GetTextButton()->grab().toImage();
+            EXPECT_EQ(text.pixelColor(text.width() / 2, text.height() / 2), QColor(0, 0, 255))
+                << "the start of the text colour shows as the window draws it";
         }
     }
     M more(&settings, PREFIX, nullptr, true, true);
@@ -335,13 +342,13 @@ TEST_F(LeaseSelects, PresentationIsKeptEmbeddedOnly)
     host.show();
     auto dlg = Open(false, false, &host);
     dlg->SetDlgItemText(L::IDC_DESCRIPTION, "Open leases");
-    dlg->GetFillButton()->SetChange(12);
+    dlg->GetFillButton()->SetChange(6);
     dlg->V_SaveData();
     int color = 0, text = 0;
     EXPECT_EQ(Get("DESCRIPTION"), "OPEN LEASES");
     EXPECT_TRUE(settings.GetInteger("COLOR", color));
     EXPECT_TRUE(settings.GetInteger("COLOR_TEXT", text));
-    EXPECT_EQ(color, 12);
+    EXPECT_EQ(color, 6);
     EXPECT_EQ(text, 4);
     dlg->V_ClearData();
     EXPECT_FALSE(settings.GetInteger("COLOR", color));

@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 
 #include <cmath>
 #include <cstdlib>
@@ -101,8 +103,26 @@ bool CKvDispView::FitMapIntoView()
     return true;
 }
 
+const char* const CKvDispView::kZoomInEnded = "Zoomed in. Zoom In is off again: press it for another zoom.";
+
+void CKvDispView::ShowStatusNote(const std::string& text)
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        auto* main = qobject_cast<QMainWindow*>(w);
+        QStatusBar* bar = main ? main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!bar)
+            continue;
+        if (text.empty())
+            bar->clearMessage();
+        else
+            bar->showMessage(QString::fromStdString(text));
+        return;
+    }
+}
+
 void CKvDispView::OnZoominButton()
 {
+    ShowStatusNote(std::string());
     m_bZoomIn = true;
     CKvLog::Output("Hold the left mouse button to select an area to zoom, or click once to Auto-Zoom.", KVLOG_HELP);
 }
@@ -457,5 +477,7 @@ void CKvDispView::OnLButtonUp(unsigned flags, QPoint point)
         ++m_nZoomIndex;
         m_bZooming = false;
         m_bSecondClick = false;
+        // the tool ends with its one zoom: the next click is no zoom
+        ShowStatusNote(kZoomInEnded);
     }
 }

@@ -55,6 +55,12 @@ void CKvTempView::Locate(QPoint point, double& latitude, double& longitude)
 
 bool CKvTempView::PickWinOnLButtonDown(unsigned, QPoint point)
 {
+    CaptureAnchor(point, true);
+    return true;
+}
+
+void CKvTempView::CaptureAnchor(QPoint point, bool nameArea)
+{
     m_ptLast = point;
     Locate(point, m_dAnchorLat, m_dAnchorLon);
     const int primary = m_pMap->GetMapBoundPtr()->GetPrimeProj();
@@ -66,7 +72,7 @@ bool CKvTempView::PickWinOnLButtonDown(unsigned, QPoint point)
         m_nPickProjection = prefix.empty() ? -1 : CKvDbUtil::S_GetProjectionByLatLon(m_dAnchorLat, m_dAnchorLon, prefix);
         const std::string area =
             prefix.empty() ? std::string() : CKvDbUtil::S_GetAreacodeByLatLon(m_dAnchorLat, m_dAnchorLon, prefix);
-        if (!area.empty())
+        if (!area.empty() && nameArea)
             SendAreaBlock(area + "#ALL");
         if (m_nPickProjection < 1)
             m_nPickProjection = primary;
@@ -76,12 +82,14 @@ bool CKvTempView::PickWinOnLButtonDown(unsigned, QPoint point)
     default: break;
     }
     ToGrid(m_dAnchorLat, m_dAnchorLon, m_dAnchorX, m_dAnchorY, m_nPickProjection);
-    return true;
 }
 
-bool CKvTempView::OnZoomLButtonDown(unsigned flags, QPoint point)
+bool CKvTempView::OnZoomLButtonDown(unsigned, QPoint point)
 {
-    return PickWinOnLButtonDown(flags, point);
+    // Unlike the window pick, a zoom box names no area on the area/block
+    // bar: the bar keeps what the user typed or picked there.
+    CaptureAnchor(point, false);
+    return true;
 }
 
 void CKvTempView::DrawBand(const std::vector<CKvDispPoint>& outline, int colour, bool redraw)

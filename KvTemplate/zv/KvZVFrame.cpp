@@ -6,8 +6,10 @@
 #include "ZVModule.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusTipEvent>
 
 QPointer<CZVModuleFrame> CZVModuleFrame::s_pLastActive;
 
@@ -74,6 +76,15 @@ bool CZVModuleFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         WatchSubWindow();
+    if (event->type() == QEvent::Show && !m_bPromptsHeld) {
+        m_ptShownAt = QCursor::pos();
+        m_bPromptsHeld = true;
+    }
+    if (event->type() == QEvent::StatusTip && m_bPromptsHeld) {
+        if (QCursor::pos() == m_ptShownAt && !static_cast<QStatusTipEvent*>(event)->tip().isEmpty())
+            return true;
+        m_bPromptsHeld = false;
+    }
     return QMainWindow::event(event);
 }
 

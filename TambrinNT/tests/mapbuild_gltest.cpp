@@ -14,6 +14,9 @@
 #include "TambrinPCRecentFiles.h"
 #include "TambrinPCViews.h"
 #include "kvfs.h"
+#include "kvkeys.h"
+
+#include <QApplication>
 
 using namespace tambrintest;
 using namespace tambrin;
@@ -201,4 +204,35 @@ TEST_F(MapBuild, ZoomAreaEnlargesTheMiddleAndARebuildFitsTheWholeMap)
     Doc()->GetDispMap()->GetViewPort(ll, ur);
     EXPECT_GE(ur.GetX() - ll.GetX(), fullWidth * 0.999) << "the whole map, in its widened bounds";
     EXPECT_FALSE(view->IsScrollBarEnabled(CKvScrollView::SB_HORZ));
+}
+
+// Zoom In makes one zoom: a click on the map zooms, the area/block bar
+// keeps the area and block it was given (the area under the click is not
+// put there with every block), and the status bar says the tool is off
+// again; the next Zoom In takes that note away.
+TEST_F(MapBuild, ZoomInZoomsOnceKeepsTheAreaBlockBarAndSaysItIsOff)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    CTambrinPCABEBar* bar = Frame()->GetABEBar();
+    const std::string area = bar->GetArea(), block = bar->GetBlk(false);
+    ASSERT_FALSE(area.empty());
+    ASSERT_NE(block, "ALL");
+    CTambrinPCMapView* view = Frame()->GetMapView();
+    Frame()->OnCommand(ID_ZOOM_IN);
+    ASSERT_TRUE(view->GetZoominState());
+    const CRect client = view->GetClientRect();
+    const QPoint middle(client.Width() / 2, client.Height() / 2);
+    view->OnLButtonDown(MK_LBUTTON, middle);
+    view->OnLButtonUp(0, middle);
+    QApplication::processEvents();
+    EXPECT_EQ(view->GetZoomIndex(), 1);
+    EXPECT_FALSE(view->GetZoominState());
+    EXPECT_TRUE(view->GetAreaMessages().empty());
+    EXPECT_EQ(bar->GetArea(), area);
+    EXPECT_EQ(bar->GetBlk(false), block);
+    EXPECT_EQ(Frame()->GetStatusBar()->currentMessage().toStdString(), CKvDispView::kZoomInEnded);
+
+    Frame()->OnCommand(ID_ZOOM_IN);
+    EXPECT_TRUE(Frame()->GetStatusBar()->currentMessage().isEmpty());
 }

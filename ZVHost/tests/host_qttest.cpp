@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -160,6 +161,37 @@ TEST_F(ZVHostTest, WindowMenuBringsAnOpenTypeToTheFrontAndTheTitleFollows)
     qobject_cast<QMdiSubWindow*>(frame3d->parentWidget())->close();
     HostSettle();
     EXPECT_EQ(host->windowTitle(), "ZV - [Untitled]");
+}
+
+// The host shows one menu bar: the active module window's menus, with the
+// host's Window menu before its Help, its own bar hidden; the host's File
+// and Window while the window active has no menus, and once it is closed.
+TEST_F(ZVHostTest, TheActiveModuleWindowsMenusAreTheHostsOneMenuBar)
+{
+    const auto titles = [this] {
+        std::vector<std::string> out;
+        for (QAction* action : host->menuBar()->actions())
+            out.push_back(action->text().toStdString());
+        return out;
+    };
+    const std::vector<std::string> hosts = {"&File", "&Window"}, modules = {"&File", "&View", "&Window", "&Help"};
+    EXPECT_EQ(titles(), hosts);
+    QMainWindow* map = host->OpenDocument("ZVTest2D");
+    HostSettle();
+    EXPECT_EQ(titles(), modules);
+    EXPECT_EQ(host->menuBar()->actions().front()->menu()->actions().front()->text(), "Close Test");
+    ASSERT_NE(map->menuWidget(), nullptr);
+    EXPECT_TRUE(map->menuWidget()->isHidden()) << "two menu bars, one over the other";
+    QMainWindow* plain = host->OpenDocument("ZVTest");
+    HostSettle();
+    EXPECT_EQ(titles(), hosts);
+    host->ShowDocument("ZVTest2D");
+    HostSettle();
+    EXPECT_EQ(titles(), modules);
+    qobject_cast<QMdiSubWindow*>(map->parentWidget())->close();
+    HostSettle();
+    EXPECT_EQ(host->ActiveFrame(), plain);
+    EXPECT_EQ(titles(), hosts);
 }
 
 // The Window menu checks the types that have a window open, as it opens.

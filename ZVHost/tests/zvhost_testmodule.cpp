@@ -1,11 +1,13 @@
 // A module for the host's tests: the type "ZVTest" (Run answers 1725 and
 // counts its calls in the frame's property "runs") and the type "ZVTest2D"
 // (answers 1724); each frame's "Run" button sends its type's message to the
-// main window, as the modules' bars do.
+// main window, as the modules' bars do.  The 2-D frame has a menu bar of
+// its own (File, View, Help).
 #include "KvWindowMessage.h"
 #include "KvZVFrame.h"
 #include "ZVModule.h"
 
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <cstring>
@@ -17,6 +19,12 @@ class TestFrame : public CZVModuleFrame
 public:
     explicit TestFrame(int message) : m_nMessage(message)
     {
+        // the 2-D frame has menus of its own, as the map modules' frames
+        if (message == ZV_MSG_MAP_RUN) {
+            menuBar()->addMenu("&File")->addAction("Close Test");
+            menuBar()->addMenu("&View")->addAction("Zoom Test");
+            menuBar()->addMenu("&Help")->addAction("About Test");
+        }
         auto* button = new QPushButton("Run", this);
         button->setObjectName("run");
         setCentralWidget(button);

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,7 +37,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -797,4 +801,34 @@ TEST_F(ZVMapHost, LeavingTheAreaBoxUnchangedKeepsTheBlock)
     EXPECT_EQ(bar->GetBlk(false), block) << "after the list opened and closed";
     frame->UpdateCommandUI();
     EXPECT_TRUE(Button(CKvABESkinBar::IDC_MAP_BUTTON)->isEnabled());
+}
+
+// A window of the module opened under the pointer says no button's prompt
+// (its United States button's, over the Gulf template) until the pointer
+// has moved: the button it rests over was not pointed at.
+TEST_F(ZVMapHost, AWindowOpenedUnderThePointerSaysNoButtonsPrompt)
+{
+    const QString prompt = "Display United States Lower 48 States Template";
+    QCursor::setPos(QPoint(5, 5));
+    ASSERT_TRUE(temptest::WaitFor([] { return QCursor::pos() == QPoint(5, 5); })) << "the display moves no pointer";
+    auto* second = qobject_cast<CZVMapFrame*>(host->OpenDocument("ZVMap"));
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(temptest::WaitFor([second] { return second->GetMapView()->IsGLCreated(); }));
+    Settle();
+    QWidget* button = nullptr;
+    for (QToolBar* tools : second->findChildren<QToolBar*>())
+        for (QAction* action : tools->actions())
+            if (action->statusTip() == prompt)
+                button = tools->widgetForAction(action);
+    ASSERT_NE(button, nullptr);
+    second->statusBar()->clearMessage();
+    QStatusTipEvent resting(prompt);
+    QApplication::sendEvent(button, &resting);
+    EXPECT_TRUE(second->statusBar()->currentMessage().isEmpty()) << second->statusBar()->currentMessage().toStdString();
+
+    QCursor::setPos(QPoint(25, 25));
+    ASSERT_TRUE(temptest::WaitFor([] { return QCursor::pos() == QPoint(25, 25); }));
+    QStatusTipEvent moved(prompt);
+    QApplication::sendEvent(button, &moved);
+    EXPECT_EQ(second->statusBar()->currentMessage(), prompt);
 }

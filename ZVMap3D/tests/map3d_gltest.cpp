@@ -599,7 +599,8 @@ TEST_F(Map3DHost, TheCopyIsNinetySevenPercentOfTheWindow)
 
 // ffprobe's key=value lines of one stream of a file.
 // Zoom In takes a drag as well as two clicks (the view picks Unix style),
-// which the status bar says while it waits; Zoom Out returns to the whole
+// which the status bar says while it waits, and says after its one zoom
+// that it is off again; Zoom Out returns to the whole
 // map, and one given while a rectangle waits for its second click gives the
 // rectangle up.
 TEST_F(Map3DHost, ZoomInTakesADragOrTwoClicksAndZoomOutGoesBack)
@@ -627,7 +628,8 @@ TEST_F(Map3DHost, ZoomInTakesADragOrTwoClicksAndZoomOutGoesBack)
     };
     for (const auto& c : cases) {
         c.gesture();
-        EXPECT_EQ(frame->statusBar()->currentMessage(), "Ready") << c.name;
+        // the prompt goes: the line says the tool is off again
+        EXPECT_EQ(frame->statusBar()->currentMessage(), CKvDispView::kZoomInEnded) << c.name;
         EXPECT_EQ(view->GetZoomIndex(), 1) << c.name;
         const QRectF zoomed = ViewPort();
         EXPECT_LT(zoomed.width(), whole.width() / 3) << c.name;

@@ -63,16 +63,8 @@ protected:
     {
         reportstest::BrowserApplication();
         paratest::ParaDb::SetUp();
-        m_server = std::make_unique<scrviewtest::HttpFixture>();
-        m_server->Serve("/rpt/index",
-                        "<html><frameset cols=\"40%,60%\"><frame name=\"menu\" src=\"/rpt/menu\">"
-                        "<frame name=\"detail\" src=\"/rpt/blank\"></frameset></html>",
-                        "text/html");
-        m_server->Serve("/rpt/menu", kViewerMenu, "text/html");
-        m_server->Serve("/rpt/blank", "<html><body>blank</body></html>", "text/html");
-        m_server->Serve("/reports/rwservlet", "<html><body>report</body></html>", "text/html");
         m_keptServer = CKvGenericReportBuilder::S_GetServerName();
-        CKvGenericReportBuilder::S_SetServerName(m_server->BaseStd().substr(7));
+        StartServer();
         g_viewerScreenReports.clear();
         kvzvreports::SetScreenReportEntry(ViewerStubScreenReport);
         m_doc = std::make_unique<CZVReportsDoc>();
@@ -98,6 +90,26 @@ protected:
         CKvGenericReportBuilder::S_SetServerName(m_keptServer);
         m_server.reset();
         paratest::ParaDb::TearDown();
+    }
+    // The loopback report server, named as the report builders' server.
+    void StartServer()
+    {
+        m_server = std::make_unique<scrviewtest::HttpFixture>();
+        m_server->Serve("/rpt/index",
+                        "<html><frameset cols=\"40%,60%\"><frame name=\"menu\" src=\"/rpt/menu\">"
+                        "<frame name=\"detail\" src=\"/rpt/blank\"></frameset></html>",
+                        "text/html");
+        m_server->Serve("/rpt/menu", kViewerMenu, "text/html");
+        m_server->Serve("/rpt/blank", "<html><body>blank</body></html>", "text/html");
+        m_server->Serve("/reports/rwservlet", "<html><body>report</body></html>", "text/html");
+        CKvGenericReportBuilder::S_SetServerName(m_server->BaseStd().substr(7));
+    }
+    std::string PageText()
+    {
+        auto answer = std::make_shared<std::optional<QString>>();
+        m_view->page()->toPlainText([answer](const QString& t) { *answer = t; });
+        WaitUntil([&] { return answer->has_value(); });
+        return answer->value_or(QString()).toStdString();
     }
     // The value of a script run in the page, once the page answered.
     QVariant Script(const QString& script)
@@ -217,7 +229,7 @@ TEST_F(ReportsViewer, DetailPageOpensAReportWindow)
 
 TEST_F(ReportsViewer, PdfHtmlRefreshAndStop)
 {
-    // before any report, Refresh does nothing
+    // before any report, the formats ask for nothing
     m_view->RefreshHtmlView();
     EXPECT_EQ(m_view->GetProgressBox(), nullptr);
     {
@@ -243,6 +255,34 @@ TEST_F(ReportsViewer, PdfHtmlRefreshAndStop)
     EXPECT_EQ(Reports().back(),
               "/reports/rwservlet?report=blank.jsp&DESTYPE=cache&mode=bitmap&desformat=htmlcss&p_stopped=1");
     EXPECT_EQ(m_view->GetLastReportUrl(), m_server->BaseStd() + Reports().back());
+}
+
+// The toolbar's Refresh before any report asks the server for the page
+// shown, as the page's own reload does; a server that no longer answers is
+// said on the page, by its name, and Refresh then asks the server named now
+// for its start page.
+TEST_F(ReportsViewer, RefreshAsksTheServerAndSaysWhenItDoesNotAnswer)
+{
+    ASSERT_TRUE(WaitUntil([this] { return m_view->IsServerPageShown(); }));
+    const int starts = m_server->Hits("/rpt/index");
+    m_view->OnButtonPgrefresh();
+    ASSERT_TRUE(WaitUntil([&] { return m_server->Hits("/rpt/index") > starts; })) << "Refresh asked nothing";
+    EXPECT_EQ(m_view->GetProgressBox(), nullptr);
+    EXPECT_TRUE(Reports().empty()) << Reports().front();
+
+    // the server gone: the page says so, naming it
+    const std::string gone = m_server->BaseStd().substr(7);
+    m_server.reset();
+    m_view->OnButtonPgrefresh();
+    const std::string said = "The report server " + gone + " does not answer.";
+    ASSERT_TRUE(WaitUntil([&] { return PageText().find(said) != std::string::npos; }, 30000)) << PageText();
+    EXPECT_FALSE(m_view->IsServerPageShown());
+    EXPECT_EQ(PageText().find("tambrin"), std::string::npos) << "no login on the page";
+
+    // a server answering again: its start page
+    StartServer();
+    m_view->OnButtonPgrefresh();
+    EXPECT_TRUE(WaitUntil([&] { return m_server->Hits("/rpt/index") == 1 && m_view->IsServerPageShown(); }));
 }
 
 // The viewer with every kind of the product's log on, Qt's debug messages

@@ -13,6 +13,9 @@
 // second load must trace the same, and the bare run must read the rows the
 // load read.  The CGM's points are read back from the file it wrote; the
 // plain write puts as many points (two 32-bit values each) in one file.
+// A reader's time on the map's CGM (LibreOffice converting it to PDF, where
+// it is installed) is timed for the Stroke Font file against the True Type
+// Font one.
 #include "bench_ratio.h"
 #include "demo_bench.h"
 
@@ -35,6 +38,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QOpenGLContext>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <GL/gl.h>
@@ -157,6 +162,14 @@ bool ReadCgmPoints(const std::string& path, std::vector<std::int32_t>& points)
         std::size_t pairs = 0;
         if (id == 1 || id == 7)
             pairs = params.size() / 8;
+        else if (id == 8) // a polygon set: x, y and an edge flag a vertex
+            for (std::size_t v = 0; v + 8 <= params.size(); v += 10)
+                for (std::size_t k = v; k < v + 8; k += 4) {
+                    std::uint32_t value = 0;
+                    for (std::size_t b = 0; b < 4; ++b)
+                        value = (value << 8) | static_cast<unsigned char>(params[k + b]);
+                    points.push_back(static_cast<std::int32_t>(value));
+                }
         else if (id == 12 || id == 4)
             pairs = 1;
         else if (id == 16)
@@ -389,6 +402,39 @@ void BM_Cgm(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(fs::file_size(Bench().cgmFile));
 }
 
+// LibreOffice converting the map's CGM in a font (1 stroke, 0 True Type)
+// to PDF, in a profile of the run's own; its CPU time is the child's.
+void BM_Reader(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    if (QStandardPaths::findExecutable("soffice").isEmpty()) {
+        state.SkipWithError("LibreOffice (soffice) is not installed");
+        return;
+    }
+    const bool stroke = state.range(0) == 1;
+    const fs::path file = Bench().work / (stroke ? "stroke.cgm" : "truetype.cgm");
+    mapgfx::grpSetCgmSwitches(true, stroke);
+    std::string error;
+    const bool written = grpWriteCgm(file.string(), Bench().cgm, 0, error);
+    mapgfx::grpSetCgmSwitches(true, true);
+    if (!written) {
+        state.SkipWithError(("the CGM was not written: " + error).c_str());
+        return;
+    }
+    const QString profile = QString::fromStdString("file://" + (Bench().work / "soffice").string());
+    benchratio::ChildCpu child(state);
+    for (auto _ : state) {
+        QProcess soffice;
+        soffice.start("soffice", {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf",
+                                  "--outdir", QString::fromStdString((Bench().work / "pdf").string()),
+                                  QString::fromStdString(file.string())});
+        if (!soffice.waitForFinished(600000) || soffice.exitCode() != 0)
+            state.SkipWithError("LibreOffice did not convert the CGM");
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+}
+
 // The points written over and over by `write`.
 void WritePoints(benchmark::State& state, bool (*write)(const std::vector<std::int32_t>&, const std::string&))
 {
@@ -416,6 +462,7 @@ BENCHMARK(BM_BareStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Load9x9Paired)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cgm)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Reader)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SafeWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 using MapgfxExport = const char* (*)(const char*, const char*, const char*, int, const char*, const char*);
@@ -489,6 +536,8 @@ int main(int argc, char** argv)
     reporter.PrintRatio("CGM of the map / plain write of its points", "BM_Cgm", "BM_PlainWrite", "goal 3");
     reporter.PrintRatio("CGM of the map / its points written through a synced temporary", "BM_Cgm", "BM_SafeWrite",
                         "for comparison");
+    reporter.PrintRatio("LibreOffice on the map's CGM: Stroke Font / True Type Font", "BM_Reader/1", "BM_Reader/0",
+                        "goal 1.5");
     std::error_code ec;
     fs::remove_all(b.work, ec);
     return 0;

@@ -58,46 +58,67 @@ std::vector<double> Load(int zone)
     return std::vector<double>(gdrv::CurrentRecord(), gdrv::CurrentRecord() + 20);
 }
 
-// The geodesy library loaded from <folder>/Bin, so that its folder rules the home.
+// Before any test loads the geodesy library: a library with unique symbols
+// stays loaded after dlclose, so this test must run first in its process.
+TEST(WithoutLibrary, HomeIsThatOfTheProgram)
+{
+    // build/tests/<program> gives build.
+    const char* binary = std::getenv("TAMBRIN_BINARY_DIR");
+    ASSERT_NE(binary, nullptr);
+    EXPECT_EQ(fs::canonical(gdrv::GetHomeDir()), fs::canonical(binary));
+}
+
+// The geodesy library loaded once from <folder>/Bin, so that its folder rules
+// the home for every test of the suite.
 class WithLibrary : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
         const char* binary = std::getenv("TAMBRIN_BINARY_DIR");
         ASSERT_NE(binary, nullptr);
-        fs::create_directories(m_home.path / "Bin");
-        fs::create_directories(m_home.path / "template");
-        fs::copy_file(fs::path(binary) / "lib" / "libgdrv.so", m_home.path / "Bin" / "libgdrv.so");
-        m_library = ::dlopen((m_home.path / "Bin" / "libgdrv.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(m_library, nullptr) << ::dlerror();
+        s_home = new TempFolder;
+        fs::create_directories(s_home->path / "Bin");
+        fs::create_directories(s_home->path / "template");
+        fs::copy_file(fs::path(binary) / "lib" / "libgdrv.so", s_home->path / "Bin" / "libgdrv.so");
+        s_library = ::dlopen((s_home->path / "Bin" / "libgdrv.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(s_library, nullptr) << ::dlerror();
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_library != nullptr)
+            ::dlclose(s_library);
+        s_library = nullptr;
+        delete s_home;
+        s_home = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(s_library, nullptr);
+        std::error_code ignored;
+        fs::remove(s_home->path / "template" / "con_dos.asc", ignored);
         g_messages.clear();
     }
-    void TearDown() override
-    {
-        if (m_library != nullptr)
-            ::dlclose(m_library);
-    }
 
-    TempFolder m_home;
-    void* m_library = nullptr;
+    static inline TempFolder* s_home = nullptr;
+    static inline void* s_library = nullptr;
 };
 
 TEST_F(WithLibrary, HomeIsThatOfTheLoadedGeodesyLibrary)
 {
-    EXPECT_EQ(fs::path(gdrv::GetHomeDir()), m_home.path);
+    EXPECT_EQ(fs::path(gdrv::GetHomeDir()), s_home->path);
     // The library's own override does not reach the copy.
     using SetPathFn = unsigned (*)(const char*);
-    const auto setPath = reinterpret_cast<SetPathFn>(::dlsym(m_library, "SetPath"));
+    const auto setPath = reinterpret_cast<SetPathFn>(::dlsym(s_library, "SetPath"));
     ASSERT_NE(setPath, nullptr);
     setPath("/elsewhere");
-    EXPECT_EQ(fs::path(gdrv::GetHomeDir()), m_home.path);
+    EXPECT_EQ(fs::path(gdrv::GetHomeDir()), s_home->path);
     setPath("");
 }
 
 TEST_F(WithLibrary, RegionZonesUseHemisphereAndMeridianZero)
 {
-    std::ofstream(m_home.path / "template" / "con_dos.asc") << Record(1000, 1.25, 77.0);
+    std::ofstream(s_home->path / "template" / "con_dos.asc") << Record(1000, 1.25, 77.0);
     gdrv::CurrentRequest().hemisphere = 1;
     gdrv::CurrentRequest().zoneMeridian = 45.0f;
 
@@ -120,14 +141,6 @@ TEST_F(WithLibrary, MissingZoneFileShowsTheMessageOnce)
     // Cached: no second read, no second message.
     Load(7001);
     EXPECT_EQ(g_messages.size(), 1u);
-}
-
-TEST(WithoutLibrary, HomeIsThatOfTheProgram)
-{
-    // build/tests/<program> gives build.
-    const char* binary = std::getenv("TAMBRIN_BINARY_DIR");
-    ASSERT_NE(binary, nullptr);
-    EXPECT_EQ(fs::canonical(gdrv::GetHomeDir()), fs::canonical(binary));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // id ranges, and the palette with the screen colour rules.
 #include "mapgfx_draw.h"
 
+#include "KvColor.h"
+
 #include "mapgfx_settings.h"
 
 #include <QtGlobal>
@@ -50,18 +52,6 @@ const PickRangeInfo kPickRanges[kPickRangeCount] = {
 };
 bool g_rangeLogged[kPickRangeCount] = {};
 
-const GrpRgb kPalette[kMapPaletteSize] = {
-    {0, 0, 0},                {0, 1, 1},                {1, 0, 1},           {1, 1, 0},
-    {0, 0, 1},                {1, 0, 0},                {0, 1, 0},           {1, 1, 1},
-    {0.5312, 0.5312, 0.5312}, {0.125, 0.875, 0.875},    {0.875, 0.125, 0.875}, {0.875, 0.875, 0.125},
-    {0.125, 0.125, 0.875},    {0.875, 0.125, 0.125},    {0.125, 0.875, 0.125}, {0.9688, 0.9375, 0.8438},
-    {0.75, 0.75, 0.75},       {0.5312, 1, 1},           {1, 0.5312, 1},      {1, 1, 0.5312},
-    {0.5312, 0.5312, 1},      {1, 0.5312, 0.5312},      {0.5312, 1, 0.5312}, {0.875, 0.8125, 0.6562},
-    {0.8125, 0.8125, 0.8125}, {0.75, 1, 1},             {1, 0.75, 1},        {1, 1, 0.75},
-    {0.75, 0.75, 1},          {1, 0.75, 0.75},          {0.75, 1, 0.75},     {0.75, 0.75, 0.5},
-    {0.875, 0.875, 0.875},    {0.75, 1, 0},             {0.75, 0, 1},        {1, 0.75, 0},
-    {0.5312, 0, 1},           {1, 0.5312, 0},           {0.5312, 1, 0},      {0.6875, 0.6406, 0.3125},
-};
 GrpRgb g_palette[kMapPaletteSize];
 bool g_paletteSet = false;
 
@@ -481,26 +471,37 @@ void grpRemoveByKey(int n, long key)
     });
 }
 
-void grpSetListColour(int n, int colour)
+namespace {
+
+// Gives the primitives of list n that `chosen` picks the colour.
+template <class Chosen> void Recolour(int n, int colour, Chosen chosen)
 {
     if (const GrpDisplayList* list = grpDisplayList(n))
         for (GrpPrimitive* p = list->head; p; p = p->next)
-            if (p->colour != static_cast<unsigned char>(colour)) {
+            if (p->colour != static_cast<unsigned char>(colour) && chosen(p)) {
                 p->colour = static_cast<unsigned char>(colour);
                 ++g_listChanges;
             }
 }
 
+} // namespace
+
+void grpSetListColour(int n, int colour)
+{
+    Recolour(n, colour, [](const GrpPrimitive*) { return true; });
+}
+
 void grpRecolourByKey(int n, long key, int colour)
 {
-    if (const GrpDisplayList* list = grpDisplayList(n))
-        for (GrpPrimitive* p = list->head; p; p = p->next) {
-            long k = 0;
-            if (grpGetPickKey(p->pickId, &k) && k == key && p->colour != static_cast<unsigned char>(colour)) {
-                p->colour = static_cast<unsigned char>(colour);
-                ++g_listChanges;
-            }
-        }
+    Recolour(n, colour, [key](const GrpPrimitive* p) {
+        long k = 0;
+        return grpGetPickKey(p->pickId, &k) && k == key;
+    });
+}
+
+void grpRecolourByPickId(int n, int pickId, int colour)
+{
+    Recolour(n, colour, [pickId](const GrpPrimitive* p) { return p->pickId == pickId; });
 }
 
 void grpSetDirectionalClearHook(void (*hook)(long key))
@@ -643,7 +644,10 @@ void grpResetPickRanges()
 // ---------------------------------------------------------------------------
 void grpInitPalette()
 {
-    std::memcpy(g_palette, kPalette, sizeof g_palette);
+    // The palette is the suite's built-in CGM colours.
+    static_assert(kMapPaletteSize == CKvColor::BUILT_IN_COLORS);
+    for (int i = 0; i < kMapPaletteSize; ++i)
+        CKvColor::GetBuiltInCGMColor(i, g_palette[i].r, g_palette[i].g, g_palette[i].b);
     g_paletteSet = true;
     ++g_listChanges;
 }

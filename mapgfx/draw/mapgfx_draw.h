@@ -200,6 +200,8 @@ void grpRemoveByLabel(int n, const char* text);
 void grpRemoveByKey(int n, long key);
 void grpSetListColour(int n, int colour);
 void grpRecolourByKey(int n, long key, int colour);
+// The primitives of list n drawn for the pick id (the id's item).
+void grpRecolourByPickId(int n, int pickId, int colour);
 
 // The directional-flag clean-up grpRemoveByKey runs for list 231 (the well
 // loader installs it; none by default).

@@ -5,17 +5,21 @@
 // NUL, then the registry key and value of the home folder and those of the
 // work folder that the program uses, and nothing after; runs the block
 // selection and writes what was picked to its standard output, as the
-// window's run returns it, on one line.  Before it reads, it turns core
-// files off and makes itself undumpable.  Exit code 1 when the window
-// could not be made, 2 for other input.
+// window's run returns it, on one line.  Its one argument, "--beside
+// X,Y,WIDTH,HEIGHT", names the frame of the program's own window, which
+// this one opens beside under a title of its own.  Before it reads, it
+// turns core files off and makes itself undumpable.  Exit code 1 when the
+// window could not be made, 2 for other input.
 #define MAPGFX_WINDOW_EXPORTS
 #include "mapgfx.h"
+#include "mapgfx_beside.h"
 #include "kvfs.h"
 
 #include "KvGuiDbWait.h"
 #include "KvUtRegistry.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <iostream>
@@ -45,6 +49,16 @@ int main(int argc, char** argv)
     if (std::cin.peek() != std::char_traits<char>::eof()) {
         std::fputs("tambrin_blockmap: more on the standard input than the login and folders\n", stderr);
         return 2;
+    }
+    if (argc > 1) {
+        static const QRegularExpression frame("^(-?\\d{1,6}),(-?\\d{1,6}),(\\d{1,6}),(\\d{1,6})$");
+        const QRegularExpressionMatch m =
+            argc == 3 && std::string(argv[1]) == "--beside" ? frame.match(argv[2]) : QRegularExpressionMatch();
+        if (!m.hasMatch()) {
+            std::fputs("tambrin_blockmap: the only argument is --beside X,Y,WIDTH,HEIGHT\n", stderr);
+            return 2;
+        }
+        grpOpenBeside(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
     }
     QApplication app(argc, argv);
     // a wait for a database file another program holds locked shows the

@@ -206,6 +206,37 @@ TEST(BlockMapProgram, KeepsTheLoginOutOfCoreFilesAndOtherProcesses)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
 }
 
+// Its one argument is the frame of the window it opens beside; any other
+// arguments are refused before a window, after the login is read.
+TEST(BlockMapProgram, RefusesOtherArguments)
+{
+    const std::string login = std::string("scott") + '\0' + "s3cret" + '\0' + "demo" + '\0' + "owner" + '\0' +
+                              "stamp" + '\0' + "" + '\0' + "" + '\0' + "" + '\0' + "" + '\0';
+    const QStringList cases[] = {
+        {"--beside"},
+        {"--beside", "1,2,3"},
+        {"--beside", "1,2,3,4,5"},
+        {"--beside", "a,b,c,d"},
+        {"--beside", "1,2,-3,4"},
+        {"--other", "1,2,3,4"},
+        {"--beside", "1,2,3,4", "more"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess program;
+        program.start(QStringLiteral(MAPGFX_BLOCKMAP), arguments);
+        ASSERT_TRUE(program.waitForStarted(30000));
+        program.write(login.data(), static_cast<qint64>(login.size()));
+        program.closeWriteChannel();
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 2);
+        const QByteArray error = program.readAllStandardError();
+        EXPECT_TRUE(error.startsWith("tambrin_blockmap: the only argument is --beside")) << error.toStdString();
+        EXPECT_FALSE(error.contains("s3cret"));
+    }
+}
+
 class MapLayerRecolour : public ::testing::Test
 {
 protected:

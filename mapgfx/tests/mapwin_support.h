@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MapWindow_p.h"
+#include "mapgfx_multipost.h"
 
 #include "KvDispGLWidget.h"
 #include "mapgfx_draw.h"
@@ -53,6 +54,19 @@ inline void WinWhenShown(std::function<void()> script)
         // A script stopped by a failed assertion still ends the run.
         if (CMapWindow* w = grpWindow())
             w->close();
+    });
+}
+
+// Runs `script` from the report map's loop once its first post is made and
+// no post is running (checked again every 20 ms, never inside a post).
+inline void WinWhenPosted(std::function<void()> script)
+{
+    QTimer::singleShot(20, [script] {
+        if (!(grpGLWidget() && grpGLWidget()->isVisible()) || mapgfx::grpPostRunning() || mapgfx::grpPostCount() == 0) {
+            WinWhenPosted(script);
+            return;
+        }
+        script();
     });
 }
 

@@ -40,6 +40,10 @@
 #include <dlfcn.h>
 #include <fstream>
 #include <functional>
+#include <csignal>
+#include <sstream>
+#include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -191,6 +195,68 @@ TEST_P(MapWindowGL, PickMultipleKeepsEachBlockOnce)
     const char* result = Run(kMapModeBlock);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(std::string(result), "2,300,EUGENE ISLAND," + first + ",,EUGENE ISLAND," + second + ",,");
+}
+
+// What Pick Multiple picks is marked as it is picked: an area's name on
+// the region template, then blocks' numbers on the area map, drawn in red
+// (and nothing of what is not picked).
+TEST_P(MapWindowGL, PickMultipleMarksEachPickAsItIsMade)
+{
+    const auto colours = [](int list, int id) {
+        std::set<int> found;
+        for (const GrpPrimitive* p = grpDisplayList(list)->head; p; p = p->next)
+            if (p->pickId == id)
+                found.insert(p->colour);
+        return found;
+    };
+    // red pixels around a pick's pixel
+    const auto red = [](QPoint at) {
+        const QImage image = grpGLWidget()->grabFramebuffer();
+        const double ratio = image.width() / static_cast<double>(grpGLWidget()->width());
+        int n = 0;
+        for (int dy = -12; dy <= 12; ++dy)
+            for (int dx = -12; dx <= 12; ++dx) {
+                const int x = static_cast<int>((at.x() + dx) * ratio), y = static_cast<int>((at.y() + dy) * ratio);
+                if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+                    n += image.pixel(x, y) == qRgb(255, 0, 0);
+            }
+        return n;
+    };
+    std::set<int> areaBefore, areaAfter, otherArea, blockAfter, otherBlock;
+    int redBefore = -1, redAfter = -1, redBlock = -1;
+    WinWhenShown([&] {
+        grpSendCommand(40009);
+        const int area = WinLabelId("17709"), other = WinLabelId("17707");
+        ASSERT_GT(area, 0);
+        ASSERT_GT(other, 0);
+        const QPoint at = WinFindPick(1, area);
+        ASSERT_GE(at.x(), 0);
+        areaBefore = colours(1, area);
+        redBefore = red(at);
+        WinClick(at);
+        ASSERT_EQ(grpMapStage(), kMapStageRegion) << "Pick Multiple stays on the region template";
+        areaAfter = colours(1, area);
+        otherArea = colours(1, other);
+        redAfter = red(at);
+        WinClick(at, Qt::RightButton); // the areas picked
+        ASSERT_EQ(grpMapStage(), kMapStageArea);
+        const QPoint b = WinFindPick(1, 1);
+        ASSERT_GE(b.x(), 0);
+        WinClick(b);
+        blockAfter = colours(1, 1);
+        otherBlock = colours(1, 2);
+        redBlock = red(b);
+        grpSendCommand(40021);
+    });
+    Run(kMapModeBlock);
+    EXPECT_EQ(areaBefore.count(5), 0u) << "the area's name is not red before the pick";
+    EXPECT_EQ(areaAfter, std::set<int>{5});
+    EXPECT_EQ(otherArea.count(5), 0u) << "an area not picked is not marked";
+    EXPECT_EQ(redBefore, 0);
+    EXPECT_GT(redAfter, 0) << "the mark shows";
+    EXPECT_EQ(blockAfter, std::set<int>{5});
+    EXPECT_EQ(otherBlock.count(5), 0u);
+    EXPECT_GT(redBlock, 0);
 }
 
 TEST_P(MapWindowGL, ClosingWithoutPickReturnsZero)
@@ -446,6 +512,62 @@ TEST_P(MapWindowGL, ThreeDViewHandsTheViewerTheLogonOnItsStandardInput)
     EXPECT_EQ(("\n" + environment).find("=" + password + "\n"), std::string::npos) << environment;
     std::error_code ec;
     fs::remove_all(folder, ec);
+}
+
+namespace {
+
+// The pid of this process's child running the program `name` (as /proc
+// shortens it), 0 while there is none.
+pid_t WinChild(const std::string& name)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (parent == ::getpid() && line.substr(open + 1, close - open - 1) == name.substr(0, 15))
+            return static_cast<pid_t>(std::stol(line.substr(0, open)));
+    }
+    return 0;
+}
+
+} // namespace
+
+// A block selection asked for while the window runs opens in a program of
+// its own; that program killed, the selection ends without a pick, and
+// the user is told so.
+TEST_P(MapWindowGL, AKilledBlockSelectionApartIsReported)
+{
+    const char* picked = "not run";
+    bool killed = false;
+    WinWhenShown([&] {
+        QTimer::singleShot(50, [&killed] {
+            QElapsedTimer waited;
+            waited.start();
+            pid_t child = 0;
+            while (!(child = WinChild("tambrin_blockmap")) && waited.elapsed() < kvui::kTestPatienceMs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            killed = child > 0 && ::kill(child, SIGKILL) == 0;
+        });
+        m_boxes.Clear();
+        picked = Run(kMapModeBlock);
+        grpSendCommand(40021);
+    });
+    ASSERT_NE(Run(kMapModeReport), nullptr);
+    ASSERT_TRUE(killed) << "no block selection program to kill";
+    EXPECT_EQ(picked, nullptr);
+    const std::vector<std::string> boxes = m_boxes.Texts();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("The block selection ended without a pick: its window (", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("tambrin_blockmap) was stopped."), std::string::npos) << boxes[0];
 }
 
 // The quick map writes the dataset list first and its settings at close.

@@ -179,6 +179,32 @@ TEST_F(UiCgm, PolylinesAndColoursReadBack)
     EXPECT_EQ(bw[4].colour, 128);
 }
 
+// The lines of a line set (POLYGON SET): each sub-polygon runs out along
+// a line and back, closing on its first vertex; the line is its first half.
+// Each point is its x and y as raw fixed-point values.
+std::vector<std::vector<std::pair<int32_t, int32_t>>> UiCgmSetLines(const cgmtest::Element& set)
+{
+    std::vector<std::vector<std::pair<int32_t, int32_t>>> lines;
+    std::vector<std::pair<int32_t, int32_t>> loop;
+    for (std::size_t at = 0; at + 10 <= set.params.size(); at += 10) {
+        loop.push_back({set.Raw32(at), set.Raw32(at + 4)});
+        const int flag = set.Int16(at + 8);
+        EXPECT_TRUE(flag == 1 || flag == 3) << "every edge of a line set is drawn";
+        if (flag == 3) {
+            EXPECT_EQ(loop.size() % 2, 0u) << "out along the line and back";
+            lines.push_back(std::vector(loop.begin(), loop.begin() + static_cast<long>(loop.size() / 2 + 1)));
+            for (std::size_t k = 1; k < loop.size() / 2; ++k)
+                EXPECT_EQ(loop[loop.size() - k], loop[k]) << "the way back is the way out";
+            loop.clear();
+        }
+    }
+    EXPECT_TRUE(loop.empty()) << "the last sub-polygon is closed";
+    return lines;
+}
+
+// The stroke text is one line set, its lines the drawn runs, the pen's
+// moves none; it is edges only (interior style empty, edges visible in the
+// text's colour).
 TEST_F(UiCgm, StrokeTextDrawsItsStrokesAndNotThePenMoves)
 {
     GrpDrawRecord& r = grpDrawRecord();
@@ -194,23 +220,39 @@ TEST_F(UiCgm, StrokeTextDrawsItsStrokesAndNotThePenMoves)
     grpAddDrawRecord();
     std::vector<cgmtest::Element> elements;
     ASSERT_TRUE(UiCgmWriteAndDecode(folder / "stroke.cgm", settings, elements));
-    std::vector<const cgmtest::Element*> strokes;
-    for (const cgmtest::Element& e : elements)
+    std::vector<const cgmtest::Element*> polylines, sets;
+    int style = -1, visible = -1, edge = -1;
+    for (const cgmtest::Element& e : elements) {
         if (e.cls == 4 && e.id == 1)
-            strokes.push_back(&e);
-    // After the border, the two drawn runs of 'A': its outline from the
-    // left foot over the top to the right foot, then the crossbar.  The
-    // moves before, between and after them are not lines.
-    ASSERT_EQ(strokes.size(), 3u);
-    ASSERT_EQ(strokes[1]->params.size() / 8, 6u);
-    ASSERT_EQ(strokes[2]->params.size() / 8, 2u);
-    const cgmtest::Element& outline = *strokes[1];
-    const cgmtest::Element& bar = *strokes[2];
-    EXPECT_EQ(outline.Raw32(4), outline.Raw32(44)) << "both feet on one line";
-    EXPECT_GT(outline.Raw32(20), outline.Raw32(4)) << "the top above the feet";
-    EXPECT_EQ(bar.Raw32(4), bar.Raw32(12)) << "the crossbar is level";
-    EXPECT_GT(bar.Raw32(4), outline.Raw32(4));
-    EXPECT_EQ(bar.Raw32(0), outline.Raw32(0)) << "the bar starts at the left leg, where a move brought the pen";
+            polylines.push_back(&e);
+        if (e.cls == 4 && e.id == 8)
+            sets.push_back(&e);
+        if (e.cls == 5 && e.id == 22)
+            style = e.Int16(0);
+        if (e.cls == 5 && e.id == 30)
+            visible = e.Int16(0);
+        if (e.cls == 5 && e.id == 29)
+            edge = e.Byte(0);
+    }
+    EXPECT_EQ(polylines.size(), 1u) << "the border";
+    ASSERT_EQ(sets.size(), 1u) << "the text's strokes in one element";
+    EXPECT_EQ(style, 4) << "empty";
+    EXPECT_EQ(visible, 1);
+    EXPECT_EQ(edge, 4) << "the text's colour";
+    // The two drawn runs of 'A': its outline from the left foot over the
+    // top to the right foot, then the crossbar.  The moves before, between
+    // and after them are not lines.
+    const auto lines = UiCgmSetLines(*sets[0]);
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].size(), 6u);
+    ASSERT_EQ(lines[1].size(), 2u);
+    const auto& outline = lines[0];
+    const auto& bar = lines[1];
+    EXPECT_EQ(outline[0].second, outline[5].second) << "both feet on one line";
+    EXPECT_GT(outline[2].second, outline[0].second) << "the top above the feet";
+    EXPECT_EQ(bar[0].second, bar[1].second) << "the crossbar is level";
+    EXPECT_GT(bar[0].second, outline[0].second);
+    EXPECT_EQ(bar[0].first, outline[0].first) << "the bar starts at the left leg, where a move brought the pen";
 }
 
 namespace {
@@ -260,7 +302,7 @@ struct UiCgmPage
 {
     std::vector<std::string> texts;                 // TEXT elements
     std::vector<std::pair<double, double>> textAt;  // and their points
-    std::set<UiCgmPoint> ends;                      // the polylines' points, the border's left out
+    std::set<UiCgmPoint> ends;                      // the lines' points, the border's left out
     double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9; // of every point written
 };
 
@@ -291,6 +333,13 @@ UiCgmPage UiCgmRead(const std::vector<cgmtest::Element>& elements, double inches
             }
             border = false;
         }
+        // a stroke text's lines (their vertices out and back)
+        if (e.cls == 4 && e.id == 8)
+            for (std::size_t at = 0; at + 10 <= e.params.size(); at += 10) {
+                const double x = (e.Fixed(at) - left) * inches, y = (e.Fixed(at + 4) - bottom) * inches;
+                page.ends.insert({std::lround(x * 100), std::lround(y * 100)});
+                point(x, y);
+            }
         if (e.cls == 4 && e.id == 4) {
             page.texts.push_back(e.params.substr(11, static_cast<std::size_t>(e.Byte(10))));
             page.textAt.push_back({(e.Fixed(0) - left) * inches, (e.Fixed(4) - bottom) * inches});
@@ -473,10 +522,12 @@ TEST_F(UiCgm, ScaleFitsThePaperWidth)
     const CgmPaper at1000 = grpCgmExtent(settings, 0);
     if (std::abs(at1000.width - 100) > 1e-3 || std::abs(at1000.height - 75) > 1e-3)
         GTEST_SKIP() << "the level-0 view is not the whole map here";
-    // Landscape first: this map, wider than high, is never turned.  Where
-    // none of the five scales fits, the first whole thousand feet at which
-    // the 75 inches of height are less than the paper (26000 on 3 inches:
-    // 2.88 inches); without a paper width 16000 stays, turned as it was.
+    // North up (Landscape) at the first scale at which the map's width,
+    // across the paper, is less than the paper width: 100 inches at 1000,
+    // 25 at 4000; a map as wide as the paper does not fit.  Where none of
+    // the five scales fits, the first whole thousand feet at which it does
+    // (34000 on 3 inches: 2.94 inches); a map turned before is north up
+    // again; without a paper width 16000 stays.
     struct Case
     {
         int paper;
@@ -484,19 +535,23 @@ TEST_F(UiCgm, ScaleFitsThePaperWidth)
         int scale;
         int portrait;
     };
-    for (const Case& c : {Case{36, 1, 4000, 0}, Case{60, 1, 2000, 0}, Case{40, 0, 2000, 0}, Case{3, 0, 26000, 0},
-                          Case{3, 1, 26000, 0}, Case{1, 1, 76000, 0}, Case{0, 1, 16000, 1}}) {
+    for (const Case& c : {Case{36, 1, 4000, 0}, Case{60, 1, 2000, 0}, Case{40, 0, 4000, 0}, Case{25, 0, 8000, 0},
+                          Case{3, 0, 34000, 0}, Case{3, 1, 34000, 0}, Case{1, 1, 101000, 0}, Case{0, 1, 16000, 0}}) {
         settings.value[1] = c.paper;
         settings.value[7] = c.before;
         grpFitCgmScale(settings, 0);
         EXPECT_EQ(settings.value[0], c.scale) << c.paper;
         EXPECT_EQ(settings.value[7], c.portrait) << c.paper;
+        if (c.paper > 0) {
+            EXPECT_TRUE(grpCgmFitsPaper(settings, 0)) << c.paper << ": the fitted map is narrower than the paper";
+        }
     }
 }
 
 // The dialog opens on the scale that fits the paper, as the fit gives it:
-// filling the scale box is no choice of the user's.  A paper none of the
-// five scales fits opens on the scale that does, in the box's text.
+// filling the scale box is no choice of the user's.  The map's width it
+// shows is less than the paper width.  A paper none of the five scales
+// fits opens on the scale that does, which the box then offers too.
 TEST_F(UiCgm, TheDialogOpensOnTheScaleThatFits)
 {
     const CgmPaper at1000 = grpCgmExtent(settings, 0);
@@ -507,17 +562,25 @@ TEST_F(UiCgm, TheDialogOpensOnTheScaleThatFits)
     {
         int paper;
         const char *scale, *width, *height;
+        std::vector<std::string> offered;
     };
-    // 100 x 75 inches at 1000 feet an inch: 25 x 18.75 at 4000; 3.85 x
-    // 2.88 at 26000.  Landscape both.
-    for (const Case& c : {Case{36, "4000", "25.0", "18.8"}, Case{3, "26000", "3.8", "2.9"}}) {
+    // 100 x 75 inches at 1000 feet an inch: 25 x 18.75 at 4000; 2.94 x
+    // 2.21 at 34000.  Landscape both.
+    const std::vector<std::string> five = {"1000", "2000", "4000", "8000", "16000"};
+    std::vector<std::string> six = five;
+    six.push_back("34000");
+    for (const Case& c : {Case{36, "4000", "25.0", "18.8", five}, Case{3, "34000", "2.9", "2.2", six}}) {
         settings.value[1] = c.paper;
         settings.value[2] = 0;
         GuiRecords().cgm = settings;
         std::string scale, width, height;
+        std::vector<std::string> offered;
         bool portrait = true, fits = false;
         kvui::ModalScript<kvui::KvDialog> script(nullptr, [&](kvui::KvDialog& d) {
-            scale = d.Item<QComboBox>(cgm::Scale)->currentText().toStdString();
+            auto* box = d.Item<QComboBox>(cgm::Scale);
+            scale = box->currentText().toStdString();
+            for (int i = 0; i < box->count(); ++i)
+                offered.push_back(box->itemText(i).toStdString());
             portrait = d.Item<QAbstractButton>(cgm::Portrait)->isChecked();
             width = d.GetDlgItemText(cgm::Width);
             height = d.GetDlgItemText(cgm::Height);
@@ -533,13 +596,16 @@ TEST_F(UiCgm, TheDialogOpensOnTheScaleThatFits)
         EXPECT_FALSE(portrait) << c.paper;
         EXPECT_EQ(width, c.width) << c.paper;
         EXPECT_EQ(height, c.height) << c.paper;
+        EXPECT_LT(std::atof(width.c_str()), c.paper) << "the width shown is within the paper";
+        EXPECT_EQ(offered, c.offered) << c.paper;
         EXPECT_TRUE(fits) << c.paper << ": Save would ask whether the map fits";
     }
     GuiRecords().cgm = kept;
 }
 
-// Save's question: the side across the paper is the map's height in
-// landscape and its width in portrait.
+// Save's question: the side across the paper is the map's width as the
+// dialog shows it, its width north up (landscape) and its height turned
+// (portrait).
 TEST_F(UiCgm, TheFitQuestionTakesTheSideAcrossThePaper)
 {
     const CgmPaper at1000 = grpCgmExtent(settings, 0);
@@ -551,8 +617,8 @@ TEST_F(UiCgm, TheFitQuestionTakesTheSideAcrossThePaper)
         bool fits;
     };
     // 100 x 75 inches at 1000
-    for (const Case& c : {Case{80, 0, true}, Case{80, 1, false}, Case{75, 0, false}, Case{101, 1, true},
-                          Case{100, 1, false}}) {
+    for (const Case& c : {Case{80, 1, true}, Case{80, 0, false}, Case{75, 1, false}, Case{101, 0, true},
+                          Case{100, 0, false}}) {
         settings.value[0] = 1000;
         settings.value[1] = c.paper;
         settings.value[7] = c.portrait;

@@ -35,16 +35,10 @@ using namespace mapgfx;
 namespace {
 
 // Runs `script` from the window's loop once the map is shown and no post
-// is running (checked again every 20 ms, never waiting inside a post).
+// is running.
 void UiPostWhenIdle(std::function<void()> script)
 {
-    QTimer::singleShot(20, [script] {
-        if (!(grpGLWidget() && grpGLWidget()->isVisible()) || grpPostRunning() || grpPostCount() == 0) {
-            UiPostWhenIdle(script);
-            return;
-        }
-        script();
-    });
+    WinWhenPosted(std::move(script));
 }
 
 int UiPostTexts(int list)
@@ -479,10 +473,17 @@ TEST_P(UiMultiPostGL, APostThatDrewNothingKeepsNoLeases)
         DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN",
                             sql.c_str(), colour, 6, title, &none, false);
     };
-    const auto notFound = [this] {
+    // the box names the blocks of the leases found, none drawn
+    std::string blocks;
+    for (const auto& r : mapdemo::Query("select distinct l.areacode, l.lbnum, c.areaname from TAMBRIN.GULF_MEXICO_LEH l,"
+                                        " TAMBRIN.GULF_MEXICO_CONNAM2 c where l.areacode = c.stcode and l.lenum in ('" +
+                                        leases[0] + "','" + leases[1] + "') order by 1, 2"))
+        blocks += (blocks.empty() ? " in " : " and ") + r[2] + " " + r[1];
+    const std::string said = "No Leases Found" + blocks + ".";
+    const auto notFound = [&] {
         int n = 0;
         for (const std::string& t : boxes.Texts())
-            n += t == "No Leases Found.";
+            n += t == said;
         return n;
     };
     struct Seen

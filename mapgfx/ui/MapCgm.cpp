@@ -60,6 +60,37 @@ int Ink(int index)
     return index >= kBlackInk ? kGreyIndex : index;
 }
 
+// The palette's colours at the strengths the window draws them with, laid
+// over the paper as the window lays them over its background: a
+// translucent fill at three quarters, dimmed at three eighths, and a dimmed
+// line or text at half; each strength at an entry of its own, in the
+// table's rooms the palette and the greys leave free.
+struct Strength
+{
+    int first; // the entry of colour 0 (black ink)
+    double alpha;
+};
+constexpr Strength kFill{kMapPaletteSize, 0.75};
+constexpr Strength kDimFill{2 * kMapPaletteSize, 0.375};
+constexpr Strength kDim{kGreyIndex + kMapPaletteSize, 0.5};
+static_assert(kDimFill.first + kMapPaletteSize <= kGreyIndex, "the fills lie below the greys");
+static_assert(kDim.first + kMapPaletteSize <= kBlackInk, "the dimmed colours lie below the black ink");
+
+// The entry an ink index is drawn with at the primitive's strength; the
+// greys of dashed items stay grey.
+int Shaded(int ink, const GrpPrimitive* p, bool dim)
+{
+    const bool translucent = p->fillMode == 1 && (p->type == kPrimPolygon || p->type == kPrimCircle ||
+                                                  p->type == kPrimArc);
+    const bool opaque = p->fillMode > 1 && p->type != kPrimPolyline && p->type != kPrimText;
+    if (opaque || (!translucent && !dim))
+        return ink;
+    const int colour = ink == kBlackInk ? 0 : ink;
+    if (colour >= kMapPaletteSize)
+        return ink;
+    return (translucent ? (dim ? kDimFill : kFill) : kDim).first + colour;
+}
+
 // What one write puts every primitive on paper with, the same for each of
 // its parts.
 struct WriterSetup
@@ -81,6 +112,10 @@ struct Writer : WriterSetup
     std::vector<double> xs, ys;
     std::vector<T_KV_CGM_STROKE_POINT> strokes;
     std::vector<float> run;
+    // The lines of a stroke text, gathered for one line set while it is
+    // written (else null: each line is a polyline).
+    std::vector<T_KV_CGM_STROKE_POINT>* lineSet = nullptr;
+    std::vector<T_KV_CGM_STROKE_POINT> textLines;
 
     // Window units to paper inches.
     void Paper(float wx, float wy, double& px, double& py) const
@@ -108,7 +143,7 @@ struct Writer : WriterSetup
     }
 
     // A polyline of `count` (x, y) pairs clipped to the view, one polyline
-    // per inside run.
+    // per inside run (one line of the line set while one is gathered).
     void ClippedPolyline(const float* pts, int count)
     {
         const ClipWindow w{static_cast<int>(view.xmin), static_cast<int>(view.ymax), static_cast<int>(view.xmax),
@@ -116,8 +151,12 @@ struct Writer : WriterSetup
         xs.clear();
         ys.clear();
         auto flush = [&] {
-            if (xs.size() >= 2)
+            if (xs.size() >= 2 && lineSet) {
+                for (std::size_t k = 0; k < xs.size(); ++k)
+                    lineSet->push_back({xs[k], ys[k], k + 1 < xs.size() ? 1 : 0});
+            } else if (xs.size() >= 2) {
                 gen.CgmPolyline(static_cast<int>(xs.size()), xs.data(), ys.data());
+            }
             xs.clear();
             ys.clear();
         };
@@ -154,9 +193,12 @@ struct Writer : WriterSetup
         flush();
     }
 
-    void Primitive(const GrpPrimitive* p, int list, int colour, bool dashed)
+    // `colour`, `dashed` and `dim` are the primitive's, or those of the
+    // symbol instance it is drawn for.
+    void Primitive(const GrpPrimitive* p, int list, int colour, bool dashed, bool dim)
     {
-        int c = colour;
+        // The palette entry the window draws the colour with.
+        int c = colour % kMapPaletteSize;
         if (list == 1019 && p->type != kPrimText && (p->fillMode == 0 || p->fillMode == 2) && c == 0)
             c = 7;
         else if (c == 7)
@@ -166,7 +208,7 @@ struct Writer : WriterSetup
             b += 128;
         if (listFlag && s->value[6] == 1 && (p->type == kPrimPolyline || p->type == kPrimText) && c == 3)
             b = 4;
-        b = Ink(b);
+        b = Shaded(Ink(b), p, dim);
         switch (p->type) {
         case kPrimPolyline: {
             const GrpPolyGeom* g = grpPolyOf(p);
@@ -218,7 +260,7 @@ struct Writer : WriterSetup
             symbolY = g->y;
             symbolScale = g->scale;
             for (const GrpPrimitive* q = grpWellSymbol(g->number); q; q = q->next)
-                Primitive(q, list, colour, dashed);
+                Primitive(q, list, colour, dashed, dim);
             symbolX = sx;
             symbolY = sy;
             symbolScale = ss;
@@ -288,13 +330,15 @@ struct Writer : WriterSetup
             gen.CgmText(text);
             return;
         }
-        gen.CgmSetLineWidth(p->lineWidth);
-        gen.CgmSetLineColour(b);
         // The strokes in the text's own units, from its baseline, clipped
-        // to the view as the map's lines are: one polyline per run of drawn
-        // segments (a run ends at a point no drawn segment leaves).
+        // to the view as the map's lines are, a line per run of drawn
+        // segments (a run ends at a point no drawn segment leaves), all of
+        // them one line set: written a polyline each, a text's strokes were
+        // dozens of shapes to a reader, which took ages over a map's texts.
         gen.CgmStrokeText(box[0].first, box[0].second, t->angle, height,
                           std::string_view(t->text, static_cast<std::size_t>(n)), strokes);
+        textLines.clear();
+        lineSet = &textLines;
         run.clear();
         for (const T_KV_CGM_STROKE_POINT& point : strokes) {
             run.push_back(static_cast<float>(point.x));
@@ -305,6 +349,11 @@ struct Writer : WriterSetup
                 ClippedPolyline(run.data(), static_cast<int>(run.size() / 2));
             run.clear();
         }
+        lineSet = nullptr;
+        gen.CgmSetEdgeWidth(p->lineWidth);
+        gen.CgmSetEdgeVisibility(true);
+        gen.CgmSetEdgeColour(b);
+        gen.CgmLineSet(textLines);
     }
 };
 
@@ -324,7 +373,7 @@ void WriteListed(Writer& w, const std::vector<Listed>& listed)
         const int list = listed[i].list;
         w.listFlag = list == 1 || list == 1017;
         const bool dashed = (p->type == kPrimPolyline || p->type == kPrimPolygon) && grpPolyOf(p)->dashed;
-        w.Primitive(p, list, p->colour, dashed);
+        w.Primitive(p, list, p->colour, dashed, p->dim != 0);
     }
 }
 
@@ -570,50 +619,45 @@ CgmPaper grpCgmExtent(const GuiCgmSettings& settings, int zoomFlag)
     return p;
 }
 
+namespace {
+
+// The map's width across the paper: its width north up, its height turned
+// (portrait).
+double Across(const CgmPaper& p, bool portrait)
+{
+    return portrait ? p.height : p.width;
+}
+
+} // namespace
+
 void grpFitCgmScale(GuiCgmSettings& settings, int zoomFlag)
 {
-    for (int scale : {1000, 2000, 4000, 8000, 16000}) {
+    // The paper width holds the map's width as the dialog shows it (the
+    // side across the paper), the roll its length: north up (Landscape) at
+    // the first of the five scales, or else the first whole thousand feet
+    // an inch, at which the map is no wider than the paper.  The fit
+    // opened the whole Gulf at 47.6 in on 36 in paper, the height across.
+    settings.value[7] = 0;
+    for (int scale : kCgmScales) {
         settings.value[0] = scale;
-        const CgmPaper p = grpCgmExtent(settings, zoomFlag);
-        // Landscape is tried before portrait, which turns the map on the
-        // paper: a map that fits either way is written north up, as readers
-        // show it on the screen.
-        if (p.height <= settings.value[1]) {
-            settings.value[7] = 0;
+        if (grpCgmFitsPaper(settings, zoomFlag))
             return;
-        }
-        if (p.width <= settings.value[1]) {
-            settings.value[7] = 1;
-            return;
-        }
     }
-    // Where none of the five fits (the whole Gulf on 36 inches), not 16000
-    // but the first whole thousand feet an inch at which the map is
-    // narrower than the paper, north up where it is so at that scale.
     const int paper = settings.value[1];
     if (paper <= 0)
         return;
     settings.value[0] = 1;
-    const CgmPaper feet = grpCgmExtent(settings, zoomFlag);
-    const auto fitting = [paper](double length) {
-        return (std::floor(length / paper / 1000.0) + 1.0) * 1000.0;
-    };
-    const double landscape = fitting(feet.height), portrait = fitting(feet.width);
-    const double scale = std::min(landscape, portrait);
-    if (scale > std::numeric_limits<std::int32_t>::max()) {
-        settings.value[0] = 16000;
-        return;
-    }
-    settings.value[0] = static_cast<std::int32_t>(scale);
-    settings.value[7] = landscape <= portrait ? 0 : 1;
+    const double feet = Across(grpCgmExtent(settings, zoomFlag), false);
+    // the first whole thousand at which the map is narrower than the paper
+    const double scale = (std::floor(feet / paper / 1000.0) + 1.0) * 1000.0;
+    settings.value[0] = scale > std::numeric_limits<std::int32_t>::max() ? kCgmScales[4]
+                                                                          : static_cast<std::int32_t>(scale);
 }
 
 bool grpCgmFitsPaper(const GuiCgmSettings& settings, int zoomFlag)
 {
-    const CgmPaper p = grpCgmExtent(settings, zoomFlag);
-    // Portrait by the width, as the fit turns the map: the height alone
-    // asked about a turned map that fits, and not about one that does not.
-    return settings.value[1] > (settings.value[7] == 1 ? p.width : p.height);
+    // The width the dialog shows against the paper width, not the height.
+    return settings.value[1] > Across(grpCgmExtent(settings, zoomFlag), settings.value[7] == 1);
 }
 
 std::string grpCgmDefaultName(const std::string& areaName, const std::string& block)
@@ -686,11 +730,18 @@ bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zo
     w->reportMap = grpEntryKind() == kMapEntryLeaseBlk;
     float red[CKvCgmGenerator::TABLE_COLOURS], green[CKvCgmGenerator::TABLE_COLOURS],
         blue[CKvCgmGenerator::TABLE_COLOURS];
+    const auto inkOf = [](int colour) { return colour == 0 ? GrpRgb{0, 0, 0} : grpPaletteEntry(colour); };
     for (int i = 0; i < CKvCgmGenerator::TABLE_COLOURS; ++i) {
-        const GrpRgb c = i == kPaperIndex ? GrpRgb{1, 1, 1}
-                         : i == kBlackInk ? GrpRgb{0, 0, 0}
-                         : i < kGreyIndex ? grpPaletteEntry(i)
-                                          : GrpRgb{0.5, 0.5, 0.5};
+        GrpRgb c = i == kPaperIndex ? GrpRgb{1, 1, 1}
+                   : i == kBlackInk ? GrpRgb{0, 0, 0}
+                   : i < kMapPaletteSize ? grpPaletteEntry(i)
+                                         : GrpRgb{0.5, 0.5, 0.5};
+        for (const Strength& strength : {kFill, kDimFill, kDim})
+            if (i >= strength.first && i < strength.first + kMapPaletteSize) {
+                const GrpRgb ink = inkOf(i - strength.first);
+                const double a = strength.alpha;
+                c = {a * ink.r + (1 - a), a * ink.g + (1 - a), a * ink.b + (1 - a)};
+            }
         red[i] = static_cast<float>(c.r);
         green[i] = static_cast<float>(c.g);
         blue[i] = static_cast<float>(c.b);
@@ -775,8 +826,11 @@ protected:
         {
             // Filling the box is no choice of the user's: the fitted scale stays.
             const QSignalBlocker quiet(scale);
-            for (const char* text : {"1000", "2000", "4000", "8000", "16000"})
-                scale->addItem(text);
+            // with the fitted scale where it is none of the five
+            for (int offered : kCgmScales)
+                scale->addItem(QString::number(offered));
+            if (scale->findText(QString::number(m_s.value[0])) < 0)
+                scale->addItem(QString::number(m_s.value[0]));
             scale->setCurrentIndex(scale->findText(QString::number(m_s.value[0])));
             scale->setEditText(QString::number(m_s.value[0]));
         }
@@ -817,11 +871,10 @@ private:
         const std::string path = grpChooseCgmFile(this, m_s);
         if (path.empty())
             return;
-        getLeaseBlocks(1);
+        // What the window shows: the lease blocks only where it draws them
+        // (the blocks of every area were forced in, which the view left out).
         std::string error;
         const bool written = grpWriteCgm(path, m_s, m_s.value[2], error);
-        if (grpEntryKind() == kMapEntryLeaseBlk && !grpBlocksZoomFlag())
-            clearLeaseBlocks();
         // A failed write is reported, not called a success.
         if (!written)
             WarningBox("Couldn't write file \"" + path + "\" : " + error + ".\nUnable to complete operation.");

@@ -2,6 +2,7 @@
 // and the small helpers the window's dialogs share.
 #include "mapgfx_ui.h"
 #include "GuiSettings_p.h"
+#include "mapgfx_draw.h"
 
 #include "kvcontrols.h"
 #include "kvdialog.h"
@@ -52,9 +53,10 @@ SwatchSource& Source()
 
 QColor SettingsColour(int index)
 {
-    static const QColor colours[8] = {Qt::black, Qt::cyan, Qt::magenta, Qt::yellow,
-                                      Qt::blue,  Qt::red,  Qt::green,   Qt::white};
-    return index >= 0 && index < 8 ? colours[index] : QColor(135, 135, 135);
+    if (index < 0 || index >= 8)
+        return QColor(135, 135, 135);
+    const GrpRgb& c = grpPaletteEntry(index);
+    return QColor::fromRgbF(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b));
 }
 
 QPixmap SwatchBitmap(int id)

@@ -29,6 +29,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 // The report lease map window (the window's export).
 extern "C" const char* leaseBlk(const char* user, const char* password, const char* database, int unused,
@@ -71,6 +73,24 @@ PostRegistry g_registry;
 std::string Cell(CKvDbAbsDataMgr& mgr, int row, int column)
 {
     return column < mgr.NumberOfCols() ? std::string(mgr.GetItem(row, column)) : std::string();
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "No Leases Found in VERMILION 23." for the blocks a post found leases of
+// and drew none; three named at most.
+std::string NoLeasesText(const std::vector<std::string>& blocks)
+{
+    std::string text = "No Leases Found";
+    for (std::size_t i = 0; i < blocks.size() && i < 3; ++i)
+        text += (i == 0 ? " in " : i + 1 == blocks.size() ? " and " : ", ") + blocks[i];
+    if (blocks.size() > 3)
+        text += " and " + std::to_string(blocks.size() - 3) + " more blocks";
+    return text + ".";
 }
 
 std::string Number(const std::string& text)
@@ -361,11 +381,15 @@ void RunPost()
     g_mp.esqlConnected = true;
     int drawn = 0, last = -1;
     bool cancelled = false;
+    std::vector<std::string> blocks; // the blocks of the rows, for a post that draws none
     const long firstItem = g_mp.drawnItems;
     for (int r = 0; r < n && !cancelled; ++r) {
         const std::string area = Cell(mgr, r, 0), block = Cell(mgr, r, 1), ext = Cell(mgr, r, 2);
         const std::string lease = Cell(mgr, r, 3), refnum = Cell(mgr, r, 6), plot = Cell(mgr, r, 12);
         g_mp.blockLabel = block;
+        const std::string named = Trimmed(Cell(mgr, r, 9)) + " " + Trimmed(block) + Trimmed(ext);
+        if (std::find(blocks.begin(), blocks.end(), named) == blocks.end())
+            blocks.push_back(named);
         bool draw = g_mp.post.leases.count(lease) > 0;
         if (!draw && !g_registry.Contains(lease))
             draw = plot == "Y";
@@ -407,7 +431,9 @@ void RunPost()
         // Departs from keeping the leases a post that drew nothing found:
         // kept under no legend entry, they blocked every later post of them.
         g_registry.Forget(g_mp.postCount);
-        WarningBox("No Leases Found.");
+        // The blocks the query found and none drawn are named, as an
+        // empty selection names its area and block.
+        WarningBox(NoLeasesText(blocks));
     } else {
         g_registry.Set(g_mp.postCount, g_mp.post.colour, g_mp.post.title, drawn);
         if (GuiEntryKind() == 2)

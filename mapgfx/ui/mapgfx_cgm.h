@@ -20,11 +20,15 @@ struct CgmPaper
 };
 CgmPaper grpCgmExtent(const GuiCgmSettings& settings, int zoomFlag);
 
-// The scale that fits the paper width and the orientation it takes
-// (cgmScale and cgmPortrait of `settings`).
+// The scales the dialog offers.
+constexpr int kCgmScales[5] = {1000, 2000, 4000, 8000, 16000};
+// The scale at which the map fits the paper width north up, Landscape
+// (cgmScale and cgmPortrait of `settings`): the first of the offered ones,
+// else the first whole thousand feet an inch.
 void grpFitCgmScale(GuiCgmSettings& settings, int zoomFlag);
-// Whether the map is narrower than the paper across it: its height in
-// landscape, its width in portrait (Save asks before a map that is not).
+// Whether the map is narrower than the paper: its width across the paper,
+// the width the dialog shows (the map's height when it is turned,
+// Portrait); Save asks before a map that is not.
 bool grpCgmFitsPaper(const GuiCgmSettings& settings, int zoomFlag);
 
 // The default file name of the picked area and block ("WDEL110.cgm",

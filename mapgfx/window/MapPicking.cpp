@@ -156,6 +156,16 @@ void FitBetweenLegendBands(MapExtent& box)
     box.xmax = static_cast<float>(cx + width / 2);
 }
 
+// What Pick Multiple has picked shows in red as it is picked: the items of
+// the pick id in the list it was picked on.
+constexpr int kPickMarkColour = 5;
+
+void MarkPick(int list, int pickId)
+{
+    grpRecolourByPickId(list, pickId, kPickMarkColour);
+    grpRefresh();
+}
+
 void AppendArea(const char* code, bool dropRepeat)
 {
     if (!grpAppendPick(code, "")) {
@@ -652,6 +662,7 @@ void grpOnLButtonDown(int x, int y)
                 grpRefresh();
             } else if (s.pickMultiple) {
                 AppendArea(code.c_str(), true);
+                MarkPick(s.hitList, p);
             }
             return;
         }
@@ -673,6 +684,7 @@ void grpOnLButtonDown(int x, int y)
             }
         } else if (s.pickMultiple) {
             grpDropRepeatedPick(kMapStageArea);
+            MarkPick(list, p);
         }
         return;
     }

@@ -61,6 +61,9 @@ bool g_running = false;
 // The map size kept from the previous run in the process.
 int g_lastMapWidth = 0, g_lastMapHeight = 0;
 int g_lastX = 0, g_lastY = 0;
+// The frame of another process's lease-map window this block selection
+// opens beside (empty: none).
+QRect g_beside;
 bool g_fontBuilt = false;
 
 // What a map drawn into the window depends on: the lists' change count, the
@@ -254,6 +257,18 @@ void PlaceWindow(CMapWindow* w, int& x, int& y, int& mapW, int& mapH)
     }
     x = work.left() + (availW - mapW) / 2;
     y = work.top() + (availH - mapH) / 2;
+    if (!g_beside.isEmpty()) {
+        // Beside the other window: the half of the work area away from its
+        // middle, the map 4:3 in it; no stored placement.
+        const int half = work.width() / 2;
+        const bool right = g_beside.center().x() < work.center().x();
+        const QRect side(right ? work.left() + work.width() - half : work.left(), work.top(), half, work.height());
+        mapW = std::min(side.width() - extraW, static_cast<int>((side.height() - extraH) * 1.3333333333333333));
+        mapH = static_cast<int>(mapW * 0.75);
+        x = side.left() + (side.width() - extraW - mapW) / 2;
+        y = side.top() + (side.height() - extraH - mapH) / 2;
+        return;
+    }
     char text[128] = "";
     if (GetRegValueGeneric(HKEY_CURRENT_USER, kPlacementKey, PlacementValue(s.windowMode), RB_REG_TEXT, text) &&
         text[0]) {
@@ -289,6 +304,9 @@ void ApplyPlacement(CMapWindow* w)
 
 void SavePlacement(CMapWindow* w)
 {
+    // A window beside another keeps the block selection's own placement.
+    if (!g_beside.isEmpty())
+        return;
     const QRect r = w->frameGeometry();
     char text[128];
     std::snprintf(text, sizeof text, "%d %d %d %d", r.left(), r.top(), r.width(), r.height());
@@ -357,6 +375,8 @@ protected:
 
 } // namespace
 
+void grpOpenBeside(int x, int y, int width, int height) { g_beside = QRect(x, y, width, height); }
+
 CMapWindow* grpWindow() { return g_window; }
 QWidget* grpMainWindow() { return g_window; }
 CKvGLWidget* grpGLWidget() { return g_window ? g_window->GL() : nullptr; }
@@ -372,7 +392,8 @@ void grpInfo(const std::string& text) { KvShowMessage(text.c_str(), "Warning", K
 CMapWindow::CMapWindow(int mode)
     : m_mode(mode)
 {
-    setWindowTitle("TAMBRIN Report Mapgfx Window");
+    // Beside another program's lease-map window it is told apart by its title.
+    setWindowTitle(g_beside.isEmpty() ? "TAMBRIN Report Mapgfx Window" : kMapBesideTitle);
     setAttribute(Qt::WA_DeleteOnClose);
     BuildMenus();
     BuildToolbar();
@@ -1311,7 +1332,13 @@ const char* RunBlockSelectionApart(const char* user, const char* password, const
         environment.remove(QString::fromLatin1(secret));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QString::fromStdString(program), QStringList());
+    // Where the window up here stands, for the other to open beside it.
+    QStringList arguments;
+    if (g_window) {
+        const QRect r = g_window->frameGeometry();
+        arguments << "--beside" << QString("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    process.start(QString::fromStdString(program), arguments);
     if (!process.waitForStarted(30000)) {
         grpWarning(("The block selection window cannot be started: " + program + ": " +
                     process.errorString().toStdString() + ".")
@@ -1345,8 +1372,17 @@ const char* RunBlockSelectionApart(const char* user, const char* password, const
         process.waitForFinished(5000);
         return nullptr;
     }
-    if (!handed || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    const bool stopped = process.exitStatus() != QProcess::NormalExit;
+    if (!handed || stopped || process.exitCode() != 0) {
+        // Exit code 1: the window could not be made, and its program said why.
+        if (stopped || process.exitCode() != 1)
+            grpWarning(("The block selection ended without a pick: its window (" + program + ") " +
+                        (stopped ? std::string("was stopped")
+                                 : "ended with exit code " + std::to_string(process.exitCode())) +
+                        ".")
+                           .c_str());
         return nullptr;
+    }
     // one line: the result text and its line end
     const std::string answer = process.readAllStandardOutput().toStdString();
     const std::string_view text = std::string_view(answer).substr(0, answer.empty() ? 0 : answer.size() - 1);

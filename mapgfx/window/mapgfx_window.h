@@ -6,6 +6,7 @@
 // thread; one window per process.
 #pragma once
 
+#include "mapgfx_beside.h"
 #include "mapgfx_draw.h"
 #include "mapgfx_settings.h"
 

@@ -471,6 +471,23 @@ int MoveNoReplace(const std::string& from, const std::string& to)
     return error;
 }
 
+std::string MoveToFreeName(const std::string& from, const std::string& stem, const std::string& extension, int& error)
+{
+    error = 0;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string path = stem + (n == 1 ? std::string() : "_" + std::to_string(n)) + extension;
+        const int moved = MoveNoReplace(from, path);
+        if (moved == 0)
+            return path;
+        if (moved != EEXIST) {
+            error = moved;
+            return std::string();
+        }
+    }
+    error = EEXIST;
+    return std::string();
+}
+
 int KeepUnderName(const std::string& from, const std::string& to)
 {
     if (::link(from.c_str(), to.c_str()) == 0)

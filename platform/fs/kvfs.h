@@ -303,6 +303,11 @@ bool ReadFile(const std::string& path, std::string& out);
 // create of the target, a copy and the source's removal.  0 on success,
 // else the errno (EEXIST when the target exists; the source is kept).
 int MoveNoReplace(const std::string& from, const std::string& to);
+// Moves a file to stem + extension, or, when that name is taken, to the
+// first free one of stem + "_2" + extension, "_3" ... "_999", replacing
+// none: the path it took, or "" with the errno in `error`.
+std::string MoveToFreeName(const std::string& from, const std::string& stem, const std::string& extension,
+                           int& error);
 
 // Test seam: the rename MoveNoReplace tries first (null: renameat2).
 using NoReplaceRename = int (*)(const char* from, const char* to);

@@ -5,7 +5,6 @@
 #include "KvRepData.h"
 #include "KvRepDoc.h"
 #include "KvLogImageDlgs.h"
-#include "KvRepNoticeDlg.h"
 #include "KvRepThread.h"
 #include "KvRepView.h"
 
@@ -29,7 +28,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimerEvent>
 #include <QToolBar>
 
 #include <cstdio>
@@ -41,8 +39,6 @@ namespace {
 constexpr int kCloseNotice = WM_USER + 201;
 constexpr int kCloseRequest = WM_USER + 202;
 constexpr int kThreadRefresh = WM_USER + 1000;
-constexpr int kNoticeTicks = 10;
-constexpr int kNoticePeriodMs = 100;
 
 struct MenuItem
 {
@@ -369,6 +365,14 @@ bool CKvRepFrame::SelectInitialReport()
         RefreshDetails();
     }
     m_bStartupDone = true;
+    // The window opens in front of the one it was asked from, its keys
+    // going to the master grid's rows.
+    if (isVisible() && !isMinimized()) {
+        raise();
+        activateWindow();
+    }
+    if (CKvRepViewMx* view = GetMasterView())
+        view->Grid()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -431,6 +435,11 @@ bool CKvRepFrame::FillActiveDetail()
     const int n = m_pDoc->GetActiveReport();
     CKvRepViewMx* master = GetMasterView();
     std::vector<std::string> keys;
+    if (master && master->GetRowCount() == 0) {
+        // the master's empty grid says it already: no rows, nothing to select
+        ShowEmptyReportNotice(*master);
+        return false;
+    }
     if (!master || !master->GetSelectedKeys(keys, false) || keys.empty()) {
         ShowStatus("Ready");
         KvShowMessage("Nothing selected. Please select at least one record.", "", KV_MB_OK);
@@ -449,52 +458,21 @@ bool CKvRepFrame::FillActiveDetail()
         return false;
     if (!data->QueryByMasterIds(keys)) {
         view->RefreshGrid();
-        ShowEmptyReportNotice(true);
+        ShowEmptyReportNotice(*view);
         m_pDoc->SetDetailsFilled(true);
         return false;
     }
-    if (m_pNoticeWnd)
-        m_pNoticeWnd->hide();
     view->RefreshGrid();
     return true;
 }
 
-void CKvRepFrame::ShowEmptyReportNotice(bool show)
+void CKvRepFrame::ShowEmptyReportNotice(const CKvRepView& view)
 {
-    if (show) {
-        if (!m_pNoticeWnd)
-            m_pNoticeWnd = new CKvRepNoticeDlg(this);
-        m_pNoticeWnd->SetText("No Record Found");
-        m_pNoticeWnd->show();
-        if (m_nNoticeTimerId)
-            killTimer(m_nNoticeTimerId);
-        m_nNoticeTimerId = startTimer(kNoticePeriodMs);
-        m_bNoticeTimer = true;
-        m_nNoticeTicks = 0;
-        return;
-    }
-    if (m_pNoticeWnd)
-        m_pNoticeWnd->hide();
-    if (m_bNoticeTimer) {
-        killTimer(m_nNoticeTimerId);
-        m_nNoticeTimerId = 0;
-        m_bNoticeTimer = false;
-    }
-}
-
-bool CKvRepFrame::IsNoticeShown() const
-{
-    return m_pNoticeWnd && m_pNoticeWnd->isVisible();
-}
-
-void CKvRepFrame::timerEvent(QTimerEvent* event)
-{
-    if (!m_bNoticeTimer || event->timerId() != m_nNoticeTimerId) {
-        QMainWindow::timerEvent(event);
-        return;
-    }
-    if (++m_nNoticeTicks >= kNoticeTicks)
-        ShowEmptyReportNotice(false);
+    // Said in the window, not in a box of its own: a box per row the user
+    // moves to would take the keys from the grid.
+    const std::string text = view.GetEmptyText();
+    if (!text.empty())
+        ShowStatus(text);
 }
 
 // ---------------------------------------------------------------------------

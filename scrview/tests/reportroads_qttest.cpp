@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QPrinter>
@@ -107,12 +108,14 @@ protected:
         Stop();
     }
     // The well list window of `ids`, wide enough to show every tab.
-    CKvRepFrame* OpenWindow(const std::vector<std::string>& ids)
+    // `datasets`: the request's list (none: every report on the main data set).
+    CKvRepFrame* OpenWindow(const std::vector<std::string>& ids, const std::string& datasets = std::string())
     {
         char title[] = "Wells - List Report";
         const std::string clause = "H.WELL_ID in (" + Quoted(ids) + ")";
+        const std::string list = datasets.empty() ? Datasets() : datasets;
         ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
-                                  Datasets().c_str(), clause.c_str(), 0, kWindow, "zvwellrep0", title);
+                                  list.c_str(), clause.c_str(), 0, kWindow, "zvwellrep0", title);
         if (!WaitUntil([] { return ScreenRptExist(kWindow); }))
             return nullptr;
         m_frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow(kWindow)));
@@ -435,6 +438,99 @@ TEST_F(ReportRoads, AfterSelectAllAndAfterAnExportTheDetailsShowTheRowClicked)
     EXPECT_TRUE(shows(2)) << detail->GetRowCount();
     ClickRow(*master, 3);
     EXPECT_TRUE(shows(3)) << detail->GetRowCount();
+}
+
+// A master row whose detail has no rows, or whose detail has no dataset:
+// the tab says why where its rows would be and the status line says it
+// too; no window of its own comes up to take the keys, so the arrows go on
+// moving the master row and Escape closes the window.
+TEST_F(ReportRoads, AnEmptyDetailIsSaidInItsTabAndTheKeysStayOnTheGrid)
+{
+    const std::vector<std::string> pressures = PressureWells(1);
+    ASSERT_EQ(pressures.size(), 1u);
+    const auto none = Query("select h.well_id from TAMBRIN.GULF_MEXICO_WELL_HDR h, TAMBRIN.GULF_MEXICO_WELL_OFFSHORE o,"
+                            " TAMBRIN.GULF_MEXICO_WELL_LOC l where h.refnum = o.refnum and h.refnum = l.refnum and"
+                            " h.well_id not in (select well_id from TAMBRIN.GULF_MEXICO_WELL_BHP) order by 1");
+    ASSERT_FALSE(none.empty());
+    std::string noDetails = welltest::kMain;
+    for (int i = 0; i < wellwindow::kWellDetails; ++i)
+        noDetails += ";TAMBRIN.NO_DATASET";
+    const struct
+    {
+        const char* what;
+        std::string datasets;
+        std::string well; // the master row moved to
+        const char* said;
+    } cases[] = {
+        {"a well without pressures", Datasets(), none[0][0], "No Record Found"},
+        {"no dataset for the details", noDetails, pressures[0], "No dataset. Can't create report."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKvRepFrame* frame = OpenWindow({pressures[0], none[0][0]}, c.datasets);
+        ASSERT_NE(frame, nullptr);
+        CKvRepViewMx* master = m_master;
+        CKvRepView* detail = m_pressures;
+        EXPECT_EQ(frame->focusWidget(), master->Grid()) << "the keys go to the master's rows at the start";
+        ClickTab(*frame, m_tab - 1);
+        const int row = master->FindCellText("Well ID", 0) == c.well ? 0 : 1;
+        kvui::MessageCapture boxes;
+        ClickRow(*master, row);
+        ASSERT_TRUE(WaitUntil([&] { return detail->GetEmptyText() == c.said; }, 10000)) << detail->GetEmptyText();
+        EXPECT_EQ(detail->GetRowCount(), 0);
+        const QLabel* said = detail->findChild<QLabel*>("emptyText");
+        ASSERT_NE(said, nullptr);
+        EXPECT_TRUE(said->isVisible());
+        EXPECT_EQ(said->text().toStdString(), c.said);
+        EXPECT_EQ(frame->GetStatusText(), c.said);
+        QApplication::processEvents();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_TRUE(window == frame || !window->isVisible()) << window->metaObject()->className();
+        EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();
+
+        // the arrow to the other row: it is the current one, and its detail follows
+        QTableView* grid = master->Grid();
+        grid->setFocus();
+        QTest::keyClick(grid, row == 0 ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(grid->currentIndex().row(), 1 - row);
+        const std::string other = master->FindCellText("Well ID", 1 - row);
+        if (other == pressures[0] && c.datasets == Datasets()) {
+            EXPECT_TRUE(WaitUntil([&] { return detail->GetRowCount() == PressureRows({other}); }, 10000));
+            EXPECT_TRUE(detail->GetEmptyText().empty());
+            EXPECT_FALSE(said->isVisible());
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return detail->GetEmptyText() == c.said; }, 10000));
+        }
+        EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();
+
+        // Escape from the detail's grid closes the window
+        detail->Grid()->setFocus();
+        QTest::keyClick(detail->Grid(), Qt::Key_Escape);
+        EXPECT_TRUE(WaitUntil([] { return !ScreenRptExist(kWindow); }));
+        m_frame = nullptr;
+    }
+}
+
+// A window whose master has no rows opens with its empty grid saying so,
+// and asks nothing: no detail is looked for and no box comes.
+TEST_F(ReportRoads, AnEmptyMasterSaysSoAndAsksNothing)
+{
+    kvui::MessageCapture boxes;
+    char title[] = "Wells - List Report";
+    ScreenRptGetdataAndCreate("well", "TAMBRIN", CKvDbInfo::GetPassword().c_str(), Service().c_str(),
+                              Datasets().c_str(), "H.WELL_ID in ('0')", 0, kWindow, "zvwellrep0", title);
+    ASSERT_TRUE(WaitUntil([] { return ScreenRptExist(kWindow); }));
+    m_frame = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow(kWindow)));
+    ASSERT_NE(m_frame, nullptr);
+    CKvRepViewMx* master = m_frame->GetMasterView();
+    ASSERT_TRUE(WaitUntil([&] { return master->GetEmptyText() == "No Record Found"; }));
+    EXPECT_EQ(m_frame->GetStatusText(), "No Record Found");
+    // a click on a tab, and F5's Refresh Details, look for no detail either
+    ClickTab(*m_frame, 0);
+    m_frame->Action(ID_REP_REFRESH_DETAILS)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();
+    EXPECT_EQ(m_frame->GetStatusText(), "No Record Found");
 }
 
 TEST_F(ReportRoads, SaveAsWritesTheGridClickedLast)

@@ -10,7 +10,6 @@
 #include "KvRepData.h"
 #include "KvRepDoc.h"
 #include "KvRepFrame.h"
-#include "KvRepNoticeDlg.h"
 #include "KvRepThread.h"
 #include "KvRepView.h"
 #include "KvRepWindows.h"
@@ -30,10 +29,8 @@
 #include "kvtestwait.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPrinter>
 #include <QTableView>
 #include <QTest>
@@ -545,7 +542,7 @@ TEST_F(ReportWindowDb, ImageAndLogImageCommandsOfAWellListWindow)
     ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("wellcmds"); }));
 }
 
-TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
+TEST_F(ReportWindowDb, SortAndPrintOfAWellList)
 {
     // the default layout and the spud date after it
     int spudKey = -1;
@@ -653,28 +650,6 @@ TEST_F(ReportWindowDb, SortPrintAndNoticeOnAWellList)
     EXPECT_EQ(keys[0].GetID(), master->FindCellText("Well ID", 4));
     EXPECT_EQ(keys[1].GetID(), master->FindCellText("Well ID", 2));
     EXPECT_EQ(keys[0].GetDataset(), "GULF_MEXICO");
-
-    // the empty-report notice goes after ten ticks of its timer
-    frame->ShowEmptyReportNotice(true);
-    EXPECT_TRUE(frame->IsNoticeShown());
-    QElapsedTimer timer;
-    timer.start();
-    ASSERT_TRUE(WaitFor([&] { return !frame->IsNoticeShown(); }));
-    EXPECT_GE(timer.elapsed(), 900);
-    EXPECT_LT(timer.elapsed(), 5000);
-
-    // the notice closed by the user goes with its window; the next one is new
-    frame->ShowEmptyReportNotice(true);
-    QPointer<CKvRepNoticeDlg> notice = frame->findChild<CKvRepNoticeDlg*>();
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->windowTitle(), "Message");
-    EXPECT_EQ(notice->Text(), "No Record Found");
-    notice->close();
-    ASSERT_TRUE(WaitFor([&] { return notice.isNull(); }));
-    EXPECT_FALSE(frame->IsNoticeShown());
-    frame->ShowEmptyReportNotice(true);
-    EXPECT_TRUE(frame->IsNoticeShown());
-    frame->ShowEmptyReportNotice(false);
 
     ScreenRptDestroy("sorted");
     ASSERT_TRUE(WaitFor([] { return !ScreenRptExist("sorted"); }));

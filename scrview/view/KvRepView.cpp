@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -88,6 +89,13 @@ CKvRepView::CKvRepView(CKvRepDoc* doc, CKvRepFrame* frame, QWidget* parent)
     connect(m_pGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { OnDoubleClick(); });
     connect(m_pGrid, &QAbstractItemView::entered, this,
             [this](const QModelIndex&) { SetStatusText(RecordStatusText()); });
+    // An empty fetched tab says so where its rows would be; clicks go
+    // through to the grid.
+    m_pEmptyText = new QLabel(this);
+    m_pEmptyText->setObjectName("emptyText");
+    m_pEmptyText->setAlignment(Qt::AlignCenter);
+    m_pEmptyText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pEmptyText->hide();
     if (m_pDoc)
         m_pDoc->AddView(this);
     ApplyColors();
@@ -114,6 +122,34 @@ void CKvRepView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_pGrid->setGeometry(5, 5, std::max(0, width() - 10), std::max(0, height() - 10));
+    PlaceEmptyText();
+}
+
+std::string CKvRepView::GetEmptyText() const
+{
+    return m_pEmptyText->isHidden() ? std::string() : m_pEmptyText->text().toStdString();
+}
+
+void CKvRepView::UpdateEmptyText()
+{
+    std::string text;
+    if (const CKvRepData* data = GetTab(); data && m_bLoaded && GetRowCount() == 0) {
+        const CKvRepDb* db = data->GetRepDb();
+        text = db && db->WasWithoutDataset() ? "No dataset. Can't create report." : "No Record Found";
+    }
+    m_pEmptyText->setText(QString::fromStdString(text));
+    m_pEmptyText->setVisible(!text.empty());
+    if (!text.empty()) {
+        PlaceEmptyText();
+        m_pEmptyText->raise();
+    }
+}
+
+void CKvRepView::PlaceEmptyText()
+{
+    const int header = m_pGrid->horizontalHeader()->height();
+    const QRect grid = m_pGrid->geometry();
+    m_pEmptyText->setGeometry(grid.left(), grid.top() + header, grid.width(), std::max(0, grid.height() - header));
 }
 
 // ---------------------------------------------------------------------------
@@ -231,6 +267,7 @@ void CKvRepView::ApplyHeaderLines()
     lines = std::min(lines, 10);
     const int height = m_pGrid->horizontalHeader()->fontMetrics().lineSpacing() * lines + 8;
     m_pGrid->horizontalHeader()->setFixedHeight(height);
+    PlaceEmptyText();
 }
 
 int CKvRepView::GetHeaderLines() const
@@ -308,6 +345,7 @@ void CKvRepView::V_FillGrid()
     m_bFilled = true;
     ReapplyColumnFormats();
     ShowCurrentColumn();
+    UpdateEmptyText();
 }
 
 void CKvRepView::V_Reload()
@@ -617,19 +655,15 @@ void CKvRepView::PostToFrame(int command)
         m_pFrame->PostCommand(command);
 }
 
-void CKvRepView::ShowNotice(bool show)
+void CKvRepView::ShowNotice()
 {
     if (m_pFrame)
-        m_pFrame->ShowEmptyReportNotice(show);
+        m_pFrame->ShowEmptyReportNotice(*this);
 }
 
 bool CKvRepView::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseMove:
-        if (GetRowCount() == 0)
-            ShowNotice(false);
-        break;
     case QEvent::FocusIn:
         if (watched == m_pGrid && m_pFrame)
             m_pFrame->SetActiveView(this);

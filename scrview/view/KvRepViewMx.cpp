@@ -51,7 +51,7 @@ void CKvRepViewMx::V_FillGrid()
         else if (GetSelectedRowCount() == 0)
             SelectRows({0});
     } else {
-        ShowNotice(true);
+        ShowNotice();
     }
 }
 

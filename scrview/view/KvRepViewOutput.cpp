@@ -30,6 +30,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -69,6 +70,49 @@ std::string NoLineFeeds(std::string text)
 {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
+}
+
+// The number a text field holds behind blanks, as the database keeps codes
+// right-aligned in text columns (" 2941"): written to a workbook as that
+// number.  A field without a leading blank (a lease number "00180", an
+// identifier) stays text, as do leading zeros and more than 15 digits.
+bool PaddedNumber(const std::string& text, double& value)
+{
+    if (text.empty() || text.front() != ' ')
+        return false;
+    const std::string body = Trim(text);
+    std::size_t i = !body.empty() && body.front() == '-' ? 1 : 0;
+    const std::size_t start = i;
+    int digits = 0;
+    while (i < body.size() && std::isdigit(static_cast<unsigned char>(body[i]))) {
+        ++i;
+        ++digits;
+    }
+    const bool whole = digits > 0;
+    if (whole && body[start] == '0' && digits > 1)
+        return false;
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        while (i < body.size() && std::isdigit(static_cast<unsigned char>(body[i]))) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (!whole || i != body.size() || digits > 15)
+        return false;
+    value = std::strtod(body.c_str(), nullptr);
+    return true;
+}
+
+// A report's caption as a worksheet's name: the characters no sheet name
+// takes become blanks, cut to the 31 a name holds.
+std::string SheetName(const std::string& caption)
+{
+    QString name = QString::fromStdString(Trim(caption));
+    for (QChar& c : name)
+        if (QStringLiteral("[]:*?/\\").contains(c))
+            c = ' ';
+    return name.left(31).trimmed().toStdString();
 }
 
 bool AskLargeExport()
@@ -183,7 +227,9 @@ bool CKvRepView::WriteTextFile(const std::string& name, const std::string& path,
         kvui::ShowMessage(first.Error().empty() ? "File " + path + " cound not be written" : first.Error());
         return false;
     }
-    if (!headerMode || !body)
+    // A report without rows gets its data file too, with the caption line
+    // alone: its worksheet keeps the header row.
+    if (!headerMode || c == 0)
         return true;
     std::string text = path;
     if (const std::size_t dot = text.rfind('.'); dot != std::string::npos && text.find('/', dot) == std::string::npos)
@@ -440,7 +486,10 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
         CannotOpen(path, std::strerror(errno));
         return false;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    // the sheet is named after the grid written
+    const std::string sheetName = SheetName(data->GetCaption());
+    const bool named = !sheetName.empty() && workbook_validate_sheet_name(book, sheetName.c_str()) == LXW_NO_ERROR;
+    lxw_worksheet* sheet = workbook_add_worksheet(book, named ? sheetName.c_str() : nullptr);
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
     lxw_format* date = workbook_add_format(book);
@@ -487,13 +536,17 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
                 error = worksheet_write_datetime(sheet, row, col, &when, date);
                 break;
             }
-            case kvrepcell::Cell::Text:
+            case kvrepcell::Cell::Text: {
+                double padded = 0;
                 if (type == KV_COL_DOUBLE2)
                     error = worksheet_write_number(sheet, row, col, cell.number,
                                                    code >= 1 && code <= 5 ? codes[code] : twoDecimals);
+                else if (PaddedNumber(cell.text, padded))
+                    error = worksheet_write_number(sheet, row, col, padded, code >= 1 && code <= 5 ? codes[code] : nullptr);
                 else if (!cell.text.empty())
                     error = worksheet_write_string(sheet, row, col, cell.text.c_str(), nullptr);
                 break;
+            }
             default:
                 break;
             }
@@ -530,13 +583,26 @@ bool CKvRepView::ExpressExcel(bool allRows)
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "report"));
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::string path = folder + "/listrep.xlsx";
+    const std::string temp = folder + "/listrep.xlsx.tmp" + std::to_string(::getpid());
     int rows = 0;
-    if (!WriteWorkbook(path, allRows, &rows))
+    if (!WriteWorkbook(temp, allRows, &rows))
         return false;
+    // Unlike a workbook replaced at every run, each run's workbook stays:
+    // listrep.xlsx, then listrep_2.xlsx and on, and the name is said.
+    int failed = 0;
+    const std::string path = kvfs::MoveToFreeName(temp, folder + "/listrep", ".xlsx", failed);
+    if (path.empty()) {
+        std::filesystem::remove(temp, ec);
+        kvui::ShowMessage("File " + folder + "/listrep.xlsx cound not be written: " + std::strerror(failed));
+        return false;
+    }
+    const CKvRepData* data = GetTab();
+    SetStatusText("The " + Trim(data ? data->GetCaption() : m_strTitle) + " grid was written to " + path);
     // The workbook opens in the desktop's program for it; the current folder stays.
     if (!Open(QUrl::fromLocalFile(QString::fromStdString(path))))
-        kvui::ShowMessage("Can't start Excel! ");
+        kvui::ShowMessage("The workbook was written: " + path +
+                              "\nNo program on this desktop opens workbooks: open it with a spreadsheet program.",
+                          "", KV_MB_OK | KV_MB_ICONINFORMATION);
     return true;
 }
 

@@ -259,7 +259,10 @@ TEST(ScrviewExclWorkbook, EdgeCasesAsATable)
         {"argument ending in a slash",
          {{"a", "Alpha", {0}, {{"X"}, {"1"}}}}, "/", {"Alpha"}, {}, 2, 1, "s", "1"},
         {"a count of 0 still gives a workbook", {}, "", {"Sheet1"}, {}, 0, 0, "", {}},
-        {"R = 0: a named, empty sheet", {{"a", "Empty Report", {}, {}}}, "", {"Empty Report"}, {}, 0, 0, "", {}},
+        {"R = 0, no data file: a named, empty sheet", {{"a", "Empty Report", {}, {}}}, "", {"Empty Report"}, {},
+         0, 0, "", {}},
+        {"R = 0, a data file: the caption row alone", {{"a", "Empty Report", {}, {}}}, "", {"Empty Report"}, {},
+         1, 1, "s", "X"},
         {"C = 0: first column text, others general",
          {{"a", "No Kinds", {}, {{"A", "B"}, {"007", "007"}}}}, "", {"No Kinds"}, {}, 2, 2, "n", 7,
          "No Kinds\r\n0\t1\t\r\n"},
@@ -289,7 +292,8 @@ TEST(ScrviewExclWorkbook, EdgeCasesAsATable)
         SCOPED_TRACE(c.name);
         XlFolder folder;
         folder.Reports(c.reports);
-        if (std::string(c.name).rfind("R = 0", 0) == 0)
+        const bool captions = std::string(c.name).rfind("R = 0, a data file", 0) == 0;
+        if (captions)
             folder.Write("a.txt", "X\t\r\nnot loaded\r\n");
         if (c.header) {
             folder.Write("a.hdr", c.header);
@@ -308,6 +312,9 @@ TEST(ScrviewExclWorkbook, EdgeCasesAsATable)
         const QJsonObject cell = XlCell(XlSheet(book, 0), c.row, c.col);
         EXPECT_EQ(cell["type"].toString().toStdString(), c.type);
         EXPECT_EQ(cell["value"], c.value);
+        if (captions) {
+            EXPECT_TRUE(XlCell(XlSheet(book, 0), 2, 1).isEmpty()) << "a report without rows loads its captions only";
+        }
     }
 }
 

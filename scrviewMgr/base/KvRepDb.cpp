@@ -390,6 +390,7 @@ void** CKvRepDb::OraGetData()
 {
     m_vecRecords.clear();
     m_bFetching = true;
+    m_bWithoutDataset = false;
     if (m_pSink)
         m_pSink->FetchBegin();
     try {
@@ -402,11 +403,13 @@ void** CKvRepDb::OraGetData()
         UpDateProgressDialog("Querying Data...");
         V_OraGetData();
     } catch (const CKvRepException& e) {
-        if (e.GetMessage() == kNoDataset)
+        if (e.GetMessage() == kNoDataset) {
+            m_bWithoutDataset = true;
             CKvLog::Output("Report " + m_strKey + ": no usable dataset in \"" + m_strDataset + "\", nothing queried",
                            KVLOG_SYSTEM);
-        else
+        } else {
             ShowMessage(e.GetMessage());
+        }
     } catch (const CKvException& e) {
         if (e.GetErrorMessage(false, false).find(kTableMissing) != std::string::npos)
             CKvLog::Output("Report " + m_strKey + ": a table of dataset \"" + m_strDataset +

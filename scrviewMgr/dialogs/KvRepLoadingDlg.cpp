@@ -29,6 +29,8 @@ CKvRepLoadingDlg::CKvRepLoadingDlg(QWidget* parent)
     : CKvRepDialog(IDD, parent)
 {
     setModal(false);
+    // it stands while a fetch runs and takes no keys from the report window
+    setAttribute(Qt::WA_ShowWithoutActivating);
     show();
 }
 

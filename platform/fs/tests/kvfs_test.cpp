@@ -374,3 +374,41 @@ TEST_F(KvfsTest, MoveNoReplaceKeepsWhatIsThere)
     }
     kvfs::SetNoReplaceRename(nullptr);
 }
+
+// Each file moved to a free name keeps the ones moved before: the plain
+// name first, then _2, _3 ...; a name freed again is taken again.
+TEST_F(KvfsTest, MoveToFreeNameTakesTheFirstNameNotTaken)
+{
+    const std::string stem = (m_dir / "listrep").string();
+    const std::string from = (m_dir / "book.tmp").string();
+    const struct
+    {
+        const char* bytes;
+        const char* taken; // the name it takes, after the stem
+        const char* removed; // a name removed before the move ("" none)
+    } cases[] = {
+        {"one", ".xlsx", ""},
+        {"two", "_2.xlsx", ""},
+        {"three", "_3.xlsx", ""},
+        {"four", "_2.xlsx", "_2.xlsx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        if (*c.removed)
+            fs::remove(stem + c.removed);
+        std::ofstream(from, std::ios::binary) << c.bytes;
+        int error = -1;
+        EXPECT_EQ(kvfs::MoveToFreeName(from, stem, ".xlsx", error), stem + c.taken);
+        EXPECT_EQ(error, 0);
+        EXPECT_FALSE(fs::exists(from));
+    }
+    for (const auto& [name, bytes] : {std::pair{".xlsx", "one"}, {"_2.xlsx", "four"}, {"_3.xlsx", "three"}}) {
+        std::string read;
+        ASSERT_TRUE(kvfs::ReadFile(stem + name, read));
+        EXPECT_EQ(read, bytes) << name;
+    }
+    // a source that is not there: its errno, no name
+    int error = 0;
+    EXPECT_EQ(kvfs::MoveToFreeName(from, stem, ".xlsx", error), "");
+    EXPECT_EQ(error, ENOENT);
+}
