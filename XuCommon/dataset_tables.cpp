@@ -250,8 +250,9 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
         return others;
     };
     std::vector<std::string> datasetTables;
+    const std::string named = Upper(m_plan.dataset) + "_";
     for (const std::string& name : m_existing)
-        if (name.rfind(m_plan.dataset + "_", 0) == 0)
+        if (Upper(name).rfind(named, 0) == 0)
             datasetTables.push_back(name);
     NewGrants out;
     if (!access.asked && !datasetTables.empty()) {

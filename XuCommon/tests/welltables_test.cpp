@@ -160,20 +160,24 @@ TEST_F(WellTables, AllFamiliesWithALongPrefix)
 }
 
 // A table made again in a dataset that has tables gets what they are
-// granted: nothing in a folder, which keeps no privileges.
+// granted: nothing in a folder, which keeps no privileges; the prefix in
+// any case names the same dataset (the names of its tables are upper case).
 TEST_F(WellTables, OnlyTheMissingTableIsCreatedAgain)
 {
-    ASSERT_EQ(Build("demo1", {1, 0, 0, 0, 1, 0}).status, 0);
-    Exec("drop table demo1_well_loc");
-    m_grants.clear();
-    const Run r = Build("demo1", {1, 0, 0, 0, 1, 0});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, " Table DEMO1_WELL_LOC created\n");
-    EXPECT_TRUE(m_grants.empty());
-    Exec("insert into demo1_well_hdr (refnum, well_id) values (5, 'A')");
-    Exec("insert into demo1_well_loc (refnum, priority, location_type) values (5, 1, 'SUR')");
-    Exec("delete from demo1_well_hdr");
-    EXPECT_EQ(Column("select count(*) from demo1_well_loc"), std::vector<std::string>{"0"});
+    const std::pair<std::string, std::string> prefixes[] = {{"demo1", "DEMO1"}, {"DEMO2", "DEMO2"}, {"Demo3", "DEMO3"}};
+    for (const auto& [prefix, upper] : prefixes) {
+        ASSERT_EQ(Build(prefix, {1, 0, 0, 0, 1, 0}).status, 0) << prefix;
+        Exec("drop table " + prefix + "_well_loc");
+        m_grants.clear();
+        const Run r = Build(prefix, {1, 0, 0, 0, 1, 0});
+        EXPECT_EQ(r.status, 0) << prefix;
+        EXPECT_EQ(r.output, " Table " + upper + "_WELL_LOC created\n") << prefix;
+        EXPECT_EQ(m_grants, std::vector<std::string>()) << prefix;
+        Exec("insert into " + prefix + "_well_hdr (refnum, well_id) values (5, 'A')");
+        Exec("insert into " + prefix + "_well_loc (refnum, priority, location_type) values (5, 1, 'SUR')");
+        Exec("delete from " + prefix + "_well_hdr");
+        EXPECT_EQ(Column("select count(*) from " + prefix + "_well_loc"), std::vector<std::string>{"0"}) << prefix;
+    }
 }
 
 TEST_F(WellTables, BadPrefixesRunNothing)
