@@ -344,6 +344,36 @@ Point ToItsSide(const Box& outline, const Box& side, double cx, double cy, const
     return {dx, dy};
 }
 
+// The part of the segment from (x0, y0) to (x1, y1) inside the box, in
+// place; false when none of it is.
+bool ClipToBox(double& x0, double& y0, double& x1, double& y1, const Box& b)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    // each edge as p * t <= q
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - b.left, b.right - x0, y0 - b.bottom, b.top - y0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 += t0 * dx;
+    y0 += t0 * dy;
+    return true;
+}
+
 } // namespace
 
 void CKvLabelLayout::SetNeatLine(Polygon neatLine)
@@ -378,9 +408,10 @@ void CKvLabelLayout::AddLine(int layer, int culture, const std::string& id, cons
     const bool keep = S_KeepsOff(layer, culture);
     if (!keep && !(width > 0.0))
         return;
+    const bool map = layer != L_TICK_MARKS && layer != L_FINAL_BORDER;
     for (size_t i = 1; i < points.size(); ++i) {
         const Segment segment{points[i - 1].first, points[i - 1].second, points[i].first, points[i].second,
-                              width / 2.0};
+                              width / 2.0, map};
         if (keep)
             m_vecLines.push_back(segment);
         else
@@ -586,10 +617,19 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         if (layout.smallestFixedEm == 0.0 || texts[i].em < layout.smallestFixedEm)
             layout.smallestFixedEm = texts[i].em;
     }
+    // a view framed by ticks of its own is the map cut at its neat line:
+    // nothing of the map is drawn beyond it
+    const bool cut = hasFrame && m_GridExtent.size() >= 3;
+    auto keepOff = [&](const Segment& s) {
+        double x0 = s.x0, y0 = s.y0, x1 = s.x1, y1 = s.y1;
+        if (!cut || !s.map || ClipToBox(x0, y0, x1, y1, frameBox))
+            placed.AddSegment(x0, y0, x1, y1, s.reach);
+    };
     for (const auto& s : m_vecSymbols)
-        placed.Add({s.left, s.bottom, s.right, s.top});
+        if (!cut || Overlap({s.left, s.bottom, s.right, s.top}, frameBox, 0.0))
+            placed.Add({s.left, s.bottom, s.right, s.top});
     for (const Segment& s : m_vecLines)
-        placed.AddSegment(s.x0, s.y0, s.x1, s.y1, s.reach);
+        keepOff(s);
     // the lines drawn heavier than most of the blocks' outlines
     std::map<double, size_t> widths;
     for (double w : m_vecBlockWidths)
@@ -603,7 +643,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         }
     for (const Wide& w : m_vecWide)
         if (w.width > blockWidth + kSameWidth)
-            placed.AddSegment(w.segment.x0, w.segment.y0, w.segment.x1, w.segment.y1, w.segment.reach);
+            keepOff(w.segment);
     // the widest of them, half
     double lineReach = 0.0;
     for (const Segment& s : m_vecLines)

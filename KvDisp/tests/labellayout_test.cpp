@@ -524,3 +524,50 @@ TEST(LabelLayout, TextsAsLargeAsTheSmallestSizeStayAsTheyAre)
         EXPECT_DOUBLE_EQ(layout.places[i].em, 150);
     }
 }
+
+// A view framed by ticks of its own is the map cut at its neat line: its
+// grid's annotation stays where it stands over a well's path or symbol
+// that the cut leaves beyond the line, which it keeps off on a map whose
+// frame is its own.
+TEST(LabelLayout, AFramedViewsAnnotationKeepsOffOnlyWhatIsDrawnInsideIt)
+{
+    const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
+    struct Case
+    {
+        const char* what;
+        bool symbol; // else a well's path from inside the view out over the annotation
+        bool framedView;
+    };
+    const Case cases[] = {
+        {"a well's path leaving the framed view", false, true},
+        {"a symbol beyond the framed view", true, true},
+        {"a well's path leaving the map", false, false},
+        {"a symbol beyond the map", true, false},
+    };
+    for (const Case& c : cases) {
+        CKvLabelLayout labels;
+        // the top edge's number, 14 above the neat line
+        T_KV_LABEL_TEXT grid = Text("1,720,000", "", L_TICK_MARKS, 4700, -980, 30);
+        grid.ax = 4780;
+        grid.ay = -1000;
+        labels.AddText(grid);
+        if (c.symbol) {
+            labels.BeginSymbol();
+            labels.AddLine(L_WELLS, 0, "", {{4760, -995}, {4800, -960}});
+            labels.EndSymbol();
+        } else {
+            labels.AddLine(L_WELL_DIRECTIONALS, 0, "W1", {{4780, -1200}, {4780, -800}});
+        }
+        labels.AddArea(kPage);
+        // a framed view's data are on the map inside it, its annotation about it
+        labels.SetExtent(c.framedView ? neatLine : kPage);
+        if (c.framedView)
+            labels.SetGridExtent(kPage);
+        labels.SetNeatLine(neatLine);
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(30);
+        ASSERT_TRUE(layout.places[0].drawn) << c.what;
+        const bool stays = layout.places[0].x == 4700 && layout.places[0].y == -980;
+        EXPECT_EQ(stays, c.framedView) << c.what << ": at " << layout.places[0].x << ", " << layout.places[0].y;
+    }
+}
