@@ -17,9 +17,13 @@
 // stands, clear of it, and is never left out: with no free place near its
 // own it goes further out and along the line, with none there either it
 // takes the nearest place on its side however crowded, and at last its own.  A
-// view framed by ticks of its own is the map cut at its neat line: the
-// map's lines and symbols beyond it are not drawn, and labels need not
-// keep off them there.  Labels are placed by rank (the grid's annotation; the block
+// block's number stays inside its block as drawn: one whose block is too
+// small for it is left out, one whose block is taken by other things goes
+// to the nearest free place about it, and one whose anchor lies outside
+// the block's drawn part (a block the map's edge leaves a line of) is not
+// on the map.  A view framed by ticks of its own is the map cut at its
+// neat line: the map's lines and symbols beyond it are not drawn, and
+// labels need not keep off them there.  Labels are placed by rank (the grid's annotation; the block
 // numbers, wells, leases, other data and names of the map's own area,
 // inside its neat line; then those of the ring around it), then in the
 // order drawn; fixed texts (the frame's) stay as they are and the labels

@@ -31,6 +31,8 @@ constexpr int kStepsAcross = 3;
 constexpr double kStepOut = 0.1;
 constexpr int kStepsOut = 200;
 constexpr int kStepsAlong = 4;
+// the most steps across or down a block for its number's further places
+constexpr int kStepsInBlock = 8;
 // Lines at most this much wider than the blocks' outlines are not heavier.
 constexpr double kSameWidth = 1e-6;
 // The degree sign, UTF-8.
@@ -584,6 +586,16 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     T_KV_LABEL_LAYOUT layout;
     if (n == 0)
         return layout;
+    // the lease blocks' outlines as drawn, by id
+    std::map<std::string, std::vector<const Polygon*>> outlinesOf;
+    for (const auto& [id, outline] : m_vecBlocks)
+        outlinesOf[id].push_back(&outline);
+    auto outlines = [&](const T_KV_LABEL_TEXT& t) -> const std::vector<const Polygon*>* {
+        if (t.layer != L_LEASE_BLOCKS)
+            return nullptr;
+        const auto it = outlinesOf.find(t.id);
+        return it == outlinesOf.end() ? nullptr : &it->second;
+    };
     layout.places.resize(n);
     std::vector<Box> native(n);
     // a text with a size, and whether its anchor is on the map
@@ -603,6 +615,13 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         else
             anchored[i] = std::all_of(m_vecAreas.begin(), m_vecAreas.end(),
                                       [&](const Polygon& a) { return Inside(a, b.MidX(), b.MidY()); });
+        // a block's number anchored outside its block as drawn labels a
+        // line of a block at the map's edge, not the block it would lie in
+        if (const auto* own = outlines(t); own && anchored[i])
+            anchored[i] = std::any_of(own->begin(), own->end(), [&](const Polygon* o) {
+                const Box ob = ::BoxOf(*o);
+                return t.ax >= ob.left && t.ax <= ob.right && t.ay >= ob.bottom && t.ay <= ob.top;
+            });
         largest = std::max(largest, std::max(t.em, minimalEm));
     }
 
@@ -821,22 +840,61 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                     moves.push_back(m);
             for (int a = 1; out && a <= 2 * kStepsAlong; ++a)
                 outward((a % 2 ? 1.0 : -1.0) * ((a + 1) / 2) * along);
+            // a block's number with no room near its place: the places
+            // further inside its block, nearest first
+            if (const auto* own = outlines(first); own && members.size() == 1) {
+                std::vector<Point> further;
+                for (const Polygon* o : *own) {
+                    const Box ob = ::BoxOf(*o);
+                    const double roomX = ob.right - ob.left - width, roomY = ob.top - ob.bottom - height;
+                    const double stepX = std::max(kStepDown * em, roomX / kStepsInBlock);
+                    const double stepY = std::max(kStepDown * em, roomY / kStepsInBlock);
+                    if (!(stepX > 0.0 && stepY > 0.0))
+                        continue;
+                    for (double y = 0.0; y <= roomY; y += stepY)
+                        for (double x = 0.0; x <= roomX; x += stepX)
+                            further.emplace_back(ob.left + x - outline.left, ob.bottom + y - outline.bottom);
+                }
+                std::stable_sort(further.begin(), further.end(), [](const Point& a, const Point& b) {
+                    return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
+                });
+                moves.insert(moves.end(), further.begin(), further.end());
+            }
         }
-        auto fits = [&](double dx, double dy, bool apartFromOthers) {
+        // a block's number inside its block as drawn: inside a closed
+        // outline, or within the box of an open piece of it
+        auto inItsBlock = [&](const T_KV_LABEL_TEXT& t, const Box& b) {
+            const auto* own = outlines(t);
+            return !own || std::any_of(own->begin(), own->end(), [&](const Polygon* o) {
+                       if (o->size() >= 4 && o->front() == o->back())
+                           return BoxInside(*o, b);
+                       const Box ob = ::BoxOf(*o);
+                       return b.left >= ob.left && b.right <= ob.right && b.bottom >= ob.bottom && b.top <= ob.top;
+                   });
+        };
+        auto fits = [&](double dx, double dy, bool apartFromOthers, bool inBlock) {
             for (size_t k = 0; k < members.size(); ++k) {
                 const size_t m = static_cast<size_t>(members[k]);
                 const Box moved = grown[k].Moved(dx, dy);
-                if (!inArea(moved) || !onItsSide(texts[m], moved) ||
+                if (!inArea(moved) || !onItsSide(texts[m], moved) || (inBlock && !inItsBlock(texts[m], moved)) ||
                     (apartFromOthers && placed.Hits(moved, gap)))
                     return false;
             }
             return true;
         };
-        // the nearest free place; the grid's annotation, with none, the
-        // nearest on the page on its side, or at last where it stands
-        auto chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return fits(m.first, m.second, true); });
+        auto firstFit = [&](bool apartFromOthers, bool inBlock) {
+            return std::find_if(moves.begin(), moves.end(),
+                                [&](const Point& m) { return fits(m.first, m.second, apartFromOthers, inBlock); });
+        };
+        // the nearest free place; a block's number with none in its block,
+        // which has room for it, the nearest free place about it; the
+        // grid's annotation, with none, the nearest on the page on its
+        // side, or at last where it stands
+        auto chosen = firstFit(true, true);
+        if (chosen == moves.end() && outlines(first) && firstFit(false, true) != moves.end())
+            chosen = firstFit(true, false);
         if (grid && chosen == moves.end())
-            chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return fits(m.first, m.second, false); });
+            chosen = firstFit(false, true);
         if (grid && chosen == moves.end()) {
             moves.emplace_back(0.0, 0.0);
             chosen = moves.end() - 1;
