@@ -30,16 +30,16 @@ kvora::Session* Server()
 }
 
 // The privileges of a load that the user lacks on a table.
-std::vector<std::string> Lacking(const Catalog::TableAccess& a, bool readOnly)
+std::vector<std::string> Lacking(const Catalog::TableAccess& a, const xucommon::DatasetTables::Plan& plan)
 {
     std::vector<std::string> lacking;
     if (!a.select)
         lacking.emplace_back("select");
-    if (readOnly)
+    if (plan.readOnly)
         return lacking;
     if (!a.insert)
         lacking.emplace_back("insert");
-    if (!a.update)
+    if (plan.updates && !a.update)
         lacking.emplace_back("update");
     if (!a.remove)
         lacking.emplace_back("delete");
@@ -139,7 +139,7 @@ bool DatasetTables::Open(Plan plan)
                     continue;
                 }
                 m_existing.push_back(name);
-                if (!Lacking(a, m_plan.readOnly).empty())
+                if (!Lacking(a, m_plan).empty())
                     refused.emplace_back(name, a);
             }
             // A reader says of a missing table when it reads it.
@@ -154,7 +154,7 @@ bool DatasetTables::Open(Plan plan)
                 for (const auto& [name, a] : refused)
                     AddOnce(makers, a.owner);
                 for (const auto& [name, a] : refused) {
-                    const std::vector<std::string> lacking = Lacking(a, m_plan.readOnly);
+                    const std::vector<std::string> lacking = Lacking(a, m_plan);
                     for (const std::string& l : lacking)
                         AddOnce(privileges, l);
                     // a table of another maker than the first says whose it is
@@ -234,7 +234,8 @@ bool DatasetTables::MayIndex(const std::string& name) const
 // in a dataset that had tables when the load opened it (a load that makes
 // the tables a dataset made in part lacks), the rights that each user of
 // the service has on every one of them; else mode 1, as a builder that
-// asks nothing grants.
+// asks nothing grants.  A table of no dataset among them (the parsing
+// library's, named after none) is no table of the dataset.
 DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
 {
     kvora::Session* s = Server();
@@ -248,14 +249,19 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
                 others.push_back(u);
         return others;
     };
+    std::vector<std::string> datasetTables;
+    const std::string named = Upper(m_plan.dataset) + "_";
+    for (const std::string& name : m_existing)
+        if (Upper(name).rfind(named, 0) == 0)
+            datasetTables.push_back(name);
     NewGrants out;
-    if (!access.asked && !m_existing.empty()) {
+    if (!access.asked && !datasetTables.empty()) {
         out.asTheOthers = true;
         const std::vector<std::string> others = otherUsers();
         std::map<std::string, Rights> shared;
         for (const std::string& u : others)
             shared[u] = kAllRights;
-        for (const std::string& name : m_existing)
+        for (const std::string& name : datasetTables)
             for (const auto& [user, rights] : RightsOfUsers(c, m_owner, name, others))
                 for (std::size_t i = 0; i < rights.size(); ++i)
                     shared[user][i] = shared[user][i] && rights[i];

@@ -85,10 +85,10 @@ bool Grantees(const std::vector<std::string>& words, std::vector<std::string>& u
         return true;
     // Typed, asked again; from an answer file the loader stops.
     if (why == kvora::GranteeRefusal::NotAName) {
-        xucommon::RefuseAnswer("not a user name");
+        xucommon::RefuseAnswer(refused + " is not a user name");
         Line(" *** Not a valid user name: " + refused + " (use a letter, then letters, digits or _) ***", 1);
     } else {
-        xucommon::RefuseAnswer("no user of this service");
+        xucommon::RefuseAnswer(Upper(refused) + " is no user of this service");
         Line(" *** " + Upper(refused) + " is no user of this service: name the users it has ***", 1);
     }
     return false;

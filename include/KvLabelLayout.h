@@ -16,7 +16,14 @@
 // neat line; the grid's annotation keeps on the side of it where it
 // stands, clear of it, and is never left out: with no free place near its
 // own it goes further out and along the line, with none there either it
-// takes the nearest place on its side however crowded, and at last its own.  Labels are placed by rank (the grid's annotation; the block
+// takes the nearest place on its side however crowded, and at last its own.  A
+// block's number stays inside its block as drawn: one whose block is too
+// small for it is left out, one whose block is taken by other things goes
+// to the nearest free place about it, and one whose anchor lies outside
+// the block's drawn part (a block the map's edge leaves a line of) is not
+// on the map.  A view framed by ticks of its own is the map cut at its
+// neat line: the map's lines and symbols beyond it are not drawn, and
+// labels need not keep off them there.  Labels are placed by rank (the grid's annotation; the block
 // numbers, wells, leases, other data and names of the map's own area,
 // inside its neat line; then those of the ring around it), then in the
 // order drawn; fixed texts (the frame's) stay as they are and the labels
@@ -75,7 +82,8 @@ public:
     // drawn area is not.
     void SetExtent(Polygon extent) { m_Extent = std::move(extent); }
     // The extent of the grid's annotation when it is not the map's (a
-    // view framed by ticks of its own, whose annotation stands beyond it).
+    // view framed by ticks of its own, whose annotation stands beyond it,
+    // the map cut at the neat line).
     void SetGridExtent(Polygon extent) { m_GridExtent = std::move(extent); }
     // A polygon every text placed stays inside (the page, the printed
     // border); a text must lie inside all of them.
@@ -145,7 +153,8 @@ private:
     struct Segment
     {
         double x0, y0, x1, y1;
-        double reach; // half the line's width
+        double reach;     // half the line's width
+        bool map = false; // the map's, not its ticks' or frame's
     };
     struct Rect
     {

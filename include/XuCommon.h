@@ -456,6 +456,9 @@ public:
         // the dataset the user's (none given: the first table).
         std::vector<std::string> keys;
         bool readOnly = false;           // the load only reads the tables
+        // A load that only adds and deletes rows of the tables (the parsing
+        // library's detail) needs no update on them.
+        bool updates = true;
         // Tables outside the dataset that the load writes (the service's
         // operator names, the parsing library's tables), with the rights
         // it uses there besides select.

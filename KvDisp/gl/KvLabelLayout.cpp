@@ -31,6 +31,8 @@ constexpr int kStepsAcross = 3;
 constexpr double kStepOut = 0.1;
 constexpr int kStepsOut = 200;
 constexpr int kStepsAlong = 4;
+// the most steps across or down a block for its number's further places
+constexpr int kStepsInBlock = 8;
 // Lines at most this much wider than the blocks' outlines are not heavier.
 constexpr double kSameWidth = 1e-6;
 // The degree sign, UTF-8.
@@ -344,6 +346,36 @@ Point ToItsSide(const Box& outline, const Box& side, double cx, double cy, const
     return {dx, dy};
 }
 
+// The part of the segment from (x0, y0) to (x1, y1) inside the box, in
+// place; false when none of it is.
+bool ClipToBox(double& x0, double& y0, double& x1, double& y1, const Box& b)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    // each edge as p * t <= q
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - b.left, b.right - x0, y0 - b.bottom, b.top - y0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 += t0 * dx;
+    y0 += t0 * dy;
+    return true;
+}
+
 } // namespace
 
 void CKvLabelLayout::SetNeatLine(Polygon neatLine)
@@ -378,9 +410,10 @@ void CKvLabelLayout::AddLine(int layer, int culture, const std::string& id, cons
     const bool keep = S_KeepsOff(layer, culture);
     if (!keep && !(width > 0.0))
         return;
+    const bool map = layer != L_TICK_MARKS && layer != L_FINAL_BORDER;
     for (size_t i = 1; i < points.size(); ++i) {
         const Segment segment{points[i - 1].first, points[i - 1].second, points[i].first, points[i].second,
-                              width / 2.0};
+                              width / 2.0, map};
         if (keep)
             m_vecLines.push_back(segment);
         else
@@ -553,6 +586,16 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     T_KV_LABEL_LAYOUT layout;
     if (n == 0)
         return layout;
+    // the lease blocks' outlines as drawn, by id
+    std::map<std::string, std::vector<const Polygon*>> outlinesOf;
+    for (const auto& [id, outline] : m_vecBlocks)
+        outlinesOf[id].push_back(&outline);
+    auto outlines = [&](const T_KV_LABEL_TEXT& t) -> const std::vector<const Polygon*>* {
+        if (t.layer != L_LEASE_BLOCKS)
+            return nullptr;
+        const auto it = outlinesOf.find(t.id);
+        return it == outlinesOf.end() ? nullptr : &it->second;
+    };
     layout.places.resize(n);
     std::vector<Box> native(n);
     // a text with a size, and whether its anchor is on the map
@@ -572,6 +615,13 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         else
             anchored[i] = std::all_of(m_vecAreas.begin(), m_vecAreas.end(),
                                       [&](const Polygon& a) { return Inside(a, b.MidX(), b.MidY()); });
+        // a block's number anchored outside its block as drawn labels a
+        // line of a block at the map's edge, not the block it would lie in
+        if (const auto* own = outlines(t); own && anchored[i])
+            anchored[i] = std::any_of(own->begin(), own->end(), [&](const Polygon* o) {
+                const Box ob = ::BoxOf(*o);
+                return t.ax >= ob.left && t.ax <= ob.right && t.ay >= ob.bottom && t.ay <= ob.top;
+            });
         largest = std::max(largest, std::max(t.em, minimalEm));
     }
 
@@ -586,10 +636,19 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         if (layout.smallestFixedEm == 0.0 || texts[i].em < layout.smallestFixedEm)
             layout.smallestFixedEm = texts[i].em;
     }
+    // a view framed by ticks of its own is the map cut at its neat line:
+    // nothing of the map is drawn beyond it
+    const bool cut = hasFrame && m_GridExtent.size() >= 3;
+    auto keepOff = [&](const Segment& s) {
+        double x0 = s.x0, y0 = s.y0, x1 = s.x1, y1 = s.y1;
+        if (!cut || !s.map || ClipToBox(x0, y0, x1, y1, frameBox))
+            placed.AddSegment(x0, y0, x1, y1, s.reach);
+    };
     for (const auto& s : m_vecSymbols)
-        placed.Add({s.left, s.bottom, s.right, s.top});
+        if (!cut || Overlap({s.left, s.bottom, s.right, s.top}, frameBox, 0.0))
+            placed.Add({s.left, s.bottom, s.right, s.top});
     for (const Segment& s : m_vecLines)
-        placed.AddSegment(s.x0, s.y0, s.x1, s.y1, s.reach);
+        keepOff(s);
     // the lines drawn heavier than most of the blocks' outlines
     std::map<double, size_t> widths;
     for (double w : m_vecBlockWidths)
@@ -603,7 +662,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         }
     for (const Wide& w : m_vecWide)
         if (w.width > blockWidth + kSameWidth)
-            placed.AddSegment(w.segment.x0, w.segment.y0, w.segment.x1, w.segment.y1, w.segment.reach);
+            keepOff(w.segment);
     // the widest of them, half
     double lineReach = 0.0;
     for (const Segment& s : m_vecLines)
@@ -781,22 +840,61 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                     moves.push_back(m);
             for (int a = 1; out && a <= 2 * kStepsAlong; ++a)
                 outward((a % 2 ? 1.0 : -1.0) * ((a + 1) / 2) * along);
+            // a block's number with no room near its place: the places
+            // further inside its block, nearest first
+            if (const auto* own = outlines(first); own && members.size() == 1) {
+                std::vector<Point> further;
+                for (const Polygon* o : *own) {
+                    const Box ob = ::BoxOf(*o);
+                    const double roomX = ob.right - ob.left - width, roomY = ob.top - ob.bottom - height;
+                    const double stepX = std::max(kStepDown * em, roomX / kStepsInBlock);
+                    const double stepY = std::max(kStepDown * em, roomY / kStepsInBlock);
+                    if (!(stepX > 0.0 && stepY > 0.0))
+                        continue;
+                    for (double y = 0.0; y <= roomY; y += stepY)
+                        for (double x = 0.0; x <= roomX; x += stepX)
+                            further.emplace_back(ob.left + x - outline.left, ob.bottom + y - outline.bottom);
+                }
+                std::stable_sort(further.begin(), further.end(), [](const Point& a, const Point& b) {
+                    return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
+                });
+                moves.insert(moves.end(), further.begin(), further.end());
+            }
         }
-        auto fits = [&](double dx, double dy, bool apartFromOthers) {
+        // a block's number inside its block as drawn: inside a closed
+        // outline, or within the box of an open piece of it
+        auto inItsBlock = [&](const T_KV_LABEL_TEXT& t, const Box& b) {
+            const auto* own = outlines(t);
+            return !own || std::any_of(own->begin(), own->end(), [&](const Polygon* o) {
+                       if (o->size() >= 4 && o->front() == o->back())
+                           return BoxInside(*o, b);
+                       const Box ob = ::BoxOf(*o);
+                       return b.left >= ob.left && b.right <= ob.right && b.bottom >= ob.bottom && b.top <= ob.top;
+                   });
+        };
+        auto fits = [&](double dx, double dy, bool apartFromOthers, bool inBlock) {
             for (size_t k = 0; k < members.size(); ++k) {
                 const size_t m = static_cast<size_t>(members[k]);
                 const Box moved = grown[k].Moved(dx, dy);
-                if (!inArea(moved) || !onItsSide(texts[m], moved) ||
+                if (!inArea(moved) || !onItsSide(texts[m], moved) || (inBlock && !inItsBlock(texts[m], moved)) ||
                     (apartFromOthers && placed.Hits(moved, gap)))
                     return false;
             }
             return true;
         };
-        // the nearest free place; the grid's annotation, with none, the
-        // nearest on the page on its side, or at last where it stands
-        auto chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return fits(m.first, m.second, true); });
+        auto firstFit = [&](bool apartFromOthers, bool inBlock) {
+            return std::find_if(moves.begin(), moves.end(),
+                                [&](const Point& m) { return fits(m.first, m.second, apartFromOthers, inBlock); });
+        };
+        // the nearest free place; a block's number with none in its block,
+        // which has room for it, the nearest free place about it; the
+        // grid's annotation, with none, the nearest on the page on its
+        // side, or at last where it stands
+        auto chosen = firstFit(true, true);
+        if (chosen == moves.end() && outlines(first) && firstFit(false, true) != moves.end())
+            chosen = firstFit(true, false);
         if (grid && chosen == moves.end())
-            chosen = std::find_if(moves.begin(), moves.end(), [&](const Point& m) { return fits(m.first, m.second, false); });
+            chosen = firstFit(false, true);
         if (grid && chosen == moves.end()) {
             moves.emplace_back(0.0, 0.0);
             chosen = moves.end() - 1;

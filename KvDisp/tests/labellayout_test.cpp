@@ -524,3 +524,123 @@ TEST(LabelLayout, TextsAsLargeAsTheSmallestSizeStayAsTheyAre)
         EXPECT_DOUBLE_EQ(layout.places[i].em, 150);
     }
 }
+
+// A block's number stays inside its block as drawn: at the block's corner
+// it moves in, not into the block beside it, with its corner taken further
+// in; in a strip of a block too narrow for it it is left out and named; in
+// a block drawn open it keeps inside the open outline's box; in a block
+// taken whole by a symbol it goes beside it, not left out; anchored
+// outside its block's drawn part (a block the map's edge leaves a line of)
+// it is not on the map, neither drawn nor counted.
+TEST(LabelLayout, ABlocksNumberStaysInsideItsBlockAsDrawn)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<Point> block; // the number's block as drawn
+        double x, y;              // the number's point and anchor
+        bool on, drawn;
+        std::vector<Point> symbol = {}; // a symbol's corners, over the block
+        bool inside = true;             // drawn inside the block
+    };
+    const Case cases[] = {
+        {"over its block's right side",
+         {{4000, -6000}, {6000, -6000}, {6000, -4000}, {4000, -4000}, {4000, -6000}},
+         5950,
+         -4300,
+         true,
+         true},
+        {"in a strip too narrow for it", Rect(6000, -6000, 6100, -4000), 6010, -4300, true, false},
+        {"anchored below a line of a block", Rect(4000, -3000, 6000, -2990), 5800, -3200, false, false},
+        // drawn as its bottom and left sides only, as the map's edge leaves it
+        {"in an open outline, at its right side", {{6000, -6000}, {4000, -6000}, {4000, -4000}}, 5950, -4300, true, true},
+        {"its corner under a symbol", Rect(4000, -6000, 6000, -4000), 5950, -4300, true, true, {{5500, -4800}, {6000, -4000}}},
+        {"its block under a symbol", Rect(4000, -6000, 6000, -4000), 5950, -4300, true, true,
+         {{4000, -6000}, {6000, -4000}}, false},
+    };
+    for (const Case& c : cases) {
+        CKvLabelLayout labels;
+        // the block beside it, on the right, and the one drawn as asked
+        labels.AddLine(L_LEASE_BLOCKS, 0, "LB25", Rect(6100, -6000, 8100, -4000), 10);
+        labels.AddLine(L_LEASE_BLOCKS, 0, "LB24", c.block, 10);
+        if (!c.symbol.empty()) {
+            labels.BeginSymbol();
+            labels.AddLine(L_WELLS, 0, "", c.symbol);
+            labels.EndSymbol();
+        }
+        const T_KV_LABEL_TEXT number = Text("73", "LB24", L_LEASE_BLOCKS, c.x, c.y, 100);
+        labels.AddText(number);
+        labels.AddArea(kPage);
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        EXPECT_EQ(layout.labels.size(), c.on ? 1u : 0u) << c.what;
+        EXPECT_EQ(layout.places[0].drawn, c.drawn) << c.what;
+        EXPECT_EQ(layout.leftOut.size(), c.on && !c.drawn ? 1u : 0u) << c.what;
+        if (!c.drawn)
+            continue;
+        const Box b = Drawn(number, layout.places[0]);
+        double left = c.block[0].first, bottom = c.block[0].second, right = left, top = bottom;
+        for (const auto& [x, y] : c.block) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+        const bool inside = b.left >= left && b.right <= right && b.bottom >= bottom && b.top <= top;
+        EXPECT_EQ(inside, c.inside) << c.what << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", "
+                                    << b.top << "]";
+        if (c.symbol.empty())
+            continue;
+        const Box symbol{c.symbol[0].first, c.symbol[0].second, c.symbol[1].first, c.symbol[1].second};
+        EXPECT_TRUE(b.right <= symbol.left || b.left >= symbol.right || b.top <= symbol.bottom ||
+                    b.bottom >= symbol.top)
+            << c.what << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top << "]";
+    }
+}
+
+// A view framed by ticks of its own is the map cut at its neat line: its
+// grid's annotation stays where it stands over a well's path or symbol
+// that the cut leaves beyond the line, which it keeps off on a map whose
+// frame is its own.
+TEST(LabelLayout, AFramedViewsAnnotationKeepsOffOnlyWhatIsDrawnInsideIt)
+{
+    const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
+    struct Case
+    {
+        const char* what;
+        bool symbol; // else a well's path from inside the view out over the annotation
+        bool framedView;
+    };
+    const Case cases[] = {
+        {"a well's path leaving the framed view", false, true},
+        {"a symbol beyond the framed view", true, true},
+        {"a well's path leaving the map", false, false},
+        {"a symbol beyond the map", true, false},
+    };
+    for (const Case& c : cases) {
+        CKvLabelLayout labels;
+        // the top edge's number, 14 above the neat line
+        T_KV_LABEL_TEXT grid = Text("1,720,000", "", L_TICK_MARKS, 4700, -980, 30);
+        grid.ax = 4780;
+        grid.ay = -1000;
+        labels.AddText(grid);
+        if (c.symbol) {
+            labels.BeginSymbol();
+            labels.AddLine(L_WELLS, 0, "", {{4760, -995}, {4800, -960}});
+            labels.EndSymbol();
+        } else {
+            labels.AddLine(L_WELL_DIRECTIONALS, 0, "W1", {{4780, -1200}, {4780, -800}});
+        }
+        labels.AddArea(kPage);
+        // a framed view's data are on the map inside it, its annotation about it
+        labels.SetExtent(c.framedView ? neatLine : kPage);
+        if (c.framedView)
+            labels.SetGridExtent(kPage);
+        labels.SetNeatLine(neatLine);
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(30);
+        ASSERT_TRUE(layout.places[0].drawn) << c.what;
+        const bool stays = layout.places[0].x == 4700 && layout.places[0].y == -980;
+        EXPECT_EQ(stays, c.framedView) << c.what << ": at " << layout.places[0].x << ", " << layout.places[0].y;
+    }
+}

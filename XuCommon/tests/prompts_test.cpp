@@ -338,7 +338,7 @@ TEST(AnswerFile, AnAnswerThatDoesNotFitItsQuestionStops)
              xucommon::NewTableAccess access;
              xucommon::AskTableAccess(access);
          },
-         "Enter your access mode : [ 1 ]", "not a user name", "Not a valid user name"},
+         "Enter your access mode : [ 1 ]", "bad-name; is not a user name", "Not a valid user name"},
     };
     for (const auto& c : cases) {
         {

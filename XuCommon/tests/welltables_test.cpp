@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 using xutest::OracleTest;
@@ -159,20 +160,24 @@ TEST_F(WellTables, AllFamiliesWithALongPrefix)
 }
 
 // A table made again in a dataset that has tables gets what they are
-// granted: nothing in a folder, which keeps no privileges.
+// granted: nothing in a folder, which keeps no privileges; the prefix in
+// any case names the same dataset (the names of its tables are upper case).
 TEST_F(WellTables, OnlyTheMissingTableIsCreatedAgain)
 {
-    ASSERT_EQ(Build("demo1", {1, 0, 0, 0, 1, 0}).status, 0);
-    Exec("drop table demo1_well_loc");
-    m_grants.clear();
-    const Run r = Build("demo1", {1, 0, 0, 0, 1, 0});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, " Table DEMO1_WELL_LOC created\n");
-    EXPECT_TRUE(m_grants.empty());
-    Exec("insert into demo1_well_hdr (refnum, well_id) values (5, 'A')");
-    Exec("insert into demo1_well_loc (refnum, priority, location_type) values (5, 1, 'SUR')");
-    Exec("delete from demo1_well_hdr");
-    EXPECT_EQ(Column("select count(*) from demo1_well_loc"), std::vector<std::string>{"0"});
+    const std::pair<std::string, std::string> prefixes[] = {{"demo1", "DEMO1"}, {"DEMO2", "DEMO2"}, {"Demo3", "DEMO3"}};
+    for (const auto& [prefix, upper] : prefixes) {
+        ASSERT_EQ(Build(prefix, {1, 0, 0, 0, 1, 0}).status, 0) << prefix;
+        Exec("drop table " + prefix + "_well_loc");
+        m_grants.clear();
+        const Run r = Build(prefix, {1, 0, 0, 0, 1, 0});
+        EXPECT_EQ(r.status, 0) << prefix;
+        EXPECT_EQ(r.output, " Table " + upper + "_WELL_LOC created\n") << prefix;
+        EXPECT_EQ(m_grants, std::vector<std::string>()) << prefix;
+        Exec("insert into " + prefix + "_well_hdr (refnum, well_id) values (5, 'A')");
+        Exec("insert into " + prefix + "_well_loc (refnum, priority, location_type) values (5, 1, 'SUR')");
+        Exec("delete from " + prefix + "_well_hdr");
+        EXPECT_EQ(Column("select count(*) from " + prefix + "_well_loc"), std::vector<std::string>{"0"}) << prefix;
+    }
 }
 
 TEST_F(WellTables, BadPrefixesRunNothing)
@@ -325,20 +330,26 @@ TEST_F(OperatorTable, EachAnswerGrantsWhatItsModeSays)
 // to ask again: the answers are out of step.
 TEST_F(OperatorTable, AnAnswerFileNamingNoUserOfTheServiceStops)
 {
-    ScriptedConsole console("1 adams\n1 tambrin\n", xucommon::ConsoleInput::AnswerFile);
-    xucommon::NewTableAccess access;
-    try {
-        xucommon::AskTableAccess(access);
-        ADD_FAILURE() << "the access mode took ADAMS";
-    } catch (const xforc::StopRequest& stop) {
-        EXPECT_EQ(stop.ExitCode(), 1);
+    // the answer, and the name the stop gives
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 adams\n1 tambrin\n", "ADAMS"}, {"3 tambrin public\n", "PUBLIC"}, {"1 scott, Carol\n", "CAROL"}};
+    for (const auto& [answer, name] : cases) {
+        ScriptedConsole console(answer, xucommon::ConsoleInput::AnswerFile);
+        xucommon::NewTableAccess access;
+        try {
+            xucommon::AskTableAccess(access);
+            ADD_FAILURE() << "the access mode took " << answer;
+        } catch (const xforc::StopRequest& stop) {
+            EXPECT_EQ(stop.ExitCode(), 1);
+        }
+        EXPECT_FALSE(access.asked);
+        EXPECT_NE(console.Output().find(std::string(" *** The answers are out of step with the questions: line 1 of the "
+                                                    "answer file does not fit the question \"Enter your access mode : "
+                                                    "[ 1 ]\" (") +
+                                        name + " is no user of this service)"),
+                  std::string::npos)
+            << console.Output();
     }
-    EXPECT_FALSE(access.asked);
-    EXPECT_NE(console.Output().find(" *** The answers are out of step with the questions: line 1 of the answer file "
-                                    "does not fit the question \"Enter your access mode : [ 1 ]\" (no user of this "
-                                    "service)"),
-              std::string::npos)
-        << console.Output();
 }
 
 TEST_F(OperatorTable, FailingTablespaceDialogueStopsTheProgram)

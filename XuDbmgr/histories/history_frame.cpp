@@ -183,13 +183,14 @@ void TakeUnits(std::initializer_list<std::pair<int*, const char*>> units)
 
 void OpenTables(std::vector<xucommon::DatasetTables*> tables, const std::vector<std::string>& datasets,
                 const std::vector<std::vector<std::string>>& names,
-                std::vector<xucommon::DatasetTables::Plan::Shared> shared)
+                std::vector<xucommon::DatasetTables::Plan::Shared> shared, std::size_t addsOnly)
 {
     for (std::size_t i = 0; i < tables.size(); ++i) {
         xucommon::DatasetTables::Plan plan =
             detail::LoadPlan(datasets[i], xucommon::TableSchema::Product, names[i]);
         if (i == 0)
             plan.shared = std::move(shared);
+        plan.updates = i < addsOnly;
         // A dataset's own well or history header makes it the user's; tables
         // of no dataset (the parsing library's) decide by themselves.
         const std::string hdr = plan.dataset + "_WELL_HDR";

@@ -178,8 +178,9 @@ void Start(Load& l)
         t.use = "the operators the Scout file names that it lacks";
         shared.push_back(t);
     }
+    // (the casing and completion detail: a well's rows deleted, then added)
     hist::OpenTables({&l.checkTables, &l.mainTables, &l.detailTables}, {l.check.name, l.main.name, l.main.name},
-                     {TableNames(l.check.name), TableNames(l.main.name), DetailTableNames()}, shared);
+                     {TableNames(l.check.name), TableNames(l.main.name), DetailTableNames()}, shared, 2);
     l.owner = l.checkTables.Owner();
     c.owner = l.owner;
     c.region = l.check.name;

@@ -442,10 +442,12 @@ void TakeUnits(std::initializer_list<std::pair<int*, const char*>> units);
 // The tables of a well-history load of `datasets` opened (OpenDataset):
 // their owner, the user's rights and the writers' lock; a load that cannot
 // go on stops.  `shared`: the tables outside the datasets the load writes
-// (checked with the first dataset's).
+// (checked with the first dataset's).  `addsOnly`: the tables of the plans
+// from that one on get rows added and deleted, never updated.
 void OpenTables(std::vector<xucommon::DatasetTables*> tables, const std::vector<std::string>& datasets,
                 const std::vector<std::vector<std::string>>& names,
-                std::vector<xucommon::DatasetTables::Plan::Shared> shared = {});
+                std::vector<xucommon::DatasetTables::Plan::Shared> shared = {},
+                std::size_t addsOnly = std::size_t(-1));
 // The load option menu of `kind` ("OOSA", "SCOUT"): 1 check run, 3 quit,
 // anything else 2.
 int LoadOption(const char* kind, const char* prompt, int defaultOption, bool useDefault);

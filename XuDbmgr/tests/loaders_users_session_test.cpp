@@ -85,9 +85,14 @@ struct LoaderCase
     // without one of their own), each with that table; granted as those of
     // productTables are.
     std::vector<std::pair<std::string, std::string>> sharedFor = {};
-    // Tables of no dataset that the first load makes in the product schema
-    // (granted as the tables of the product schema it writes are): no role
-    // outside the service gets any right on them.
+    // Tables of the product schema the load adds rows to and deletes rows
+    // from, which the service's builder lets every user of the service do
+    // (PUBLIC): the site grants nothing more for them.
+    std::vector<std::string> publicTables = {};
+    // Tables that the first load makes in the product schema besides the
+    // dataset's (of the dataset the load makes there, named after it):
+    // granted as the dataset's new tables are, and no role outside the
+    // service gets any right on them.
     std::vector<std::string> madeBesides = {};
     // The answers between the dataset's and the check of the load's rights.
     long checkedAfter = 0;
@@ -246,10 +251,11 @@ const std::vector<LoaderCase>& Cases()
                                           std::vector<std::string>(400, "")});
                          }};
         // (the casing and completion tables of the parsing library: the demo
-        // has those of the fixed script; the load makes the others, granted
-        // as its own; and the operator table of the product's map data,
-        // where new operators go)
-        scout.productTables = {"TEMP_CASING", "TEMP_COMPLETION", "GULF_MEXICO_OPERATORS"};
+        // has those of the fixed script, open to every user; the load makes
+        // the others, granted as its own; and the operator table of the
+        // product's map data, where new operators go)
+        scout.productTables = {"GULF_MEXICO_OPERATORS"};
+        scout.publicTables = {"TEMP_CASING", "TEMP_COMPLETION"};
         scout.madeBesides = {"SCOUT_WEH_CASE_INFO", "SCOUT_WEH_DIZI_INFO"};
         c.push_back(scout);
         c.push_back({"ld_pilease", xucommon::TableSchema::User, true, {},
@@ -720,6 +726,9 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
                   "1")
             << t;
         EXPECT_EQ(Rights(m_outside, "TAMBRIN", t), "ffff") << t;
+        // as the dataset's other new tables: mode 1
+        for (const std::string& u : {m_alice, m_bob, std::string("GOMDATA")})
+            EXPECT_EQ(Rights(u, "TAMBRIN", t), "tttt") << t << " " << u;
     }
 
     // the owner takes a user's rights on one table away and loads the
@@ -823,6 +832,14 @@ TEST_P(EveryLoader, ANeededRightWithheldIsNamedBeforeTheFileQuestion)
         withheld.push_back({"write " + t + " into " + dataset, Into(dataset, false, ""),
                             "REVOKE" + on + "FROM \"" + m_bob + "\"", "GRANT" + on + "TO \"" + m_bob + "\"",
                             {reason, " TO " + m_bob + ", which TAMBRIN gives"}});
+    }
+    // the tables every user may add rows to and delete them from, those
+    // rights taken from every user: the load names them, and no update
+    for (const std::string& t : c.publicTables) {
+        const std::string on = " INSERT, DELETE ON \"TAMBRIN\".\"" + t + "\" ";
+        withheld.push_back({"write " + t, Into("XS", false, ""), "REVOKE" + on + "FROM PUBLIC",
+                            "GRANT" + on + "TO PUBLIC",
+                            {"TAMBRIN." + t + " (insert, delete)", " TO " + m_bob + ", which TAMBRIN gives"}});
     }
     // create on the schema of a new dataset
     const std::string schema = Owner(m_bob);

@@ -38,6 +38,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -498,6 +499,82 @@ TEST_P(UiPostColours, TheCgmHoldsTheWindowsIntensitiesAndLayers)
         EXPECT_GE(read.fills.count(fill) ? read.fills.at(fill) : 0, 2) << fill << ": the lease and its half swatch";
     }
     EXPECT_EQ(read.fills.count(PcText(colour)), 0u) << "nothing at full strength";
+}
+
+// Zoomed in, the legend's bands are drawn over the map above and below
+// it: the CGM of the view writes the leases' numbers the window shows
+// between them, and none of those the top band covers, which LibreOffice
+// drew below the page's map as the bands did not hide them there.
+TEST_P(UiPostColours, AZoomedMapsCgmLeavesOutWhatItsLegendBandsCover)
+{
+    std::vector<std::string> leases;
+    for (std::size_t wanted = 24; leases.empty() && wanted >= 6; wanted /= 2)
+        leases = Leases("('PRIMARY TERM', 'PRODUCING', 'OPERATIONS', 'UNIT', 'SUSPENS OF PROD')", wanted);
+    ASSERT_FALSE(leases.empty()) << "the demo database has no area of six active leases";
+    const std::set<std::string> numbers(leases.begin(), leases.end());
+    std::set<std::string> under, between, written;
+    WinWhenPosted([&] {
+        // the lease numbers as the window draws them
+        std::vector<const GrpTextGeom*> texts;
+        for (int list = 1000; list <= 1016; ++list)
+            for (const GrpPrimitive* p = grpDisplayList(list)->head; p; p = p->next)
+                if (p->type == kPrimText && grpTextOf(p)->text && numbers.count(grpTextOf(p)->text))
+                    texts.push_back(grpTextOf(p));
+        ASSERT_GT(texts.size(), 1u);
+        // the view 4:3 about the numbers, the topmost in the middle of the
+        // top band, the lowest a tenth of the view above its foot
+        const auto [lowest, topmost] = std::minmax_element(
+            texts.begin(), texts.end(), [](const GrpTextGeom* a, const GrpTextGeom* b) { return a->y < b->y; });
+        double top = 0, bottom = 0;
+        grpLegendBands(&top, &bottom);
+        const float height = ((*topmost)->y - (*lowest)->y) / static_cast<float>(1 - top / 2 - bottom - 0.1);
+        const float width = height * 4 / 3;
+        const float ymax = (*topmost)->y + static_cast<float>(top / 2 * height);
+        float cx = 0;
+        for (const GrpTextGeom* t : texts)
+            cx += t->x / static_cast<float>(texts.size());
+        MapWindowState& s = grpState();
+        s.levels[1] = {cx - width / 2, ymax - height, cx + width / 2, ymax};
+        s.level = 1;
+        grpSetView();
+        grpWindowHooks().zoomExtras();
+        grpRefresh();
+        const float band = ymax - static_cast<float>(top * height), foot = ymax - height + static_cast<float>(bottom * height);
+        for (const GrpTextGeom* t : texts) {
+            if (t->x < s.levels[1].xmin + width / 20 || t->x > s.levels[1].xmax - width / 5)
+                continue;
+            if (t->y - t->height > band && t->y + t->height < ymax)
+                under.insert(t->text);
+            else if (t->y - t->height > foot && t->y + 2 * t->height < band)
+                between.insert(t->text);
+        }
+        GuiCgmSettings settings{};
+        grpInitCgmSettings(settings);
+        grpFitCgmScale(settings, 1);
+        grpSetCgmSwitches(true, false);
+        const fs::path file = folder / "zoomed.cgm";
+        std::string error;
+        EXPECT_TRUE(grpWriteCgm(file.string(), settings, 1, error)) << error;
+        bool ok = false;
+        for (const cgmtest::Element& e : cgmtest::Decode(PcRead(file), &ok))
+            if (e.cls == 4 && e.id == 4)
+                written.insert(e.Str(10));
+        EXPECT_TRUE(ok);
+        grpMainWindow()->close();
+    });
+    const std::string sql = std::string(kPcQuery) + "'" +
+                            std::accumulate(std::next(leases.begin()), leases.end(), leases.front(),
+                                            [](const std::string& a, const std::string& b) { return a + "','" + b; }) +
+                            "') order by 1, 2, 3";
+    DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN", sql.c_str(), 2,
+                        4, "Area", &leases, false);
+    ASSERT_FALSE(under.empty()) << "no lease number under the top band";
+    ASSERT_FALSE(between.empty()) << "no lease number between the bands";
+    for (const std::string& n : under)
+        EXPECT_EQ(written.count(n), 0u) << n << ", under the top band, is written";
+    for (const std::string& n : between)
+        EXPECT_EQ(written.count(n), 1u) << n << ", between the bands, is not written";
+    EXPECT_EQ(written.count("TAMBRIN REPORT LEASE MAP"), 1u) << "the legend's title";
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, UiPostColours, ::testing::Values(Backend::File),

@@ -98,6 +98,9 @@ struct WriterSetup
     const GuiCgmSettings* s = nullptr;
     CgmPaper paper;
     MapExtent view{};
+    // The whole view, and the part of it the map's lists show: a zoomed
+    // report map's legend bands draw over the map above and below it.
+    MapExtent whole{}, shown{};
     GrpTemplateTransform transform{};
     double cosine = 1, sine = 0; // of the transform's angle
     bool reportMap = false;
@@ -357,6 +360,10 @@ struct Writer : WriterSetup
     }
 };
 
+// The lists of the report map's legend: the bands drawn over the map, the
+// entries on them.
+constexpr int kBandList = 1019, kLegendList = 1020;
+
 // A primitive of a shown list.
 struct Listed
 {
@@ -371,6 +378,7 @@ void WriteListed(Writer& w, const std::vector<Listed>& listed)
             __builtin_prefetch(listed[i + 1].p->geometry);
         const GrpPrimitive* p = listed[i].p;
         const int list = listed[i].list;
+        w.view = list == kBandList || list == kLegendList ? w.whole : w.shown;
         w.listFlag = list == 1 || list == 1017;
         const bool dashed = (p->type == kPrimPolyline || p->type == kPrimPolygon) && grpPolyOf(p)->dashed;
         w.Primitive(p, list, p->colour, dashed, p->dim != 0);
@@ -723,11 +731,21 @@ bool grpWriteCgm(const std::string& path, const GuiCgmSettings& settings, int zo
     auto w = std::make_unique<Writer>();
     w->s = &settings;
     w->paper = grpCgmExtent(settings, zoomFlag);
-    w->view = grpLevelExtent(zoomFlag == 1 ? grpZoomLevel() : 0);
+    const int level = zoomFlag == 1 ? grpZoomLevel() : 0;
+    w->view = w->whole = w->shown = grpLevelExtent(level);
     w->transform = grpDrawRecord().transform;
     w->cosine = std::cos(w->transform.angle);
     w->sine = std::sin(w->transform.angle);
     w->reportMap = grpEntryKind() == kMapEntryLeaseBlk;
+    if (w->reportMap && level > 0) {
+        // the map's lists as the window shows them, between the bands
+        // (what lies under a band is not on the window)
+        double top = 0, bottom = 0;
+        grpLegendBands(&top, &bottom);
+        const float height = w->whole.ymax - w->whole.ymin;
+        w->shown.ymax -= static_cast<float>(top * height);
+        w->shown.ymin += static_cast<float>(bottom * height);
+    }
     float red[CKvCgmGenerator::TABLE_COLOURS], green[CKvCgmGenerator::TABLE_COLOURS],
         blue[CKvCgmGenerator::TABLE_COLOURS];
     const auto inkOf = [](int colour) { return colour == 0 ? GrpRgb{0, 0, 0} : grpPaletteEntry(colour); };

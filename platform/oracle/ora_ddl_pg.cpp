@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <string_view>
 #include <thread>
 
 namespace kvora {
@@ -31,6 +32,13 @@ using sql::StmtKind;
 constexpr const char* kSchemaChangeSpace = "1263948611";
 // How often a change that met another session's change is tried.
 constexpr int kChangeAttempts = 8;
+
+// True for an error of the server that no Oracle number tells, of the
+// SQLSTATE `state` (ORA-00600 names the state first).
+bool IsServerState(const OraException& e, std::string_view state)
+{
+    return e.error().code == 600 && e.error().text.find("[" + std::string(state) + " ") != std::string::npos;
+}
 
 std::string Q(const std::string& name)
 {
@@ -122,7 +130,11 @@ private:
     // makes its object reachable there): the server refuses the second of
     // two such updates at once, so the changes of every session on one
     // schema run one after the other.  A change that failed for another
-    // session's at the same moment runs again.
+    // session's at the same moment runs again: the server's serialization
+    // failures and deadlocks, and for a change of a schema's row its
+    // internal error, which is how it refuses an update of a row that a
+    // session outside these locks (the administrator's GRANT on the schema)
+    // updated meanwhile.
     void Change(const std::string& ddl, const std::string& noted = std::string(),
                 const std::string& created = std::string(), const std::string& serialized = std::string())
     {
@@ -143,7 +155,9 @@ private:
             } catch (const OraException& e) {
                 if (m_server.InTransaction())
                     m_server.Exec("ROLLBACK");
-                if (!IsConcurrencyError(e.error().code) || attempt == kChangeAttempts || m_server.Lost())
+                const bool concurrent =
+                    IsConcurrencyError(e.error().code) || (!serialized.empty() && IsServerState(e, "XX000"));
+                if (!concurrent || attempt == kChangeAttempts || m_server.Lost())
                     throw;
             } catch (...) {
                 if (m_server.InTransaction())
@@ -212,7 +226,7 @@ private:
             Change(ddl, QualifiedName(owner, name));
         } catch (const OraException& e) {
             // A reference to columns that are no key of their table.
-            if (e.error().code == 600 && e.error().text.find("42830") != std::string::npos)
+            if (IsServerState(e, "42830"))
                 throw OraException(2270);
             throw;
         }
@@ -439,10 +453,44 @@ private:
             Change("REVOKE " + list + " ON " + object + " FROM " + grantees, std::string(), std::string(), owner);
             return;
         }
-        // An object granted is reachable in its schema, as Oracle has it.
-        Change("GRANT USAGE ON SCHEMA " + Q(owner) + " TO " + grantees + "; GRANT " + list + " ON " + object +
-                   " TO " + grantees + (s.grantOption ? " WITH GRANT OPTION" : ""),
+        // An object granted is reachable in its schema, as Oracle has it;
+        // the schema's row is written only for grantees that cannot reach it
+        // yet (each write of it meets the other sessions' writes).
+        const std::string reach = Unreached(owner, s.grantees);
+        Change((reach.empty() ? std::string() : "GRANT USAGE ON SCHEMA " + Q(owner) + " TO " + reach + "; ") + "GRANT " +
+                   list + " ON " + object + " TO " + grantees + (s.grantOption ? " WITH GRANT OPTION" : ""),
                std::string(), std::string(), owner);
+    }
+
+    // Those of `grantees` (a grant's list: PUBLIC or roles) that may not
+    // use the schema of `owner`, quoted and separated by commas; a name that
+    // is no role is there too (the grant then names it).
+    std::string Unreached(const std::string& owner, const std::vector<std::string>& grantees)
+    {
+        std::vector<std::string> names;
+        std::string list;
+        for (const std::string& g : grantees)
+            if (g != "PUBLIC") {
+                names.push_back(g);
+                list += (list.empty() ? "$" : ", $") + std::to_string(names.size() + 1);
+            }
+        std::vector<std::string> reached;
+        if (!names.empty()) {
+            std::vector<const char*> params = {owner.c_str()};
+            for (const std::string& n : names)
+                params.push_back(n.c_str());
+            pg::Result r = m_server.Query("SELECT r.rolname FROM pg_catalog.pg_roles r, pg_catalog.pg_namespace n"
+                                          " WHERE n.nspname = $1 AND r.rolname IN (" +
+                                              list + ") AND pg_catalog.has_schema_privilege(r.oid, n.oid, 'USAGE')",
+                                          params);
+            for (int i = 0; i < PQntuples(r.get()); ++i)
+                reached.emplace_back(PQgetvalue(r.get(), i, 0));
+        }
+        std::string out;
+        for (const std::string& g : grantees)
+            if (std::find(reached.begin(), reached.end(), g) == reached.end())
+                out += (out.empty() ? "" : ", ") + (g == "PUBLIC" ? g : Q(g));
+        return out;
     }
 
     pg::Connection& m_server;

@@ -11,6 +11,7 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <barrier>
 #include <cstdlib>
 #include <string>
@@ -99,6 +100,73 @@ TEST_P(ConcurrentDdl, TwoUsersMakingAndGrantingTablesInOneSchemaAtOnceBothComple
         EXPECT_EQ(std::string(PQgetvalue(r.get(), 0, 0)), std::to_string(kRounds * kTables)) << users[me];
         EXPECT_EQ(std::string(PQgetvalue(r.get(), 0, 1)), std::to_string(kRounds * kTables)) << users[me];
     }
+}
+
+// The administrator grants on the schemas (a new user's rights, as the
+// README's set-up does) while a user grants tables: the user's grants all
+// complete, in the product schema every user may use and in the user's own,
+// which the grantees reach only by the grant.
+TEST_P(ConcurrentDdl, GrantsWhileTheAdministratorGrantsOnTheSchemaAllComplete)
+{
+    constexpr int kTables = 30;
+    constexpr int kGrantees = 6;
+    const std::string tag = std::to_string(getpid());
+    const std::string user = "GRANTING_" + tag;
+    std::vector<std::string> grantees;
+    for (int g = 0; g < kGrantees; ++g)
+        grantees.push_back("GRANTEE_" + std::to_string(g) + "_" + tag);
+    std::unique_ptr<pg::Connection> admin = Admin();
+    ASSERT_NE(admin, nullptr);
+    std::string message;
+    std::vector<std::string> users = grantees;
+    users.push_back(user);
+    for (const std::string& u : users) {
+        ASSERT_TRUE(CreateUser("TEST", u, "pw", message)) << message;
+        admin->Exec("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO " + QuoteSqlIdentifier(u));
+    }
+    Error error;
+    std::unique_ptr<Session> s = Session::Logon(user, "pw", "TEST", error);
+    ASSERT_NE(s, nullptr) << error.text;
+
+    std::atomic<bool> done = false;
+    std::thread administrator([&] {
+        std::unique_ptr<pg::Connection> other = Admin();
+        if (!other)
+            return;
+        for (long n = 0; !done; ++n) {
+            const std::string schema = n % 2 ? "TAMBRIN" : user;
+            try {
+                other->Exec("GRANT USAGE ON SCHEMA " + QuoteSqlIdentifier(schema) + " TO " + QuoteSqlIdentifier(user));
+            } catch (const OraException&) {
+                // (refused for the user's change at the same moment)
+            }
+        }
+    });
+    std::vector<std::string> failures;
+    for (int t = 0; t < kTables; ++t)
+        for (const std::string& owner : {std::string("TAMBRIN"), user}) {
+            const std::string table = owner + ".G" + tag + "_T" + std::to_string(t);
+            const std::string& grantee = grantees[static_cast<std::size_t>(t % kGrantees)];
+            for (const std::string& sql : {"create table " + table + " (refnum number)",
+                                           "grant select, insert on " + table + " to " + grantee}) {
+                const Error e = ErrorOf(*s, sql);
+                if (e.code != 0)
+                    failures.push_back(sql + ": " + e.text);
+            }
+        }
+    done = true;
+    administrator.join();
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    // each table with its grantee's rights, reachable in its schema
+    for (int t = 0; t < kTables; ++t)
+        for (const std::string& owner : {std::string("TAMBRIN"), user}) {
+            const std::string table = QuoteSqlIdentifier(owner) + ".\"G" + tag + "_T" + std::to_string(t) + "\"";
+            const std::string& grantee = grantees[static_cast<std::size_t>(t % kGrantees)];
+            pg::Result r = admin->Query("SELECT has_table_privilege($1, $2, 'SELECT') AND has_table_privilege($1, $2,"
+                                        " 'INSERT') AND has_schema_privilege($1, $3, 'USAGE')",
+                                        {grantee.c_str(), table.c_str(), owner.c_str()});
+            EXPECT_EQ(std::string(PQgetvalue(r.get(), 0, 0)), "t") << table << " " << grantee;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ConcurrentDdl, ::testing::Values(Backend::Server), BackendName);
