@@ -376,6 +376,12 @@ bool ClipToBox(double& x0, double& y0, double& x1, double& y1, const Box& b)
     return true;
 }
 
+// Whether a block's drawn outline is a closed ring, not a piece of it.
+bool Closed(const Polygon* outline)
+{
+    return outline->size() >= 4 && outline->front() == outline->back();
+}
+
 } // namespace
 
 void CKvLabelLayout::SetNeatLine(Polygon neatLine)
@@ -616,12 +622,15 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             anchored[i] = std::all_of(m_vecAreas.begin(), m_vecAreas.end(),
                                       [&](const Polygon& a) { return Inside(a, b.MidX(), b.MidY()); });
         // a block's number anchored outside its block as drawn labels a
-        // line of a block at the map's edge, not the block it would lie in
-        if (const auto* own = outlines(t); own && anchored[i])
-            anchored[i] = std::any_of(own->begin(), own->end(), [&](const Polygon* o) {
-                const Box ob = ::BoxOf(*o);
-                return t.ax >= ob.left && t.ax <= ob.right && t.ay >= ob.bottom && t.ay <= ob.top;
-            });
+        // line of a block at the map's edge, not the block it would lie in;
+        // a block drawn whole keeps its number, which is moved into it
+        if (const auto* own = outlines(t); own && anchored[i] && std::none_of(own->begin(), own->end(), Closed)) {
+            // the box of all its pieces: a block may come as lines of its sides
+            Box ob;
+            for (const Polygon* o : *own)
+                ob.Add(::BoxOf(*o));
+            anchored[i] = t.ax >= ob.left && t.ax <= ob.right && t.ay >= ob.bottom && t.ay <= ob.top;
+        }
         largest = std::max(largest, std::max(t.em, minimalEm));
     }
 
@@ -866,7 +875,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         auto inItsBlock = [&](const T_KV_LABEL_TEXT& t, const Box& b) {
             const auto* own = outlines(t);
             return !own || std::any_of(own->begin(), own->end(), [&](const Polygon* o) {
-                       if (o->size() >= 4 && o->front() == o->back())
+                       if (Closed(o))
                            return BoxInside(*o, b);
                        const Box ob = ::BoxOf(*o);
                        return b.left >= ob.left && b.right <= ob.right && b.bottom >= ob.bottom && b.top <= ob.top;
