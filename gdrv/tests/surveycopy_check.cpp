@@ -12,8 +12,11 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,8 @@ struct TempFolder
             throw std::runtime_error("mkdtemp");
         path = pattern;
     }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder()
     {
         std::error_code ignored;
@@ -58,67 +63,85 @@ std::vector<double> Load(int zone)
     return std::vector<double>(gdrv::CurrentRecord(), gdrv::CurrentRecord() + 20);
 }
 
-// Before any test loads the geodesy library: a library with unique symbols
-// stays loaded after dlclose, so this test must run first in its process.
+// In a process of its own, started afresh: a library with unique symbols
+// stays loaded after dlclose, and another test may have loaded it.
 TEST(WithoutLibrary, HomeIsThatOfTheProgram)
 {
     // build/tests/<program> gives build.
     const char* binary = std::getenv("TAMBRIN_BINARY_DIR");
     ASSERT_NE(binary, nullptr);
-    EXPECT_EQ(fs::canonical(gdrv::GetHomeDir()), fs::canonical(binary));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool same = fs::canonical(gdrv::GetHomeDir()) == fs::canonical(binary);
+            std::fprintf(stderr, "home %s\n", gdrv::GetHomeDir().c_str());
+            std::_Exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "the home of the program in " << binary;
 }
 
-// The geodesy library loaded once from <folder>/Bin, so that its folder rules
-// the home for every test of the suite.
+// The geodesy library loaded once for the process from <folder>/Bin, so
+// that its folder rules the home for every test of the suite (it is never
+// closed: a library with unique symbols stays loaded after dlclose).
 class WithLibrary : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    struct Loaded
     {
-        const char* binary = std::getenv("TAMBRIN_BINARY_DIR");
-        ASSERT_NE(binary, nullptr);
-        s_home = new TempFolder;
-        fs::create_directories(s_home->path / "Bin");
-        fs::create_directories(s_home->path / "template");
-        fs::copy_file(fs::path(binary) / "lib" / "libgdrv.so", s_home->path / "Bin" / "libgdrv.so");
-        s_library = ::dlopen((s_home->path / "Bin" / "libgdrv.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(s_library, nullptr) << ::dlerror();
-    }
-    static void TearDownTestSuite()
+        TempFolder home;
+        void* library = nullptr;
+        std::string error;
+    };
+    static const Loaded& Library()
     {
-        if (s_library != nullptr)
-            ::dlclose(s_library);
-        s_library = nullptr;
-        delete s_home;
-        s_home = nullptr;
+        // its folder goes at the process's end
+        static const std::unique_ptr<Loaded> loaded = [] {
+            auto made = std::make_unique<Loaded>();
+            const char* binary = std::getenv("TAMBRIN_BINARY_DIR");
+            if (binary == nullptr) {
+                made->error = "TAMBRIN_BINARY_DIR is not set";
+                return made;
+            }
+            fs::create_directories(made->home.path / "Bin");
+            fs::create_directories(made->home.path / "template");
+            fs::copy_file(fs::path(binary) / "lib" / "libgdrv.so", made->home.path / "Bin" / "libgdrv.so");
+            made->library = ::dlopen((made->home.path / "Bin" / "libgdrv.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (made->library == nullptr)
+                made->error = ::dlerror();
+            return made;
+        }();
+        return *loaded;
     }
     void SetUp() override
     {
-        ASSERT_NE(s_library, nullptr);
+        ASSERT_NE(Library().library, nullptr) << Library().error;
+        home = Library().home.path;
+        library = Library().library;
         std::error_code ignored;
-        fs::remove(s_home->path / "template" / "con_dos.asc", ignored);
+        fs::remove(home / "template" / "con_dos.asc", ignored);
         g_messages.clear();
     }
 
-    static inline TempFolder* s_home = nullptr;
-    static inline void* s_library = nullptr;
+    fs::path home;
+    void* library = nullptr;
 };
 
 TEST_F(WithLibrary, HomeIsThatOfTheLoadedGeodesyLibrary)
 {
-    EXPECT_EQ(fs::path(gdrv::GetHomeDir()), s_home->path);
+    EXPECT_EQ(fs::path(gdrv::GetHomeDir()), home);
     // The library's own override does not reach the copy.
     using SetPathFn = unsigned (*)(const char*);
-    const auto setPath = reinterpret_cast<SetPathFn>(::dlsym(s_library, "SetPath"));
+    const auto setPath = reinterpret_cast<SetPathFn>(::dlsym(library, "SetPath"));
     ASSERT_NE(setPath, nullptr);
     setPath("/elsewhere");
-    EXPECT_EQ(fs::path(gdrv::GetHomeDir()), s_home->path);
+    EXPECT_EQ(fs::path(gdrv::GetHomeDir()), home);
     setPath("");
 }
 
 TEST_F(WithLibrary, RegionZonesUseHemisphereAndMeridianZero)
 {
-    std::ofstream(s_home->path / "template" / "con_dos.asc") << Record(1000, 1.25, 77.0);
+    std::ofstream(home / "template" / "con_dos.asc") << Record(1000, 1.25, 77.0);
     gdrv::CurrentRequest().hemisphere = 1;
     gdrv::CurrentRequest().zoneMeridian = 45.0f;
 

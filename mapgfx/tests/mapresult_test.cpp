@@ -161,13 +161,26 @@ TEST(BlockMapProgram, KeepsTheLoginOutOfCoreFilesAndOtherProcesses)
     constexpr uid_t kNobody = 65534;
     const bool root = ::geteuid() == 0;
     const uid_t runner = root ? kNobody : ::geteuid();
+    auto dropToRunner = [&] {
+        return !root || (::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+                         ::setresuid(kNobody, kNobody, kNobody) == 0);
+    };
+    // a build in a folder closed to other users (a private temporary
+    // folder) cannot be started as one
+    if (const pid_t probe = ::fork(); probe == 0) {
+        ::_exit(dropToRunner() && ::access(MAPGFX_BLOCKMAP, X_OK) == 0 ? 0 : 1);
+    } else {
+        int probed = 0;
+        ASSERT_EQ(::waitpid(probe, &probed, 0), probe);
+        if (!(WIFEXITED(probed) && WEXITSTATUS(probed) == 0))
+            GTEST_SKIP() << MAPGFX_BLOCKMAP << " cannot be started by user " << runner;
+    }
     int input[2];
     ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(input[0], STDIN_FILENO);
-        if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-                     ::setresuid(kNobody, kNobody, kNobody) != 0))
+        if (!dropToRunner())
             ::_exit(126);
         char* argv[] = {const_cast<char*>(MAPGFX_BLOCKMAP), nullptr};
         ::execv(MAPGFX_BLOCKMAP, argv);
