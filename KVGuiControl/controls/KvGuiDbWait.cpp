@@ -162,7 +162,7 @@ void CKvGuiDbWait::ShowWindow()
     m_idle.stop();
     m_pWindow = std::make_unique<CKvGuiProgressDlg>(0);
     CKvGuiProgressDlg* window = m_pWindow.get();
-    window->SetStatus("Waiting for the database: another program holds it locked.");
+    window->SetStatus("Waiting: another program holds the database.");
     // over the window the user works in: a modal one's Cancel would be
     // blocked under any other
     QWidget* over = QApplication::activeModalWidget();

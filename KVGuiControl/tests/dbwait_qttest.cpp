@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -190,6 +191,35 @@ TEST_F(DbWait, TheWindowOverAModalDialogTakesCancel)
     dialog.exec();
     EXPECT_NE(message.find("ORA-01013"), std::string::npos) << message;
     EXPECT_LT(elapsed, kCancelledWithinMs) << "Cancel did not reach the window over the modal dialog";
+}
+
+// What the window says of the wait fits its status line: none of it is cut.
+TEST_F(DbWait, TheWindowSaysTheWaitWhole)
+{
+    CKvGuiDbWait waits;
+    MainFrame frame;
+    frame.show();
+    QString said;
+    bool fits = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        CKvGuiProgressDlg* progress = waits.GetWindow();
+        if (!progress || !progress->isVisible())
+            return;
+        for (const QLabel* label : progress->findChildren<QLabel*>())
+            if (label->text().startsWith("Waiting")) {
+                said = label->text();
+                fits = label->heightForWidth(label->width()) <= label->height() &&
+                       label->fontMetrics().horizontalAdvance(said) <= label->width();
+            }
+        PressCancel(*progress);
+    });
+    tick.start(100);
+    const std::string message = Query();
+    tick.stop();
+    EXPECT_NE(message.find("ORA-01013"), std::string::npos) << message;
+    ASSERT_FALSE(said.isEmpty()) << "the window says nothing of the wait";
+    EXPECT_TRUE(fits) << "cut in the window: " << said.toStdString();
 }
 
 TEST_F(DbWait, AQueryThatAnEventOfTheWaitRunsWaitsInTheSameWindow)
