@@ -12,6 +12,7 @@
 #include "KvGuiPrintControl.h"
 #include "KvGuiSizingDlg.h"
 #include "KvLayerMgr.h"
+#include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvSettingsManager.h"
 #include "KvTickMarkLayer.h"
@@ -498,9 +499,15 @@ void CKvDispView::OnFilePrint(bool direct)
         return;
     }
     QPainter painter;
-    if (painter.begin(printer)) {
+    const bool begun = painter.begin(printer);
+    if (begun) {
         OnPrint(&painter, printer, false);
         painter.end();
+    }
+    if (const std::string failure = CKvGuiPrintControl::S_PrintFailure(printer, begun); !failure.empty()) {
+        const std::string text = "The map could not be printed: " + failure;
+        CKvLog::Output(text, KVLOG_SYSTEM, true);
+        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
     }
     m_bLabelsLaidOut = false;
     OnEndPrinting(false);
