@@ -88,8 +88,10 @@ void CTambrinPCVersionCheckDlg::CheckLatestVersion()
         if (version > m_dVersion && DoModal() == IDOK)
             m_strReminderDate = DateAfter(std::time(nullptr), m_nRemindDays);
     } catch (const CKvException& e) {
+        // a check the user cancelled (Cancel of the database wait's
+        // Progress window) is no failure to tell
         const std::string message = e.GetErrorMessage(false, false);
-        if (message.compare(0, 10, "ORA-00942:") != 0)
+        if (message.compare(0, 10, "ORA-00942:") != 0 && message.compare(0, 10, "ORA-01013:") != 0)
             ShowMessage(message);
     }
 }

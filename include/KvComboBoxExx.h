@@ -101,6 +101,9 @@ protected:
     // list first when `reset`.  A database failure is logged; the list then
     // keeps what was added before it.
     void FillFromQuery(const std::string& sql, bool reset);
+    // V_SelChanged, unless it runs already (an event of its query's wait,
+    // the focus leaving for the Progress window, would run it again).
+    void SelChangedOnce(bool force);
 
 private:
     bool m_bInSelChanged = false;

@@ -77,8 +77,19 @@ private:
     void Give();
     // A window of its own (a message box) is open over `window`.
     static bool HoldsOpenWindow(const CKvGuiProgressDlg& window);
-    // Removes the window; unless `now`, later while it holds an open window.
+    // Removes the window; unless `now`, later while it holds an open window
+    // or a wait's call is under way (deleted then with deleteLater).
     void End(bool now);
+
+    // Counts a call of a wait (Poll, PolledByAnotherThread) while it runs.
+    struct InCall
+    {
+        explicit InCall(CKvGuiDbWait& wait) : m_wait(wait) { ++m_wait.m_nInCall; }
+        ~InCall() { --m_wait.m_nInCall; }
+        InCall(const InCall&) = delete;
+        InCall& operator=(const InCall&) = delete;
+        CKvGuiDbWait& m_wait;
+    };
 
     struct Held
     {
@@ -92,6 +103,7 @@ private:
     QTimer m_give; // gives the held input
     std::function<bool()> m_previous;
     int m_nHolding = 0;                      // the waits (and other threads' work) going on
+    int m_nInCall = 0;                       // the calls of waits under way
     std::vector<QPointer<QWindow>> m_holding; // the windows whose input they hold
     QPointer<QWindow> m_typedInto;            // the one that had the keyboard
     std::deque<Held> m_held;                  // their input, in its order

@@ -61,6 +61,11 @@ public:
     static bool S_RunPrinterSetup(QPrinter* printer, QWidget* parent);
     // Gives a print dialog the options and the button of the set-up dialog.
     static void S_PrepareSetupDialog(QPrintDialog& dialog);
+    // Why a print job failed, "" when it did not: for the PDF file printer
+    // the file and the system's cause when the job could not begin (`begun`
+    // false), or when the file it ended with is not whole (Qt's PDF writer
+    // drops the failures of its writes: a full disk leaves a cut file).
+    static std::string S_PrintFailure(const QPrinter* printer, bool begun);
 
     // The fitting of the print scale and its list (for the dialog's use and
     // for tests).

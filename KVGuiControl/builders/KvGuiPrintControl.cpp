@@ -14,10 +14,15 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 using namespace kvui;
 
@@ -371,6 +376,38 @@ std::string CKvGuiPrintControl::S_PrinterName(const QPrinter* printer)
     if (printer->outputFormat() == QPrinter::PdfFormat)
         return kPdfPrinter;
     return printer->printerName().toStdString();
+}
+
+std::string CKvGuiPrintControl::S_PrintFailure(const QPrinter* printer, bool begun)
+{
+    const bool toFile = printer && printer->outputFormat() == QPrinter::PdfFormat &&
+                        !printer->outputFileName().isEmpty();
+    if (!toFile)
+        return begun ? std::string() : "The printer could not start the job.";
+    const std::string file = printer->outputFileName().toStdString();
+    std::string folder = file.substr(0, file.find_last_of('/') + 1);
+    if (folder.empty())
+        folder = ".";
+    if (!begun) {
+        const bool exists = ::access(file.c_str(), F_OK) == 0;
+        const int cause = ::access((exists ? file : folder).c_str(), W_OK) == 0 ? 0 : errno;
+        return file + " could not be written: " + (cause ? std::strerror(cause) : "it cannot be opened") + ".";
+    }
+    // A PDF file ends with its end-of-file marker.
+    std::string tail;
+    if (FILE* f = std::fopen(file.c_str(), "rb")) {
+        if (std::fseek(f, -64, SEEK_END) != 0)
+            std::rewind(f);
+        char buffer[64];
+        tail.assign(buffer, std::fread(buffer, 1, sizeof buffer, f));
+        std::fclose(f);
+    }
+    if (tail.find("%%EOF") != std::string::npos)
+        return std::string();
+    struct statvfs room {};
+    const bool full = ::statvfs(folder.c_str(), &room) == 0 && room.f_bavail == 0;
+    return file + " could not be written whole" + (full ? std::string(": ") + std::strerror(ENOSPC) : std::string()) +
+           ".";
 }
 
 void CKvGuiPrintControl::S_PrepareSetupDialog(QPrintDialog& dialog)

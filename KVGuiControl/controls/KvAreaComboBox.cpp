@@ -164,7 +164,7 @@ void CKvAreaComboBox::V_SelChanged(bool force)
 void CKvAreaComboBox::TakeTyped()
 {
     m_bTyping = true;
-    V_SelChanged(true);
+    SelChangedOnce(true);
     m_bTyping = false;
 }
 

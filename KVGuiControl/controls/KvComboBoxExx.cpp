@@ -263,19 +263,21 @@ void CComboBoxExx::showPopup()
 CKvDbComboBox::CKvDbComboBox(QWidget* parent)
     : CComboBoxExx(parent)
 {
-    auto selChanged = [this](bool force) {
-        if (m_bInSelChanged)
-            return;
-        m_bInSelChanged = true;
-        V_SelChanged(force);
-        m_bInSelChanged = false;
-    };
-    connect(this, &QComboBox::activated, this, [selChanged] { selChanged(true); });
-    connect(this, &CComboBoxExx::focusOut, this, [selChanged] { selChanged(true); });
-    connect(this, &QComboBox::editTextChanged, this, [selChanged] { selChanged(false); });
+    connect(this, &QComboBox::activated, this, [this] { SelChangedOnce(true); });
+    connect(this, &CComboBoxExx::focusOut, this, [this] { SelChangedOnce(true); });
+    connect(this, &QComboBox::editTextChanged, this, [this] { SelChangedOnce(false); });
 }
 
 CKvDbComboBox::~CKvDbComboBox() = default;
+
+void CKvDbComboBox::SelChangedOnce(bool force)
+{
+    if (m_bInSelChanged)
+        return;
+    m_bInSelChanged = true;
+    V_SelChanged(force);
+    m_bInSelChanged = false;
+}
 
 void CKvDbComboBox::FillFromQuery(const std::string& sql, bool reset)
 {

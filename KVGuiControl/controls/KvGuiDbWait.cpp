@@ -136,6 +136,7 @@ void CKvGuiDbWait::RunWhileAnotherThreadWorks(QEventLoop& loop)
 
 void CKvGuiDbWait::PolledByAnotherThread()
 {
+    const InCall call(*this);
     m_bOtherPolled = false;
     ShowWindow();
     m_idle.start();
@@ -144,6 +145,7 @@ void CKvGuiDbWait::PolledByAnotherThread()
 
 bool CKvGuiDbWait::Poll()
 {
+    const InCall call(*this);
     BeginHold();
     ShowWindow();
     m_idle.start();
@@ -162,11 +164,17 @@ void CKvGuiDbWait::ShowWindow()
     m_idle.stop();
     m_pWindow = std::make_unique<CKvGuiProgressDlg>(0);
     CKvGuiProgressDlg* window = m_pWindow.get();
-    window->SetStatus("Waiting for the database: another program holds it locked.");
+    window->SetStatus("Waiting: another program holds the database.");
     // over the window the user works in: a modal one's Cancel would be
-    // blocked under any other
+    // blocked under any other; an earlier Progress window, still active
+    // while it goes, is none: the main window then
     QWidget* over = QApplication::activeModalWidget();
-    window->CreateWithoutWaits(over ? over : QApplication::activeWindow());
+    if (!over) {
+        over = QApplication::activeWindow();
+        if (over && IsWaitWindow(over->windowHandle()))
+            over = nullptr;
+    }
+    window->CreateWithoutWaits(over);
 }
 
 void CKvGuiDbWait::BeginHold()
@@ -277,8 +285,19 @@ void CKvGuiDbWait::End(bool now)
     if (m_pWindow)
         m_leaving.push_back(std::move(m_pWindow));
     // a box that the failed statement's caller shows over the window is its
-    // child, running in the wait's event loop: the window goes after it
-    std::erase_if(m_leaving, [now](const auto& window) { return now || !HoldsOpenWindow(*window); });
+    // child, running in the wait's event loop: the window goes after it.
+    // While a wait's call is under way (a statement that an event of the
+    // wait ran, cancelled, its caller's box open) a window may be in use
+    // further up: the windows go once the calls are back, after the events
+    // that are sent them now (their activation) are through.
+    if (now) {
+        m_leaving.clear();
+    } else if (m_nInCall == 0) {
+        for (auto& window : m_leaving)
+            if (!HoldsOpenWindow(*window))
+                window.release()->deleteLater();
+        std::erase(m_leaving, nullptr);
+    }
     if (!m_leaving.empty())
         m_idle.start();
     if (now)

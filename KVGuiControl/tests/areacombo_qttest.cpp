@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -295,4 +297,33 @@ TEST_F(AreaCombo, FillFromQueryResetsOnlyWhenAsked)
     f.FillFromQuery("select nothing from NO_SUCH_TABLE", false);
     EXPECT_EQ(Entries(f), QStringList({"kept"}));
     EXPECT_NE(LogText().find("ORA-00942"), std::string::npos) << "the failure is logged";
+}
+
+// The focus that leaves the area box while its typed area is taken (for the
+// Progress window of the query's database wait) takes it no second time
+// inside the first.
+TEST_F(AreaCombo, TheFocusLeavingWhileTheTypedAreaIsTakenTakesItOnce)
+{
+    struct Counting : CKvAreaComboBox
+    {
+        void V_SelChanged(bool force) override
+        {
+            ++depth;
+            deepest = std::max(deepest, depth);
+            if (depth == 1)
+                emit focusOut();
+            CKvAreaComboBox::V_SelChanged(force);
+            --depth;
+        }
+        int depth = 0;
+        int deepest = 0;
+    };
+    Counting area;
+    CKvBlkComboBox blocks;
+    area.SetBlkCombo(&blocks);
+    area.V_InitializeCombo();
+    area.lineEdit()->setText("EI");
+    area.TakeTyped();
+    EXPECT_EQ(area.deepest, 1) << "taken again while it was taken";
+    EXPECT_EQ(area.GetMode(), CKvAreaComboBox::MODE_MMS_CODE);
 }

@@ -3,7 +3,8 @@
 // once and takes Cancel, over a modal dialog too, also for a query of
 // another thread and for one that an event of the wait runs; the window
 // keeps no input: what is typed into it, or into the Progress window,
-// meanwhile waits, and comes to it in its order once the wait is over.
+// meanwhile waits, and comes to it in its order once the wait is over; a
+// Progress window goes only once no query waits any more.
 #include "CommonFrameWork.h"
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
@@ -18,7 +19,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -27,7 +30,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +198,35 @@ TEST_F(DbWait, TheWindowOverAModalDialogTakesCancel)
     EXPECT_LT(elapsed, kCancelledWithinMs) << "Cancel did not reach the window over the modal dialog";
 }
 
+// What the window says of the wait fits its status line: none of it is cut.
+TEST_F(DbWait, TheWindowSaysTheWaitWhole)
+{
+    CKvGuiDbWait waits;
+    MainFrame frame;
+    frame.show();
+    QString said;
+    bool fits = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        CKvGuiProgressDlg* progress = waits.GetWindow();
+        if (!progress || !progress->isVisible())
+            return;
+        for (const QLabel* label : progress->findChildren<QLabel*>())
+            if (label->text().startsWith("Waiting")) {
+                said = label->text();
+                fits = label->heightForWidth(label->width()) <= label->height() &&
+                       label->fontMetrics().horizontalAdvance(said) <= label->width();
+            }
+        PressCancel(*progress);
+    });
+    tick.start(100);
+    const std::string message = Query();
+    tick.stop();
+    EXPECT_NE(message.find("ORA-01013"), std::string::npos) << message;
+    ASSERT_FALSE(said.isEmpty()) << "the window says nothing of the wait";
+    EXPECT_TRUE(fits) << "cut in the window: " << said.toStdString();
+}
+
 TEST_F(DbWait, AQueryThatAnEventOfTheWaitRunsWaitsInTheSameWindow)
 {
     CKvGuiDbWait waits;
@@ -278,5 +313,101 @@ TEST_F(DbWait, AWaitOfAnotherThreadShowsTheWindowAndTakesCancel)
     QTest::qWait(200);
     EXPECT_EQ(w.edit->text(), "x");
 }
+
+// What the caller of a query that an event of the wait ran does once Cancel
+// stopped it, while the outer query still waits.
+enum class AfterCancel { Nothing, OwnBox, BoxOverTheWindow };
+
+class DbWaitCancelled : public DbWait, public ::testing::WithParamInterface<AfterCancel>
+{
+};
+
+// The caller's box stays open longer than the waits' pause that ends them.
+constexpr int kBoxOpenMs = 3 * 5 * kvora::kWaitPollMs;
+
+TEST_P(DbWaitCancelled, NoProgressWindowGoesWhileAQueryStillWaits)
+{
+    CKvGuiDbWait waits;
+    MainFrame frame;
+    frame.show();
+    frame.activateWindow();
+    QCoreApplication::processEvents();
+    int running = 0; // the queries under way
+    std::vector<QPointer<CKvGuiProgressDlg>> windows;
+    std::vector<std::string> goneWhileRunning;
+    std::vector<bool> overAnEarlierWindow;
+    const auto query = [&running] {
+        ++running;
+        std::string message = Query();
+        --running;
+        return message;
+    };
+    std::string inner;
+    QTimer::singleShot(200, [&] {
+        inner = query();
+        if (GetParam() == AfterCancel::Nothing)
+            return;
+        // the failure said in a modal box, as a window's check does
+        QWidget* parent = GetParam() == AfterCancel::BoxOverTheWindow ? windows.front().data() : nullptr;
+        QDialog box(parent);
+        box.setModal(true);
+        QTimer::singleShot(kBoxOpenMs, &box, &QDialog::accept);
+        box.exec();
+    });
+    QTimer tick;
+    int ticks = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        CKvGuiProgressDlg* progress = waits.GetWindow();
+        if (!progress)
+            return;
+        if (std::find(windows.begin(), windows.end(), progress) == windows.end()) {
+            QWindow* under = progress->windowHandle() ? progress->windowHandle()->transientParent() : nullptr;
+            overAnEarlierWindow.push_back(std::any_of(windows.begin(), windows.end(), [under](const auto& earlier) {
+                return under && earlier && earlier->windowHandle() == under;
+            }));
+            windows.emplace_back(progress);
+            QObject::connect(progress, &QObject::destroyed, [&running, &goneWhileRunning, n = windows.size()] {
+                if (running > 0)
+                    goneWhileRunning.push_back("Progress window " + std::to_string(n));
+            });
+        }
+        // the first Cancel once the inner query waits too
+        if (progress->isVisible() && (windows.size() > 1 || ticks >= 10))
+            PressCancel(*progress);
+    });
+    tick.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    const std::string outer = query();
+    const qint64 elapsed = clock.elapsed();
+    tick.stop();
+    EXPECT_NE(inner.find("ORA-01013"), std::string::npos) << "the inner query: " << inner;
+    EXPECT_NE(outer.find("ORA-01013"), std::string::npos) << "the outer query: " << outer;
+    EXPECT_LT(elapsed, kCancelledWithinMs);
+    ASSERT_FALSE(windows.empty()) << "no Progress window";
+    EXPECT_EQ(goneWhileRunning, std::vector<std::string>{}) << "deleted while a query was on its way";
+    for (std::size_t n = 0; n < overAnEarlierWindow.size(); ++n)
+        EXPECT_FALSE(overAnEarlierWindow[n]) << "Progress window " << n + 1 << " came over an earlier, leaving one";
+    // and all go once the waits are over
+    QTest::qWait(3 * kBoxOpenMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (std::size_t n = 0; n < windows.size(); ++n)
+        EXPECT_TRUE(windows[n].isNull()) << "Progress window " << n + 1 << " stays after the waits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, DbWaitCancelled,
+                         ::testing::Values(AfterCancel::Nothing, AfterCancel::OwnBox, AfterCancel::BoxOverTheWindow),
+                         [](const ::testing::TestParamInfo<AfterCancel>& info) {
+                             switch (info.param) {
+                             case AfterCancel::Nothing:
+                                 return "NothingShown";
+                             case AfterCancel::OwnBox:
+                                 return "ItsOwnBox";
+                             case AfterCancel::BoxOverTheWindow:
+                                 return "ABoxOverTheProgressWindow";
+                             }
+                             return "";
+                         });
 
 } // namespace

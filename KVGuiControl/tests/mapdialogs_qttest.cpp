@@ -23,6 +23,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -560,6 +562,54 @@ TEST(AttributeDialogsModeless, PolylineWaitModeIsTheStateOfOk)
     EXPECT_TRUE(dlg.GetOptionFlag().m_bWaitMode);
     dlg.Done();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// A print to a PDF file that fails is said with the file and its cause:
+// a folder that is not there, a file cut short (what a full disk leaves,
+// which Qt's writer does not report); a whole file is no failure.
+TEST(PrintFailure, APdfFileNotWrittenWholeIsSaidWithTheFile)
+{
+    const QString folder = QDir::current().filePath("printfailure");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+
+    const QString whole = folder + "/whole.pdf";
+    printer.setOutputFileName(whole);
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    painter.drawText(100, 100, "page");
+    ASSERT_TRUE(painter.end());
+    EXPECT_EQ(CKvGuiPrintControl::S_PrintFailure(&printer, true), "");
+
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    struct Case
+    {
+        const char* name;
+        QByteArray content; // the file left by the job; null: no file, the job did not begin
+        bool begun;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"cut.pdf", bytes.left(bytes.size() / 2), true, "could not be written whole."},
+        {"empty.pdf", QByteArray(""), true, "could not be written whole."},
+        {"missing/folder.pdf", QByteArray(), false, "could not be written: No such file or directory."},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder + "/" + c.name;
+        if (!c.content.isNull()) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.content);
+        }
+        printer.setOutputFileName(path);
+        const std::string said = CKvGuiPrintControl::S_PrintFailure(&printer, c.begun);
+        EXPECT_EQ(said, path.toStdString() + " " + c.said) << c.name;
+    }
+    EXPECT_EQ(CKvGuiPrintControl::S_PrintFailure(nullptr, false), "The printer could not start the job.");
 }
 
 // The PDF file printer, the only one of a desktop without a print server,

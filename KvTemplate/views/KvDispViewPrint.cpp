@@ -12,6 +12,7 @@
 #include "KvGuiPrintControl.h"
 #include "KvGuiSizingDlg.h"
 #include "KvLayerMgr.h"
+#include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvSettingsManager.h"
 #include "KvTickMarkLayer.h"
@@ -511,23 +512,37 @@ void CKvDispView::OnFilePrint(bool direct)
         printer->setOutputFileName(staged.fileName());
     }
     QPainter painter;
+    const bool begun = painter.begin(printer);
     bool drawn = false;
-    if (painter.begin(printer)) {
+    if (begun) {
         OnPrint(&painter, printer, false);
         const bool page = m_bPrinted;
         drawn = painter.end() && page;
     }
+    std::string failure;
     if (staging) {
+        // the staged copy whole (its folder may be full too), then in place
+        failure = drawn ? CKvGuiPrintControl::S_PrintFailure(printer, begun) : std::string();
         printer->setOutputFileName(target);
         std::string bytes, error;
         // a page that was not drawn was said already
-        if (drawn && (!kvfs::ReadFile(staged.fileName().toStdString(), bytes) || bytes.empty()))
-            error = "the printer's page could not be made in " + QDir::tempPath().toStdString();
-        else if (drawn)
-            kvfs::WriteFileAtomic(target.toStdString(), bytes, &error);
+        if (drawn && failure.empty()) {
+            if (!kvfs::ReadFile(staged.fileName().toStdString(), bytes) || bytes.empty())
+                error = "the printer's page could not be made in " + QDir::tempPath().toStdString();
+            else
+                kvfs::WriteFileAtomic(target.toStdString(), bytes, &error);
+        }
         if (!error.empty())
-            KvShowMessage(("The map could not be printed to " + target.toStdString() + ": " + error).c_str(), "",
-                          KV_MB_OK);
+            failure = " to " + target.toStdString() + ": " + error;
+        else if (!failure.empty())
+            failure = ": " + failure;
+    } else if (failure = CKvGuiPrintControl::S_PrintFailure(printer, begun); !failure.empty()) {
+        failure = ": " + failure;
+    }
+    if (!failure.empty()) {
+        const std::string text = "The map could not be printed" + failure;
+        CKvLog::Output(text, KVLOG_SYSTEM, true);
+        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
     }
     m_bLabelsLaidOut = false;
     OnEndPrinting(false);

@@ -1,12 +1,14 @@
 // The latest-version check on the demo database: a newer version row shows
 // the dialog on the session's own logon (no login dialog, no logon change),
 // the chosen reminder is the date GNU date gives, an equal version or a
-// reminder not yet due shows nothing, a missing table passes silently.
+// reminder not yet due shows nothing, a missing table passes silently, and
+// so does a check the user cancelled while it waited for the database.
 #include "tambrin_testenv.h"
 
 #include "KvDbAbsDataMgr.h"
 #include "KvDbInfo.h"
 #include "KvException.h"
+#include "KvGuiProgressDlg.h"
 #include "KvGuiDbInfo.h"
 #include "KvUtRegistry.h"
 #include "TambrinPCDoc.h"
@@ -15,8 +17,13 @@
 #include "TambrinPCViews.h"
 #include "kvregistry.h"
 
-#include <QProcess>
+#include <QApplication>
 #include <QComboBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <ctime>
@@ -143,4 +150,36 @@ try {
 }
 catch (const CKvException& e) {
     FAIL() << e.GetErrorMessage(true, true);
+}
+
+TEST_F(VersionCheck, ACheckCancelledWhileItWaitsForTheDatabaseShowsNoBox)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    // another program holds the database file locked
+    const std::string file = (Home() / "oracle" / "demo" / "tambrin.db").string();
+    ASSERT_TRUE(fs::exists(file)) << file;
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(holder);
+    // the user's Cancel in the Progress window of the wait
+    bool cancelled = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&cancelled] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* progress = dynamic_cast<CKvGuiProgressDlg*>(widget); progress && progress->isVisible())
+                if (auto* cancel = progress->findChild<QPushButton*>()) {
+                    cancel->click();
+                    cancelled = true;
+                }
+    });
+    tick.start(100);
+    CTambrinPCVersionCheckDlg check;
+    check.CheckLatestVersion();
+    tick.stop();
+    sqlite3_close(holder);
+    EXPECT_TRUE(cancelled) << "no Progress window came";
+    EXPECT_EQ(m_boxes->Count(), 0u) << "a box after the user's own Cancel";
+    EXPECT_EQ(check.GetReminderDate(), CKvUtRegistry::NO_VALUE);
 }
