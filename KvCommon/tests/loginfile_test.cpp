@@ -242,20 +242,28 @@ TEST_F(LoginTest, BrokenFileReportsThroughTheLoginCalls)
 
 // A start reads the login file for the saved login, then the dialog reads
 // it for its defaults: a broken file is said once; written again and still
-// broken, it is said again.
+// broken, it is said again.  In a process started afresh, as a start is:
+// another test may have settled the login of this one.
 TEST_F(LoginTest, ABrokenFileReadAgainIsSaidOnce)
 {
-    kvui::MessageCapture capture;
-    WriteAll(UserFile(), "tambrin\nU\n");
-    EXPECT_FALSE(CKvMisc::GetConnectStringFromFile());
-    EXPECT_FALSE(CKvMisc::GetConnectStringFromFile());
-    ASSERT_EQ(capture.Count(), 1u);
-    EXPECT_EQ(capture.Texts()[0].rfind("Error when reading file kvLogin.ini\n" + UserFile().string() + ", line ", 0),
-              0u)
-        << capture.Texts()[0];
-    WriteAll(UserFile(), "tambrin_encp\nU\n");
-    EXPECT_FALSE(CKvMisc::GetConnectStringFromFile());
-    EXPECT_EQ(capture.Count(), 2u);
+    EXPECT_EXIT(
+        {
+            m_inst->RemoveAtExit();
+            kvui::MessageCapture capture;
+            WriteAll(UserFile(), "tambrin\nU\n");
+            const bool first = CKvMisc::GetConnectStringFromFile();
+            const bool second = CKvMisc::GetConnectStringFromFile();
+            const size_t saidOnce = capture.Count();
+            const bool named = saidOnce == 1 && capture.Texts()[0].rfind("Error when reading file kvLogin.ini\n" +
+                                                                            UserFile().string() + ", line ",
+                                                                        0) == 0;
+            WriteAll(UserFile(), "tambrin_encp\nU\n");
+            const bool third = CKvMisc::GetConnectStringFromFile();
+            std::fprintf(stderr, "read %d %d %d, said %zu then %zu, named %d\n", first, second, third, saidOnce,
+                         capture.Count(), named);
+            std::_Exit(!first && !second && !third && named && capture.Count() == 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "read 0 0 0, said 1 then 2, named 1");
 }
 
 TEST_F(LoginTest, AnotherKindOfFileIsSilentlyUnused)
