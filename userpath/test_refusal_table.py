@@ -158,8 +158,8 @@ class DatabaseLocked(Refusal):
 
     id = "database_locked"
     meets = (DATABASE,)
-    cause = r"another program holds it locked|is locked by another program"
-    WAITS = "Waiting for the database: another program holds it locked."
+    cause = r"another program holds (it locked|the database)|is locked by another program"
+    WAITS = "Waiting: another program holds the database."
 
     def make(self, s):
         self.lock = None
