@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         GuiDb::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         kvui::TestApplication();
         Sql({"create table GOM_WELL_HDR (ID varchar2(20))", "create table WELL_HDR_X (ID varchar2(20))",
              "create table GULF_MEXICO_WELL_HDR (ID varchar2(20))"});
