@@ -16,6 +16,7 @@
 #include "KvSettings.h"
 #include "KvUtilGeo.h"
 #include "KvUtilLLdrv.h"
+#include "KvUtRegistry.h"
 #include "kvmsgbox.h"
 #include "ora_ident.h"
 
@@ -192,6 +193,12 @@ void CKvDb::S_ReportFailure(E_Layer layer, const std::string& key, const std::st
     const std::string line = title + " (" + key + ") could not be loaded completely: " + message;
     CKvLog::Output(line, KVLOG_SYSTEM, true);
     BuildFailures().push_back(line);
+    // no work folder: the program's notice, said once in the process (at
+    // its start), is the one box of it
+    if (message.find(CKvDbLayerData::S_NoWorkFolder()) != std::string::npos) {
+        CKvUtRegistry::S_CheckUserWorkFolder();
+        return;
+    }
     if (!g_failureShown) {
         g_failureShown = true;
         const std::string text = "The layer " + title + " could not be loaded completely.\n\n" + message +

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -63,6 +65,46 @@ std::string WorkFolder()
 bool MakeFolder(const std::string& path)
 {
     return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+// A file's refusal is said once while it lasts: the same file and cause are
+// not said again (by any cache of the program) until a write of that file
+// worked.
+class Refusals
+{
+public:
+    // True when the refusal is new: the caller says it.  Without a cause,
+    // any refusal of the file is the same one.
+    bool First(const std::string& path, const std::string& cause = std::string())
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_said.insert(path + '\n' + cause).second;
+    }
+    void Worked(const std::string& path)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        const std::string head = path + '\n';
+        for (auto at = m_said.lower_bound(head); at != m_said.end() && at->compare(0, head.size(), head) == 0;)
+            at = m_said.erase(at);
+    }
+
+private:
+    std::mutex m_lock;
+    std::set<std::string> m_said;
+};
+
+Refusals& Said()
+{
+    static Refusals said;
+    return said;
+}
+
+// "Can't write file <path>: <cause>" in the log, once while it lasts.
+void LogWriteRefused(const std::string& path, int error)
+{
+    const std::string cause = std::strerror(error);
+    if (Said().First(path, cause))
+        CKvLog::Output("Can't write file " + path + ": " + cause, KVLOG_SYSTEM, false);
 }
 
 } // namespace
@@ -244,10 +286,10 @@ void CKvDbBuff::SaveBoundsData(CKvDataItem* item, std::string key)
     }
     // a record that did not reach the file (a full disk) gets no index entry
     if (!item->SleepItem(m_pStreams, -1) || std::fflush(m_pDataFile) != 0) {
-        CKvLog::Output("Can't write file " + m_strFolder + kDataFile + ": " + std::strerror(errno), KVLOG_SYSTEM,
-                       false);
+        LogWriteRefused(m_strFolder + kDataFile, errno);
         return;
     }
+    Said().Worked(m_strFolder + kDataFile);
 
     RightTrim(key);
     const std::size_t first = key.find('#');
@@ -271,10 +313,10 @@ void CKvDbBuff::SaveBoundsData(CKvDataItem* item, std::string key)
         record[16 + k] = static_cast<unsigned char>(raw >> (8 * k));
     if (std::fseek(m_pIndexFile, 0, SEEK_END) != 0 ||
         std::fwrite(record, 1, sizeof record, m_pIndexFile) != sizeof record || std::fflush(m_pIndexFile) != 0) {
-        CKvLog::Output("Can't write file " + m_strFolder + kIndexFile + ": " + std::strerror(errno), KVLOG_SYSTEM,
-                       false);
+        LogWriteRefused(m_strFolder + kIndexFile, errno);
         return;
     }
+    Said().Worked(m_strFolder + kIndexFile);
     m_index.insert_or_assign(key, offset);
 }
 
@@ -294,10 +336,12 @@ void CKvDbBuff::SaveCertifyFile()
     // Rewritten by every build that reads the cache, whose data files are
     // not synced either: not waited for on the disk.
     // the file and the system's cause (a full disk)
+    const std::string path = m_strFolder + kCertifyFile;
     std::string error;
-    if (!kvfs::WriteFileAtomic(m_strFolder + kCertifyFile, text.str(), &error, kvfs::Keeping::Transient))
-        KvShowMessage(("Cannot open Certify File to write.\n" + m_strFolder + kCertifyFile + ": " + error).c_str(),
-                      nullptr, KV_MB_OK);
+    if (kvfs::WriteFileAtomic(path, text.str(), &error, kvfs::Keeping::Transient))
+        Said().Worked(path);
+    else if (Said().First(path)) // the cause names a temporary of a name of its own
+        KvShowMessage(("Cannot open Certify File to write.\n" + path + ": " + error).c_str(), nullptr, KV_MB_OK);
 }
 
 void CKvDbBuff::ClearDataBuff()

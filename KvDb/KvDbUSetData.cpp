@@ -40,11 +40,16 @@ std::string Extension(int subFile)
 
 } // namespace
 
+std::string CKvDbLayerData::S_NoWorkFolder()
+{
+    return CKvUtRegistry::S_WorkFolderNotSet("the layer's items cannot be kept");
+}
+
 bool CKvDbLayerData::S_DataFolder(CKvProjectInfo* project, std::string& folder, std::string& error)
 {
     const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     if (work.empty()) {
-        error = "The work folder is not set; the layer's items cannot be kept.";
+        error = S_NoWorkFolder();
         return false;
     }
     std::string sub = "Temp";

@@ -213,6 +213,8 @@ public:
     // trailing separator: the work folder's "Temp", or "Data" and the project
     // folder for a ZV project.  False with a message when there is none.
     static bool S_DataFolder(CKvProjectInfo* project, std::string& folder, std::string& error);
+    // S_DataFolder's message without a work folder.
+    static std::string S_NoWorkFolder();
     void SetNewQueryFlag(bool on) { m_bNewQuery = on; }
     void SetProjInfo(CKvProjectInfo* info) { m_pProjInfo = info; }
     CKvProjectInfo* GetProjInfo() const { return m_pProjInfo; }

@@ -161,7 +161,10 @@ private:
     bool HibItem(CKvDisplayItem* item);
     // The item's record in a buffer valid until the next call.
     static bool HibRecord(CKvDisplayItem* item, const char*& data, size_t& size);
+    // The swap file opened in `mode`; a template list of a map that keeps
+    // its templates in memory opens a file in memory instead.
     FILE* OpenStream(const char* mode);
+    FILE* OpenMemoryStream();
     bool WriteRecordAt(const std::string& record, long& offset, long oldSize);
     // "Can't Read File " or "Can't Write File ", the file, the system's
     // cause (`error`, an errno; none for 0) and the advice.
@@ -187,4 +190,5 @@ private:
     int m_nWriteError = 0;            // the errno of that loss
     std::string m_strFileName;        // built once
     std::shared_ptr<kvdisp::SwapFolder> m_pSwapFolder;
+    int m_nMemoryFile = -1;           // the swap file in memory (a template's, CKvDispMap::IsTemplateInMemory)
 };

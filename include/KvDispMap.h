@@ -27,6 +27,7 @@
 #include "KvRect.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -216,9 +217,14 @@ public:
     std::string GetCultureAsText(KVCulture culture) const;
     std::string GetLayerAsText(E_Layer layer) const;
 
-    // Templates (read by CKvDispTemplateReader).
+    // Templates (read by CKvDispTemplateReader).  A template whose swap
+    // files cannot be written (a full or read-only work folder) is read
+    // again into lists kept in memory, the refusal shown once; the map's
+    // templates stay in memory from then on.
     bool LoadTemplate(const std::string& name);
     void LoadTemplates(std::vector<std::string>& names);
+    // The template's lists are kept in memory instead of swap files.
+    bool IsTemplateInMemory() const { return m_bTemplateInMemory; }
 
     // Memory-control queries of the editor's snapping.
     bool FindVecZones(const CKvDispPoint& point, E_Layer layer, std::vector<int>& zones);
@@ -283,4 +289,10 @@ private:
     bool m_bParaStale = true;                  // a layer has not received it yet
     std::unique_ptr<kvdisp::MapKeep> m_pKeep;  // what a build replaced, while keeping
     std::uint64_t m_nChanges = 0;              // see GetChangeCount
+    bool m_bTemplateInMemory = false;          // see IsTemplateInMemory
+
+private:
+    // Reads the templates (`read`) and draws them; on a swap file that
+    // cannot be written, once more into memory.
+    void ReadTemplates(const std::function<void()>& read);
 };

@@ -301,14 +301,17 @@ class MapView:
     """The map area of the frame, with the pixel-to-map transform read from
     the status bar's X= and Y= fields as the pointer moves."""
 
-    def __init__(self, s, frame):
+    def __init__(self, s, frame, calibrate=True):
+        """`calibrate` False: the picture only (a map without bounds moves
+        no X/Y)."""
         self.s = s
         self.frame = frame
         self.status = frame.find("status bar")
         view = max((w for w in frame.find_all("filler") if w.extents[1] > 100),
                    key=lambda w: w.extents[2] * w.extents[3] if w.extents[2] < 1200 else 0)
         self.left, self.top, self.width, self.height = view.extents
-        self._calibrate()
+        if calibrate:
+            self._calibrate()
 
     def picture(self):
         """What the map area shows now (its scroll bars left out)."""

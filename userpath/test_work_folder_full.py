@@ -8,8 +8,9 @@ failed and why (no "Cancelled Map Build"); the map before it stays on the
 screen; File > Save Map says that the map could not be saved and why, and
 the saved map's files are as they were.  Then each program starts with the
 work folder full: whatever it cannot write is said with the file and the
-cause, and it stays up (no "Unhandled Exception", no crash).  Nothing is
-written outside the user's folders."""
+cause, and it stays up (no "Unhandled Exception", no crash); the map
+program's start template is on the screen.  Nothing is written outside
+the user's folders."""
 
 import os
 
@@ -69,6 +70,16 @@ def road(s):
     # what the one before left (its swap files) is gone
     said = refusals.start_each(s, full, boxes, again=lambda: full.fill(s))
     s.check(said["TambrinNT"], "the map program started on the full work folder without a word")
+
+    # the start's template on the screen though its display files cannot be
+    # written there
+    full.fill(s)
+    full.proven(s)
+    started = refusals.MapProgram().start(s, boxes)
+    template = wait_until(lambda: drawn(tambrin.MapView(s, started.app.main_window(), calibrate=False).picture())
+                          or None, "the template on the screen", timeout=30, session=s)
+    print(f"the template on the full work folder: {template} pixels drawn")
+    started.end(s)
     s.check(map_files(path) == saved, "the saved map's files changed")
     outside.check()
 

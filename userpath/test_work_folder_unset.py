@@ -4,8 +4,9 @@ and the report programs'; the first start records a missing value, never an
 empty one) starts each program: each says once which value to set and how
 (kvreg set) and what it cannot do, and stays up.  The map program logs on
 through its dialog, after a wrong password first (which is not saved), and
-builds the first map, which cannot keep its layers' items: the build says
-so, and the log says why it ended (no "Cancelled Map Build").  Nothing is
+builds the first map, which cannot keep its layers' items: the build shows
+no second box of it, and the log says why it ended (no "Cancelled Map
+Build").  Nothing is
 written outside the user's folders (the top of the file system, the
 account's own home, the folder the programs start in), and no login is
 saved anywhere."""
@@ -48,15 +49,16 @@ def road(s):
     area.type("17709")
     block.type("ALL")
     wait_until(lambda: area.text == "17709" and block.text == "ALL", "the area and block typed", session=s)
-    failed = s.expect(r"^The layer \w+ could not be loaded completely\.\n\n.*The work folder is not set; ",
-                      caption=r"^Map build$")
+    said = len(boxes.boxes)
     bar.find("push button", "").click()
     builder = tnt.window("Quick Offshore Map Builder")
     builder.find("push button", "OK").click()
-    s.answer_box(failed.wait(), "OK")
     ended = tambrin.wait_log(s, frame, r"^Map Build failed: ", after=start)
     print(f"the log: {ended}")
     s.check("The work folder is not set" in ended, f"the log does not say why the build ended: {ended}")
+    # the start's notice said it: the build adds no box of its own
+    answer_all(s, boxes)
+    s.check(len(boxes.boxes) == said, f"the build said it again: {[b['text'] for b in boxes.boxes[said:]]}")
     lines = tambrin.log_lines(frame)[start:]
     s.check(not any(line.startswith("Cancelled Map Build") for line in lines), "the log says the build was cancelled")
     answer_all(s, boxes)

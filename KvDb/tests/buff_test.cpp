@@ -175,21 +175,64 @@ TEST_F(BoundsCache, OnlyPlainDatasetNamesBecomeFolders)
     EXPECT_EQ(Messages(), std::vector<std::string>{"Undefined Dataset or Dataset not set!"});
 }
 
-TEST_F(BoundsCache, AHeaderThatCannotBeWrittenIsShown)
+TEST_F(BoundsCache, AHeaderThatCannotBeWrittenIsShownOnceWhileItIsRefused)
 {
-    {
+    // a cache of one query, as a build makes one per lease layer
+    const auto query = [this] {
         auto buff = Open("01/02/2003");
         CKvDbAPDItem found;
         buff->DataExist(&found, "A#1#");
-        fs::create_directory(Folder() / "CertifyFile.hdr"); // a folder is in the way
-    }
+    };
+    const fs::path header = Folder() / "CertifyFile.hdr";
+    query();
+    fs::remove(header);
+    fs::create_directory(header); // a folder is in the way
+    query();
     // with the file and the system's cause
     ASSERT_EQ(Messages().size(), 1u);
     const std::string text = Messages()[0];
-    const std::string head = "Cannot open Certify File to write.\n" + (Folder() / "CertifyFile.hdr").string() + ": ";
+    const std::string head = "Cannot open Certify File to write.\n" + header.string() + ": ";
     EXPECT_EQ(text.rfind(head, 0), 0u) << text;
     EXPECT_NE(text.find(std::strerror(EISDIR)), std::string::npos) << text;
-    fs::remove(Folder() / "CertifyFile.hdr"); // the later tests write the header again
+    // the next query meets the same refusal: it is not said again
+    query();
+    EXPECT_EQ(Messages().size(), 1u);
+    // once the header was written, a refusal is said anew
+    fs::remove(header);
+    query();
+    EXPECT_TRUE(fs::is_regular_file(header));
+    fs::remove(header);
+    fs::create_directory(header);
+    query();
+    EXPECT_EQ(Messages().size(), 2u);
+    fs::remove(header); // the later tests write the header again
+}
+
+TEST_F(BoundsCache, ADataFileThatCannotBeWrittenIsLoggedOnce)
+{
+    {
+        auto buff = Open("01/02/2003");
+        buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+    }
+    // the certified cache's data file on a full device
+    const fs::path data = Folder() / "BoundsData.dat";
+    fs::remove(data);
+    fs::create_symlink("/dev/full", data);
+    for (int query = 0; query < 2; ++query) {
+        auto buff = Open("01/02/2003");
+        for (const char* key : {"B#1#", "B#2#", "B#3#"})
+            buff->SaveBoundsData(Block(key, 29.0).get(), key);
+        CKvDbAPDItem found;
+        EXPECT_FALSE(buff->DataExist(&found, "B#2#"));
+    }
+    const std::string line = "Can't write file " + data.string() + ": " + std::strerror(ENOSPC);
+    const std::string log = LogText();
+    std::size_t lines = 0;
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
+    EXPECT_EQ(fs::file_size(Folder() / "DataIndex.idx"), 20u);
+    fs::remove(data);
 }
 
 TEST_F(BoundsCache, ClearingRemovesOnlyTheCachesOwnFiles)

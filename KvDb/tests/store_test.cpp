@@ -437,16 +437,22 @@ TEST_F(ItemStore, AnUnusableWorkFolderIsOneMessageBoxPerBuild)
         ASSERT_EQ(Messages().size(), before + 1);
         const std::string reason = unset ? "The work folder is not set; the layer's items cannot be kept."
                                          : "Can't open file ";
-        EXPECT_NE(Messages().back().find("Not every item of the user set could be kept in the layer's spill files: " +
-                                         reason),
-                  std::string::npos)
-            << Messages().back();
-        EXPECT_EQ(CKvDb::S_GetBuildFailures().size(), 3u);
-        // The next build tells the user again.
+        const std::string failure = "Not every item of the user set could be kept in the layer's spill files: " +
+                                    reason;
+        // without a work folder the box is the program's notice, once in the
+        // process; the build's failures go to the log
+        if (unset)
+            EXPECT_EQ(Messages().back(), CKvUtRegistry::S_WorkFolderNotice());
+        else
+            EXPECT_NE(Messages().back().find(failure), std::string::npos) << Messages().back();
+        ASSERT_EQ(CKvDb::S_GetBuildFailures().size(), 3u);
+        EXPECT_NE(CKvDb::S_GetBuildFailures()[0].find(failure), std::string::npos);
+        EXPECT_NE(LogText().find(failure), std::string::npos);
+        // The next build tells the user again, but for the notice.
         CKvDb::S_BeginBuild();
         UseLayer(L_APDS);
         EXPECT_FALSE(RunSet<CKvDbAPDSet>());
-        EXPECT_EQ(Messages().size(), before + 2);
+        EXPECT_EQ(Messages().size(), before + (unset ? 1 : 2));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <unistd.h>
 
 using kvdisp::CultIndexes;
 
@@ -26,6 +27,8 @@ CKvDispCult::~CKvDispCult()
     RemoveSecondIdxMap();
     for (auto& entry : m_mapItems)
         delete entry.second;
+    if (m_nMemoryFile >= 0)
+        ::close(m_nMemoryFile);
 }
 
 void CKvDispCult::SetMapPtr(CKvDispMap* map)

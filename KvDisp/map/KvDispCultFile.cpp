@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,8 +59,26 @@ std::string CKvDispCult::GetFileName()
     return m_strFileName;
 }
 
+FILE* CKvDispCult::OpenMemoryStream()
+{
+    if (m_nMemoryFile < 0)
+        m_nMemoryFile = ::memfd_create(CKvLayerInfo::GetLayerAbbr(m_eLayer).c_str(), MFD_CLOEXEC);
+    const int file = m_nMemoryFile < 0 ? -1 : ::dup(m_nMemoryFile);
+    if (file < 0)
+        return nullptr;
+    FILE* stream = ::lseek(file, 0, SEEK_SET) == 0 ? ::fdopen(file, "r+b") : nullptr;
+    if (!stream)
+        ::close(file);
+    return stream;
+}
+
 FILE* CKvDispCult::OpenStream(const char* mode)
 {
+    // decided before the list's first file: a list keeps its records where
+    // it began them
+    if (m_nMemoryFile >= 0 ||
+        (m_bFirstWrite && m_eLayer == L_TEMPLATE && m_pMap && m_pMap->IsTemplateInMemory()))
+        return OpenMemoryStream();
     const std::string name = GetFileName();
     FILE* file = std::fopen(name.c_str(), mode);
     if (!file && (errno == EMFILE || errno == ENFILE)) {

@@ -10,11 +10,14 @@
 #include "KvDispPost.h"
 #include "KvDispTemplateReader.h"
 #include "KvDispUSet.h"
+#include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvUtilGeo.h"
 #include "KvUtilLLdrv.h"
+#include "KvUvException.h"
+#include "kvmsgbox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,42 +170,66 @@ void CKvDispMap::ConvertXY(RECT client, int x, int y, double& mapX, double& mapY
     mapY = lowerLeft.GetY() + (height - y) / height * (upperRight.GetY() - lowerLeft.GetY());
 }
 
+void CKvDispMap::ReadTemplates(const std::function<void()>& read)
+{
+    const auto draw = [&] {
+        read();
+        Draw(static_cast<E_Layer>(DISP_SELECT_ALL), DISP_SELECT_ALL, DISP_SELECT_ALL,
+             static_cast<KVCulture>(DISP_ALL_CULTURES), false);
+    };
+    if (m_bTemplateInMemory) {
+        draw();
+        return;
+    }
+    try {
+        draw();
+    } catch (const CKvUvException& e) {
+        // the template is the program's own file: read again into memory
+        Clear(L_TEMPLATE);
+        m_bTemplateInMemory = true;
+        CKvLog::Output(e.GetErrorMessage(false, false), KVLOG_SYSTEM, true);
+        const std::string text = e.GetErrorMessage(false, false) + "\n\nThe template is kept in memory.";
+        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+        draw();
+    }
+}
+
 bool CKvDispMap::LoadTemplate(const std::string& name)
 {
-    CKvDispTemplateReader reader(this);
-    CKvDispPoint lowerLeft;
-    CKvDispPoint upperRight;
-    reader.ReadTemplate(name, lowerLeft, upperRight);
-    GetViewPort(lowerLeft, upperRight);
-    SetMapBound(lowerLeft, upperRight);
-    Draw(static_cast<E_Layer>(DISP_SELECT_ALL), DISP_SELECT_ALL, DISP_SELECT_ALL,
-         static_cast<KVCulture>(DISP_ALL_CULTURES), false);
+    ReadTemplates([&] {
+        CKvDispTemplateReader reader(this);
+        CKvDispPoint lowerLeft;
+        CKvDispPoint upperRight;
+        reader.ReadTemplate(name, lowerLeft, upperRight);
+        GetViewPort(lowerLeft, upperRight);
+        SetMapBound(lowerLeft, upperRight);
+    });
     return true;
 }
 
 void CKvDispMap::LoadTemplates(std::vector<std::string>& names)
 {
-    CKvDispTemplateReader reader(this);
-    reader.SetSingleFile(false);
-    std::vector<CKvDispPoint> corners;
-    const double unset = std::numeric_limits<double>::quiet_NaN();
-    for (const std::string& name : names) {
-        // Only a file with a header record sets the corners.
-        CKvDispPoint lowerLeft(unset, unset, 0.0, true);
-        CKvDispPoint upperRight(unset, unset, 0.0, true);
-        if (!reader.ReadTemplate(name, lowerLeft, upperRight) || std::isnan(lowerLeft.GetX()))
-            continue;
-        corners.push_back(lowerLeft);
-        corners.push_back(upperRight);
-    }
-    const CMinMax2Dd_t box = CKvUtilGeo::PolyLineGetMinMax(corners);
-    SetViewPort(box.GetMin(), box.GetMax());
-    CKvDispPoint lowerLeft;
-    CKvDispPoint upperRight;
-    GetViewPort(lowerLeft, upperRight);
-    SetMapBound(lowerLeft, upperRight);
-    Draw(static_cast<E_Layer>(DISP_SELECT_ALL), DISP_SELECT_ALL, DISP_SELECT_ALL,
-         static_cast<KVCulture>(DISP_ALL_CULTURES), false);
+    ReadTemplates([&] {
+        CKvDispTemplateReader reader(this);
+        reader.SetSingleFile(false);
+        std::vector<CKvDispPoint> corners;
+        const double unset = std::numeric_limits<double>::quiet_NaN();
+        for (const std::string& name : names) {
+            // Only a file with a header record sets the corners.
+            CKvDispPoint lowerLeft(unset, unset, 0.0, true);
+            CKvDispPoint upperRight(unset, unset, 0.0, true);
+            if (!reader.ReadTemplate(name, lowerLeft, upperRight) || std::isnan(lowerLeft.GetX()))
+                continue;
+            corners.push_back(lowerLeft);
+            corners.push_back(upperRight);
+        }
+        const CMinMax2Dd_t box = CKvUtilGeo::PolyLineGetMinMax(corners);
+        SetViewPort(box.GetMin(), box.GetMax());
+        CKvDispPoint lowerLeft;
+        CKvDispPoint upperRight;
+        GetViewPort(lowerLeft, upperRight);
+        SetMapBound(lowerLeft, upperRight);
+    });
 }
 
 bool CKvDispMap::FindVecZones(const CKvDispPoint& point, E_Layer layer, std::vector<int>& zones)

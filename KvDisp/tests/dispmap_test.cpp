@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <set>
 
 using disptest::TempInstall;
@@ -395,6 +398,42 @@ TEST_F(DisplayMap, TemplatesSetTheViewAndTheBoundsAndAreDrawn)
     EXPECT_DOUBLE_EQ(lowerLeft.GetY(), -40000);
     EXPECT_DOUBLE_EQ(upperRight.GetX(), 60000);
     EXPECT_DOUBLE_EQ(upperRight.GetY(), 35000);
+}
+
+TEST_F(DisplayMap, ATemplateWhoseSwapFilesCannotBeWrittenIsDrawnFromMemoryAndSaidOnce)
+{
+    disptest::WriteAll(install.home / "template" / "block.jie",
+                       "0\r\n2 1000 2000\r\n18\r\n1 1 c a 1500 2500 0 100 NAME\r\n22\r\n5 NORTH\r\n20\r\n");
+    // the swap files' folder cannot be made: a file is in its way
+    const std::filesystem::path inTheWay = install.UserWork() / "DispDefault";
+    disptest::WriteAll(inTheWay.string(), "not a folder");
+    CKvMapBounds bounds;
+    bounds.SetTemplateType(TEMPLATE_OFFSHORE);
+    map.SetMapBoundPtr(&bounds);
+    CKvRecordingContext context;
+    map.SetContext(&context);
+    kvui::MessageCapture boxes;
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        context.records.clear();
+        map.Clear(true);
+        EXPECT_TRUE(map.LoadTemplate("block"));
+        EXPECT_EQ(Drawn(context), "30:NORTH");
+        // its item read back, as a pick reads it (the read that met the
+        // refusal took a pick id)
+        std::unique_ptr<CKvDisplayItem> read;
+        for (unsigned id = 10001; id <= 10002 && !read; ++id)
+            read.reset(map.GetItem(L_TEMPLATE, 0, 0, C_CULT_TEMPLATE, id));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(static_cast<CKvDispText*>(read.get())->GetLabel(), "NORTH");
+    }
+    EXPECT_TRUE(map.IsTemplateInMemory());
+    // once, with the file and the system's cause
+    ASSERT_EQ(boxes.Count(), 1u);
+    const std::string text = boxes.Texts()[0];
+    EXPECT_EQ(text.rfind("Can't Write File " + inTheWay.string(), 0), 0u) << text;
+    EXPECT_NE(text.find(std::strerror(ENOTDIR)), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::is_regular_file(inTheWay));
 }
 
 TEST_F(DisplayMap, PickResolvesHitsToTheirListsAndAttachesCopies)
