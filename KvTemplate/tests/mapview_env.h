@@ -194,6 +194,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ViewEnvironment::Built()) << "the demo database was not built: " << ViewEnvironment::Error();
+        m_strSavedDataset = CKvDbDatasetSet::S_GetGlobalDataset();
         CKvDbDatasetSet::Clear();
         boxes = std::make_unique<kvui::MessageCapture>();
         log = std::make_unique<disptest::LogCapture>();
@@ -224,6 +225,9 @@ protected:
         doc.reset();
         log.reset();
         boxes.reset();
+        // Builds and templates switch the global dataset; later tests, and
+        // the area lookups read once per process, expect it back.
+        CKvDbDatasetSet::S_SetGlobalDataset(m_strSavedDataset);
     }
 
     // Lets the window system deliver pending resizes and paints.
@@ -275,6 +279,9 @@ protected:
     RecordingView* view = nullptr; // owned by the frame
     RecordingTree* tree = nullptr; // owned by the frame
     bool m_bWithTree = false;
+
+private:
+    std::string m_strSavedDataset;
 };
 
 // A built map of 40 x 20 map units in a drawing window of 800 x 400 pixels,
