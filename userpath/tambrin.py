@@ -43,12 +43,19 @@ def lock_database_file(path):
                             "ROLLBACK;\n.quit\n")
 
 
-def type_area_block(s, frame, area="17709", block="ALL"):
-    """The Gulf of Mexico template with an area and a block typed on its
-    area/block bar: the bar and its area box."""
+def gulf_area_bar(frame):
+    """The Gulf of Mexico template shown: its area/block bar and the bar's
+    area and block boxes."""
     frame.find("push button", description="Gulf of Mexico").click()
     bar = frame.find("tool bar", "Area/Block")
     area_box, block_box = bar.find_all("text")[:2]
+    return bar, area_box, block_box
+
+
+def type_area_block(s, frame, area="17709", block="ALL"):
+    """The Gulf of Mexico template with an area and a block typed on its
+    area/block bar: the bar and its area box."""
+    bar, area_box, block_box = gulf_area_bar(frame)
     area_box.type(area)
     block_box.type(block)
     wait_until(lambda: area_box.text == area and block_box.text == block, "the area and block typed", session=s)

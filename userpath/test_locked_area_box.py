@@ -54,9 +54,7 @@ def road(s):
     tnt = s.start_tambrin()
     started = time.monotonic()
     frame = tnt.main_window()
-    frame.find("push button", description="Gulf of Mexico").click()
-    bar = frame.find("tool bar", "Area/Block")
-    area_box = bar.find_all("text")[0]
+    _, area_box, _ = tambrin.gulf_area_bar(frame)
     start = len(tambrin.log_lines(frame))
     # the program's version check queries the database 7 s after the start:
     # the lock is taken after it

@@ -25,9 +25,7 @@ def road(s):
     tnt = s.start_tambrin()
     started = time.monotonic()
     frame = tnt.main_window()
-    frame.find("push button", description="Gulf of Mexico").click()
-    bar = frame.find("tool bar", "Area/Block")
-    area_box = bar.find_all("text")[0]
+    _, area_box, _ = tambrin.gulf_area_bar(frame)
     database = os.path.join(s.demo_folder(), "tambrin.db")
 
     lock = tambrin.lock_database_file(database)
