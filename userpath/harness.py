@@ -263,6 +263,18 @@ class Widget:
         if clear:
             self.app.session.key("ctrl+a")
         self.app.session.type(text)
+        # xdotool types a character beyond ASCII by remapping a key for it,
+        # which a busy machine can lose: typed again until the field holds it
+        if clear and any(ord(c) > 127 for c in text):
+            for _ in range(3):
+                deadline = time.monotonic() + 2
+                while self.text != text and time.monotonic() < deadline:
+                    time.sleep(0.1)
+                if self.text == text:
+                    break
+                self.click()
+                self.app.session.key("ctrl+a")
+                self.app.session.type(text)
         return self
 
 
