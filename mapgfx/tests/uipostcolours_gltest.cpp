@@ -38,6 +38,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -221,14 +222,19 @@ class UiPostColours : public mapdemo::BackendTest
 protected:
     void SetUp() override
     {
-        m_layers = GuiRecords().layers;
-        m_cgm = GuiRecords().cgm;
+        // the process's settings whole, for the tests after this one
+        m_records = std::make_unique<GuiSettingsRecords>(GuiRecords());
         BackendTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         kvui::TestApplication();
         // the settings and dataset list a host has made: the window keeps
-        // the posts' text colour then
+        // the posts' text colour then; the list goes with the test, as the
+        // tests after it have none
+        m_datasetList = fs::path(mapdemo::WorkFolder()) / "settings" / "dataset.itx";
+        m_hadDatasetList = fs::exists(m_datasetList);
+        if (m_hadDatasetList)
+            m_datasetListText = PcRead(m_datasetList);
         GuiSetDefaultSettings();
         grpLoadDataset();
         folder = fs::temp_directory_path() / ("mapgfx_postcolours_" + std::to_string(::getpid()));
@@ -236,11 +242,15 @@ protected:
     }
     void TearDown() override
     {
-        GuiRecords().layers = m_layers;
-        GuiRecords().cgm = m_cgm;
+        if (m_records)
+            GuiRecords() = *m_records;
         grpSetCgmSwitches(true, true);
         std::error_code ec;
         fs::remove_all(folder, ec);
+        if (m_hadDatasetList)
+            std::ofstream(m_datasetList, std::ios::binary) << m_datasetListText;
+        else if (!m_datasetList.empty())
+            fs::remove(m_datasetList, ec);
     }
     // Leases of one area (not `notIn`), one a block drawn from its block
     // outline, whose status is `statuses` (an SQL list), in block order;
@@ -296,9 +306,11 @@ protected:
         return converted;
     }
     fs::path folder;
-    GuiLayerSettings m_layers{};
-    GuiCgmSettings m_cgm{};
+    std::unique_ptr<GuiSettingsRecords> m_records;
     kvui::MessageCapture m_boxes;
+    fs::path m_datasetList;
+    bool m_hadDatasetList = false;
+    std::string m_datasetListText;
 };
 
 // The colours the Color Lease Map's buttons offer, as their popup shows
