@@ -6,6 +6,7 @@ import os
 import re
 import struct
 import subprocess
+import time
 
 import harness
 from harness import Failure, wait_until
@@ -41,6 +42,15 @@ def lock_database_file(path):
     return harness.HeldLock(["sqlite3", "-batch", path],
                             "PRAGMA locking_mode=EXCLUSIVE;\nBEGIN EXCLUSIVE;\nSELECT 'locked';\n", "locked",
                             "ROLLBACK;\n.quit\n")
+
+
+def start_on_private_database(s):
+    """TambrinNT on a demo database of the session's own: the program, the
+    moment its main window was asked for, and that window."""
+    s.private_database()
+    tnt = s.start_tambrin()
+    started = time.monotonic()
+    return tnt, started, tnt.main_window()
 
 
 def gulf_area_bar(frame):

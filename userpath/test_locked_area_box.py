@@ -50,10 +50,7 @@ def answers(s, box):
 
 
 def road(s):
-    s.private_database()
-    tnt = s.start_tambrin()
-    started = time.monotonic()
-    frame = tnt.main_window()
+    tnt, started, frame = tambrin.start_on_private_database(s)
     _, area_box, _ = tambrin.gulf_area_bar(frame)
     start = len(tambrin.log_lines(frame))
     # the program's version check queries the database 7 s after the start:

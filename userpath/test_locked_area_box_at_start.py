@@ -21,10 +21,7 @@ CANCELLED_WITHIN = 10
 
 
 def road(s):
-    s.private_database()
-    tnt = s.start_tambrin()
-    started = time.monotonic()
-    frame = tnt.main_window()
+    tnt, started, frame = tambrin.start_on_private_database(s)
     _, area_box, _ = tambrin.gulf_area_bar(frame)
     database = os.path.join(s.demo_folder(), "tambrin.db")
 

@@ -26,10 +26,7 @@ VERSION_CHECKED = 10
 
 
 def road(s):
-    s.private_database()
-    tnt = s.start_tambrin()
-    started = time.monotonic()
-    frame = tnt.main_window()
+    tnt, started, frame = tambrin.start_on_private_database(s)
     bar, area_box = tambrin.type_area_block(s, frame)
     view = tambrin.MapView(s, frame)
     template = view.picture()
