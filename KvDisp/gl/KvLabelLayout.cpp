@@ -31,9 +31,11 @@ constexpr double kStepOut = 0.1;
 constexpr int kStepsOut = 200;
 constexpr int kStepsAlong = 4;
 // The further places of a label inside what holds it: this many steps
-// across and down at most, none shorter than this part of its em.
+// across and down at most, none shorter than this part of its em, in the
+// nearest of its holders (an area's blocks) up to this many.
 constexpr int kStepsInBlock = 16;
 constexpr double kStepInBlock = 0.2;
+constexpr size_t kMostHolders = 64;
 // Just past an edge.
 constexpr double kPast = 1e-6;
 // The degree sign, UTF-8.
@@ -425,13 +427,18 @@ struct Home
 {
     std::vector<const Polygon*> closed;
     std::vector<Box> open;
+    std::string area;               // its closed outlines are the blocks of this area
     bool roams = false;
     bool nowhere = false;           // what it names is not drawn where it may go
     std::vector<size_t> line;       // the segments of the line it labels
 
     bool Any() const { return !closed.empty() || !open.empty(); }
-    bool Holds(const Box& b) const
+    // `under`: the blocks under the box's middle, with their ids
+    bool Holds(const Box& b, const std::vector<std::pair<const Polygon*, const std::string*>>& under) const
     {
+        if (!area.empty())
+            return std::any_of(under.begin(), under.end(),
+                               [&](const auto& o) { return AreaOf(*o.second) == area && BoxInside(*o.first, b); });
         return std::any_of(closed.begin(), closed.end(), [&](const Polygon* o) { return BoxInside(*o, b); }) ||
                std::any_of(open.begin(), open.end(), [&](const Box& o) {
                    return b.left >= o.left && b.right <= o.right && b.bottom >= o.bottom && b.top <= o.top;
@@ -655,12 +662,12 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     // the other items' closed outlines by layer and id
     std::map<std::string, std::vector<const Polygon*>> outlinesOf;
     std::map<std::string, std::vector<const Polygon*>> blocksOfArea;
-    std::vector<const Polygon*> closedBlocks;
+    std::vector<std::pair<const Polygon*, const std::string*>> closedBlocks;
     for (const auto& [id, outline] : m_vecBlocks) {
         outlinesOf[id].push_back(&outline);
         if (Closed(&outline)) {
             blocksOfArea[AreaOf(id)].push_back(&outline);
-            closedBlocks.push_back(&outline);
+            closedBlocks.emplace_back(&outline, &id);
         }
     }
     std::map<std::pair<int, std::string>, std::vector<const Polygon*>> outlinesOfItem;
@@ -740,12 +747,12 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         placed.AddSegment(m_NeatLine[j].first, m_NeatLine[j].second, m_NeatLine[i].first, m_NeatLine[i].second);
     // the blocks' closed outlines, filed by their boxes
     Placed blockIndex(4.0 * largest);
-    for (const Polygon* o : closedBlocks)
-        blockIndex.Add(::BoxOf(*o));
+    for (const auto& block : closedBlocks)
+        blockIndex.Add(::BoxOf(*block.first));
     auto blocksAt = [&](double x, double y) {
-        std::vector<const Polygon*> found;
+        std::vector<std::pair<const Polygon*, const std::string*>> found;
         blockIndex.ForEachAt(x, y, [&](size_t i) {
-            if (Inside(*closedBlocks[i], x, y))
+            if (Inside(*closedBlocks[i].first, x, y))
                 found.push_back(closedBlocks[i]);
             return false;
         });
@@ -833,13 +840,15 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             const auto area = blocksOfArea.find(t.id);
             if (area != blocksOfArea.end())
                 home.closed = area->second;
+            home.area = t.id;
             home.nowhere = home.closed.empty();
             home.roams = true;
         } else if (const auto line = linesOfItem.find({t.layer, t.id});
                    line != linesOfItem.end() && !IsWellLayer(t.layer)) {
             home.line = line->second;
         } else {
-            home.closed = blocksAt(t.ax, t.ay);
+            for (const auto& block : blocksAt(t.ax, t.ay))
+                home.closed.push_back(block.first);
             home.roams = IsLeaseLayer(t.layer);
         }
         return home;
@@ -978,6 +987,14 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                 std::vector<Box> holders = home.open;
                 for (const Polygon* o : home.closed)
                     holders.push_back(::BoxOf(*o));
+                if (holders.size() > kMostHolders) {
+                    auto farness = [&](const Box& b) {
+                        return std::hypot(b.MidX() - outline.MidX(), b.MidY() - outline.MidY());
+                    };
+                    std::partial_sort(holders.begin(), holders.begin() + kMostHolders, holders.end(),
+                                      [&](const Box& a, const Box& b) { return farness(a) < farness(b); });
+                    holders.resize(kMostHolders);
+                }
                 std::vector<Point> further;
                 for (const Box& ob : holders) {
                     const double roomX = ob.right - ob.left - width, roomY = ob.top - ob.bottom - height;
@@ -1028,7 +1045,8 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         auto inHome = [&](const Box& b) {
             if (!home.Any())
                 return true;
-            return home.Holds(b) && (!home.closed.empty() || blocksAt(b.MidX(), b.MidY()).empty());
+            const auto under = blocksAt(b.MidX(), b.MidY());
+            return home.Holds(b, under) && (!home.closed.empty() || under.empty());
         };
         auto fits = [&](double mx, double my, bool apartFromOthers) {
             if (!grid && !inHome(outline.Moved(mx, my)))
