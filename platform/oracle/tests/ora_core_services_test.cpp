@@ -101,6 +101,63 @@ TEST(Identifiers, LiteralsDoubleTheirQuotes)
     EXPECT_EQ(QuoteLiteral(std::string_view("ab\0cd", 5)), "'ab'");
 }
 
+
+// Who a grant goes to: the names typed or every user of the service but its
+// maker, never PUBLIC or a role outside the service; a user the service
+// lists without a role is left out, and named once in a process.
+TEST(Identifiers, GranteesAreTheServicesUsersWithARole)
+{
+    const ServiceUserList service{{"ALICE", "GOMDATA", "TAMBRIN"}, {"BOB"}};
+    using Names = std::vector<std::string>;
+    struct Case
+    {
+        Names names;
+        bool withService;
+        bool ok;
+        Names users, leftOut;
+        std::string refused;
+        GranteeRefusal why = GranteeRefusal::NotAName;
+    };
+    const Case cases[] = {
+        {{}, true, true, {"ALICE", "GOMDATA"}, {"BOB"}, ""},
+        {{}, false, true, {}, {}, ""},
+        {{"gomdata", "alice", "GOMDATA"}, true, true, {"GOMDATA", "ALICE"}, {}, ""},
+        {{"alice", "bob", "Bob"}, true, true, {"ALICE"}, {"BOB"}, ""},
+        {{"bob"}, true, true, {}, {"BOB"}, ""},
+        {{"TAMBRIN"}, true, true, {"TAMBRIN"}, {}, ""},
+        {{"alice", "public"}, true, false, {}, {}, "public", GranteeRefusal::NotAUser},
+        {{"OUTSIDE"}, true, false, {}, {}, "OUTSIDE", GranteeRefusal::NotAUser},
+        {{"alice", "a;b"}, true, false, {}, {}, "a;b", GranteeRefusal::NotAName},
+        {{"a;b"}, false, false, {}, {}, "a;b", GranteeRefusal::NotAName},
+        {{"OUTSIDE", "bob"}, false, true, {"OUTSIDE", "BOB"}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        Grantees g;
+        std::string typed;
+        for (const std::string& n : c.names)
+            typed += n + " ";
+        SCOPED_TRACE(typed + (c.withService ? "(service)" : "(names alone)"));
+        ASSERT_EQ(ServiceGrantees(c.names, c.withService ? &service : nullptr, "TAMBRIN", g), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(g.refused, c.refused);
+            EXPECT_EQ(g.why, c.why);
+            continue;
+        }
+        EXPECT_EQ(g.users, c.users);
+        EXPECT_EQ(g.leftOut, c.leftOut);
+    }
+
+    const std::string tag = "GONE" + std::to_string(getpid());
+    EXPECT_EQ(LeftOutNotice({tag + "A"}),
+              tag + "A is a user of this service whose role the server no longer has: no table is granted to it (the "
+                    "administrator's kvoraadm remove-user takes it off the service's list, create-user makes its "
+                    "role again)");
+    EXPECT_EQ(LeftOutNotice({tag + "A"}), "");
+    EXPECT_EQ(LeftOutNotice({tag + "A", tag + "B", tag + "C"}).substr(0, 2 * tag.size() + 45),
+              tag + "B and " + tag + "C are users of this service whose roles");
+    EXPECT_EQ(LeftOutNotice({tag + "C", tag + "B"}), "");
+    EXPECT_EQ(LeftOutNotice({}), "");
+}
 class Services : public OraFixture
 {
 };
