@@ -164,6 +164,7 @@ constexpr Entry kErrors[] = {
     {1899, "bad precision specifier"},
     {1918, "user '%s' does not exist"},
     {1920, "user name '%s' conflicts with another user or role name"},
+    {1940, "cannot drop a user that is currently connected"},
     {2256, "number of referencing columns must match referenced columns"},
     {2260, "table can have only one primary key"},
     {2264, "name already used by an existing constraint"},
