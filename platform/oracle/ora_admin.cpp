@@ -597,7 +597,8 @@ ServerAnswer ProbeServer(std::string_view host, std::string_view port, std::stri
     switch (error.code) {
     case 1034: return ServerAnswer::NoDatabase;
     case 1017: return ServerAnswer::LoginRefused;
-    default: return ServerAnswer::NoServer;
+    case 12541: return ServerAnswer::NoServer;
+    default: return ServerAnswer::Refused;
     }
 }
 

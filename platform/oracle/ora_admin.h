@@ -36,8 +36,9 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
 
 // What a server answers at an address when its administrator connects to
 // the database there (as above): `detail` holds the server's error for the
-// last three.
-enum class ServerAnswer { HasDatabase, NoDatabase, LoginRefused, NoServer };
+// last four (Refused: the server refuses the connection for another cause,
+// too many sessions for one).
+enum class ServerAnswer { HasDatabase, NoDatabase, LoginRefused, Refused, NoServer };
 // A server's address as messages name it: "<host> port <port>", with
 // libpq's default host called so and a default port left out.
 std::string ServerAddressText(std::string_view host, std::string_view port);

@@ -94,6 +94,9 @@ std::string Answer(const std::string& host, const std::string& port, const std::
     case kvora::ServerAnswer::LoginRefused:
         return "the server at " + at + " answers but refuses the administrator's login (" + detail +
                "), so whether it has the database " + database + " is not known";
+    case kvora::ServerAnswer::Refused:
+        return "the server at " + at + " answers but refuses the administrator's connection (" + detail +
+               "), so whether it has the database " + database + " is not known";
     case kvora::ServerAnswer::NoServer:
         break;
     }

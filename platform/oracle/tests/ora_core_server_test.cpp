@@ -11,6 +11,7 @@
 #include "ora_pg_p.h"
 #include "kvfs.h"
 #include "ora_admin.h"
+#include "ora_errors.h"
 #include "test_folders.h"
 
 #include <libpq-fe.h>
@@ -724,6 +725,62 @@ TEST_P(ServerOnly, ASiteAdministratorRemovesUsersAndTheListKeepsStepWithTheRoles
         EXPECT_EQ(value(super, publicConnects), "f");
     }
     PQfinish(asSite);
+}
+
+// A server that answers but refuses a connection for a cause other than
+// the login, the right to connect or the database says its own cause: the
+// Oracle error that fits, the server's words and its SQLSTATE, never "no
+// server answers"; kvoraadm says that it answers and refuses.
+TEST_P(ServerOnly, AServerThatRefusesAConnectionSaysItsOwnCause)
+{
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    PGconn* super = ConnectAs("postgres", "", "");
+    ASSERT_EQ(PQstatus(super), CONNECTION_OK) << PQerrorMessage(super);
+    const std::string limited = "LIMITED_" + std::to_string(getpid());
+    std::string message;
+    ASSERT_TRUE(CreateUser("TEST", limited, "pw", message)) << message;
+    const std::string database = "\"" + m_database + "\"", role = "\"" + limited + "\"";
+    struct Case
+    {
+        const char* cause;
+        std::string refuse, allow, user, password;
+        int code;
+        std::string state;
+    };
+    const std::vector<Case> cases = {
+        {"too many sessions of the user", "ALTER ROLE " + role + " CONNECTION LIMIT 0",
+         "ALTER ROLE " + role + " CONNECTION LIMIT -1", limited, "pw", 18, "53300"},
+        {"too many sessions on the database", "ALTER DATABASE " + database + " CONNECTION LIMIT 0",
+         "ALTER DATABASE " + database + " CONNECTION LIMIT -1", "SCOTT", "tiger", 18, "53300"},
+        {"a database closed to connections", "ALTER DATABASE " + database + " ALLOW_CONNECTIONS false",
+         "ALTER DATABASE " + database + " ALLOW_CONNECTIONS true", "SCOTT", "tiger", 1035, "55000"},
+    };
+    const std::string refuses = ": the server at " + host + " port " + port + " refuses the connection: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        EXPECT_EQ(Answer(super, c.refuse), "");
+        Error error;
+        EXPECT_EQ(Session::Logon(c.user, c.password, "TEST", error), nullptr);
+        EXPECT_EQ(error.code, c.code);
+        const std::string head = OracleErrorText(c.code) + refuses;
+        EXPECT_EQ(error.text.substr(0, head.size()), head) << error.text;
+        const std::string tail = "(SQLSTATE " + c.state + ")";
+        EXPECT_GT(error.text.size(), head.size() + tail.size() + 1) << error.text; // the server's words
+        EXPECT_EQ(error.text.substr(error.text.size() - tail.size()), tail) << error.text;
+        if (c.code == 1035) {
+            // the administrator is refused so too
+            std::string out;
+            EXPECT_EQ(RunAdmin({"--home", m_home, "set-service-address", "TEST", host, port, m_database}, "", &out), 0);
+            EXPECT_NE(out.find("; the server at " + host + " port " + port +
+                               " answers but refuses the administrator's connection (" + head),
+                      std::string::npos)
+                << out;
+        }
+        EXPECT_EQ(Answer(super, c.allow), "");
+        EXPECT_NE(Session::Logon(c.user, c.password, "TEST", error), nullptr) << error.text;
+    }
+    PQfinish(super);
 }
 
 // A TCP port of this machine where nothing listens.
