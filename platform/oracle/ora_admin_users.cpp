@@ -263,11 +263,17 @@ bool RemoveServerUser(const ServiceLocation& at, const std::string& name, bool c
     if (!admin)
         return false;
     std::vector<std::string> notes;
+    // what was done is said whether or not the user is removed
+    struct Said
+    {
+        std::string& note;
+        std::vector<std::string>& notes;
+        ~Said() { note = Joined(notes); }
+    } said{note, notes};
     try {
         notes.push_back(CloseToOtherRoles(*admin));
         if (!Listed(*admin, name)) {
             message = "user " + name + " does not exist";
-            note = Joined(notes);
             return false;
         }
         const Administrator a = AdministratorOf(*admin);
@@ -369,10 +375,8 @@ bool RemoveServerUser(const ServiceLocation& at, const std::string& name, bool c
         if (admin->InTransaction())
             admin->Exec("ROLLBACK");
         message = e.error().text;
-        note = Joined(notes);
         return false;
     }
-    note = Joined(notes);
     return true;
 }
 

@@ -15,7 +15,8 @@
 // service the program connects as the server's administrator with libpq's
 // own settings (PGUSER, PGPASSWORD, ~/.pgpass); "" takes libpq's default
 // host or port.  Each command says in one line what it did (on standard
-// output), or why it did nothing (on standard error, exit status 1).
+// output), or why it did not (on standard error, exit status 1, with what
+// it did all the same).
 // set-service-address on a server writes the address even when nothing
 // answers there (the server may be moving) and says what answered.  Each
 // command on a server's service closes its database to the roles outside
@@ -114,6 +115,7 @@ int main(int argc, char** argv)
     const std::string command = args[2];
     std::string message;
     std::string done; // the one line that says what was done
+    std::string note; // what a command did besides, said after it
     bool ok = false;
     const auto upper = [](std::string name) {
         for (char& c : name)
@@ -156,7 +158,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "kvoraadm: no password given\n");
             return 1;
         }
-        std::string note;
         kvora::ServerRoleChanges changes;
         ok = command == "create-user"
                  ? kvora::CreateUser(rest[0], rest[1], password, message, rest.size() == 3 ? rest[2] : "USERS",
@@ -175,7 +176,6 @@ int main(int argc, char** argv)
             rest.erase(rest.begin());
         if (rest.size() != 2)
             return Usage();
-        std::string note;
         ok = kvora::RemoveUser(rest[0], rest[1], cascade, message, &note);
         done = "user " + upper(rest[1]) + " removed from the service " + upper(rest[0]) +
                (note.empty() ? std::string() : "; " + note);
@@ -183,7 +183,8 @@ int main(int argc, char** argv)
         return Usage();
     }
     if (!ok) {
-        std::fprintf(stderr, "kvoraadm: %s\n", message.c_str());
+        // what was done all the same (the database closed to other roles)
+        std::fprintf(stderr, "kvoraadm: %s%s\n", message.c_str(), note.empty() ? "" : ("; " + note).c_str());
         return 1;
     }
     std::printf("kvoraadm: %s\n", done.c_str());

@@ -709,9 +709,11 @@ TEST_P(ServerOnly, ASiteAdministratorRemovesUsersAndTheListKeepsStepWithTheRoles
     {
         std::vector<std::string> args;
         std::string input, said;
+        int code = 0;
     };
     const std::vector<Command> commands = {
         {{"set-password", "SITE", owner}, "pw2\n", "kvoraadm: the password of " + owner + " on SITE is set; " + closed},
+        {{"remove-user", "SITE", "nobody"}, "", "kvoraadm: user NOBODY does not exist; " + closed, 1},
         {{"create-user", "SITE", "RMNEW_" + tag}, "pw\n", "kvoraadm: user RMNEW_" + tag + " added to the service SITE; " + closed},
         {{"remove-user", "SITE", "RMNEW_" + tag}, "", "kvoraadm: user RMNEW_" + tag + " removed from the service SITE; " + closed + "; the role RMNEW_" + tag + " is dropped from the server"},
         {{"set-service-address", "SITE", host, port, database}, "", "kvoraadm: SITE now names the database " + database + " at " + host + " port " + port + ", in " + ServicesFilePath() + "; the server at " + host + " port " + port + " answers and has the database " + database + "; " + closed},
@@ -720,7 +722,7 @@ TEST_P(ServerOnly, ASiteAdministratorRemovesUsersAndTheListKeepsStepWithTheRoles
         SCOPED_TRACE(c.args.front());
         EXPECT_EQ(value(asSite, open), "");
         EXPECT_EQ(value(super, publicConnects), "t");
-        EXPECT_EQ(run(c.args, c.input), 0) << out;
+        EXPECT_EQ(run(c.args, c.input), c.code) << out;
         EXPECT_EQ(out, c.said + "\n");
         EXPECT_EQ(value(super, publicConnects), "f");
     }
