@@ -85,21 +85,9 @@ std::string Joined(const std::vector<std::string>& parts)
     return out;
 }
 
-// "A, B and C", at most `most` names and then how many more.
-std::string NameList(const std::vector<std::string>& names, std::size_t most = 10)
-{
-    std::string out;
-    const std::size_t shown = std::min(names.size(), most);
-    for (std::size_t i = 0; i < shown; ++i)
-        out += (i == 0 ? "" : i + 1 == shown && shown == names.size() ? " and " : ", ") + names[i];
-    if (shown < names.size())
-        out += " and " + std::to_string(names.size() - shown) + " more";
-    return out;
-}
-
 std::string HeldObjects(const std::string& name, const std::vector<std::string>& objects)
 {
-    return "the schema of " + name + " holds " + NameList(objects) +
+    return "the schema of " + name + " holds " + NameList(objects, 10) +
            ": a removal with --cascade drops them with the user; nothing was changed";
 }
 
@@ -365,7 +353,7 @@ bool RemoveServerUser(const ServiceLocation& at, const std::string& name, bool c
             notes.push_back(std::to_string(count) + (count == 1 ? " table" : " tables") + " it made in the schema of " +
                             owner + " " + (count == 1 ? "is" : "are") + " now " + owner + "'s");
         if (!held.empty())
-            notes.push_back("its schema went with " + NameList(held));
+            notes.push_back("its schema went with " + NameList(held, 10));
         notes.push_back(!roleThere  ? "the server had no role " + name
                         : roleStays ? "the role " + name +
                                           " stays on the server, with its password: another database of the server "
@@ -470,7 +458,7 @@ bool RemoveFolderUser(std::string_view service, const std::string& name, bool ca
     const std::string file = SchemaDatabasePath(folder, name);
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(file + suffix, ec);
-    note = held.empty() ? std::string() : "its schema went with " + NameList(held);
+    note = held.empty() ? std::string() : "its schema went with " + NameList(held, 10);
     return true;
 }
 

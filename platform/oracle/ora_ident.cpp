@@ -112,6 +112,17 @@ bool ServiceGrantees(const std::vector<std::string>& names, const ServiceUserLis
     return true;
 }
 
+std::string NameList(const std::vector<std::string>& names, std::size_t most)
+{
+    std::string out;
+    const std::size_t shown = std::min(names.size(), most);
+    for (std::size_t i = 0; i < shown; ++i)
+        out += (i == 0 ? "" : i + 1 == shown && shown == names.size() ? " and " : ", ") + names[i];
+    if (shown < names.size())
+        out += " and " + std::to_string(names.size() - shown) + " more";
+    return out;
+}
+
 std::string LeftOutNotice(const std::vector<std::string>& leftOut)
 {
     static std::mutex mutex;
@@ -125,11 +136,8 @@ std::string LeftOutNotice(const std::vector<std::string>& leftOut)
     }
     if (fresh.empty())
         return std::string();
-    std::string list;
-    for (std::size_t i = 0; i < fresh.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == fresh.size() ? " and " : ", ") + fresh[i];
     const bool one = fresh.size() == 1;
-    return list + (one ? " is a user" : " are users") + " of this service whose role" + (one ? "" : "s") +
+    return NameList(fresh) + (one ? " is a user" : " are users") + " of this service whose role" + (one ? "" : "s") +
            " the server no longer has: no table is granted to " + (one ? "it" : "them") +
            " (the administrator's kvoraadm remove-user takes " + (one ? "it" : "them") +
            " off the service's list, create-user makes " + (one ? "its role" : "their roles") + " again)";

@@ -63,6 +63,10 @@ struct Grantees
 bool ServiceGrantees(const std::vector<std::string>& names, const ServiceUserList* service, std::string_view maker,
                      Grantees& out);
 
+// Names as a message lists them: "A, B and C"; beyond `most` of them, how
+// many more ("A, B and 3 more").
+std::string NameList(const std::vector<std::string>& names, std::size_t most = static_cast<std::size_t>(-1));
+
 // What names the users of `leftOut` that this process has not named yet
 // (each is named once, by the first caller): "" when it named them all.
 std::string LeftOutNotice(const std::vector<std::string>& leftOut);

@@ -273,20 +273,14 @@ void UndoOnServer(const Options& o, bool madeDatabase, const RoleChanges& change
                  !kvora::LeaveServerRole(o.serverHost, o.serverPort, role, why))
             left.push_back("the administrator's membership of the role " + role + " (" + why + ")");
     }
-    const auto list = [](const std::vector<std::string>& names) {
-        std::string out;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-        return out;
-    };
     if (found.size() == 1)
         error += "; the server had the role " + found[0] + " already, and the build keeps its password: the password "
                  "given for " + found[0] + " must be it";
     else if (!found.empty())
-        error += "; the server had the roles " + list(found) + " already, and the build keeps their passwords: the "
+        error += "; the server had the roles " + kvora::NameList(found) + " already, and the build keeps their passwords: the "
                  "password given for each must be its role's";
     if (!left.empty())
-        error += "; not undone: " + list(left);
+        error += "; not undone: " + kvora::NameList(left);
     else if (undone)
         error += "; the server is left as it was";
 }
