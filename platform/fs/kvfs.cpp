@@ -66,6 +66,11 @@ std::string NativePath(std::string_view path)
     for (char& c : in)
         if (c == '\\')
             c = '/';
+    // A path that leads somewhere as it is written has every folder on the
+    // way as it is written: nothing to look up part by part (the walk below
+    // drops empty parts, so such a path takes the walk).
+    if (in.find("//") == std::string::npos && Leads(in))
+        return in;
 
     std::string out;
     size_t pos = 0;
