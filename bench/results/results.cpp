@@ -14,7 +14,8 @@
 //          copy updating the first): every row of every table the loads
 //          made, with its types, the console and the files the loader wrote.
 // A path under the temporary folders, the user's home or a clock time in a
-// text is replaced by a fixed word before the hash.  Run with a display:
+// text is replaced by a fixed word before the hash; with RESULTS_KEEP set to a
+// folder, each output is also written there as hashed.  Run with a display:
 //   xvfb-run -a build/bench/bench_results map|sets|wells
 #include "region_map.h" // first: the demo model's names clash with Qt's macros
 
@@ -78,7 +79,7 @@ struct Normal
         static const std::regex swap(R"(svm-\d+-[A-Za-z0-9]{6})");
         bytes = std::regex_replace(bytes, swap, "svm-XXXXXX");
         // clock times and dates of the run
-        static const std::regex clock(R"(\b\d{1,2}:\d\d:\d\d(\.\d+)?\b)");
+        static const std::regex clock(R"(\b\d{1,2}:\d{1,2}:\d{1,2}(\.\d+)?\b)");
         static const std::regex pdfDate(R"(\(D:\d{14}[^)]*\))");
         static const std::regex date(R"(\b\d{1,2}[-/]\d{1,2}[-/]\d{4}\b|\b\d{4}-\d\d-\d\d\b)");
         bytes = std::regex_replace(bytes, clock, "<time>");
@@ -88,6 +89,8 @@ struct Normal
 };
 
 Normal g_normal;
+// Where each output is kept as hashed (RESULTS_KEEP), to see what differs.
+fs::path g_keep;
 
 std::string Hex(const unsigned char* digest, std::size_t size)
 {
@@ -110,6 +113,11 @@ void Print(const std::string& name, const std::string& bytes)
     sha256_digest(&ctx, sizeof digest, digest);
     std::printf("%s %zu %s\n", Hex(digest, sizeof digest).c_str(), normal.size(), name.c_str());
     std::fflush(stdout);
+    if (!g_keep.empty()) {
+        const fs::path kept = g_keep / name;
+        fs::create_directories(kept.parent_path());
+        std::ofstream(kept, std::ios::binary) << normal;
+    }
 }
 
 std::string ReadFile(const fs::path& path)
@@ -379,6 +387,8 @@ int main(int argc, char** argv)
     const std::string part = argc > 1 ? argv[1] : "";
     if (const char* home = std::getenv("HOME"))
         g_normal.Add(home, "<home>");
+    if (const char* keep = std::getenv("RESULTS_KEEP"))
+        g_keep = keep;
     if (part == "map") {
         CTambrinPCQtApp app(argc, argv);
         RegionMap();
