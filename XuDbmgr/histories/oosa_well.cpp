@@ -235,6 +235,8 @@ bool ProcessWell(Load& l)
         History(l, w, suspDate);
     const bool go = WellInformation(l, w, existing, suspDate);
     Commit(l, w);
+    if (const std::string unended = readers::UnendedWell(w); !unended.empty())
+        l.unended = unended;
     return go;
 }
 

@@ -97,6 +97,7 @@ struct Load
     int committed = 0;
     std::string lastCommitted;
     bool failed = false;
+    std::string unended; // the well loaded from a last line without its line end
     // The tables of the check dataset and of SCOUT: their owners, and the
     // grants of those the load makes.
     xucommon::DatasetTables checkTables, mainTables;

@@ -396,6 +396,10 @@ void OpenListings(const char* locations, const char* errors);
 constexpr int kErrorListing = 32;
 // The start of a well: its flags and history entries cleared.
 void StartWell(Control& c);
+// How a line of the well being read ends against the fields of its record
+// code (readers::NoteEnd): the line read last from the unit of the call.
+void NoteLineEnd(std::string_view line, std::string_view code);
+
 // Reads the lines of one well from `unit`: each line, normalised to `Width`
 // columns, to `take` with its record code, until the next "01" line (put
 // back), `take` answering false, or the end of the file.  True at the end
@@ -420,6 +424,7 @@ bool ReadWell(int unit, CollectedLines& k, Take take)
             }
             k.open = true;
         }
+        NoteLineEnd(line, code);
         if (!take(line, code))
             return false;
     }

@@ -190,6 +190,13 @@ void ExistingLeases(Run& r)
         FileFailure("Opening", r.exceptionFile, xforc::kIoSystem);
 }
 
+// Whether a vertex line has a Y: text after its first comma.
+bool HasY(const std::string& line)
+{
+    const std::size_t comma = line.find(',');
+    return comma != std::string::npos && line.find_first_not_of(' ', comma + 1) != std::string::npos;
+}
+
 // One line of the input, or false at its end; a read error ends the run.
 class Reader
 {
@@ -232,8 +239,17 @@ void Vertices(Run& r, Reader& in, Lease& l)
             in.StepBack();
             break;
         }
-        if (kind == LineKind::Skipped || (!r.qc && !l.write))
+        // The file's last line without its line end may be cut: before the
+        // Y of its vertex (or after its first column, which makes it a line
+        // the format passes over), the lease is not whole; after it, its Y
+        // may be cut.
+        const xforc::LineRead read = xforc::UnitLineRead(r.inputUnit);
+        const bool cutVertex = read.unended && !line.empty() && (kind == LineKind::Skipped || !HasY(line));
+        if (cutVertex && l.end.cut.empty())
+            l.end.cut = xucommon::EndsBefore(read, read.length, "Y of its vertex");
+        if (kind == LineKind::Skipped || cutVertex || (!r.qc && !l.write))
             continue;
+        l.end.unended = read.unended;
         double x = 0, y = 0;
         if (!ParseVertex(line, x, y)) {
             Msg(" *** Not a vertex line (X,Y in feet) : " + line.substr(0, 80));
@@ -273,6 +289,26 @@ bool RefusedLease(Run& r, const Lease& l)
         return true;
     }
     return false;
+}
+
+// A lease line that ends before a field it is read for (cut short, or the
+// file cut inside it): not loaded, named with its line, into the exception
+// file when there is one, its vertex lines dropped; the load fails.
+bool CutLease(Run& r, const Lease& l)
+{
+    const std::size_t fields = WholeFields(l.line);
+    const std::span<const char* const> needed = LeaseFields();
+    if (fields >= needed.size())
+        return false;
+    const std::string number = l.values.number.empty() ? "of line " + std::to_string(xforc::UnitLine(r.inputUnit))
+                                                       : l.values.number;
+    Msg(" *** The lease " + number + " was not loaded: " +
+            xucommon::EndsBefore(xforc::UnitLineRead(r.inputUnit), fields, needed[fields], "field") + " ***",
+        1);
+    Except(r, l);
+    ++r.refused;
+    SetLoadFailed();
+    return true;
 }
 
 // A lease line with fields that hold no value of their kind (a date of
@@ -323,7 +359,7 @@ void Load(Run& r)
         l.line = line;
         l.values = ParseLease(line);
         ++r.leasesRead;
-        if (RefusedLease(r, l)) {
+        if (RefusedLease(r, l) || CutLease(r, l)) {
             afterLease = false;
             continue;
         }
@@ -341,10 +377,13 @@ void Load(Run& r)
         afterLease = true;
     }
     if (writes) {
-        // Undone, where it was kept: its vertex lines may go on in what the file did not hold yet.
-        if (const std::string cut = xucommon::CutAtEnd(r.inputUnit, "lease"); !cut.empty()) {
+        // Undone, where it was kept: its last vertex line is cut, or its
+        // vertex lines may go on in what the file did not hold yet.
+        if (const std::string cut = l.end.Why(r.inputUnit, "lease");
+            !cut.empty()) {
             writes->Undo();
             Msg(" *** The lease " + l.number + " was not loaded: " + cut + " ***", 1);
+            SetLoadFailed();
             Except(r, l);
             ++r.refused;
             if (l.write) {
@@ -358,6 +397,8 @@ void Load(Run& r)
             r.anyVertex = before.anyVertex;
         } else {
             writes->Keep();
+            if (l.end.unended && l.write)
+                r.unended = "the lease " + l.number;
         }
     }
     // A file that grew while it was read: what it holds beyond was not read.
@@ -374,6 +415,8 @@ void Counts(const Run& r)
     if (r.refused > 0)
         Msg(detail::Formatted("(4x,' --- Lease lines not loaded ---  ',4x,' Number of Lines     - ',i5,a)", r.refused,
                               xforc::kNul));
+    if (!r.unended.empty())
+        Msg(xucommon::UnendedText(r.inputFile, r.unended));
 }
 
 } // namespace

@@ -92,6 +92,31 @@ std::vector<std::string> Fields(std::string_view line)
     return fields;
 }
 
+std::span<const char* const> LeaseFields()
+{
+    static constexpr const char* kFields[] = {"lease number",     "LMROV",   "lessee",  "INITA",
+                                              "acres",            "bonus",   "effective date",
+                                              "producing status", "royalty", "field 10", "status"};
+    return kFields;
+}
+
+std::size_t WholeFields(std::string_view line)
+{
+    const std::string_view l = Cut(line, kLineWidth);
+    const std::size_t n = xforc::LenTrim(l);
+    std::size_t separators = 0;
+    std::size_t last = 0; // where the field after the last separator starts
+    for (std::size_t j = 0; j + 1 < n; ++j)
+        if (l[j] == '\'' && l[j + 1] == ',') {
+            ++separators;
+            last = j + 2;
+        }
+    // The field after the last separator: whole when the line ends with its
+    // closing quote.
+    const bool closed = n > last + 1 && l[n - 1] == '\'';
+    return separators + (closed ? 1 : 0);
+}
+
 double Royalty(std::string_view field, bool* unread)
 {
     const std::string text = TrimRight(field);

@@ -7,6 +7,7 @@
 
 #include "XuDbmgr.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,13 @@ struct LeaseValues
 XUDBMGR_API std::vector<std::string> Fields(std::string_view line);
 
 XUDBMGR_API LeaseValues ParseLease(std::string_view line);
+
+// The fields a lease line needs (1 to 11: 10 and those after 11 are not
+// used), named as the loader names them.
+XUDBMGR_API std::span<const char* const> LeaseFields();
+// How many fields of a lease line its line holds whole: those closed by a
+// separator, and a last one closed by its quote at the end of the line.
+XUDBMGR_API std::size_t WholeFields(std::string_view line);
 
 // The royalty of field 9 in percent: "1/6" 16.6667, "12.5%" 12.5; 0 for
 // none (an empty field), and for a text that is neither a percentage nor a

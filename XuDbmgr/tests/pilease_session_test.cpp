@@ -309,15 +309,28 @@ TEST_F(PiLoad, AMissingInputFileEndsTheRun)
     EXPECT_TRUE(Query("select table_name from user_tables where table_name like 'LOU_STATE%'").empty());
 }
 
-TEST_F(PiLoad, ShortLeaseLinesAndAPrefix)
+// A lease line of four fields ends before the acres and the other fields
+// the loader reads: the lease is not stored without them but refused, named
+// with its line, its vertices dropped, and the load fails; the whole lease
+// after it is stored, with the prefix asked for.
+TEST_F(PiLoad, ShortLeaseLinesAreRefusedAndAPrefix)
 {
+    {
+        std::ofstream out(m_folder + "/pi_short.dat", std::ios::binary);
+        for (const std::string& line : FileLines(DataFile("pi_short_lines.dat")))
+            out << line << '\n';
+        out << "'66666','10','WHOLE LINE LESSEE','40.0000','40.0000','','','','','','ACTIVE','PI'\n"
+            << "2200000.0,140000.0\n2205280.0,140000.0\n2205280.0,145280.0\n2200000.0,140000.0\n";
+    }
     std::vector<std::string> a = Logon();
-    Add(a, {"5", "", "2", "pi_short", "pi_short_lines.dat", "y", "sl", "", "", "", ""});
+    Add(a, {"5", "", "2", "pi_short", "pi_short.dat", "y", "sl", "", "", "", ""});
     const Session s = Run(a);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_EQ(Query("select lenum, opn, inita, nvl(stat,'-') from PI_SHORT_LEH"),
-              (Rows{{"SL55555", "SHORT LINE LESSEE", kNull, "-"}}));
-    EXPECT_EQ(Count("PI_SHORT_LEL"), 5);
+    ASSERT_EQ(s.exitCode, 1) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The lease 55555 was not loaded: line 1 ends at field 4, before the acres ***\n"))
+        << s.output;
+    EXPECT_EQ(Query("select lenum, opn, acr, stat from PI_SHORT_LEH"),
+              (Rows{{"SL66666", "WHOLE LINE LESSEE", "40", "ACTIVE"}}));
+    EXPECT_EQ(Count("PI_SHORT_LEL"), 4);
 }
 
 // A Windows-1252 lessee is stored as UTF-8; a status with a byte above 127

@@ -71,6 +71,7 @@ private:
     int m_travel = 1;
     int m_lastRefnum = 0;
     int m_loaded = 0;
+    std::string m_unended; // the well loaded from a last line without its line end
 };
 
 // A console line, also kept in the load's log file.
@@ -438,9 +439,11 @@ void Loader::Surveys()
             SetLoadFailed();
             continue;
         }
-        // Its points may go on in what the file did not hold yet.
-        if (const std::string cut = in.CutAtEnd("well"); !cut.empty()) {
+        // A line of it is cut, or its points may go on in what the file did
+        // not hold yet.
+        if (const std::string cut = s.end.Why(m_input, "well"); !cut.empty()) {
             Say(" *** The well " + s.api + " was not loaded: " + cut + " ***", 1);
+            SetLoadFailed();
             continue;
         }
         bool skipped = false;
@@ -448,6 +451,8 @@ void Loader::Surveys()
             SqlError(s.api);
             return;
         }
+        if (s.end.unended && !skipped)
+            m_unended = "the well " + s.api;
     }
     Finish();
 }
@@ -459,6 +464,8 @@ void Loader::Finish()
     Say(" Finished Loading Vels for File : " + m_file);
     if (const std::string grown = xucommon::GrownFileText(m_input, m_file); !grown.empty())
         Say(grown);
+    if (!m_unended.empty())
+        Msg(xucommon::UnendedText(m_file, m_unended));
     Sql().Commit();
     Msg(" Building index table . . .");
     if (m_tablespace.empty()) {

@@ -292,6 +292,7 @@ void Load::Loop(const Defaults& defaults)
     Reader reader(m_kind, defaults);
     UnitSource in(m_units.input, kRecordWidth);
     const std::string today = DateText(m_today);
+    std::string unended; // the well loaded from a last line without its line end
     for (;;) {
         Well w;
         const Status s = reader.Next(in, w);
@@ -313,10 +314,12 @@ void Load::Loop(const Defaults& defaults)
             Msg("[Stop]");
             throw xforc::StopRequest(0);
         }
-        const std::string cut = s == Status::Well ? in.CutAtEnd("well") : std::string();
+        const std::string cut = s != Status::Well ? std::string() : w.end.Why(m_units.input, "well");
         if (!cut.empty()) {
-            // Its records may go on in what the file did not hold yet.
+            // A record of it is cut, or its records may go on in what the
+            // file did not hold yet.
             Say(" *** The well " + w.apiRead + " was not loaded: " + cut + " ***", 1);
+            SetLoadFailed();
         } else if (s == Status::Well && w.tooManyTops) {
             Msg(detail::Formatted("(a,a,a,i4,a)", " *** Well ", w.apiRead, " has more than ",
                                   static_cast<int>(kMaxTops), " tops: it is not loaded ***"),
@@ -338,6 +341,8 @@ void Load::Loop(const Defaults& defaults)
                 SqlFailure(w);
                 return;
             }
+            if (r != Written::Skipped && w.end.unended)
+                unended = "the well " + w.apiRead;
             if (r == Written::Skipped) {
                 Msg(" ");
             } else if (++m_written % kSummaryEvery == 0) {
@@ -351,6 +356,8 @@ void Load::Loop(const Defaults& defaults)
     Msg(detail::Formatted("(a,i6)", " Total number of wells entered  ---> ", m_written));
     if (const std::string grown = xucommon::GrownFileText(m_units.input, m_file); !grown.empty())
         Say(grown);
+    if (!unended.empty())
+        Msg(xucommon::UnendedText(m_file, unended));
     Sql().Commit();
     Finish();
 }

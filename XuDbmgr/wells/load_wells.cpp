@@ -789,6 +789,8 @@ void EndOfLoad(Pass& p)
     if (!IndexSet(p, outcome))
         return;
     ShowCounters(p.counters);
+    if (!p.unended.empty())
+        Msg(xucommon::UnendedText(p.inFile, p.unended));
     if (Interrupted())
         StopAtEndOfLoad(p, outcome);
 }
