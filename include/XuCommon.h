@@ -663,8 +663,11 @@ XUCOMMON_API OperatorTableAnswers AskOperatorTableQuestions(NewTableAccess& acce
 XUCOMMON_API void CreateOperatorTable(DatasetTables& tables, const OperatorTableAnswers& answers, char* idxtbsp,
                                       const int* ilen, int* status);
 
-// Exit code of the quit at the end of the input (an operator's quit).
+// Exit code of the quit at the end of the input typed on a terminal (an
+// operator's quit), and at the end of an answer file, whose run stops
+// before the questions do (a failed run).
 inline constexpr int kEndOfInputExitCode = 0;
+inline constexpr int kAnswerFileEndExitCode = 1;
 
 // One entry of the concession-name file.
 struct ConcessionName

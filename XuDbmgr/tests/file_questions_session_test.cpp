@@ -58,8 +58,8 @@ TEST_F(DemoDatabase, EveryFileQuestionSaysAtTheQuestionThatAFolderIsNoFile)
 
 // With a display named, an answer file's run opens no file window (nobody
 // is there to answer it): its file question reads the next answers, and
-// the run ends at the end of the answer file.  The display named is none
-// that answers: a window tried would end the program.
+// the run ends at the end of the answer file, which fails it.  The display
+// named is none that answers: a window tried would end the program.
 TEST_F(DemoDatabase, AnAnswerFilesFileQuestionOpensNoWindowWhereADisplayIsNamed)
 {
     m_loaderEnvironment = {"DISPLAY=unix:" + m_folder + "/no-display"};
@@ -67,7 +67,7 @@ TEST_F(DemoDatabase, AnAnswerFilesFileQuestionOpensNoWindowWhereADisplayIsNamed)
     for (const char* x : {"1", "2", "", "FQO", "", "", "xx"})
         a.push_back(x);
     const Session s = Run(a);
-    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(s.exitCode, 1) << s.output;
     EXPECT_TRUE(Contains(s.output, " Select text file\n Enter file name (xx = cancel) : ")) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** End of input ***\n")) << s.output;
 }

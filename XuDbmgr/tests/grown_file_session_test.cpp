@@ -62,7 +62,7 @@ TEST_F(GrownFile, EveryLoaderReadsTheFileAsItWasWhenItOpenedItAndSaysItGrew)
         {"well", "halvik_wells.dat", {"2", "1", "<DS>", "", "", "", "", "<FILE>"},
          " Enter source code for input data : [ from input file ] ", {"", "", "n"}, "<DS>_WELL_HDR", true},
         {"OOSA", "oosa_wells.dat", {"1", "2", "", "<DS>", "", "", "<FILE>"},
-         " Do you want to load well drilling history ?  [ Yes ] ", {"", "", "", "", "", "", ""}, "<DS>_WELL_HDR",
+         " Do you want to load well drilling history ?  [ Yes ] ", {"", "", "", "", "", "", "", ""}, "<DS>_WELL_HDR",
          true},
         {"velocity", "velocity_mms.dat", {"10", "", "", "<DS>", "", "<FILE>"}, " Enter Travel Time : [   1 ] ",
          {"", "n"}, "<DS>_WVEL_CNTL", true},
