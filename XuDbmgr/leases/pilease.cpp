@@ -311,17 +311,19 @@ bool CutLease(Run& r, const Lease& l)
     return true;
 }
 
-// A lease line with fields that hold no value of their kind (a date of
-// 02/30/1999, acres of 1X0): the lease is stored without them, and they are
-// said with its line.
+// A lease line with fields that hold no value of their kind (acres of 1X0,
+// a date of 13/01/1999): the lease is stored without them, and they are
+// said with its line; so are those stored mended (a date of 02/30/1999).
 void SayUnread(const Lease& l)
 {
-    if (l.values.unread.empty())
-        return;
-    std::string fields;
-    for (const std::string& u : l.values.unread)
-        fields += (fields.empty() ? "" : ", ") + u;
-    Msg(" *** Lease line loaded without its " + fields + " : " + l.line + " ***");
+    for (const auto& [fields, stored] : {std::pair{&l.values.unread, "without"}, {&l.values.repaired, "with"}}) {
+        if (fields->empty())
+            continue;
+        std::string said;
+        for (const std::string& u : *fields)
+            said += (said.empty() ? "" : ", ") + u;
+        Msg(std::string(" *** Lease line loaded ") + stored + " its " + said + " : " + l.line + " ***");
+    }
 }
 
 void Load(Run& r)

@@ -142,9 +142,9 @@ double Royalty(std::string_view field, bool* unread)
     return text[mark] == '/' ? a / b * 100.0 : a;
 }
 
-std::string EffectiveDate(std::string_view field, bool* unread)
+std::string EffectiveDate(std::string_view field, bool* unread, bool* repaired)
 {
-    bool noDate = false;
+    bool noDate = false, mended = false;
     int month = 0, day = 0, year = 0;
     std::string date;
     if (!xforc::Read(field, "(i2,1x,i2,1x,i4)", month, day, year).IsOk()) {
@@ -154,11 +154,12 @@ std::string EffectiveDate(std::string_view field, bool* unread)
             year += 2000;
         else if (year <= 99)
             year += 1900;
-        // A day the month does not have is no date, not the month's last day.
-        date = detail::CalendarDate(year * 10000 + month * 100 + day, noDate);
+        date = detail::RepairedDate(year * 10000 + month * 100 + day, noDate, mended);
     }
     if (unread)
         *unread = noDate;
+    if (repaired)
+        *repaired = mended;
     return date;
 }
 
@@ -176,10 +177,12 @@ LeaseValues ParseLease(std::string_view line)
         status = status + " " + producing;
     v.status = xucommon::UpperText(TrimRight(Cut(status, kStatusWidth)));
 
-    bool unreadDate = false;
-    v.effective = EffectiveDate(field(7), &unreadDate);
+    bool unreadDate = false, repairedDate = false;
+    v.effective = EffectiveDate(field(7), &unreadDate, &repairedDate);
     if (unreadDate)
         v.unread.push_back("effective date (" + detail::NoDate(field(7)) + ")");
+    if (repairedDate)
+        v.repaired.push_back("effective date (" + detail::NoDate(field(7)) + ") stored as " + v.effective);
     v.acres = Number<double>(field(5), "acres", v.unread);
     v.inita = Number<double>(field(4), "INITA", v.unread);
     v.bonus = Number<double>(field(6), "bonus", v.unread);

@@ -322,11 +322,13 @@ int SaleLoad::Run()
         return lease::FailedOperation();
     if (const int status = Prepare(); status != kGoOn)
         return status;
-    bool unreadDate = false;
-    SaleDateText(m_p.saleDate, &unreadDate);
+    bool unreadDate = false, repairedDate = false;
+    const std::string date = SaleDateText(m_p.saleDate, &unreadDate, &repairedDate);
+    const std::string what = "its date " + detail::NoDate(std::to_string(m_p.saleDate));
     if (unreadDate)
-        Msg(detail::StoredWithout("Sale " + m_p.saleName, 0,
-                                  "its date " + detail::NoDate(std::to_string(m_p.saleDate))));
+        Msg(detail::StoredWithout("Sale " + m_p.saleName, 0, what));
+    if (repairedDate)
+        Msg(detail::StoredAs("Sale " + m_p.saleName, 0, what, date));
     if (!Load())
         return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
     if (const int status = Check(); status != kGoOn)

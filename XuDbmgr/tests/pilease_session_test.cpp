@@ -113,8 +113,10 @@ TEST_F(PiLoad, LeasesAndOutlinesOfANewDataset)
     EXPECT_TRUE(Contains(s.output, "     --- Completed LEL.DAT ---      Number LEL Records -    24"));
     EXPECT_EQ(Occurrences(s.output, " Lease being processed :"), 5);
     EXPECT_TRUE(Contains(s.output, " Lease being processed :12345A # points      5"));
-    // A day February does not have: the lease without its date, said with its line.
-    EXPECT_TRUE(Contains(s.output, " *** Lease line loaded without its effective date (02/30/1999 is no date) : '  "
+    // A day February does not have: the lease with its date as fixdate
+    // mends it, said with its line.
+    EXPECT_TRUE(Contains(s.output, " *** Lease line loaded with its effective date (02/30/1999 is no date) stored as "
+                                   "19990228 : '  "
                                    "678','0','Terrebonne Exploration','160.0000','158.2500','0','02/30/1999','shut-in','3/16','TERREBONNE','',"
                                    "'PI' ***\n"))
         << s.output;
@@ -128,7 +130,7 @@ TEST_F(PiLoad, LeasesAndOutlinesOfANewDataset)
                      "ACTIVE PRODUCING", "16.6666667", "1250"},
                     {"2", "12345A", "Gulf Coast Royalty Trust", "320", "320", "48000", "150", "20050115", "ACTIVE",
                      "12.5", kNull},
-                    {"3", "678", "Terrebonne Exploration", "158.25", "160", kNull, kNull, kNull, " SHUT-IN",
+                    {"3", "678", "Terrebonne Exploration", "158.25", "160", kNull, kNull, "19990228", " SHUT-IN",
                      "18.75", kNull},
                     {"4", "901", "Lafourche Energy", "80", "80", "12000", "150", kNull, "EXPIRED", kNull, "15"},
                     {"5", "902", "Timbalier Partners", "1234.5", "1234.5", "250000", "202.51", "20191130",

@@ -176,9 +176,11 @@ int Reader::NextRecord(LineSource& in, std::string& record)
     return rc;
 }
 
-void Reader::Unstored(const std::string& api, const std::string& what)
+void Reader::Unstored(const std::string& api, const std::string& what, const std::string& storedAs)
 {
-    m_unstored.push_back(detail::StoredWithout("Well " + Trim(api), m_line, what));
+    const std::string well = "Well " + Trim(api);
+    m_unstored.push_back(storedAs.empty() ? detail::StoredWithout(well, m_line, what)
+                                          : detail::StoredAs(well, m_line, what, storedAs));
 }
 
 // Numbers are read whole, not from the first characters a column width
@@ -192,8 +194,9 @@ T Reader::Number(std::string_view text, const std::string& api, const std::strin
     return value;
 }
 
-// yyyymmdd of the month, day and year columns; 0 for none, and for columns
-// that make no date of the calendar (said, not mended to another date).
+// yyyymmdd of the month, day and year columns as fixdate makes it (a day
+// past the end of its month mended, and said); 0 for none, and for columns
+// that make no date of the calendar even so (said).
 int Reader::HeaderDate(const std::string& columns, const std::string& api, const char* name)
 {
     int month = 0, day = 0, year = 0;
@@ -203,10 +206,10 @@ int Reader::HeaderDate(const std::string& columns, const std::string& api, const
     }
     int mode = 2, date = 0, status = 0;
     kvdate(&mode, &date, &year, &month, &day, &status);
-    bool unread = false;
-    const std::string text = detail::CalendarDate(date, unread);
-    if (unread)
-        Unstored(api, std::string(name) + " " + detail::NoDate(columns));
+    bool unread = false, repaired = false;
+    const std::string text = detail::RepairedDate(date, unread, repaired);
+    if (unread || repaired)
+        Unstored(api, std::string(name) + " " + detail::NoDate(columns), text);
     return text.empty() ? 0 : std::stoi(text);
 }
 

@@ -115,7 +115,8 @@ private:
     void NoteEnd(LineSource& in, Well& well, std::span<const xucommon::RecordField> fields, std::size_t required);
     void NoteFieldsEnd(LineSource& in, Well& well, const std::string& record,
                        std::span<const char* const> fields, std::size_t required);
-    void Unstored(const std::string& api, const std::string& what);
+    // A value said with its well: stored as `storedAs`, or without it.
+    void Unstored(const std::string& api, const std::string& what, const std::string& storedAs = {});
 
     int m_kind;
     Defaults m_defaults;
