@@ -162,12 +162,12 @@ void getfil(char* name, const int* nwidth, const int* usegiven, const int* unit,
     bool askName = !(usegiven && *usegiven == 1);
     for (;;) {
         if (askName) {
-            char answer[kWorkField];
-            int typed = 0;
-            const int answerWidth = static_cast<int>(kWorkField);
-            const int noDefault = 0;
-            getkvst(prompt.c_str(), nullptr, answer, &answerWidth, "", nullptr, &noDefault, &typed);
-            AssignField(name, width, std::string_view(answer, static_cast<std::size_t>(typed)));
+            // (a name the field does not take is said, and asked again)
+            std::string answer;
+            do
+                answer = xucommon::AskTextLine(prompt, false);
+            while (xucommon::FileNameTooLong(answer, width));
+            AssignField(name, width, answer);
         }
         askName = true;
         prompt = "Enter filename (\"xx\" = exit) :  ";

@@ -358,6 +358,17 @@ XUCOMMON_API bool AskInteger(const char* prompt, int defaultValue, bool useDefau
 // tells them.
 XUCOMMON_API bool AnswersFromFile();
 
+// getkvst's question with the whole line answered, which getkvst would
+// cut to 127 characters and to its field: empty only where a default is
+// allowed.
+XUCOMMON_API std::string AskTextLine(std::string_view prompt, bool hasDefault);
+// Whether a file name answered at a question whose field takes `width`
+// characters is longer, which would open another file under the name cut:
+// said (" *** The file name ... is too long: the question takes 80
+// characters ***"), the answer refused (RefuseAnswer).  The question asks
+// again.
+XUCOMMON_API bool FileNameTooLong(std::string_view name, std::size_t width);
+
 // A step that failed where only an operator could try again (a logon the
 // database refused), with `failure` naming it and its cause: typed at a
 // terminal, it returns; from an answer file the loader stops at once,

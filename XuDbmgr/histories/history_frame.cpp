@@ -13,6 +13,7 @@ namespace xudbmgr::hist {
 
 namespace {
 
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -51,10 +52,11 @@ void FileLine(std::string_view code, const std::string& line, CollectedLines& k)
         k.rig = line;
 }
 
-void KeepCard(const std::string& card, CollectedLines& k, Control& c)
+void KeepCard(const std::string& card, const std::string& asRead, CollectedLines& k, Control& c)
 {
     if (c.lines.size() < kMaxLines) {
         c.lines.push_back(card);
+        c.linesAsRead.push_back(asRead);
     } else if (!k.fullShown) {
         k.fullShown = true;
         Msg(" *** More than 500 lines for API Number " + std::string(Cols(k.header, 169, 182)) +
@@ -345,7 +347,7 @@ void OpenExceptionFile(const std::string& ds, int& unit, bool take)
 {
     const std::string def = "unprocessed_" + ds + "_wel.log";
     xforc::Char<80> name;
-    AskText(" Enter well exception file : [  " + def + " ] ", name.F(), def, true);
+    AskFileName(" Enter well exception file : [  " + def + " ] ", name.F(), def, true);
     int status = 0;
     if (take) {
         const int group = 0;

@@ -153,8 +153,8 @@ void History(Load& l, const WellRecord& w, std::string& suspDate)
         if (!hist::DeleteHistory(l.weh.hdr, api, deleted))
             DbError(l);
     }
-    const hist::CardLists cards = hist::FileByCode(c.lines);
-    hist::HistoryRows rows = hist::BuildRows(cards, api);
+    const hist::CardLists cards = hist::FileByCode(c.lines), asRead = hist::FileByCode(c.linesAsRead);
+    hist::HistoryRows rows = hist::BuildRows(cards, api, &asRead);
     for (const std::string& line : hist::UnstoredLines(rows, api))
         Both(l, line);
     if (cards[4].empty() && cards[5].empty()) {

@@ -86,10 +86,11 @@ extern "C" void rd_oosa_fmt(char* card, const int* card_len, const int* unit, co
     hist::StartWell(c);
     readers::StartNotes(*unit);
     Collected k;
-    const bool atEnd = hist::ReadWell<hist::kOosaWidth>(*unit, k, [&](const std::string& line, const std::string&) {
-        TakeLine(line, k, c);
-        return true;
-    });
+    const bool atEnd = hist::ReadWell<hist::kOosaWidth>(
+        *unit, k, [&](const std::string& line, const std::string&, const std::string& asRead) {
+            TakeLine(line, asRead, k, c);
+            return true;
+        });
     if (atEnd) {
         hist::EndOfFile(c);
         if (!k.open) {

@@ -91,8 +91,9 @@ extern "C" void rd_scout_fmt(char* text, const int* unit, int* status)
     Collected k;
     std::vector<std::string> raw;
     const bool atEnd =
-        hist::ReadWell<hist::kCardWidth>(*unit, k, [&](const std::string& line, const std::string& code) {
-            TakeLine(line, k, c);
+        hist::ReadWell<hist::kCardWidth>(*unit, k, [&](const std::string& line, const std::string& code,
+                                                       const std::string& asRead) {
+            TakeLine(line, asRead, k, c);
             if (k.open)
                 raw.push_back(line);
             return !(k.open && code == "10");

@@ -27,7 +27,7 @@ struct Collected : hist::CollectedLines
 inline constexpr int kConversionFailed = 1;
 
 // Takes one upper-cased line of 220 columns.
-XUDBMGR_API void TakeLine(const std::string& line, Collected& well, hist::Control& c);
+XUDBMGR_API void TakeLine(const std::string& line, const std::string& asRead, Collected& well, hist::Control& c);
 // Decodes the kept lines into the record: 0, kConversionFailed, or -5
 // after a database error.
 XUDBMGR_API int Decode(Collected& well, hist::Lookups& lookups, hist::Control& c, const std::string& previousApi,

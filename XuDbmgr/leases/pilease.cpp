@@ -19,6 +19,7 @@ namespace xudbmgr::pilease {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -86,7 +87,7 @@ void InputFile(Run& r, lease::Units& units)
     r.inputUnit = units.Take();
     Msg(" You will need to provide the ASCII Input file name for your State Leases  ");
     xforc::Char<80> name;
-    AskText(" Enter ASCII Input file name : ", name.F(), "", false);
+    AskFileName(" Enter ASCII Input file name : ", name.F(), "", false);
     r.inputFile = name.Trimmed();
     const xforc::IoStatus s = r.inputUnit == 0 ? xforc::IoStatus::Error(xforc::kIoBadUnit)
                                                : xforc::Open(r.inputUnit, r.inputFile, "OLD", "FORMATTED");
@@ -183,7 +184,7 @@ void ExistingLeases(Run& r)
     if (r.modifySource)
         SourceCode(r);
     xforc::Char<80> name;
-    AskText(" Enter Lease Exception file : [ leh.exception ] ", name.F(), "leh.exception", true);
+    AskFileName(" Enter Lease Exception file : [ leh.exception ] ", name.F(), "leh.exception", true);
     r.exceptionFile = name.Trimmed();
     r.exceptions = std::make_unique<kvfs::AtomicFile>(kvfs::NativePath(r.exceptionFile), false);
     if (!r.exceptions->IsOpen())

@@ -106,6 +106,20 @@ const UnstoredCase kCases[] = {
      "c.well_id = '177194000100'",
      {{".093"}},
      {{"0"}}},
+    // (the survey date of a well's first line, stored as a number: a day
+    // the month lacks is none)
+    {"VelocityDate",
+     {{"velocity_mms.dat", nullptr}},
+     0,
+     "MMSCHKSHOT  17719400010009/27/1986",
+     "MMSCHKSHOT  17719400010002/30/1986",
+     {"10", "", "", "<DS>", "", "<F>", "", "n"},
+     {" *** Well 177194000100, line 1 of the file: survey date 02/30/1986 is no date: stored without it ***"},
+     "load_vel.log",
+     {{"<DS>_WVEL_CNTL", 1}},
+     "select surv_year from <DS>_WVEL_CNTL where well_id = '177194000100'",
+     {{"19860927"}},
+     {{"0"}}},
     {"WellShapeDepth",
      {{"wellshape.dbf", nullptr}, {"wellshape.shp", nullptr}, {"wellshape.shx", nullptr}},
      0,
@@ -157,6 +171,21 @@ const UnstoredCase kCases[] = {
      "select nvl(to_char(d.scout_date,'yyyymmdd'),'-') from <DS>_WEH_DRLG d, <DS>_WEH_HDR h where d.refnum = "
      "h.refnum and h.well_id like '177194000100%' and d.activity = 'SPUD'",
      {{"19860829"}},
+     {{"-"}}},
+    // (the reader upper-cases the lines it reads: the value is said as the
+    // file holds it, a Windows-1252 letter too)
+    {"OosaDepthAsRead",
+     {{"oosa_wells.dat", nullptr}},
+     0,
+     "19860829SPUD      000100OH",
+     "19860829SPUD      00x\xE9 3OH",
+     {"1", "2", "", "<DS>", "", "", "<F>", "", "", "", "", "", "", "", ""},
+     {" *** Well 177194000100: presdep 00x\xE9 3 is no number: stored without it ***"},
+     "<ds>_wel.log",
+     {{"<DS>_WEH_DRLG", 1}},
+     "select nvl(to_char(d.presdep),'-') from <DS>_WEH_DRLG d, <DS>_WEH_HDR h where d.refnum = h.refnum and "
+     "h.well_id like '177194000100%' and d.activity = 'SPUD'",
+     {{"100"}},
      {{"-"}}},
     {"ScoutDrillingDate",
      {{"scout_week1.dat", nullptr}},

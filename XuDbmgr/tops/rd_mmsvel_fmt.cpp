@@ -19,6 +19,7 @@ namespace xudbmgr::wvel {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -244,7 +245,7 @@ bool Loader::InputFile()
 {
     for (;;) {
         xforc::Char<80> name;
-        AskText(" Enter your input data file name : ", name.F(), "", false);
+        AskFileName(" Enter your input data file name : ", name.F(), "", false);
         m_file = detail::Text(name.View());
         const int nwidth = 80, usegiven = 1, retry = 0, kind = 4, form = 2, unused = 0, fwidth = 128;
         int notfound = 0, status = 0;

@@ -17,6 +17,7 @@ namespace xudbmgr::tops {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -186,7 +187,7 @@ bool Load::OpenInput()
         const std::string folder = detail::Text(shared.inputFolder.View());
         const std::string proposed = folder + detail::Text(shared.datasetPrefix.View()) + "wet.asc";
         xforc::Char<80> answer;
-        AskText(" Enter your input file name : ", answer.F(), proposed, true);
+        AskFileName(" Enter your input file name : ", answer.F(), proposed, true);
         m_file = detail::Text(answer.View());
         if (m_file.size() >= 2 && detail::Upper(m_file.substr(0, 2)) == "XX")
             return false;
