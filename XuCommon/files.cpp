@@ -267,7 +267,7 @@ RecordEnd CheckRecordEnd(int unit, std::span<const RecordField> fields, std::siz
 }
 
 RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::size_t present, std::span<const char* const> fields,
-                         std::size_t required)
+                         std::size_t required, std::size_t read)
 {
     RecordEnd end;
     if (line.unended && present > 0 && present < fields.size()) {
@@ -277,7 +277,7 @@ RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::size_t present, std::
     } else if (present < required) {
         end.kind = RecordEnd::Cut;
         end.reason = EndsBefore(line, present, fields[present], "field");
-    } else if (line.unended && present == fields.size()) {
+    } else if (line.unended && present == fields.size() && read >= fields.size()) {
         end.kind = RecordEnd::Unended;
     }
     return end;

@@ -448,12 +448,14 @@ XUCOMMON_API RecordEnd CheckRecordEnd(const xforc::LineRead& line, std::span<con
 // The record read last from `unit`.
 XUCOMMON_API RecordEnd CheckRecordEnd(int unit, std::span<const RecordField> fields, std::size_t required = 0);
 // The same for a record of fields that separators part (comma-separated
-// values): it has `present` fields of the `fields` its kind reads (named in
-// order), of which it cannot do without the first `required`.  The last
-// field of the file's last line without its line end may always be cut:
-// Unended when it is the last field read, Cut when fields read follow it.
+// values): it has `present` of the `fields` of its kind (named in order),
+// of which it cannot do without the first `required`, and reads the first
+// `read` (all when npos).  The last field of the file's last line without
+// its line end may always be cut: Cut when fields follow it, Unended when
+// it is the last field and read, Whole when it is not read.
 XUCOMMON_API RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::size_t present,
-                                      std::span<const char* const> fields, std::size_t required = 0);
+                                      std::span<const char* const> fields, std::size_t required = 0,
+                                      std::size_t read = std::string::npos);
 // Whether the file's last line without its line end, whose item key (an API
 // number) reads `key`, is a line of the item of key `current` cut inside
 // its key: `key` without its trailing blanks begins `current` and is

@@ -375,7 +375,7 @@ protected:
     static std::vector<std::size_t> Cuts(const std::string& text, const std::vector<Item>& items)
     {
         constexpr long kEveryLineEnd = 60;
-        constexpr std::size_t kSpread = 12;
+        constexpr std::size_t kSpread = 8;
         std::set<std::size_t> cuts{0};
         auto lineEnds = [&](const Item& item, std::size_t most) {
             std::vector<std::size_t> ends;

@@ -28,8 +28,9 @@ constexpr RecordField kFixedFields[] = {
     {1, 14, "API number"},         {21, 44, "top name", true}, {46, 50, "measured depth"},
     {51, 60, "true vertical depth"}, {61, 70, "time"},         {76, 80, "fault throw"},
 };
-constexpr const char* kPaleoFields[] = {"API", "RECORD", "MDEPTH", "FAUNA_ID", "ECO", "COMMENTS", "FAUNA"};
+constexpr const char* kPaleoFields[] = {"API", "RECORD", "MDEPTH", "FAUNA_ID", "ECO", "COMMENTS", "FAUNA", "AGE"};
 constexpr std::size_t kPaleoRequired = 3;
+constexpr std::size_t kPaleoRead = 7; // AGE is not read
 constexpr std::size_t kEdsRequired = kFirstTopField - 1; // up to "END HEADER"
 constexpr RecordField kMmsHeaderFields[] = {
     {2, 13, "API number"},  {16, 24, "file id", true},     {39, 46, "revision date"},     {47, 54, "entry date"},
@@ -219,9 +220,9 @@ void Reader::NoteEnd(LineSource& in, Well& well, std::span<const RecordField> fi
 }
 
 void Reader::NoteFieldsEnd(LineSource& in, Well& well, const std::string& record,
-                           std::span<const char* const> fields, std::size_t required)
+                           std::span<const char* const> fields, std::size_t required, std::size_t read)
 {
-    well.end.Note(xucommon::CheckFieldsEnd(in.LineRead(), CsvFields(record).size(), fields, required));
+    well.end.Note(xucommon::CheckFieldsEnd(in.LineRead(), CsvFields(record).size(), fields, required, read));
 }
 
 Top Reader::Blank() const
@@ -341,7 +342,7 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
         if (m_kind == 1)
             NoteEnd(in, well, kFixedFields, 1);
         else
-            NoteFieldsEnd(in, well, record, kPaleoFields, kPaleoRequired);
+            NoteFieldsEnd(in, well, record, kPaleoFields, kPaleoRequired, kPaleoRead);
         Add(well, top);
     }
 }
