@@ -370,11 +370,7 @@ void SayUnread(const Store& store)
     static std::set<std::string> texts;
     std::string text = "The registry file has lines that do not read; the values they would hold keep their "
                        "defaults, and the lines stay in the file as they are:";
-    constexpr size_t kShown = 5;
-    for (size_t i = 0; i < store.unread.size() && i < kShown; ++i)
-        text += "\n" + store.unread[i];
-    if (store.unread.size() > kShown)
-        text += "\n(and " + std::to_string(store.unread.size() - kShown) + " more)";
+    text += "\n" + kvfs::LinesNotReadText(store.unread);
     {
         std::lock_guard<std::mutex> lock(said);
         if (!texts.insert(text).second)
