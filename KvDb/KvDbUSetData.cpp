@@ -42,7 +42,7 @@ std::string Extension(int subFile)
 
 std::string CKvDbLayerData::S_NoWorkFolder()
 {
-    return CKvUtRegistry::S_WorkFolderNotSet("the layer's items cannot be kept");
+    return CKvUtRegistry::S_WorkFolderNotSet();
 }
 
 bool CKvDbLayerData::S_DataFolder(CKvProjectInfo* project, std::string& folder, std::string& error)

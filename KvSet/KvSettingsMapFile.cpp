@@ -369,7 +369,7 @@ bool CKvSettingsManager::LoadDamagedMap()
 bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
 {
     if (m_strPathName.empty()) {
-        KvSetShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in"));
+        KvSetShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
         return false;
     }
     if (!CheckMapName())

@@ -435,8 +435,7 @@ TEST_F(ItemStore, AnUnusableWorkFolderIsOneMessageBoxPerBuild)
             EXPECT_TRUE(m_items.empty());
         }
         ASSERT_EQ(Messages().size(), before + 1);
-        const std::string reason = unset ? "The work folder is not set; the layer's items cannot be kept."
-                                         : "Can't open file ";
+        const std::string reason = unset ? CKvUtRegistry::S_WorkFolderNotSet() : "Can't open file ";
         const std::string failure = "Not every item of the user set could be kept in the layer's spill files: " +
                                     reason;
         // without a work folder the box is the program's notice, once in the

@@ -169,7 +169,7 @@ void CKvTempDoc::SaveMap(bool replaceAgreed)
     // No map folder without a work folder: nothing goes to the current one.
     if (folder.empty()) {
         KvShowMessage(
-            CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in (Save As saves it where you choose)")
+            CKvUtRegistry::S_WorkFolderNotSet()
                 .c_str(),
             "", KV_MB_OK | KV_MB_ICONWARNING);
         return;

@@ -551,8 +551,7 @@ bool GuiLoadFrom(const std::string& path)
     // The window applies the layer switches to its drawing after a load.
     const std::string work = GuiWorkFolder();
     if (work.empty())
-        Warn(CKvUtRegistry::S_WorkFolderNotSet("the list of datasets cannot be read, and the window may not run "
-                                              "correctly"));
+        Warn(CKvUtRegistry::S_WorkFolderNotSet());
     else
         ReadDatasetList(kvfs::NativePath(work + "\\Settings\\dataset.itx"));
     if (defaults || (g_entryKind == 1 && !GuiCheckDatasetSelection(g_records)))
@@ -602,7 +601,7 @@ extern "C" int GuiLoadSettings(int type)
     // every read: the missing work folder is said as the other readers say it, once.
     if (GuiWorkFolder().empty()) {
         if (!g_noWorkFolderSaid)
-            Warn(CKvUtRegistry::S_WorkFolderNotSet("the lease map settings cannot be read"));
+            Warn(CKvUtRegistry::S_WorkFolderNotSet());
         g_noWorkFolderSaid = true;
         return 0;
     }
@@ -625,7 +624,7 @@ extern "C" int GuiSaveSettingsToFile(int type)
     // Departs from "Can't read registry key. setting can't be written.": the
     // missing work folder is said as the other writers say it.
     if (GuiWorkFolder().empty()) {
-        Warn(CKvUtRegistry::S_WorkFolderNotSet("the lease map settings cannot be saved"));
+        Warn(CKvUtRegistry::S_WorkFolderNotSet());
         return 0;
     }
     if (type != 0 && type != 1)

@@ -5,6 +5,7 @@
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 
+#include "KvUtRegistry.h"
 #include "kvfs.h"
 
 #include <gtest/gtest.h>
@@ -296,12 +297,12 @@ TEST_F(GuiSettingsFile, RegistryUserAndModeFailures)
     EXPECT_EQ(GuiLoadSettings(3), 0);
     EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
     // the window reads its settings at each activation: the read says the
-    // missing folder once, each save that the user asks for says it
+    // missing folder once, each save that the user asks for says it, each in
+    // the one sentence of the work folder
     EXPECT_EQ(GuiLoadSettings(3), 0);
     EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
-    const std::string read = "The work folder is not set; the lease map settings cannot be read.";
-    const std::string save = "The work folder is not set; the lease map settings cannot be saved.";
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{read, save, save}));
+    const std::string said = CKvUtRegistry::S_WorkFolderNotSet();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{said, said, said}));
 }
 
 TEST_F(GuiSettingsFile, FailedWriteReportsAndKeepsTheOldFile)
