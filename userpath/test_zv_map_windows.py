@@ -24,7 +24,7 @@ MAP_FEET = "+proj=utm +zone=15 +datum=NAD27 +units=us-ft +no_defs"
 
 def road(s):
     zv, host = tambrin.start_host(s)
-    s.resize_window(host.name, 1600, 1000)
+    s.resize_window(host.name, 1600, 970)
     map2d = tambrin.open_module(s, zv, host, "Map")
     toolbar = map2d.find("tool bar", "Toolbar")
     buttons = [b for b in toolbar.children if b.role in ("push button", "check box", "toggle button") and b.showing]
