@@ -242,22 +242,26 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
     if (!s)
         return {};
     Catalog& c = s->catalog();
-    const auto otherUsers = [&] {
-        std::vector<std::string> others;
-        for (const std::string& u : c.ServiceUsers())
-            if (u != User())
-                others.push_back(u);
-        return others;
+    // The users a grant goes to, those the service lists without a role
+    // left out (and said).
+    NewGrants out;
+    const auto grantees = [&](const std::vector<std::string>& named) {
+        const kvora::ServiceUserList listed = c.ServiceUsers();
+        kvora::Grantees g;
+        // a user named at the access mode that the service no longer lists
+        if (!kvora::ServiceGrantees(named, &listed, User(), g))
+            throw kvora::OraException(1918, {g.refused});
+        out.leftOut = g.leftOut;
+        return g.users;
     };
     std::vector<std::string> datasetTables;
     const std::string named = Upper(m_plan.dataset) + "_";
     for (const std::string& name : m_existing)
         if (Upper(name).rfind(named, 0) == 0)
             datasetTables.push_back(name);
-    NewGrants out;
     if (!access.asked && !datasetTables.empty()) {
         out.asTheOthers = true;
-        const std::vector<std::string> others = otherUsers();
+        const std::vector<std::string> others = grantees({});
         std::map<std::string, Rights> shared;
         for (const std::string& u : others)
             shared[u] = kAllRights;
@@ -276,7 +280,7 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
     const char* privileges = access.mode == 1 ? "SELECT,DELETE,UPDATE,INSERT" : access.mode == 3 ? "SELECT" : nullptr;
     if (!privileges)
         return out;
-    const std::vector<std::string> users = access.users.empty() ? otherUsers() : access.users;
+    const std::vector<std::string> users = grantees(access.users);
     if (!users.empty())
         out.grants.push_back({privileges, users});
     return out;
@@ -301,6 +305,8 @@ int DatasetTables::GrantMade(const std::string& qualified)
 {
     try {
         const NewGrants made = GrantsOfNewTables();
+        if (const std::string notice = kvora::LeftOutNotice(made.leftOut); !notice.empty())
+            Line(" *** " + notice + " ***");
         for (const Grant& g : made.grants)
             if (const int rc = RunGrant(qualified, g); rc != 0)
                 return rc;
@@ -316,8 +322,9 @@ int DatasetTables::GrantMade(const std::string& qualified)
         }
     } catch (const kvora::OraException& e) {
         Line(" *** " + e.error().text);
-        Line(" *** " + qualified + " is not granted as the access mode says: the users of the service could not be "
-                                    "read ***");
+        Line(" *** " + qualified + " is not granted as the access mode says: " +
+             (e.error().code == 1918 ? "a user it names is no longer a user of the service ***"
+                                     : "the users of the service could not be read ***"));
         return e.error().code ? -e.error().code : -1;
     }
     return 0;

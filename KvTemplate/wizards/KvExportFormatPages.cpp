@@ -457,7 +457,7 @@ CKvExportPage1E::CKvExportPage1E()
           {
               {IDC_STATIC, Kind::Static,
                "Unless specified by the user, default colors will be exported. If the user-defined color file does "
-               "not exist, you an create one.",
+               "not exist, you can create one.",
                10, 10, 230, 30, 0},
               {IDC_CREATE, Kind::Button, "Create Color File", 10, 46, 100, 14, 0},
               {IDC_SPECIFY, Kind::CheckBox, "Specify Color File", 10, 70, 120, 10, 0},
