@@ -204,7 +204,7 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
     // without a work folder (the start said so), none at the root.
     const std::string folder = CKvUtRegistry::S_GetUserWorkPath("EMF");
     if (folder.empty()) {
-        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map cannot be printed").c_str(), "", KV_MB_OK);
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK);
         return;
     }
     if (::mkdir(kvfs::NativePath(folder).c_str(), 0777) != 0 && errno != EEXIST) {
@@ -551,6 +551,10 @@ void CKvDispView::OnEndPrintPreview()
 
 void CKvDispView::OnFilePrint(bool direct)
 {
+    // the page's picture is kept in the work folder: refused before the
+    // dialogs without one
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return;
     m_bPrintDirect = direct;
     const bool prepared = m_pMap && OnPreparePrinting(false);
     m_bPrintDirect = false;
@@ -613,7 +617,7 @@ void CKvDispView::OnFilePrint(bool direct)
 
 void CKvDispView::OnFilePrintPreview()
 {
-    if (!m_pMap)
+    if (!m_pMap || !CKvUtRegistry::S_CommandHasWorkFolder())
         return;
     m_bSettingsPending = true;
     if (!AskPlotSettings())
