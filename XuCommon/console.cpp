@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -29,6 +30,7 @@ std::FILE* g_out = nullptr; // null: standard output
 xucommon::ConsoleInput g_kind = xucommon::ConsoleInput::AsTheStreamIs;
 
 long g_linesRead = 0;   // lines read from the input so far
+void (*g_beforeRead)() = nullptr; // checked before and while a line is read
 std::string g_pending;  // written since the last line end: the question the next line answers
 std::string g_question; // ... of the line read last
 
@@ -100,10 +102,21 @@ void Flush()
 std::string ReadLine()
 {
     Flush();
+    // A stop asked while the load made its tables is taken at a question.
+    if (g_beforeRead)
+        g_beforeRead();
     std::string line;
     int c = 0;
-    while ((c = std::fgetc(In())) != EOF && c != '\n')
-        line.push_back(static_cast<char>(c));
+    for (;;) {
+        while ((c = std::fgetc(In())) != EOF && c != '\n')
+            line.push_back(static_cast<char>(c));
+        // (a stop's signal breaks the read off)
+        if (c != EOF || !std::ferror(In()) || errno != EINTR)
+            break;
+        std::clearerr(In());
+        if (g_beforeRead)
+            g_beforeRead();
+    }
     if (c == EOF && line.empty())
         QuitAtEndOfInput();
     if (!line.empty() && line.back() == '\r')
@@ -174,6 +187,16 @@ namespace xucommon::detail {
 int InputDescriptor()
 {
     return fileno(In());
+}
+
+int OutputDescriptor()
+{
+    return fileno(Out());
+}
+
+void SetBeforeRead(void (*check)())
+{
+    g_beforeRead = check;
 }
 
 } // namespace xucommon::detail

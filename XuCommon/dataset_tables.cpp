@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <string>
 #include <utility>
@@ -66,6 +67,15 @@ std::string PrivilegeList(const Rights& r)
 
 constexpr Rights kAllRights = {true, true, true, true};
 
+// A privilege list as a line says it: "select, delete".
+std::string Said(const std::string& privileges)
+{
+    std::string said;
+    for (const char c : privileges)
+        said += c == ',' ? std::string(", ") : std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return said;
+}
+
 // What each of `users` may do on a table: everything on a table of its
 // own, else what it is granted and what PUBLIC is (on a server the
 // service's users alone reach its database, so PUBLIC is every user of the
@@ -118,6 +128,9 @@ bool DatasetTables::Open(Plan plan)
         return true;
     }
     std::vector<std::string> missing;
+    // (every function that writes tables is a writer of the list)
+    if (!m_plan.readOnly && !m_plan.writer)
+        missing.push_back("internal error: the load names no writer of tables (TableWriter)");
     try {
         Catalog& c = s->catalog();
         if (m_plan.schema == TableSchema::Product) {
@@ -289,8 +302,7 @@ int DatasetTables::RunGrant(const std::string& table, const Grant& g)
     kvora::esql::Context& ctx = kvora::esql::DefaultContext();
     const std::string grant = "GRANT " + g.privileges + " ON " + table + " TO " + List(g.users);
     // kvora runs again a grant that crossed another session's.
-    ctx.ExecuteImmediate(grant);
-    if (ctx.sqlca().sqlcode >= 0)
+    if (Run(grant, table, MadeKind::Grant, Said(g.privileges) + " to " + List(g.users, " and ")))
         return 0;
     Line(" *** " + table + " is not granted " + Lower(g.privileges) + " to " + List(g.users, " and ") +
          ": the grant failed ***");
@@ -300,6 +312,7 @@ int DatasetTables::RunGrant(const std::string& table, const Grant& g)
 int DatasetTables::GrantMade(const std::string& qualified)
 {
     try {
+        SayGrantsDiffering();
         const NewGrants made = GrantsOfNewTables();
         for (const Grant& g : made.grants)
             if (const int rc = RunGrant(qualified, g); rc != 0)
@@ -321,6 +334,44 @@ int DatasetTables::GrantMade(const std::string& qualified)
         return e.error().code ? -e.error().code : -1;
     }
     return 0;
+}
+
+void DatasetTables::SayGrantsDiffering()
+{
+    kvora::Session* s = Server();
+    if (m_grantsSaid || !access.asked || !s || !s->IsServer())
+        return;
+    m_grantsSaid = true;
+    Catalog& c = s->catalog();
+    const std::string named = Upper(m_plan.dataset) + "_";
+    std::vector<std::string> others;
+    for (const std::string& u : c.ServiceUsers())
+        if (u != User())
+            others.push_back(u);
+    // What the mode gives each of the others.
+    const Rights given = access.mode == 1 ? kAllRights : access.mode == 3 ? Rights{true, false, false, false} : Rights{};
+    const auto expected = [&](const std::string& u) {
+        return access.users.empty() || std::find(access.users.begin(), access.users.end(), u) != access.users.end()
+                   ? given
+                   : Rights{};
+    };
+    const std::string mode =
+        (access.mode == 1 ? std::string("1 - Public") : access.mode == 3 ? std::string("3 - Read Only")
+                                                                           : std::to_string(access.mode) + " - Private") +
+        (access.users.empty() ? std::string() : " for " + List(access.users, " and ") + " alone");
+    for (const std::string& name : m_existing) {
+        if (Upper(name).rfind(named, 0) != 0)
+            continue;
+        const std::string maker = c.Access(m_owner, name).owner;
+        std::vector<std::string> differing;
+        for (const auto& [user, rights] : RightsOfUsers(c, m_owner, name, others))
+            if (user != maker && rights != expected(user))
+                differing.push_back(user + " has " + (PrivilegeList(rights).empty() ? std::string("nothing")
+                                                                                     : Said(PrivilegeList(rights))));
+        if (!differing.empty())
+            Line(" *** " + Qualified(name) + " was there before the load and keeps its grants, which differ from "
+                 "access mode " + mode + ": " + List(differing, " and ") + " ***");
+    }
 }
 
 } // namespace xucommon

@@ -43,7 +43,6 @@ struct Answering
 {
     std::string dataset;
     bool existing = false; // the dataset's tables are there (emptied)
-    bool maker = false;    // ... made by the user who loads (who may drop them)
     std::string access;    // the answer of the access-mode question
     std::string output;    // a reader's output file (in the folder)
     std::string well;      // a well of the demo data for a reader
@@ -150,11 +149,11 @@ const std::vector<LoaderCase>& Cases()
                          Suffixes({"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE",
                                    "_WELL_ONSTEXAS", "_OPERATORS"}),
                          Counted("_WELL_HDR"), 297, [halvik](const Answering& a) {
-                             // the maker is offered to drop the tables (No)
+                             // the drop of the tables there is asked of every
+                             // user (No)
                              if (a.existing)
-                                 return Join({{"2", "1", a.dataset}, a.maker ? std::vector<std::string>{"n"}
-                                                                             : std::vector<std::string>{},
-                                              {halvik}, std::vector<std::string>(4, ""), {"n"}});
+                                 return Join({{"2", "1", a.dataset, "n", halvik}, std::vector<std::string>(4, ""),
+                                              {"n"}});
                              return Join({{"2", "1", a.dataset, ""}, Creation(a), {halvik, "", "", "n"}});
                          }};
         wells.sharedFor = mapOperators;
@@ -208,11 +207,9 @@ const std::vector<LoaderCase>& Cases()
                               Suffixes(Join({wellTables, {"_OPERATORS"}})), Counted("_WELL_HDR"), 4,
                               [data](const Answering& a) {
                                   // the creation question for a new dataset; the
-                                  // drop of tables there is offered to their
-                                  // maker alone (No)
-                                  return Join({{"8", "6", a.dataset}, !a.existing ? std::vector<std::string>{""}
-                                                                      : a.maker   ? std::vector<std::string>{"n"}
-                                                                                  : std::vector<std::string>{},
+                                  // drop of tables there is asked of every user
+                                  // (No)
+                                  return Join({{"8", "6", a.dataset, a.existing ? "n" : ""},
                                                {data("wellshape"), ""},
                                                a.existing ? std::vector<std::string>{} : Creation(a), {"n"}});
                               }};
@@ -737,7 +734,6 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     Admin().Exec("REVOKE ALL ON \"" + Owner("") + "\".\"" + revoked.first + "\" FROM \"" + m_bob + "\"");
     Empty(Owner(""), "XA");
     a = Into("XA", true, "");
-    a.maker = true;
     s = Run(As("", a));
     ExpectLoaded(s, Owner(""), "XA", Granted("", ""), revoked);
 
@@ -750,8 +746,7 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     // user), or into the user's own (the user's schema)
     const std::string user = c.schema == xucommon::TableSchema::User ? m_bob : m_alice;
     Empty(Owner(m_bob), "XB");
-    Answering again = Into("XB", true, "");
-    again.maker = user == m_bob;
+    const Answering again = Into("XB", true, "");
     s = Run(As(user, again));
     ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, a.access));
 
@@ -912,7 +907,7 @@ TEST_F(RightWithdrawn, EndsTheLoadWithTheRightNamed)
              Admin().Exec("DROP TABLE \"TAMBRIN\".\"RW_WELL_COMM\"");
              Admin().Exec("GRANT REFERENCES ON \"TAMBRIN\".\"RW_WELL_HDR\" TO \"" + m_bob + "\"");
          },
-         {"2", "1", "RW"}, " Please enter your HALVIK format well file : ",
+         {"2", "1", "RW", "n"}, " Please enter your HALVIK format well file : ",
          "REVOKE REFERENCES ON \"TAMBRIN\".\"RW_WELL_HDR\" FROM \"" + m_bob + "\"", {halvik, "", "", "", "", "n"}, "RW",
          "no right to make keys that point at TAMBRIN.RW_WELL_HDR (references), which the keys of RW_WELL_COMM need; the "
          "grant that is missing: GRANT REFERENCES ON TAMBRIN.RW_WELL_HDR TO " + m_bob + ", which " + m_alice +

@@ -82,13 +82,21 @@ TEST_F(WellRewrite, EverySelectedWellIsWrittenBackWithItsKellyBushingElevation)
     EXPECT_EQ(Value("select count(*) from HLV_WELL_LOC where location_type = 'OFF'"), std::to_string(m_wells));
 }
 
-TEST_F(WellRewrite, DroppingTheTablesLeavesNothingToWrite)
+// The wells are read before the tables are dropped and written back into
+// the tables made anew, under the numbers they had: nothing is read back
+// from the tables just emptied.
+TEST_F(WellRewrite, DroppingTheTablesWritesTheWellsBackIntoTheNewTables)
 {
+    const Rows before = Query("select refnum, well_id from HLV_WELL_HDR order by refnum");
     // the tables made anew ask nothing
     const std::string output = Rewrite("HLV", {"y", "y"});
-    EXPECT_TRUE(Contains(output, "  -- Table HLV_well_hdr dropped"));
-    EXPECT_TRUE(Contains(output, "  Number of WELL records output =     0"));
-    EXPECT_EQ(Count("HLV_WELL_HDR"), 0);
+    EXPECT_TRUE(Contains(output, "  -- Table HLV_well_hdr dropped")) << output;
+    EXPECT_TRUE(Contains(output, "  Number of WELL records output = " +
+                                     std::string(5 - std::to_string(m_wells).size(), ' ') + std::to_string(m_wells)))
+        << output;
+    EXPECT_EQ(Query("select refnum, well_id from HLV_WELL_HDR order by refnum"), before);
+    EXPECT_EQ(Count("HLV_WELL_LOC"), m_wells);
+    EXPECT_EQ(Value("select count(*) from HLV_WELL_OFFSHORE where elevation_datum = 'KB'"), std::to_string(m_wells));
 }
 
 TEST_F(WellRewrite, ADatasetWithoutWellTablesIsNamedAndNothingAsked)
