@@ -356,8 +356,10 @@ void DatasetTables::SayGrantsDiffering()
                    : Rights{};
     };
     const std::string mode =
-        (access.mode == 1 ? std::string("1 - Public") : access.mode == 3 ? std::string("3 - Read Only")
-                                                                           : std::to_string(access.mode) + " - Private") +
+        (access.mode == 1   ? std::string("1 - Public")
+         : access.mode == 2 ? std::string("2 - Private")
+         : access.mode == 3 ? std::string("3 - Read Only")
+                            : std::to_string(access.mode) + ", which grants nothing") +
         (access.users.empty() ? std::string() : " for " + List(access.users, " and ") + " alone");
     for (const std::string& name : m_existing) {
         if (Upper(name).rfind(named, 0) != 0)

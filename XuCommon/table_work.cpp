@@ -184,6 +184,7 @@ void CloseMaking(bool committed)
     Making& m = TheMaking();
     if (!m.open)
         return;
+    g_inStatement = 0;
     const int stop = g_stop;
     if (m.signals) {
         // (unless another handler was put over this one meanwhile)
@@ -226,7 +227,8 @@ Making& OpenMaking(const xucommon::DatasetTables& tables, bool signals)
     m.open = true;
     m.dataset = tables.Dataset();
     m.signals = signals;
-    s->BeginSchemaWork([](bool committed) { CloseMaking(committed); }, g_nextWithRows);
+    // (a stop while its COMMIT runs is taken once it is known what it kept)
+    s->BeginSchemaWork([](bool committed) { CloseMaking(committed); }, g_nextWithRows, [] { g_inStatement = 1; });
     g_nextWithRows = false;
     m.oneTransaction = s->SchemaWorkIsOneTransaction();
     g_stop = 0;

@@ -316,7 +316,7 @@ function(tambrin_glob_tests)
     add_library(${folder}_test_support OBJECT ${support})
     set_target_properties(${folder}_test_support PROPERTIES AUTOMOC OFF)
     tambrin_test_code(${folder}_test_support)
-    target_link_libraries(${folder}_test_support PUBLIC ${G_LIBS} GTest::gtest GTest::gmock)
+    target_link_libraries(${folder}_test_support PUBLIC ${G_LIBS} GTest::gtest GTest::gmock tambrin_test_folders)
     target_include_directories(${folder}_test_support PUBLIC ${TAMBRIN_INCLUDE_DIR} ${G_INCLUDES}
                                PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     add_dependencies(${folder}_test_support tambrin_home)

@@ -43,6 +43,7 @@ struct Answering
 {
     std::string dataset;
     bool existing = false; // the dataset's tables are there (emptied)
+    bool partial = false;  // ... but one of them (MadeInPart)
     std::string access;    // the answer of the access-mode question
     std::string output;    // a reader's output file (in the folder)
     std::string well;      // a well of the demo data for a reader
@@ -130,6 +131,15 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 std::vector<std::string> Creation(const Answering& a)
 {
     return {a.access, "", ""};
+}
+
+// The answers of a table dialogue: `kept` for tables there, those and the
+// table dialogue for a dataset made in part, the dialogue for a new one.
+std::vector<std::string> Tables(const Answering& a, const std::vector<std::string>& kept, bool partialAsks = true)
+{
+    if (!a.existing)
+        return Creation(a);
+    return a.partial && partialAsks ? Join({kept, Creation(a)}) : kept;
 }
 
 const std::vector<LoaderCase>& Cases()
@@ -227,6 +237,7 @@ const std::vector<LoaderCase>& Cases()
                          // tables there: no drops
                          return Join({{"1", "2", "", a.dataset},
                                       a.existing ? std::vector<std::string>{"n", "n"} : std::vector<std::string>{""},
+                                      a.partial ? std::vector<std::string>{""} : std::vector<std::string>{},
                                       {"", data("oosa_wells.dat"), "", ""},
                                       a.existing ? std::vector<std::string>{"n"} : Creation(a), {"", "", ""}});
                      }});
@@ -242,7 +253,8 @@ const std::vector<LoaderCase>& Cases()
                              // tables there: no drops; a load (2) with the
                              // existing-history option 2, then the defaults
                              return Join({{"1", "1", "", a.dataset},
-                                          a.existing ? std::vector<std::string>{"n", "n", "n"}
+                                          a.existing ? Join({{"n", "n", "n"}, a.partial ? std::vector<std::string>{""}
+                                                                                        : std::vector<std::string>{}})
                                                      : std::vector<std::string>{""},
                                           {"2", data("scout_week1.dat"), "", "", "2", "", "", "y"},
                                           std::vector<std::string>(400, "")});
@@ -261,7 +273,8 @@ const std::vector<LoaderCase>& Cases()
                          // tables there: neither drop; leases there
                                          // replaced (2)
                          return Join({{"5", "", "2", a.dataset, data("pi_leases.dat"), ""},
-                                      a.existing ? std::vector<std::string>{"", "", "2"} : Creation(a),
+                                      Tables(a, {"", ""}),
+                                      a.existing ? std::vector<std::string>{"2"} : std::vector<std::string>{},
                                       std::vector<std::string>(6, "")});
                      }});
         LoaderCase sale{"ld_sale", xucommon::TableSchema::User, true, {}, Suffixes({"_LEH", "_LEL"}), Counted("_LEH"),
@@ -270,7 +283,7 @@ const std::vector<LoaderCase>& Cases()
                             // the folder; planning area 2; the new operator
                             // named by the first load; then 9 to leave
                             return Join({{"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", a.dataset},
-                                         a.existing ? std::vector<std::string>{"n"} : Creation(a), {"2", ""},
+                                         Tables(a, {"n"}), {"2", ""},
                                          a.first ? std::vector<std::string>{"Delta Shelf", ""}
                                                  : std::vector<std::string>{},
                                          {"9"}});
@@ -289,16 +302,17 @@ const std::vector<LoaderCase>& Cases()
                      [data](const Answering& a) {
                          // tables there: kept, appended to; every class
                          return Join({{"7", "", a.dataset},
-                                      a.existing ? std::vector<std::string>{"", ""} : Creation(a),
+                                      Tables(a, {"", ""}),
                                       {"", data("land_halvik.dat"), "", ""}});
                      }});
         // ---- shape loaders: a dataset of the user's own schema
         // the answers up to the dataset, then its table dialogue (`keep`
         // for tables there), then the rest
+        // (`partialAsks`: a dataset made in part asks its table dialogue)
         const auto shape = [](std::vector<std::string> path, std::vector<std::string> after,
-                              std::vector<std::string> keep = {""}) {
-            return [path, after, keep](const Answering& a) {
-                return Join({path, {a.dataset}, a.existing ? keep : Creation(a), after});
+                              std::vector<std::string> keep = {""}, bool partialAsks = true) {
+            return [path, after, keep, partialAsks](const Answering& a) {
+                return Join({path, {a.dataset}, Tables(a, keep, partialAsks), after});
             };
         };
         const auto user = xucommon::TableSchema::User;
@@ -310,7 +324,7 @@ const std::vector<LoaderCase>& Cases()
                      shape({"8", "2", "4", ""}, {"n", "n", "me", "4", "la_wma", ""})});
         // townships (LA DNR 1)
         c.push_back({"ld_twnsecsh", user, true, {"la_townships"}, Suffixes({"_TRI", "_TRV", "_TRV2"}), Counted("_TRI"),
-                     3, shape({"8", "2", "1", ""}, {"n", "", "me", "4", "la_townships", ""}, {"", ""})});
+                     3, shape({"8", "2", "1", ""}, {"n", "", "me", "4", "la_townships", ""}, {"", ""}, false)});
         // states and counties in latitude and longitude (ARC INFO 3)
         c.push_back({"ldstctshape", user, true, {"states_counties"}, Suffixes({"_SCI", "_SCV"}), Counted("_SCI"), kDbfRecords,
                      shape({"8", "1", "3", ""}, {"states_counties", ""})});
@@ -319,7 +333,7 @@ const std::vector<LoaderCase>& Cases()
                      Counted("_TRI"), 3,
                      // (the dialogue's other tables are missing: it asks
                      // the access mode and tablespaces again)
-                     shape({"8", "1", "1", ""}, {"townships_ll", ""}, {"", "", "", "", ""})});
+                     shape({"8", "1", "1", ""}, {"townships_ll", ""}, {"", "", "", "", ""}, false)});
         // lease blocks (Texas 2)
         c.push_back({"ld_lblock_shp", user, true, {"la_blocks"}, Suffixes({"_LBD", "_LBI", "_LBV"}), Counted("_LBI"),
                      13, shape({"8", "3", "2", ""}, {"", "", "", "la_blocks", ""})});
@@ -334,7 +348,7 @@ const std::vector<LoaderCase>& Cases()
                      3, shape({"8", "7", "1", ""}, {"", "alaska_blk_clip", "", ""})});
         // field outlines (FIELD / PLAY 1)
         c.push_back({"ld_field_shp", user, true, {"fields"}, Suffixes({"_FLDOI", "_FLDOV"}), Counted("_FLDOI"), kDbfRecords,
-                     shape({"8", "8", "1", ""}, {"fields", "", ""})});
+                     shape({"8", "8", "1", ""}, {"fields", "", ""}, {""}, false)});
         // LA DNR leases: new leases (6), releases (8), tracts (9), active
         // leases (7), in X/Y, NAD83, metres, UTM 15; their drop question's
         // default is Yes
@@ -424,7 +438,7 @@ const std::vector<LoaderCase>& Cases()
                 for (int pass = 2; pass <= 3; ++pass)
                     passes.insert(passes.end(), {a.dataset, "", "", ""});
                 return Join({{"8", "5", "", a.dataset},
-                             a.existing ? std::vector<std::string>{""} : Join({Creation(a), Creation(a)}),
+                             a.existing ? Tables(a, {""}) : Join({Creation(a), Creation(a)}),
                              {"la045own", "", ""}, passes, {"", "", ""}});
             }};
         ownership.prepare = [writeSet](const std::string& folder) {
@@ -449,7 +463,7 @@ const std::vector<LoaderCase>& Cases()
                 for (int pass = 2; pass <= 5; ++pass)
                     passes.insert(passes.end(), {a.dataset, "", "", ""});
                 return Join({{"8", "4", "", a.dataset},
-                             a.existing ? std::vector<std::string>{""} : Join({Creation(a), Creation(a)}),
+                             a.existing ? Tables(a, {""}) : Join({Creation(a), Creation(a)}),
                              {"la045lse.dbf", "", ""}, passes, {"", "", ""}});
             }};
         leaseSet.prepare = [writeSet](const std::string& folder) {
@@ -772,6 +786,35 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     EXPECT_TRUE(waited) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** The other loader is done: the load goes on ***")) << s.output;
     ExpectLoaded(s, Owner(m_alice), "XC", Granted(m_alice, a.access));
+}
+
+// A dataset made in part (a table of it gone, as a load stopped between
+// its tables in a folder leaves it, or a drop by hand): the next load names
+// the missing table and makes it, granted as the dataset's other tables
+// are, and loads the file's rows; no raw server error.  The table dropped
+// is the second the load writes (a table whose key points at the first,
+// where it has one).
+TEST_P(EveryLoader, MakesTheMissingTableOfADatasetMadeInPart)
+{
+    const LoaderCase& c = *m_case;
+    if (c.readsOnly || c.tables("XH").size() < 2)
+        return;
+    Answering a = Into("XH", false, "");
+    a.first = true;
+    Session s = Run(As("", a));
+    ExpectLoaded(s, Owner(""), "XH", Granted("", ""));
+    const std::string dropped = c.tables("XH")[1];
+    // by the tables' owner (the product schema's user)
+    ServerAdmin tambrin(m_serverDatabase, "TAMBRIN", demodb::kDefaultTambrinPassword);
+    tambrin.Exec("DROP TABLE \"" + Owner("") + "\".\"" + dropped + "\"");
+    for (const std::string& table : c.tables("XH"))
+        if (table != dropped)
+            Admin().Exec("DELETE FROM \"" + Owner("") + "\".\"" + table + "\"");
+    a = Into("XH", true, "");
+    a.partial = true;
+    s = Run(As("", a));
+    EXPECT_TRUE(Contains(s.output, dropped)) << "the missing table is not named\n" << s.output;
+    ExpectLoaded(s, Owner(""), "XH", Granted("", ""));
 }
 
 // A right that a load needs, withheld from the user: the load names it, the

@@ -108,11 +108,13 @@ protected:
 
 // The test server's administrator on a database of it, through libpq
 // alone: an outside view of what the programs wrote (as psql has), and a
-// writer of its own.
+// writer of its own; or, given a user and a password, that user's
+// connection (as psql has it logged on as the user).
 class ServerAdmin
 {
 public:
-    explicit ServerAdmin(const std::string& database);
+    explicit ServerAdmin(const std::string& database, const std::string& user = "",
+                         const std::string& password = "");
     ~ServerAdmin();
     ServerAdmin(const ServerAdmin&) = delete;
     ServerAdmin& operator=(const ServerAdmin&) = delete;

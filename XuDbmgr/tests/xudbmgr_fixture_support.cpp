@@ -448,11 +448,11 @@ void DemoDatabase::Sqlite(const std::string& schemaFile, const std::string& sql)
     sqlite3_close(db);
 }
 
-ServerAdmin::ServerAdmin(const std::string& database)
+ServerAdmin::ServerAdmin(const std::string& database, const std::string& user, const std::string& password)
 {
     const std::string host = Env("TAMBRIN_PG_HOST"), port = Env("TAMBRIN_PG_PORT");
-    const char* keys[] = {"host", "port", "dbname", nullptr};
-    const char* values[] = {host.c_str(), port.c_str(), database.c_str(), nullptr};
+    const char* keys[] = {"host", "port", "dbname", user.empty() ? nullptr : "user", "password", nullptr};
+    const char* values[] = {host.c_str(), port.c_str(), database.c_str(), user.c_str(), password.c_str(), nullptr};
     m_conn = PQconnectdbParams(keys, values, 0);
     if (PQstatus(m_conn) != CONNECTION_OK)
         ADD_FAILURE() << "the administrator cannot connect to " << database << ": " << PQerrorMessage(m_conn);

@@ -444,6 +444,8 @@ bool Session::EndWork(const char* statement, Error& error, bool endsSchemaWork)
     const bool rollback = std::strcmp(statement, "ROLLBACK") == 0;
     if (rollback)
         ++g_undoCount;
+    if (endsSchemaWork && m_schemaWork.open && m_schemaWork.ending)
+        m_schemaWork.ending();
     bool ok = true;
     if (!InTransaction()) {
         ok = true;
@@ -478,7 +480,8 @@ bool Session::EndWork(const char* statement, Error& error, bool endsSchemaWork)
     return ok;
 }
 
-void Session::BeginSchemaWork(std::function<void(bool committed)> ended, bool withRows)
+void Session::BeginSchemaWork(std::function<void(bool committed)> ended, bool withRows,
+                              std::function<void()> ending)
 {
     if (m_schemaWork.open)
         return;
@@ -486,6 +489,7 @@ void Session::BeginSchemaWork(std::function<void(bool committed)> ended, bool wi
     m_schemaWork.begun = false;
     m_schemaWork.withRows = withRows;
     m_schemaWork.ended = std::move(ended);
+    m_schemaWork.ending = std::move(ending);
 }
 
 void Session::CommitBeforeDdl()

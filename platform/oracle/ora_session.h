@@ -68,7 +68,9 @@ public:
     // ends, with whether it committed.  Schema work already open keeps its
     // own `ended`.  `withRows`: its INSERTs, UPDATEs and DELETEs join it
     // rather than commit it (rows written back into tables it made anew).
-    void BeginSchemaWork(std::function<void(bool committed)> ended, bool withRows = false);
+    // `ending` is called just before its COMMIT or ROLLBACK is sent.
+    void BeginSchemaWork(std::function<void(bool committed)> ended, bool withRows = false,
+                         std::function<void()> ending = {});
     bool InSchemaWork() const { return m_schemaWork.open; }
     // Whether its DDL commits with it (a server) rather than each statement.
     bool SchemaWorkIsOneTransaction() const { return m_schemaWork.open && m_server != nullptr; }
@@ -177,6 +179,7 @@ private:
         bool begun = false; // its transaction is open on the server
         bool withRows = false;
         std::function<void(bool committed)> ended;
+        std::function<void()> ending;
     };
     SchemaWork m_schemaWork;
 };
