@@ -37,32 +37,17 @@ const xucommon::TableWriter kMmsDirWriter("load_mmsdir_n", xucommon::TableWriter
 // `run` runs, into the load's debug log; its text.
 std::string PlanLines(const std::function<void()>& run)
 {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    struct Restore
-    {
-        std::FILE* out;
-        ~Restore()
-        {
-            xucommon::SetConsoleStreams(nullptr, nullptr);
-            if (out)
-                std::fclose(out);
-        }
-    } restore{out};
-    if (out)
-        xucommon::SetConsoleStreams(nullptr, out, xucommon::ConsoleInput::Typed);
-    run();
-    restore.out = nullptr;
-    xucommon::SetConsoleStreams(nullptr, nullptr);
     std::string text;
-    if (out) {
-        std::fclose(out);
-        text.assign(buffer ? buffer : "", size);
-        std::free(buffer);
-    }
-    if (!text.empty())
-        DebugLog(text);
+    struct Log
+    {
+        std::string& text;
+        ~Log()
+        {
+            if (!text.empty())
+                DebugLog(text);
+        }
+    } log{text};
+    xucommon::ConsoleLinesOf(run, &text);
     return text;
 }
 

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace xucommon::detail {
@@ -202,6 +204,38 @@ void SetBeforeRead(void (*check)())
 } // namespace xucommon::detail
 
 namespace xucommon {
+
+std::string ConsoleLinesOf(const std::function<void()>& run, std::string* said)
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    std::FILE* const before = detail::g_out;
+    detail::g_out = out;
+    struct Restore
+    {
+        std::FILE* out;
+        std::FILE* before;
+        char** buffer;
+        std::size_t* size;
+        std::string* text;
+        ~Restore()
+        {
+            detail::g_out = before;
+            if (!out)
+                return;
+            std::fclose(out);
+            text->assign(*buffer ? *buffer : "", *size);
+            std::free(*buffer);
+        }
+    };
+    std::string text;
+    {
+        const Restore restore{out, before, &buffer, &size, said ? said : &text};
+        run();
+    }
+    return said ? *said : text;
+}
 
 void SetConsoleStreams(std::FILE* in, std::FILE* out, ConsoleInput kind)
 {

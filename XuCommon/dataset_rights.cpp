@@ -28,11 +28,6 @@ namespace {
 constexpr long kInsufficientPrivileges = -1031;
 constexpr long kNoSuchTable = -942;
 
-kvora::Session* Server()
-{
-    return kvora::esql::DefaultContext().session();
-}
-
 // The tables open for writing, each with the number of its opening.
 struct OpenTables
 {
@@ -140,7 +135,7 @@ void DatasetTables::NeededRights(Catalog& c, const std::vector<std::string>& toM
 
 bool DatasetTables::SayRefusedRight()
 {
-    kvora::Session* s = Server();
+    kvora::Session* s = kvora::esql::DefaultContext().session();
     const long code = kvora::esql::DefaultContext().sqlca().sqlcode;
     if (!s || !s->IsServer() || (code != kInsufficientPrivileges && code != kNoSuchTable))
         return false;

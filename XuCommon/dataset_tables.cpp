@@ -25,11 +25,6 @@ namespace {
 constexpr std::size_t kOwnerWidth = 10;
 constexpr const char* kPrivileges[4] = {"SELECT", "DELETE", "UPDATE", "INSERT"};
 
-kvora::Session* Server()
-{
-    return kvora::esql::DefaultContext().session();
-}
-
 // The privileges of a load that the user lacks on a table.
 std::vector<std::string> Lacking(const Catalog::TableAccess& a, const xucommon::DatasetTables::Plan& plan)
 {
@@ -103,15 +98,32 @@ std::map<std::string, Rights> RightsOfUsers(Catalog& c, const std::string& owner
 
 namespace xucommon {
 
-std::string ProductDatasetOwner(const std::string& user, const std::vector<std::string>& keys)
+namespace {
+
+std::string OwnerOn(kvora::Session* s, const std::string& user, const std::vector<std::string>& keys)
 {
-    kvora::Session* s = Server();
     if (!s)
         return user;
     Catalog& c = s->catalog();
     const bool own =
         std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return c.Access(user, Upper(k)).exists; });
     return own ? user : std::string(kTableOwner);
+}
+
+} // namespace
+
+std::string ProductDatasetOwner(const std::string& user, const std::vector<std::string>& keys)
+{
+    return OwnerOn(kvora::esql::DefaultContext().session(), user, keys);
+}
+
+DatasetTables::DatasetTables() : m_ctx(&kvora::esql::DefaultContext()) {}
+
+DatasetTables::DatasetTables(kvora::esql::Context& context) : m_ctx(&context) {}
+
+kvora::Session* DatasetTables::Server() const
+{
+    return m_ctx->session();
 }
 
 bool DatasetTables::Open(Plan plan)
@@ -137,7 +149,7 @@ bool DatasetTables::Open(Plan plan)
             const std::vector<std::string> keys =
                 m_plan.keys.empty() && !m_plan.tables.empty() ? std::vector<std::string>{m_plan.tables.front()}
                                                               : m_plan.keys;
-            m_owner = ProductDatasetOwner(user, keys);
+            m_owner = OwnerOn(s, user, keys);
             if (m_owner != user && !c.UserExists(m_owner))
                 missing.push_back("the service has no user " + m_owner +
                                   ", in whose schema the tables of a new dataset are made");
@@ -299,7 +311,7 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
 // is left for the caller's report.
 int DatasetTables::RunGrant(const std::string& table, const Grant& g)
 {
-    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    kvora::esql::Context& ctx = Ctx();
     const std::string grant = "GRANT " + g.privileges + " ON " + table + " TO " + List(g.users);
     // kvora runs again a grant that crossed another session's.
     if (Run(grant, table, MadeKind::Grant, Said(g.privileges) + " to " + List(g.users, " and ")))

@@ -46,6 +46,7 @@ struct Making
     bool open = false;
     bool oneTransaction = false; // a server's: undone as a whole
     bool signals = false;        // stops are taken while it runs
+    kvora::esql::Context* context = nullptr; // whose connection it runs on
     std::string dataset;
     std::vector<Made> made;
     struct sigaction savedInt = {}, savedTerm = {};
@@ -216,15 +217,16 @@ void CloseMaking(bool committed)
 }
 
 // The making, opened by its first statement.
-Making& OpenMaking(const xucommon::DatasetTables& tables, bool signals)
+Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& context, bool signals)
 {
     Making& m = TheMaking();
     if (m.open)
         return m;
-    kvora::Session* s = kvora::esql::DefaultContext().session();
+    kvora::Session* s = context.session();
     if (!s)
         return m;
     m.open = true;
+    m.context = &context;
     m.dataset = tables.Dataset();
     m.signals = signals;
     // (a stop while its COMMIT runs is taken once it is known what it kept)
@@ -261,7 +263,7 @@ void StopIfAsked()
     const std::string notice = Notice(m, false);
     // (the server undoes the making; its end closes it)
     if (m.oneTransaction)
-        kvora::esql::DefaultContext().Rollback();
+        m.context->Rollback();
     CloseMaking(false);
     Line("");
     Line(notice, 1);
@@ -294,7 +296,7 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
 {
     const bool console = !m_plan.writer || (m_plan.writer->Kind() != TableWriterKind::Library &&
                                             m_plan.writer->Kind() != TableWriterKind::Dialog);
-    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    kvora::esql::Context& ctx = Ctx();
     // A drop before any table is made is a statement of its own, which
     // commits as DDL does (the drops a user answered for, before the new
     // tables); within a making it is a part of it.
@@ -302,7 +304,7 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
         ctx.ExecuteImmediate(sql);
         return ctx.sqlca().sqlcode >= 0;
     }
-    Making& m = OpenMaking(*this, console);
+    Making& m = OpenMaking(*this, ctx, console);
     g_inStatement = 1;
     ctx.ExecuteImmediate(sql);
     g_inStatement = 0;
@@ -343,7 +345,7 @@ void DatasetTables::KeepRowsInMaking()
 
 int DatasetTables::CommitMaking(const char* routine)
 {
-    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    kvora::esql::Context& ctx = Ctx();
     ctx.Commit();
     const long code = ctx.sqlca().sqlcode;
     if (code >= 0)

@@ -37,23 +37,19 @@ int WaitLimit()
     return 600;
 }
 
-kvora::Session* Server()
-{
-    return kvora::esql::DefaultContext().session();
-}
-
 // The writers' lock of one dataset, held for an operation.
 struct HeldLock
 {
     std::string owner, dataset;
     kvora::WritersLock lock;
+    kvora::esql::Context* context = nullptr;
     kvora::Session* session = nullptr;
 
     ~HeldLock()
     {
         // A writer may have ended its connection (COMMIT WORK RELEASE),
         // which let go of a server's lock with it.
-        if (session && Server() == session)
+        if (session && context->session() == session)
             lock.Unlock();
         else
             lock.Forget();
@@ -146,17 +142,19 @@ bool TableOperation::Running()
     return !Operations().empty();
 }
 
-bool LockDatasetTables(const std::string& owner, const std::string& dataset)
+bool LockDatasetTables(const std::string& owner, const std::string& dataset, kvora::esql::Context* context)
 {
+    kvora::esql::Context& ctx = context ? *context : kvora::esql::DefaultContext();
     for (const auto& h : HeldLocks())
-        if (h->owner == owner && h->dataset == dataset)
+        if (h->owner == owner && h->dataset == dataset && h->context == &ctx)
             return true;
-    kvora::Session* session = Server();
+    kvora::Session* session = ctx.session();
     if (!session)
         return true; // no connection: the first statement reports it
     auto h = std::make_unique<HeldLock>();
     h->owner = owner;
     h->dataset = dataset;
+    h->context = &ctx;
     const auto attempt = [&](std::string* error) {
         switch (h->lock.Lock(*session, owner, dataset, error)) {
         case kvora::WritersLock::Result::Held: return LockTry::Held;
@@ -188,7 +186,7 @@ DatasetTables::Opened DatasetTables::OpenForWriting(Plan plan)
         return Opened::Yes;
     // No other writer writes the dataset's tables while this one does, on
     // this machine or another one that uses the service.
-    if (!LockDatasetTables(Owner(), Dataset()))
+    if (!LockDatasetTables(Owner(), Dataset(), m_ctx))
         return Opened::Busy;
     // Checked again with the lock held: a writer waited for may have made
     // the dataset's tables, as their maker.

@@ -322,6 +322,10 @@ using xucommon::getdate;
 
 namespace kvora {
 class Catalog;
+class Session;
+namespace esql {
+class Context;
+}
 }
 
 namespace xucommon {
@@ -336,6 +340,11 @@ enum class ConsoleInput { AsTheStreamIs, Typed, AnswerFile };
 // streams stay the caller's; the count of the lines read starts again.
 XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out,
                                     ConsoleInput kind = ConsoleInput::AsTheStreamIs);
+
+// The lines the library writes to its console while `run` runs, kept
+// rather than written (for a library or dialog whose program has no
+// console, and says them its own way); the text, also when `run` throws.
+XUCOMMON_API std::string ConsoleLinesOf(const std::function<void()>& run, std::string* said = nullptr);
 
 // A question that does not take the answer just read, for its kind (a word
 // that is no answer word, text where a number is asked, a name that is no
@@ -500,9 +509,11 @@ public:
 };
 
 // The writers' lock of `owner`'s `dataset` for the operation that runs,
-// waited for (WaitForLock) unless it is held already; let go when the
-// operation ends or the program stops.
-XUCOMMON_API bool LockDatasetTables(const std::string& owner, const std::string& dataset);
+// waited for (WaitForLock) unless it is held already, on the connection of
+// `context` (null: the embedded-SQL default's); let go when the operation
+// ends or the program stops.
+XUCOMMON_API bool LockDatasetTables(const std::string& owner, const std::string& dataset,
+                                    kvora::esql::Context* context = nullptr);
 
 // The tables of a dataset that one load writes (or reads): whose they are
 // and their names, checked against the rights of the logged-on user before
@@ -550,7 +561,10 @@ public:
         std::vector<Shared> shared;
     };
 
-    DatasetTables() = default;
+    // On the connection of the embedded-SQL default context, or of
+    // `context` (a dialog's connection of its own).
+    DatasetTables();
+    explicit DatasetTables(kvora::esql::Context& context);
     DatasetTables(const DatasetTables&) = default;
     DatasetTables& operator=(const DatasetTables&) = default;
     ~DatasetTables();
@@ -679,6 +693,10 @@ private:
     void NeededRights(kvora::Catalog& c, const std::vector<std::string>& toMake,
                       std::vector<std::string>& missing) const;
 
+    kvora::esql::Context& Ctx() const { return *m_ctx; }
+    kvora::Session* Server() const;
+
+    kvora::esql::Context* m_ctx = nullptr;
     Plan m_plan;
     std::string m_owner;
     std::vector<std::string> m_existing; // the plan's tables there when it was opened
