@@ -228,6 +228,14 @@ bool DatasetTables::Drop(const std::string& name, bool sequence)
         Line(" *** " + qualified + " is not dropped: no answer of " + User() + " named it to be dropped ***");
         return false;
     }
+    // What the dataset's tables share, kept for the tables made anew.
+    if (!m_shared && !access.asked) {
+        try {
+            GrantsOfNewTables();
+        } catch (const kvora::OraException&) {
+            // the grants of the new tables say it when they are made
+        }
+    }
     return Run((sequence ? "drop sequence " : "drop table ") + qualified, qualified, MadeKind::Drop);
 }
 

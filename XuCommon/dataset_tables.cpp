@@ -282,20 +282,25 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
     NewGrants out;
     if (!access.asked && !datasetTables.empty()) {
         out.asTheOthers = true;
-        const std::vector<std::string> others = otherUsers();
-        std::map<std::string, Rights> shared;
-        for (const std::string& u : others)
-            shared[u] = kAllRights;
-        for (const std::string& name : datasetTables)
-            for (const auto& [user, rights] : RightsOfUsers(c, m_owner, name, others))
-                for (std::size_t i = 0; i < rights.size(); ++i)
-                    shared[user][i] = shared[user][i] && rights[i];
-        std::map<std::string, std::vector<std::string>> byPrivileges;
-        for (const auto& [user, rights] : shared)
-            if (!PrivilegeList(rights).empty())
-                byPrivileges[PrivilegeList(rights)].push_back(user);
-        for (auto& [privileges, users] : byPrivileges)
-            out.grants.push_back({privileges, users});
+        // (as they were before a drop of this load)
+        if (!m_shared) {
+            const std::vector<std::string> others = otherUsers();
+            std::map<std::string, Rights> shared;
+            for (const std::string& u : others)
+                shared[u] = kAllRights;
+            for (const std::string& name : datasetTables)
+                for (const auto& [user, rights] : RightsOfUsers(c, m_owner, name, others))
+                    for (std::size_t i = 0; i < rights.size(); ++i)
+                        shared[user][i] = shared[user][i] && rights[i];
+            std::map<std::string, std::vector<std::string>> byPrivileges;
+            for (const auto& [user, rights] : shared)
+                if (!PrivilegeList(rights).empty())
+                    byPrivileges[PrivilegeList(rights)].push_back(user);
+            m_shared.emplace();
+            for (auto& [privileges, users] : byPrivileges)
+                m_shared->push_back({privileges, users});
+        }
+        out.grants = *m_shared;
         return out;
     }
     const char* privileges = access.mode == 1 ? "SELECT,DELETE,UPDATE,INSERT" : access.mode == 3 ? "SELECT" : nullptr;

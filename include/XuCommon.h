@@ -25,6 +25,7 @@
 #ifdef __cplusplus
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -703,6 +704,8 @@ private:
     bool m_datasetExists = false;
     bool m_recheck = false;   // Open again after a refused statement
     bool m_grantsSaid = false; // SayGrantsDiffering ran
+    // The grants the dataset's tables shared, taken before the first drop.
+    std::optional<std::vector<Grant>> m_shared;
     std::vector<std::string> m_dropAnswered; // the tables a Yes of AskDrop covers
 };
 
