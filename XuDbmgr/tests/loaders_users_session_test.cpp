@@ -494,13 +494,6 @@ const std::vector<LoaderCase>& Cases()
     }();
     return cases;
 }
-const LoaderCase* Find(const std::string& loader)
-{
-    for (const LoaderCase& c : Cases())
-        if (c.loader == loader)
-            return &c;
-    return nullptr;
-}
 
 class EveryLoader : public SiteUsersDatabase, public ::testing::WithParamInterface<std::string>
 {
@@ -510,11 +503,8 @@ protected:
         SiteUsersDatabase::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // a role of the server that is no user of the service (a user of
-        // another service, say)
-        m_outside = "O" + std::to_string(getpid());
-        Admin().Exec("CREATE ROLE \"" + m_outside + "\" LOGIN PASSWORD 'secret'");
-        m_case = Find(GetParam());
+        MakeOutsideRole();
+        m_case = CaseNamed(Cases(), GetParam(), &LoaderCase::loader);
         ASSERT_NE(m_case, nullptr) << "no case for the loader " << GetParam() << ": add one to this test";
         std::vector<std::string> granted = m_case->productTables;
         for (const auto& [dataset, table] : m_case->sharedFor)
@@ -533,13 +523,6 @@ protected:
             }
     }
 
-    void TearDown() override
-    {
-        m_admin.reset();
-        SiteUsersDatabase::TearDown();
-        if (!m_outside.empty())
-            ServerAdmin("postgres").Exec("DROP ROLE IF EXISTS \"" + m_outside + "\"");
-    }
 
     // The service's database is open to its users alone: the role outside
     // it may not connect (whatever its tables grant PUBLIC), each user may.
@@ -716,7 +699,6 @@ protected:
     }
 
     const LoaderCase* m_case = nullptr;
-    std::string m_outside;
 };
 
 TEST_P(EveryLoader, WorksForEveryUserOfTheService)

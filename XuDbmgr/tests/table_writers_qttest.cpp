@@ -51,7 +51,7 @@ using RunWriter =
 
 struct WriterCase
 {
-    const char* writer;
+    std::string writer;
     Rule rule;
     RunWriter run;
     // Made beforehand by the user for a writer that works on a dataset
@@ -95,24 +95,8 @@ public:
     {
         EXPECT_EQ(OraLogon(user.c_str(), "secret", "DEMO"), 1);
         xudbmgr::logon.user = user; // the loaders' logon record
-        std::string input;
-        for (const std::string& a : answers)
-            input += a + "\n";
-        std::FILE* in = fmemopen(input.data(), input.size() + 1, "r");
-        std::FILE* out = std::tmpfile();
-        xucommon::SetConsoleStreams(in, out, xucommon::ConsoleInput::AnswerFile);
-        try {
-            call();
-        } catch (const xforc::StopRequest&) {
-            // the writer's end (a loader's program end)
-        }
-        xucommon::SetConsoleStreams(nullptr, nullptr);
-        std::string text;
-        std::rewind(out);
-        for (int c; (c = std::fgetc(out)) != EOF;)
-            text.push_back(static_cast<char>(c));
-        std::fclose(out);
-        std::fclose(in);
+        // (a loader's end is the program's stop)
+        std::string text = ConsoleOfCall(answers, call);
         kvora::esql::DefaultContext().Rollback(true);
         for (const std::string& box : m_boxes->Texts())
             text += "\n[box] " + box;
@@ -181,8 +165,6 @@ public:
         });
     }
 
-    std::string m_outside;
-
 protected:
     static void SetUpTestSuite()
     {
@@ -198,8 +180,7 @@ protected:
         SiteUsersDatabase::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_outside = "O" + std::to_string(getpid());
-        Admin().Exec("CREATE ROLE \"" + m_outside + "\" LOGIN PASSWORD 'secret'");
+        MakeOutsideRole();
         // In this process as the loaders have it: the test's registry, the
         // Oracle home and the logon record of the loaders.
         kvreg::SetFile(m_folder + "/registry.ini");
@@ -214,10 +195,7 @@ protected:
             std::filesystem::current_path(m_workFolder);
         m_boxes.reset();
         kvreg::SetFile("");
-        m_admin.reset();
         SiteUsersDatabase::TearDown();
-        if (!m_outside.empty())
-            ServerAdmin("postgres").Exec("DROP ROLE IF EXISTS \"" + m_outside + "\"");
     }
 
     // select, insert, update, delete of `user` on a table of TAMBRIN's.
@@ -339,14 +317,6 @@ const std::vector<WriterCase>& Cases()
     return cases;
 }
 
-const WriterCase* Find(const std::string& writer)
-{
-    for (const WriterCase& c : Cases())
-        if (c.writer == writer)
-            return &c;
-    return nullptr;
-}
-
 // The writers of the list, but the menus' loaders (the loaders' table) and
 // those of tests.
 std::vector<const xucommon::TableWriter*> Writers()
@@ -376,7 +346,7 @@ TEST(TableWriterList, HoldsEveryLoaderOfTheMenusAndTheOtherWriters)
 
 TEST_P(TableWriters, GoesThroughTheOneRightsPlan)
 {
-    const WriterCase* c = Find(GetParam()->Name());
+    const WriterCase* c = CaseNamed(Cases(), GetParam()->Name(), &WriterCase::writer);
     ASSERT_NE(c, nullptr) << "no case for the writer of tables " << GetParam()->Name() << ": add one to this test";
     // ALICE's new dataset (or the one she made for a writer that works on
     // one there)
@@ -387,7 +357,7 @@ TEST_P(TableWriters, GoesThroughTheOneRightsPlan)
         Admin().Exec("DROP TABLE \"TAMBRIN\".\"" + ds + suffix + "\"");
     std::string said = c->run(*this, m_alice, ds, false);
     ExpectMade(*c, ds, said);
-    if (std::string(c->writer) == "weiascio") {
+    if (c->writer == "weiascio") {
         // BOB's Yes to the drop of her tables is refused by name: the
         // rewrite leaves them as they are
         said = c->run(*this, m_bob, ds, false);

@@ -40,25 +40,11 @@ protected:
     // weiascio with the console answers; its output.
     std::string Rewrite(const std::string& dataset, const std::vector<std::string>& answers)
     {
-        std::string input;
-        for (const std::string& a : answers)
-            input += a + "\n";
-        std::FILE* in = fmemopen(input.data(), input.size(), "r");
-        std::FILE* out = std::tmpfile();
-        xucommon::SetConsoleStreams(in, out);
         const int dlen = static_cast<int>(dataset.size()), ulen = 0;
-        try {
-            weiascio("", &ulen, dataset.c_str(), &dlen);
-        } catch (const xforc::StopRequest&) {
-            ADD_FAILURE() << "the rewrite wanted more answers";
-        }
-        xucommon::SetConsoleStreams(nullptr, nullptr);
-        std::string text;
-        std::rewind(out);
-        for (int c; (c = std::fgetc(out)) != EOF;)
-            text.push_back(static_cast<char>(c));
-        std::fclose(out);
-        std::fclose(in);
+        bool stopped = false;
+        const std::string text =
+            ConsoleOfCall(answers, [&] { weiascio("", &ulen, dataset.c_str(), &dlen); }, &stopped);
+        EXPECT_FALSE(stopped) << "the rewrite wanted more answers\n" << text;
         m_session->Refresh();
         return text;
     }

@@ -2,6 +2,7 @@
 // a scripted console, and queries.
 #include "xudbmgr_fixture.h"
 
+#include "XuCommon.h"
 #include "demo_database.h"
 #include "kvesql.h"
 #include "kvschema.h"
@@ -10,6 +11,7 @@
 #include "ora_cursor.h"
 #include "ora_home.h"
 #include "ora_session.h"
+#include "xforc.h"
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -67,6 +69,32 @@ std::string SourceDir()
 std::string BinaryDir()
 {
     return Env("TAMBRIN_BINARY_DIR");
+}
+
+std::string ConsoleOfCall(const std::vector<std::string>& answers, const std::function<void()>& call, bool* stopped)
+{
+    std::string input;
+    for (const std::string& a : answers)
+        input += a + "\n";
+    std::FILE* in = fmemopen(input.data(), input.size() + 1, "r");
+    std::FILE* out = std::tmpfile();
+    xucommon::SetConsoleStreams(in, out, xucommon::ConsoleInput::AnswerFile);
+    bool stop = false;
+    try {
+        call();
+    } catch (const xforc::StopRequest&) {
+        stop = true;
+    }
+    xucommon::SetConsoleStreams(nullptr, nullptr);
+    if (stopped)
+        *stopped = stop;
+    std::string text;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;)
+        text.push_back(static_cast<char>(c));
+    std::fclose(out);
+    std::fclose(in);
+    return text;
 }
 
 bool Contains(const std::string& text, const std::string& part)
@@ -314,6 +342,20 @@ void SiteUsersDatabase::SetUp()
     for (const std::string& u : {m_alice, m_bob})
         AddSiteUser(u, "secret");
     SetLoaderWait(300);
+}
+
+void SiteUsersDatabase::TearDown()
+{
+    m_admin.reset();
+    ServerDemoDatabase::TearDown();
+    if (!m_outside.empty())
+        ServerAdmin("postgres").Exec("DROP ROLE IF EXISTS \"" + m_outside + "\"");
+}
+
+void SiteUsersDatabase::MakeOutsideRole()
+{
+    m_outside = "O" + std::to_string(getpid());
+    Admin().Exec("CREATE ROLE \"" + m_outside + "\" LOGIN PASSWORD 'secret'");
 }
 
 std::string ThisMachine()
