@@ -96,6 +96,9 @@ struct LoaderCase
     std::vector<std::string> madeBesides = {};
     // The answers between the dataset's and the check of the load's rights.
     long checkedAfter = 0;
+    // A file question asked before the dataset's, which the check of the
+    // rights that no dataset changes comes before.
+    std::string firstFile = {};
 };
 
 std::function<std::vector<std::string>(const std::string&)> Suffixes(std::vector<std::string> suffixes)
@@ -296,6 +299,7 @@ const std::vector<LoaderCase>& Cases()
         };
         // (the service's operator names, where a new bidder goes)
         sale.productTables = {"KVI_OPERATORS"};
+        sale.firstFile = " Enter Company Name file";
         c.push_back(sale);
         c.push_back({"loadhalvik", xucommon::TableSchema::User, true, {},
                      Suffixes({"_CUI", "_CUV", "_SAI", "_SAV", "_TRI", "_TRV", "_TRV2"}), Counted("_TRI"), 2,
@@ -888,6 +892,9 @@ TEST_P(EveryLoader, ANeededRightWithheldIsNamedBeforeTheFileQuestion)
         for (const std::string& r : w.reasons)
             EXPECT_TRUE(Contains(message, r)) << r << "\n" << message;
         EXPECT_FALSE(Contains(s.output, "Enter your access mode")) << s.output;
+        if (!c.firstFile.empty() && w.answering.dataset == "XS") {
+            EXPECT_LT(at, s.output.find(c.firstFile)) << s.output;
+        }
         EXPECT_EQ(Snapshot(), before) << s.output;
     }
 }
