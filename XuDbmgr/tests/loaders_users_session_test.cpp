@@ -749,6 +749,13 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     const Answering again = Into("XB", true, "");
     s = Run(As(user, again));
     ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, a.access));
+    // the same answers serve the dataset's maker, who may drop its tables:
+    // every question is asked of every user alike
+    if (user != m_bob) {
+        Empty(Owner(m_bob), "XB");
+        s = Run(As(m_bob, again));
+        ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, a.access));
+    }
 
     // each other mode, typed, into a new dataset
     if (c.asksAccess)
