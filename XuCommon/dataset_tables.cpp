@@ -267,24 +267,28 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
     if (!s)
         return {};
     Catalog& c = s->catalog();
-    const auto otherUsers = [&] {
-        std::vector<std::string> others;
-        for (const std::string& u : c.ServiceUsers())
-            if (u != User())
-                others.push_back(u);
-        return others;
+    // The users a grant goes to, those the service lists without a role
+    // left out (and said).
+    NewGrants out;
+    const auto grantees = [&](const std::vector<std::string>& named) {
+        const kvora::ServiceUserList listed = c.ServiceUsers();
+        kvora::Grantees g;
+        // a user named at the access mode that the service no longer lists
+        if (!kvora::ServiceGrantees(named, &listed, User(), g))
+            throw kvora::OraException(1918, {g.refused});
+        out.leftOut = g.leftOut;
+        return g.users;
     };
     std::vector<std::string> datasetTables;
     const std::string named = Upper(m_plan.dataset) + "_";
     for (const std::string& name : m_existing)
         if (Upper(name).rfind(named, 0) == 0)
             datasetTables.push_back(name);
-    NewGrants out;
     if (!access.asked && !datasetTables.empty()) {
         out.asTheOthers = true;
         // (as they were before a drop of this load)
         if (!m_shared) {
-            const std::vector<std::string> others = otherUsers();
+            const std::vector<std::string> others = grantees({});
             std::map<std::string, Rights> shared;
             for (const std::string& u : others)
                 shared[u] = kAllRights;
@@ -306,7 +310,7 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
     const char* privileges = access.mode == 1 ? "SELECT,DELETE,UPDATE,INSERT" : access.mode == 3 ? "SELECT" : nullptr;
     if (!privileges)
         return out;
-    const std::vector<std::string> users = access.users.empty() ? otherUsers() : access.users;
+    const std::vector<std::string> users = grantees(access.users);
     if (!users.empty())
         out.grants.push_back({privileges, users});
     return out;
@@ -331,6 +335,8 @@ int DatasetTables::GrantMade(const std::string& qualified)
     try {
         SayGrantsDiffering();
         const NewGrants made = GrantsOfNewTables();
+        if (const std::string notice = kvora::LeftOutNotice(made.leftOut); !notice.empty())
+            Line(" *** " + notice + " ***");
         for (const Grant& g : made.grants)
             if (const int rc = RunGrant(qualified, g); rc != 0)
                 return rc;
@@ -346,8 +352,9 @@ int DatasetTables::GrantMade(const std::string& qualified)
         }
     } catch (const kvora::OraException& e) {
         Line(" *** " + e.error().text);
-        Line(" *** " + qualified + " is not granted as the access mode says: the users of the service could not be "
-                                    "read ***");
+        Line(" *** " + qualified + " is not granted as the access mode says: " +
+             (e.error().code == 1918 ? "a user it names is no longer a user of the service ***"
+                                     : "the users of the service could not be read ***"));
         return e.error().code ? -e.error().code : -1;
     }
     return 0;
@@ -362,7 +369,7 @@ void DatasetTables::SayGrantsDiffering()
     Catalog& c = s->catalog();
     const std::string named = Upper(m_plan.dataset) + "_";
     std::vector<std::string> others;
-    for (const std::string& u : c.ServiceUsers())
+    for (const std::string& u : c.ServiceUsers().users)
         if (u != User())
             others.push_back(u);
     // What the mode gives each of the others.

@@ -679,6 +679,7 @@ private:
     {
         std::vector<Grant> grants;
         bool asTheOthers = false; // the rights of the dataset's other tables, no mode asked
+        std::vector<std::string> leftOut; // users the service lists without a role
     };
     NewGrants GrantsOfNewTables();
     int RunGrant(const std::string& table, const Grant& g);

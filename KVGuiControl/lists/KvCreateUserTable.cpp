@@ -108,12 +108,14 @@ bool CKvCreateUserTable::Grantees(std::vector<std::string>& users, const std::ve
     for (const QString& n : QString::fromStdString(GetDlgItemText(IDC_GRANTEES))
                                 .split(QRegularExpression("[,\\s]+"), Qt::SkipEmptyParts))
         names.push_back(n.toStdString());
-    std::string refused;
-    kvora::GranteeRefusal why{};
-    if (kvora::ServiceGrantees(names, serviceUsers, users, refused, why))
+    const kvora::ServiceUserList service{serviceUsers ? *serviceUsers : std::vector<std::string>(), {}};
+    kvora::Grantees g;
+    if (kvora::ServiceGrantees(names, serviceUsers ? &service : nullptr, "", g)) {
+        users = g.users;
         return true;
-    ShowMessage((why == kvora::GranteeRefusal::NotAName ? "Not a user name: " : "Not a user of this service: ") +
-                refused + "\nName the users to grant the table to.");
+    }
+    ShowMessage((g.why == kvora::GranteeRefusal::NotAName ? "Not a user name: " : "Not a user of this service: ") +
+                g.refused + "\nName the users to grant the table to.");
     return false;
 }
 
@@ -136,7 +138,7 @@ std::unique_ptr<kvora::esql::Context> CKvCreateUserTable::Logon()
 bool CKvCreateUserTable::ServiceUsers(kvora::esql::Context& ctx, std::vector<std::string>& users)
 {
     try {
-        users = ctx.session()->catalog().ServiceUsers();
+        users = ctx.session()->catalog().ServiceUsers().users;
     } catch (const kvora::OraException& e) {
         ShowMessage("The users of this service could not be read: " + e.error().text + "\nThe table was not made.");
         return false;

@@ -810,6 +810,28 @@ TEST_P(EveryLoader, MakesTheMissingTableOfADatasetMadeInPart)
     ExpectLoaded(s, Owner(""), "XH", Granted("", ""));
 }
 
+// A user the service lists whose role was dropped on the server by hand
+// (REASSIGN OWNED, DROP OWNED, DROP ROLE): a load into a new dataset grants
+// its tables to the other users of the service as before, names that user
+// once and grants it nothing.
+TEST_P(EveryLoader, AUserWhoseRoleWasDroppedIsNamedOnceAndLeftOut)
+{
+    if (m_case->readsOnly)
+        return;
+    Admin().Exec("REASSIGN OWNED BY \"" + m_bob + "\" TO CURRENT_USER; DROP OWNED BY \"" + m_bob + "\"; DROP ROLE \"" +
+                 m_bob + "\"");
+    Answering a = Into("XG", false, "");
+    a.first = true;
+    const Session s = Run(As(m_alice, a));
+    std::map<std::string, std::string> rights = Granted(m_alice, "");
+    rights.erase(m_bob);
+    ExpectLoaded(s, Owner(m_alice), "XG", rights);
+    EXPECT_EQ(Occurrences(s.output, " *** " + m_bob + " is a user of this service whose role the server no longer has: "
+                                                      "no table is granted to it ("),
+              1)
+        << s.output;
+}
+
 // A right that a load needs, withheld from the user: the load names it, the
 // table and who gives it once the dataset is answered, before its file
 // question and the access-mode question, and writes nothing.  The rights:

@@ -38,7 +38,7 @@ public:
     // database is missing), ORA-01017 (wrong user or password), the error
     // of a database file that the file system refuses or another program
     // holds locked (ora_files_p.h) or, for a server, ORA-12541 (no server
-    // answers).
+    // answers) or the server's own cause of a refusal (Connection::Open).
     static std::unique_ptr<Session> Logon(std::string_view user, std::string_view password,
                                           std::string_view service, Error& error);
     ~Session();
