@@ -11,6 +11,7 @@
 #include "test_server.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -209,6 +210,69 @@ TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
         }
     }
     EXPECT_GT(undone, 0u) << "no stop came before the making was committed";
+}
+
+// A stop at a question while the making of the new tables is open (a sale
+// load makes its tables, then asks the sale's planning area before it
+// writes a row; the load stops at once, there being no statement to
+// finish): on a server nothing of the making stays, as said; in a folder
+// the tables stay, and the loader named them with their grants.
+template <class Base>
+class StoppedAtAQuestion : public Base
+{
+protected:
+    // A sale loaded into the new dataset SQ, stopped at its planning area
+    // question; what it said.
+    Session StopAtThePlanningArea(int signal)
+    {
+        for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
+                                       {"sale_company2.dat", "company2.dat"}})
+            std::filesystem::copy_file(DataFile(from), this->m_folder + "/" + to,
+                                       std::filesystem::copy_options::overwrite_existing);
+        int answers = -1;
+        const int pid = this->StartPiped(answers);
+        std::string text;
+        for (const char* a : {"TAMBRIN", "tambrin", "DEMO", "6", "", "1", "S001", "2024", "5", "14", "", "", "", "",
+                              "SQ", "", "", ""})
+            text += std::string(a) + "\n";
+        EXPECT_EQ(::write(answers, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        const bool asked = this->WaitForOutput(pid, " Enter the planning area for this sale : ", 120);
+        EXPECT_EQ(::kill(pid, signal), 0);
+        const Session s = this->Finish(pid);
+        ::close(answers);
+        EXPECT_TRUE(asked) << s.output;
+        EXPECT_TRUE(Contains(s.output, "TAMBRIN.SQ_LEL created")) << s.output;
+        EXPECT_EQ(s.exitCode, 128 + signal) << s.output;
+        return s;
+    }
+
+    long Tables()
+    {
+        return std::stol(this->Value("select count(*) from user_tables where table_name in ('SQ_LEH', 'SQ_LEL')"));
+    }
+};
+
+using FolderStop = StoppedAtAQuestion<DemoDatabase>;
+using ServerStop = StoppedAtAQuestion<ServerDemoDatabase>;
+
+TEST_F(FolderStop, NamesTheTablesMadeWithTheirGrants)
+{
+    const Session s = StopAtThePlanningArea(SIGINT);
+    EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of SQ: it made TAMBRIN.SQ_LEH "
+                                   "(granted select, delete, update, insert to GOMDATA), the sequence "
+                                   "TAMBRIN.SQ_LEH_SEQ and TAMBRIN.SQ_LEL (granted select, delete, update, insert "
+                                   "to GOMDATA), which stay ***"))
+        << s.output;
+    EXPECT_EQ(Tables(), 2);
+}
+
+TEST_F(ServerStop, LeavesNoneOfTheTablesAsSaid)
+{
+    const Session s = StopAtThePlanningArea(SIGTERM);
+    EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of SQ: the server undid what it "
+                                   "had made, and the tables of SQ are as they were before the load ***"))
+        << s.output;
+    EXPECT_EQ(Tables(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, StoppedMaking, ::testing::ValuesIn(Makings()),
