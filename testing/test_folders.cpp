@@ -40,6 +40,33 @@ bool Fail(const std::string& what)
 
 } // namespace
 
+namespace {
+
+std::string TempPattern(const std::string& prefix)
+{
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    return ((ec ? fs::path("/tmp") : temp) / (prefix + "XXXXXX")).string();
+}
+
+} // namespace
+
+std::string MakeTempFolder(const std::string& prefix)
+{
+    std::string pattern = TempPattern(prefix);
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+std::string MakeTempFile(const std::string& prefix)
+{
+    std::string pattern = TempPattern(prefix);
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return std::string();
+    ::close(fd);
+    return pattern;
+}
+
 bool UseOwnFolders(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -50,12 +77,10 @@ bool UseOwnFolders(int argc, char** argv)
                 return Fail(std::string("cannot work in ") + parent + "/work");
             return true;
         }
+    g_root = MakeTempFolder("tambrin-test-");
+    if (g_root.empty())
+        return Fail("cannot make a folder like " + TempPattern("tambrin-test-"));
     std::error_code ec;
-    const fs::path temp = fs::temp_directory_path(ec);
-    std::string pattern = ((ec ? fs::path("/tmp") : temp) / "tambrin-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        return Fail("cannot make a folder like " + pattern);
-    g_root = pattern;
     g_owner = ::getpid();
     std::atexit(RemoveRoot);
     const fs::path root = g_root;

@@ -213,7 +213,7 @@ TEST_F(DemoExporters, TheDxfFileHoldsEveryDrawnItemOnItsLayer)
     CKvColor::LoadExpColorFile(CKvColor::EXP_DXF, "");
     doc.BuildDXF(path, true, false, "", nullptr);
     CKvColor::ClearExpColorVector();
-    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Export to DXF file successfully"});
+    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Export to DXF file successfully\nThe file is " + path + "."});
 
     std::map<std::string, int> read;
     std::multiset<std::string> heightsAndAngles;

@@ -1,6 +1,7 @@
 // The loader's test fixtures: a demo database per test, the program run on
 // a scripted console, and queries.
 #include "xudbmgr_fixture.h"
+#include "test_folders.h"
 
 #include "XuCommon.h"
 #include "demo_database.h"
@@ -133,9 +134,8 @@ void DemoDatabase::SetUp()
 {
     if (m_onServer && Env("TAMBRIN_PG_HOST").empty())
         GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
-    char pattern[] = "/tmp/xudbmgr-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
+    m_folder = tambrintest::MakeTempFolder("xudbmgr-test-");
+    ASSERT_FALSE(m_folder.empty()) << std::strerror(errno);
     m_oracleHome = m_folder + "/oracle";
     demodb::Options options;
     options.home = BinaryDir();
