@@ -19,17 +19,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string g_root;
+// made on first use: a static initializer of another file may call
+// UseOwnFolders (the libFuzzer build's targets do)
+std::string& Root()
+{
+    static std::string root;
+    return root;
+}
 pid_t g_owner = 0;
 
 // At exit, in the process that made the folder only: a forked child that
 // exits leaves it to its parent.
 void RemoveRoot()
 {
-    if (g_root.empty() || ::getpid() != g_owner)
+    if (Root().empty() || ::getpid() != g_owner)
         return;
     std::error_code ec;
-    fs::remove_all(g_root, ec);
+    fs::remove_all(Root(), ec);
 }
 
 bool Fail(const std::string& what)
@@ -77,13 +83,13 @@ bool UseOwnFolders(int argc, char** argv)
                 return Fail(std::string("cannot work in ") + parent + "/work");
             return true;
         }
-    g_root = MakeTempFolder("tambrin-test-");
-    if (g_root.empty())
+    Root() = MakeTempFolder("tambrin-test-");
+    if (Root().empty())
         return Fail("cannot make a folder like " + TempPattern("tambrin-test-"));
     std::error_code ec;
     g_owner = ::getpid();
     std::atexit(RemoveRoot);
-    const fs::path root = g_root;
+    const fs::path root = Root();
     const fs::path home = root / "home";
     const struct
     {

@@ -964,7 +964,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                 std::sort(shifts.begin(), shifts.end());
             }
             const double along = kStepAcross * (oy != 0.0 ? width : height);
-            auto outward = [&](double by) {
+            auto outward = [&, dx = dx, dy = dy](double by) {
                 for (double shift : shifts)
                     moves.emplace_back(dx + ox * shift + (ox == 0.0 ? by : 0.0),
                                        dy + oy * shift + (oy == 0.0 ? by : 0.0));
