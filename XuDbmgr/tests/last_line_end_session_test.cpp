@@ -174,46 +174,78 @@ protected:
         long counted = 0;
     };
 
+    enum class Copy { AsItIs, WithoutLastLineEnd, WithBlankLines };
+
     // The case's load in this test's database, its files copied as they are
-    // or with the one without its last line end.
-    Load Run(const SampleCase& c, bool cut)
+    // or with the one without its last line end, or with a blank line in its
+    // middle and one at its end.
+    Load Run(const SampleCase& c, Copy copy)
     {
         const std::string dataset = "LLE";
         Load l;
         static_cast<SampleLoad&>(l) =
-            RunSamples(c.files, c.answers, dataset, [&c, cut](std::size_t i, const std::string& from, const std::string& to) {
-                if (cut && i == c.cut) {
-                    CopyWithoutLastLineEnd(std::filesystem::path(from).filename().string(), to);
+            RunSamples(c.files, c.answers, dataset, [&c, copy](std::size_t i, const std::string& from, const std::string& to) {
+                const std::string name = std::filesystem::path(from).filename().string();
+                if (i != c.cut || copy == Copy::AsItIs) {
+                    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+                } else if (copy == Copy::WithoutLastLineEnd) {
+                    CopyWithoutLastLineEnd(name, to);
                     const std::string text = FileText(to);
                     EXPECT_TRUE(!text.empty() && text.back() != '\n') << to;
                 } else {
-                    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+                    std::vector<std::string> lines = FileLines(DataFile(name));
+                    lines.insert(lines.begin() + static_cast<long>(lines.size() / 2), "");
+                    std::string text;
+                    for (const std::string& line : lines)
+                        text += line + "\n";
+                    std::ofstream(to, std::ios::binary) << text << "\n";
                 }
             });
         l.counted = Count(FillSample(c.counted, dataset, ""));
         return l;
+    }
+
+    // Every table of `whole` in `load`, with the same rows.
+    static void ExpectSameTables(const Load& load, const Load& whole)
+    {
+        ASSERT_EQ(load.tables.size(), whole.tables.size());
+        for (const auto& [table, rows] : whole.tables) {
+            const auto it = load.tables.find(table);
+            ASSERT_NE(it, load.tables.end()) << table;
+            EXPECT_EQ(it->second, rows) << table;
+        }
     }
 };
 
 TEST_P(LastLineEnd, TheLastLineIsReadWhole)
 {
     const SampleCase& c = GetParam();
-    const Load whole = Run(c, false);
+    const Load whole = Run(c, Copy::AsItIs);
     ASSERT_GT(whole.counted, 0) << whole.session.output;
     // the same database again, fresh
     Fresh();
-    const Load cut = Run(c, true);
+    const Load cut = Run(c, Copy::WithoutLastLineEnd);
     EXPECT_EQ(cut.session.exitCode, whole.session.exitCode) << cut.session.output;
     EXPECT_FALSE(Contains(cut.session.output, "was not loaded")) << cut.session.output;
     EXPECT_FALSE(Contains(cut.session.output, "were left out")) << cut.session.output;
     EXPECT_EQ(cut.counted, whole.counted);
-    ASSERT_EQ(cut.tables.size(), whole.tables.size());
-    for (const auto& [table, rows] : whole.tables) {
-        const auto it = cut.tables.find(table);
-        ASSERT_NE(it, cut.tables.end()) << table;
-        EXPECT_EQ(it->second, rows) << table;
-    }
+    ExpectSameTables(cut, whole);
     EXPECT_EQ(cut.logs, whole.logs);
+}
+
+// Blank lines, inside an item too, are passed over by the loaders whose
+// items run over several lines of keys of their own.
+using BlankLines = LastLineEnd;
+
+TEST_P(BlankLines, ArePassedOver)
+{
+    const SampleCase& c = GetParam();
+    const Load whole = Run(c, Copy::AsItIs);
+    ASSERT_GT(whole.counted, 0) << whole.session.output;
+    Fresh();
+    const Load blank = Run(c, Copy::WithBlankLines);
+    EXPECT_EQ(blank.session.exitCode, whole.session.exitCode) << blank.session.output;
+    ExpectSameTables(blank, whole);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<SampleCase>& info)
@@ -221,8 +253,19 @@ std::string CaseName(const ::testing::TestParamInfo<SampleCase>& info)
     return info.param.name;
 }
 
+std::vector<SampleCase> Named(std::initializer_list<std::string_view> names)
+{
+    std::vector<SampleCase> cases;
+    for (const SampleCase& c : kSampleCases)
+        if (std::find(names.begin(), names.end(), c.name) != names.end())
+            cases.push_back(c);
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, LastLineEnd, ::testing::ValuesIn(kSampleCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Sale, LastLineEnd, ::testing::ValuesIn(kSaleCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Samples, BlankLines,
+                         ::testing::ValuesIn(Named({"DwightsWells", "OosaHistories", "ScoutHistories"})), CaseName);
 
 // The same loads on their file cut at every line end (a spread of them in a
 // long file) and inside each of its last three records, as a copy stopped
