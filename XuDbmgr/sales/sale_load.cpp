@@ -58,6 +58,13 @@ bool BlankLine(std::string_view line)
     return xforc::LenTrim(line) == 0;
 }
 
+// A comment or blank last line without its line end: it may have been cut
+// where a line of the file began.
+void NoteUnended(int unit, xucommon::ItemEnd& end)
+{
+    end.unended = end.unended || xforc::UnitLineRead(unit).unended;
+}
+
 } // namespace
 
 std::string RefusedTract(std::string_view acreageLine)
@@ -148,6 +155,8 @@ bool LoadCompanies(int unit, CompanyTable& table, int& code, xucommon::ItemEnd& 
             break;
         if (!BlankLine(record.View()) && record.At(1) != '$')
             end.Note(xucommon::CheckRecordEnd(unit, kCompanyFields, 1));
+        else
+            NoteUnended(unit, end);
         bool tooLarge = false;
         int number = 0;
         if (!table.Line(record.View(), tooLarge, number))
@@ -179,6 +188,8 @@ bool LoadBidLines(int unit, BidLines& lines, int& code, xucommon::ItemEnd& end)
             break;
         if (!BlankLine(record.View()))
             end.Note(xucommon::CheckRecordEnd(unit, kBidFields, std::size(kBidFields)));
+        else
+            NoteUnended(unit, end);
         lines.Add(record.View());
         if (lines.truncated)
             break;
@@ -409,16 +420,17 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
         m_fatal = RefusedTract(record.View());
         if (!m_fatal.empty())
             return false;
-        if (!BlankLine(record.View())) {
-            xucommon::ItemEnd end;
+        xucommon::ItemEnd end;
+        if (!BlankLine(record.View()))
             end.Note(xucommon::CheckRecordEnd(m_acreageUnit, kTractFields, kTractRequired));
-            if (!end.cut.empty()) {
-                m_fatal = CutFile("sale acreage file", m_p.acreageFile, end.cut);
-                return false;
-            }
-            if (end.unended)
-                m_unended = m_p.acreageFile;
+        else
+            NoteUnended(m_acreageUnit, end);
+        if (!end.cut.empty()) {
+            m_fatal = CutFile("sale acreage file", m_p.acreageFile, end.cut);
+            return false;
         }
+        if (end.unended)
+            m_unended = m_p.acreageFile;
         const Tract t = ParseTract(record.View());
         if (locate) {
             if (t.mapName != lastMap || areaCode.empty()) {

@@ -210,6 +210,24 @@ TEST_F(SaleLoad, LeaseInfoRowsFollowTheSaleFiles)
               (Rows{{"DELTA SHELF PARTNERS", "DELTA SHELF", "20240514"}}));
 }
 
+// A company file cut inside its comment line, before its companies: the
+// sale loads as the files stand (the file cannot tell), and says that the
+// file's last line had no line end.
+TEST_F(SaleLoad, ACompanyFileCutInItsCommentIsSaid)
+{
+    std::ofstream(m_folder + "/company2.dat", std::ios::binary) << "$ MMS company names of the sal";
+    std::vector<std::string> a = Start();
+    LeaseInfo(a);
+    Add(a, {"9"});
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The last line of company2.dat has no line end: the sale S001, which it ends, "
+                                   "was loaded as the line stands; should the file be cut there, load it again whole "
+                                   "***\n"))
+        << s.output;
+    EXPECT_EQ(Count("SALE_LEH"), 6);
+}
+
 TEST_F(SaleLoad, LesseesAndBidHistoryNumberTheTractsAlike)
 {
     const std::vector<FileTract> tracts = Tracts(DataFile("sale_prebid.dat"));
