@@ -58,8 +58,16 @@ bool BlankLine(std::string_view line)
     return xforc::LenTrim(line) == 0;
 }
 
-// A comment or blank last line without its line end: it may have been cut
-// where a line of the file began.
+// Whether a line is read for its fields: a blank line is passed over, but
+// a last line of blanks alone without its line end was cut before them.
+bool ReadForFields(int unit, std::string_view line)
+{
+    const xforc::LineRead read = xforc::UnitLineRead(unit);
+    return !BlankLine(line) || (read.unended && read.length > 0);
+}
+
+// A comment last line without its line end: it may have been cut where a
+// line of the file began.
 void NoteUnended(int unit, xucommon::ItemEnd& end)
 {
     end.unended = end.unended || xforc::UnitLineRead(unit).unended;
@@ -153,10 +161,12 @@ bool LoadCompanies(int unit, CompanyTable& table, int& code, xucommon::ItemEnd& 
         }
         if (s.IsEnd())
             break;
-        if (!BlankLine(record.View()) && record.At(1) != '$')
-            end.Note(xucommon::CheckRecordEnd(unit, kCompanyFields, 1));
-        else
-            NoteUnended(unit, end);
+        if (ReadForFields(unit, record.View())) {
+            if (record.At(1) != '$')
+                end.Note(xucommon::CheckRecordEnd(unit, kCompanyFields, 1));
+            else
+                NoteUnended(unit, end);
+        }
         bool tooLarge = false;
         int number = 0;
         if (!table.Line(record.View(), tooLarge, number))
@@ -186,10 +196,8 @@ bool LoadBidLines(int unit, BidLines& lines, int& code, xucommon::ItemEnd& end)
         }
         if (s.IsEnd())
             break;
-        if (!BlankLine(record.View()))
+        if (ReadForFields(unit, record.View()))
             end.Note(xucommon::CheckRecordEnd(unit, kBidFields, std::size(kBidFields)));
-        else
-            NoteUnended(unit, end);
         lines.Add(record.View());
         if (lines.truncated)
             break;
@@ -421,10 +429,8 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
         if (!m_fatal.empty())
             return false;
         xucommon::ItemEnd end;
-        if (!BlankLine(record.View()))
+        if (ReadForFields(m_acreageUnit, record.View()))
             end.Note(xucommon::CheckRecordEnd(m_acreageUnit, kTractFields, kTractRequired));
-        else
-            NoteUnended(m_acreageUnit, end);
         if (!end.cut.empty()) {
             m_fatal = CutFile("sale acreage file", m_p.acreageFile, end.cut);
             return false;
