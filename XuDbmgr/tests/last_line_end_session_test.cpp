@@ -113,7 +113,13 @@ std::string OneSurvey(std::string_view, const std::string& current)
 // PI leases: a lease begins with its quoted lease line.
 std::string PiLease(std::string_view line, const std::string&)
 {
-    return line.starts_with('\'') && line.size() > 1 ? FirstField(line) : std::string();
+    if (!line.starts_with('\'') || line.size() < 2)
+        return std::string();
+    // (named as the load names it, without the blanks about it)
+    std::string number = FirstField(line);
+    number.erase(number.find_last_not_of(' ') + 1);
+    number.erase(0, number.find_first_not_of(' '));
+    return number;
 }
 // Land: an item begins with its record 0, named by its area.
 std::string LandItem(std::string_view line, const std::string&)
@@ -414,7 +420,8 @@ protected:
     // Where the file is cut: at every line end, or in a long file at the
     // start of a spread of its items (the first and the last three among
     // them) and at two line ends inside each, every one of the last item;
-    // and at three places inside each of its last three records.
+    // at three places inside each of its last three records; and at three
+    // places through the file.
     static std::vector<std::size_t> Cuts(const std::string& text, const std::vector<Item>& items)
     {
         constexpr long kEveryLineEnd = 60;
@@ -452,6 +459,15 @@ protected:
                         cuts.insert(item.begin);
             }
             end = begin;
+        }
+        // A copy stopped anywhere: at a tenth, half and 93 hundredths of the
+        // file, with the start of the item each falls in.
+        for (const std::size_t percent : {10, 50, 93}) {
+            const std::size_t at = text.size() * percent / 100;
+            cuts.insert(at);
+            for (const Item& item : items)
+                if (item.begin <= at && at < item.end)
+                    cuts.insert(item.begin);
         }
         // The ends of the items cut inside, to tell an item stored whole.
         for (const Item& item : items)
