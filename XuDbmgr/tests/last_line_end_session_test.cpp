@@ -691,6 +691,17 @@ TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
     }
 }
 
+// Samples whose odd lines (blank, unordered, zero values, lines of no
+// record) the loads pass over or take by their own rules, cut alike.
+const SampleCase kOddCases[] = {
+    {"PaleoTopsOdd", {{"tops_paleo_odd.csv", nullptr}}, 0, {"3", "", "<DS>", "", "", "", "<F>", "", "", "", "", "n"},
+     "<DS>_WTOP_DATA", CsvWell},
+    {"VelocityOdd", {{"velocity_odd.dat", nullptr}}, 0, {"10", "", "", "<DS>", "", "<F>", "", "n"},
+     "<DS>_WVEL_DATA", WellRun<13, 24>},
+    {"SchlumbergerOdd", {{"schlumberger_odd_lines.txt", nullptr}}, 0,
+     {"4", "1", "3", "", "<DS>", "", "<F>", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey},
+};
+INSTANTIATE_TEST_SUITE_P(Odd, CutFiles, ::testing::ValuesIn(kOddCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Samples, CutFiles, ::testing::ValuesIn(kSampleCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Sale, CutFiles, ::testing::ValuesIn(kSaleCases), CaseName);
 
