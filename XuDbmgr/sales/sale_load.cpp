@@ -357,8 +357,8 @@ int SaleLoad::Run()
         return 1;
     detail::Sql().Commit();
     Summary();
-    if (!m_unended.empty())
-        Msg(xucommon::UnendedText(m_unended, "the sale " + m_p.saleName));
+    for (const std::string& file : m_unended)
+        Msg(xucommon::UnendedText(file, "the sale " + m_p.saleName));
     m_ops.ShowList();
     return 0;
 }
@@ -395,9 +395,9 @@ int SaleLoad::ReadNameTables(const std::function<std::string(int code)>& company
     if (const std::string why = RefusedBidLine(m_bids); !why.empty())
         return Fatal(why);
     if (companies.unended)
-        m_unended = m_p.companyFile;
+        m_unended.insert(m_p.companyFile);
     if (bids.unended)
-        m_unended = m_p.bidFile;
+        m_unended.insert(m_p.bidFile);
     return kGoOn;
 }
 
@@ -436,7 +436,7 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
             return false;
         }
         if (end.unended)
-            m_unended = m_p.acreageFile;
+            m_unended.insert(m_p.acreageFile);
         const Tract t = ParseTract(record.View());
         if (locate) {
             if (t.mapName != lastMap || areaCode.empty()) {
