@@ -113,14 +113,20 @@ bool CKvDbAbsDataMgr::OnConnection(bool useSaved)
     bool loggedOn = false;
     bool cancelled = false;
 
-    auto tryConnect = [this](int attemptsLeft) {
+    // A logon the user cancelled (Cancel of its wait's Progress window) is
+    // no failed attempt: nothing is said, and the dialog asks again.
+    bool cancelledWait = false;
+    auto tryConnect = [this, &cancelledWait](int attemptsLeft) {
         WaitCursor wait;
+        cancelledWait = false;
         try {
             Connect();
             return true;
         } catch (const CKvException& e) {
             wait.Restore();
-            ShowFailure(attemptsLeft, e);
+            cancelledWait = e.IsCancel();
+            if (!cancelledWait)
+                ShowFailure(attemptsLeft, e);
             return false;
         }
     };
@@ -146,6 +152,8 @@ bool CKvDbAbsDataMgr::OnConnection(bool useSaved)
         m_strLoginSVR = service;
         --attempts;
         loggedOn = tryConnect(attempts);
+        if (cancelledWait)
+            ++attempts;
     }
     return loggedOn;
 }

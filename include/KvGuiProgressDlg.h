@@ -62,7 +62,8 @@ public:
     int SetStep(int step);
     int OffsetPos(int delta);
     int StepIt();
-    // Nonzero once Cancel was pressed on this dialog.
+    // Nonzero once Cancel was pressed on this dialog, or the program stops
+    // (kvui::RequestStop).
     int CheckCancelButton();
 
 protected:
@@ -83,6 +84,8 @@ private:
     // The bar's position after moving to `position`: past the upper bound
     // it starts over from the lower one.
     int Wrap(int position) const;
+    // CheckCancelButton without taking in events.
+    int CheckCancelled() const;
     // Puts the position into the bar, to be painted at the next pump.
     void ShowPos();
     // The status line says `text`, the window grown to show it whole.

@@ -3,6 +3,7 @@
 #include "KvGuiDbWait.h"
 
 #include "KvGuiProgressDlg.h"
+#include "kvmessagebox.h"
 #include "kvwait.h"
 
 #include <QApplication>
@@ -146,7 +147,7 @@ void CKvGuiDbWait::PolledByAnotherThread()
     }
     ShowWindow(text);
     m_idle.start();
-    m_bOtherCancel = m_pWindow && m_pWindow->CheckCancelButton() != 0;
+    m_bOtherCancel = (m_pWindow && m_pWindow->CheckCancelButton() != 0) || kvui::StopRequested();
 }
 
 bool CKvGuiDbWait::Poll()
@@ -157,7 +158,7 @@ bool CKvGuiDbWait::Poll()
     m_idle.start();
     QCoreApplication::processEvents();
     // read while the input is held: the read takes in events too
-    const bool cancel = m_pWindow && m_pWindow->CheckCancelButton() != 0;
+    const bool cancel = (m_pWindow && m_pWindow->CheckCancelButton() != 0) || kvui::StopRequested();
     EndHold();
     return cancel;
 }

@@ -5,6 +5,7 @@
 
 #include "CommonFrameWork.h"
 #include "KvWindowMessage.h"
+#include "kvmessagebox.h"
 #include "kvwait.h"
 
 #include <QApplication>
@@ -86,7 +87,7 @@ bool CKvGuiProgressDlg::Create(QWidget* parent)
         ShowWaitText(kvora::WaitText());
         QCoreApplication::processEvents();
         m_pumped.start();
-        return m_bCancel != 0;
+        return CheckCancelled() != 0;
     });
     return true;
 }
@@ -306,7 +307,13 @@ int CKvGuiProgressDlg::StepIt()
 int CKvGuiProgressDlg::CheckCancelButton()
 {
     PumpMessages();
-    return m_bCancel;
+    return CheckCancelled();
+}
+
+int CKvGuiProgressDlg::CheckCancelled() const
+{
+    // a program that stops cancels what it does
+    return m_bCancel != 0 || kvui::StopRequested() ? 1 : 0;
 }
 
 void CKvGuiProgressDlg::UpdatePercent(int position)
