@@ -13,7 +13,7 @@
 // (kvui::RequestStop), waits and progress windows count as cancelled, every
 // loop ends and the program's exec returns 128 + the signal.  A display
 // that is lost ends the process from inside the loop (the window system's
-// own exit): the program's stop handler runs then at its exit.
+// own exit): the program's handler of it runs right before.
 #pragma once
 
 #include <QApplication>
@@ -38,16 +38,17 @@ public:
     // What stopped the program: "SIGTERM", "SIGINT", "SIGHUP", or "its
     // display was lost"; "" while nothing did.
     static std::string StopCause();
-    // Called once when the display is lost (at the process's exit, the
-    // windows gone with it): the program undoes what it wrote half and
-    // says what it leaves.  A signal's stop is the program's to say once
-    // its exec returned.
+    // Called once when the display is lost, right before the window system
+    // ends the process from inside the loop: the program undoes what it
+    // wrote half and says what it leaves.  A signal's stop is the program's
+    // to say once its exec returned.
     void SetDisplayLostHandler(std::function<void()> handler) { m_displayLost = std::move(handler); }
+    // The display is gone (the window system says so): the handler above.
+    void DisplayLost();
 
 private:
     void Escaped(const std::string& message, bool cancel);
     void Stop(int signal);
-    static void AtExit();
 
     std::string m_strEscaped;
     std::unique_ptr<QSocketNotifier> m_pStops;

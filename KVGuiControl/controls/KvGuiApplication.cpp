@@ -8,12 +8,10 @@
 #include "kvmessagebox.h"
 
 #include <QSocketNotifier>
-
-#include <xcb/xcb.h>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <exception>
 #include <fcntl.h>
 #include <mutex>
@@ -54,12 +52,17 @@ void SetCause(const std::string& cause)
         g_cause = cause;
 }
 
-// Whether the window system's connection broke: the display is gone.
-bool DisplayLost()
+// The window system's last word before it ends the process (Qt's, on the
+// X connection's loss, from its event reader and from Xlib's I/O error
+// handler alike): the display is gone, the program's handler runs now.
+QtMessageHandler g_previousMessages = nullptr;
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    return connection && xcb_connection_has_error(connection) != 0;
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke")) && g_application)
+        g_application->DisplayLost();
+    if (g_previousMessages)
+        g_previousMessages(type, context, text);
 }
 
 } // namespace
@@ -88,8 +91,8 @@ CKvGuiApplication::CKvGuiApplication(int& argc, char** argv)
         for (const int signal : kStopSignals)
             ::sigaction(signal, &action, nullptr);
     }
-    static std::once_flag atExit;
-    std::call_once(atExit, [] { std::atexit(AtExit); });
+    static std::once_flag messages;
+    std::call_once(messages, [] { g_previousMessages = qInstallMessageHandler(OnQtMessage); });
 }
 
 CKvGuiApplication::~CKvGuiApplication()
@@ -154,15 +157,15 @@ std::string CKvGuiApplication::StopCause()
     return g_cause;
 }
 
-void CKvGuiApplication::AtExit()
+void CKvGuiApplication::DisplayLost()
 {
-    // The process ends from inside the loop, its display gone (the window
-    // system's exit): what the program wrote half is undone and said.
-    CKvGuiApplication* app = g_application;
-    if (!app || app->m_bQuitting || !StopCause().empty() || !DisplayLost())
+    // The process ends from inside the loop when this returns: what the
+    // program wrote half is undone and said now.
+    if (m_bQuitting || !StopCause().empty())
         return;
     SetCause("its display was lost");
     kvui::RequestStop();
-    if (app->m_displayLost)
-        app->m_displayLost();
+    // the program's own objects are its thread's
+    if (m_displayLost && QThread::currentThread() == thread())
+        m_displayLost();
 }
