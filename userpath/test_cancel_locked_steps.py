@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The steps that wait while another program holds the database locked
 (sqlite3 in an exclusive transaction on the TAMBRIN file of a private copy
-of the demo database), one case each: in the map program the pick of a well
-on the first map and Map > Rebuild...; in the ZV host the Color Lease Map's
+of the demo database), one case each: in the map program its logon (the
+login dialog's OK), the pick of a well on the first map and Map >
+Rebuild...; in the ZV host the Color Lease Map's
 Run, the Detail Selections' Run, and the host's own start with the login of
 TAMBRIN_LOGIN.
 
@@ -10,8 +11,9 @@ Each Progress window on the screen says that it waits for another program
 and names the database file (read back as that very file).  Cancel in it
 ends the wait: the program stays up, no box comes, the map program's log
 says "cancelled" once and never ORA-01013, and what was there before the
-step is back (no report or lease-map window opened, the map drawn as it
-was, a host cancelled at its start ended without a word but one line).
+step is back (the login dialog asking again, no report or lease-map
+window opened, the map drawn as it was, a host cancelled at its start
+ended without a word but one line).
 With the lock let go the same step works.  The host's start waits past the
 30 s a lock wait lasts, its Progress window up, and is up once the lock
 goes."""
@@ -154,6 +156,30 @@ def map_rebuild(s):
     tambrin.rebuild_map(s, tnt, frame, "Lease Blocks")
 
 
+def map_logon(s):
+    s.private_database()
+    held = lock(s)
+    try:
+        tnt = s.start("TambrinNT", "--logon", "TAMBRIN@DEMO")
+        login = tnt.window(re.compile(".*"))
+        s.check(login.role == "dialog", f"no login dialog but {login.role} {login.name!r}")
+        login.find("password text").type("tambrin")
+        login.find("push button", "OK").click()
+        check_waits_said(s, tnt)
+        cancel_waits(s, tnt)
+        # the login asks again, as before its OK
+        login = wait_until(lambda: next((w for w in tnt.windows() if w.role == "dialog"
+                                         and w.find_now("password text") is not None), None),
+                           "the login dialog again after Cancel", session=s)
+    finally:
+        held.release()
+    login.find("password text").type("tambrin")
+    login.find("push button", "OK").click()
+    tnt.main_title = re.compile(r"^TAMBRIN PC( - |$)")
+    frame = tnt.main_window()
+    wait_until(lambda: frame.find_now("list") is not None, "the log view", session=s)
+
+
 # ---------------------------------------------------------------- the ZV host
 
 def zv_lease_map(s):
@@ -240,6 +266,7 @@ def zv_start_cancel(s):
 
 
 CASES = {
+    "map_logon": map_logon,
     "map_pick": map_pick,
     "map_rebuild": map_rebuild,
     "zv_lease_map": zv_lease_map,
