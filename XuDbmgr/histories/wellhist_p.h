@@ -314,11 +314,11 @@ int ObjectExists(const std::string& name);
 // Drops the dataset's table when its owner's schema holds it, with
 // " Table <name> dropped"; false when the drop failed (the loaders go on
 // with the next table).
-bool DropTable(const xucommon::DatasetTables& tables, const std::string& name);
-// Whether the drop of the dataset's tables of `suffixes` may be offered
-// (DatasetTables::MayOfferDrop).
-bool MayOfferDrop(const xucommon::DatasetTables& tables, const std::string& dataset,
-                  std::initializer_list<const char*> suffixes);
+bool DropTable(xucommon::DatasetTables& tables, const std::string& name);
+// The drop question of the dataset's tables of `suffixes` (default No),
+// asked whatever the user's rights (DatasetTables::AskDrop): its answer.
+int AskDrop(xucommon::DatasetTables& tables, const std::string& dataset, std::initializer_list<const char*> suffixes,
+            const char* question);
 // Today as yyyymmdd.
 int Today();
 // The SQL deletions of a well (its id) from a dataset's tables, the id's

@@ -205,8 +205,8 @@ bool SaleLoad::CreateOutlineTable()
 {
     if (m_second.exists)
         return true;
-    detail::Sql().ExecuteImmediate("create table " + m_second.name + "(" + lease::kOutlineColumns + "TABLESPACE " +
-                                   m_creation.tables);
+    m_tables.Make("create table " + m_second.name + "(" + lease::kOutlineColumns + "TABLESPACE " + m_creation.tables,
+                  m_second.name);
     if (detail::SqlFailed() || !lease::Grant(m_creation, m_second.name))
         return false;
     Msg(m_second.dropped + m_second.name + " created");
@@ -234,20 +234,17 @@ bool SaleLoad::Tables()
         return true;
     Msg(" ");
     Msg(m_texts.tablesExist);
-    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-    if (!m_tables.MayOfferDrop() || detail::AskWord(m_texts.dropQuestion, 1) != 1)
+    if (m_tables.AskDrop(m_texts.dropQuestion, 1) != 1)
         return true;
     for (Table* t : {&m_first, &m_second}) {
         if (!t->exists)
             continue;
-        detail::Sql().ExecuteImmediate("drop table " + t->name);
-        if (detail::SqlFailed())
+        if (!m_tables.Drop(t->name))
             return false;
         Msg(t->dropped + t->name + " dropped");
         if (!t->sequence)
             continue;
-        detail::Sql().ExecuteImmediate("drop sequence " + t->name + "_seq");
-        if (detail::SqlFailed())
+        if (!m_tables.Drop(t->name + "_seq", true))
             return false;
         Msg(" Sequence " + t->name + "_seq dropped");
     }
@@ -322,11 +319,10 @@ void SaleLoad::DropMade(const Table& t)
     bool there = false;
     if (!lease::TableExists(m_tables, m_ds + t.suffix, there) || !there)
         return;
-    detail::Sql().ExecuteImmediate("drop table " + t.name);
-    if (detail::SqlFailed())
+    if (!m_tables.Drop(t.name))
         return;
     if (t.sequence)
-        detail::Sql().ExecuteImmediate("drop sequence " + t.name + "_seq");
+        m_tables.Drop(t.name + "_seq", true);
     Msg(" *** The table " + t.name + " that this load made is dropped again: the load did not complete ***");
 }
 

@@ -1,5 +1,6 @@
 // The Halvik well record reader on small files built column by column.
 #include "XuCommon.h"
+#include "test_folders.h"
 #include "XuDbmgr.h"
 #include "well_readers_p.h"
 #include "xforc.h"
@@ -53,9 +54,7 @@ struct Reading
 // an error (at most `calls` reader calls).
 Reading ReadAll(const std::vector<std::string>& lines, int calls = 10)
 {
-    char path[] = "/tmp/xu-halvik-XXXXXX";
-    const int fd = mkstemp(path);
-    close(fd);
+    const std::string path = tambrintest::MakeTempFile("xu-halvik-");
     {
         std::ofstream out(path);
         for (const std::string& l : lines)
@@ -82,7 +81,7 @@ Reading ReadAll(const std::vector<std::string>& lines, int calls = 10)
     for (int c; (c = std::fgetc(console)) != EOF;)
         r.console.push_back(static_cast<char>(c));
     std::fclose(console);
-    std::remove(path);
+    std::remove(path.c_str());
     return r;
 }
 

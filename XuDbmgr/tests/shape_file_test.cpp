@@ -3,12 +3,15 @@
 // whatever their width), values of every type, parts turned into vertex
 // ranges that never leave the shape, and shapes that cannot be read.
 #include "shape_file.h"
+#include "test_folders.h"
 #include "shapesamples.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -24,9 +27,8 @@ class ShapeFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/shape-file-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        m_folder = tambrintest::MakeTempFolder("shape-file-test-");
+        ASSERT_FALSE(m_folder.empty()) << std::strerror(errno);
     }
     void TearDown() override
     {

@@ -168,6 +168,8 @@ bool Loader::MakeTables()
     tbsp[30] = '\0';
     int status = 0;
     xucommon::NewWellTables(m_tables, tbsp, flags, &status);
+    if (status == 0)
+        status = m_tables.CommitMaking("rd_mmsvel_fmt");
     if (status != 0) {
         Msg(" *** Error opening well database files ***");
         SetLoadFailed();
@@ -224,12 +226,11 @@ bool Loader::Tables()
         m_append = true;
         return CountLine();
     }
-    // (tables the user may not drop and make anew are kept: as No)
-    if (!m_tables.MayOfferDrop() || AskWord(" Drop ALL table ?", 1) != 1)
+    // (a Yes to tables the user may not drop and make anew is refused: as No)
+    if (m_tables.AskDrop(" Drop ALL table ?", 1) != 1)
         return false;
     for (const std::string* t : {&m_data, &m_cntl}) {
-        Sql().ExecuteImmediate("drop table " + *t);
-        if (SqlFailed()) {
+        if (!m_tables.Drop(*t)) {
             SqlError("");
             return false;
         }

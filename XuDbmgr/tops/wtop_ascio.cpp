@@ -91,6 +91,7 @@ public:
 
 private:
     bool Decide();
+    bool MakeTables();
     bool OpenInput();
     int AskOption();
     Defaults AskAnswers();
@@ -138,12 +139,11 @@ bool Load::Decide()
             m_refnum = maxRefnum;
             return true;
         }
-        // (tables the user may not drop and make anew are kept: as No)
-        if (!m_dataset.MayOfferDrop() || AskWord(" Drop ALL tables ?", 1) != 1)
+        // (a Yes to tables the user may not drop and make anew is refused: as No)
+        if (m_dataset.AskDrop(" Drop ALL tables ?", 1) != 1)
             return false;
         for (const std::string* t : {&m_tables.calcval, &m_tables.pay, &m_tables.data, &m_tables.cntl}) {
-            Sql().ExecuteImmediate("drop table " + *t);
-            if (SqlFailed()) {
+            if (!m_dataset.Drop(*t)) {
                 detail::OracleErrorReport(true);
                 return false;
             }
@@ -153,8 +153,12 @@ bool Load::Decide()
         exists[0] = false;
         m_controlExisted = false;
     } else if (exists[0]) {
-        // Some tables of the group are missing: new wells are numbered
-        // after the highest refnum in use all the same.
+        // A dataset made in part (a load stopped between its tables): the
+        // tables it lacks are made, granted as its others are, and new
+        // wells are numbered after the highest refnum in use.
+        m_dataset.SayLacking(m_tables.ShortNames());
+        if (!MakeTables())
+            return false;
         int rows = 0, maxRefnum = 0;
         if (!m_tables.Count(rows, maxRefnum)) {
             detail::OracleErrorReport(true);
@@ -165,18 +169,28 @@ bool Load::Decide()
     }
     if (AskWord(" Would you like to create databases at this time ? ", 1) == 0)
         return false;
+    if (!MakeTables())
+        return false;
+    m_created = true;
+    m_refnum = 0;
+    return true;
+}
+
+// The tops tables the dataset lacks, as one making.
+bool Load::MakeTables()
+{
     const int flags[6] = {0, 0, 1, 0, 0, 0};
     char tbsp[31];
     std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
     tbsp[30] = '\0';
     xucommon::NewWellTables(m_dataset, tbsp, flags, &g_creationStatus);
+    if (g_creationStatus == 0)
+        g_creationStatus = m_dataset.CommitMaking("wtop_ascio");
     // The load ends here rather than go on into tables that are not there.
     if (g_creationStatus != 0) {
         Msg(" *** Error opening well database files ***");
         return false;
     }
-    m_created = true;
-    m_refnum = 0;
     return true;
 }
 

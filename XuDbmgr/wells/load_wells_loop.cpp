@@ -503,11 +503,15 @@ void SqlErrorExit(Pass& p)
     throw xforc::StopRequest(1);
 }
 
-void ExecOrExit(Pass& p, const std::string& sql)
+void DropOrExit(Pass& p, const std::string& table)
 {
-    Sql().ExecuteImmediate(sql);
-    if (detail::SqlFailed())
-        SqlErrorExit(p);
+    if (!p.tables.Drop(table)) {
+        if (detail::SqlFailed())
+            SqlErrorExit(p);
+        ReportLoadFailure(p, "a table no answer named to be dropped");
+        xforc::CloseAll();
+        throw xforc::StopRequest(1);
+    }
 }
 
 LoopEnd LoadLoop(Pass& p)

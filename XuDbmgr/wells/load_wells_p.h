@@ -180,7 +180,8 @@ void ReportLoadFailure(Pass& p, const std::string& why);
 // statement, what was committed, and the end of the process (exit code 1).
 [[noreturn]] void SqlErrorExit(Pass& p);
 
-// Runs `sql` at once; a failure takes the SQL error rule.
-void ExecOrExit(Pass& p, const std::string& sql);
+// Drops a table of the pass's dataset that the user answered to drop
+// (DatasetTables::Drop); a failure takes the SQL error rule.
+void DropOrExit(Pass& p, const std::string& table);
 
 } // namespace xudbmgr::wells
