@@ -100,6 +100,23 @@ def check_log_cancelled(s, frame, start, said=CANCELLED):
 
 # ---------------------------------------------------------------- the map program
 
+# The map program's check for a newer version queries the database once, 7 s
+# after its main window is there: a lock taken after it meets the step alone.
+VERSION_CHECK = 7
+
+
+def first_map_checked(s):
+    """The first map, built after the version check has run: the program's
+    frame and the builder's corner fields."""
+    tnt, started, _ = tambrin.start_on_private_database(s)
+    frame, corners, _ = tambrin.build_first_map(s, tnt)
+    wait_until(lambda: time.monotonic() > started + VERSION_CHECK + 1 or None, "the version check's time",
+               session=s)
+    # a step the program takes after that time: the check is over
+    tambrin.take_pointer(s, tnt)
+    return tnt, frame, corners
+
+
 def first_well(s, corners):
     south, north, west, east = tambrin.lat_lon_box(corners)
     (lat, lon), = s.sqlite(
@@ -110,8 +127,7 @@ def first_well(s, corners):
 
 
 def map_pick(s):
-    tnt, _, _ = tambrin.start_on_private_database(s)
-    frame, corners, _ = tambrin.build_first_map(s, tnt)
+    tnt, frame, corners = first_map_checked(s)
     lat, lon = first_well(s, corners)
     view = tambrin.MapView(s, frame)
     frame.find("check box", description="Pick One").click()
@@ -134,8 +150,7 @@ def map_pick(s):
 
 
 def map_rebuild(s):
-    tnt, _, _ = tambrin.start_on_private_database(s)
-    frame, _, _ = tambrin.build_first_map(s, tnt)
+    tnt, frame, _ = first_map_checked(s)
     view = tambrin.MapView(s, frame)
     before = view.picture()
     start = len(tambrin.log_lines(frame))

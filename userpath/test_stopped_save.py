@@ -55,12 +55,14 @@ def held_by_debugger(s, app, breakpoint, then=()):
     return release
 
 
-def save_as(s, tnt, folder, held):
+def save_as(s, tnt, folder, held, stays=True):
     """File > Save As... of the map under NAME in the map folder, the
-    program held by the debugger on the way (`held` lets it go on)."""
+    program held by the debugger on the way (`held` lets it go on); the
+    dialog gone, where the program `stays`."""
     chooser = tambrin.file_dialog(s, tnt, "Save As...", os.path.join(folder, NAME + ".map"))
     held()
-    tnt.window_closed(chooser.name)
+    if stays:
+        tnt.window_closed(chooser.name)
 
 
 def maps(folder):
@@ -105,7 +107,7 @@ def term_during_save(s):
     before = maps(folder)
     release = held_by_debugger(s, tnt, r'break rename if $_regex((char*)$rdi, ".*\\.map\\.tmp")',
                                then=[lambda: os.kill(tnt.pid, signal.SIGTERM)])
-    save_as(s, tnt, folder, release)
+    save_as(s, tnt, folder, release, stays=False)
     ended(s, tnt, 128 + signal.SIGTERM)
     after = maps(folder)
     s.check(left_behind(folder) == [], f"left beside the maps: {left_behind(folder)}")
@@ -219,8 +221,7 @@ def killed_before_journal(s):
     before = maps(folder)
     release = held_by_debugger(s, tnt, "break kvfs::FileSet::Commit",
                                then=[lambda: os.kill(tnt.pid, signal.SIGKILL)])
-    tambrin.file_dialog(s, tnt, "Save As...", os.path.join(folder, NAME + ".map"))
-    release()
+    save_as(s, tnt, folder, release, stays=False)
     ended(s, tnt, -signal.SIGKILL)
     left = left_behind(folder)
     print("the kill left:", left)
