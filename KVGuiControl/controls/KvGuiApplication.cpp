@@ -126,8 +126,8 @@ bool CKvGuiApplication::notify(QObject* receiver, QEvent* event)
 
 void CKvGuiApplication::Escaped(const std::string& message, bool cancel)
 {
-    // Where the step ended, it ends: the program and what it shows stay
-    // (the Part ends the program here).
+    // Departs from ending the program after the box: the step ends where
+    // it stood, and the program and the map it shows stay.
     m_strEscaped = message;
     if (cancel) {
         CKvLog::Output(kvui::CancelledLine(message), KVLOG_SYSTEM, true);
