@@ -4,8 +4,9 @@ middle of a Save As (a debugger holds the program at the rename of the new
 drawing while the signal comes); SIGINT, and the display's X server killed,
 while a Save As waits for the map folder that another program holds locked
 (flock, taken while a debugger holds the program at the save's commit, its
-new files written beside the maps); SIGHUP with the map changed (a layer
-turned on) and not saved.
+new files written beside the maps); SIGTERM 30 ms after Return in the Save
+As dialog, wherever the save then is; SIGHUP, and the X server killed, with
+the map changed (a layer turned on) and not saved.
 
 The program ends by itself (a signal: with 128 + the signal), every file
 of Savefiles but what the save finished is as it was (SHA-256), and no
@@ -20,6 +21,7 @@ import re
 import signal
 import subprocess
 import tempfile
+import time
 
 import harness
 import tambrin
@@ -83,6 +85,17 @@ def ended(s, app, code):
     s.apps.remove(app)
 
 
+def kept_after_stop(s, app, code, folder, before):
+    """The program ended with `code`, nothing of a save left beside the maps
+    and every map saved before as it was: the maps' files now."""
+    ended(s, app, code)
+    after = maps(folder)
+    s.check(left_behind(folder) == [], f"left beside the maps: {left_behind(folder)}")
+    s.check({n: h for n, h in after.items() if not n.startswith(NAME + ".")} == before,
+            "a file saved before changed")
+    return after
+
+
 def next_start_says(s, *patterns):
     """The next start's log says the last run's stop: each pattern a line of
     what it says."""
@@ -108,18 +121,15 @@ def term_during_save(s):
     release = held_by_debugger(s, tnt, r'break rename if $_regex((char*)$rdi, ".*\\.map\\.tmp")',
                                then=[lambda: os.kill(tnt.pid, signal.SIGTERM)])
     save_as(s, tnt, folder, release, stays=False)
-    ended(s, tnt, 128 + signal.SIGTERM)
-    after = maps(folder)
-    s.check(left_behind(folder) == [], f"left beside the maps: {left_behind(folder)}")
-    s.check({n: h for n, h in after.items() if not n.startswith(NAME + ".")} == before,
-            "a file saved before changed")
+    after = kept_after_stop(s, tnt, 128 + signal.SIGTERM, folder, before)
     s.check({NAME + ".map", NAME + ".mpi"} <= set(after), f"the save was not finished: {sorted(after)}")
     next_start_says(s, r"^  TAMBRIN PC stopped \(SIGTERM\) at ")
 
 
-def stopped_waiting_save(s, stop, cause):
+def stopped_waiting_save(s, cause):
     """A Save As waiting for the map folder that another program locked
-    after the save wrote its new files; `stop` stops the program."""
+    after the save wrote its new files; the program stopped (stop_by)."""
+    stop = stop_by(s, cause)
     tnt, frame, folder = first_map(s)
     before = maps(folder)
     lock = []
@@ -145,13 +155,6 @@ def stopped_waiting_save(s, stop, cause):
     next_start_says(s, rf"^  TAMBRIN PC stopped \({re.escape(cause)}\) at ",
                     rf"^  The save of .*{NAME}\.map that was under way was given up: the files saved before are as "
                     r"they were")
-
-
-def int_waiting_save(s):
-    def stop(tnt):
-        os.kill(tnt.pid, signal.SIGINT)
-        return 128 + signal.SIGINT
-    stopped_waiting_save(s, stop, "SIGINT")
 
 
 class OtherDisplay:
@@ -192,26 +195,60 @@ class OtherDisplay:
         self.use(self.session_display)
 
 
-def display_lost_waiting_save(s):
+def stop_by(s, cause):
+    """The stop of a cause: a signal's ("SIGINT") or the display's loss
+    ("its display was lost": the programs then start on an X server of the
+    road's own).  A function that stops a program and gives the code it
+    ends with."""
+    if cause.startswith("SIG"):
+        number = getattr(signal, cause)
+
+        def by_signal(app):
+            os.kill(app.pid, number)
+            return 128 + number
+        return by_signal
     other = OtherDisplay(s)
 
-    def stop(tnt):
+    def by_display(app):
         other.kill()
         return 1
-    stopped_waiting_save(s, stop, "its display was lost")
+    return by_display
 
 
-def hup_changed_map(s):
+def changed_map(s, cause):
+    """The map changed (a layer turned on) and not saved; the program
+    stopped (stop_by)."""
+    stop = stop_by(s, cause)
     tnt, frame, folder = first_map(s)
     before = maps(folder)
     tambrin.turn_layer_on(s, tnt, frame.find("tree"), "Offshore Layers", "Water Depth")
-    os.kill(tnt.pid, signal.SIGHUP)
-    ended(s, tnt, 128 + signal.SIGHUP)
+    ended(s, tnt, stop(tnt))
     after = maps(folder)
     s.check(after == before, f"the saved map changed: {sorted(n for n in set(after) | set(before) if after.get(n) != before.get(n))}")
     s.check(left_behind(folder) == [], f"left beside the maps: {left_behind(folder)}")
-    next_start_says(s, r"^  TAMBRIN PC stopped \(SIGHUP\) at ",
+    next_start_says(s, rf"^  TAMBRIN PC stopped \({re.escape(cause)}\) at ",
                     r"^  The changes to the map EUGENE_ISLAND were not saved: nobody was there to be asked\.")
+
+
+def term_timed_save(s):
+    """SIGTERM 30 ms after Return in the Save As dialog, wherever the save
+    then is: the new map saved whole or not at all."""
+    tnt, frame, folder = first_map(s)
+    before = maps(folder)
+    tambrin.file_dialog(s, tnt, "Save As...", os.path.join(folder, NAME + ".map"))
+    time.sleep(0.03)
+    os.kill(tnt.pid, signal.SIGTERM)
+    after = kept_after_stop(s, tnt, 128 + signal.SIGTERM, folder, before)
+    saved = {n for n in after if n.startswith(NAME + ".")}
+    print("the stopped Save As left:", sorted(saved))
+    s.check(saved in (set(), {NAME + ".map", NAME + ".mpi"}), f"the save is not whole: {sorted(saved)}")
+    tnt = next_start_says(s, r"^  TAMBRIN PC stopped \(SIGTERM\) at ")
+    if saved:
+        # what it saved opens as the map it is
+        frame = tnt.main_window()
+        tambrin.take_pointer(s, tnt)
+        tambrin.open_map(s, tnt, os.path.join(folder, NAME + ".map"))
+        wait_until(lambda: frame.name.endswith(" - " + NAME) or None, "the saved map opened", session=s)
 
 
 def killed_before_journal(s):
@@ -237,9 +274,11 @@ def killed_before_journal(s):
 
 CASES = {
     "term_during_save": term_during_save,
-    "int_waiting_save": int_waiting_save,
-    "display_lost_waiting_save": display_lost_waiting_save,
-    "hup_changed_map": hup_changed_map,
+    "int_waiting_save": lambda s: stopped_waiting_save(s, "SIGINT"),
+    "display_lost_waiting_save": lambda s: stopped_waiting_save(s, "its display was lost"),
+    "term_timed_save": term_timed_save,
+    "hup_changed_map": lambda s: changed_map(s, "SIGHUP"),
+    "display_lost_changed_map": lambda s: changed_map(s, "its display was lost"),
     "killed_before_journal": killed_before_journal,
 }
 
