@@ -14,12 +14,14 @@ says "cancelled" once and never ORA-01013, and what was there before the
 step is back (the login dialog asking again, no report or lease-map
 window opened, the map drawn as it was, a host cancelled at its start
 ended without a word but one line).
-With the lock let go the same step works.  The host's start waits past the
+With the lock let go the same step works.  SIGTERM instead of Cancel
+ends the host in order (143), the database files as they were.  The host's start waits past the
 30 s a lock wait lasts, its Progress window up, and is up once the lock
 goes."""
 
 import os
 import re
+import signal
 import time
 
 import harness
@@ -214,7 +216,9 @@ def zv_lease_map(s):
     s.answer_box(posted.wait(timeout=300), "No")
 
 
-def zv_detail_search(s):
+def detail_search(s):
+    """The Detail Selections of block 25 of area 17709 on a private copy of
+    the database: the host and the module's page."""
     s.private_database()
     zv, host = tambrin.start_host(s)
     page = tambrin.open_module(s, zv, host, "Detail Selections")
@@ -222,6 +226,11 @@ def zv_detail_search(s):
     tambrin.field(page, "MMS code/Block", 1).type("25")
     page.find("label", "Areacode/Block")
     tambrin.fill(s, page, "Lease Status", "")
+    return zv, page
+
+
+def zv_detail_search(s):
+    zv, page = detail_search(s)
     held = lock(s)
     try:
         page.find("push button", "Run").click()
@@ -232,6 +241,28 @@ def zv_detail_search(s):
         held.release()
     page.find("push button", "Run").click()
     wait_until(lambda: report_rows(zv, LEASES), "the rows of the Leases report after the lock went", session=s)
+
+
+def zv_term_waiting_search(s):
+    """SIGTERM while the search waits: the host ends in order (128 + the
+    signal), the wait given up without a word of an error, the database
+    as it was."""
+    zv, page = detail_search(s)
+    before = tambrin.checksums(s.demo_folder())
+    held = lock(s)
+    try:
+        page.find("push button", "Run").click()
+        check_waits_said(s, zv)
+        os.kill(zv.pid, signal.SIGTERM)
+        wait_until(lambda: zv.proc.poll() is not None or None, "the host to end after SIGTERM", session=s)
+    finally:
+        held.release()
+    out = zv.output()
+    print(f"the host ended with {zv.proc.returncode}: {out.strip()[-500:]!r}")
+    s.check(zv.proc.returncode == 128 + signal.SIGTERM, f"the host ended with {zv.proc.returncode}")
+    s.check(not re.search(r"ORA-01013|terminate called|Segmentation fault", out), f"the host's output: {out[-1500:]}")
+    s.apps.remove(zv)
+    s.check(tambrin.checksums(s.demo_folder()) == before, "the database files changed")
 
 
 def host_started_locked(s):
@@ -286,6 +317,7 @@ CASES = {
     "map_rebuild": map_rebuild,
     "zv_lease_map": zv_lease_map,
     "zv_detail_search": zv_detail_search,
+    "zv_term_waiting_search": zv_term_waiting_search,
     "zv_start_waits": zv_start_waits,
     "zv_start_cancel": zv_start_cancel,
 }
