@@ -300,8 +300,8 @@ CKvDispView::MapRead CKvDispView::ReadMapFile(const std::string& path)
         m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
         m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
     } catch (const CKvUvException& e) {
-        // a display file that cannot be written (a full or read-only work
-        // folder) ends the open as a file that cannot be read does
+        // Departs from letting it reach the loop's "Unhandled Exception": a
+        // display file that cannot be written ends the open, said with its cause.
         m_pMap->Clear(true);
         const std::string text = "The map " + kvfs::NativePath(path) + " cannot be opened: " +
                                  e.GetErrorMessage(false, false);
