@@ -16,6 +16,7 @@
 #include <cstdio>
 #include "KvLog.h"
 #include "KvMapFileSet.h"
+#include "KvUvException.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
@@ -291,11 +292,23 @@ CKvDispView::MapRead CKvDispView::ReadMapFile(const std::string& path)
     if (!m_pMap)
         return MapRead::Failed;
     DocumentTitle title(GetDocument());
-    const MapRead read = S_ReadMapFile(m_pMap, path, &title);
-    if (read == MapRead::Failed)
-        return read;
-    m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
-    m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    MapRead read = MapRead::Failed;
+    try {
+        read = S_ReadMapFile(m_pMap, path, &title);
+        if (read == MapRead::Failed)
+            return read;
+        m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+        m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    } catch (const CKvUvException& e) {
+        // Departs from letting it reach the loop's "Unhandled Exception": a
+        // display file that cannot be written ends the open, said with its cause.
+        m_pMap->Clear(true);
+        const std::string text = "The map " + kvfs::NativePath(path) + " cannot be opened: " +
+                                 e.GetErrorMessage(false, false);
+        CKvLog::Output(text, KVLOG_SYSTEM, true);
+        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONERROR);
+        return MapRead::Failed;
+    }
     if (CKvDispDoc* doc = GetDispDocument())
         doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
     ResetZoom();
