@@ -263,6 +263,9 @@ public:
     // The labels a layout leaves out as a question names them, the first
     // few; all of them go to the log, as left out of the output named.
     static std::string S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const std::string& output);
+    // "N of the map's M labels have no room <where> and are left out", said
+    // of one label in the singular.
+    static std::string S_NoRoom(const T_KV_LABEL_LAYOUT& layout, const std::string& where);
     // The one check of every road to the printer (File > Print, the Print
     // of the print preview): the question about a map larger than the
     // printer's page, the labels laid out for the page and the question

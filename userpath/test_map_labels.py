@@ -88,7 +88,7 @@ PAPERS = {"A4": (8.27, 11.69), "A3": (11.69, 16.54), "Letter / ANSI A": (8.5, 11
 POINTS = 72.0
 DPI = 100
 SLACK = 2  # pixels about the neat line and the words
-COUNTED = r"(\d+) of the map's (\d+) labels have no room"
+COUNTED = r"(\d+) of the map's (\d+) labels ha(?:ve|s) no room"
 # A latitude or a longitude as the frame writes it: degrees, the sign,
 # two-digit minutes, the hemisphere.
 DEGREES = re.compile(r"\b\d{1,3}(.)\d\d'[NSEW]\b")
@@ -330,6 +330,11 @@ def cgm_words(pdf):
 def check_question(s, asked, what):
     if asked:
         s.check("\ufffd" not in asked, f"{what}: the question shows a character it cannot read: {asked!r}")
+        counted = re.search(COUNTED + r" .*? and (are|is) left out", asked, re.S)
+        if counted:
+            one = counted.group(1) == "1"
+            s.check(("has no room" in asked) == one and (counted.group(3) == "is") == one,
+                    f"{what}: the question counts {counted.group(1)} labels as {asked[:90]!r}")
         for m in DEGREES.finditer(asked):
             s.check(m.group(1) == "\u00b0", f"{what}: the question writes {m.group(0)!r}")
 

@@ -48,8 +48,8 @@ MAPS = [("17709", "ALL"), ("SHIP SHOAL", "ALL"), ("VERMILION", "24")]
 MINIMAL_POINTS = 10
 # What the print says before printing when the map's labels do not all fit,
 # or the frame's texts stay smaller than the minimal size.
-NO_ROOM = (r"^(\d+) of the map's \d+ labels have no room at this print scale with the Minimal Font Size 10 and "
-           r"are left out of the print: (.*)|^The frame's smallest texts are printed at")
+NO_ROOM = (r"^(\d+) of the map's \d+ labels ha(?:ve|s) no room at this print scale with the Minimal Font Size 10 and "
+           r"(?:are|is) left out of the print: (.*)|^The frame's smallest texts are printed at")
 
 
 def print_map(s, tnt, pdf, landscape=False):

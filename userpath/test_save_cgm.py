@@ -200,7 +200,7 @@ def ask_cgm(s, tnt, path, full_map=None, sizes=None, scale=None):
 
 
 # The question that names the labels the CGM's page has no room for.
-CGM_QUESTION = r"labels have no room on the CGM's page, in texts of"
+CGM_QUESTION = r"labels ha(?:ve|s) no room on the CGM's page, in texts of"
 
 
 def save_cgm(s, tnt, path, full_map=None, sizes=None, scale=None):
@@ -226,7 +226,7 @@ def left_out(asked):
     and whether it names them all."""
     if not asked:
         return [], True
-    named = re.search(r"are left out of it: (.*?)(?: \(the log lists them all\))?\. A CGM of", asked, re.S)
+    named = re.search(r"(?:are|is) left out of it: (.*?)(?: \(the log lists them all\))?\. A CGM of", asked, re.S)
     names = re.findall(r'"([^"]*)"', named.group(1)) if named else []
     return names, bool(named) and " more" not in named.group(1)
 

@@ -141,7 +141,7 @@ std::vector<Output> LabelOutputs::Outputs(const std::string& stem)
 TEST_F(LabelOutputs, EachOutputCountsTheLabelsAlikeAndKeepsTheMapsOwnFirst)
 {
     const std::regex counted(
-        R"re(^(\d+) of the map's (\d+) labels have no room (at this print scale|on the CGM's page))re");
+        R"re(^(\d+) of the map's (\d+) labels ha(?:ve|s) no room (at this print scale|on the CGM's page))re");
     std::set<std::string> totals;
     for (const Output& o : Outputs("labels")) {
         boxes->Clear();
@@ -160,6 +160,27 @@ TEST_F(LabelOutputs, EachOutputCountsTheLabelsAlikeAndKeepsTheMapsOwnFirst)
         EXPECT_TRUE(fs::exists(o.file)) << o.what << ": written on Yes";
     }
     EXPECT_EQ(totals.size(), 1u) << "the outputs count the map's labels alike";
+}
+
+// One label left out is said in the singular, more in the plural.
+TEST(LabelOutputsQuestion, CountsTheLabelsLeftOutInNumber)
+{
+    struct Case
+    {
+        size_t leftOut;
+        const char* said;
+    };
+    const Case cases[] = {
+        {1, "1 of the map's 3 labels has no room here and is left out"},
+        {2, "2 of the map's 3 labels have no room here and are left out"},
+        {3, "3 of the map's 3 labels have no room here and are left out"},
+    };
+    for (const Case& c : cases) {
+        T_KV_LABEL_LAYOUT layout;
+        layout.labels = {"A", "B", "C"};
+        layout.leftOut.assign(layout.labels.begin(), layout.labels.begin() + static_cast<long>(c.leftOut));
+        EXPECT_EQ(CKvDispView::S_NoRoom(layout, "here"), c.said);
+    }
 }
 
 // No to the question writes nothing, in each of them.

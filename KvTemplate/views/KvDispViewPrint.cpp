@@ -435,6 +435,14 @@ std::string CKvDispView::S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const s
            (layout.leftOutNamed.size() > kLabelsNamed ? " (the log lists them all)" : "");
 }
 
+std::string CKvDispView::S_NoRoom(const T_KV_LABEL_LAYOUT& layout, const std::string& where)
+{
+    const bool one = layout.leftOut.size() == 1;
+    return std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
+           (one ? " labels has no room " : " labels have no room ") + where +
+           (one ? " and is left out" : " and are left out");
+}
+
 bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture)
 {
     const double smallest = layout.smallestFixedEm * kPointsPerInch / CKvDispMetaFile::PRINT_UNITS;
@@ -444,10 +452,8 @@ bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool pictu
     std::string text;
     if (!layout.leftOut.empty()) {
         const std::string what = picture ? "picture" : "print";
-        text = std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
-               " labels have no room at this print scale with the Minimal Font Size " +
-               std::to_string(m_nMinimalFontSize) + " and are left out of the " + what + ": " +
-               S_NamedLeftOut(layout, what) +
+        text = S_NoRoom(layout, "at this print scale with the Minimal Font Size " + std::to_string(m_nMinimalFontSize)) +
+               " of the " + what + ": " + S_NamedLeftOut(layout, what) +
                ". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, keeps more of them.";
     }
     if (smallFrame) {
