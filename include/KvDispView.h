@@ -219,6 +219,11 @@ public:
     // with the outline of its border line; false when the print has none.
     bool LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, double unitsPerInch, double skew,
                              std::vector<CKvDispPoint>& border);
+    // How far the map's grid annotation reaches beyond each side of its
+    // neat line laid out at the minimal font size with room enough, inches,
+    // with the room a label keeps from a line: as `measurer` (a measure
+    // opened on the page) draws the tick marks.
+    T_KV_PAGE_SIDES GridRoomForPrint(CKvDispMetaFile& measurer);
     // The page a print draws: the corners of its drawing (map units),
     // centred on the printer's page, its units an inch and turn, the
     // corners of the plot extent (the map printed), and whether the frame

@@ -1067,8 +1067,10 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         // the nearest free place; the grid's annotation, with none, the
         // nearest on the page on its side, or at last where it stands
         auto chosen = firstFit(true);
-        if (grid && chosen == moves.end())
+        if (grid && chosen == moves.end()) {
+            ++layout.gridCrowded;
             chosen = firstFit(false);
+        }
         if (grid && chosen == moves.end()) {
             moves.emplace_back(0.0, 0.0);
             chosen = moves.end() - 1;
@@ -1088,6 +1090,20 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             if (grid)
                 gridPlaced.push_back(grown[k].Moved(move.first, move.second));
         }
+    }
+    // how far the grid's annotation beyond the neat line reaches from it
+    for (const Box& b : gridPlaced) {
+        if (!hasFrame)
+            break;
+        T_KV_PAGE_SIDES& reach = layout.gridReach;
+        if (b.right <= frameBox.left)
+            reach.left = std::max(reach.left, frameBox.left - b.left);
+        if (b.left >= frameBox.right)
+            reach.right = std::max(reach.right, b.right - frameBox.right);
+        if (b.top <= frameBox.bottom)
+            reach.bottom = std::max(reach.bottom, frameBox.bottom - b.bottom);
+        if (b.bottom >= frameBox.top)
+            reach.top = std::max(reach.top, b.top - frameBox.top);
     }
     return layout;
 }

@@ -192,6 +192,7 @@ TEST(LabelLayout, TheNeatLineHoldsTheDataLabelsAndThePageAllTexts)
 // off it, out on the side where it stands, as far from it as it stood: the
 // bottom edge's numbers (centred below it) and the right edge's (turned,
 // their middle beside it), and one placed inside the line stays inside.
+// The layout says how far beyond each side the annotation reaches.
 TEST(LabelLayout, TheGridsAnnotationStandsClearOfTheNeatLineOnItsSide)
 {
     const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
@@ -242,13 +243,22 @@ TEST(LabelLayout, TheGridsAnnotationStandsClearOfTheNeatLineOnItsSide)
         EXPECT_GE(clear, 10 - 1e-9) << c.what << ": the gap from the line at least";
         const bool inside = left >= 1000 && right <= 9000 && bottom >= -9000 && top <= -1000;
         EXPECT_EQ(inside, std::string(c.what) == "inside the top") << c.what;
+        // how far it reaches beyond the side it stands beyond, none beyond
+        // the others (a frame keeps that room about the neat line)
+        const T_KV_PAGE_SIDES& reach = layout.gridReach;
+        EXPECT_NEAR(reach.left, right <= 1000 ? 1000 - left : 0.0, 1e-6) << c.what;
+        EXPECT_NEAR(reach.right, left >= 9000 ? right - 9000 : 0.0, 1e-6) << c.what;
+        EXPECT_NEAR(reach.bottom, top <= -9000 ? -9000 - bottom : 0.0, 1e-6) << c.what;
+        EXPECT_NEAR(reach.top, bottom >= -1000 ? top + 1000 : 0.0, 1e-6) << c.what;
+        EXPECT_EQ(reach.left + reach.right + reach.bottom + reach.top > 0.0, !inside) << c.what;
+        EXPECT_EQ(layout.gridCrowded, 0u) << c.what;
     }
 }
 
 // The grid's annotation is placed first and never left out: with its
 // place and those near it taken by the frame's fixed texts it goes further
 // out or along the neat line, and with no free place at all it is drawn on
-// its side all the same.
+// its side all the same, and counted as crowded.
 TEST(LabelLayout, TheGridsAnnotationIsNeverLeftOut)
 {
     const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
@@ -292,6 +302,8 @@ TEST(LabelLayout, TheGridsAnnotationIsNeverLeftOut)
         for (const Box& t : c.taken)
             over = over || (b.left < t.right && t.left < b.right && b.bottom < t.top && t.bottom < b.top);
         EXPECT_EQ(over, !c.free) << c.what;
+        // drawn over the rest, and counted so for the question
+        EXPECT_EQ(layout.gridCrowded, c.free ? 0u : 1u) << c.what;
     }
 }
 

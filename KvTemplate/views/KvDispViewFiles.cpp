@@ -111,7 +111,8 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
     if (framed) {
         cgm.SetFramedView(lowerLeft, upperRight);
         cgm.FitFrame(frame, dialog.GetTrueTypeFont(), dialog.GetLandScapeMode(), unit, lowerLeft, upperRight);
-    } else if (m_pMap->GetMapBound(neatLow, neatHigh)) {
+    } else {
+        m_pMap->GetNeatLineBound(neatLow, neatHigh);
         cgm.SetNeatLine(neatLow, neatHigh);
     }
     cgm.SetAskedBlocks(bounds.GetPickedBlocks());
