@@ -183,6 +183,43 @@ TEST(LabelOutputsQuestion, CountsTheLabelsLeftOutInNumber)
     }
 }
 
+// A layout whose grid annotation found no place clear beside the neat line
+// (a frame with no room about the map) is said before the print, with the
+// way that gives it room; Yes prints, No does not.
+TEST_F(LabelOutputs, TheQuestionSaysWhenTheGridsAnnotationLiesOverTheMap)
+{
+    const struct
+    {
+        size_t crowded;
+        int answer;
+        const char* said;
+    } cases[] = {
+        {1, KV_IDYES, "1 of its texts is printed over"},
+        {3, KV_IDNO, "3 of its texts are printed over"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        T_KV_LABEL_LAYOUT layout;
+        layout.labels = {"2,080,000", "24"};
+        layout.gridCrowded = c.crowded;
+        boxes->Clear();
+        boxes->Answer(c.answer);
+        EXPECT_EQ(view->ConfirmLabelLayout(layout), c.answer == KV_IDYES);
+        ASSERT_EQ(boxes->Count(), 1u);
+        const std::string question = boxes->Texts()[0];
+        EXPECT_EQ(question.rfind("The grid's annotation has no room beside the map's neat line at this print scale: ", 0),
+                  0u)
+            << question;
+        EXPECT_NE(question.find(c.said), std::string::npos) << question;
+        EXPECT_NE(question.find("A print scale of more feet to the inch gives them room."), std::string::npos)
+            << question;
+    }
+    // a layout with nothing to say asks nothing
+    boxes->Clear();
+    EXPECT_TRUE(view->ConfirmLabelLayout(T_KV_LABEL_LAYOUT()));
+    EXPECT_EQ(boxes->Count(), 0u);
+}
+
 // No to the question writes nothing, in each of them.
 TEST_F(LabelOutputs, NoToTheQuestionWritesNothing)
 {
