@@ -853,3 +853,50 @@ TEST(LabelLayout, TheOwnAreasNameGoesBeforeTheRingsNumbers)
         EXPECT_EQ(layout.leftOut, std::vector<std::string>{"105"}) << asked;
     }
 }
+
+// A block's number whose block is taken but for a corner a little larger
+// than the number takes the corner, clear of the block's outline by the
+// lines' gap, whichever corner it is.
+TEST(LabelLayout, ABlocksNumberTakesTheFreeCornerOfItsBlock)
+{
+    struct Case
+    {
+        const char* what;
+        double left, bottom; // the free corner's, 200 square
+    };
+    const Case cases[] = {
+        {"top right", 5800, -4200},
+        {"top left", 4000, -4200},
+        {"bottom right", 5800, -6000},
+        {"bottom left", 4000, -6000},
+    };
+    const double lineWidth = 6, gap = 10;
+    for (const Case& c : cases) {
+        CKvLabelLayout labels;
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17709#24# ", Square(4000, -6000, 2000), lineWidth);
+        // the block taken by symbols but for the corner
+        const Box taken[] = {{4000, -6000, c.left, -4000},
+                             {c.left + 200, -6000, 6000, -4000},
+                             {c.left, -6000, c.left + 200, c.bottom},
+                             {c.left, c.bottom + 200, c.left + 200, -4000}};
+        for (const Box& t : taken) {
+            if (!(t.right > t.left && t.top > t.bottom))
+                continue;
+            labels.BeginSymbol();
+            labels.AddLine(L_WELLS, 0, "", {{t.left, t.bottom}, {t.right, t.top}});
+            labels.EndSymbol();
+        }
+        const T_KV_LABEL_TEXT number = Text("24", "17709#24# ", L_LEASE_BLOCKS, 5000, -5000, 100);
+        labels.AddText(number);
+        labels.AddArea(kPage);
+        labels.SetGap(gap);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        ASSERT_EQ(layout.labels.size(), 1u) << c.what;
+        ASSERT_TRUE(layout.places[0].drawn) << c.what;
+        const Box b = Drawn(number, layout.places[0]);
+        const double clear = gap + lineWidth / 2;
+        EXPECT_TRUE(b.left >= std::max(c.left, 4000 + clear) && b.right <= std::min(c.left + 200, 6000 - clear) &&
+                    b.bottom >= std::max(c.bottom, -6000 + clear) && b.top <= std::min(c.bottom + 200, -4000 - clear))
+            << c.what << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top << "]";
+    }
+}
