@@ -595,7 +595,7 @@ def map_print(case):
     plot = open_dialog(case, "File", "Print...", "Print / Preview Dialog")
     if plot is None:
         return
-    case.answer(r"^\d+ of the map's \d+ labels have no room|^The frame's smallest texts", "Yes")
+    case.answer(r"^\d+ of the map's \d+ labels ha(?:ve|s) no room|^The frame's smallest texts", "Yes")
     plot.find("push button", "OK").click()
     typed = []
 

@@ -112,7 +112,8 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
     if (framed) {
         cgm.SetFramedView(lowerLeft, upperRight);
         cgm.FitFrame(frame, dialog.GetTrueTypeFont(), dialog.GetLandScapeMode(), unit, lowerLeft, upperRight);
-    } else if (m_pMap->GetMapBound(neatLow, neatHigh)) {
+    } else {
+        m_pMap->GetNeatLineBound(neatLow, neatHigh);
         cgm.SetNeatLine(neatLow, neatHigh);
     }
     cgm.SetAskedBlocks(bounds.GetPickedBlocks());
@@ -144,11 +145,10 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
             // LibreOffice fits the picture to its page whatever the scale:
             // what keeps more is less of the map on the page
             const std::string text =
-                std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
-                " labels have no room on the CGM's page, in texts of " + points +
-                " points or more (LibreOffice fits the picture to its page: its scale changes little of that room), "
-                "and are left out of it: " +
-                S_NamedLeftOut(layout, "CGM") +
+                S_NoRoom(layout, std::string("on the CGM's page, in texts of ") + points +
+                                     " points or more (LibreOffice fits the picture to its page: its scale changes "
+                                     "little of that room),") +
+                " of it: " + S_NamedLeftOut(layout, "CGM") +
                 ". A CGM of a zoomed view of the map (Map > Zoom Area, and No to the full map) keeps more of "
                 "them.\n\nWrite the CGM without them?";
             if (KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
