@@ -7,12 +7,14 @@
 #include "KvGenericReportBuilder.h"
 #include "KvGuiSelectABESuperCtrl.h"
 #include "KvGuiSelectDlg.h"
+#include "KvLog.h"
 #include "KvOrderDlg.h"
 #include "KvQueryBuilder.h"
 #include "KvSettings.h"
 #include "KvWellReportBuilder.h"
 #include "ZVSearchDoc.h"
 #include "ZVSearchLibs.h"
+#include "kvmessagebox.h"
 #include "kvmsgbox.h"
 #include "kvwaitcursor.h"
 #include "ora_ident.h"
@@ -179,12 +181,39 @@ void CZVSearchView::SetDataset(std::string dataset)
     CKvGenericReportBuilder::S_SetDataset(layer, dataset);
 }
 
+bool CZVSearchView::SaidNothingSelected(long selected) const
+{
+    if (selected != 0 || !m_pDialog)
+        return false;
+    // and what of the area and block typed the tables do not hold
+    std::string text = kvzvsearch::NOTHING_MATCHED;
+    for (CKvGuiSelectSuperCtrl* control : m_pDialog->GetSuperCtrls())
+        if (auto* area = dynamic_cast<CKvGuiSelectABESuperCtrl*>(control); area && area->IsOn())
+            if (const std::string unknown = area->UnknownAreaOrBlock(); !unknown.empty()) {
+                text += "\n" + unknown;
+                break;
+            }
+    KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONINFORMATION);
+    return true;
+}
+
 bool CZVSearchView::RunQuery(bool plainAllowed, std::string& clause, long* selected)
 {
     clause.clear();
     if (selected)
         *selected = -1;
-    std::unique_ptr<CKvQueryBuilder> builder(m_pDocument->CreateQueryBuilder(m_pDialog.get(), m_eLayer));
+    std::unique_ptr<CKvQueryBuilder> builder;
+    try {
+        builder.reset(m_pDocument->CreateQueryBuilder(m_pDialog.get(), m_eLayer));
+    } catch (const CKvException& e) {
+        // the builder's logon failed; the user's Cancel of its wait is no error
+        const std::string message = e.GetErrorMessage(false, false);
+        if (e.IsCancel())
+            CKvLog::Output(kvui::CancelledLine("The search: " + message), KVLOG_SYSTEM, true);
+        else
+            KvShowMessage(message.c_str(), nullptr, KV_MB_OK | KV_MB_ICONWARNING);
+        return false;
+    }
     if (!builder)
         return false;
     kvui::WaitCursor wait;
@@ -249,18 +278,8 @@ void CZVSearchView::OnButtonRun()
     // Departs from running the report whatever was selected: a selection of
     // nothing is said so here, where its report window would only say
     // "Nothing selected. Please select at least one record."
-    if (selected == 0) {
-        // and what of the area and block typed the tables do not hold
-        std::string text = kvzvsearch::NOTHING_MATCHED;
-        for (CKvGuiSelectSuperCtrl* control : m_pDialog->GetSuperCtrls())
-            if (auto* area = dynamic_cast<CKvGuiSelectABESuperCtrl*>(control); area && area->IsOn())
-                if (const std::string unknown = area->UnknownAreaOrBlock(); !unknown.empty()) {
-                    text += "\n" + unknown;
-                    break;
-                }
-        KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONINFORMATION);
+    if (SaidNothingSelected(selected))
         return;
-    }
     if (format == "Full Lease Report") {
         std::string flags;
         bool none = true;

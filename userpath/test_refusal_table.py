@@ -159,7 +159,7 @@ class DatabaseLocked(Refusal):
     id = "database_locked"
     meets = (DATABASE,)
     cause = r"another program holds (it locked|the database)|is locked by another program"
-    WAITS = "Waiting: another program holds the database."
+    WAITS = "Waiting: another program holds the database "  # and its file
 
     def make(self, s):
         self.lock = None
@@ -198,12 +198,18 @@ class DatabaseLocked(Refusal):
             texts = [w.name for w in progress.find_all("label")] if progress else []
         except Exception:  # the window closing meanwhile
             return
-        if self.WAITS in texts:
-            case.said_line(f"the Progress window: {self.WAITS}", waits=True)
+        said = next((t for t in texts if t.startswith(self.WAITS) and self.names_file(case.s, t)), None)
+        if said:
+            case.said_line(f"the Progress window: {said}", waits=True)
             self.let_go()
 
     def undo(self, s):
         self.let_go()
+
+    def names_file(self, s, text):
+        """The Progress window's text names the file held locked."""
+        named = text[len(self.WAITS):].rstrip(".")
+        return os.path.exists(named) and os.path.samefile(named, self.database(s))
 
     def resource(self, s):
         return "database"
@@ -529,7 +535,8 @@ def map_frame(case):
 def map_build(case):
     """The README's first map: the Gulf of Mexico template, 17709 ALL on
     the area/block bar, Run, OK in the builder; it ends when the log says
-    how the build ended and the builder's windows are gone."""
+    how the build ended and the builder's windows are gone, or when the
+    refusal is said before the builder opens."""
     tnt = case.app
     frame = map_frame(case)
     frame.find("push button", description="Gulf of Mexico").click()
@@ -538,9 +545,19 @@ def map_build(case):
     area.type("17709")
     block.type("ALL")
     case.wait(lambda: area.text == "17709" and block.text == "ALL", "the area and block typed")
-    start = len(tambrin.log_lines(frame))
+    start, said = len(tambrin.log_lines(frame)), len(case.said)
     bar.find("push button", "").click()  # Run
-    builder = tnt.window("Quick Offshore Map Builder")
+
+    # the builder, or the build refused before it opens (the work folder unset)
+    def builder_or_refused():
+        if case.refused_since(said):
+            return "refused"
+        return next((w for w, _, name in live(tnt.windows()) if name == "Quick Offshore Map Builder"), None)
+    builder = case.wait(builder_or_refused, "the map builder, or the build refused")
+    if builder == "refused":
+        case.built = False
+        print(f"  {case.what('build')}: refused before the map builder")
+        return
     # the map saved before is kept
     case.answer(r'^A map named "EUGENE_ISLAND" is already saved in .*\nDo you want to replace it\?', "No")
     builder.find("push button", "OK").click()
@@ -578,7 +595,7 @@ def map_print(case):
     plot = open_dialog(case, "File", "Print...", "Print / Preview Dialog")
     if plot is None:
         return
-    case.answer(r"^\d+ of the map's \d+ labels have no room|^The frame's smallest texts", "Yes")
+    case.answer(r"^\d+ of the map's \d+ labels ha(?:ve|s) no room|^The frame's smallest texts", "Yes")
     plot.find("push button", "OK").click()
     typed = []
 
@@ -693,11 +710,22 @@ def map_load_settings(case):
 
 def open_dialog(case, menu, item, title):
     """The dialog titled `title` that a menu item opens, or None where the
-    program does not offer the item."""
+    program does not offer the item or refuses it before its dialog (the
+    work folder unset)."""
     windows = case.app.windows()
+    said = len(case.said)
     if not offered(case, menu, item):
         return None
-    dialog = case.app.new_dialog(windows)
+    known = {(w.name, w.extents) for w in windows}
+
+    def shown():
+        dialog = next((w for w, role, name in live(case.app.windows())
+                       if role in ("dialog", "file chooser") and (name, w.extents) not in known), None)
+        return dialog or ("refused" if case.refused_since(said) else None)
+    dialog = case.wait(shown, f"the dialog of {menu} > {item}, or its refusal")
+    if dialog == "refused":
+        print(f"  {case.what()}: {menu} > {item} refused before its dialog")
+        return None
     case.s.check(dialog.name == title, f"{case.what()}: {menu} > {item} opened {dialog.name!r}")
     return dialog
 

@@ -123,14 +123,16 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
                                                                                                 : dot - start));
         sheet.SetSaveAsDXFFlg(true);
     }
-    if (readSaved) {
+    // no map folder without a work folder: nothing is made or read
+    if (readSaved && !settings->GetPathName().empty()) {
         const std::string folder = settings->GetPathName() + "\\";
         std::error_code error;
         std::filesystem::create_directories(kvfs::NativePath(folder), error);
-        GetGlobalSettings()->SetFilename(folder + "Globals.tsf");
+        GetGlobalSettings()->SetFilename(S_GlobalsFile(folder));
         GetGlobalSettings()->ReadSettings(false);
-        layers->SetBounds(settings->GetMapBoundsPtr());
     }
+    if (readSaved)
+        layers->SetBounds(settings->GetMapBoundsPtr());
     sheet.SetExpSetMngr(settings);
     sheet.SetLayerMngr(layers);
     sheet.SetActiveMap(layers->GetActiveMap());

@@ -3,6 +3,7 @@
 // operator, area and block, locations and coordinates, lease, type, field,
 // depths, dates and elevations into the well record.
 #include "oosa_p.h"
+#include "well_readers_p.h"
 
 #include "XuCommon.h"
 
@@ -294,14 +295,15 @@ void Depths(Collected& k, WellRecord& w)
 
 } // namespace
 
-void TakeLine(const std::string& line, Collected& k, hist::Control& c)
+void TakeLine(const std::string& line, const std::string& asRead, Collected& k, hist::Control& c)
 {
     const std::string code(Cols(line, 46, 47));
     if (hist::KeepDeletion(code, line, c, c.deletions) || !k.open)
         return;
     k.raw.push_back(line);
     hist::FileLine(code, line, k);
-    hist::KeepCard(code == "10" ? Rebuilt(line, code) : line.substr(0, hist::kCardWidth), k, c);
+    hist::KeepCard(code == "10" ? Rebuilt(line, code) : line.substr(0, hist::kCardWidth),
+                   code == "10" ? Rebuilt(asRead, code) : asRead.substr(0, hist::kCardWidth), k, c);
     if (!c.history)
         return;
     if (code == "01" || code == "03" || code == "09" || code == "10")
@@ -324,7 +326,9 @@ int Decode(Collected& k, hist::Lookups& lk, hist::Control& c, const std::string&
 
     const int code = Number(Cols(header, 19, 22));
     const std::string company = Trimmed(Cols(header, 108, 132));
-    if (code != 0)
+    // A well the load refuses as cut adds no operator of its own.
+    const readers::ReaderNotes& notes = readers::LastReaderNotes();
+    if (code != 0 && notes.end.Why(notes.unit, "well").empty())
         c.newOperator = lk.AddOperator(code, company);
     w.cocode = static_cast<short>(code);
     w.coname = company;

@@ -299,6 +299,41 @@ TEST_F(WdsPiRecords, DwightsRecordsWithControlBytesAreNotDecoded)
     EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 3))) << s.output;
 }
 
+// A blank line and a line that is no WDS record among a well's records:
+// the well is stored whole, as without them; the text line goes to the
+// unprocessed log and counts, the blank line is passed over.
+TEST_F(WdsPiRecords, DwightsLinesOfNoRecordLeaveTheirWellWhole)
+{
+    const auto wells = [](bool lines) {
+        std::vector<PiRec> first = WdsRecords("177054000101", "Sound Operator");
+        if (lines) {
+            first.insert(first.begin() + 3, PiRec(40).At(1, "@@@ this is no record ###"));
+            first.insert(first.begin() + 2, PiRec(10));
+        }
+        return Join({first, WdsRecords("177054000102")});
+    };
+    const auto stored = [this](const std::string& ds) {
+        return Query("select h.well_id, nvl(op.operator, '-'), h.mdepth, h.tvd, h.well_number, "
+                     "to_char(h.spud_date, 'yyyymmdd'), l.surf_lat, l.bott_long from " + ds + "_WELL_HDR h, " + ds +
+                     "_WELL_LOC l, " + ds + "_OPERATORS op where l.refnum = h.refnum and op.code (+) = "
+                     "h.operator_code order by h.well_id");
+    };
+    ASSERT_EQ(LoadWds("WHOL", wells(false)).exitCode, 0);
+    const Rows whole = stored("WHOL");
+    ASSERT_EQ(whole.size(), 2u);
+    ASSERT_EQ(whole[0][1], "SOUND OPERATOR");
+    const Session s = LoadWds("WLIN", wells(true));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(stored("WLIN"), whole);
+    const std::string unprocessed = WellLog("unprocessed", "wlin");
+    EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: no DWIGHTS WDS record: columns 9-10 hold no "
+                                       "record type"),
+              1)
+        << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "@@@ this is no record ###")) << unprocessed;
+    EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 1))) << s.output;
+}
+
 TEST_F(WdsPiRecords, PiCardsWithControlBytesAreNotDecoded)
 {
     // A bad header without an end card: its cards are not the next well's.
@@ -331,10 +366,10 @@ TEST_F(WdsPiRecords, PiCardsWithControlBytesAreNotDecoded)
     EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 3))) << s.output;
 }
 
-// A file cut inside its last record, without its line end: the record is
-// refused as ending before the columns it is read for, and so is a well
-// whose records run to that end (it may have had more); the wells before it
-// load.
+// A file cut inside its last record, without its line end, before a field
+// the record cannot do without: the well of that record is refused, named
+// on the console and in the logs with the line and what it lacks, and the
+// load fails; the wells before it load.
 TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
 {
     const std::vector<PiRec> soundWds = WdsRecords("177054000101"), soundPi = PiWell("177054000101");
@@ -346,44 +381,39 @@ TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
         bool pi;
         std::vector<PiRec> records;
         std::size_t cutAt;  // columns the last record keeps
-        const char* reason;
+        const char* before; // what it lacks
         Rows wells;         // well, surface and bottom longitude
-        const char* cutWell; // the well refused with the cut record, or ""
+        const char* cutWell; // the well refused, as far as the file names it
     } cases[] = {
-        {"WCUT10", false, Join({soundWds, {WdsRecords("177054000102")[0]}}), 18, "its API number",
-         {{"177054000101", "-89.641634", "-89.641634"}}, ""},
-        {"WCUT18", false, Join({soundWds, noCoordinates, {WdsRecords("177054000102")[1]}}), 190,
-         "its latitude and longitude", {{"177054000101", "-89.641634", "-89.641634"}}, "177054000102"},
-        {"PCUTA", true, Join({soundPi, {PiWell("177054000102")[0]}}), 30, "its surface latitude and longitude",
-         {{"177054000101", "-89.64163", "-89.64163"}}, ""},
+        {"WCUT10", false, Join({soundWds, {WdsRecords("177054000102")[0]}}), 18, "API number",
+         {{"177054000101", "-89.641634", "-89.641634"}}, "17705400"},
+        {"WCUT18", false, Join({soundWds, noCoordinates, {WdsRecords("177054000102")[1]}}), 190, "surface position",
+         {{"177054000101", "-89.641634", "-89.641634"}}, "177054000102"},
+        {"PCUTA", true, Join({soundPi, {PiWell("177054000102")[0]}}), 30, "surface position",
+         {{"177054000101", "-89.64163", "-89.64163"}}, "177054000102"},
         {"PCUTDA", true, Join({{soundPi[0], Card("DA").At(3, "28.98850 89.63830").At(22, "WD7")},
                                {Card("DA").At(3, "28.98850 89.63830")}}),
-         15, "its bottom-hole latitude and longitude", {}, "177054000101"},
+         15, "bottom-hole position", {}, "177054000101"},
     };
     for (const auto& c : cases) {
         std::vector<PiRec> records = c.records;
         records.back().text.resize(c.cutAt);
         const Session s = c.pi ? LoadPi(c.dataset, records, false) : LoadWds(c.dataset, records, false);
-        ASSERT_EQ(s.exitCode, 0) << s.output;
+        ASSERT_EQ(s.exitCode, 1) << s.output;
         const std::string ds = c.dataset;
         EXPECT_EQ(Query("select h.well_id, l.surf_long, l.bott_long from " + ds + "_WELL_HDR h, " + ds +
                         "_WELL_LOC l where l.refnum = h.refnum order by 1"),
                   c.wells)
             << ds;
+        const std::string why = "line " + std::to_string(records.size()) + " ends at column " +
+                                std::to_string(c.cutAt) + ", before the " + c.before + ": the file may be cut";
         const std::string unprocessed = WellLog("unprocessed", ds);
-        EXPECT_TRUE(Contains(unprocessed, std::string("the record ends before ") + c.reason)) << ds;
-        const std::string cut = std::string("its records run to the end of the file, whose last line has no line "
-                                            "end (the record ends before ") +
-                                c.reason + "): the file may be cut inside this well";
-        const bool refused = *c.cutWell != 0;
-        EXPECT_EQ(Contains(unprocessed, "This record was not loaded: " + cut), refused) << ds << "\n" << unprocessed;
-        EXPECT_EQ(Contains(WellLog("error", ds), " Record not loaded (" + cut + ")"), refused) << ds;
-        if (refused) {
-            EXPECT_TRUE(Contains(s.output, std::string(" *** The well of API Number ") + c.cutWell +
-                                               " was not loaded: " + cut + " ***\n"))
-                << ds << "\n" << s.output;
-        }
-        EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, refused ? 2 : 1))) << ds << "\n" << s.output;
+        EXPECT_TRUE(Contains(unprocessed, "This record was not loaded: " + why + "\n")) << ds << "\n" << unprocessed;
+        EXPECT_TRUE(Contains(WellLog("error", ds), " Record not loaded (" + why + ")")) << ds;
+        EXPECT_TRUE(Contains(s.output,
+                             std::string(" *** The well of API Number ") + c.cutWell + " was not loaded: " + why + " ***\n"))
+            << ds << "\n" << s.output;
+        EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 1))) << ds << "\n" << s.output;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "KvRepDoc.h"
 #include "KvRepFrame.h"
 #include "KvRepThread.h"
+#include "KvUtRegistry.h"
 #include "kvdialog.h"
 #include "kvmessagebox.h"
 
@@ -21,8 +22,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -191,6 +194,12 @@ void CKvRepView::InitializeTab(int tab, bool first)
     if (first && data) {
         data->Refetch();
         m_bLoaded = true;
+        // the user's Cancel of the window's first fetch takes the window back
+        if (data->WasCancelled())
+            QTimer::singleShot(0, window(), [shown = QPointer<QWidget>(window())] {
+                if (shown)
+                    shown->close();
+            });
     }
     BuildColumns();
     BuildRows();
@@ -785,7 +794,7 @@ bool CKvRepView::OnCommand(int id)
             PrintCommand(id == ID_FILE_PRINT_PREVIEW);
         return true;
     case ID_REP_EXPRESS_EXCEL:
-        if (haveTab) {
+        if (haveTab && CKvUtRegistry::S_CommandHasWorkFolder()) {
             const int choice = AskRowScope();
             if (choice >= 0)
                 ExpressExcel(choice == 0);
