@@ -80,13 +80,13 @@ FILE* CKvDispCult::OpenStream(const char* mode)
         (m_bFirstWrite && m_eLayer == L_TEMPLATE && m_pMap && m_pMap->IsTemplateInMemory()))
         return OpenMemoryStream();
     const std::string name = GetFileName();
-    FILE* file = std::fopen(name.c_str(), mode);
+    FILE* file = kvfs::OpenFile(name, mode);
     if (!file && (errno == EMFILE || errno == ENFILE)) {
         const std::set<CKvDispCult*> writers = OpenWriters();
         for (CKvDispCult* other : writers)
             if (other != this)
                 other->CloseWrite();
-        file = std::fopen(name.c_str(), mode);
+        file = kvfs::OpenFile(name, mode);
     }
     return file;
 }

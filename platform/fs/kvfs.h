@@ -92,9 +92,10 @@ int TruncateFd(int fd, long long size);
 int Rename(const std::string& from, const std::string& to);
 int Link(const std::string& from, const std::string& to);
 // mkdir; and every missing folder of a path made (create_directories):
-// true when the folder is there, else false with `error`.
+// true when the folder is there, else false with `error`; mkdtemp.
 int MakeFolder(const std::string& path, unsigned mode = 0777);
 bool MakeFolders(const std::string& path, std::error_code& error);
+bool MakeTempFolder(std::string& pattern);
 // fsync, and flock.
 int SyncFd(int fd);
 int LockFd(int fd, int operation);

@@ -275,6 +275,13 @@ bool MakeFolders(const std::string& path, std::error_code& error)
     return !error;
 }
 
+bool MakeTempFolder(std::string& pattern)
+{
+    if (Refused(Call::MakeFolder, pattern.c_str()))
+        return false;
+    return ::mkdtemp(pattern.data()) != nullptr;
+}
+
 int SyncFd(int fd)
 {
     if (RefusedOn(Call::Sync, fd))
