@@ -45,29 +45,36 @@ std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::st
             break;
         }
     }
-    if (perUser && valueName == m_strWorkKey) {
-        const bool folder = found && !result.empty();
-        std::string user;
-        CKvMisc::S_GetMUserName(user);
-        result += "\\" + user;
-        // Only a folder the registry names is created; with the work folder
-        // itself when that is missing (a first start), not one level only.
-        if (folder) {
-            std::error_code error;
-            std::filesystem::create_directories(kvfs::NativePath(result), error);
-        }
-    }
+    if (perUser && valueName == m_strWorkKey)
+        return found && !result.empty() ? UserFolderOf(result) : result + "\\" + UserName();
     return result;
+}
+
+std::string CKvUtRegistry::UserName()
+{
+    std::string user;
+    CKvMisc::S_GetMUserName(user);
+    return user;
+}
+
+std::string CKvUtRegistry::UserFolderOf(const std::string& work)
+{
+    const std::string folder = work + "\\" + UserName();
+    // Only a folder the registry names is created; with the work folder
+    // itself when that is missing (a first start), not one level only.
+    std::error_code error;
+    kvfs::MakeFolders(kvfs::NativePath(folder), error);
+    return folder;
 }
 
 std::string CKvUtRegistry::S_GetUserWorkFolder()
 {
-    // The value as set: the per-user read appends the user to a missing or
-    // empty one too, which would name a folder at the root.
+    // The value as set, read once: the per-user read appends the user to a
+    // missing or empty one too, which would name a folder at the root.
     const std::string set = GetRegistry(m_strWorkPath, m_strWorkKey, false);
     if (set.empty() || set == NO_VALUE)
         return std::string();
-    return GetRegistry(m_strWorkPath, m_strWorkKey, true);
+    return UserFolderOf(set);
 }
 
 std::string CKvUtRegistry::S_GetUserWorkPath(const std::string& relative)

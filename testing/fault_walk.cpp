@@ -128,13 +128,18 @@ bool NamesFileAndCause(const std::string& text, const kvfs::fault::Failure& fail
     return text.find(file) != std::string::npos || (!folder.empty() && text.find(folder) != std::string::npos);
 }
 
-FileTree TreeOf(const fs::path& folder, bool bytes)
+FileTree TreeOf(const fs::path& folder, bool bytes, const Skip& skip)
 {
     FileTree tree;
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         const std::string name = fs::relative(it->path(), folder, error).string();
+        if (skip && skip(name)) {
+            if (it->is_directory(error))
+                it.disable_recursion_pending();
+            continue;
+        }
         if (it->is_directory(error) && !it->is_symlink(error)) {
             tree[name] = "<folder>";
         } else if (bytes) {
@@ -151,10 +156,10 @@ FileTree TreeOf(const fs::path& folder, bool bytes)
     return tree;
 }
 
-void PutBack(const fs::path& folder, const FileTree& tree)
+void PutBack(const fs::path& folder, const FileTree& tree, const Skip& skip)
 {
     std::error_code error;
-    const FileTree now = TreeOf(folder, false);
+    const FileTree now = TreeOf(folder, false, skip);
     // what is not to be there, deepest first
     for (auto it = now.rbegin(); it != now.rend(); ++it)
         if (!tree.count(it->first) || (tree.at(it->first) == "<folder>") != (it->second == "<folder>"))

@@ -9,6 +9,7 @@
 #include "kvfs_fault.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,10 +66,13 @@ bool NamesFileAndCause(const std::string& text, const kvfs::fault::Failure& fail
 
 // The files below a folder, by their paths relative to it: each file's
 // bytes (`bytes`), or its size and time of change; folders as "<folder>".
+// `skip` leaves out the paths it is true for (and what is below them).
 using FileTree = std::map<std::string, std::string>;
-FileTree TreeOf(const std::filesystem::path& folder, bool bytes = true);
-// Makes the folder hold exactly `tree` (taken with its bytes) again.
-void PutBack(const std::filesystem::path& folder, const FileTree& tree);
+using Skip = std::function<bool(const std::string& path)>;
+FileTree TreeOf(const std::filesystem::path& folder, bool bytes = true, const Skip& skip = nullptr);
+// Makes the folder hold exactly `tree` (taken with its bytes and the same
+// `skip`) again; what `skip` leaves out stays as it is.
+void PutBack(const std::filesystem::path& folder, const FileTree& tree, const Skip& skip = nullptr);
 // The paths whose entries differ, one a line ("+ new", "- gone", "~ changed").
 std::string Differences(const FileTree& before, const FileTree& after);
 

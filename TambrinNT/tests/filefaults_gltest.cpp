@@ -118,14 +118,11 @@ protected:
 
     // The user's files a step may change: the work folder but for the swap
     // files and the log, which go with the session.
-    FileTree Saved() const
+    static bool Session(const std::string& path)
     {
-        FileTree tree = TreeOf(Work());
-        std::erase_if(tree, [](const auto& entry) {
-            return entry.first.starts_with("root/Disp") || entry.first.starts_with("root/output/KV");
-        });
-        return tree;
+        return path.starts_with("root/Disp") || path.starts_with("root/output/KV");
     }
+    FileTree Saved() const { return TreeOf(Work(), true, Session); }
     // Outside the user's folders: the installation but for its database,
     // and the folder the program was started in.
     FileTree Outside() const
@@ -140,7 +137,7 @@ protected:
     void Restart(const Road& road)
     {
         m_app.reset();
-        PutBack(Work(), m_before);
+        PutBack(Work(), m_before, Session);
         ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
         road.before();
         m_boxes->Clear();
@@ -169,6 +166,8 @@ protected:
         ASSERT_NE(shownBefore, shownAfter) << "the step shows nothing new";
         const std::vector<FaultCase> cases = WalkCases(counts, SizeOfWalk(road.size));
         bool fresh = false;
+        int restarts = 0;
+        const auto start = std::chrono::steady_clock::now();
         for (const FaultCase& c : cases) {
             const std::string what = Describe(c);
             if (const char* only = std::getenv("DEBUG_ONLY"); only && what != only)
@@ -176,7 +175,15 @@ protected:
             SCOPED_TRACE(what);
             // the state before the step, from a fresh start where the
             // program's state does not bring it back
+            // the saved files as they were, and the program brought back to
+            // the state before the step; else a fresh start
+            if (!fresh) {
+                PutBack(Work(), m_before, Session);
+                road.before();
+                m_boxes->Clear();
+            }
             if (fresh || Shown() != shownBefore || Saved() != m_before) {
+                ++restarts;
                 Restart(road);
                 ASSERT_EQ(Shown(), shownBefore) << "a fresh start does not show the map before the step";
             }
@@ -224,6 +231,8 @@ protected:
             EXPECT_EQ(Differences(outside, Outside()), "") << "written outside the user's folders";
             fresh = !escaped.empty() || ::testing::Test::HasFailure();
         }
+        std::printf("%zu cases, %d fresh starts, %.1f s\n", cases.size(), restarts,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 
     FileTree m_before;

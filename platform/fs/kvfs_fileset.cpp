@@ -268,13 +268,19 @@ std::string FamilyFile(const Family& family, const std::string& folder, const st
 
 // Reads a journal into entries for the set's files; a journal naming any
 // other file is damaged.
-Journal ReadJournal(const std::string& journal, const Family& family, std::vector<Entry>& entries)
+Journal ReadJournal(const std::string& journal, const Family& family, std::vector<Entry>& entries,
+                    int* readError = nullptr)
 {
     std::string bytes;
     int error = 0;
-    if (!ReadFile(journal, bytes, &error))
+    if (!ReadFile(journal, bytes, &error)) {
         // a journal that is there but cannot be read may be a save's to finish
-        return error == ENOENT || error == ENOTDIR ? Journal::None : Journal::Damaged;
+        if (error == ENOENT || error == ENOTDIR || !Exists(journal))
+            return Journal::None;
+        if (readError)
+            *readError = error;
+        return Journal::Damaged;
+    }
     std::istringstream in(bytes);
     std::string line;
     // a file cut in its first line (empty, too) is a journal whose writer
@@ -408,7 +414,8 @@ bool Finish(const std::string& journal, const Family& family, std::string* error
             Journal* state = nullptr)
 {
     std::vector<Entry> entries;
-    const Journal read = ReadJournal(journal, family, entries);
+    int readError = 0;
+    const Journal read = ReadJournal(journal, family, entries, &readError);
     if (state)
         *state = read;
     if (read == Journal::None)
@@ -428,8 +435,9 @@ bool Finish(const std::string& journal, const Family& family, std::string* error
     }
     if (read == Journal::Damaged) {
         if (error)
-            *error = "a save of " + when + " stopped half way, and its journal " + journal +
-                     " cannot be read: the files may be of two saves";
+            *error = "a save of " + when + " stopped half way, and its journal " + journal + " cannot be read" +
+                     (readError ? std::string(" (") + std::strerror(readError) + ")" : std::string()) +
+                     ": the files may be of two saves";
         return false;
     }
     std::vector<bool> done;
