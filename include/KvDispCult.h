@@ -122,6 +122,10 @@ private:
     bool UpdateItem(CKvDisplayItem* item, bool* changed);
     // The record at the offset, or null; `end` receives where it ends.
     CKvDisplayItem* ReadItemAt(long offset, long* end = nullptr);
+    // The record of an item the index lists: one that cannot be read (the
+    // system refused the read, or the record is not whole) is the file's
+    // error, thrown as ThrowFileError does, never the list's end.
+    CKvDisplayItem* ReadListed(long offset);
     CKvDisplayItem* GetFirstItem();
     CKvDisplayItem* GetNextItem();
 

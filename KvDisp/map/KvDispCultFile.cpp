@@ -140,9 +140,14 @@ bool CKvDispCult::OpenForRead(bool walk)
         ThrowFileError(true, errno);
     // A walk reads every record in index order, back and forth in the file:
     // out of a copy of it when one can be had.
+    errno = 0;
     if (walk && kvfs::ReadWhole(file, m_pImage, m_nImageSize)) {
         std::fclose(file);
         file = nullptr;
+    } else if (walk && std::ferror(file)) {
+        const int error = errno ? errno : EIO;
+        std::fclose(file);
+        ThrowFileError(true, error);
     }
     m_pFile = file;
     m_bOpenRead = true;
@@ -238,6 +243,17 @@ CKvDisplayItem* CKvDispCult::ReadItemAt(long offset, long* end)
     if (item && end)
         *end = std::ftell(m_pFile);
     return item;
+}
+
+CKvDisplayItem* CKvDispCult::ReadListed(long offset)
+{
+    errno = 0;
+    if (CKvDisplayItem* item = ReadItemAt(offset))
+        return item;
+    // a record of the list's own writing that does not read back whole is
+    // as lost as one the system refused to read
+    const int error = m_pFile && std::ferror(m_pFile) && errno ? errno : EIO;
+    ThrowFileError(true, error);
 }
 
 bool CKvDispCult::UpdateItem(CKvDisplayItem* item, bool* changed)

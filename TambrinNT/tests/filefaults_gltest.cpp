@@ -11,13 +11,25 @@
 #include "tambrin_testenv.h"
 
 #include "KvDispMap.h"
+#include "KvException.h"
+#include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvUvException.h"
+#include "KvGuiPrintControl.h"
+#include "KvGuiSizingDlg.h"
 #include "TambrinPCDoc.h"
+#include "TambrinPCFileDlg.h"
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
 #include "fault_walk.h"
+#include "kvdialog.h"
 #include "kvfs.h"
+#include "kvmessagebox.h"
+#include "kvmodalscript.h"
+
+#include <QAbstractButton>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <chrono>
 #include <condition_variable>
@@ -88,6 +100,13 @@ private:
 class FileFaults : public TambrinApp
 {
 protected:
+    // The switch is on from the first call of the test (counting, failing
+    // nothing), so that every file the program opens is the layer's.
+    void SetUp() override
+    {
+        TambrinApp::SetUp();
+        kvfs::fault::Count();
+    }
     void TearDown() override
     {
         kvfs::fault::Off();
@@ -95,34 +114,67 @@ protected:
     }
 
     // A road of the map program: what brings a started program to the state
-    // before the step, the step, and what the program shows then.
+    // before the step, and the step.  A road without `before` is the
+    // program's start itself: its step starts the program.
     struct Road
     {
         std::function<void()> before;
         std::function<void()> step;
         WalkSize size;
+        // the questions the step asks without a failure (answered with
+        // their default button), which end with these words
+        std::vector<std::string> questions;
     };
 
-    // What the program shows: its map's name and state, and the items of
-    // each layer.
+    // What the program said in boxes but for the step's own questions.
+    std::string Said(const Road& road) const
+    {
+        std::string said;
+        for (const std::string& text : m_boxes->Texts())
+            if (std::none_of(road.questions.begin(), road.questions.end(),
+                             [&](const std::string& q) { return text.ends_with(q); }))
+                said += text + "\n";
+        return said;
+    }
+
+    // What the program shows: whether it runs, its map's name, state and
+    // changed flag, and the items of each layer.
     std::string Shown() const
     {
         if (!Doc())
-            return "no document";
+            return "no document, start " + std::to_string(static_cast<int>(m_started));
         std::string text = Doc()->GetSettingsManager()->GetMapName() + ", state " +
-                           std::to_string(static_cast<int>(Doc()->GetState())) + ":";
+                           std::to_string(static_cast<int>(Doc()->GetState())) +
+                           (Doc()->IsMapChanged() ? ", changed:" : ":");
         for (const auto& [layer, count] : DrawnCounts())
             text += " " + std::to_string(layer) + "=" + std::to_string(count);
         return text;
     }
 
     // The user's files a step may change: the work folder but for the swap
-    // files and the log, which go with the session.
+    // files and the log, which go with the session.  A PDF, which holds the
+    // time it was made, counts as whole or not.
     static bool Session(const std::string& path)
     {
         return path.starts_with("root/Disp") || path.starts_with("root/output/KV");
     }
-    FileTree Saved() const { return TreeOf(Work(), true, Session); }
+    // The saved maps and the settings, as against exports and prints.
+    static bool Kept(const std::string& path)
+    {
+        return path.starts_with("root/Savefiles/") || path.ends_with(".ini") || path.ends_with(".tsf") ||
+               path.ends_with(".mpi");
+    }
+    FileTree Saved() const
+    {
+        FileTree tree = TreeOf(Work(), true, Session);
+        for (auto& [name, bytes] : tree)
+            if (name.ends_with(".pdf"))
+                bytes = bytes.starts_with("%PDF") && bytes.find("%%EOF", bytes.size() - std::min<size_t>(
+                                                                               bytes.size(), 32)) != std::string::npos
+                            ? "a whole PDF"
+                            : "a PDF of " + std::to_string(bytes.size()) + " bytes, cut short";
+        return tree;
+    }
     // Outside the user's folders: the installation but for its database,
     // and the folder the program was started in.
     FileTree Outside() const
@@ -134,12 +186,33 @@ protected:
         return tree;
     }
 
+    // The step, with what it let out.
+    std::string Step(const Road& road)
+    {
+        try {
+            road.step();
+        } catch (const CKvUvException& e) {
+            return e.GetErrorMessage(false, false);
+        } catch (const CKvException& e) {
+            return e.GetErrorMessage(false, false);
+        } catch (const std::exception& e) {
+            return e.what();
+        } catch (...) {
+            return "an exception";
+        }
+        return std::string();
+    }
+
+    // The program as it was before the step, from a fresh start.
     void Restart(const Road& road)
     {
         m_app.reset();
+        m_started = CTambrinPCApp::Start::Ready;
         PutBack(Work(), m_before, Session);
-        ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
-        road.before();
+        if (road.before) {
+            ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+            road.before();
+        }
         m_boxes->Clear();
     }
 
@@ -147,34 +220,32 @@ protected:
     void Walk(const Road& road)
     {
         Watchdog watchdog(60);
-        ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
-        road.before();
+        const auto isStart = !road.before;
+        if (!isStart) {
+            ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+            road.before();
+        }
         m_before = Saved();
         const FileTree outside = Outside();
         const std::string shownBefore = Shown();
         // once to warm what the program keeps, once counted
         road.step();
         Restart(road);
-        m_boxes->Clear();
         kvfs::fault::Count();
         road.step();
-        kvfs::fault::Off();
         const CallCounts counts = CountedCalls();
         const std::string shownAfter = Shown();
         const FileTree after = Saved();
-        ASSERT_TRUE(m_boxes->Texts().empty()) << "the step without a failure said: " << m_boxes->Texts().front();
-        ASSERT_NE(shownBefore, shownAfter) << "the step shows nothing new";
+        ASSERT_EQ(Said(road), "") << "the step without a failure said it";
+        ASSERT_TRUE(shownBefore != shownAfter || m_before != after) << "the step does nothing";
         const std::vector<FaultCase> cases = WalkCases(counts, SizeOfWalk(road.size));
-        bool fresh = false;
+        bool fresh = true;
         int restarts = 0;
         const auto start = std::chrono::steady_clock::now();
         for (const FaultCase& c : cases) {
             const std::string what = Describe(c);
-            if (const char* only = std::getenv("DEBUG_ONLY"); only && what != only)
-                continue;
             SCOPED_TRACE(what);
-            // the state before the step, from a fresh start where the
-            // program's state does not bring it back
+            const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
             // the saved files as they were, and the program brought back to
             // the state before the step; else a fresh start
             if (!fresh) {
@@ -187,80 +258,179 @@ protected:
                 Restart(road);
                 ASSERT_EQ(Shown(), shownBefore) << "a fresh start does not show the map before the step";
             }
-            m_boxes->Clear();
             watchdog.Start(what);
             Arm(c);
-            std::string escaped;
-            try {
-                road.step();
-            } catch (const CKvUvException& e) {
-                escaped = e.GetErrorMessage(false, false);
-            } catch (const std::exception& e) {
-                escaped = e.what();
-            } catch (...) {
-                escaped = "an exception";
-            }
-            kvfs::fault::Off();
-            watchdog.Stop();
+            const std::string escaped = Step(road);
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
-            std::string said;
-            for (const std::string& text : m_boxes->Texts())
-                said += text + "\n";
+            kvfs::fault::Count();
+            watchdog.Stop();
+            const std::string said = Said(road);
+            if (std::getenv("DEBUG_CASES"))
+                std::printf("%s: %s: %s\n", what.c_str(), failed ? failed->path.c_str() : "-", said.c_str());
             EXPECT_EQ(escaped, "") << "the command let an exception out";
             const std::string shown = Shown();
             const FileTree saved = Saved();
             const bool whole = shown == shownAfter && saved == after;
+            const bool told = failed && NamesFileAndCause(said, *failed);
             for (const auto& [name, content] : saved) {
                 const bool was = m_before.count(name) && m_before.at(name) == content;
                 const bool becomes = after.count(name) && after.at(name) == content;
-                EXPECT_TRUE(was || becomes) << name << " is neither as it was nor as the step writes it";
+                // an export or a print made with what could be had is said
+                const bool made = told && after.count(name) && !Kept(name);
+                EXPECT_TRUE(was || becomes || made) << name << " is neither as it was nor as the step writes it (the call "
+                                            << (failed ? failed->path : std::string("none")) << "; said: " << said
+                                            << ")";
             }
-            for (const auto& [name, content] : after)
-                if (!saved.count(name) && !m_before.count(name))
-                    continue;
+            for (const auto& [name, content] : m_before)
+                EXPECT_TRUE(saved.count(name) || !after.count(name)) << name << " is gone";
             EXPECT_TRUE(shown == shownAfter || shown == shownBefore)
                 << "the program shows " << shown << "\n(before: " << shownBefore << "; after: " << shownAfter
                 << ")\nand said: " << said;
             if (!whole) {
                 ASSERT_TRUE(failed) << "the step did not finish, and no call was failed";
-                EXPECT_TRUE(NamesFileAndCause(said, *failed))
+                EXPECT_TRUE(told)
                     << "the step did not finish whole, and what the program said names neither "
                     << failed->path << " nor " << std::strerror(failed->error) << ":\n"
-                    << said << "(files: " << Differences(after, saved) << ")";
+                    << said << "(files: " << Differences(after, saved) << "; shown: " << shown << ")";
             }
             EXPECT_EQ(Differences(outside, Outside()), "") << "written outside the user's folders";
-            fresh = !escaped.empty() || ::testing::Test::HasFailure();
+            // what a failure made the program keep (a setting it could not
+            // read, say) goes with a fresh start
+            fresh = isStart || !escaped.empty() || !said.empty() ||
+                    ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != failures;
         }
+        for (int d = 0; d < kvfs::fault::kDomains; ++d)
+            for (int k = 0; k < kvfs::fault::kCalls; ++k)
+                std::printf("%s.%s %ld; ", kvfs::fault::DomainName(static_cast<Domain>(d)),
+                            kvfs::fault::CallName(static_cast<Call>(k)), counts.calls[d][k]);
         std::printf("%zu cases, %d fresh starts, %.1f s\n", cases.size(), restarts,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 
-    FileTree m_before;
-};
+    // A change to each of the map's three files.
+    void ChangeTheMap()
+    {
+        Doc()->GetDispMap()->SetOffsetPoint("LABEL-1", CKvDispPoint(1, -1, 0.0, true));
+        Doc()->GetSettingsManager()->GetLayerSettings(L_WELLS)->SetInteger("Post#1\\MARK", 7);
+        Doc()->MapChanged(true);
+    }
 
-fs::path MapFile(const CTambrinPCDoc* doc)
-{
-    return fs::path(kvfs::NativePath(doc->GetSettingsManager()->GetPathName())) /
-           (doc->GetSettingsManager()->GetMapName() + ".map");
-}
+    // A map built and saved, and a copy of it saved as "Second".
+    void SaveTwoMaps()
+    {
+        ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+        BuildFirstBlockMap();
+        Frame()->OnCommand(ID_SAVE_MAP);
+        m_first = fs::path(kvfs::NativePath(Doc()->GetSettingsManager()->GetPathName())) /
+                  (Doc()->GetSettingsManager()->GetMapName() + ".map");
+        m_second = m_first.parent_path() / "Second.map";
+        CommandWithFile(ID_FILE_SAVE_AS, m_second);
+        m_app.reset();
+        m_boxes->Clear();
+    }
+
+    FileTree m_before;
+    fs::path m_first, m_second;
+    CTambrinPCApp::Start m_started = CTambrinPCApp::Start::Ready;
+};
 
 } // namespace
 
 // File > Open of a saved map, with another map shown.
 TEST_F(FileFaults, OpenOfASavedMap)
 {
-    fs::path first, second;
+    SaveTwoMaps();
+    Road road;
+    road.before = [&] { CommandWithFile(ID_FILE_OPEN, m_first); };
+    road.step = [&] { CommandWithFile(ID_FILE_OPEN, m_second); };
+    Walk(road);
+}
+
+// Save Map of a saved map the user changed.
+TEST_F(FileFaults, SaveOfAChangedMap)
+{
+    SaveTwoMaps();
     Road road;
     road.before = [&] {
-        if (first.empty()) {
-            BuildFirstBlockMap();
-            Frame()->OnCommand(ID_SAVE_MAP);
-            first = MapFile(Doc());
-            second = first.parent_path() / "Second.map";
-            CommandWithFile(ID_FILE_SAVE_AS, second);
-        }
-        CommandWithFile(ID_FILE_OPEN, first);
+        CommandWithFile(ID_FILE_OPEN, m_first);
+        ChangeTheMap();
     };
-    road.step = [&] { CommandWithFile(ID_FILE_OPEN, second); };
+    road.step = [&] { Frame()->OnCommand(ID_SAVE_MAP); };
+    Walk(road);
+}
+
+// Save As of a map under a new name.
+TEST_F(FileFaults, SaveAsUnderANewName)
+{
+    SaveTwoMaps();
+    Road road;
+    road.before = [&] { CommandWithFile(ID_FILE_OPEN, m_first); };
+    road.step = [&] { CommandWithFile(ID_FILE_SAVE_AS, m_first.parent_path() / "Third.map"); };
+    Walk(road);
+}
+
+// File > Print to a PDF file, the plot settings and the print dialog
+// answered with OK.
+TEST_F(FileFaults, PrintToAPdfFile)
+{
+    SaveTwoMaps();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((UserWork() / "map.pdf").string()));
+    Road road;
+    road.before = [&] {
+        CommandWithFile(ID_FILE_OPEN, m_first);
+        Doc()->V_GetMapView()->SetPrinter(&printer);
+    };
+    road.step = [&] {
+        kvui::ModalScript<kvui::KvDialog> settings(
+            [](kvui::KvDialog& d) { return d.ResourceId() == CKvGuiPrintControl::IDD; },
+            [](kvui::KvDialog& d) { d.Item<QAbstractButton>(kvui::IDOK)->click(); });
+        kvui::ModalScript<QPrintDialog> print(nullptr, [](QPrintDialog& d) { d.accept(); });
+        Frame()->OnCommand(ID_FILE_PRINT);
+    };
+    road.questions = {"Print the map all the same?"};
+    Walk(road);
+}
+
+// Save CGM: the map exported as a CGM file.
+TEST_F(FileFaults, SaveCgmOfTheMap)
+{
+    SaveTwoMaps();
+    Road road;
+    road.before = [&] { CommandWithFile(ID_FILE_OPEN, m_first); };
+    road.step = [&] {
+        CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
+            dlg.SetResult({(UserWork() / "map.cgm").string()}, dlg.GetFilterIndex());
+            return kvui::IDOK;
+        });
+        kvui::ModalScript<CKvGuiSizingDlg> sizing(nullptr, [](CKvGuiSizingDlg& d) { d.SendCommand(kvui::IDOK); });
+        Frame()->OnCommand(ID_SAVE_CGM);
+        CTambrinPCFileDlg::S_SetScript(nullptr);
+    };
+    road.questions = {"Write the CGM without them?"};
+    Walk(road);
+}
+
+// The build of the first lease block's map from the region template.
+TEST_F(FileFaults, BuildOfABlockMap)
+{
+    Road road;
+    road.before = [&] {
+        m_boxes->Answer(KV_IDNO); // the save question of a map shown
+        Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        m_boxes->Clear();
+    };
+    road.step = [&] { BuildFirstBlockMap(); };
+    road.size = {25, 10};
+    Walk(road);
+}
+
+// The program's start, up to the region template shown.
+TEST_F(FileFaults, StartOfTheProgram)
+{
+    Road road;
+    road.step = [&] { m_started = StartApp(); };
+    road.size = {50, 10};
     Walk(road);
 }

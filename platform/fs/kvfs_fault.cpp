@@ -4,6 +4,7 @@
 #include "kvfs_fault.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -184,10 +185,18 @@ void ForgetFile(int fd)
 
 std::string FileOf(int fd)
 {
-    Known& known = Registry();
-    std::lock_guard<std::mutex> lock(known.mutex);
-    const auto found = known.files.find(fd);
-    return found != known.files.end() ? found->second : "(descriptor " + std::to_string(fd) + ")";
+    {
+        Known& known = Registry();
+        std::lock_guard<std::mutex> lock(known.mutex);
+        const auto found = known.files.find(fd);
+        if (found != known.files.end())
+            return found->second;
+    }
+    // opened before the switch was on: the system knows its file
+    char link[64], path[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : "(descriptor " + std::to_string(fd) + ")";
 }
 
 void NoteStream(void* stream, int fd)

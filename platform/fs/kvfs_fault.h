@@ -3,8 +3,11 @@
 // one fails with a chosen errno, as if the system had refused it.  Off in
 // the product: a call then costs one test of a flag.
 //
-// A test program turns it on with Count() or Fail(); a program run by a test
-// with the environment, read once at its start:
+// A test program turns it on with Count() or Fail(), best before the code
+// it walks opens its files: a stream the layer opens while the switch is
+// off is the system's own, whose reads and writes are not counted.  A
+// program run by a test turns it on with the environment, read once at its
+// start:
 //   TAMBRIN_FILE_FAULT=count               counts only
 //   TAMBRIN_FILE_FAULT=files.write:17:ENOSPC
 //                                          the 17th write of the layer fails
