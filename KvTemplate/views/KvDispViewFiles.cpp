@@ -284,7 +284,7 @@ bool CKvDispView::S_WriteMapFile(CKvDispMap* map, const std::string& path, bool 
     // Label offsets that could not be written make the save fail too, where
     // they were passed over; a set without them leaves their file as it is.
     if (map->GetFileSet()->Holds(kvfs::NativePath(map->GetOffsetFileName())) && map->SaveOffsetItems() < 0) {
-        error = "its label offsets could not be written";
+        error = map->GetOffsetSaveError();
         return false;
     }
     return true;

@@ -232,7 +232,7 @@ AtomicFile::AtomicFile(std::string target, bool binary)
     if (m_target.empty())
         return;
     m_temp = m_target + ".tmpXXXXXX";
-    int fd = TempFd(m_temp);
+    const int fd = TempFd(m_temp);
     if (fd < 0) {
         m_error = "cannot create " + m_temp + ": " + std::strerror(errno);
         if (m_target != target)
@@ -248,13 +248,16 @@ AtomicFile::AtomicFile(std::string target, bool binary)
         ::fchmod(fd, st.st_mode & 07777);
     else
         ::fchmod(fd, 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
-    m_file = StreamOf(fd, binary ? "wb" : "w", m_temp);
+    // the cause of a write that fails on the way is kept for Error()
+    m_file = RecordingStream(fd, binary ? "wb" : "w", &m_streamError);
     if (!m_file) {
         m_error = "cannot create " + m_temp + ": " + std::strerror(errno);
         CloseFd(fd);
         ::unlink(m_temp.c_str());
         m_temp.clear();
+        return;
     }
+    m_fd = fd;
 }
 
 AtomicFile::~AtomicFile()
@@ -268,7 +271,7 @@ bool AtomicFile::Write(std::string_view bytes)
         return false;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
         m_failed = true;
-        m_error = std::strerror(errno);
+        m_error = std::strerror(m_streamError ? m_streamError : errno);
     }
     return !m_failed;
 }
@@ -278,10 +281,10 @@ bool AtomicFile::Commit(Keeping keeping)
     if (!m_file)
         return false;
     const bool durable = keeping == Keeping::Durable;
-    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 &&
-              (!durable || SyncFd(FdOf(m_file)) == 0);
+    bool ok = !m_failed && std::fflush(m_file) == 0 && !std::ferror(m_file) &&
+              (!durable || SyncFd(m_fd) == 0);
     if (!ok && m_error.empty())
-        m_error = std::strerror(errno);
+        m_error = std::strerror(m_streamError ? m_streamError : errno);
     ok = (std::fclose(m_file) == 0) && ok;
     m_file = nullptr;
     if (ok && Rename(m_temp, m_target) != 0) {
@@ -303,11 +306,11 @@ std::string AtomicFile::Finish(int& fd)
     fd = -1;
     if (!m_file)
         return std::string();
-    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 && SyncFd(FdOf(m_file)) == 0;
+    bool ok = !m_failed && std::fflush(m_file) == 0 && !std::ferror(m_file) && SyncFd(m_fd) == 0;
     if (!ok && m_error.empty())
-        m_error = std::strerror(errno);
+        m_error = std::strerror(m_streamError ? m_streamError : errno);
     // the copy keeps the temporary's lock after the stream is closed
-    if (ok && (fd = ::fcntl(FdOf(m_file), F_DUPFD_CLOEXEC, 0)) < 0) {
+    if (ok && (fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0)) < 0) {
         m_error = std::strerror(errno);
         ok = false;
     }

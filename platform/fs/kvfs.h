@@ -123,7 +123,10 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool IsOpen() const { return m_file != nullptr; }
+    // The stream, which keeps the cause of a write refused on the way, and
+    // the temporary's descriptor under it.
     FILE* Handle() const { return m_file; }
+    int Descriptor() const { return m_file ? m_fd : -1; }
     bool Write(std::string_view bytes);
     // Flushes, syncs, renames and syncs the folder; false (and the target
     // untouched) on any write error met on the way.  A folder that cannot be
@@ -144,6 +147,8 @@ private:
     std::string m_target;
     std::string m_temp;
     FILE* m_file = nullptr;
+    int m_fd = -1;
+    int m_streamError = 0;
     bool m_failed = false;
     std::string m_error;
 };
@@ -252,8 +257,9 @@ public:
     // A folder removed by the commit once the members are replaced.
     void RemoveFolder(const std::string& folder);
     // Replaces the members (above); false with Error() when nothing was
-    // replaced, or, after step 3, when the save could not be finished (the
-    // next Recover() finishes it).
+    // replaced, or, after step 3, when the save could not be finished even
+    // by a recovery at once (the next Recover() finishes it), or was
+    // finished but its folder cannot be synced (Partly() false then).
     bool Commit();
     // True when Commit() failed after step 3: some members are new.
     bool Partly() const { return m_bPartly; }

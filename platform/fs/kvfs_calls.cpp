@@ -5,6 +5,7 @@
 // reads and writes stdio makes for it count too.
 #include "kvfs.h"
 #include "kvfs_fault.h"
+#include "kvfs_p.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -110,7 +111,68 @@ FILE* CountedStream(int fd, const char* mode)
     return file;
 }
 
+struct Recording
+{
+    int fd;
+    int* error;
+};
+
+void Note(Recording& recording)
+{
+    if (*recording.error == 0)
+        *recording.error = errno ? errno : EIO;
+}
+
+ssize_t RecordingRead(void* cookie, char* buffer, size_t size)
+{
+    auto& recording = *static_cast<Recording*>(cookie);
+    const long n = ReadFd(recording.fd, buffer, size);
+    if (n < 0)
+        Note(recording);
+    return n;
+}
+
+ssize_t RecordingWrite(void* cookie, const char* buffer, size_t size)
+{
+    auto& recording = *static_cast<Recording*>(cookie);
+    if (WriteFd(recording.fd, buffer, size))
+        return static_cast<ssize_t>(size);
+    Note(recording);
+    return 0;
+}
+
+int RecordingSeek(void* cookie, off64_t* offset, int whence)
+{
+    auto& recording = *static_cast<Recording*>(cookie);
+    const off_t at = ::lseek(recording.fd, *offset, whence);
+    if (at < 0) {
+        Note(recording);
+        return -1;
+    }
+    *offset = at;
+    return 0;
+}
+
+int RecordingClose(void* cookie)
+{
+    auto* recording = static_cast<Recording*>(cookie);
+    const int rc = CloseFd(recording->fd);
+    delete recording;
+    return rc;
+}
+
 } // namespace
+
+FILE* RecordingStream(int fd, const char* mode, int* error)
+{
+    *error = 0;
+    auto* recording = new Recording{fd, error};
+    const cookie_io_functions_t functions{RecordingRead, RecordingWrite, RecordingSeek, RecordingClose};
+    FILE* file = ::fopencookie(recording, mode, functions);
+    if (!file)
+        delete recording;
+    return file;
+}
 
 FILE* OpenFile(const std::string& path, const char* mode)
 {

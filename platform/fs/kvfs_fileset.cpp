@@ -796,6 +796,20 @@ bool FileSet::Commit()
     // recovery.
     int step = 2;
     const auto partly = [&](const std::string& error) {
+        // Once more at once: a refusal that passes (a rename or a sync the
+        // system refused once) leaves the save whole now rather than at the
+        // next recovery.
+        std::string again;
+        if (RecoverLocked(&again, nullptr)) {
+            for (Member& member : m_members)
+                member.temp.clear();
+            m_error.clear();
+            for (const Member& member : m_members)
+                if (m_error.empty() && !SyncFolderOf(member.path))
+                    m_error = "the folder of " + member.path + " cannot be synced: " + std::strerror(errno);
+            CloseFd(lock);
+            return m_error.empty();
+        }
         m_error = error;
         m_bPartly = true;
         CloseFd(lock);

@@ -416,7 +416,7 @@ bool Save(Root root, const std::string& file, const Store& store, std::string* e
         return false;
     }
     if (isNew)
-        ::fchmod(kvfs::FdOf(out.Handle()), 0600);
+        ::fchmod(out.Descriptor(), 0600);
     std::string text = store.Text();
     if (isNew)
         text = std::string("; Tambrin registry: keys below ") +
