@@ -13,6 +13,8 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -194,13 +196,23 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
     if (file.empty())
         return false;
     const std::string native = kvfs::NativePath(file);
-    std::ifstream in(native);
-    if (!in) {
-        KvSetShowMessage("Can't open settings file " + file + ".\nSettings not read.");
+    // A file that does not read whole is kept when this store writes it: one
+    // the system refuses to read too.
+    const std::string stamp = kvfs::StampOf(native);
+    std::string bytes;
+    int error = 0;
+    if (!kvfs::ReadFile(native, bytes, &error)) {
+        // a file not there is said as it always was; a refusal with its cause
+        KvSetShowMessage("Can't open settings file " + file +
+                         (error == ENOENT ? std::string() : std::string(": ") + std::strerror(error)) +
+                         ".\nSettings not read.");
+        if (!stamp.empty()) {
+            m_strDamagedFile = native;
+            m_strDamagedStamp = stamp;
+        }
         return false;
     }
-    // A file that does not read whole is kept when this store writes it.
-    const std::string stamp = kvfs::StampOf(native);
+    std::istringstream in(bytes);
     const bool read = ReadBlock(in, dataset, initialVersion, native);
     if (!read) {
         m_strDamagedFile = native;
@@ -218,12 +230,10 @@ bool CKvSettings::ReadSettingsFile(const std::string& file, const std::string& d
 
 bool CKvSettings::ReadSettings(bool merge)
 {
-    if (m_strFilename.empty())
+    // a file not there yet holds no settings; one that is there is read, or
+    // its refusal said
+    if (m_strFilename.empty() || !kvfs::Exists(kvfs::NativePath(m_strFilename)))
         return false;
-    std::ifstream probe(kvfs::NativePath(m_strFilename));
-    if (!probe)
-        return false;
-    probe.close();
     return ReadSettingsFile(m_strFilename, merge ? kBlank : "");
 }
 

@@ -53,7 +53,7 @@ void CreateFolder(const std::string& folder)
     std::string path = kvfs::NativePath(folder);
     struct stat st;
     if (!path.empty() && ::stat(path.c_str(), &st) != 0)
-        ::mkdir(path.c_str(), 0777);
+        kvfs::MakeFolder(path);
 }
 
 // Clears read-only attributes: the owner may write.

@@ -63,7 +63,7 @@ const char* const CONNECTION_GREYED =
 CTambrinPCDoc::CTambrinPCDoc()
 {
     m_nFilterIndex = 0;
-    GetGlobalSettings()->SetFilename(GetSettingsMgr()->GetPathName() + "Globals.tsf");
+    GetGlobalSettings()->SetFilename(S_GlobalsFile(GetSettingsMgr()->GetPathName()));
     m_strFutureCheckTime = Today();
     if (GetGlobalSettings()->ReadSettings(false))
         GetGlobalSettings()->GetString(FUTURE_CHECKTIME, m_strFutureCheckTime);

@@ -23,6 +23,7 @@ CKvDispCult::~CKvDispCult()
 {
     CloseRead();
     CloseWrite();
+    DropWrite();
     RemoveGridMap();
     RemoveSecondIdxMap();
     for (auto& entry : m_mapItems)

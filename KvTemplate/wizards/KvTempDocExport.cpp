@@ -83,10 +83,11 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
         sheet.SetSaveAsDXFFlg(true);
     }
     if (readSaved) {
-        const std::string folder = settings->GetPathName() + "\\";
+        const std::string folder = settings->GetPathName();
         std::error_code error;
-        std::filesystem::create_directories(kvfs::NativePath(folder), error);
-        GetGlobalSettings()->SetFilename(folder + "Globals.tsf");
+        if (!folder.empty())
+            kvfs::MakeFolders(kvfs::NativePath(folder), error);
+        GetGlobalSettings()->SetFilename(S_GlobalsFile(folder));
         GetGlobalSettings()->ReadSettings(false);
         layers->SetBounds(settings->GetMapBoundsPtr());
     }

@@ -8,7 +8,13 @@
 // shows what it did before and a message names the file and the cause;
 // each saved file is as it was before or as the whole step wrote it, no
 // temporary is left, and nothing is written outside the user's folders.
+// The builder's header comes before Qt's, whose "slots" keyword it uses as
+// a name.
+#include "demo_database.h"
+
 #include "tambrin_testenv.h"
+
+#include "KvGuiDbInfo.h"
 
 #include "KvDispMap.h"
 #include "KvException.h"
@@ -28,6 +34,8 @@
 #include "kvmodalscript.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -81,7 +89,9 @@ private:
             const auto end = m_since + std::chrono::duration<double>(m_seconds);
             if (m_wake.wait_until(lock, end) == std::cv_status::timeout && !m_case.empty() &&
                 std::chrono::steady_clock::now() >= end) {
-                std::fprintf(stderr, "the case %s runs past %.0f s: it hangs\n", m_case.c_str(), m_seconds);
+                const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+                std::fprintf(stderr, "the case %s (%s) runs past %.0f s: it hangs\n", m_case.c_str(),
+                             failed ? failed->path.c_str() : "no call failed yet", m_seconds);
                 std::fflush(stderr);
                 std::_Exit(3);
             }
@@ -426,11 +436,31 @@ TEST_F(FileFaults, BuildOfABlockMap)
     Walk(road);
 }
 
-// The program's start, up to the region template shown.
+// The program's start, up to the region template shown; a login dialog
+// (the saved login could not be read) is answered as the user would.
 TEST_F(FileFaults, StartOfTheProgram)
 {
     Road road;
-    road.step = [&] { m_started = StartApp(); };
+    road.step = [&] {
+        QTimer answer;
+        int answered = 0;
+        QObject::connect(&answer, &QTimer::timeout, [&answered] {
+            auto* dialog = dynamic_cast<CKvGuiDbInfo*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            // a dialog that comes back again and again is the user's Cancel
+            if (++answered > 3) {
+                dialog->SendCommand(kvui::IDCANCEL);
+                return;
+            }
+            dialog->SetDlgItemText(CKvGuiDbInfo::IDC_USER, "TAMBRIN");
+            dialog->SetDlgItemText(CKvGuiDbInfo::IDC_PASSWORD, demodb::kDefaultTambrinPassword);
+            dialog->SetDlgItemText(CKvGuiDbInfo::IDC_ALIAS, "DEMO");
+            dialog->SendCommand(kvui::IDOK);
+        });
+        answer.start(5);
+        m_started = StartApp();
+    };
     road.size = {50, 10};
     Walk(road);
 }

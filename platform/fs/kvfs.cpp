@@ -199,7 +199,15 @@ bool CutAtPosition(FILE* file)
     if (std::fflush(file) != 0)
         return false;
     const long end = std::ftell(file);
-    return end >= 0 && TruncateFd(FdOf(file), end) == 0;
+    if (end < 0)
+        return false;
+    // a file no longer than what was written has nothing to cut (and a cut
+    // past a size limit is refused even where it changes nothing)
+    struct stat status;
+    const int fd = FdOf(file);
+    if (::fstat(fd, &status) == 0 && status.st_size <= end)
+        return true;
+    return TruncateFd(fd, end) == 0;
 }
 
 std::string LinkTarget(const std::string& path, std::string* error)
