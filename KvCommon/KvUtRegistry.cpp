@@ -180,11 +180,16 @@ void CKvUtRegistry::S_RecordFirstStart()
     // a registry file that cannot be written (a full or read-only home) is
     // said once, by the first value that meets it
     for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"}) {
-        std::string value;
-        if (isHome && !kvreg::GetValue(key, "HOME_DIR", value) && !SetRegistry(key, "HOME_DIR", home.string()))
+        // a value is missing only in a registry that reads: one that cannot
+        // be read (said by the registry) is not written over
+        std::string value, unread;
+        const auto missing = [&](const char* name) { return !kvreg::GetValue(key, name, value, &unread); };
+        if (isHome && missing("HOME_DIR") && (!unread.empty() || !SetRegistry(key, "HOME_DIR", home.string())))
             return;
-        if (!work.empty() && !kvreg::GetValue(key, "WORK_DIR", value)) {
-            fs::create_directories(work, error);
+        if (!work.empty() && missing("WORK_DIR")) {
+            if (!unread.empty())
+                return;
+            kvfs::MakeFolders(work.string(), error);
             if (!SetRegistry(key, "WORK_DIR", work.string()))
                 return;
         }

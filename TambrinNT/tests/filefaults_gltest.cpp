@@ -293,7 +293,8 @@ protected:
             }
             for (const auto& [name, content] : m_before)
                 EXPECT_TRUE(saved.count(name) || !after.count(name)) << name << " is gone";
-            EXPECT_TRUE(shown == shownAfter || shown == shownBefore)
+            // a start goes on with what it could read, once it said what not
+            EXPECT_TRUE(shown == shownAfter || shown == shownBefore || (isStart && told && Doc()))
                 << "the program shows " << shown << "\n(before: " << shownBefore << "; after: " << shownAfter
                 << ")\nand said: " << said;
             if (!whole) {
