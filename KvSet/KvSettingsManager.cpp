@@ -49,12 +49,14 @@ const LayerFile kLayerFiles[] = {
 const int kNoLayer = 100;
 
 // Creates one folder level when the folder does not exist; a folder that
-// cannot be made is said (the saves into it say it again).
+// the system refuses is said (one whose own folder is missing is left to
+// the saves into it, which say it).
 void CreateFolder(const std::string& folder)
 {
     std::string path = kvfs::NativePath(folder);
     struct stat st;
-    if (!path.empty() && ::stat(path.c_str(), &st) != 0 && kvfs::MakeFolder(path) != 0 && errno != EEXIST)
+    if (!path.empty() && ::stat(path.c_str(), &st) != 0 && kvfs::MakeFolder(path) != 0 && errno != EEXIST &&
+        errno != ENOENT)
         KvSetShowMessage("The folder " + path + " could not be made: " + std::strerror(errno) + ".");
 }
 

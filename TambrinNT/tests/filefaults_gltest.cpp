@@ -16,7 +16,10 @@
 
 #include "KvGuiDbInfo.h"
 
+#include "KvDbAbsDataMgr.h"
+#include "KvDbDatasetSet.h"
 #include "KvDispMap.h"
+#include "KvGuiQuickOffBldDlg.h"
 #include "KvException.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -136,14 +139,18 @@ protected:
         std::vector<std::string> questions;
     };
 
-    // What the program said in boxes but for the step's own questions.
-    std::string Said(const Road& road) const
+    // What the program said in boxes but for the step's own questions, and
+    // in its log view since `logged` lines.
+    std::string Said(const Road& road, size_t logged) const
     {
         std::string said;
         for (const std::string& text : m_boxes->Texts())
             if (std::none_of(road.questions.begin(), road.questions.end(),
                              [&](const std::string& q) { return text.ends_with(q); }))
                 said += text + "\n";
+        const std::vector<std::string> log = LogLines();
+        for (size_t i = logged; i < log.size(); ++i)
+            said += log[i] + "\n";
         return said;
     }
 
@@ -161,12 +168,33 @@ protected:
         return text;
     }
 
+    // What Shown() says of a map changed since it was saved.
+    static std::string ChangedForm(const std::string& shown)
+    {
+        const size_t colon = shown.find(':');
+        return colon == std::string::npos || shown.find(", changed") != std::string::npos
+                   ? shown
+                   : shown.substr(0, colon) + ", changed" + shown.substr(colon);
+    }
+
     // The user's files a step may change: the work folder but for the swap
     // files and the log, which go with the session.  A PDF, which holds the
     // time it was made, counts as whole or not.
+    // The session's scratch files (swap files, the builds' item and id
+    // files, cached bounds) and the log, which the step's result shows.
     static bool Session(const std::string& path)
     {
-        return path.starts_with("root/Disp") || path.starts_with("root/output/KV");
+        return path.starts_with("root/Disp") || path.starts_with("root/output/KV") || path.starts_with("root/Temp") ||
+               path.starts_with("root/DataBuff");
+    }
+    // A temporary left behind, in the session's files too.
+    std::string LeftTemporaries() const
+    {
+        std::string left;
+        for (const auto& [name, stamp] : TreeOf(Work(), false))
+            if (const size_t at = name.rfind(".tmp"); at != std::string::npos && name.size() == at + 10)
+                left += name + "\n";
+        return left;
     }
     // The saved maps and the settings, as against exports and prints.
     static bool Kept(const std::string& path)
@@ -217,6 +245,8 @@ protected:
     void Restart(const Road& road)
     {
         m_app.reset();
+        // what a new process starts without
+        CKvDbDatasetSet::Clear();
         m_started = CTambrinPCApp::Start::Ready;
         PutBack(Work(), m_before, Session);
         if (road.before) {
@@ -246,7 +276,8 @@ protected:
         const CallCounts counts = CountedCalls();
         const std::string shownAfter = Shown();
         const FileTree after = Saved();
-        ASSERT_EQ(Said(road), "") << "the step without a failure said it";
+        // boxes only: the log says what a whole step did too
+        ASSERT_EQ(Said(road, LogLines().size()), "") << "the step without a failure said it";
         ASSERT_TRUE(shownBefore != shownAfter || m_before != after) << "the step does nothing";
         const std::vector<FaultCase> cases = WalkCases(counts, SizeOfWalk(road.size));
         bool fresh = true;
@@ -268,35 +299,39 @@ protected:
                 Restart(road);
                 ASSERT_EQ(Shown(), shownBefore) << "a fresh start does not show the map before the step";
             }
+            const size_t logged = LogLines().size();
             watchdog.Start(what);
             Arm(c);
             const std::string escaped = Step(road);
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
             kvfs::fault::Count();
             watchdog.Stop();
-            const std::string said = Said(road);
-            if (std::getenv("DEBUG_CASES"))
-                std::printf("%s: %s: %s\n", what.c_str(), failed ? failed->path.c_str() : "-", said.c_str());
+            const std::string said = Said(road, logged);
             EXPECT_EQ(escaped, "") << "the command let an exception out";
             const std::string shown = Shown();
             const FileTree saved = Saved();
             const bool whole = shown == shownAfter && saved == after;
             const bool told = failed && NamesFileAndCause(said, *failed);
+            // a registry that could not be read gives its defaults, as it says
+            const bool defaults = told && failed->path.ends_with("registry.ini");
             for (const auto& [name, content] : saved) {
                 const bool was = m_before.count(name) && m_before.at(name) == content;
                 const bool becomes = after.count(name) && after.at(name) == content;
                 // an export or a print made with what could be had is said
-                const bool made = told && after.count(name) && !Kept(name);
+                const bool made = told && after.count(name) && (!Kept(name) || defaults);
                 EXPECT_TRUE(was || becomes || made) << name << " is neither as it was nor as the step writes it (the call "
                                             << (failed ? failed->path : std::string("none")) << "; said: " << said
                                             << ")";
             }
             for (const auto& [name, content] : m_before)
                 EXPECT_TRUE(saved.count(name) || !after.count(name)) << name << " is gone";
-            // a start goes on with what it could read, once it said what not
-            EXPECT_TRUE(shown == shownAfter || shown == shownBefore || (isStart && told && Doc()))
+            // a start goes on with what it could read, a registry's defaults
+            // make another map, and a build whose save was refused shows its
+            // map, changed, once either is said
+            const bool unsaved = told && shown == ChangedForm(shownAfter);
+            EXPECT_TRUE(shown == shownAfter || shown == shownBefore || unsaved || (told && (isStart || defaults) && Doc()))
                 << "the program shows " << shown << "\n(before: " << shownBefore << "; after: " << shownAfter
-                << ")\nand said: " << said;
+                << "; the call " << (failed ? failed->path : std::string("none")) << ")\nand said: " << said;
             if (!whole) {
                 ASSERT_TRUE(failed) << "the step did not finish, and no call was failed";
                 EXPECT_TRUE(told)
@@ -305,6 +340,7 @@ protected:
                     << said << "(files: " << Differences(after, saved) << "; shown: " << shown << ")";
             }
             EXPECT_EQ(Differences(outside, Outside()), "") << "written outside the user's folders";
+            EXPECT_EQ(LeftTemporaries(), "") << "temporaries left behind";
             // what a failure made the program keep (a setting it could not
             // read, say) goes with a fresh start
             fresh = isStart || !escaped.empty() || !said.empty() ||
@@ -426,13 +462,27 @@ TEST_F(FileFaults, SaveCgmOfTheMap)
 // The build of the first lease block's map from the region template.
 TEST_F(FileFaults, BuildOfABlockMap)
 {
+    std::string block;
     Road road;
     road.before = [&] {
+        if (block.empty()) {
+            CKvDbAbsDataMgr db;
+            db.Connect();
+            db.Select("select areacode, lbnum from TAMBRIN.GULF_MEXICO_LBI order by refnum");
+            block = std::string(db.GetItem(0, 0)) + "#" + db.GetItem(0, 1);
+            db.Disconnect();
+        }
         m_boxes->Answer(KV_IDNO); // the save question of a map shown
         Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+        Frame()->OnAreaBlock(block);
         m_boxes->Clear();
     };
-    road.step = [&] { BuildFirstBlockMap(); };
+    // with the block on the area/block bar: Run, and OK in the map builder
+    road.step = [&] {
+        kvui::ModalScript<CKvGuiQuickOffBldDlg> build(nullptr,
+                                                      [](CKvGuiQuickOffBldDlg& d) { d.SendCommand(kvui::IDOK); });
+        Frame()->OnABERun();
+    };
     road.size = {25, 10};
     Walk(road);
 }

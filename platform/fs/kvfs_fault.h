@@ -17,7 +17,9 @@
 //                                          counts, at its end (FormatCounts)
 // Domains: "files" (the file layer) and "database" (the database's files);
 // kinds: open, read, write, rename, mkdir, sync, lock; causes: ENOSPC,
-// EACCES, EROFS, EIO, or an errno by number.
+// EACCES, EROFS, EIO, or an errno by number.  A lock of a database's file
+// refused, whatever the cause, is one another connection holds (the
+// system's only refusal of such a lock).
 #pragma once
 
 #include <atomic>

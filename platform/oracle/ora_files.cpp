@@ -172,13 +172,13 @@ int FileSize(sqlite3_file* file, sqlite3_int64* size)
 
 int Lock(sqlite3_file* file, int level)
 {
-    if (const int error = Injected(kvfs::fault::Call::Lock, file)) {
-        // a lock held by another is a wait, not a refusal
-        if (error == EAGAIN) {
-            t_lockedFile.Keep(PathOf(file));
-            return SQLITE_BUSY;
-        }
-        return Refuse(file, FileRefusal::Step::Read, error, -1, SQLITE_IOERR_LOCK);
+    // The system refuses a database's lock only as held by another: a
+    // refused lock is one another connection holds, whatever its cause (a
+    // lock SQLite was told it has not, but the system's VFS took, would
+    // leave the two at odds for every connection of the process).
+    if (Injected(kvfs::fault::Call::Lock, file)) {
+        t_lockedFile.Keep(PathOf(file));
+        return SQLITE_BUSY;
     }
     errno = 0;
     const int rc = Real(file)->pMethods->xLock(Real(file), level);
@@ -217,13 +217,9 @@ int DeviceCharacteristics(sqlite3_file* file)
 
 int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** mapped)
 {
-    // an index that grows is written
-    if (const int error = extend ? Injected(kvfs::fault::Call::Write, PathOf(file) + "-shm") : 0) {
-        errno = error;
-        Record(FileRefusal::Step::Write, PathOf(file) + "-shm", error, static_cast<long long>(region) * size,
-               SQLITE_IOERR_SHMSIZE);
-        return SQLITE_IOERR_SHMSIZE;
-    }
+    // Not a call of the test's switch: the index is memory that the
+    // process's connections share, whose refusal only the system's VFS can
+    // make and keep in step (the real refusals' tests make it).
     errno = 0;
     const int rc = Real(file)->pMethods->xShmMap(Real(file), region, size, extend, mapped);
     const int seen = errno;
@@ -243,16 +239,8 @@ int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile**
 
 int ShmLock(sqlite3_file* file, int offset, int count, int flags)
 {
-    // only a lock taken can be refused: SQLite counts an unlock as done
-    if (const int error = (flags & SQLITE_SHM_LOCK) ? Injected(kvfs::fault::Call::Lock, PathOf(file) + "-shm") : 0) {
-        if (error == EAGAIN) {
-            t_lockedFile.Keep(PathOf(file));
-            return SQLITE_BUSY;
-        }
-        errno = error;
-        Record(FileRefusal::Step::Read, PathOf(file) + "-shm", error, -1, SQLITE_IOERR_SHMLOCK);
-        return SQLITE_IOERR_SHMLOCK;
-    }
+    // not a call of the test's switch: the system answers a lock of the
+    // index in memory only with a wait, which SQLite meets on its own
     const int rc = Real(file)->pMethods->xShmLock(Real(file), offset, count, flags);
     if (rc == SQLITE_BUSY)
         t_lockedFile.Keep(PathOf(file));

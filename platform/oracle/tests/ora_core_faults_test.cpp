@@ -82,12 +82,11 @@ TEST_P(DatabaseFaults, EveryCallRefusedInTurnIsSaidWithTheFileAndTheCauseAndKeep
         Exec(*s, "commit");
     };
     restore();
-    const int causes[] = {ENOSPC, EACCES, EROFS, EIO, EAGAIN};
+    const int causes[] = {ENOSPC, EACCES, EROFS, EIO};
     for (int c = 0; c < kvfs::fault::kCalls; ++c)
         for (long n = 1; n <= counts[c]; ++n) {
             const Call call = static_cast<Call>(c);
-            // a lock held by another is a cause of locks only
-            const int cause = causes[n % (call == Call::Lock ? 5 : 4)];
+            const int cause = causes[n % 4];
             SCOPED_TRACE(std::string(kvfs::fault::CallName(call)) + " " + std::to_string(n) + " " +
                          kvfs::fault::ErrorName(cause));
             kvfs::fault::Fail(Domain::Database, call, n, cause);
@@ -106,8 +105,8 @@ TEST_P(DatabaseFaults, EveryCallRefusedInTurnIsSaidWithTheFileAndTheCauseAndKeep
                 for (const char* side : {"-wal", "-shm", "-journal"})
                     if (file.ends_with(side))
                         file.resize(file.size() - std::strlen(side));
-                const std::string words =
-                    cause == EAGAIN ? "is locked by another program" : std::strerror(cause);
+                // a database's lock refused is one another connection holds
+                const std::string words = call == Call::Lock ? "is locked by another program" : std::strerror(cause);
                 EXPECT_NE(said.find(words), std::string::npos) << said;
                 EXPECT_NE(said.find(file), std::string::npos) << said << "\n(the file: " << failed->path << ")";
             }
