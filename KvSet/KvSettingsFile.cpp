@@ -169,26 +169,29 @@ bool CKvSettings::ExportSubset(const std::string& prefix, const std::string& fil
     return WriteFile(file, out.str());
 }
 
-bool CKvSettings::ReadBlock(std::istream& in, const std::string& dataset, double initialVersion,
-                            const std::string& source)
+bool CKvSettings::ReadBlock(CKvSettingsText& text, const std::string& dataset, double initialVersion, bool inMap)
 {
     if (dataset.empty())
         DeleteAll();
     std::string prefix = dataset == kBlank ? std::string() : dataset;
-    CKvSettingsReader reader(in, prefix, initialVersion);
-    reader.SetSource(source);
+    CKvSettingsReader reader(text, prefix, initialVersion);
+    if (inMap)
+        reader.EndAtLayerLines();
     CKvSettingsStoreSink sink(*this);
     return reader.Read(sink);
 }
 
 bool CKvSettings::ReadNewSettings(std::istream& in, std::string dataset)
 {
-    return ReadBlock(in, dataset, 0.0);
+    return ReadNewSettings(in, dataset, std::string());
 }
 
 bool CKvSettings::ReadNewSettings(std::istream& in, std::string dataset, const std::string& source)
 {
-    return ReadBlock(in, dataset, 0.0, source);
+    CKvSettingsText text(in, source);
+    const bool read = ReadBlock(text, dataset, 0.0);
+    text.Say(CKvSettingsReader::HEADING);
+    return read;
 }
 
 bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& dataset, double initialVersion)
@@ -196,8 +199,8 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
     if (file.empty())
         return false;
     const std::string native = kvfs::NativePath(file);
-    // A file that does not read whole is kept when this store writes it: one
-    // the system refuses to read too.
+    // A file with lines that do not read is kept when this store writes it:
+    // one the system refuses to read too.
     const std::string stamp = kvfs::StampOf(native);
     std::string bytes;
     int error = 0;
@@ -209,12 +212,16 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
         if (!stamp.empty()) {
             m_strDamagedFile = native;
             m_strDamagedStamp = stamp;
+            m_bReadRefused = true;
         }
         return false;
     }
+    m_bReadRefused = false;
     std::istringstream in(bytes);
-    const bool read = ReadBlock(in, dataset, initialVersion, native);
-    if (!read) {
+    CKvSettingsText text(in, native);
+    const bool read = ReadBlock(text, dataset, initialVersion);
+    text.Say(CKvSettingsReader::HEADING);
+    if (text.Damaged()) {
         m_strDamagedFile = native;
         m_strDamagedStamp = stamp;
     } else if (m_strDamagedFile == native) {
@@ -228,13 +235,18 @@ bool CKvSettings::ReadSettingsFile(const std::string& file, const std::string& d
     return ReadFileBlock(file, dataset, 0.0);
 }
 
+// True for a file read with lines that did not read too (they were said),
+// as for one read whole: the store holds what the file gives.
 bool CKvSettings::ReadSettings(bool merge)
 {
+    if (m_strFilename.empty())
+        return false;
     // a file not there yet holds no settings; one that is there is read, or
     // its refusal said
-    if (m_strFilename.empty() || !kvfs::Exists(kvfs::NativePath(m_strFilename)))
+    const std::string native = kvfs::NativePath(m_strFilename);
+    if (!kvfs::Exists(native))
         return false;
-    return ReadSettingsFile(m_strFilename, merge ? kBlank : "");
+    return ReadSettingsFile(m_strFilename, merge ? kBlank : "") || (m_strDamagedFile == native && !m_bReadRefused);
 }
 
 bool CKvSettings::ImportSubset(const std::string& file, const std::string& dataset, bool useDataset)

@@ -194,9 +194,6 @@ public:
     bool LoadSettingsFromZV(CKvSettingsManager* settings);
     // The running program's name as the save-as-default message shows it.
     static std::string S_ProgramDisplayName(const std::string& executable);
-    // The global settings file of the map folder `folder`; none ("") for a
-    // folder that is not known (no work folder): it is written nowhere else.
-    static std::string S_GlobalsFile(const std::string& folder);
 
     // --- state for inspection ------------------------------------------------------
     bool IsPickOne() const { return m_bPickOne; }

@@ -529,7 +529,8 @@ def map_frame(case):
 def map_build(case):
     """The README's first map: the Gulf of Mexico template, 17709 ALL on
     the area/block bar, Run, OK in the builder; it ends when the log says
-    how the build ended and the builder's windows are gone."""
+    how the build ended and the builder's windows are gone, or when the
+    refusal is said before the builder opens."""
     tnt = case.app
     frame = map_frame(case)
     frame.find("push button", description="Gulf of Mexico").click()
@@ -538,9 +539,19 @@ def map_build(case):
     area.type("17709")
     block.type("ALL")
     case.wait(lambda: area.text == "17709" and block.text == "ALL", "the area and block typed")
-    start = len(tambrin.log_lines(frame))
+    start, said = len(tambrin.log_lines(frame)), len(case.said)
     bar.find("push button", "").click()  # Run
-    builder = tnt.window("Quick Offshore Map Builder")
+
+    # the builder, or the build refused before it opens (the work folder unset)
+    def builder_or_refused():
+        if case.refused_since(said):
+            return "refused"
+        return next((w for w, _, name in live(tnt.windows()) if name == "Quick Offshore Map Builder"), None)
+    builder = case.wait(builder_or_refused, "the map builder, or the build refused")
+    if builder == "refused":
+        case.built = False
+        print(f"  {case.what('build')}: refused before the map builder")
+        return
     # the map saved before is kept
     case.answer(r'^A map named "EUGENE_ISLAND" is already saved in .*\nDo you want to replace it\?', "No")
     builder.find("push button", "OK").click()
@@ -693,11 +704,22 @@ def map_load_settings(case):
 
 def open_dialog(case, menu, item, title):
     """The dialog titled `title` that a menu item opens, or None where the
-    program does not offer the item."""
+    program does not offer the item or refuses it before its dialog (the
+    work folder unset)."""
     windows = case.app.windows()
+    said = len(case.said)
     if not offered(case, menu, item):
         return None
-    dialog = case.app.new_dialog(windows)
+    known = {(w.name, w.extents) for w in windows}
+
+    def shown():
+        dialog = next((w for w, role, name in live(case.app.windows())
+                       if role in ("dialog", "file chooser") and (name, w.extents) not in known), None)
+        return dialog or ("refused" if case.refused_since(said) else None)
+    dialog = case.wait(shown, f"the dialog of {menu} > {item}, or its refusal")
+    if dialog == "refused":
+        print(f"  {case.what()}: {menu} > {item} refused before its dialog")
+        return None
     case.s.check(dialog.name == title, f"{case.what()}: {menu} > {item} opened {dialog.name!r}")
     return dialog
 

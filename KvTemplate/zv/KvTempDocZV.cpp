@@ -162,13 +162,6 @@ void CKvTempDoc::InitProspect()
     prospects->SetInteger(Key("", "FIELD_COLOR"), 8);
 }
 
-std::string CKvTempDoc::S_GlobalsFile(const std::string& folder)
-{
-    if (folder.empty())
-        return std::string();
-    return folder + (folder.back() == '\\' || folder.back() == '/' ? "" : "\\") + "Globals.tsf";
-}
-
 std::string CKvTempDoc::S_ProgramDisplayName(const std::string& executable)
 {
     std::string name = executable;

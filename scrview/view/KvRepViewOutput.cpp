@@ -286,8 +286,7 @@ bool CKvRepView::WriteExportFiles(int* rows, bool allRows)
         *rows = 0;
     const std::string work = WorkFolder();
     if (work.empty()) {
-        kvui::ShowMessage("Can't read registry key from" + CKvUtRegistry::S_GetWorkPath() +
-                          CKvUtRegistry::S_GetWorkKey());
+        kvui::ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
         return false;
     }
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));
@@ -576,8 +575,7 @@ bool CKvRepView::ExpressExcel(bool allRows)
 {
     const std::string work = WorkFolder();
     if (work.empty()) {
-        kvui::ShowMessage("Can't read registry key from" + CKvUtRegistry::S_GetWorkPath() +
-                          CKvUtRegistry::S_GetWorkKey());
+        kvui::ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
         return false;
     }
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "report"));
