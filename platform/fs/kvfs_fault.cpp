@@ -92,7 +92,7 @@ void ReportCounts()
 
 // A program run by a test: the switch as its environment sets it.  The
 // variables go, so that the programs it starts in turn run as they would.
-__attribute__((constructor)) void FromEnvironment()
+void FromEnvironment()
 {
     const char* spec = std::getenv("TAMBRIN_FILE_FAULT");
     if (!spec || !*spec)
@@ -113,6 +113,12 @@ __attribute__((constructor)) void FromEnvironment()
     ::unsetenv("TAMBRIN_FILE_FAULT_REPORT");
     std::atexit(ReportCounts);
 }
+
+// Read as the objects above are initialized, after them: a constructor
+// function of the library may run before them, so that their
+// initialization would undo what it set and their end at exit would come
+// before the report of the counts.
+[[maybe_unused]] const bool g_fromEnvironment = (FromEnvironment(), true);
 
 } // namespace
 
