@@ -118,6 +118,7 @@ std::string Context::ErrorMessage(std::size_t max) const
     return m_message.substr(0, max);
 }
 
+// The loaders' line holds the first 70 characters alone; the rest follows, where a file and a cause stand.
 std::string Context::ErrorLines(std::size_t width) const
 {
     if (m_message.size() <= width || width == 0)
