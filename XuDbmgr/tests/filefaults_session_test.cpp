@@ -180,7 +180,12 @@ TEST_F(LoaderFaults, EveryCallOfAWellLoadFailedInTurn)
         kvfs::fault::Failure failure;
         failure.error = c.error;
         failure.path = path;
-        EXPECT_TRUE(tambrintest::NamesFileAndCause(run.output, failure))
+        // (a file of the loader's folder may be named as the user gave it)
+        kvfs::fault::Failure relative = failure;
+        if (path.starts_with(m_folder + "/"))
+            relative.path = path.substr(m_folder.size() + 1);
+        EXPECT_TRUE(tambrintest::NamesFileAndCause(run.output, failure) ||
+                    tambrintest::NamesFileAndCause(run.output, relative))
             << "the load did not finish whole, and what it said names neither " << path << " nor "
             << std::strerror(c.error) << ":\n"
             << run.output;
