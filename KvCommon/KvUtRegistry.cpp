@@ -137,9 +137,12 @@ bool CKvUtRegistry::S_CommandHasWorkFolder()
 
 bool CKvUtRegistry::S_CheckUserWorkFolder()
 {
-    if (!S_GetUserWorkFolder().empty())
-        return true;
+    // said once while the folder stays unset, and again once it was set
     static std::atomic<bool> said{false};
+    if (!S_GetUserWorkFolder().empty()) {
+        said = false;
+        return true;
+    }
     if (!said.exchange(true))
         KvShowMessage(S_WorkFolderNotice().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
     return false;

@@ -43,7 +43,7 @@ public:
     // and what a program cannot do without a work folder.
     static std::string S_WorkFolderNotice();
     // A program's start-up check: false without a work folder, and then the
-    // notice is shown, once in the process.
+    // notice is shown, once while the folder stays unset.
     static bool S_CheckUserWorkFolder();
     // Writes a text value, creating the key; a message box and false on failure.
     static bool SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value);

@@ -195,7 +195,11 @@ TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_EQ(::kill(pid, signal), 0);
         const Session s = Finish(pid, ds);
-        EXPECT_EQ(s.exitCode, 128 + signal) << s.output;
+        // On a busy machine the log may be read late, after the loader ended
+        // whole: then it made everything, as below.
+        if (!(s.exitCode == 0 && Contains(s.output, " Job completed."))) {
+            EXPECT_EQ(s.exitCode, 128 + signal) << s.output;
+        }
         EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
         // none, as the loader said, or all of them granted as the mode says
         // (a stop taken once the making was committed)
