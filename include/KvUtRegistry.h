@@ -75,6 +75,10 @@ public:
     static void S_RecordFirstStart();
 
 private:
+    static std::string UserName();
+    // The user's folder in the work folder `work`, made when missing.
+    static std::string UserFolderOf(const std::string& work);
+
     static std::string m_strHomePath;    // key path of the home-folder value
     static std::string m_strHomeKey;     // name of the home-folder value
     static std::string m_strWorkPath;    // key path of the work-folder value

@@ -51,10 +51,10 @@ std::string DispFileFolder(const std::string& dispFilePath, int* error = nullptr
             return std::string();
         folder = kvfs::NativePath(kvfs::JoinPath(cache + "/Tambrin", dispFilePath));
         std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), error);
+        kvfs::MakeFolders(std::filesystem::path(folder).parent_path().string(), error);
     }
     // a failure shows when a file is opened
-    const int made = ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+    const int made = kvfs::MakeFolder(folder) == 0 || errno == EEXIST ? 0 : errno;
     if (error)
         *error = made;
     return folder;
@@ -140,7 +140,7 @@ const std::string& SwapFolder::Path()
         }
     }
     std::string pattern = parent + "/" + FolderPrefix() + std::to_string(::getpid()) + "-XXXXXX";
-    if (::mkdtemp(pattern.data())) {
+    if (kvfs::MakeTempFolder(pattern)) {
         m_strPath = pattern;
         m_bMade = true;
     } else {
@@ -157,7 +157,7 @@ bool SwapFolder::Remake()
     std::error_code error;
     if (m_strPath.empty() || std::filesystem::is_directory(m_strPath, error))
         return false;
-    std::filesystem::create_directories(m_strPath, error);
+    kvfs::MakeFolders(m_strPath, error);
     return true;
 }
 
