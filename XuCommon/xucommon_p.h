@@ -35,6 +35,10 @@ int OutputDescriptor();
 // What ReadLine calls before it reads, and again when a signal breaks the
 // read off (null: nothing).
 void SetBeforeRead(void (*check)());
+// What a quit of the program at a question (the answers ran out or out of
+// step) calls first: the line it returns, when not empty, is said before
+// "[Stop]" (null: nothing).
+void SetAtQuit(std::string (*end)());
 
 // ---- the making of a load's tables (table_work.cpp)
 
