@@ -713,6 +713,16 @@ protected:
         ExpectLoaded(Run(As("", a)), Owner(""), dataset, Granted("", ""));
     }
 
+    // LoadNew for a loader that writes two tables or more: the dataset's
+    // first, its header; "" (and nothing loaded) for the others.
+    std::string LoadNewWithAHeader(const std::string& dataset)
+    {
+        if (m_case->readsOnly || m_case->tables(dataset).size() < 2)
+            return {};
+        LoadNew(dataset);
+        return m_case->tables(dataset).front();
+    }
+
     // The dataset made in part (as a load stopped between its tables in a
     // folder leaves it, or a drop by hand): `dropped` dropped by the tables'
     // owner (the product schema's user), with the keys that point at it
@@ -835,12 +845,8 @@ TEST_P(EveryLoader, MakesTheMissingTableOfADatasetMadeInPart)
 // numbers.
 TEST_P(EveryLoader, MakesADroppedHeaderTableAndItsSequenceAnew)
 {
-    const LoaderCase& c = *m_case;
-    if (c.readsOnly || c.tables("XQ").size() < 2)
-        return;
-    LoadNew("XQ");
-    const std::string header = c.tables("XQ").front();
-    if (Admin().Value("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE"
+    const std::string header = LoadNewWithAHeader("XQ");
+    if (header.empty() || Admin().Value("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE"
                       " c.relkind = 'S' AND n.nspname = '" + Owner("") + "' AND upper(c.relname) = '" + header +
                       "_SEQ'") != "1")
         return; // no sequence numbers its rows
@@ -848,6 +854,46 @@ TEST_P(EveryLoader, MakesADroppedHeaderTableAndItsSequenceAnew)
     EXPECT_TRUE(Contains(s.output, header)) << "the missing table is not named\n" << s.output;
     ExpectLoaded(s, Owner(""), "XQ", Granted("", ""));
     EXPECT_EQ(Admin().Value("SELECT min(\"REFNUM\") FROM \"" + Owner("") + "\".\"" + header + "\""), "1");
+}
+
+// A dataset whose header table was dropped by hand while the tables whose
+// rows its REFNUM numbers keep them: made anew, the header would number new
+// rows as those.  The load is refused before it asks more, names the
+// header, and every table stays as it was.
+TEST_P(EveryLoader, RefusesADroppedHeaderTableWhoseNumberedRowsStay)
+{
+    const std::string header = LoadNewWithAHeader("XR");
+    if (header.empty())
+        return;
+    const auto numbers = [&](const std::string& t) {
+        return Admin().Value("SELECT count(*) FROM information_schema.columns WHERE table_schema = '" + Owner("") +
+                             "' AND table_name = '" + t + "' AND upper(column_name) = 'REFNUM'") == "1";
+    };
+    // the other tables that number their rows by a REFNUM, as the header
+    // does, holding rows
+    long numbered = 0;
+    for (const std::string& t : m_case->tables("XR"))
+        if (t != header && numbers(t))
+            numbered += std::stol(Admin().Value("SELECT count(*) FROM \"" + Owner("") + "\".\"" + t + "\""));
+    if (numbered == 0 || !numbers(header))
+        return; // nothing numbered by the header holds a row
+    ServerAdmin tambrin(m_serverDatabase, "TAMBRIN", demodb::kDefaultTambrinPassword);
+    tambrin.Exec("DROP TABLE \"" + Owner("") + "\".\"" + header + "\" CASCADE");
+    const xutest::Rows before = Snapshot();
+    Answering a = Into("XR", true, "");
+    a.partial = true;
+    a.headerMissing = true;
+    const Session s = Run(UpToTheCheck(As("", a), "XR"));
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** TAMBRIN cannot load the dataset XR on this service:\n ***   " + Owner("") +
+                                       "." + header + " is missing while "))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** Nothing was written, and no table was made.\n")) << s.output;
+    const xutest::Rows after = Snapshot();
+    xutest::Rows changed;
+    std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(changed));
+    for (const Row& r : changed)
+        ADD_FAILURE() << "changed: " << r.at(0) << "." << r.at(1) << " " << r.at(2) << "\n" << s.output;
 }
 
 // A user the service lists whose role was dropped on the server by hand
