@@ -62,7 +62,9 @@ void SayAtQuit()
 }
 
 // The input has ended while a prompt waits: quit as the operator's quit
-// does, so that a scripted run never loops on a question.
+// does, so that a scripted run never loops on a question.  An answer file
+// that ends before the questions do did not run what it was written for:
+// the run fails.
 [[noreturn]] void QuitAtEndOfInput()
 {
     Line("");
@@ -70,7 +72,7 @@ void SayAtQuit()
     SayAtQuit();
     xforc::CloseAll();
     Line("[Stop]");
-    throw xforc::StopRequest(kEndOfInputExitCode);
+    throw xforc::StopRequest(xucommon::AnswersFromFile() ? kAnswerFileEndExitCode : kEndOfInputExitCode);
 }
 
 // The question a prompt wrote: its text without the blanks around it.

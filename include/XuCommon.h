@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -368,6 +369,17 @@ XUCOMMON_API bool AskInteger(const char* prompt, int defaultValue, bool useDefau
 // tells them.
 XUCOMMON_API bool AnswersFromFile();
 
+// getkvst's question with the whole line answered, which getkvst would
+// cut to 127 characters and to its field: empty only where a default is
+// allowed.
+XUCOMMON_API std::string AskTextLine(std::string_view prompt, bool hasDefault);
+// Whether a file name answered at a question whose field takes `width`
+// characters is longer, which would open another file under the name cut:
+// said (" *** The file name ... is too long: the question takes 80
+// characters ***"), the answer refused (RefuseAnswer).  The question asks
+// again.
+XUCOMMON_API bool FileNameTooLong(std::string_view name, std::size_t width);
+
 // A step that failed where only an operator could try again (a logon the
 // database refused), with `failure` naming it and its cause: typed at a
 // terminal, it returns; from an answer file the loader stops at once,
@@ -405,6 +417,92 @@ XUCOMMON_API std::string CutAtEnd(int unit, std::string_view item, std::string_v
 // The line a load ends with when its file grew while it was read: by how
 // many bytes, which were not loaded; empty when it did not grow.
 XUCOMMON_API std::string GrownFileText(int unit, std::string_view file);
+
+} // namespace xucommon
+
+namespace xforc {
+struct LineRead;
+}
+
+namespace xucommon {
+
+// A field that a kind of record of a line file is read for: its columns
+// (from 1) and what it holds, as the loader names it.  A text field may
+// end before its last column where nothing follows it on its line (a
+// writer leaves its trailing blanks out); any other field fills its
+// columns.
+struct RecordField
+{
+    int first = 0, last = 0;
+    const char* what = "";
+    bool text = false;
+};
+
+// How a record ends against the fields its kind is read for (in column
+// order), of which the first `required` make it a record of its kind.
+struct RecordEnd
+{
+    enum Kind {
+        Whole,   // it holds every field, or ends after one (or inside a text) with its line end
+        Cut,     // it ends before a field it cannot do without, or inside a field that is no text
+        Unended, // the file's last line without its line end, which ends where a whole line
+                 // may end too (after a field, or inside a text): it may be cut there
+    };
+    Kind kind = Whole;
+    // Cut: "line 12 ends at column 41, before the bottom-hole position"
+    // (the last field it cannot do without, else the field it ends in),
+    // with ": the file may be cut" for the file's last line.
+    std::string reason;
+};
+XUCOMMON_API RecordEnd CheckRecordEnd(const xforc::LineRead& line, std::span<const RecordField> fields,
+                                      std::size_t required = 0);
+// The record read last from `unit`.
+XUCOMMON_API RecordEnd CheckRecordEnd(int unit, std::span<const RecordField> fields, std::size_t required = 0);
+// The same for a record of fields that separators part (comma-separated
+// values): it has `present` of the `fields` of its kind (named in order),
+// of which it cannot do without the first `required`, and reads the first
+// `read` (all when npos).  The last field of the file's last line without
+// its line end may always be cut: Cut when fields follow it, Unended when
+// it is the last field and read, Whole when it is not read.
+XUCOMMON_API RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::size_t present,
+                                      std::span<const char* const> fields, std::size_t required = 0,
+                                      std::size_t read = std::string::npos);
+// Whether the file's last line without its line end, whose item key (an API
+// number) reads `key`, is a line of the item of key `current` cut inside
+// its key: `key` without its trailing blanks begins `current` and is
+// shorter.  It then belongs to that item, which it leaves cut.
+XUCOMMON_API bool CutInsideKey(const xforc::LineRead& line, std::string_view key, std::string_view current);
+// What the records of one item said of how they end: why the item is cut
+// (the first of its records cut), and whether its last record is the
+// file's last line without its line end, which may be cut where a whole
+// line may end.
+struct ItemEnd
+{
+    std::string cut;
+    bool unended = false;
+
+    void Note(const RecordEnd& end)
+    {
+        if (end.kind == RecordEnd::Cut && cut.empty())
+            cut = end.reason;
+        unended = unended || end.kind == RecordEnd::Unended;
+    }
+    // Why the item read from `unit` is not whole: its cut, else whether the
+    // end of the file may cut it (CutAtEnd); empty for a whole one.
+    std::string Why(int unit, std::string_view item) const { return !cut.empty() ? cut : CutAtEnd(unit, item); }
+};
+
+// The reason of a record of a line file cut before `what`, its line ending
+// at column `column`, as CheckRecordEnd gives it (for records whose fields
+// are not columns: "line 7 ends at field 3, before the acres" with
+// `unit` "field").
+XUCOMMON_API std::string EndsBefore(const xforc::LineRead& line, std::size_t column, std::string_view what,
+                                    std::string_view unit = "column");
+// The line a load says after it when the last line of `file` had no line
+// end and the item it ended (`item`: "the well of API Number 177054000200")
+// was loaded as it stands, the file being unable to tell it from a whole
+// one.
+XUCOMMON_API std::string UnendedText(std::string_view file, std::string_view item);
 
 // The schema in which the tables of a new dataset of the well families
 // are made (cora_new_welltb, cre_optable and the tables of the loaders
@@ -735,8 +833,11 @@ XUCOMMON_API OperatorTableAnswers AskOperatorTableQuestions(DatasetTables& table
 XUCOMMON_API void CreateOperatorTable(DatasetTables& tables, const OperatorTableAnswers& answers, char* idxtbsp,
                                       const int* ilen, int* status);
 
-// Exit code of the quit at the end of the input (an operator's quit).
+// Exit code of the quit at the end of the input typed on a terminal (an
+// operator's quit), and at the end of an answer file, whose run stops
+// before the questions do (a failed run).
 inline constexpr int kEndOfInputExitCode = 0;
+inline constexpr int kAnswerFileEndExitCode = 1;
 
 // One entry of the concession-name file.
 struct ConcessionName

@@ -94,6 +94,8 @@ void Both(Load& l, const std::string& text)
             if (unit > 0)
                 xforc::Write(unit, "(a)", line);
     }
+    if (!l.unended.empty())
+        Msg(xucommon::UnendedText(l.file, l.unended));
     AskWord(" Continue ? ", 1);
     StopNow();
 }

@@ -11,6 +11,7 @@ namespace xudbmgr::sale {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -149,7 +150,7 @@ void AskFile(xforc::Char<80>& file, const std::string& what, const char* default
 {
     for (;;) {
         xforc::Char<80> answer;
-        AskText(" Enter " + what + " : [ " + defaultName + " ] ", answer.F(), defaultName, true);
+        AskFileName(" Enter " + what + " : [ " + defaultName + " ] ", answer.F(), defaultName, true);
         const std::string name = detail::Trim(answer.View());
         if (name.empty() || !xforc::InquireFile(name).exists) {
             Msg(missing + name);

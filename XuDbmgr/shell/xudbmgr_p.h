@@ -37,6 +37,10 @@ int AskInt(std::string_view prompt, int defaultValue, bool useDefault);
 // Text question (getkvst) into the field (its width without the hidden NUL);
 // returns the typed length (0 when the default was taken).
 int AskText(std::string_view prompt, xforc::Field answer, std::string_view defaultText, bool useDefault);
+// The same for a file name: one longer than the field takes is said as too
+// long and asked again (xucommon::FileNameTooLong), not cut into the name
+// of another file.
+int AskFileName(std::string_view prompt, xforc::Field answer, std::string_view defaultText, bool useDefault);
 // " Cannot find your file.  Re-enter your file name.", then a line that
 // names the file and why its open failed, as the other open errors do.
 void SayFileNotFound(const std::string& file, const xforc::IoStatus& status);

@@ -9,6 +9,7 @@ namespace xudbmgr::wdirframe {
 
 namespace {
 
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -132,7 +133,7 @@ bool InputFile(int& unit)
 {
     for (;;) {
         xforc::Char<80> name;
-        AskText(" Enter your input data file name : ", name.F(), "", false);
+        AskFileName(" Enter your input data file name : ", name.F(), "", false);
         int status = 0;
         const int group = 0;
         getlun(&unit, &group, &status);

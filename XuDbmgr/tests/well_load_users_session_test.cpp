@@ -307,7 +307,7 @@ TEST_F(WellLoadUsers, ARerunMakesTheMissingTablesAndLeavesTheGrantsOfThoseThere)
     // the rerun, 2 - Private: the well tables and the operator table it
     // makes get no grant, the header keeps its own
     Admin("DELETE FROM kvora.users WHERE username = '" + ghost + "'");
-    s = Run(As(m_user, "loader", {"2", "1", "HM", "n", "2", "", "", file, "", "", "n"}));
+    s = Run(As(m_user, "loader", {"2", "1", "HM", "n", "2", "", "", file, "", "", "", "", "n"}));
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** The dataset HM lacks the tables HM_WELL_LOC, HM_WELL_OFFSHORE, HM_WELL_COMM, "
                                    "HM_WELL_ONSHORE, HM_WELL_ONSTEXAS: they are made with the load ***\n"))

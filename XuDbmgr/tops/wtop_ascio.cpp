@@ -17,6 +17,7 @@ namespace xudbmgr::tops {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -200,7 +201,7 @@ bool Load::OpenInput()
         const std::string folder = detail::Text(shared.inputFolder.View());
         const std::string proposed = folder + detail::Text(shared.datasetPrefix.View()) + "wet.asc";
         xforc::Char<80> answer;
-        AskText(" Enter your input file name : ", answer.F(), proposed, true);
+        AskFileName(" Enter your input file name : ", answer.F(), proposed, true);
         m_file = detail::Text(answer.View());
         if (m_file.size() >= 2 && detail::Upper(m_file.substr(0, 2)) == "XX")
             return false;
@@ -306,6 +307,7 @@ void Load::Loop(const Defaults& defaults)
     Reader reader(m_kind, defaults);
     UnitSource in(m_units.input, kRecordWidth);
     const std::string today = DateText(m_today);
+    std::string unended; // the well loaded from a last line without its line end
     for (;;) {
         Well w;
         const Status s = reader.Next(in, w);
@@ -327,10 +329,12 @@ void Load::Loop(const Defaults& defaults)
             Msg("[Stop]");
             throw xforc::StopRequest(0);
         }
-        const std::string cut = s == Status::Well ? in.CutAtEnd("well") : std::string();
+        const std::string cut = s != Status::Well ? std::string() : w.end.Why(m_units.input, "well");
         if (!cut.empty()) {
-            // Its records may go on in what the file did not hold yet.
+            // A record of it is cut, or its records may go on in what the
+            // file did not hold yet.
             Say(" *** The well " + w.apiRead + " was not loaded: " + cut + " ***", 1);
+            SetLoadFailed();
         } else if (s == Status::Well && w.tooManyTops) {
             Msg(detail::Formatted("(a,a,a,i4,a)", " *** Well ", w.apiRead, " has more than ",
                                   static_cast<int>(kMaxTops), " tops: it is not loaded ***"),
@@ -352,6 +356,8 @@ void Load::Loop(const Defaults& defaults)
                 SqlFailure(w);
                 return;
             }
+            if (r != Written::Skipped && w.end.unended)
+                unended = "the well " + w.apiRead;
             if (r == Written::Skipped) {
                 Msg(" ");
             } else if (++m_written % kSummaryEvery == 0) {
@@ -365,6 +371,8 @@ void Load::Loop(const Defaults& defaults)
     Msg(detail::Formatted("(a,i6)", " Total number of wells entered  ---> ", m_written));
     if (const std::string grown = xucommon::GrownFileText(m_units.input, m_file); !grown.empty())
         Say(grown);
+    if (!unended.empty())
+        Msg(xucommon::UnendedText(m_file, unended));
     Sql().Commit();
     Finish();
 }

@@ -17,6 +17,7 @@ namespace xudbmgr {
 
 namespace {
 
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -209,7 +210,7 @@ bool FileName(Pass& p)
     // first when the load opens them).
     for (bool readable = false; !readable;) {
         xforc::Char<80> name;
-        AskText(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), "", true);
+        AskFileName(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), "", true);
         p.file = Text(name.View());
         if (p.file.empty())
             return false;

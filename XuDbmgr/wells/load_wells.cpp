@@ -18,6 +18,7 @@ namespace xudbmgr::wells {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -337,7 +338,7 @@ bool AskAndOpen(const char* prompt, int unit, std::string& file, Next& next)
     bool again = false;
     for (;;) {
         xforc::Char<80> name;
-        AskText(prompt, name.F(), "", again);
+        AskFileName(prompt, name.F(), "", again);
         file = Text(name.View());
         if (file.empty()) {
             next = Next::EndOfPass;
@@ -544,7 +545,7 @@ bool ExceptionFile(Pass& p, Next& next)
     std::string file;
     for (;;) {
         xforc::Char<80> name;
-        AskText(" Enter well exception file : [ default ] ", name.F(), "", true);
+        AskFileName(" Enter well exception file : [ default ] ", name.F(), "", true);
         file = Text(name.View());
         if (file.empty()) {
             file = def;
@@ -791,6 +792,8 @@ void EndOfLoad(Pass& p)
     if (!IndexSet(p, outcome))
         return;
     ShowCounters(p.counters);
+    if (!p.unended.empty())
+        Msg(xucommon::UnendedText(p.inFile, p.unended));
     if (Interrupted())
         StopAtEndOfLoad(p, outcome);
 }

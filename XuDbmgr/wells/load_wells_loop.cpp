@@ -557,9 +557,9 @@ LoopEnd LoadLoop(Pass& p)
             RejectRecord(p, readers::RefusedWellLine(file), readers::UnsoundWell(file));
             continue;
         }
-        if (const std::string why = readers::CutWell(p.inUnit, w, readers::LastRecordEndsEarly(p.inUnit));
-            !why.empty()) {
+        if (const std::string why = readers::CutWell(p.inUnit, w); !why.empty()) {
             RejectRecord(p, readers::RefusedWellLine(readers::WellAsRead(w)), why);
+            SetLoadFailed();
             continue;
         }
         w.entdate = p.today;
@@ -589,6 +589,8 @@ LoopEnd LoadLoop(Pass& p)
             ReportLoadFailure(p, "a well could not be written");
             return LoopEnd::Failed;
         }
+        if (const std::string unended = readers::UnendedWell(w); !unended.empty())
+            p.unended = unended;
     }
 }
 
