@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -81,30 +80,6 @@ std::string KeyMaster(const std::string& dataset, const std::string& table)
     return {};
 }
 
-namespace {
-
-// The header whose REFNUM numbers the rows of `table`: a well-family
-// table's key master, the lease header of its outlines and lessees, the
-// info table (_XXI) of a shape family's vertices (_XXV, _XXV2).
-std::string RowMaster(const std::string& dataset, const std::string& table)
-{
-    if (std::string master = KeyMaster(dataset, table); !master.empty())
-        return master;
-    const std::string prefix = Upper(dataset + "_");
-    const std::string name = Upper(table);
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-        return {};
-    const std::string suffix = name.substr(prefix.size());
-    if (suffix == "LEL" || suffix == "LEO" || suffix == "LEL2")
-        return prefix + "LEH";
-    for (const std::string_view vertices : {"V", "V2"})
-        if (suffix.size() > vertices.size() && suffix.ends_with(vertices))
-            return prefix + suffix.substr(0, suffix.size() - vertices.size()) + "I";
-    return {};
-}
-
-} // namespace
-
 void RowsWithoutTheirMaster(kvora::esql::Context& ctx, const std::string& owner, const std::string& dataset,
                             const std::vector<std::string>& toMake, const std::vector<std::string>& existing,
                             std::vector<std::string>& missing)
@@ -112,7 +87,7 @@ void RowsWithoutTheirMaster(kvora::esql::Context& ctx, const std::string& owner,
     for (const std::string& master : toMake) {
         std::vector<std::string> holding;
         for (const std::string& table : existing) {
-            if (RowMaster(dataset, table) != master)
+            if (KeyMaster(dataset, table) != master)
                 continue;
             int rows = 0;
             ctx.SelectInto("select count(*) from " + Upper(owner + "." + table), {},

@@ -101,12 +101,12 @@ void TablesInUse(const DatasetTables* tables, bool inUse);
 // DATASET_WELL_LOC), whose refnum the table's key points at; "" for a
 // table without one.  Upper case.
 std::string KeyMaster(const std::string& dataset, const std::string& table);
-// Each header table of `toMake` whose numbered tables of `existing` hold
-// rows, said as a want of the load in `missing`: made anew empty, its
-// numbers would be given again to rows those tables already hold for
-// others: a well family's header (their keys point at it), a lease
-// header (_LEH) or a shape family's info table (_XXI, of _XXV and _XXV2).
-// Counted on `ctx`, in the schema of `owner`.
+// Each key master of `toMake` (a well family's header) whose tables of
+// `existing` hold rows, said as a want of the load in `missing`: made anew
+// empty, its numbers would be given again to rows those tables already
+// hold for others.  Counted on `ctx`, in the schema of `owner`.  (The
+// lease and shape loaders' table dialogues keep a table beside a header
+// made anew, as the user answers.)
 void RowsWithoutTheirMaster(kvora::esql::Context& ctx, const std::string& owner, const std::string& dataset,
                             const std::vector<std::string>& toMake, const std::vector<std::string>& existing,
                             std::vector<std::string>& missing);

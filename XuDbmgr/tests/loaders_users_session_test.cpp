@@ -856,12 +856,15 @@ TEST_P(EveryLoader, MakesADroppedHeaderTableAndItsSequenceAnew)
     EXPECT_EQ(Admin().Value("SELECT min(\"REFNUM\") FROM \"" + Owner("") + "\".\"" + header + "\""), "1");
 }
 
-// A dataset whose header table was dropped by hand while the tables whose
-// rows its REFNUM numbers keep them: made anew, the header would number new
-// rows as those.  The load is refused before it asks more, names the
-// header, and every table stays as it was.
+// A well family's header table dropped by hand while the tables whose rows
+// its REFNUM numbers keep them: made anew, the header would number new rows
+// as those.  The load is refused before it asks more, names the header, and
+// every table stays as it was.  The loaders of the product schema's well
+// families.
 TEST_P(EveryLoader, RefusesADroppedHeaderTableWhoseNumberedRowsStay)
 {
+    if (m_case->schema != xucommon::TableSchema::Product)
+        return;
     const std::string header = LoadNewWithAHeader("XR");
     if (header.empty())
         return;
