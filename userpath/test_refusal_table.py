@@ -159,7 +159,7 @@ class DatabaseLocked(Refusal):
     id = "database_locked"
     meets = (DATABASE,)
     cause = r"another program holds (it locked|the database)|is locked by another program"
-    WAITS = "Waiting: another program holds the database."
+    WAITS = "Waiting: another program holds the database "  # and its file
 
     def make(self, s):
         self.lock = None
@@ -198,12 +198,18 @@ class DatabaseLocked(Refusal):
             texts = [w.name for w in progress.find_all("label")] if progress else []
         except Exception:  # the window closing meanwhile
             return
-        if self.WAITS in texts:
-            case.said_line(f"the Progress window: {self.WAITS}", waits=True)
+        said = next((t for t in texts if t.startswith(self.WAITS) and self.names_file(case.s, t)), None)
+        if said:
+            case.said_line(f"the Progress window: {said}", waits=True)
             self.let_go()
 
     def undo(self, s):
         self.let_go()
+
+    def names_file(self, s, text):
+        """The Progress window's text names the file held locked."""
+        named = text[len(self.WAITS):].rstrip(".")
+        return os.path.exists(named) and os.path.samefile(named, self.database(s))
 
     def resource(self, s):
         return "database"
@@ -589,7 +595,7 @@ def map_print(case):
     plot = open_dialog(case, "File", "Print...", "Print / Preview Dialog")
     if plot is None:
         return
-    case.answer(r"^\d+ of the map's \d+ labels have no room|^The frame's smallest texts", "Yes")
+    case.answer(r"^\d+ of the map's \d+ labels ha(?:ve|s) no room|^The frame's smallest texts", "Yes")
     plot.find("push button", "OK").click()
     typed = []
 

@@ -15,6 +15,7 @@
 #include "mapgfx_beside.h"
 #include "kvfs.h"
 
+#include "KvGuiApplication.h"
 #include "KvGuiDbWait.h"
 #include "KvUtRegistry.h"
 
@@ -60,7 +61,8 @@ int main(int argc, char** argv)
         }
         grpOpenBeside(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
     }
-    QApplication app(argc, argv);
+    // no event ends the program; a stop by signal ends it in order
+    CKvGuiApplication app(argc, argv);
     // a wait for a database file another program holds locked shows the
     // Progress window with Cancel
     CKvGuiDbWait waits;
