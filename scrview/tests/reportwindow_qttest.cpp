@@ -38,6 +38,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -414,6 +415,19 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     if (!csv.empty()) {
         EXPECT_EQ(LinesOf(csv), 3);
         EXPECT_NE(csv.find(ids[0]), std::string::npos);
+    }
+
+    // a workbook the disk has no room for names the file the user gets and
+    // the system's cause, not its temporary nor the workbook library's code
+    {
+        const std::string full = (std::filesystem::path(out) / "full.xlsx").string();
+        std::filesystem::create_symlink("/dev/full", full + ".tmp" + std::to_string(::getpid()));
+        kvui::MessageCapture capture;
+        EXPECT_FALSE(master->WriteWorkbook(full, true, &rows, full + "x"));
+        ASSERT_EQ(capture.Texts().size(), 1u);
+        EXPECT_EQ(capture.Texts()[0], "File " + full + "x could not be written: " + std::strerror(ENOSPC));
+        EXPECT_FALSE(std::filesystem::exists(full));
+        std::filesystem::remove(full + ".tmp" + std::to_string(::getpid()));
     }
 
     // a plain text file under the chosen name, not four characters short
