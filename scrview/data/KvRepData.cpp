@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -29,8 +30,17 @@ std::string FactoryName(const std::string& key, bool title)
 
 } // namespace
 
+// A registry that cannot be written is said once in the process: every tab
+// of every report window lays its columns out in it, and would say it again.
 void ShowRegistryError(const char* caption, const std::string& error)
 {
+    static std::mutex mutex;
+    static std::set<std::string> said;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!said.insert(error).second)
+            return;
+    }
     KvShowMessage(error.c_str(), caption, KV_MB_OK | KV_MB_ICONWARNING);
 }
 

@@ -186,6 +186,31 @@ TEST_F(ReportWindowDb, ColumnLayoutCasesInTheRegistry)
     kvreg::DeleteKey(kvreg::Root::CurrentUser, tab.GetColumnsKey());
 }
 
+// A registry that cannot be written (a file where its folder should be) is
+// said once, with the file and the cause, not by every tab that lays its
+// columns out in it.
+TEST_F(ReportWindowDb, AnUnwritableRegistryIsSaidOnce)
+{
+    const std::string kept = kvreg::File(kvreg::Root::CurrentUser);
+    char folder[] = "/tmp/kvrep_registry_XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string blocked = std::string(folder) + "/file";
+    std::ofstream(blocked) << "a file where the registry's folder should be\n";
+    kvreg::SetFile(kvreg::Root::CurrentUser, blocked + "/user-registry.ini");
+    {
+        kvui::MessageCapture capture;
+        for (int tab = 0; tab < 3; ++tab) {
+            CKvRepData data(WellRequest("1=2"), nullptr);
+            data.SaveDefaultColumns();
+        }
+        ASSERT_EQ(capture.Count(), 1u);
+        EXPECT_NE(capture.Texts()[0].find(blocked), std::string::npos) << capture.Texts()[0];
+        EXPECT_NE(capture.Texts()[0].find(std::strerror(ENOTDIR)), std::string::npos) << capture.Texts()[0];
+    }
+    kvreg::SetFile(kvreg::Root::CurrentUser, kept);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(ReportWindowDb, UnknownKindGivesAnEmptyTabAndAMessage)
 {
     KvReportInfo request = WellRequest("1=1");
