@@ -16,7 +16,6 @@ namespace {
 
 const char* const kRegistry = "Registry";
 // What the registry says of a key that is not there.
-const char* const kKeyMissing = "The system cannot find the file specified.";
 // The longest value text GetRegistryValue reads (its buffer held 512 bytes).
 constexpr std::size_t kValueBuffer = 512;
 
@@ -88,6 +87,7 @@ void CKvRepData::CreateRegistryKeys()
         std::string error;
         if (!kvreg::KeyExists(kvreg::Root::CurrentUser, *key) &&
             !kvreg::CreateKey(kvreg::Root::CurrentUser, *key, &error)) {
+            m_strKeyError = error;
             ShowRegistryError(kRegistry, error);
             return;
         }
@@ -166,7 +166,10 @@ const int* CKvRepData::GetWindowRect() const
 std::string CKvRepData::GetRegistryValue(const std::string& name) const
 {
     if (!kvreg::KeyExists(kvreg::Root::CurrentUser, m_strReportKey)) {
-        ShowRegistryError(kRegistry, kKeyMissing);
+        // the key and the file it is missing from, and why it could not be made
+        ShowRegistryError(kRegistry, "The report's key " + m_strReportKey + " is not in the registry file " +
+                                         kvreg::File(kvreg::Root::CurrentUser) +
+                                         (m_strKeyError.empty() ? std::string(".") : ": " + m_strKeyError));
         return "";
     }
     std::string value;

@@ -206,6 +206,12 @@ TEST_F(ReportWindowDb, AnUnwritableRegistryIsSaidOnce)
         ASSERT_EQ(capture.Count(), 1u);
         EXPECT_NE(capture.Texts()[0].find(blocked), std::string::npos) << capture.Texts()[0];
         EXPECT_NE(capture.Texts()[0].find(std::strerror(ENOTDIR)), std::string::npos) << capture.Texts()[0];
+        // a value of the key that could not be made: the key, the file and why
+        CKvRepData data(WellRequest("1=2"), nullptr);
+        EXPECT_EQ(data.GetRegistryValue("WindowRect"), "");
+        ASSERT_EQ(capture.Count(), 2u);
+        EXPECT_EQ(capture.Texts()[1], "The report's key " + data.GetRegistryKey() + " is not in the registry file " +
+                                          blocked + "/user-registry.ini: " + capture.Texts()[0]);
     }
     kvreg::SetFile(kvreg::Root::CurrentUser, kept);
     std::filesystem::remove_all(folder);
