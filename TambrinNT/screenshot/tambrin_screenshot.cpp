@@ -20,6 +20,7 @@
 #include "TambrinPCIds.h"
 #include "kvregistry.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,8 +34,16 @@ namespace {
 bool Save(QWidget* window, const std::string& file)
 {
     QApplication::processEvents();
-    const bool saved = window->grab().save(QString::fromStdString(file));
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", file.c_str());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    std::string error = "the picture could not be made";
+    const bool saved = window->grab().save(&buffer, "PNG") &&
+                       kvfs::WriteFileAtomic(file, std::string_view(png.constData(), png.size()), &error);
+    if (saved)
+        std::printf("wrote %s\n", file.c_str());
+    else
+        std::fprintf(stderr, "could not write %s: %s\n", file.c_str(), error.c_str());
     return saved;
 }
 
