@@ -236,7 +236,7 @@ void MakeFileNames()
     j.outputPath.clear();
     const std::string work = WorkFolder();
     if (work.empty()) {
-        Info("GetFileName", CKvUtRegistry::S_WorkFolderNotSet("the picture has no folder to be saved in"));
+        Info("GetFileName", CKvUtRegistry::S_WorkFolderNotSet());
         return;
     }
     const std::string folder = kvfs::NativePath(work + "\\EMF");

@@ -29,9 +29,10 @@ constexpr double kMmPerInch = 25.4;
 // of its 16:9 page and drops what falls below the page: an extent at least
 // this wide for its height is drawn whole.
 constexpr double kLibreOfficePageAspect = 16.0 / 9.0;
-// The margin above and below the picture, of its height: LibreOffice draws
-// a text a little lower than its point says, off the page at the picture's
-// foot.
+// The margin about the picture, of its height above and below and of its
+// width beside it: LibreOffice draws a text a little lower than its point
+// says, off the page at the picture's foot, and a text at its edge touches
+// the page's.
 constexpr double kMargin = 0.02;
 // TEXT ALIGNMENT's horizontal centre and vertical cap line.
 constexpr int kCentre = 2;
@@ -444,12 +445,14 @@ void CKvCgmGenerator::CgmSizePicture(double width, double height)
     // A picture without size still gets a usable scale.
     if (!(m_fMetricScale > 0.0f))
         m_fMetricScale = static_cast<float>(kMmPerInch);
-    // The extent is the picture with a margin above and below, widened to
-    // the page LibreOffice draws on, the picture in its middle, rather than
-    // (0, 0)-(w, h): otherwise LibreOffice leaves out the lower part of a
-    // picture narrower than its page.
-    m_dVdcY0 = m_dVdcH * kMargin;
-    m_dVdcX0 = (std::max(m_dVdcW, (m_dVdcH + 2.0 * m_dVdcY0) * kLibreOfficePageAspect) - m_dVdcW) / 2.0;
+    // The extent is the picture with a margin about it, widened or heightened
+    // to the page LibreOffice draws on, the picture in its middle, rather
+    // than (0, 0)-(w, h): otherwise LibreOffice leaves out the lower part of
+    // a picture narrower than its page, and sets one wider at its top.
+    const double extent =
+        std::max(m_dVdcW * (1.0 + 2.0 * kMargin), m_dVdcH * (1.0 + 2.0 * kMargin) * kLibreOfficePageAspect);
+    m_dVdcX0 = (extent - m_dVdcW) / 2.0;
+    m_dVdcY0 = (extent / kLibreOfficePageAspect - m_dVdcH) / 2.0;
 }
 
 bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::string& path,

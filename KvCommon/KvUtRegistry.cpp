@@ -76,27 +76,56 @@ std::string CKvUtRegistry::S_GetUserWorkPath(const std::string& relative)
     return work.empty() ? std::string() : work + "\\" + relative;
 }
 
-std::string CKvUtRegistry::S_WorkFolderNotSet(const std::string& consequence)
-{
-    return "The work folder is not set; " + consequence + ".";
-}
+namespace {
 
-std::string CKvUtRegistry::S_WorkFolderNotice()
+// How the work folder is set: the key, the value and the kvreg command line
+// that sets it (kvreg beside the running program, as the README names it,
+// and the folder ~/Tambrin).
+struct WorkFolderSetting
+{
+    std::string key, value, command;
+};
+
+WorkFolderSetting HowToSetTheWorkFolder(const std::string& path, const std::string& name)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    // kvreg beside the running program, as the README names it
     const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path() / "kvreg";
     const std::string kvreg = !error && fs::is_regular_file(beside, error) ? beside.string() : std::string("kvreg");
     const char* home = std::getenv("HOME");
     const std::string folder = home && *home == '/' ? std::string(home) + "/Tambrin" : std::string("<folder>");
-    const std::string key = m_strWorkPath.empty() ? std::string("SOFTWARE\\KORVANE\\TAMBRIN") : m_strWorkPath;
-    const std::string value = m_strWorkKey.empty() ? std::string("WORK_DIR") : m_strWorkKey;
-    return "The work folder is not set: the registry value " + value + " of " + key +
+    WorkFolderSetting how;
+    how.key = path.empty() ? std::string("SOFTWARE\\KORVANE\\TAMBRIN") : path;
+    how.value = name.empty() ? std::string("WORK_DIR") : name;
+    how.command = kvreg + " set '" + how.key + "' " + how.value + " " + folder;
+    return how;
+}
+
+} // namespace
+
+std::string CKvUtRegistry::S_WorkFolderNotSet()
+{
+    const WorkFolderSetting how = HowToSetTheWorkFolder(m_strWorkPath, m_strWorkKey);
+    return "The work folder is not set: set the registry value " + how.value + " of " + how.key +
+           " to a folder of your own (" + how.command + ") and start the program again.";
+}
+
+std::string CKvUtRegistry::S_WorkFolderNotice()
+{
+    const WorkFolderSetting how = HowToSetTheWorkFolder(m_strWorkPath, m_strWorkKey);
+    return "The work folder is not set: the registry value " + how.value + " of " + how.key +
            " names none. Set it to a folder of your own and start the program again, for instance with\n\n" +
-           kvreg + " set '" + key + "' " + value + " " + folder +
+           how.command +
            "\n\nUntil then nothing is kept in a work folder (the login, settings, maps, logs, exports and "
            "reports), and maps are not built from the database.";
+}
+
+bool CKvUtRegistry::S_CommandHasWorkFolder()
+{
+    if (!S_GetUserWorkFolder().empty())
+        return true;
+    KvShowMessage(S_WorkFolderNotSet().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+    return false;
 }
 
 bool CKvUtRegistry::S_CheckUserWorkFolder()

@@ -139,7 +139,7 @@ bool CKvDbBuff::CreateBufferFiles()
     }
     const std::string work = WorkFolder();
     if (work.empty()) {
-        CKvLog::Output("The work folder is not set; the local data buffer is not used.", KVLOG_SYSTEM, true);
+        CKvLog::Output(CKvUtRegistry::S_WorkFolderNotSet(), KVLOG_SYSTEM, true);
         return false;
     }
     const std::string root = kvfs::NativePath(kvfs::JoinPath(work, "DataBuff"));

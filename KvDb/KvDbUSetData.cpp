@@ -42,7 +42,7 @@ std::string Extension(int subFile)
 
 std::string CKvDbLayerData::S_NoWorkFolder()
 {
-    return CKvUtRegistry::S_WorkFolderNotSet("the layer's items cannot be kept");
+    return CKvUtRegistry::S_WorkFolderNotSet();
 }
 
 bool CKvDbLayerData::S_DataFolder(CKvProjectInfo* project, std::string& folder, std::string& error)
@@ -286,6 +286,9 @@ bool CKvDbUSetData::AddItem(CKvDataItem* item)
     if (CKvLog::IsOn(KVLOG_DEBUG))
         CKvLog::Output(OffsetsLine("write", id, entry->second), KVLOG_DEBUG, false);
 
+    // a record refused without a system call failing (a string too long)
+    // names no cause another call left
+    errno = 0;
     if (!item->SleepItem(m_pStreams, -1)) {
         const int error = errno;
         if (added)

@@ -1,7 +1,7 @@
 // CKvDbAbsDataMgr::OnConnection: the applications' interactive logon.  The
 // saved (or command-line) login is tried first when asked, then the login
-// dialog, with at most three attempts in all; each failure is shown in a
-// message box that never holds the password.
+// dialog, with at most three attempts at the password in all; each failure
+// is shown in a message box that never holds the password.
 #include "KvDbAbsDataMgr.h"
 
 #include "KvGuiDbInfo.h"
@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QThread>
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -91,17 +91,23 @@ void SplitConnectString(const std::string& text, std::string& user, std::string&
     service = at == std::string::npos ? std::string() : rest.substr(at + 1);
 }
 
-void ShowFailure(int attemptsLeft, const CKvException& e)
+// Departs from every failed logon counting as one of the three attempts:
+// only a refused user or password does (ORA-01017, ORA-01005), where a file
+// the system refuses or a service not found is no attempt at the password.
+bool IsPasswordRefusal(const std::string& error)
+{
+    return error.rfind("ORA-01017", 0) == 0 || error.rfind("ORA-01005", 0) == 0;
+}
+
+// The failure, with the attempts left when it was one (attemptsLeft >= 0).
+void ShowFailure(int attemptsLeft, const std::string& error)
 {
     const std::string user = CKvDbInfo::GetUsername();
     const std::string service = CKvDbInfo::GetConnectType();
-    const std::string error = e.GetErrorMessage(true, true);
-    const int n = std::snprintf(nullptr, 0, "Unable to connect - %s/Password@%s - %d attempt left\r\n%s", user.c_str(),
-                                service.c_str(), attemptsLeft, error.c_str());
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "Unable to connect - %s/Password@%s - %d attempt left\r\n%s",
-                  user.c_str(), service.c_str(), attemptsLeft, error.c_str());
-    text.resize(static_cast<std::size_t>(n));
+    std::string text = "Unable to connect - " + user + "/Password@" + service;
+    if (attemptsLeft >= 0)
+        text += " - " + std::to_string(attemptsLeft) + " attempt left";
+    text += "\r\n" + error;
     KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
 }
 
@@ -113,14 +119,19 @@ bool CKvDbAbsDataMgr::OnConnection(bool useSaved)
     bool loggedOn = false;
     bool cancelled = false;
 
-    auto tryConnect = [this](int attemptsLeft) {
+    // true when it logged on; an attempt at the password that failed counts
+    auto tryConnect = [this, &attempts](bool counted) {
         WaitCursor wait;
         try {
             Connect();
             return true;
         } catch (const CKvException& e) {
             wait.Restore();
-            ShowFailure(attemptsLeft, e);
+            const std::string error = e.GetErrorMessage(true, true);
+            const bool attempt = IsPasswordRefusal(error);
+            if (attempt && counted)
+                --attempts;
+            ShowFailure(attempt ? attempts : -1, error);
             return false;
         }
     };
@@ -129,7 +140,7 @@ bool CKvDbAbsDataMgr::OnConnection(bool useSaved)
         CKvMisc::GetParsedConnectString(m_strLoginUID, m_strLoginPWD, m_strLoginSVR, true);
         CKvDbInfo info(m_strLoginUID, m_strLoginPWD, m_strLoginSVR);
         SetDbInfo(info);
-        if (tryConnect(kAttempts))
+        if (tryConnect(false))
             return true;
     }
     while (!loggedOn && attempts > 0 && !cancelled) {
@@ -144,8 +155,7 @@ bool CKvDbAbsDataMgr::OnConnection(bool useSaved)
         m_strLoginUID = user;
         m_strLoginPWD = password;
         m_strLoginSVR = service;
-        --attempts;
-        loggedOn = tryConnect(attempts);
+        loggedOn = tryConnect(true);
     }
     return loggedOn;
 }

@@ -1,14 +1,18 @@
 // The well and directional tables of a dataset: their DDL, the existence
-// tests and the creation the loaders run before they write.
+// tests and the creation the loaders run before they write, through the
+// load's rights plan (xucommon::DatasetTables: owner, rights, lock, grants).
 //
 // The columns, keys and indexes agree with the schema scripts of
 // KvDbEngine/schema (directional.sql, wells.sql), so that a dataset made by
-// either serves every reader; the tests compare the two.  Directional tables
-// belong to the logged-on user, well tables to TAMBRIN.
+// either serves every reader; the tests compare the two.  Both families are
+// the dataset's owner's: the user's own schema when it holds the dataset,
+// else TAMBRIN's, as every loader finds them.
 #include "KvDbMgr_p.h"
 
+#include "kvesql.h"
 #include "ora_ident.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace kvdbmgr {
@@ -18,7 +22,6 @@ namespace {
 // Longest dataset name for which every table, constraint and index name
 // stays within Oracle's 30 characters (DS_well_offshore_idx1).
 constexpr std::size_t kMaxDataset = 11;
-constexpr const char* kWellOwner = "TAMBRIN";
 
 const char* const kDirSuffix[WDIR_COUNT] = {"_WDIR_HDR",  "_WDIR_COMM", "_WDIR_SRUN",
                                             "_WDIR_SSUM", "_WDIR_TIES", "_WDIR_SURV"};
@@ -34,7 +37,7 @@ std::string Upper(std::string text)
 
 std::string ForeignKey(const std::string& table, const std::string& header)
 {
-    return ", CONSTRAINT fk_" + table + " FOREIGN KEY (REFNUM) REFERENCES " + header +
+    return ", CONSTRAINT fk_" + WithoutOwner(table) + " FOREIGN KEY (REFNUM) REFERENCES " + header +
            " (REFNUM) ON DELETE CASCADE)";
 }
 
@@ -68,7 +71,7 @@ std::string CreateDirHeader(const std::string& name)
     return "create table " + name +
            " (REFNUM NUMBER NOT NULL, WELL_ID VARCHAR2(20), ENTRY_DATE DATE, REV_DATE DATE, "
            "LAST_REV_BY VARCHAR2(10), CONSTRAINT pk_" +
-           name + " PRIMARY KEY (REFNUM))";
+           WithoutOwner(name) + " PRIMARY KEY (REFNUM))";
 }
 
 // --- Well tables ------------------------------------------------------------
@@ -136,10 +139,10 @@ const WellTable kWellTables[] = {
      "STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0)"},
 };
 
-std::string CreateWellTable(const WellTable& t, const std::string& ds)
+std::string CreateWellTable(const WellTable& t, const std::string& ds, const std::string& owner)
 {
-    const std::string table = std::string(kWellOwner) + "." + ds + Upper(t.suffix);
-    const std::string header = std::string(kWellOwner) + "." + ds + "_WELL_HDR";
+    const std::string table = owner + "." + ds + Upper(t.suffix);
+    const std::string header = owner + "." + ds + "_WELL_HDR";
     std::string sql = "CREATE TABLE " + table + " (" + t.columns;
     if (t.suffix == std::string("_well_hdr")) {
         sql += ", CONSTRAINT pk_" + ds + t.suffix + " PRIMARY KEY (refnum) USING INDEX " + kStorage100k;
@@ -152,16 +155,21 @@ std::string CreateWellTable(const WellTable& t, const std::string& ds)
     return sql + ") " + t.tableStorage;
 }
 
-std::string CreateWellIndex(const WellTable& t, int i, const std::string& ds)
+std::string CreateWellIndex(const WellTable& t, int i, const std::string& ds, const std::string& owner)
 {
     const std::string storage = t.suffix == std::string("_well_comm")
                                     ? "STORAGE (INITIAL 10k NEXT 10k PCTINCREASE 0)"
                                     : kStorage100k;
-    return "CREATE INDEX " + std::string(kWellOwner) + "." + ds + t.indexes[i][0] + " ON " + kWellOwner + "." +
-           ds + Upper(t.suffix) + " (" + t.indexes[i][1] + ") " + storage;
+    return "CREATE INDEX " + owner + "." + ds + t.indexes[i][0] + " ON " + owner + "." + ds + Upper(t.suffix) + " (" +
+           t.indexes[i][1] + ") " + storage;
 }
 
 } // namespace
+
+std::string WithoutOwner(const std::string& name)
+{
+    return name.substr(name.find('.') + 1);
+}
 
 bool IsDatasetName(const std::string& dataset)
 {
@@ -179,80 +187,147 @@ std::string InvalidDatasetMessage(const std::string& dataset)
     return "Invalid dataset name - " + dataset;
 }
 
-bool CheckDirTables(CKvDbAbsDataMgr* mgr, const std::string& dataset, DirTables& tables)
+namespace {
+
+// The statement of the making failed: the engine's exception, with the
+// error and the statement, as the library's DDL errors reach the loaders.
+void ThrowIfFailed(const std::string& sql)
 {
-    const std::string ds = Upper(dataset);
+    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    if (ctx.sqlca().sqlcode >= 0)
+        return;
+    const std::string message = ctx.ErrorMessage() + "\n" + sql;
+    ctx.Rollback();
+    throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+}
+
+// One table of the making, with the grants of the load's plan (a table
+// that was there gets none).
+void MakeTable(xucommon::DatasetTables& plan, const std::string& sql, const std::string& qualified)
+{
+    plan.Make(sql, qualified);
+    ThrowIfFailed(sql);
+    const std::string grant = "grants of " + qualified;
+    if (plan.GrantMade(qualified) != 0)
+        ThrowIfFailed(grant);
+}
+
+void MakeIndex(xucommon::DatasetTables& plan, const std::string& sql, const std::string& qualified)
+{
+    plan.Make(sql, qualified, xucommon::DatasetTables::MadeKind::Index);
+    ThrowIfFailed(sql);
+}
+
+// A family whose master is missing while other tables of it are there: the
+// load drops none of them (the user did not ask for it), and says so.
+bool RefuseWithoutMaster(const xucommon::DatasetTables& plan, const std::string& master,
+                         const std::vector<std::string>& there)
+{
+    if (there.empty())
+        return false;
+    std::string list;
+    for (const std::string& t : there)
+        list += (list.empty() ? "" : ", ") + t;
+    Message("The dataset " + plan.Dataset() + " lacks " + master + ", which " + list +
+            " belong to; the load drops none of its tables and loads nothing. Make " + master +
+            " again, or drop the others (their owner), then load again.");
+    return true;
+}
+
+} // namespace
+
+bool CheckDirTables(xucommon::DatasetTables& plan, DirTables& tables)
+{
+    const std::string ds = Upper(plan.Dataset());
     tables.testFailed = false;
     bool missing = false;
     for (int i = 0; i < WDIR_COUNT; ++i) {
-        tables.names[i] = ds + kDirSuffix[i];
-        bool failed = false;
-        tables.exists[i] = TableExists(mgr, tables.names[i], failed);
-        tables.testFailed = tables.testFailed || failed;
+        // In the schema of the dataset's tables, not any owner's.
+        tables.names[i] = plan.Qualified(ds + kDirSuffix[i]);
+        const int exists = plan.Exists(ds + kDirSuffix[i]);
+        tables.testFailed = tables.testFailed || exists < 0;
+        tables.exists[i] = exists == 1;
         missing = missing || !tables.exists[i];
     }
     return missing;
 }
 
-bool CreateDirTables(CKvDbAbsDataMgr* mgr, const std::string& dataset, DirTables& tables)
+bool CreateDirTables(xucommon::DatasetTables& plan, DirTables& tables)
 {
     // Only names made from a checked dataset, and only after tests that
     // answered: a failed test must not make existing tables look missing.
-    if (!IsDatasetName(dataset) || tables.testFailed)
+    if (!IsDatasetName(plan.Dataset()) || tables.testFailed)
         return false;
     const int detailOrder[] = {WDIR_SURV, WDIR_COMM, WDIR_SRUN, WDIR_SSUM, WDIR_TIES};
     if (!tables.exists[WDIR_HDR]) {
-        const int dropOrder[] = {WDIR_SURV, WDIR_COMM, WDIR_SSUM, WDIR_SRUN, WDIR_TIES};
-        for (int i : dropOrder) {
-            if (tables.exists[i]) {
-                ExecDDL(mgr, "DROP TABLE " + tables.names[i]);
-                tables.exists[i] = false;
-            }
-        }
-        ExecSQL(mgr, CreateDirHeader(tables.names[WDIR_HDR]));
+        // Instead of dropping the other tables without a word: refused.
+        std::vector<std::string> there;
+        for (int i : detailOrder)
+            if (tables.exists[i])
+                there.push_back(tables.names[i]);
+        if (RefuseWithoutMaster(plan, tables.names[WDIR_HDR], there))
+            return false;
+        MakeTable(plan, CreateDirHeader(tables.names[WDIR_HDR]), tables.names[WDIR_HDR]);
         tables.exists[WDIR_HDR] = true;
     }
     const std::string& header = tables.names[WDIR_HDR];
     for (int i : detailOrder) {
         if (tables.exists[i])
             continue;
-        ExecSQL(mgr, "create table " + tables.names[i] + " (" + DirColumns(i) + ForeignKey(tables.names[i], header));
+        MakeTable(plan, "create table " + tables.names[i] + " (" + DirColumns(i) + ForeignKey(tables.names[i], header),
+                  tables.names[i]);
         if (i == WDIR_SURV)
-            ExecDDL(mgr, "create index " + Upper(dataset) + "_WED_IDX on " + tables.names[i] + " (refnum,mdepth)");
+            MakeIndex(plan,
+                      "create index " + plan.Qualified(Upper(plan.Dataset()) + "_WED_IDX") + " on " + tables.names[i] +
+                          " (refnum,mdepth)",
+                      plan.Qualified(Upper(plan.Dataset()) + "_WED_IDX"));
         tables.exists[i] = true;
     }
-    bool granted = false;
-    for (int i = 0; i < WDIR_COUNT; ++i)
-        granted = mgr->ExecuteDML("grant select on " + tables.names[i] + " to PUBLIC");
-    return granted;
+    return plan.CommitMaking("CreateDirTables") == 0;
 }
 
-bool CreateWellTables(CKvDbAbsDataMgr* mgr, const std::string& dataset)
+bool CreateWellTables(xucommon::DatasetTables& plan)
 {
+    const std::string dataset = plan.Dataset();
     if (!IsDatasetName(dataset))
         return false;
     // Oracle keeps unquoted names in capitals, and so the tests find them.
     const std::string ds = Upper(dataset);
-    bool failed = false;
-    if (TableExists(mgr, ds + "_WELL_HDR", failed) || failed)
-        return false;
+    std::vector<std::string> missing, there;
     for (const WellTable& t : kWellTables) {
-        if (t.suffix != std::string("_well_hdr"))
-            DropTable(mgr, ds + Upper(t.suffix), kWellOwner);
+        const int exists = plan.Exists(ds + Upper(t.suffix));
+        if (exists < 0)
+            return false;
+        (exists ? there : missing).push_back(ds + Upper(t.suffix));
     }
+    if (missing.empty())
+        return true;
+    // Instead of dropping the other well tables without a word: refused.
+    const bool headerThere = std::find(there.begin(), there.end(), ds + "_WELL_HDR") != there.end();
+    if (!headerThere) {
+        std::vector<std::string> qualified;
+        for (const std::string& t : there)
+            qualified.push_back(plan.Qualified(t));
+        if (RefuseWithoutMaster(plan, plan.Qualified(ds + "_WELL_HDR"), qualified))
+            return false;
+    }
+    // A new dataset's well tables are read only to the other users, as the
+    // library grants them; those a dataset made in part lacks get what its
+    // other tables share.
+    if (there.empty())
+        plan.access.mode = 3;
     for (const WellTable& t : kWellTables) {
-        if (TableExists(mgr, ds + Upper(t.suffix), failed) || failed)
+        if (std::find(missing.begin(), missing.end(), ds + Upper(t.suffix)) == missing.end())
             continue;
-        ExecSQL(mgr, CreateWellTable(t, ds));
+        MakeTable(plan, CreateWellTable(t, ds, plan.Owner()), plan.Qualified(ds + Upper(t.suffix)));
         for (int i = 0; i < 2; ++i) {
             if (t.indexes[i][0] != nullptr)
-                ExecDDL(mgr, CreateWellIndex(t, i, ds));
+                MakeIndex(plan, CreateWellIndex(t, i, ds, plan.Owner()),
+                          plan.Qualified(ds + Upper(t.indexes[i][0])));
         }
     }
-    bool granted = false;
-    for (const WellTable& t : kWellTables)
-        granted = ExecDDL(mgr, "GRANT SELECT ON " + std::string(kWellOwner) + "." + ds + t.suffix + " TO PUBLIC");
-    return granted;
+    plan.access.mode = 1;
+    return plan.CommitMaking("CreateWellTables") == 0;
 }
 
 } // namespace kvdbmgr

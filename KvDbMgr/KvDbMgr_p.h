@@ -8,6 +8,7 @@
 #pragma once
 
 #include "KvDbAbsDataMgr.h"
+#include "XuCommon.h"
 #include "kvmsgbox.h"
 
 #include <array>
@@ -87,14 +88,27 @@ struct DirTables
 // longest name made from it.
 bool IsDatasetName(const std::string& dataset);
 
-// Names and tests the six directional tables; true when one is missing.
-bool CheckDirTables(CKvDbAbsDataMgr* mgr, const std::string& dataset, DirTables& tables);
-// Creates the missing directional tables (dropping the other five first when
-// the header is missing) and grants on all six; DDL errors throw.
-bool CreateDirTables(CKvDbAbsDataMgr* mgr, const std::string& dataset, DirTables& tables);
-// Creates the well tables when the dataset has no well header table; false
-// when it has one (or its test failed).  DDL errors throw.
-bool CreateWellTables(CKvDbAbsDataMgr* mgr, const std::string& dataset);
+// The table operations go through the load's rights plan (its dataset,
+// owner, rights and writers' lock): the tables are the owner's, each one
+// made is granted as the plan's access says (a table there gets no grant),
+// and no table is dropped that the user did not ask to drop.
+
+// Names (OWNER.NAME) and tests the six directional tables of the plan's
+// dataset in the owner's schema; true when one is missing.
+bool CheckDirTables(xucommon::DatasetTables& plan, DirTables& tables);
+// Creates the missing directional tables as one making, committed; false
+// when the header is missing while other tables are there (said: none is
+// dropped), for a bad name or a failed test.  DDL errors throw.
+bool CreateDirTables(xucommon::DatasetTables& plan, DirTables& tables);
+// Creates the well tables the dataset lacks (a new dataset's granted select
+// alone), as one making, committed; true when they are all there, false
+// when the header is missing while other tables are there (said), for a bad
+// name or a failed test.  DDL errors throw.
+bool CreateWellTables(xucommon::DatasetTables& plan);
+
+// OWNER.NAME without the owner (as the messages and constraint names take
+// a table's name).
+std::string WithoutOwner(const std::string& name);
 
 // The text the user sees for a dataset name that cannot be used.
 std::string InvalidDatasetMessage(const std::string& dataset);

@@ -4,12 +4,15 @@
 #include "Loaders_p.h"
 
 #include "KvMisc.h"
+#include "kvesql.h"
 #include "ora_ident.h"
+#include "ora_session.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace kvdbmgr {
 
@@ -27,7 +30,33 @@ bool AskStop(const std::string& text)
     return Message(text, KV_MB_YESNO) == KV_IDYES;
 }
 
+const xucommon::TableWriter kUserDirWriter("load_userdir_n", xucommon::TableWriterKind::Library);
+const xucommon::TableWriter kMmsDirWriter("load_mmsdir_n", xucommon::TableWriterKind::Library);
+
+// What the rights plan says (the lines a loader's console shows) while
+// `run` runs, into the load's debug log; its text.
+std::string PlanLines(const std::function<void()>& run)
+{
+    std::string text;
+    struct Log
+    {
+        std::string& text;
+        ~Log()
+        {
+            if (!text.empty())
+                DebugLog(text);
+        }
+    } log{text};
+    xucommon::ConsoleLinesOf(run, &text);
+    return text;
+}
+
 } // namespace
+
+const xucommon::TableWriter* EntryWriter(const char* entry)
+{
+    return std::string(entry) == "load_mmsdir_n" ? &kMmsDirWriter : &kUserDirWriter;
+}
 
 std::string ArgText(const char* text, std::size_t capacity)
 {
@@ -64,7 +93,57 @@ LoadSession::~LoadSession()
 
 bool LoadSession::Logon(const LoadArgs& args)
 {
-    return ConnectDB(args.user, args.password, args.service, m_mgr.get());
+    if (!ConnectDB(args.user, args.password, args.service, m_mgr.get()))
+        return false;
+    // The plan's statements (existence, the tables' making and grants, the
+    // lock) run on a connection of the load's own logon.
+    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    ctx.Connect(args.user ? args.user : "", args.password ? args.password : "", args.service ? args.service : "");
+    if (!ctx.IsConnected()) {
+        Message("ConnectDB - connect to database failed \n" + ctx.ErrorMessage());
+        return false;
+    }
+    m_operation = std::make_unique<xucommon::TableOperation>();
+    const std::string ds = xucommon::UpperText(args.dirDataset);
+    xucommon::DatasetTables::Plan plan;
+    plan.writer = args.writer;
+    plan.user = xucommon::UpperText(ctx.session()->User());
+    plan.dataset = ds;
+    for (const char* suffix : {"_WDIR_HDR", "_WDIR_COMM", "_WDIR_SRUN", "_WDIR_SSUM", "_WDIR_TIES", "_WDIR_SURV",
+                               "_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_ONSHORE", "_WELL_ONSTEXAS",
+                               "_WELL_COMM"})
+        plan.tables.push_back(ds + suffix);
+    plan.keys = {ds + "_WDIR_HDR", ds + "_WELL_HDR"};
+    // (a name that cannot be a dataset is said by the table operations)
+    if (!IsDatasetName(args.dirDataset))
+        return true;
+    xucommon::DatasetTables::Opened opened = xucommon::DatasetTables::Opened::Refused;
+    const std::string said = PlanLines([&] { opened = m_plan.OpenForWriting(plan); });
+    if (opened == xucommon::DatasetTables::Opened::Yes)
+        return true;
+    Message("Load Directional Data failed - nothing was loaded:\n" + said);
+    return false;
+}
+
+bool LoadSession::MakeWellTables()
+{
+    bool made = false;
+    PlanLines([&] { made = CreateWellTables(m_plan); });
+    return made;
+}
+
+bool LoadSession::MakeDirTables(DirTables& tables)
+{
+    bool made = false;
+    PlanLines([&] { made = CreateDirTables(m_plan, tables); });
+    return made;
+}
+
+bool LoadSession::CheckDirTables(DirTables& tables)
+{
+    bool missing = false;
+    PlanLines([&] { missing = kvdbmgr::CheckDirTables(m_plan, tables); });
+    return missing;
 }
 
 void LoadSession::Begin()
@@ -114,6 +193,10 @@ void LoadSession::Release()
     m_mgr->FreeData();
     if (m_mgr->IsConnected())
         m_mgr->Disconnect();
+    // The lock goes with the plan's connection.
+    m_operation.reset();
+    if (kvora::esql::DefaultContext().IsConnected())
+        kvora::esql::DefaultContext().Rollback(true);
 }
 
 void ShowLoadError(const CKvException& e)
@@ -123,12 +206,18 @@ void ShowLoadError(const CKvException& e)
 
 LoadEnd RunLoad(LoadSession& session, const LoadArgs& args, const std::function<bool()>& load)
 {
-    if (!session.Logon(args))
+    if (!session.Logon(args)) {
+        session.Release();
         return LoadEnd::Failed;
+    }
     try {
-        CreateWellTables(session.Mgr(), args.dirDataset);
+        if (!session.MakeWellTables()) {
+            session.Release();
+            return LoadEnd::Failed;
+        }
     } catch (const CKvException& e) {
         ShowLoadError(e);
+        session.Release();
         return LoadEnd::Failed;
     }
     bool loaded = false;
@@ -187,7 +276,7 @@ Registered RegisterWell(LoadSession& session, const LoadArgs& args, DirTables& t
                         const RegisterTexts& texts, int& refnum)
 {
     CKvDbAbsDataMgr* mgr = session.Mgr();
-    const bool missing = CheckDirTables(mgr, args.dirDataset, tables);
+    const bool missing = session.CheckDirTables(tables);
     if (tables.testFailed)
         return Registered::Failed;
     const bool headerExisted = tables.exists[WDIR_HDR];
@@ -199,7 +288,7 @@ Registered RegisterWell(LoadSession& session, const LoadArgs& args, DirTables& t
             Message(texts.deleteFailed);
             return Registered::Failed;
         }
-        if (!CreateDirTables(mgr, args.dirDataset, tables)) {
+        if (!session.MakeDirTables(tables)) {
             if (texts.afterFailure != nullptr)
                 Message(texts.afterFailure);
             return Registered::Failed;

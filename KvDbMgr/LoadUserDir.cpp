@@ -76,7 +76,7 @@ void UserDirLoad::Run()
     std::snprintf(text, sizeof text,
                   "Load Directional Data complete - \n%d  well ADDED    to Header table \n%d  well REPLACED in Header "
                   "table \n%d  records ADDED to %s table \n",
-                  m_added, m_replaced, m_stations, Table(WDIR_SURV).c_str());
+                  m_added, m_replaced, m_stations, WithoutOwner(Table(WDIR_SURV)).c_str());
     Message(text, KV_MB_OK | KV_MB_ICONINFORMATION);
 }
 

@@ -32,6 +32,7 @@ struct LoadArgs
     const char* user = nullptr;
     const char* password = nullptr;
     const char* service = nullptr;
+    const xucommon::TableWriter* writer = nullptr; // the entry whose load it is
 };
 
 // Copies a text argument as into a fixed buffer of `capacity` bytes.
@@ -51,7 +52,18 @@ public:
     LoadSession& operator=(const LoadSession&) = delete;
 
     CKvDbAbsDataMgr* Mgr() { return m_mgr.get(); }
+    // The logon of the access object, then the load's rights plan on a
+    // connection of its own with the same logon: the owner of the dataset's
+    // directional and well tables, the user's rights on them and the
+    // writers' lock, held while the load runs; false after the message box
+    // that says what is missing.
     bool Logon(const LoadArgs& args);
+    xucommon::DatasetTables& Plan() { return m_plan; }
+    // The table operations through the plan (what the plan says goes to
+    // the debug log).
+    bool MakeWellTables();
+    bool CheckDirTables(DirTables& tables);
+    bool MakeDirTables(DirTables& tables);
 
     // Starts holding the commits (after the DDL of the load).
     void Begin();
@@ -68,9 +80,14 @@ public:
 
 private:
     std::unique_ptr<CKvDbAbsDataMgr> m_mgr;
+    std::unique_ptr<xucommon::TableOperation> m_operation;
+    xucommon::DatasetTables m_plan;
     bool m_open = false;
     bool m_changed = false;
 };
+
+// The writer of tables of a load entry ("load_userdir_n", "load_mmsdir_n").
+const xucommon::TableWriter* EntryWriter(const char* entry);
 
 // Shows the exception of a database error that ends a load.
 void ShowLoadError(const CKvException& e);
@@ -116,8 +133,9 @@ LoadArgs DirLoadArgs(int inputType, const char* wellDataset, const char* dirData
 // Runs the load `Load` of an entry; an exception ends it with a message
 // that names the entry.
 template <class Load>
-void RunDirLoad(const char* entry, const LoadArgs& args)
+void RunDirLoad(const char* entry, LoadArgs args)
 {
+    args.writer = EntryWriter(entry);
     try {
         Load(args).Run();
     } catch (const std::exception& e) {

@@ -303,7 +303,7 @@ void MmsLoad::ShowSummary()
 {
     const std::string text = std::string("Load Directional Data complete - \n") +
                              (m_added ? "1 well is ADDED to Header table \n" : "1 well is REPLACED to Header table \n") +
-                             std::to_string(m_n) + " records ADDED to " + Table(WDIR_SURV);
+                             std::to_string(m_n) + " records ADDED to " + WithoutOwner(Table(WDIR_SURV));
     Message(text, KV_MB_OK | KV_MB_ICONINFORMATION);
 }
 

@@ -100,7 +100,7 @@ void CKvLibrary_App::OnSetServer()
     if (system && (ServerFile(true).empty() || !write(ServerFile(true))))
         Message("UNABLE to save Server Info to System folder");
     if (ServerFile(false).empty())
-        Message(CKvUtRegistry::S_WorkFolderNotSet("the server name cannot be kept"));
+        Message(CKvUtRegistry::S_WorkFolderNotSet());
     else if (!write(ServerFile(false)))
         Message("UNABLE to save Server Info to User folder");
 }

@@ -33,7 +33,7 @@ CKvLibrary_Doc::CKvLibrary_Doc()
 {
     CKvSettings* globals = GetGlobalSettings();
     if (globals) {
-        globals->SetFilename(GetSettingsMgr()->GetPathName() + "Globals.tsf");
+        globals->SetFilename(S_GlobalsFile(GetSettingsMgr()->GetPathName()));
         if (!globals->ReadSettings(false))
             V_InitializeGlobalSettings();
     }

@@ -160,7 +160,7 @@ bool CKvLibrary_Doc::SaveSettingsForExternalMap(const std::string& mapName, bool
     }
     const std::string work = WorkFolder();
     if (work.empty()) {
-        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map settings cannot be saved").c_str(), nullptr, KV_MB_OK);
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), nullptr, KV_MB_OK);
         return false;
     }
     MakeFolderUnlessPlain(work);
@@ -425,7 +425,7 @@ void CKvLibrary_Doc::SaveMPI()
 {
     const std::string folder = CKvUtRegistry::S_GetUserWorkPath("Savefiles\\");
     if (folder.empty()) {
-        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map settings cannot be saved").c_str(), nullptr, KV_MB_OK);
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), nullptr, KV_MB_OK);
         return;
     }
     std::string name = GetSettingsMgr()->GetMapName();

@@ -52,7 +52,7 @@ bool CKvQueryBuilder::CreateZVFieldInterfaceFile(std::string& path)
     const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     path = kvfs::JoinPath(kvfs::JoinPath(work, "settings"), "ZVField.ini");
     const std::string failed =
-        work.empty() ? CKvUtRegistry::S_WorkFolderNotSet("the file ZVField.ini cannot be written")
+        work.empty() ? CKvUtRegistry::S_WorkFolderNotSet()
                      : WriteWorkFile(path, m_strOwner + "." + m_strDataset + "\n" + m_strReportId + "\n1\n");
     if (failed.empty())
         return true;

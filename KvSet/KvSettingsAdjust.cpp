@@ -56,10 +56,12 @@ bool CKvSettings::AdjustSettings(std::string folder)
         KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
         return false;
     }
-    CKvSettingsReader reader(in, std::string(), 0.0);
-    reader.SetSource(kvfs::NativePath(path));
+    CKvSettingsText text(in, kvfs::NativePath(path));
+    CKvSettingsReader reader(text, std::string(), 0.0);
     CAdjustSink sink(*this);
-    return reader.Read(sink);
+    const bool read = reader.Read(sink);
+    text.Say(CKvSettingsReader::HEADING);
+    return read;
 }
 
 bool CKvSettingsManager::AdjustLayerSetting(std::string folder, E_Layer layer)

@@ -1,8 +1,9 @@
 // The bounds block of a map: one "KEY value" line per field of the map's
 // bounds, in a fixed order.  It is read by position, line by line: only the
 // optional "US_FT_MAP" and "MAP_PICKCUSTOMFLG" keys and the pick lines' keys
-// are compared, and a line whose value is not what its place asks for does
-// not read.  From "MAX_LAT" on,
+// are compared, and a line whose value is not what its place asks for is
+// named and gives 0.  A line that is no bounds line at all (one word alone,
+// or bytes that are no text) is named and passed over.  From "MAX_LAT" on,
 // floating-point numbers are written in fixed notation with six decimals,
 // and the stream is left in that state for whatever follows in the file.
 #include "KvSettingsManager.h"
@@ -86,6 +87,7 @@ bool CKvSettingsManager::SaveNewBounds(std::ostream& out, bool forVersion5)
 
 bool CKvSettingsManager::ReadBoundsBlock(CKvSettingsLines& lines)
 {
+    const size_t before = lines.Text().Unread();
     CKvMapBounds& b = m_mapBounds;
     b.SetPrimeProj(lines.Int());
     b.SetSecProj(lines.Int());
@@ -139,7 +141,7 @@ bool CKvSettingsManager::ReadBoundsBlock(CKvSettingsLines& lines)
     // and a list shorter than the areas' writes fewer lines, either of
     // which would shift every value after them.
     lines.Next(key, text);
-    while (!lines.Failed() && IsPickKey(key)) {
+    while (IsPickKey(key)) {
         if (key == "PICKED_AREA")
             b.SetPickArea(text);
         else if (key == "PICKED_BLOCK")
@@ -155,5 +157,10 @@ bool CKvSettingsManager::ReadBoundsBlock(CKvSettingsLines& lines)
     b.SetRectSpec(lines.Int() != 0);
     b.SetRectifyingLat(lines.Double());
     b.SetRectifyingLon(lines.Double());
-    return !lines.Failed();
+    // the end of the bounds, said once (their fields after it keep 0)
+    if (lines.Ended())
+        lines.Text().EndsEarly("the file ends inside the map bounds");
+    else if (lines.AtLayer())
+        lines.Text().NotRead("the map bounds end before this layer line");
+    return lines.Text().Unread() == before;
 }

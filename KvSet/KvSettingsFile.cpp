@@ -167,26 +167,29 @@ bool CKvSettings::ExportSubset(const std::string& prefix, const std::string& fil
     return WriteFile(file, out.str());
 }
 
-bool CKvSettings::ReadBlock(std::istream& in, const std::string& dataset, double initialVersion,
-                            const std::string& source)
+bool CKvSettings::ReadBlock(CKvSettingsText& text, const std::string& dataset, double initialVersion, bool inMap)
 {
     if (dataset.empty())
         DeleteAll();
     std::string prefix = dataset == kBlank ? std::string() : dataset;
-    CKvSettingsReader reader(in, prefix, initialVersion);
-    reader.SetSource(source);
+    CKvSettingsReader reader(text, prefix, initialVersion);
+    if (inMap)
+        reader.EndAtLayerLines();
     CKvSettingsStoreSink sink(*this);
     return reader.Read(sink);
 }
 
 bool CKvSettings::ReadNewSettings(std::istream& in, std::string dataset)
 {
-    return ReadBlock(in, dataset, 0.0);
+    return ReadNewSettings(in, dataset, std::string());
 }
 
 bool CKvSettings::ReadNewSettings(std::istream& in, std::string dataset, const std::string& source)
 {
-    return ReadBlock(in, dataset, 0.0, source);
+    CKvSettingsText text(in, source);
+    const bool read = ReadBlock(text, dataset, 0.0);
+    text.Say(CKvSettingsReader::HEADING);
+    return read;
 }
 
 bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& dataset, double initialVersion)
@@ -199,10 +202,12 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
         KvSetShowMessage("Can't open settings file " + file + ".\nSettings not read.");
         return false;
     }
-    // A file that does not read whole is kept when this store writes it.
+    // A file with lines that do not read is kept when this store writes it.
     const std::string stamp = kvfs::StampOf(native);
-    const bool read = ReadBlock(in, dataset, initialVersion, native);
-    if (!read) {
+    CKvSettingsText text(in, native);
+    const bool read = ReadBlock(text, dataset, initialVersion);
+    text.Say(CKvSettingsReader::HEADING);
+    if (text.Damaged()) {
         m_strDamagedFile = native;
         m_strDamagedStamp = stamp;
     } else if (m_strDamagedFile == native) {
@@ -216,15 +221,18 @@ bool CKvSettings::ReadSettingsFile(const std::string& file, const std::string& d
     return ReadFileBlock(file, dataset, 0.0);
 }
 
+// True for a file read with lines that did not read too (they were said),
+// as for one read whole: the store holds what the file gives.
 bool CKvSettings::ReadSettings(bool merge)
 {
     if (m_strFilename.empty())
         return false;
-    std::ifstream probe(kvfs::NativePath(m_strFilename));
+    const std::string native = kvfs::NativePath(m_strFilename);
+    std::ifstream probe(native);
     if (!probe)
         return false;
     probe.close();
-    return ReadSettingsFile(m_strFilename, merge ? kBlank : "");
+    return ReadSettingsFile(m_strFilename, merge ? kBlank : "") || m_strDamagedFile == native;
 }
 
 bool CKvSettings::ImportSubset(const std::string& file, const std::string& dataset, bool useDataset)

@@ -76,23 +76,37 @@ std::vector<std::string> Words(const std::string& rest)
 }
 
 // The two header lines of a map file: "$ APP <program>" and "$ VERSION
-// <number>".
-bool ReadMapHeader(CKvSettingsLines& lines)
+// <number>".  Neither is needed to read the rest: one that is not what it
+// should be is named, and the reading goes on.
+void ReadMapHeader(CKvSettingsLines& lines)
 {
     std::string dollar, rest;
     if (!lines.Next(dollar, rest))
-        return false;
+        return;
     std::vector<std::string> words = Words(rest);
     if (dollar != "$" || words.size() != 2 || words[0] != "APP")
-        return lines.Fail("it is no map file's first line (\"$ APP <program>\")");
+        lines.Fail("it is no map file's first line (\"$ APP <program>\")");
     if (!lines.Next(dollar, rest))
-        return false;
+        return;
     words = Words(rest);
     double version = 0.0;
     if (dollar != "$" || words.size() != 2 || words[0] != "VERSION" ||
         !CKvSettingsReader::RealNumber(words[1], version))
-        return lines.Fail("it is no map file's version line (\"$ VERSION <number>\")");
-    return true;
+        lines.Fail("it is no map file's version line (\"$ VERSION <number>\")");
+}
+
+// What a map file with lines that do not read says.
+const char* const kMapHeading = "Error reading settings file! These lines of the map's settings do not read:";
+
+// Passes over the lines up to the next layer line, which is read next.
+void SkipToLayerLine(CKvSettingsText& text)
+{
+    std::string line;
+    while (text.Next(line))
+        if (CKvSettingsReader::IsLayerLine(line)) {
+            text.Again();
+            return;
+        }
 }
 
 thread_local CKvSettingsManager::QuietMessages* t_pQuiet = nullptr;
@@ -246,51 +260,47 @@ bool CKvSettingsManager::ReadNewSettings()
         KvSetShowMessage("Can't read the settings file " + file);
         return false;
     }
-    // what this read says marks the file damaged
-    const unsigned long said = t_nSaid;
+    // A line that does not read (in the header, the bounds or a layer's
+    // block) is named and the rest is read; the map opens with what was read.
     const std::string stamp = kvfs::StampOf(file);
-    // A header or bounds that cannot be read are said with the file and the
-    // line; the layers then keep their defaults, and the map opens with them.
-    CKvSettingsLines lines(in);
-    if (!ReadMapHeader(lines) || !ReadBoundsBlock(lines)) {
-        KvSetShowMessage("Error reading settings file! The map bounds could not be read.\n" +
-                         lines.Where(file, "the file ends inside the map bounds") +
-                         "\nThe layers keep their default settings.");
-    }
+    CKvSettingsText text(in, file);
+    CKvSettingsLines lines(text);
+    ReadMapHeader(lines);
+    lines.InBounds(true);
+    ReadBoundsBlock(lines);
+    lines.InBounds(false);
 
     std::vector<int> read;
-    while (in) {
+    for (;;) {
         // "$ LAYER <title>", or the end of the file
         std::string dollar, rest;
-        const bool got = lines.Next(dollar, rest);
-        if (!got && lines.Ended())
+        if (!lines.Next(dollar, rest))
             break;
         const std::vector<std::string> words = Words(rest);
-        if (!got || dollar != "$" || words.size() != 2 || words[0] != "LAYER") {
-            if (got)
-                lines.Fail("it is no layer line (\"$ LAYER <title>\")");
-            KvSetShowMessage("Error reading settings file! A layer line could not be read.\n" +
-                             lines.Where(file, std::string()) +
-                             "\nThe layers from this line on keep their default settings.");
-            break;
+        if (dollar != "$" || words.size() != 2 || words[0] != "LAYER") {
+            lines.Fail("it is no layer line (\"$ LAYER <title>\"): the lines up to the next layer line are "
+                       "passed over");
+            SkipToLayerLine(text);
+            continue;
         }
         const std::string& title = words[1];
         const int layer = GetCurrentLayer(title);
         if (layer < 0) {
             CKvSettings skipped;
-            skipped.ReadNewSettings(in, std::string(), file);
+            skipped.ReadBlock(text, std::string(), 0.0, true);
             continue;
         }
         read.push_back(layer);
         ResetDefaults(static_cast<E_Layer>(layer));
         CKvSettings* store = GetLayerSettings(static_cast<E_Layer>(layer));
-        store->ReadNewSettings(in, "##BLANK##", file);
+        store->ReadBlock(text, "##BLANK##", 0.0, true);
         store->SetBoolean(KVS_SET_DEFAULT_TEMPLATE_DS, true);
     }
     for (auto& [layer, store] : m_mapLayers)
         if (store && std::find(read.begin(), read.end(), layer) == read.end())
             ResetDefaults(static_cast<E_Layer>(layer));
-    if (t_nSaid != said) {
+    text.Say(kMapHeading);
+    if (text.Damaged()) {
         m_strDamagedFile = file;
         m_strDamagedStamp = stamp;
     } else if (m_strDamagedFile == file) {
@@ -312,10 +322,11 @@ bool CKvSettingsManager::ReadBounds()
     std::ifstream in(file);
     if (!in)
         return false;
-    CKvSettingsLines lines(in);
-    if (!ReadBoundsBlock(lines))
-        KvSetShowMessage("Error reading settings file! The map bounds could not be read.\n" +
-                         lines.Where(file, "the file ends inside the map bounds"));
+    CKvSettingsText text(in, file);
+    CKvSettingsLines lines(text);
+    lines.InBounds(true);
+    ReadBoundsBlock(lines);
+    text.Say(kMapHeading);
     return true;
 }
 
@@ -388,7 +399,7 @@ bool CKvSettingsManager::LoadDamagedMap()
 bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
 {
     if (m_strPathName.empty()) {
-        KvSetShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in"));
+        KvSetShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
         return false;
     }
     if (!CheckMapName())

@@ -1,19 +1,20 @@
 // The item reader of the settings text file: type token, key token, then the
 // value by the type token ("#" version line, "0" to "7" the typed items).
-// A line that does not read, whatever is wrong with it, stops the reading
-// and is named with its file and line, as the end of a file cut short is.
+// A line that does not read, whatever is wrong with it, is named with its
+// file and line and passed over, as the end of a file cut short is; the
+// reading goes on after it.
 #include "KvSettingsReader_p.h"
 #include "KvSetItemVec_p.h"
 #include "KvSettingsManager_p.h"
 
 #include "KvColor.h"
 #include "kvfs.h"
-#include "kvmsgbox.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -21,15 +22,93 @@ const char* const kEndOfFile = "END_OF_FILE";
 const char* const kEndOfList = "END_OF_LIST";
 const char* const kBlank = "##BLANK##";
 const size_t kMaxLine = 255; // the file's line buffer holds 256 characters
-const char* const kTooLong = "the line is longer than 255 characters";
-// What Fail is told for a line that holds bytes that are no text: it reads
-// the line again for the column.
-const std::string kNoText = "\x01";
+const char* const kTooLong = "the line is longer than 255 characters: it is taken cut";
+const char* const kBlanks = " \t\r";
+
+// The digits of a number without the plus sign that a stream reads too.
+std::string_view Unsigned(std::string_view text)
+{
+    return text.size() > 1 && text[0] == '+' && text[1] != '-' ? text.substr(1) : text;
+}
+
+// The number the text begins with, in the file's form whatever the locale
+// of the process; true when that is the whole text.  `value` is 0 when the
+// text begins with none.
+template <class T> bool NumberOf(std::string_view text, T& value)
+{
+    text = Unsigned(text);
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    value = error == std::errc() ? number : T{};
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
 
 } // namespace
 
-CKvSettingsReader::CKvSettingsReader(std::istream& in, std::string keyPrefix, double version)
-    : m_in(in)
+const char* const CKvSettingsReader::HEADING = "\n Error reading settings file! Undefined type found!";
+
+// ---- the text's lines
+
+bool CKvSettingsText::Next(std::string& line)
+{
+    if (m_bAgain) {
+        m_bAgain = false;
+        line = m_line;
+        return true;
+    }
+    if (!m_in.good() || !std::getline(m_in, m_line))
+        return false;
+    ++m_nLine;
+    m_bLineEnded = !m_in.eof();
+    // carriage returns before the line end belong to it
+    while (!m_line.empty() && m_line.back() == '\r')
+        m_line.pop_back();
+    line = m_line;
+    return true;
+}
+
+void CKvSettingsText::Name(long line, const std::string& what)
+{
+    const auto same = [line](const std::pair<long, std::string>& named) { return named.first == line; };
+    if (std::none_of(m_unread.begin(), m_unread.end(), same))
+        m_unread.emplace_back(line, what);
+}
+
+void CKvSettingsText::NotRead(const std::string& what)
+{
+    Name(std::max(m_nLine, 1L), what);
+}
+
+void CKvSettingsText::EndsEarly(const std::string& what)
+{
+    const long line = m_nLine == 0 ? 1 : m_nLine + (m_bLineEnded ? 1 : 0);
+    // a last line cut is said as the end that cut it
+    if (!m_unread.empty() && m_unread.back().first == line)
+        m_unread.back().second = what;
+    else
+        Name(line, what);
+}
+
+std::string CKvSettingsText::Said(const std::string& heading) const
+{
+    if (m_strFile.empty())
+        return heading;
+    std::vector<std::string> lines;
+    for (const auto& [line, what] : m_unread)
+        lines.push_back(kvfs::LineNotReadText(m_strFile, line, what));
+    return heading + "\n" + kvfs::LinesNotReadText(lines);
+}
+
+void CKvSettingsText::Say(const std::string& heading) const
+{
+    if (Damaged())
+        KvSetShowMessage(Said(heading));
+}
+
+// ---- the item reader
+
+CKvSettingsReader::CKvSettingsReader(CKvSettingsText& text, std::string keyPrefix, double version)
+    : m_text(text)
     , m_strPrefix(std::move(keyPrefix))
     , m_dVersion(version)
 {
@@ -48,297 +127,267 @@ std::string CKvSettingsReader::StripLeadingSpace(const std::string& text)
     return text;
 }
 
-bool CKvSettingsReader::ReadLine(std::istream& in, std::string& line)
+bool CKvSettingsReader::IsLayerLine(const std::string& line)
 {
-    line.clear();
-    bool extracted = false;
-    for (;;) {
-        int c = in.get();
-        if (c == std::char_traits<char>::eof()) {
-            // Like getline: end of file after some characters is no failure.
-            if (extracted)
-                in.clear(in.rdstate() & ~std::ios::failbit);
-            break;
-        }
-        extracted = true;
-        if (c == '\n')
-            break;
-        if (c == '\r' && in.peek() == '\n')
-            continue;
-        if (line.size() == kMaxLine) {
-            in.unget();
-            in.setstate(std::ios::failbit);
-            break;
-        }
-        line.push_back(static_cast<char>(c));
-    }
-    return !in.fail();
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] != '$')
+        return false;
+    std::istringstream words(line);
+    std::string dollar, layer, title, more;
+    return words >> dollar >> layer >> title && !(words >> more) && dollar == "$" && layer == "LAYER";
 }
 
-bool CKvSettingsReader::SkipBlanks(bool sameLine)
+bool CKvSettingsReader::WholeNumber(std::string_view text, int& value)
 {
-    for (;;) {
-        const int c = m_in.peek();
-        if (c == std::char_traits<char>::eof())
-            return false;
-        if (c == '\n') {
-            if (sameLine)
-                return false;
-            ++m_nItemLines;
-        } else if (c != ' ' && c != '\t' && c != '\r') {
-            return true;
-        }
-        m_in.get();
-    }
-}
-
-bool CKvSettingsReader::Token(std::string& token, bool sameLine, const char* what)
-{
-    token.clear();
-    if (!SkipBlanks(sameLine)) {
-        const bool end = m_in.peek() == std::char_traits<char>::eof();
-        return Fail(end ? std::string() : std::string("the line ends before its ") + what);
-    }
-    for (int c = m_in.peek(); c != std::char_traits<char>::eof() && c != ' ' && c != '\t' && c != '\r' && c != '\n';
-         c = m_in.peek())
-        token.push_back(static_cast<char>(m_in.get()));
-    if (kvfs::FirstNoTextByte(token) != std::string::npos)
-        return Fail(kNoText);
-    return true;
-}
-
-bool CKvSettingsReader::LineEnds()
-{
-    if (!SkipBlanks(true))
-        return true; // at the line end, or the file's
-    std::string rest;
-    std::getline(m_in, rest);
-    return Fail("more follows its value: " + kvfs::QuotedValue(rest));
-}
-
-namespace {
-
-// The digits of a number without the plus sign that a stream reads too.
-std::string_view Unsigned(std::string_view text)
-{
-    return text.size() > 1 && text[0] == '+' && text[1] != '-' ? text.substr(1) : text;
-}
-
-// The whole text as a number of type T in the file's form, whatever the
-// locale of the process.
-template <class T> bool WholeText(std::string_view text, T& value)
-{
-    text = Unsigned(text);
-    T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    int number = 0;
+    if (!NumberOf(text, number))
         return false;
     value = number;
     return true;
 }
 
-} // namespace
-
-bool CKvSettingsReader::WholeNumber(std::string_view text, int& value)
-{
-    return WholeText(text, value);
-}
-
 bool CKvSettingsReader::RealNumber(std::string_view text, double& value)
 {
-    return WholeText(text, value);
-}
-
-bool CKvSettingsReader::Element(const std::string& token, int& value)
-{
-    return WholeNumber(token, value) || Fail(kvfs::QuotedValue(token) + " is no whole number");
-}
-
-bool CKvSettingsReader::Element(const std::string& token, double& value)
-{
-    return RealNumber(token, value) || Fail(kvfs::QuotedValue(token) + " is no number");
-}
-
-bool CKvSettingsReader::Element(const std::string& token, bool& value)
-{
-    if (token != "0" && token != "1")
-        return Fail(kvfs::QuotedValue(token) + " is neither 0 nor 1");
-    value = token == "1";
+    double number = 0.0;
+    if (!NumberOf(text, number))
+        return false;
+    value = number;
     return true;
 }
 
-bool CKvSettingsReader::ReadTextLine(std::string& text, bool& tooLong)
+bool CKvSettingsReader::NextLine()
 {
-    bool read = ReadLine(m_in, text);
-    if (read && text.empty() && m_in && !m_in.eof()) {
-        ++m_nItemLines;
-        read = ReadLine(m_in, text);
+    m_bHaveLine = false;
+    if (m_bEnded)
+        return false;
+    if (!m_text.Next(m_line)) {
+        m_bEnded = true;
+        return false;
     }
-    tooLong = !read && !m_in.eof();
-    if (!read && !tooLong)
-        return Fail(std::string());
-    // Carriage returns at the end belong to the line end: a text never ends
-    // in one, so that what is written back reads back the same.
-    while (!text.empty() && text.back() == '\r')
-        text.pop_back();
-    if (kvfs::FirstNoTextByte(text) != std::string::npos)
-        return Fail(kNoText);
-    if (read && !m_in.eof())
-        ++m_nItemLines;
+    if (m_bLayerLines && IsLayerLine(m_line)) {
+        m_text.Again();
+        m_bEnded = m_bAtLayer = true;
+        return false;
+    }
+    m_nAt = 0;
+    m_bHaveLine = true;
+    return true;
+}
+
+bool CKvSettingsReader::Token(std::string& token, bool sameLine)
+{
+    token.clear();
+    for (;;) {
+        if (m_bHaveLine) {
+            const size_t from = m_line.find_first_not_of(kBlanks, m_nAt);
+            if (from != std::string::npos) {
+                m_nAt = std::min(m_line.find_first_of(kBlanks, from), m_line.size());
+                token = m_line.substr(from, m_nAt - from);
+                return true;
+            }
+            m_nAt = m_line.size();
+            if (sameLine)
+                return false;
+        }
+        if (!NextLine())
+            return false;
+        // a line of bytes that are no text is passed over whole
+        if (const size_t bad = kvfs::FirstNoTextByte(m_line); bad != std::string::npos) {
+            NotRead(kvfs::NoTextWhat(m_line, bad));
+            m_nAt = m_line.size();
+        }
+    }
+}
+
+void CKvSettingsReader::LineEnds()
+{
+    const size_t from = m_line.find_first_not_of(kBlanks, m_nAt);
+    if (m_bHaveLine && from != std::string::npos)
+        NotRead("more follows its value: " + kvfs::QuotedValue(m_line.substr(from)));
+    m_nAt = m_line.size();
+}
+
+bool CKvSettingsReader::TextLine(std::string& text, bool restOfLine)
+{
+    bool got = restOfLine && m_bHaveLine;
+    if (got)
+        text = m_line.substr(m_nAt);
+    else if ((got = NextLine()))
+        text = m_line;
+    // an empty line gives the next one
+    if (got && text.empty() && (got = NextLine()))
+        text = m_line;
+    if (!got)
+        return false;
+    m_nAt = m_line.size();
+    if (const size_t bad = kvfs::FirstNoTextByte(m_line); bad != std::string::npos) {
+        NotRead(kvfs::NoTextWhat(m_line, bad));
+        text = kBlank; // the caller's marker of a text that did not read
+        return true;
+    }
+    if (text.size() > kMaxLine) {
+        NotRead(kTooLong);
+        text.resize(kMaxLine);
+    }
     text = StripLeadingSpace(text);
     if (text == kBlank)
         text.clear();
     return true;
 }
 
-long CKvSettingsReader::LineOf(std::istream& in, std::streampos position)
+int CKvSettingsReader::Element(const std::string& token, int)
 {
-    in.clear();
-    in.seekg(0);
-    long line = 1;
-    for (std::streamoff at = 0; in && (position < 0 || at < position); ++at) {
-        const int c = in.get();
-        if (c == std::char_traits<char>::eof())
-            break;
-        line += c == '\n';
-    }
-    in.setstate(std::ios::failbit);
-    return line;
+    int value = 0;
+    if (!NumberOf(token, value))
+        NotRead(kvfs::QuotedValue(token) + " is no whole number");
+    return value;
 }
 
-bool CKvSettingsReader::Fail(const std::string& what)
+double CKvSettingsReader::Element(const std::string& token, double)
 {
-    std::string text = "\n Error reading settings file! Undefined type found!";
-    // The file and the line that does not read, so that the user can find
-    // what the file's reader stopped at.
-    if (!m_strSource.empty()) {
-        const bool cut = what.empty() || m_itemStart < 0;
-        const long line = cut ? LineOf(m_in, -1) : LineOf(m_in, m_itemStart) + m_nItemLines;
-        std::string why = cut ? "the file ends before \"END_OF_FILE\"" : what;
-        if (!cut && what == kNoText) {
-            // the line as the file holds it, for the column of its byte
-            m_in.clear();
-            m_in.seekg(0);
-            std::string content;
-            for (long n = 0; n < line && std::getline(m_in, content); ++n) {
-            }
-            const size_t at = kvfs::FirstNoTextByte(content);
-            why = at == std::string::npos ? "it holds bytes that are no text" : kvfs::NoTextWhat(content, at);
-        }
-        text += "\n" + kvfs::LineNotReadText(m_strSource, line, why);
-    }
-    KvSetShowMessage(text);
-    if (auto* file = dynamic_cast<std::ifstream*>(&m_in))
-        file->close();
-    m_in.setstate(std::ios::failbit);
-    return false;
+    double value = 0.0;
+    if (!NumberOf(token, value))
+        NotRead(kvfs::QuotedValue(token) + " is no number");
+    return value;
+}
+
+bool CKvSettingsReader::Flag(const std::string& token, bool before)
+{
+    if (token == "0" || token == "1")
+        return token == "1";
+    NotRead(kvfs::QuotedValue(token) + " is neither 0 nor 1");
+    return before;
 }
 
 bool CKvSettingsReader::Read(CKvSettingsSink& sink)
 {
-    for (;;) {
-        if (!SkipBlanks(false)) {
-            m_itemStart = -1;
-            return Fail(std::string());
+    const size_t before = m_text.Unread();
+    std::string type;
+    while (!m_bEndOfFile && Token(type, false)) {
+        if (type == kEndOfFile) {
+            m_nAt = m_line.size();
+            m_bEndOfFile = true;
+            break;
         }
-        m_itemStart = m_in.tellg();
-        m_nItemLines = 0;
-        std::string type;
+        // A type token of another character is a line passed over, and named.
+        if (type[0] != '#' && (type.size() != 1 || type[0] < '0' || type[0] > '7')) {
+            NotRead(kvfs::QuotedValue(type) + " is no item type");
+            m_nAt = m_line.size();
+            continue;
+        }
         std::string key;
-        if (!Token(type, false, "type"))
-            return false;
-        if (type == kEndOfFile)
-            return true;
-        // Another type token is a line that does not read, not one passed over.
-        if (type[0] != '#' && (type.size() != 1 || type[0] < '0' || type[0] > '7'))
-            return Fail(kvfs::QuotedValue(type) + " is no item type");
-        if (!Token(key, true, "key"))
-            return false;
+        if (!Token(key, true)) {
+            NotRead("the line ends before its key");
+            continue;
+        }
         if (!m_strPrefix.empty())
             key = m_strPrefix + "\\" + key;
-        if (!(type[0] == '#' ? ReadVersionLine(sink) : ReadValue(type[0], key, sink)))
-            return false;
+        if (type[0] == '#')
+            ReadVersionLine(sink);
+        else
+            ReadValue(type[0], key, sink);
     }
+    if (m_bAtLayer)
+        NotRead("the settings before this layer line end without \"END_OF_FILE\"");
+    else if (!m_bEndOfFile)
+        m_text.EndsEarly("the file ends before \"END_OF_FILE\"");
+    return m_bEndOfFile && m_text.Unread() == before;
 }
 
-bool CKvSettingsReader::ReadVersionLine(CKvSettingsSink& sink)
+void CKvSettingsReader::ReadVersionLine(CKvSettingsSink& sink)
 {
-    std::string line;
-    if (!ReadLine(m_in, line))
-        return Fail(m_in.eof() ? std::string() : kTooLong);
-    if (kvfs::FirstNoTextByte(line) != std::string::npos)
-        return Fail(kNoText);
+    std::string line = m_line.substr(m_nAt);
+    m_nAt = m_line.size();
+    if (line.size() > kMaxLine) {
+        NotRead(kTooLong);
+        line.resize(kMaxLine);
+    }
     // The number follows the last "V", "E", "R" or blank of the line; a line
     // with none of them (nothing after the first word) gives 0.
     size_t at = line.find_last_of("VER ");
     m_dVersion = at == std::string::npos ? 0.0 : std::strtod(line.c_str() + at, nullptr);
     sink.OnVersion(m_dVersion);
-    return true;
 }
 
-// An element that is no number (or neither 0 nor 1) does not read, where it
-// was taken as 0 (or as the flag before it).
-template <class Item, class T> bool CKvSettingsReader::ReadList(const std::string& key, CKvSettingsSink& sink)
+// An element that is no number is taken as 0 (a flag as the flag before it),
+// and its line is named.
+template <class Item, class T> void CKvSettingsReader::ReadList(const std::string& key, CKvSettingsSink& sink)
 {
     std::vector<T> values;
     std::string token;
-    while (Token(token, false, "list") && token != kEndOfList) {
-        T value{};
-        if (!Element(token, value))
-            return false;
-        values.push_back(value);
+    bool ended = false;
+    while (!ended && Token(token, false)) {
+        if (token == kEndOfList) {
+            ended = true;
+        } else if (token == kEndOfFile) {
+            // the block's end where the list's is missing: the list is whole
+            NotRead("the list ends without \"END_OF_LIST\"");
+            m_bEndOfFile = ended = true;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            values.push_back(Flag(token, values.empty() ? false : values.back()));
+        } else {
+            values.push_back(Element(token, T{}));
+        }
     }
-    if (token != kEndOfList)
-        return false;
+    // a list that the text's end cuts is not taken
+    if (!ended)
+        return;
     Item item;
     item.SetValue(values);
     sink.OnItem(key, item);
-    return true;
 }
 
-bool CKvSettingsReader::ReadValue(char type, const std::string& key, CKvSettingsSink& sink)
+void CKvSettingsReader::ReadValue(char type, const std::string& key, CKvSettingsSink& sink)
 {
     std::string token;
+    const auto value = [this, &token]() {
+        if (Token(token, true))
+            return true;
+        NotRead("the line ends before its value");
+        return false;
+    };
     switch (type) {
     case '0': {
-        int value = 0;
-        if (!Token(token, true, "value") || !Element(token, value) || !LineEnds())
-            return false;
+        if (!value())
+            return;
+        int number = Element(token, 0);
+        LineEnds();
         if (m_dVersion < 5.1 && key.find("COLOR") != std::string::npos)
-            value = CKvColor::Get256CrossIndexRGB(value);
+            number = CKvColor::Get256CrossIndexRGB(number);
         CKvSetInt item;
-        item.SetValue(value);
+        item.SetValue(number);
         sink.OnItem(key, item);
-        return true;
+        return;
     }
     case '1': {
-        double value = 0.0;
-        if (!Token(token, true, "value") || !Element(token, value) || !LineEnds())
-            return false;
+        if (!value())
+            return;
         CKvSetDbl item;
-        item.SetValue(value);
+        item.SetValue(Element(token, 0.0));
+        LineEnds();
         sink.OnItem(key, item);
-        return true;
+        return;
     }
     case '2': {
-        // a line too long is taken as far as it is read, and then stops
         std::string text;
-        bool tooLong = false;
-        if (!ReadTextLine(text, tooLong))
-            return false;
+        if (!TextLine(text, true))
+            return;
+        // a text that is no text is not taken
+        if (text == kBlank)
+            return;
         CKvSetStr item;
         item.SetValue(text);
         sink.OnItem(key, item);
-        return !tooLong || Fail(kTooLong);
+        return;
     }
     case '3': {
-        bool value = false;
-        if (!Token(token, true, "value") || !Element(token, value) || !LineEnds())
-            return false;
+        if (!value())
+            return;
         CKvSetBool item;
-        item.SetValue(value);
+        item.SetValue(Flag(token, false));
+        LineEnds();
         sink.OnItem(key, item);
-        return true;
+        return;
     }
     case '4':
         return ReadList<CKvSetVecInt, int>(key, sink);
@@ -346,16 +395,15 @@ bool CKvSettingsReader::ReadValue(char type, const std::string& key, CKvSettings
         return ReadList<CKvSetVecDbl, double>(key, sink);
     case '6': {
         std::vector<std::string> values;
-        bool tooLong = false;
-        for (;;) {
-            std::string text;
-            if (!ReadTextLine(text, tooLong))
-                return false;
-            if (!tooLong && text == kEndOfList)
+        std::string text;
+        for (bool first = true;; first = false) {
+            // a list that the text's end cuts is not taken
+            if (!TextLine(text, first))
+                return;
+            if (text == kEndOfList)
                 break;
-            values.push_back(text);
-            if (tooLong)
-                break;
+            if (text != kBlank)
+                values.push_back(text);
         }
         if (IsRunTimeKey(key)) {
             sink.OnRunTimeKey(key);
@@ -364,45 +412,55 @@ bool CKvSettingsReader::ReadValue(char type, const std::string& key, CKvSettings
             item.SetValue(values);
             sink.OnItem(key, item);
         }
-        return !tooLong || Fail(kTooLong);
+        return;
     }
     case '7':
         return ReadList<CKvSetVecBool, bool>(key, sink);
     default:
-        return Fail(kvfs::QuotedValue(std::string(1, type)) + " is no item type");
+        NotRead(kvfs::QuotedValue(std::string(1, type)) + " is no item type");
+        return;
     }
 }
+
+// ---- the map file's lines
 
 bool CKvSettingsLines::Next(std::string& key, std::string& rest)
 {
     key.clear();
     rest.clear();
-    if (Failed())
+    if (m_bEnded || m_bAtLayer)
         return false;
-    for (;;) {
-        const std::streampos at = m_in.good() ? m_in.tellg() : std::streampos(-1);
-        std::string line;
-        if (!m_in.good() || !std::getline(m_in, line)) {
-            m_at = -1;
-            m_bEnded = true;
-            m_in.setstate(std::ios::failbit);
-            return false;
-        }
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    std::string line;
+    while (m_text.Next(line)) {
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos)
             continue;
-        m_at = at;
-        if (const size_t bad = kvfs::FirstNoTextByte(line); bad != std::string::npos)
-            return Fail(kvfs::NoTextWhat(line, bad));
+        if (m_bBounds && CKvSettingsReader::IsLayerLine(line)) {
+            m_text.Again();
+            m_bAtLayer = true;
+            return false;
+        }
+        if (const size_t bad = kvfs::FirstNoTextByte(line); bad != std::string::npos) {
+            m_text.NotRead(kvfs::NoTextWhat(line, bad));
+            if (m_bBounds)
+                continue;
+            return true;
+        }
         const size_t end = std::min(line.find_first_of(" \t", first), line.size());
         key = line.substr(first, end - first);
-        const size_t from = line.find_first_not_of(" \t\r", end);
+        const size_t from = line.find_first_not_of(" \t", end);
         if (from != std::string::npos)
-            rest = line.substr(from, line.find_last_not_of(" \t\r") + 1 - from);
+            rest = line.substr(from, line.find_last_not_of(" \t") + 1 - from);
+        // a pick line holds an empty value for a block typed without digits
+        if (m_bBounds && rest.empty() && key.rfind("PICKED_", 0) != 0) {
+            m_text.NotRead("the line has no value");
+            key.clear();
+            continue;
+        }
         return true;
     }
+    m_bEnded = true;
+    return false;
 }
 
 bool CKvSettingsLines::Int(const std::string& rest, int& value)
@@ -427,27 +485,16 @@ double CKvSettingsLines::Double()
     double value = 0.0;
     if (!Next(key, rest))
         return 0.0;
-    if (rest.empty()) {
+    if (rest.empty())
         Fail("the line has no value");
-        return 0.0;
-    }
-    if (!CKvSettingsReader::RealNumber(rest, value)) {
+    else if (!CKvSettingsReader::RealNumber(rest, value))
         Fail(kvfs::QuotedValue(rest) + " is no number");
-        return 0.0;
-    }
     return value;
 }
 
 bool CKvSettingsLines::Fail(const std::string& what)
 {
-    if (m_strWhy.empty() && !m_bEnded)
-        m_strWhy = what;
-    m_in.setstate(std::ios::failbit);
+    if (!m_bEnded && !m_bAtLayer)
+        m_text.NotRead(what);
     return false;
-}
-
-std::string CKvSettingsLines::Where(const std::string& file, const std::string& whenEnded)
-{
-    const long line = CKvSettingsReader::LineOf(m_in, m_bEnded ? std::streampos(-1) : m_at);
-    return kvfs::LineNotReadText(file, line, m_bEnded ? whenEnded : m_strWhy);
 }

@@ -132,7 +132,7 @@ void SetDefFileName(const char* name)
 {
     const std::string path = CustDefPath();
     if (path.empty()) {
-        rapidbar::Message(CKvUtRegistry::S_WorkFolderNotSet("the custom report's file name cannot be kept"));
+        rapidbar::Message(CKvUtRegistry::S_WorkFolderNotSet());
         return;
     }
     kvfs::AtomicFile file(path, false);

@@ -66,7 +66,7 @@ int SetNetProdQualify(const char* clause)
     const std::string text = clause ? clause : "";
     const std::string path = WhereFile();
     if (path.empty()) {
-        Message(CKvUtRegistry::S_WorkFolderNotSet("the qualification cannot be handed to the report"));
+        Message(CKvUtRegistry::S_WorkFolderNotSet());
         return 0;
     }
     kvfs::AtomicFile file(path, true);

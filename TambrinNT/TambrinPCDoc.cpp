@@ -13,6 +13,7 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvTempTreeView.h"
+#include "KvUtRegistry.h"
 #include "TambrinPCIds.h"
 #include "TambrinPCLogOptionsDlg.h"
 #include "ZVGuiServerNameDlg.h"
@@ -63,7 +64,7 @@ const char* const CONNECTION_GREYED =
 CTambrinPCDoc::CTambrinPCDoc()
 {
     m_nFilterIndex = 0;
-    GetGlobalSettings()->SetFilename(GetSettingsMgr()->GetPathName() + "Globals.tsf");
+    GetGlobalSettings()->SetFilename(S_GlobalsFile(GetSettingsMgr()->GetPathName()));
     m_strFutureCheckTime = Today();
     if (GetGlobalSettings()->ReadSettings(false))
         GetGlobalSettings()->GetString(FUTURE_CHECKTIME, m_strFutureCheckTime);
@@ -187,6 +188,8 @@ void CTambrinPCDoc::OnLogOptions()
 
 void CTambrinPCDoc::OnRebuildMap()
 {
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return;
     if (kvui::ShowMessage("Are you sure you would like to rebuild this map?", "", KV_MB_YESNO) != KV_IDYES)
         return;
     MapKeeper kept(*this);

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QTimerEvent>
 
-#include <cstdio>
 #include <map>
 
 using namespace tambrin;
@@ -22,13 +21,6 @@ namespace {
 CTambrinPC3SplitterFrame* FrameOf(QWidget* widget)
 {
     return qobject_cast<CTambrinPC3SplitterFrame*>(KvMainWindowOf(widget));
-}
-
-std::string Coordinate(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
 }
 
 } // namespace
@@ -76,14 +68,14 @@ void CTambrinPCMapView::OnMouseMove(unsigned flags, QPoint point)
     if (CTambrinPC3SplitterFrame* frame = FrameOf(this)) {
         frame->SetActiveView(this);
         if (CTambrinPCStatusBar* status = frame->GetStatusBar()) {
-            const CKvDispPoint position = GetMapPosition(point);
+            const auto [x, y] = S_PositionTexts(GetMapPosition(point));
             for (int index : {2, 3}) {
                 int id = 0, width = 0;
                 unsigned style = 0;
                 std::string text;
                 if (!status->GetPaneInfoEx(index, id, style, width, text))
                     continue;
-                text = index == 2 ? Coordinate("X=%.2f", position.GetX()) : Coordinate("Y=%.2f", position.GetY());
+                text = index == 2 ? x : y;
                 status->SetPaneInfoEx(index, id, style, 200, text);
             }
         }

@@ -10,7 +10,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace xucommon::detail {
@@ -29,6 +32,7 @@ std::FILE* g_out = nullptr; // null: standard output
 xucommon::ConsoleInput g_kind = xucommon::ConsoleInput::AsTheStreamIs;
 
 long g_linesRead = 0;   // lines read from the input so far
+void (*g_beforeRead)() = nullptr; // checked before and while a line is read
 std::string g_pending;  // written since the last line end: the question the next line answers
 std::string g_question; // ... of the line read last
 
@@ -49,14 +53,16 @@ void RingBell(int count)
 }
 
 // The input has ended while a prompt waits: quit as the operator's quit
-// does, so that a scripted run never loops on a question.
+// does, so that a scripted run never loops on a question.  An answer file
+// that ends before the questions do did not run what it was written for:
+// the run fails.
 [[noreturn]] void QuitAtEndOfInput()
 {
     Line("");
     Line(" *** End of input ***");
     xforc::CloseAll();
     Line("[Stop]");
-    throw xforc::StopRequest(kEndOfInputExitCode);
+    throw xforc::StopRequest(xucommon::AnswersFromFile() ? kAnswerFileEndExitCode : kEndOfInputExitCode);
 }
 
 // The question a prompt wrote: its text without the blanks around it.
@@ -100,10 +106,21 @@ void Flush()
 std::string ReadLine()
 {
     Flush();
+    // A stop asked while the load made its tables is taken at a question.
+    if (g_beforeRead)
+        g_beforeRead();
     std::string line;
     int c = 0;
-    while ((c = std::fgetc(In())) != EOF && c != '\n')
-        line.push_back(static_cast<char>(c));
+    for (;;) {
+        while ((c = std::fgetc(In())) != EOF && c != '\n')
+            line.push_back(static_cast<char>(c));
+        // (a stop's signal breaks the read off)
+        if (c != EOF || !std::ferror(In()) || errno != EINTR)
+            break;
+        std::clearerr(In());
+        if (g_beforeRead)
+            g_beforeRead();
+    }
     if (c == EOF && line.empty())
         QuitAtEndOfInput();
     if (!line.empty() && line.back() == '\r')
@@ -176,9 +193,51 @@ int InputDescriptor()
     return fileno(In());
 }
 
+int OutputDescriptor()
+{
+    return fileno(Out());
+}
+
+void SetBeforeRead(void (*check)())
+{
+    g_beforeRead = check;
+}
+
 } // namespace xucommon::detail
 
 namespace xucommon {
+
+std::string ConsoleLinesOf(const std::function<void()>& run, std::string* said)
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    std::FILE* const before = detail::g_out;
+    detail::g_out = out;
+    struct Restore
+    {
+        std::FILE* out;
+        std::FILE* before;
+        char** buffer;
+        std::size_t* size;
+        std::string* text;
+        ~Restore()
+        {
+            detail::g_out = before;
+            if (!out)
+                return;
+            std::fclose(out);
+            text->assign(*buffer ? *buffer : "", *size);
+            std::free(*buffer);
+        }
+    };
+    std::string text;
+    {
+        const Restore restore{out, before, &buffer, &size, said ? said : &text};
+        run();
+    }
+    return said ? *said : text;
+}
 
 void SetConsoleStreams(std::FILE* in, std::FILE* out, ConsoleInput kind)
 {

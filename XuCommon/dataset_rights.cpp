@@ -2,8 +2,8 @@
 // with them before it asks anything: the right to make keys that point at
 // the tables there, and its rights on the shared tables it writes.  The
 // loads whose tables are open, checked again after a statement the server
-// refused for want of a right.  Whether the drop of a dataset's tables may
-// be offered, and whose they are.
+// refused for want of a right.  The drop guard: a drop question, and the
+// drops of the tables its Yes covers.
 #include "welltables_p.h"
 #include "xucommon_p.h"
 
@@ -28,21 +28,16 @@ namespace {
 constexpr long kInsufficientPrivileges = -1031;
 constexpr long kNoSuchTable = -942;
 
-kvora::Session* Server()
-{
-    return kvora::esql::DefaultContext().session();
-}
-
 // The tables open for writing, each with the number of its opening.
-struct Opened
+struct OpenTables
 {
     const xucommon::DatasetTables* tables;
     std::size_t serial;
 };
 
-std::vector<Opened>& InUse()
+std::vector<OpenTables>& InUse()
 {
-    static auto* tables = new std::vector<Opened>;
+    static auto* tables = new std::vector<OpenTables>;
     return *tables;
 }
 
@@ -69,7 +64,7 @@ void AddOnce(std::vector<std::string>& to, const std::string& item)
 void TablesInUse(const DatasetTables* tables, bool inUse)
 {
     auto& all = InUse();
-    const auto at = std::find_if(all.begin(), all.end(), [&](const Opened& o) { return o.tables == tables; });
+    const auto at = std::find_if(all.begin(), all.end(), [&](const OpenTables& o) { return o.tables == tables; });
     if (inUse && at == all.end())
         all.push_back({tables, g_openings++});
     else if (!inUse && at != all.end())
@@ -140,13 +135,13 @@ void DatasetTables::NeededRights(Catalog& c, const std::vector<std::string>& toM
 
 bool DatasetTables::SayRefusedRight()
 {
-    kvora::Session* s = Server();
+    kvora::Session* s = kvora::esql::DefaultContext().session();
     const long code = kvora::esql::DefaultContext().sqlca().sqlcode;
     if (!s || !s->IsServer() || (code != kInsufficientPrivileges && code != kNoSuchTable))
         return false;
     // (a copy: each check opens its own tables)
-    const std::vector<Opened> open = InUse();
-    for (const Opened& o : open) {
+    const std::vector<OpenTables> open = InUse();
+    for (const OpenTables& o : open) {
         DatasetTables again;
         again.m_recheck = true;
         if (!again.Open(o.tables->m_plan))
@@ -163,45 +158,96 @@ std::size_t DatasetTables::OpenMark()
 void DatasetTables::ForgetOpenedSince(std::size_t mark)
 {
     auto& all = InUse();
-    all.erase(std::remove_if(all.begin(), all.end(), [&](const Opened& o) { return o.serial >= mark; }), all.end());
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const OpenTables& o) { return o.serial >= mark; }), all.end());
 }
 
-bool DatasetTables::MayOfferDrop(const std::vector<std::string>& names) const
+int DatasetTables::AskDrop(const std::string& question, int defaultAnswer, const std::vector<std::string>& names)
 {
-    kvora::Session* s = Server();
-    if (!s)
-        return true;
-    std::vector<std::string> makers;
-    bool drop = true, make = true;
-    try {
-        Catalog& c = s->catalog();
-        make = c.MayCreateIn(m_owner);
-        for (const std::string& name : names.empty() ? m_plan.tables : names) {
-            const Catalog::TableAccess a = c.Access(m_owner, Upper(name));
-            if (!a.exists)
-                continue;
-            AddOnce(makers, a.owner);
-            drop = drop && a.alter;
+    const std::vector<std::string>& asked = names.empty() ? m_plan.tables : names;
+    // Whose the tables are and whether the user may drop them and make
+    // them anew: another user's that the user may drop are said before the
+    // question, a Yes the user may not carry out is refused after it.
+    std::string refusal;
+    if (kvora::Session* s = Server()) {
+        std::vector<std::string> makers;
+        bool drop = true, make = true;
+        try {
+            Catalog& c = s->catalog();
+            make = c.MayCreateIn(m_owner);
+            for (const std::string& name : asked) {
+                const Catalog::TableAccess a = c.Access(m_owner, Upper(name));
+                if (!a.exists)
+                    continue;
+                AddOnce(makers, a.owner);
+                drop = drop && a.alter;
+            }
+        } catch (const kvora::OraException& e) {
+            refusal = " *** The rights on the tables of " + m_plan.dataset + " could not be read: " + e.error().text +
+                      "; they are kept ***";
         }
-    } catch (const kvora::OraException& e) {
-        Line(" *** The rights on the tables of " + m_plan.dataset + " could not be read: " + e.error().text +
-             "; they are kept ***");
+        const std::string whose = makers.empty() ? m_owner : List(makers, " and ");
+        // (the user's own schema is named by the user name's first characters)
+        const bool own = makers.empty() || (makers.size() == 1 && (makers.front() == User() ||
+                                                                   (m_plan.schema == TableSchema::User &&
+                                                                    makers.front() == m_owner)));
+        if (!refusal.empty()) {
+        } else if (!drop || !make) {
+            refusal = " *** The tables of " + m_plan.dataset + " are " + whose + "'s: " + User() + " may not " +
+                      (drop ? "make them anew in the schema of " + m_owner : std::string("drop them")) +
+                      ", and they are kept ***";
+        } else if (!own) {
+            Line(" *** The tables of " + m_plan.dataset + " are " + whose +
+                 "'s: a drop takes them from every user of the service ***");
+        }
+    }
+    const int length = static_cast<int>(question.size());
+    const int useDefault = 1;
+    int answer = 0, status = 0;
+    getkvan(question.c_str(), &length, &answer, &defaultAnswer, &useDefault, &status);
+    if (answer != XU_ANSWER_YES)
+        return answer;
+    if (!refusal.empty()) {
+        Line(refusal);
+        return XU_ANSWER_NO;
+    }
+    for (const std::string& name : asked)
+        AddOnce(m_dropAnswered, Upper(name));
+    return XU_ANSWER_YES;
+}
+
+bool DatasetTables::Drop(const std::string& name, bool sequence)
+{
+    // OWNER.NAME or NAME, of the owner's schema.
+    std::string table = Upper(name);
+    if (const std::size_t dot = table.find('.'); dot != std::string::npos)
+        table = table.substr(dot + 1);
+    const std::string covered = sequence && table.size() > 4 && table.ends_with("_SEQ") ? table.substr(0, table.size() - 4)
+                                                                                          : table;
+    const std::string qualified = Qualified(table);
+    if (std::find(m_dropAnswered.begin(), m_dropAnswered.end(), covered) == m_dropAnswered.end()) {
+        Line(" *** " + qualified + " is not dropped: no answer of " + User() + " named it to be dropped ***");
         return false;
     }
-    const std::string whose = makers.empty() ? m_owner : List(makers, " and ");
-    if (!drop || !make) {
-        Line(" *** The tables of " + m_plan.dataset + " are " + whose + "'s: " + User() + " may not " +
-             (drop ? "make them anew in the schema of " + m_owner : std::string("drop them")) +
-             ", and they are kept ***");
-        return false;
+    // What the dataset's tables share, kept for the tables made anew.
+    if (!m_shared && !access.asked) {
+        try {
+            GrantsOfNewTables();
+        } catch (const kvora::OraException&) {
+            // the grants of the new tables say it when they are made
+        }
     }
-    // (the user's own schema is named by the user name's first characters)
-    const bool own = makers.empty() || (makers.size() == 1 && (makers.front() == User() ||
-                                                               (m_plan.schema == TableSchema::User &&
-                                                                makers.front() == m_owner)));
-    if (!own)
-        Line(" *** The tables of " + m_plan.dataset + " are " + whose + "'s: a drop takes them from every user of "
-             "the service ***");
+    return Run((sequence ? "drop sequence " : "drop table ") + qualified, qualified, MadeKind::Drop);
+}
+
+bool DatasetTables::SayLacking(const std::vector<std::string>& names) const
+{
+    std::vector<std::string> lacking;
+    for (const std::string& name : names)
+        if (Exists(name) == 0)
+            lacking.push_back(Upper(name));
+    if (lacking.empty())
+        return false;
+    Line(" *** The dataset " + m_plan.dataset + " lacks the tables " + List(lacking) + ": they are made with the load ***");
     return true;
 }
 

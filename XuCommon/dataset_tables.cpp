@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <string>
 #include <utility>
@@ -23,11 +24,6 @@ namespace {
 
 constexpr std::size_t kOwnerWidth = 10;
 constexpr const char* kPrivileges[4] = {"SELECT", "DELETE", "UPDATE", "INSERT"};
-
-kvora::Session* Server()
-{
-    return kvora::esql::DefaultContext().session();
-}
 
 // The privileges of a load that the user lacks on a table.
 std::vector<std::string> Lacking(const Catalog::TableAccess& a, const xucommon::DatasetTables::Plan& plan)
@@ -66,6 +62,15 @@ std::string PrivilegeList(const Rights& r)
 
 constexpr Rights kAllRights = {true, true, true, true};
 
+// A privilege list as a line says it: "select, delete".
+std::string Said(const std::string& privileges)
+{
+    std::string said;
+    for (const char c : privileges)
+        said += c == ',' ? std::string(", ") : std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return said;
+}
+
 // What each of `users` may do on a table: everything on a table of its
 // own, else what it is granted and what PUBLIC is (on a server the
 // service's users alone reach its database, so PUBLIC is every user of the
@@ -93,15 +98,32 @@ std::map<std::string, Rights> RightsOfUsers(Catalog& c, const std::string& owner
 
 namespace xucommon {
 
-std::string ProductDatasetOwner(const std::string& user, const std::vector<std::string>& keys)
+namespace {
+
+std::string OwnerOn(kvora::Session* s, const std::string& user, const std::vector<std::string>& keys)
 {
-    kvora::Session* s = Server();
     if (!s)
         return user;
     Catalog& c = s->catalog();
     const bool own =
         std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return c.Access(user, Upper(k)).exists; });
     return own ? user : std::string(kTableOwner);
+}
+
+} // namespace
+
+std::string ProductDatasetOwner(const std::string& user, const std::vector<std::string>& keys)
+{
+    return OwnerOn(kvora::esql::DefaultContext().session(), user, keys);
+}
+
+DatasetTables::DatasetTables() : m_ctx(&kvora::esql::DefaultContext()) {}
+
+DatasetTables::DatasetTables(kvora::esql::Context& context) : m_ctx(&context) {}
+
+kvora::Session* DatasetTables::Server() const
+{
+    return m_ctx->session();
 }
 
 bool DatasetTables::Open(Plan plan)
@@ -118,13 +140,16 @@ bool DatasetTables::Open(Plan plan)
         return true;
     }
     std::vector<std::string> missing;
+    // (every function that writes tables is a writer of the list)
+    if (!m_plan.readOnly && !m_plan.writer)
+        missing.push_back("internal error: the load names no writer of tables (TableWriter)");
     try {
         Catalog& c = s->catalog();
         if (m_plan.schema == TableSchema::Product) {
             const std::vector<std::string> keys =
                 m_plan.keys.empty() && !m_plan.tables.empty() ? std::vector<std::string>{m_plan.tables.front()}
                                                               : m_plan.keys;
-            m_owner = ProductDatasetOwner(user, keys);
+            m_owner = OwnerOn(s, user, keys);
             if (m_owner != user && !c.UserExists(m_owner))
                 missing.push_back("the service has no user " + m_owner +
                                   ", in whose schema the tables of a new dataset are made");
@@ -242,41 +267,50 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
     if (!s)
         return {};
     Catalog& c = s->catalog();
-    const auto otherUsers = [&] {
-        std::vector<std::string> others;
-        for (const std::string& u : c.ServiceUsers())
-            if (u != User())
-                others.push_back(u);
-        return others;
+    // The users a grant goes to, those the service lists without a role
+    // left out (and said).
+    NewGrants out;
+    const auto grantees = [&](const std::vector<std::string>& named) {
+        const kvora::ServiceUserList listed = c.ServiceUsers();
+        kvora::Grantees g;
+        // a user named at the access mode that the service no longer lists
+        if (!kvora::ServiceGrantees(named, &listed, User(), g))
+            throw kvora::OraException(1918, {g.refused});
+        out.leftOut = g.leftOut;
+        return g.users;
     };
     std::vector<std::string> datasetTables;
     const std::string named = Upper(m_plan.dataset) + "_";
     for (const std::string& name : m_existing)
         if (Upper(name).rfind(named, 0) == 0)
             datasetTables.push_back(name);
-    NewGrants out;
     if (!access.asked && !datasetTables.empty()) {
         out.asTheOthers = true;
-        const std::vector<std::string> others = otherUsers();
-        std::map<std::string, Rights> shared;
-        for (const std::string& u : others)
-            shared[u] = kAllRights;
-        for (const std::string& name : datasetTables)
-            for (const auto& [user, rights] : RightsOfUsers(c, m_owner, name, others))
-                for (std::size_t i = 0; i < rights.size(); ++i)
-                    shared[user][i] = shared[user][i] && rights[i];
-        std::map<std::string, std::vector<std::string>> byPrivileges;
-        for (const auto& [user, rights] : shared)
-            if (!PrivilegeList(rights).empty())
-                byPrivileges[PrivilegeList(rights)].push_back(user);
-        for (auto& [privileges, users] : byPrivileges)
-            out.grants.push_back({privileges, users});
+        // (as they were before a drop of this load)
+        if (!m_shared) {
+            const std::vector<std::string> others = grantees({});
+            std::map<std::string, Rights> shared;
+            for (const std::string& u : others)
+                shared[u] = kAllRights;
+            for (const std::string& name : datasetTables)
+                for (const auto& [user, rights] : RightsOfUsers(c, m_owner, name, others))
+                    for (std::size_t i = 0; i < rights.size(); ++i)
+                        shared[user][i] = shared[user][i] && rights[i];
+            std::map<std::string, std::vector<std::string>> byPrivileges;
+            for (const auto& [user, rights] : shared)
+                if (!PrivilegeList(rights).empty())
+                    byPrivileges[PrivilegeList(rights)].push_back(user);
+            m_shared.emplace();
+            for (auto& [privileges, users] : byPrivileges)
+                m_shared->push_back({privileges, users});
+        }
+        out.grants = *m_shared;
         return out;
     }
     const char* privileges = access.mode == 1 ? "SELECT,DELETE,UPDATE,INSERT" : access.mode == 3 ? "SELECT" : nullptr;
     if (!privileges)
         return out;
-    const std::vector<std::string> users = access.users.empty() ? otherUsers() : access.users;
+    const std::vector<std::string> users = grantees(access.users);
     if (!users.empty())
         out.grants.push_back({privileges, users});
     return out;
@@ -286,11 +320,10 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
 // is left for the caller's report.
 int DatasetTables::RunGrant(const std::string& table, const Grant& g)
 {
-    kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    kvora::esql::Context& ctx = Ctx();
     const std::string grant = "GRANT " + g.privileges + " ON " + table + " TO " + List(g.users);
     // kvora runs again a grant that crossed another session's.
-    ctx.ExecuteImmediate(grant);
-    if (ctx.sqlca().sqlcode >= 0)
+    if (Run(grant, table, MadeKind::Grant, Said(g.privileges) + " to " + List(g.users, " and ")))
         return 0;
     Line(" *** " + table + " is not granted " + Lower(g.privileges) + " to " + List(g.users, " and ") +
          ": the grant failed ***");
@@ -300,7 +333,10 @@ int DatasetTables::RunGrant(const std::string& table, const Grant& g)
 int DatasetTables::GrantMade(const std::string& qualified)
 {
     try {
+        SayGrantsDiffering();
         const NewGrants made = GrantsOfNewTables();
+        if (const std::string notice = kvora::LeftOutNotice(made.leftOut); !notice.empty())
+            Line(" *** " + notice + " ***");
         for (const Grant& g : made.grants)
             if (const int rc = RunGrant(qualified, g); rc != 0)
                 return rc;
@@ -316,11 +352,52 @@ int DatasetTables::GrantMade(const std::string& qualified)
         }
     } catch (const kvora::OraException& e) {
         Line(" *** " + e.error().text);
-        Line(" *** " + qualified + " is not granted as the access mode says: the users of the service could not be "
-                                    "read ***");
+        Line(" *** " + qualified + " is not granted as the access mode says: " +
+             (e.error().code == 1918 ? "a user it names is no longer a user of the service ***"
+                                     : "the users of the service could not be read ***"));
         return e.error().code ? -e.error().code : -1;
     }
     return 0;
+}
+
+void DatasetTables::SayGrantsDiffering()
+{
+    kvora::Session* s = Server();
+    if (m_grantsSaid || !access.asked || !s || !s->IsServer())
+        return;
+    m_grantsSaid = true;
+    Catalog& c = s->catalog();
+    const std::string named = Upper(m_plan.dataset) + "_";
+    std::vector<std::string> others;
+    for (const std::string& u : c.ServiceUsers().users)
+        if (u != User())
+            others.push_back(u);
+    // What the mode gives each of the others.
+    const Rights given = access.mode == 1 ? kAllRights : access.mode == 3 ? Rights{true, false, false, false} : Rights{};
+    const auto expected = [&](const std::string& u) {
+        return access.users.empty() || std::find(access.users.begin(), access.users.end(), u) != access.users.end()
+                   ? given
+                   : Rights{};
+    };
+    const std::string mode =
+        (access.mode == 1   ? std::string("1 - Public")
+         : access.mode == 2 ? std::string("2 - Private")
+         : access.mode == 3 ? std::string("3 - Read Only")
+                            : std::to_string(access.mode) + ", which grants nothing") +
+        (access.users.empty() ? std::string() : " for " + List(access.users, " and ") + " alone");
+    for (const std::string& name : m_existing) {
+        if (Upper(name).rfind(named, 0) != 0)
+            continue;
+        const std::string maker = c.Access(m_owner, name).owner;
+        std::vector<std::string> differing;
+        for (const auto& [user, rights] : RightsOfUsers(c, m_owner, name, others))
+            if (user != maker && rights != expected(user))
+                differing.push_back(user + " has " + (PrivilegeList(rights).empty() ? std::string("nothing")
+                                                                                     : Said(PrivilegeList(rights))));
+        if (!differing.empty())
+            Line(" *** " + Qualified(name) + " was there before the load and keeps its grants, which differ from "
+                 "access mode " + mode + ": " + List(differing, " and ") + " ***");
+    }
 }
 
 } // namespace xucommon

@@ -162,12 +162,12 @@ void getfil(char* name, const int* nwidth, const int* usegiven, const int* unit,
     bool askName = !(usegiven && *usegiven == 1);
     for (;;) {
         if (askName) {
-            char answer[kWorkField];
-            int typed = 0;
-            const int answerWidth = static_cast<int>(kWorkField);
-            const int noDefault = 0;
-            getkvst(prompt.c_str(), nullptr, answer, &answerWidth, "", nullptr, &noDefault, &typed);
-            AssignField(name, width, std::string_view(answer, static_cast<std::size_t>(typed)));
+            // (a name the field does not take is said, and asked again)
+            std::string answer;
+            do
+                answer = xucommon::AskTextLine(prompt, false);
+            while (xucommon::FileNameTooLong(answer, width));
+            AssignField(name, width, answer);
         }
         askName = true;
         prompt = "Enter filename (\"xx\" = exit) :  ";
@@ -234,6 +234,75 @@ std::string CutAtEnd(int unit, std::string_view item, std::string_view endsEarly
         return "its records run to the end of the file, whose last line has no line end (" + std::string(endsEarly) +
                "): the file may be cut inside this " + what;
     return std::string();
+}
+
+RecordEnd CheckRecordEnd(const xforc::LineRead& line, std::span<const RecordField> fields, std::size_t required)
+{
+    const std::size_t count = fields.size();
+    // The first field the line does not hold whole.
+    const std::size_t length = line.length;
+    std::size_t i = 0;
+    while (i < count && static_cast<std::size_t>(fields[i].last) <= length)
+        ++i;
+    RecordEnd end;
+    if (i == count)
+        return end;
+    const RecordField& f = fields[i];
+    const bool inside = static_cast<std::size_t>(f.first) <= length;
+    // A writer ends a line after a field, or inside a text: a line that
+    // ends inside any other field has lost its end.
+    if (i < required || (inside && !f.text)) {
+        // Named: the last field it cannot do without, or the one it ends in.
+        end.kind = RecordEnd::Cut;
+        end.reason = EndsBefore(line, length, i < required ? fields[required - 1].what : f.what);
+    } else if (line.unended) {
+        end.kind = RecordEnd::Unended;
+    }
+    return end;
+}
+
+RecordEnd CheckRecordEnd(int unit, std::span<const RecordField> fields, std::size_t required)
+{
+    return CheckRecordEnd(xforc::UnitLineRead(unit), fields, required);
+}
+
+RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::size_t present, std::span<const char* const> fields,
+                         std::size_t required, std::size_t read)
+{
+    RecordEnd end;
+    if (line.unended && present > 0 && present < fields.size()) {
+        // The field it ends in may be cut, and those after it are missing.
+        end.kind = RecordEnd::Cut;
+        end.reason = EndsBefore(line, present, "end of the " + std::string(fields[present - 1]), "field");
+    } else if (present < required) {
+        end.kind = RecordEnd::Cut;
+        end.reason = EndsBefore(line, present, fields[present], "field");
+    } else if (line.unended && present == fields.size() && read >= fields.size()) {
+        end.kind = RecordEnd::Unended;
+    }
+    return end;
+}
+
+bool CutInsideKey(const xforc::LineRead& line, std::string_view key, std::string_view current)
+{
+    key = key.substr(0, xforc::LenTrim(key));
+    current = current.substr(0, xforc::LenTrim(current));
+    return line.unended && key.size() < current.size() && current.starts_with(key);
+}
+
+std::string EndsBefore(const xforc::LineRead& line, std::size_t column, std::string_view what, std::string_view unit)
+{
+    std::string text = "line " + std::to_string(line.number) + " ends at " + std::string(unit) + " " +
+                       std::to_string(column) + ", before the " + std::string(what);
+    if (line.unended)
+        text += ": the file may be cut";
+    return text;
+}
+
+std::string UnendedText(std::string_view file, std::string_view item)
+{
+    return " *** The last line of " + std::string(file) + " has no line end: " + std::string(item) +
+           ", which it ends, was loaded as the line stands; should the file be cut there, load it again whole ***";
 }
 
 std::string GrownFileText(int unit, std::string_view file)

@@ -52,7 +52,7 @@ int ModeOf(const std::string& word)
 // be read the load stops here, saying why (a name could be granted to no
 // role, or to one outside the service).  Without a connection none: the
 // first statement reports it.
-std::vector<std::string> ServiceUsers()
+kvora::ServiceUserList ServiceUsers()
 {
     kvora::Session* s = kvora::esql::DefaultContext().session();
     if (!s)
@@ -68,28 +68,35 @@ std::vector<std::string> ServiceUsers()
     }
 }
 
-// The answer's users, each once; false (said) for a name that is none, or
-// no user of the service (a grant to it would fail with the tables made in
-// part, or reach a role outside the service).
+// The answer's users, each once, those the service lists without a role
+// among them (a load grants them nothing, and says so once); false (said)
+// for a name that is none, or no user of the service (a grant to it would
+// fail with the tables made in part, or reach a role outside the service).
 bool Grantees(const std::vector<std::string>& words, std::vector<std::string>& users)
 {
     const bool connected = kvora::esql::DefaultContext().session() != nullptr;
     const int mode = words.empty() ? kNone : ModeOf(words.front());
     // Modes 1 and 3 grant to the users, named or all of them.
-    const std::vector<std::string> known =
-        words.size() > 1 || mode == kPublic || mode == kReadOnly ? ServiceUsers() : std::vector<std::string>();
+    const bool grants = mode == kPublic || mode == kReadOnly;
+    const kvora::ServiceUserList known = words.size() > 1 || grants ? ServiceUsers() : kvora::ServiceUserList();
     const std::vector<std::string> names(words.begin() + (words.empty() ? 0 : 1), words.end());
-    std::string refused;
-    kvora::GranteeRefusal why{};
-    if (kvora::ServiceGrantees(names, connected ? &known : nullptr, users, refused, why))
+    kvora::Grantees g;
+    // (with no names, the users are read again when the tables are made)
+    if (kvora::ServiceGrantees(names, connected ? &known : nullptr, "", g)) {
+        users = names.empty() ? std::vector<std::string>() : g.users;
+        if (!names.empty())
+            users.insert(users.end(), g.leftOut.begin(), g.leftOut.end());
+        if (const std::string notice = grants ? kvora::LeftOutNotice(g.leftOut) : std::string(); !notice.empty())
+            Line(" *** " + notice + " ***");
         return true;
+    }
     // Typed, asked again; from an answer file the loader stops.
-    if (why == kvora::GranteeRefusal::NotAName) {
-        xucommon::RefuseAnswer(refused + " is not a user name");
-        Line(" *** Not a valid user name: " + refused + " (use a letter, then letters, digits or _) ***", 1);
+    if (g.why == kvora::GranteeRefusal::NotAName) {
+        xucommon::RefuseAnswer(g.refused + " is not a user name");
+        Line(" *** Not a valid user name: " + g.refused + " (use a letter, then letters, digits or _) ***", 1);
     } else {
-        xucommon::RefuseAnswer(Upper(refused) + " is no user of this service");
-        Line(" *** " + Upper(refused) + " is no user of this service: name the users it has ***", 1);
+        xucommon::RefuseAnswer(Upper(g.refused) + " is no user of this service");
+        Line(" *** " + Upper(g.refused) + " is no user of this service: name the users it has ***", 1);
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // cre_optable: makes sure the dataset's operator table exists in the
 // schema of the dataset's tables, after the access-mode and tablespace
-// dialogue, granted as the access mode says.
+// dialogue, granted as the access mode says, with the dataset's writers'
+// lock held.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
@@ -21,6 +22,8 @@ constexpr int kStatusBadPrefix = -1;
 constexpr int kExitTablespaceFailure = 1;
 constexpr const char* kRoutine = "cre_optable";
 constexpr const char* kStorage = "STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0)";
+
+const xucommon::TableWriter kWriter(kRoutine, xucommon::TableWriterKind::TableBuilder);
 
 struct Tablespaces
 {
@@ -73,7 +76,7 @@ int CreateTable(xucommon::DatasetTables& tables, const std::string& fullName, co
                 const Tablespaces& ts)
 {
     Context& ctx = kvora::esql::DefaultContext();
-    ctx.ExecuteImmediate(CreateStatement(fullName, shortName, ts));
+    tables.Make(CreateStatement(fullName, shortName, ts), fullName);
     if (ctx.sqlca().sqlcode < 0)
         return Failure(ctx);
     if (const int rc = tables.GrantMade(fullName); rc != 0) {
@@ -94,8 +97,8 @@ bool PrefixOk(const std::string& name, int* status)
     return false;
 }
 
-// The table when it is missing, then the commit.
-void MakeTable(xucommon::DatasetTables& tables, const Tablespaces& ts, int* status)
+// The table when it is missing, then (with `commit`) the commit.
+void MakeTable(xucommon::DatasetTables& tables, const Tablespaces& ts, int* status, bool commit)
 {
     const std::string shortName = Upper(tables.Dataset() + "_OPERATORS");
     const std::string fullName = tables.Qualified(shortName);
@@ -110,6 +113,8 @@ void MakeTable(xucommon::DatasetTables& tables, const Tablespaces& ts, int* stat
         if (*status != 0)
             return;
     }
+    if (!commit)
+        return;
     Context& ctx = kvora::esql::DefaultContext();
     ctx.Commit();
     *status = ctx.sqlca().sqlcode < 0 ? Failure(ctx) : 0;
@@ -122,28 +127,33 @@ extern "C" void cre_optable(const char* prefix, const int* /*plen*/, char* idxtb
     const std::string name = TrimRight(CText(prefix, kPrefixWidth));
     if (!PrefixOk(name, status))
         return;
+    // The writers' lock held while it runs (called alone, an operation of
+    // its own, whose end lets go of it).
+    const xucommon::TableOperation operation;
     xucommon::DatasetTables tables;
     xucommon::DatasetTables::Plan plan;
     kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    plan.writer = &kWriter;
     plan.user = ctx.session() ? Upper(ctx.session()->User()) : std::string();
     plan.dataset = Upper(name);
     plan.tables = {Upper(name + "_OPERATORS")};
-    if (!tables.Open(plan)) {
+    if (tables.OpenForWriting(plan) != xucommon::DatasetTables::Opened::Yes) {
         *status = kStatusBadPrefix;
         return;
     }
     xucommon::AskTableAccess(tables.access);
     const Tablespaces ts = AskTablespaces();
     AssignField(idxtbsp, Width(ilen), ts.indexes);
-    MakeTable(tables, ts, status);
+    MakeTable(tables, ts, status, true);
 }
 
 namespace xucommon {
 
-OperatorTableAnswers AskOperatorTableQuestions(NewTableAccess& access)
+OperatorTableAnswers AskOperatorTableQuestions(DatasetTables& tables)
 {
-    AskTableAccess(access);
+    AskTableAccess(tables.access);
     const Tablespaces ts = AskTablespaces();
+    tables.tablespaces = {ts.tables, ts.indexes};
     return {ts.tables, ts.indexes};
 }
 
@@ -153,7 +163,7 @@ void CreateOperatorTable(DatasetTables& tables, const OperatorTableAnswers& answ
     if (!PrefixOk(tables.Dataset(), status))
         return;
     AssignField(idxtbsp, Width(ilen), answers.indexes);
-    MakeTable(tables, {answers.tables, answers.indexes}, status);
+    MakeTable(tables, {answers.tables, answers.indexes}, status, false);
 }
 
 } // namespace xucommon

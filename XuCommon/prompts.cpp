@@ -75,12 +75,12 @@ int AskAnswerWord(const std::string& prompt, bool hasDefault, int defans, std::s
 
 // A typed line of the text question, cut to its limit; an empty line comes
 // back only when `emptyAllowed`.
-std::string AskText(std::string_view prompt, bool emptyAllowed)
+std::string AskText(std::string_view prompt, bool emptyAllowed, std::size_t longest = kTextLine)
 {
     for (;;) {
         if (!prompt.empty())
             Write(prompt);
-        std::string line = ReadLine().substr(0, kTextLine);
+        std::string line = ReadLine().substr(0, longest);
         if (!line.empty() || emptyAllowed)
             return line;
         Line("*** There is NO default value for this answer ***\n", 1);
@@ -139,6 +139,25 @@ const RangeRule* RuleOfKind(int kind)
 
 } // namespace
 
+namespace xucommon {
+
+std::string AskTextLine(std::string_view prompt, bool hasDefault)
+{
+    return AskText(prompt, hasDefault, std::string::npos);
+}
+
+bool FileNameTooLong(std::string_view name, std::size_t width)
+{
+    if (name.size() <= width)
+        return false;
+    RefuseAnswer("a file name longer than the " + std::to_string(width) + " characters the question takes");
+    Line(" *** The file name " + std::string(name) + " is too long: the question takes " + std::to_string(width) +
+         " characters ***");
+    return true;
+}
+
+} // namespace xucommon
+
 extern "C" {
 
 void getkvan(const char* prompt, const int* /*plen*/, int* answer, const int* defans, const int* usedef,
@@ -167,6 +186,7 @@ int getkvan2(const char* prompt, int plen, int defans, int usedef)
     }
     return AskAnswerWord(line, hasDefault, defans, kAnswerWordLine2);
 }
+
 
 void getkvst(const char* prompt, const int* /*plen*/, char* answer, const int* awidth, const char* deftext,
              const int* /*dwidth*/, const int* usedef, int* typed)

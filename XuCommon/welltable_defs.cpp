@@ -9,8 +9,7 @@ namespace {
 constexpr const char* kWellStorage = "STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0)";
 constexpr const char* kWellLocStorage = "STORAGE (INITIAL 500K NEXT 500K PCTINCREASE 0)";
 constexpr const char* kOtherStorage = "STORAGE (INITIAL 50K NEXT 50K PCTINCREASE 10)";
-constexpr const char* kWellKeyIndex =
-    "USING INDEX TABLESPACE PROD_INDEXES STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0)";
+constexpr const char* kWellKeyIndex = "STORAGE (INITIAL 100K NEXT 100K PCTINCREASE 0)";
 
 constexpr bool NN = true;
 

@@ -1,8 +1,8 @@
 // cora_new_welltb: makes sure the dataset well tables of the families a
 // loader asks for exist in the schema of the dataset's tables.  Each
 // missing table is created with its columns, keys, tablespace and storage
-// and granted as the load's access says; an existing table gets no
-// statement.
+// and granted as the load's access says, as one making (DatasetTables); an
+// existing table gets no statement.
 #include "welltables_p.h"
 #include "xucommon_p.h"
 
@@ -24,6 +24,21 @@ constexpr std::size_t kTablespaceWidth = 30;
 constexpr int kFamilies = 6;
 constexpr int kStatusBadPrefix = -1;
 constexpr const char* kRoutine = "cora_new_welltb";
+
+const xucommon::TableWriter kWriter(kRoutine, xucommon::TableWriterKind::TableBuilder);
+
+// Where the tables and the keys' indexes go: the load's answers, else the
+// builder's own.
+struct Spaces
+{
+    std::string tables, indexes;
+};
+
+Spaces SpacesOf(const xucommon::DatasetTables& d)
+{
+    return {d.tablespaces.tables.empty() ? std::string(kDataTablespace) : d.tablespaces.tables,
+            d.tablespaces.indexes.empty() ? std::string(kIndexTablespace) : d.tablespaces.indexes};
+}
 
 struct Names
 {
@@ -48,21 +63,25 @@ std::string Constraint(const char* kind, const std::string& shortName, const std
     return c;
 }
 
-std::string CreateStatement(const FamilyDef& family, const TableDef& table, const Names& names, const Names& master)
+std::string CreateStatement(const FamilyDef& family, const TableDef& table, const Names& names, const Names& master,
+                            const Spaces& spaces)
 {
     std::string sql = "CREATE TABLE " + names.fullName + " (";
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const ColumnDef& c = table.columns[i];
         sql += (i ? ", " : "") + std::string(c.name) + " " + c.type + (c.notNull ? " NOT NULL" : "");
     }
+    const std::string keyIndex =
+        family.keyIndex ? "USING INDEX TABLESPACE " + spaces.indexes + " " + family.keyIndex : std::string();
+    const char* index = family.keyIndex ? keyIndex.c_str() : nullptr;
     if (table.primaryKey)
-        sql += Constraint("pk_", names.shortName, "PRIMARY KEY (" + std::string(table.primaryKey) + ")", family.keyIndex);
+        sql += Constraint("pk_", names.shortName, "PRIMARY KEY (" + std::string(table.primaryKey) + ")", index);
     if (table.uniqueKey)
-        sql += Constraint("uk_", names.shortName, "UNIQUE (" + std::string(table.uniqueKey) + ")", family.keyIndex);
+        sql += Constraint("uk_", names.shortName, "UNIQUE (" + std::string(table.uniqueKey) + ")", index);
     if (table.foreignKey)
         sql += Constraint("fk_", names.shortName,
                           "FOREIGN KEY (refnum) REFERENCES " + master.fullName + " (refnum) ON DELETE CASCADE", nullptr);
-    sql += ") TABLESPACE " + std::string(kDataTablespace) + " " + table.storage;
+    sql += ") TABLESPACE " + spaces.tables + " " + table.storage;
     return sql;
 }
 
@@ -100,7 +119,7 @@ private:
     int Create(const FamilyDef& family, const TableDef& table, const Names& names, const Names& master)
     {
         Context& ctx = kvora::esql::DefaultContext();
-        ctx.ExecuteImmediate(CreateStatement(family, table, names, master));
+        m_tables.Make(CreateStatement(family, table, names, master, SpacesOf(m_tables)), names.fullName);
         if (const int rc = Check(ctx); rc != 0)
             return rc;
         if (const int rc = m_tables.GrantMade(Upper(names.fullName)); rc != 0) {
@@ -139,7 +158,9 @@ std::vector<std::string> FamilyTables(const std::string& prefix, const int* flag
     return names;
 }
 
-int NewTables(xucommon::DatasetTables& tables, char* tbsp, const int* flags, int* status)
+// `commit`: the tables are committed here (else with the rest of the
+// load's making).
+int NewTables(xucommon::DatasetTables& tables, char* tbsp, const int* flags, int* status, bool commit)
 {
     const std::string& name = tables.Dataset();
     if (!IsDatasetPrefix(name)) {
@@ -147,7 +168,7 @@ int NewTables(xucommon::DatasetTables& tables, char* tbsp, const int* flags, int
         *status = kStatusBadPrefix;
         return *status;
     }
-    AssignField(tbsp, kTablespaceWidth, kIndexTablespace);
+    AssignField(tbsp, kTablespaceWidth, SpacesOf(tables).indexes);
 
     // The prefix as passed: the names of the families other than the well
     // family keep its case.
@@ -161,7 +182,7 @@ int NewTables(xucommon::DatasetTables& tables, char* tbsp, const int* flags, int
             return rc;
         }
     }
-    *status = builder.Commit();
+    *status = commit ? builder.Commit() : 0;
     return *status;
 }
 
@@ -177,25 +198,29 @@ extern "C" int cora_new_welltb(const char* prefix, const int* /*plen*/, char* tb
         return *status;
     }
     // The tables of the families, in the schema of the dataset: the user's
-    // own when it holds them, else the one new datasets are made in.
+    // own when it holds them, else the one new datasets are made in; the
+    // writers' lock held while they are made (called alone, an operation
+    // of its own, whose end lets go of it).
+    const xucommon::TableOperation operation;
     xucommon::DatasetTables tables;
     xucommon::DatasetTables::Plan plan;
     kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+    plan.writer = &kWriter;
     plan.user = ctx.session() ? Upper(ctx.session()->User()) : std::string();
     plan.dataset = name;
     plan.tables = FamilyTables(name, flags);
-    if (!tables.Open(plan)) {
+    if (tables.OpenForWriting(plan) != xucommon::DatasetTables::Opened::Yes) {
         *status = kStatusBadPrefix;
         return *status;
     }
-    return NewTables(tables, tbsp, flags, status);
+    return NewTables(tables, tbsp, flags, status, true);
 }
 
 namespace xucommon {
 
 int NewWellTables(DatasetTables& tables, char* tbsp, const int* flags, int* status)
 {
-    return NewTables(tables, tbsp, flags, status);
+    return NewTables(tables, tbsp, flags, status, false);
 }
 
 } // namespace xucommon

@@ -29,7 +29,9 @@ struct FamilyDef
     const char* name;
     bool upperNames;        // the names are upper-cased, prefix included
     bool announce;          // " Table ... created" is written
-    const char* keyIndex;   // USING INDEX clause of the keys, or null
+    // The STORAGE clause of the keys' indexes, which go into the indexes'
+    // tablespace; null: the keys get no clause.
+    const char* keyIndex;
     std::vector<TableDef> tables; // the master first
 };
 

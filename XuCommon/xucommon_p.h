@@ -28,8 +28,23 @@ void Flush();
 // Reads one line without its line break.  At the end of the input the
 // program quits (see XuCommon.h); this returns only with a line.
 std::string ReadLine();
-// Whether the input stream is a terminal (for the echo of get_pass).
+// The descriptors of the input stream (for the echo of get_pass) and the
+// output stream.
 int InputDescriptor();
+int OutputDescriptor();
+// What ReadLine calls before it reads, and again when a signal breaks the
+// read off (null: nothing).
+void SetBeforeRead(void (*check)());
+
+// ---- the making of a load's tables (table_work.cpp)
+
+// A stop (Ctrl-C, SIGTERM) asked while the load made its tables, and not
+// yet taken: the load ends here, after the line that says what of the
+// making stays (exit code 128 + the signal).  Nothing when none was asked.
+void StopIfAsked();
+// The end of a writer's operation: what its makings kept is no longer the
+// load's to say.
+void ForgetMadeTables();
 
 // ---- text fields (fields.cpp)
 

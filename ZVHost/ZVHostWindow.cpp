@@ -340,6 +340,10 @@ void CZVHostWindow::ShowMenusOf(QMdiSubWindow* active)
 {
     if (!m_pMdi)
         return;
+    // With another program's window in front the workspace says that none
+    // is active; its current window is the one whose menus stay.
+    if (!active)
+        active = m_pMdi->currentSubWindow();
     QMenuBar* bar = menuBar();
     for (QAction* action : bar->actions())
         bar->removeAction(action);

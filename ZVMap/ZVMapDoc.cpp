@@ -266,6 +266,10 @@ bool CZVMapDoc::GetMapBoundsForOnshore(std::vector<std::string>& picks, CMinMax2
 
 bool CZVMapDoc::Inspect(std::vector<std::string>& picks)
 {
+    // a build keeps its layers' items in the work folder: refused before
+    // any dialog without one
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return false;
     CMinMax2Dd_t box;
     int projection = 0;
     if (GetDispMap()->GetMapBoundPtr()->GetTemplateType() == 0) {
@@ -415,7 +419,7 @@ bool CZVMapDoc::SaveMapSettingsManager()
     GetAndSetABE();
     const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     if (work.empty()) {
-        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map's settings cannot be saved").c_str(), "", KV_MB_OK);
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK);
         return false;
     }
     const std::string folder = work + "\\settings";

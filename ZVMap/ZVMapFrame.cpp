@@ -8,6 +8,7 @@
 #include "ZVMapViews.h"
 
 #include "KvMapBounds.h"
+#include "KvTempView.h"
 #include "KvToolBar.h"
 #include "kvmsgbox.h"
 
@@ -211,10 +212,16 @@ bool CZVMapFrame::OnCreate()
     m_pToolBar->setObjectName(QString::number(IDR_ZVMAP));
     m_pToolBar->setIconSize(QSize(20, 20));
     for (int id : kZVMapToolbar) {
-        if (id == 0)
+        if (id == 0) {
             m_pToolBar->addSeparator();
-        else
-            m_pToolBar->addAction(MakeAction(id, nullptr));
+            continue;
+        }
+        QAction* action = MakeAction(id, nullptr);
+        // A button without a menu text and without a picture says its tip
+        // (the templates, Zoom In Percent, Pan), instead of showing blank.
+        if (action->text().isEmpty())
+            action->setIconText(action->toolTip());
+        m_pToolBar->addAction(action);
     }
     // The separator at position 8, then the labelled boxes at 12 to 15.
     const QList<QAction*> items = m_pToolBar->actions();
@@ -253,6 +260,7 @@ bool CZVMapFrame::OnCreate()
     connect(m_pWidthBox, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { m_pHeightBox->setCurrentIndex(index); });
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    CreateStatusBar();
 
     m_pBar = new CKvABESkinBar(this);
     if (!m_pBar->CreateSkin(this))
@@ -268,6 +276,30 @@ bool CZVMapFrame::OnCreate()
     if (InitEditToolBar() != 0)
         return false;
     return true;
+}
+
+void CZVMapFrame::CreateStatusBar()
+{
+    QStatusBar* status = statusBar();
+    // "Ready" while no prompt is shown (a prompt hides it), then the
+    // pointer's X= and Y= over the map.
+    auto* ready = new QLabel("Ready", status);
+    status->addWidget(ready, 1);
+    m_pXPane = new QLabel(status);
+    m_pYPane = new QLabel(status);
+    for (QLabel* pane : {m_pXPane, m_pYPane}) {
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance("X=-0000000.00") + 8);
+        status->addPermanentWidget(pane);
+    }
+}
+
+void CZVMapFrame::ShowPointerPosition(const CKvDispPoint& position)
+{
+    if (!m_pXPane || !m_pYPane)
+        return;
+    const auto [x, y] = CKvTempView::S_PositionTexts(position);
+    m_pXPane->setText(QString::fromStdString(x));
+    m_pYPane->setText(QString::fromStdString(y));
 }
 
 int CZVMapFrame::InitEditToolBar()

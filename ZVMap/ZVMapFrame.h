@@ -14,6 +14,7 @@
 
 class CKvABEBar;
 class CKvABESkinBar;
+class CKvDispPoint;
 class CKvToolBar;
 class CZVMapDoc;
 class CZVMapView;
@@ -70,6 +71,9 @@ public:
     CView* GetActiveView() const { return m_pActive; }
     void SetActiveView(CView* view, bool notify);
 
+    // The pointer's map position in the status bar's X= and Y= panes.
+    void ShowPointerPosition(const CKvDispPoint& position);
+
     QAction* FindAction(int id) const;
     // Runs a command as its menu entry or button would; false when nothing
     // here handles it.
@@ -89,6 +93,7 @@ protected:
 
 private:
     bool OnCreate();
+    void CreateStatusBar();
     bool OnCreateClient();
     int InitEditToolBar();
     void BuildMenus();
@@ -109,6 +114,8 @@ private:
     QLabel* m_pHeightLabel = nullptr;
     QComboBox* m_pWidthBox = nullptr;
     QComboBox* m_pHeightBox = nullptr;
+    QLabel* m_pXPane = nullptr;
+    QLabel* m_pYPane = nullptr;
     QTimer* m_pIdle = nullptr;
     std::map<int, QAction*> m_mapActions;
     bool m_bCreated = false;

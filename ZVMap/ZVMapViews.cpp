@@ -156,8 +156,10 @@ void CZVMapView::V_RunReportForMap(E_Layer layer, const std::string& area, const
 void CZVMapView::OnMouseMove(unsigned flags, QPoint point)
 {
     CKvTempView::OnMouseMove(flags, point);
-    if (CZVMapFrame* frame = ZVMapFrameOf(this))
+    if (CZVMapFrame* frame = ZVMapFrameOf(this)) {
         frame->SetActiveView(this, true);
+        frame->ShowPointerPosition(GetMapPosition(point));
+    }
 }
 
 bool CZVMapView::OnCommand(int id)

@@ -20,6 +20,7 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvTempTreeView.h"
+#include "KvUtRegistry.h"
 #include "ZVGuiServerNameDlg.h"
 #include "ZVGuiSettingsSheet.h"
 #include "kvmsgbox.h"
@@ -157,6 +158,10 @@ void CZV3DDoc::InitializeZV3DSettings()
 
 bool CZV3DDoc::Inspect()
 {
+    // a build keeps its layers' items in the work folder: refused before
+    // any dialog without one
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return false;
     if (ZV3DBlank(m_strAreaCode) || ZV3DBlank(m_strBlockNum)) {
         KvShowMessage(kNoABE, "", KV_MB_OK);
         return false;

@@ -34,6 +34,7 @@ public:
     CKvTempTreeView* V_GetTreeView() override;
     void V_OnSettingsConnection() override;
 
+    using CZVDocument::Inspect;
     // Builds the 3-D map of the current area, block and extension.
     bool Inspect();
     // The bar's choice, then the build; a message when the choice is empty.

@@ -89,7 +89,7 @@ void CZV3DView::OnFileAvi()
         return;
     // a film without a folder would go to the program's current folder
     if (ZV3DAviString(store, "AVI_FILE_PATH", "").empty()) {
-        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the AVI file needs a folder chosen in the wizard").c_str(),
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(),
                       "", KV_MB_OK | KV_MB_ICONWARNING);
         return;
     }

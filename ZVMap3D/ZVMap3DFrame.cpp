@@ -318,7 +318,7 @@ void CZVMap3DFrame::OnCreate()
             m_pToolBar->addSeparator();
             continue;
         }
-        QAction* action = FindAction(id);
+        QAction* action = id == ID_APP_EXIT ? ToolBarExit() : FindAction(id);
         if (!action) {
             const char* text = id == 36612 ? "Counter-clockwise" : "";
             action = MakeAction(id, text, "");
@@ -341,6 +341,19 @@ void CZVMap3DFrame::OnCreate()
         addToolBarBreak(Qt::TopToolBarArea);
         addToolBar(Qt::TopToolBarArea, m_pBar);
     }
+}
+
+QAction* CZVMap3DFrame::ToolBarExit()
+{
+    // Departs from ending the host from the tool bar's Exit, without a
+    // question, beside the view's buttons: it closes this window, as File >
+    // Close does; File > Exit (the host's one menu bar) still ends the host.
+    auto* action = new QAction("Exit", this);
+    const char* const prompt = "Close ZVMap3D";
+    action->setToolTip(prompt);
+    action->setStatusTip(prompt);
+    connect(action, &QAction::triggered, this, [this] { RunCommand(ID_FILE_CLOSE); });
+    return action;
 }
 
 bool CZVMap3DFrame::OnCreateClient()

@@ -101,6 +101,8 @@ private:
     bool OnCreateClient();
     void BuildMenus();
     QAction* MakeAction(int id, const char* text, const char* prompt);
+    // The tool bar's Exit: closes this window.
+    QAction* ToolBarExit();
     void ActivateFrame();
     void LayoutSplitter();
 

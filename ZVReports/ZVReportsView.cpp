@@ -148,7 +148,18 @@ CZVReportsView::CZVReportsView(CZVReportsDoc* document, QWidget* parent)
     page->scripts().insert(script);
     setPage(page);
     connect(page, &QWebEnginePage::loadStarted, this, [this] { m_bMainLoading = true; });
-    connect(page, &QWebEnginePage::loadFinished, this, [this](bool) { m_bMainLoading = false; });
+    connect(page, &QWebEnginePage::loadFinished, this, [this](bool) {
+        m_bMainLoading = false;
+        // the page that says the server is asked is up: now it is asked
+        if (!m_startAsked.isEmpty()) {
+            const QUrl start = m_startAsked;
+            m_startAsked.clear();
+            m_answerWait.start(S_AnswerWait());
+            setUrl(start);
+            return;
+        }
+        m_answerWait.stop();
+    });
     connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         const bool web = info.url().scheme().startsWith(QLatin1String("http"));
         if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
@@ -162,6 +173,29 @@ CZVReportsView::CZVReportsView(CZVReportsDoc* document, QWidget* parent)
     });
     m_timer.setInterval(200);
     connect(&m_timer, &QTimer::timeout, this, &CZVReportsView::OnTimer);
+    // A server that takes the request and never answers is said after the
+    // wait, where the browser would wait for minutes.
+    m_answerWait.setSingleShot(true);
+    connect(&m_answerWait, &QTimer::timeout, this, [this] {
+        this->page()->triggerAction(QWebEnginePage::Stop);
+        ShowNoAnswer(QStringLiteral("It gave no answer in %1 seconds.").arg((S_AnswerWait() + 999) / 1000));
+    });
+}
+
+namespace {
+
+int g_answerWait = 30000;
+
+} // namespace
+
+int CZVReportsView::S_AnswerWait()
+{
+    return g_answerWait;
+}
+
+void CZVReportsView::S_SetAnswerWait(int milliseconds)
+{
+    g_answerWait = milliseconds;
 }
 
 CZVReportsView::~CZVReportsView()
@@ -195,7 +229,15 @@ void CZVReportsView::NavigateStart()
                     .arg(text));
         return;
     }
-    setUrl(QUrl(QString::fromStdString(kvzvreports::ServerUrl(kvzvreports::START_PATH))));
+    // the page says at once which server is asked, and how long it is waited for
+    m_startAsked = QUrl(QString::fromStdString(kvzvreports::ServerUrl(kvzvreports::START_PATH)));
+    const QString text = QStringLiteral("Asking the report server %1 for its reports...")
+                             .arg(QString::fromStdString(CKvGenericReportBuilder::S_GetServerName()))
+                             .toHtmlEscaped();
+    setHtml(QStringLiteral("<html><head><title>GOM Reports</title></head><body style=\"font-family:sans-serif\">"
+                           "<h3>%1</h3><p>It is given %2 seconds to answer.</p></body></html>")
+                .arg(text)
+                .arg((S_AnswerWait() + 999) / 1000));
 }
 
 void CZVReportsView::ShowNoAnswer(const QString& why)

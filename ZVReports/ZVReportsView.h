@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QWebEngineView>
 
 #include <string>
@@ -44,6 +45,11 @@ public:
 
     CZVReportsView(CZVReportsDoc* document, QWidget* parent = nullptr);
     ~CZVReportsView() override;
+
+    // How long the server's start page is waited for before the page says
+    // that the server does not answer (milliseconds; 30 seconds).
+    static int S_AnswerWait();
+    static void S_SetAnswerWait(int milliseconds);
 
     CZVReportsDoc* GetDocument() const { return m_pDocument; }
     CKvSettings* GetLayerSettings(int layer) const;
@@ -111,5 +117,7 @@ private:
     bool m_bMainLoading = false;
     bool m_bDetailLoading = false;
     bool m_bServerPage = false; // the last main-frame load came from the server
+    QUrl m_startAsked;          // the start page, asked for once the page saying so is up
+    QTimer m_answerWait;        // while the start page is waited for
     std::map<std::string, std::string> m_clickedTargets; // address -> frame this view sent it to
 };

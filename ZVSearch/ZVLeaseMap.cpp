@@ -36,9 +36,14 @@ void CZVLeaseMapView::OnButtonRun()
         return;
     m_pDialog->V_SaveData();
     std::string clause;
-    if (!RunQuery(true, clause))
+    long selected = -1;
+    if (!RunQuery(true, clause, &selected))
         return;
     m_strLastClause = clause;
+    // Departs from posting whatever was selected: a selection of nothing
+    // opened an empty lease map that said "No Leases Found." of no block.
+    if (SaidNothingSelected(selected))
+        return;
     m_bLastReported = true;
     RunLeaseMap(clause);
 }

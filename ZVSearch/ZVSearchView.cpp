@@ -179,6 +179,22 @@ void CZVSearchView::SetDataset(std::string dataset)
     CKvGenericReportBuilder::S_SetDataset(layer, dataset);
 }
 
+bool CZVSearchView::SaidNothingSelected(long selected) const
+{
+    if (selected != 0 || !m_pDialog)
+        return false;
+    // and what of the area and block typed the tables do not hold
+    std::string text = kvzvsearch::NOTHING_MATCHED;
+    for (CKvGuiSelectSuperCtrl* control : m_pDialog->GetSuperCtrls())
+        if (auto* area = dynamic_cast<CKvGuiSelectABESuperCtrl*>(control); area && area->IsOn())
+            if (const std::string unknown = area->UnknownAreaOrBlock(); !unknown.empty()) {
+                text += "\n" + unknown;
+                break;
+            }
+    KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONINFORMATION);
+    return true;
+}
+
 bool CZVSearchView::RunQuery(bool plainAllowed, std::string& clause, long* selected)
 {
     clause.clear();
@@ -249,18 +265,8 @@ void CZVSearchView::OnButtonRun()
     // Departs from running the report whatever was selected: a selection of
     // nothing is said so here, where its report window would only say
     // "Nothing selected. Please select at least one record."
-    if (selected == 0) {
-        // and what of the area and block typed the tables do not hold
-        std::string text = kvzvsearch::NOTHING_MATCHED;
-        for (CKvGuiSelectSuperCtrl* control : m_pDialog->GetSuperCtrls())
-            if (auto* area = dynamic_cast<CKvGuiSelectABESuperCtrl*>(control); area && area->IsOn())
-                if (const std::string unknown = area->UnknownAreaOrBlock(); !unknown.empty()) {
-                    text += "\n" + unknown;
-                    break;
-                }
-        KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONINFORMATION);
+    if (SaidNothingSelected(selected))
         return;
-    }
     if (format == "Full Lease Report") {
         std::string flags;
         bool none = true;

@@ -84,6 +84,9 @@ protected:
     bool RunQuery(bool plainAllowed, std::string& clause, long* selected = nullptr);
     // The count the statement gives; -1 when it is empty or fails.
     static long CountSelected(const std::string& statement);
+    // A selection of nothing (`selected` 0) said, with the area or block
+    // typed that the tables do not hold; false for any other count.
+    bool SaidNothingSelected(long selected) const;
 
     CZVSearchDoc* m_pDocument;
     E_Layer m_eLayer = static_cast<E_Layer>(-1);

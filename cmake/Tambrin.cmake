@@ -172,8 +172,9 @@ endfunction()
 
 # tambrin_fuzz(NAME name SOURCES ... [LIBS ...])
 #   A libFuzzer target (LLVMFuzzerTestOneInput).  In the normal build it links
-#   a small driver that replays fuzz/<name>/ (corpus and regression inputs) as
-#   a CTest test; with TAMBRIN_FUZZ it links libFuzzer.
+#   a small driver that replays fuzz/corpus/<name>/ (corpus and regression
+#   inputs) as a CTest test; with TAMBRIN_FUZZ it links libFuzzer, and the
+#   test is libFuzzer's run over the same inputs, once each.
 function(tambrin_fuzz)
   cmake_parse_arguments(F "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${F_NAME} ${F_SOURCES})
@@ -188,18 +189,32 @@ function(tambrin_fuzz)
     set_property(DIRECTORY PROPERTY _TAMBRIN_FUZZ_SHARING ON)
     cmake_language(DEFER CALL _tambrin_share_fuzz_sources)
   endif()
+  # What the target links besides its own code, compiled once for all
+  # targets: libFuzzer's build makes the process's own folders before
+  # libFuzzer starts; the normal build's replay driver makes them itself.
+  if(TAMBRIN_FUZZ)
+    set(driver tambrin_fuzz_folders)
+    set(driver_source own_folders.cpp)
+  else()
+    set(driver tambrin_fuzz_replay)
+    set(driver_source replay_main.cpp)
+  endif()
+  if(NOT TARGET ${driver})
+    add_library(${driver} OBJECT ${CMAKE_SOURCE_DIR}/fuzz/${driver_source})
+    set_target_properties(${driver} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${driver} PRIVATE tambrin_test_folders)
+  endif()
+  target_link_libraries(${F_NAME} PRIVATE ${driver} tambrin_test_folders)
+  set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${F_NAME})
   if(TAMBRIN_FUZZ)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+    # -runs=0: the inputs of the folder are run, none made
+    add_test(NAME fuzz_corpus.${F_NAME} COMMAND ${F_NAME} -runs=0 -timeout=60 -rss_limit_mb=2048 ${corpus})
+    set_tests_properties(fuzz_corpus.${F_NAME} PROPERTIES
+      ENVIRONMENT "TAMBRIN_BINARY_DIR=${CMAKE_BINARY_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp;ASAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/asan.supp"
+      TIMEOUT 600 LABELS fuzz)
   else()
-    # The replay driver is compiled once for all targets.
-    if(NOT TARGET tambrin_fuzz_replay)
-      add_library(tambrin_fuzz_replay OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
-      set_target_properties(tambrin_fuzz_replay PROPERTIES AUTOMOC OFF)
-      target_link_libraries(tambrin_fuzz_replay PRIVATE tambrin_test_folders)
-    endif()
-    target_link_libraries(${F_NAME} PRIVATE tambrin_fuzz_replay tambrin_test_folders)
-    add_test(NAME fuzz_replay.${F_NAME}
-      COMMAND ${F_NAME} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${F_NAME})
+    add_test(NAME fuzz_replay.${F_NAME} COMMAND ${F_NAME} ${corpus})
     set_tests_properties(fuzz_replay.${F_NAME} PROPERTIES
       ENVIRONMENT "TAMBRIN_BINARY_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 300 LABELS fuzz)
   endif()
@@ -316,7 +331,7 @@ function(tambrin_glob_tests)
     add_library(${folder}_test_support OBJECT ${support})
     set_target_properties(${folder}_test_support PROPERTIES AUTOMOC OFF)
     tambrin_test_code(${folder}_test_support)
-    target_link_libraries(${folder}_test_support PUBLIC ${G_LIBS} GTest::gtest GTest::gmock)
+    target_link_libraries(${folder}_test_support PUBLIC ${G_LIBS} GTest::gtest GTest::gmock tambrin_test_folders)
     target_include_directories(${folder}_test_support PUBLIC ${TAMBRIN_INCLUDE_DIR} ${G_INCLUDES}
                                PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     add_dependencies(${folder}_test_support tambrin_home)

@@ -13,8 +13,8 @@
 class CKvColor
 {
 public:
-    enum E_IMPORT_COLOR { IMP_DXF = 0 };
-    enum E_EXPORT_COLOR { EXP_SMT = 0, EXP_LANDMARK = 1, EXP_DXF = 2 };
+    enum E_IMPORT_COLOR : int { IMP_DXF = 0 };
+    enum E_EXPORT_COLOR : int { EXP_SMT = 0, EXP_LANDMARK = 1, EXP_DXF = 2 };
 
     // Empties both exchange tables.
     CKvColor();

@@ -4,8 +4,12 @@
 // access to it to the users of the service the operator names (each name
 // granted or refused by name).  The dialog logs on as the
 // user and password typed into it, on a connection of its own: the
-// process's logon stays as it was.  A failure (logon, existing table, SQL)
-// is shown and the dialog stays open; OK closes it once the table is made.
+// process's logon stays as it was.  The table goes through the rights
+// plan of every writer of tables (xucommon::DatasetTables): in the schema
+// of the dataset's tables, the user's right to make it checked, the
+// dataset's writers' lock held, the table and its grants made as one.  A
+// failure (logon, a right missing, existing table, SQL) is shown and the
+// dialog stays open; OK closes it once the table is made.
 #pragma once
 
 #include "KvComboBoxExx.h"
@@ -15,7 +19,9 @@
 #include <string>
 #include <vector>
 
-class CKvOciConnection;
+namespace kvora::esql {
+class Context;
+}
 
 class CKvCreateUserTable : public kvui::KvDialog
 {
@@ -40,7 +46,8 @@ public:
     void PopulateTableName();
     // Creates and grants the table; false (after a message) when it did not.
     bool Create_Comment_Table();
-    // Whether TAMBRIN holds a table of that name, asked as the dialog's user.
+    // Whether the schema of the dataset's tables holds a table of that
+    // name, asked as the dialog's user.
     bool IsTableExisted(const std::string& table);
 
     // The users named in the grant field, or false (after a message that
@@ -55,11 +62,10 @@ protected:
 
 private:
     // A logged-on connection as the dialog's user; null after a message.
-    std::unique_ptr<CKvOciConnection> Logon();
-    bool TableExists(CKvOciConnection& connection, const std::string& table, bool& exists);
+    std::unique_ptr<kvora::esql::Context> Logon();
     // The users of the service; false after a message when they cannot be
     // read.
-    bool ServiceUsers(CKvOciConnection& connection, std::vector<std::string>& users);
+    bool ServiceUsers(kvora::esql::Context& ctx, std::vector<std::string>& users);
 
     CComboBoxExx m_cTableName;
     CComboBoxExx m_cDataset;

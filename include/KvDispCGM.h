@@ -20,9 +20,10 @@
 // TrueType texts are written last, laid out for the page LibreOffice draws
 // the picture on (CKvLabelLayout, as the print lays them out): none smaller
 // than READABLE_POINTS there, a label's lines grown together, none over
-// another, over a symbol or over the lines labels keep off, the data's
-// labels inside the neat line (SetNeatLine), a label with no room near its
-// place left out.  What LibreOffice cannot read is not written: a text turned on
+// another, over a symbol or over a line, the data's labels inside the neat
+// line (SetNeatLine), a label with no room near its place left out; each
+// is written higher by the drop LibreOffice lowers texts by, so that it
+// stands where the layout put it.  What LibreOffice cannot read is not written: a text turned on
 // the paper is written level about its middle (LibreOffice refuses a
 // turned TEXT) and in the stroke font without TrueType, a line of more
 // points than one element takes is written as several, and such an

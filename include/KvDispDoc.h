@@ -90,6 +90,10 @@ protected:
     bool CheckVELDRA_INFO();
     // The per-user key of the logged-on database user: user + "\" + key.
     static std::string UserKey(const std::string& key);
+    // The global settings file "Globals.tsf" of a map folder (ending in its
+    // separator); "" for no folder (no work folder), which is neither read
+    // nor written.
+    static std::string S_GlobalsFile(const std::string& folder);
 
     std::vector<std::string> m_vecPickList;
 

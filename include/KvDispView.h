@@ -224,8 +224,9 @@ public:
     // corners of the plot extent (the map printed), and whether the frame
     // was laid out again for it (into the caller's map), with the outline
     // the map is clipped to, or else whether the map is clipped to the
-    // plot extent (a zoomed view), and whether the view's own tick marks
-    // were laid out (into the caller's map) about it, with their bounds.
+    // plot extent (a zoomed view, or the middle of a map larger than the
+    // page), and whether the view's own tick marks were laid out (into the
+    // caller's map) about it, with their bounds.
     struct PrintSheet
     {
         CKvDispPoint lowerLeft, upperRight;
@@ -237,6 +238,10 @@ public:
         bool clipped = false;
         bool viewFramed = false;
         std::shared_ptr<CKvMapBounds> view;
+        // the map (or view) at the print scale, inches, and whether it is
+        // larger than the printable part of the page: its middle is printed
+        double mapWidth = 0.0, mapHeight = 0.0;
+        bool partial = false;
     };
     PrintSheet LayOutSheetForPrint(CKvDispMap& frame, QPrinter* printer);
     // The tick marks laid out into `frame` about a zoomed view (`extent`, map
@@ -255,11 +260,19 @@ public:
     // Says what the layout leaves out or keeps small, and asks whether to
     // print (or save the picture of the page) all the same; true to go on.
     bool ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture = false);
+    // The labels a layout leaves out as a question names them, the first
+    // few; all of them go to the log, as left out of the output named.
+    static std::string S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const std::string& output);
     // The one check of every road to the printer (File > Print, the Print
-    // of the print preview): the labels laid out for the printer's page and
-    // the question about those left out; true to print, with the layout kept
-    // for the page.
+    // of the print preview): the question about a map larger than the
+    // printer's page, the labels laid out for the page and the question
+    // about those left out; true to print, with the layout kept for the
+    // page.
     bool ConfirmPrintLabels(QPrinter* printer);
+    // Says that the map at the print scale is larger than the page and
+    // that its middle is printed, and asks whether to print it; true to go
+    // on.
+    bool ConfirmPartialPrint(const PrintSheet& sheet, QPrinter* printer);
     void OnEndPrinting(bool preview);
     void OnEndPrintPreview();
     // The printer the print steps use (the view's own by default).

@@ -30,6 +30,6 @@ public:
 
 private:
     std::string m_strFile;
-    int m_nLine = 0;
+    [[maybe_unused]] int m_nLine = 0;
     std::string m_strMessage;
 };

@@ -15,7 +15,6 @@
 
 class CKvGuiDMSCtrl;
 class CKvMapBounds;
-class CKvPickBdryDoc;
 class CKvPickBdryFrame;
 class CKvPickBdryView;
 
@@ -51,7 +50,6 @@ private:
     double m_dValues[4] = {1000.0, 1000.0, 1000.0, 1000.0};
     bool m_bBoundary = true;
     CKvMapBounds* m_pBounds = nullptr; // owned
-    CKvPickBdryDoc* m_pDoc = nullptr;
     QPointer<CKvPickBdryFrame> m_pFrame; // deletes itself when closed
     bool m_bPickOpened = false;
 };

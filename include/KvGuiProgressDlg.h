@@ -82,7 +82,7 @@ private:
     void ShowPos();
 
     QProgressBar* m_pBar = nullptr;
-    unsigned m_nCaption;
+    [[maybe_unused]] unsigned m_nCaption;
     int m_nLower = 0;
     int m_nUpper = 100;
     int m_nStep = 20;

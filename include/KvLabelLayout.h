@@ -6,30 +6,41 @@
 //
 // The texts of one item that lie together (the lines of a lease or a well
 // label) form a label that grows as a whole, its lines apart as they were;
-// a lone text grows about its anchor.  A label that would lie over another,
-// over a symbol or over a line labels keep off (the neat line, the ticks,
-// the wells' paths, the frame's lines), or reach out of the page's drawn
-// area, moves a little, and is left out when no place near its own is free.
-// Labels keep off the neat line, the ticks and the grid's crosses, the
-// wells' paths, the frame's lines and every line drawn heavier than the
-// lease blocks' outlines.  The labels of the map's data keep inside its
-// neat line; the grid's annotation keeps on the side of it where it
-// stands, clear of it, and is never left out: with no free place near its
-// own it goes further out and along the line, with none there either it
-// takes the nearest place on its side however crowded, and at last its own.  A
-// block's number stays inside its block as drawn: one whose block is too
-// small for it is left out, one whose block is taken by other things goes
-// to the nearest free place about it, and one whose anchor lies outside
-// the block's drawn part (a block the map's edge leaves a line of) is not
-// on the map.  A view framed by ticks of its own is the map cut at its
-// neat line: the map's lines and symbols beyond it are not drawn, and
-// labels need not keep off them there.  Labels are placed by rank (the grid's annotation; the block
-// numbers, wells, leases, other data and names of the map's own area,
-// inside its neat line; then those of the ring around it), then in the
-// order drawn; fixed texts (the frame's) stay as they are and the labels
-// keep off them.  A label is on the map when the anchor of one of its
-// texts lies inside the map's extent on the page, and then it is drawn
-// whole or left out whole; the others are neither drawn nor counted.
+// a lone text grows about its anchor.  A label keeps off the other labels,
+// the symbols and every line drawn (the blocks' outlines, pipelines,
+// boundaries, the neat line, the ticks and the grid's crosses, the wells'
+// paths, the frame's lines) and keeps inside the page's drawn area; where
+// its own place is taken it moves a little, and is left out, whole, when
+// no place near its own is free.
+//
+// A label moves only within what it names: a block's number inside its
+// block as drawn, a label of an item with an outline of its own (a field)
+// inside that outline, a lease's inside the block it lies in, a
+// concession's name inside the blocks of its area as drawn, each to the
+// nearest free place there; a label of a line (a pipeline's) beside its
+// line; any other label of the map's data near its place, inside the
+// block its anchor lies in.  None is moved into a block that is not its
+// own.  A block whose number's anchor
+// lies outside its drawn part (a block the map's edge leaves a line of)
+// does not have its number on the map.
+//
+// The labels of the map's data keep inside its neat line; the grid's
+// annotation keeps on the side of it where it stands, clear of it, and is
+// never left out: with no free place near its own it goes further out and
+// along the line, with none there either it takes the nearest place on its
+// side however crowded, and at last its own.  The user's own texts (the
+// custom drawing's) stay where the user put them, grown about their place,
+// and are never left out; the other labels keep off them.  A view framed
+// by ticks of its own is the map cut at its neat line: the map's lines and
+// symbols beyond it are not drawn, and labels need not keep off them
+// there.  Labels are placed by rank (the user's texts; the grid's
+// annotation; the block numbers, wells, leases, other data and names of
+// the map's own area, inside its neat line; then those of the ring around
+// it), then in the order drawn; fixed texts (the frame's) stay as they are
+// and the labels keep off them.  A label is on the map when the anchor of
+// one of its texts lies inside the map's extent on the page, and then it
+// is drawn whole or left out whole; the others are neither drawn nor
+// counted.
 #pragma once
 
 #include <string>
@@ -66,6 +77,7 @@ struct T_KV_LABEL_LAYOUT
     std::vector<T_KV_LABEL_PLACE> places; // one a text given, in the order given
     std::vector<std::string> labels;      // each label on the map: its lines, top down, joined by " / "
     std::vector<std::string> leftOut;     // those of the labels left out
+    std::vector<std::string> leftOutNamed; // the same as a question names them: a well's with its API number
     double smallestFixedEm = 0.0;         // of the fixed texts on the page; 0: none
 };
 
@@ -90,16 +102,18 @@ public:
     void AddArea(Polygon area) { m_vecAreas.push_back(std::move(area)); }
     // The map's neat line; none: no frame.
     void SetNeatLine(Polygon neatLine);
-    // The room kept between a label and anything else, page units.
+    // The room kept between a label and anything else, page units; and
+    // between a label and the map's lines (none given: the same).
     void SetGap(double gap) { m_dGap = gap; }
+    void SetLineGap(double gap) { m_dLineGap = gap; }
 
     // A text drawn: its place's index in the layout; a text drawn while a
     // symbol is (BeginSymbol) is part of the symbol, NO_PLACE.
     size_t AddText(const T_KV_LABEL_TEXT& text);
     // A line drawn `width` wide (page units) by the item `id` of the layer
-    // and culture: kept when labels keep off such lines or it may be drawn
-    // heavier than the lease blocks' outlines, a lease block's as its
-    // outline.  Drawn while a symbol is, it is the symbol's.
+    // and culture, which labels keep off; a lease block's is its outline, a
+    // closed one of another item that item's outline.  Drawn while a symbol
+    // is, it is the symbol's.
     void AddLine(int layer, int culture, const std::string& id, const std::vector<Point>& points,
                  double width = 0.0);
     // The areas and blocks the map was asked for (an empty block: all of
@@ -125,18 +139,15 @@ public:
 
     const std::vector<T_KV_LABEL_TEXT>& Texts() const { return m_vecTexts; }
 
-    // Whether labels keep off every line of a layer and culture, however
-    // wide it is drawn.
-    static bool S_KeepsOff(int layer, int culture);
-    // Whether AddLine keeps a line of the layer and culture drawn outside
-    // a symbol by an item of that line width (what it does not keep a page
-    // need not hand it): a line of width 0 is never heavier than a block's.
-    static bool S_KeepsLine(int layer, int culture, int itemWidth);
+    // Whether a layer's texts are the user's own (the custom drawing's).
+    static bool S_UsersText(int layer);
     // The rank of a layer's labels, of the map's own area or of the ring
     // around it: lower ranks are placed first.
     static int S_Rank(int layer, bool own);
     // The first `most` labels quoted, and how many more: "A", "B / C" and 3 more.
     static std::string S_Named(const std::vector<std::string>& labels, size_t most);
+    // Every label quoted, one a line, for the log.
+    static std::string S_Listed(const std::vector<std::string>& labels);
     // A map text as shown: the first tab (not leading) becomes the degree
     // sign, the first line feed (not leading) goes.  UTF-8.
     static std::string S_ShownText(std::string label);
@@ -155,10 +166,20 @@ private:
         double x0, y0, x1, y1;
         double reach;     // half the line's width
         bool map = false; // the map's, not its ticks' or frame's
+        int item = -1;    // in m_vecItems; -1: drawn by no item
     };
     struct Rect
     {
         double left, bottom, right, top;
+    };
+
+    // A closed outline drawn by an item that is no lease block, by its
+    // layer and id.
+    struct Outline
+    {
+        int layer;
+        std::string id;
+        Polygon points;
     };
 
     Polygon m_Extent;
@@ -166,17 +187,12 @@ private:
     std::vector<Polygon> m_vecAreas;
     Polygon m_NeatLine;
     double m_dGap = 0.0;
+    double m_dLineGap = -1.0;
     std::vector<T_KV_LABEL_TEXT> m_vecTexts;
-    std::vector<Segment> m_vecLines;      // kept off
-    // kept off when heavier than the blocks'
-    struct Wide
-    {
-        double width;
-        Segment segment;
-    };
-    std::vector<Wide> m_vecWide;
-    std::vector<std::pair<std::string, Polygon>> m_vecBlocks; // the lease blocks' outlines by id
-    std::vector<double> m_vecBlockWidths; // the widths the outlines are drawn
+    std::vector<Segment> m_vecLines;                          // every line drawn
+    std::vector<std::pair<std::string, Polygon>> m_vecBlocks; // the lease blocks' outlines (or pieces) by id
+    std::vector<Outline> m_vecOutlines;                       // the other items' closed outlines
+    std::vector<std::pair<int, std::string>> m_vecItems;      // the items that drew lines: layer and id
     std::vector<std::pair<std::string, std::string>> m_vecAsked;
     std::vector<Rect> m_vecSymbols;
     bool m_bInSymbol = false;

@@ -6,6 +6,7 @@
 // implements.
 #pragma once
 
+#include "KvLayerInfo.h"
 #include "KvNavKey.h"
 
 #include <string>
@@ -80,7 +81,9 @@ void OpenProductionGraph(IKvRepCommandWindow& window);
 int LayerOfReport(const std::string& reportKey);
 // The report addresses of the keys, one per dataset in order of first
 // occurrence, from the builder's `address` function.
-using HtmlReportFunction = std::string (*)(const std::vector<CKvNavKey>& keys, int layer);
+// The type is the builder's own (KvReportBuilder.h): a call through another
+// is undefined.
+using HtmlReportFunction = std::string (*)(std::vector<CKvNavKey>& keys, E_Layer layer);
 std::vector<std::string> FormattedReportAddresses(const std::vector<CKvNavKey>& keys, const std::string& reportKey,
                                                   HtmlReportFunction address);
 void OpenFormattedReport(IKvRepCommandWindow& window, bool currentOnly, bool pdf);

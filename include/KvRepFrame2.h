@@ -81,7 +81,7 @@ private:
     void Build();
     void BuildView();
     void UpdateCommands();
-    void SavePlacement();
+    void SavePlacement() override;
     bool FormatsEnabled() const { return m_request.strKey != "oracle_rpt3"; }
 
     KvReportInfo m_request; // the frame's own copy

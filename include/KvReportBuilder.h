@@ -11,6 +11,11 @@ class CKvNavKey;
 
 #define KVREPORTBUILDER_EXPORT __attribute__((visibility("default")))
 
+// Found by its unmangled name; its callers are C++.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 extern "C" {
 
 // The formatted report of the listed items by the builder of `layer` (25,
@@ -20,3 +25,6 @@ extern "C" {
 KVREPORTBUILDER_EXPORT std::string OpenHtmlReport(std::vector<CKvNavKey>& keys, E_Layer layer);
 
 }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif

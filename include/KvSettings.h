@@ -22,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+class CKvSettingsText;
+
 class CKvSettings
 {
 public:
@@ -109,12 +111,16 @@ public:
     bool AddNewSetItem(std::string key, int kind);
     void WriteLogMsg(std::string text, int mode);
 
-    // Settings text file.
+    // Settings text file.  A line that does not read is passed over and
+    // the rest read; the lines are said in one message, and the file is
+    // kept beside the one a save of this store writes over it.
+    // ReadSettings: true when the store's file was there and read;
+    // ReadSettingsFile and ReadNewSettings: true when it read whole.
     bool ReadSettings(bool merge);
     bool ReadSettingsFile(const std::string& file, const std::string& dataset);
     bool ReadNewSettings(std::istream& in, std::string dataset);
     // The same for a stream over the file `source` (read from its start),
-    // which a read failure names with the line it stopped at.
+    // which the message names with the lines that do not read.
     bool ReadNewSettings(std::istream& in, std::string dataset, const std::string& source);
     bool WriteSettings();
     bool WriteSettingsFile(std::ostream& out, bool oldFormat);
@@ -147,6 +153,7 @@ public:
 
 private:
     friend class CKvSettingsStoreSink;
+    friend class CKvSettingsManager; // the map file's blocks
 
     const ItemMap& GetMap() const { return m_mapItems; }
     // Copies the values and changed flags of the entries into this store.
@@ -161,8 +168,9 @@ private:
     bool WriteItems(std::ostream& out, ItemMap::const_iterator item, const std::string& prefix, bool strip);
     std::string StripLeadingSpace(const std::string& text);
     bool WriteBlock(std::ostream& out);
-    bool ReadBlock(std::istream& in, const std::string& dataset, double initialVersion,
-                   const std::string& source = std::string());
+    // One block of the text; `inMap`: a layer line of the map file ends it.
+    // False when a line of it did not read (named in the text).
+    bool ReadBlock(CKvSettingsText& text, const std::string& dataset, double initialVersion, bool inMap = false);
     bool ReadFileBlock(const std::string& file, const std::string& dataset, double initialVersion);
     // Writes the text through a temporary.  A file this store read damaged
     // (and that is unchanged since) is first kept beside it, which is said;

@@ -174,8 +174,8 @@ private:
 
     bool ReadBounds();
     bool WriteBounds(std::string& error);
-    // The bounds block; false when a line of it does not read (the lines
-    // then tell which and why).
+    // The bounds block; false when a line of it does not read (named in
+    // the lines' text, and read on after it).
     bool ReadBoundsBlock(CKvSettingsLines& lines);
     bool SaveNewBounds(std::ostream& out, bool forVersion5);
     // The layer whose title, blanks turned into "_", is the text; -1 when none.

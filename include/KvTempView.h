@@ -22,6 +22,7 @@
 #include <QCursor>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
 
     // The map point under a pixel of the drawing window.
     CKvDispPoint GetMapPosition(const QPoint& point);
+    // The status bar's texts of a map position: "X=..." and "Y=..." with
+    // two decimals.
+    static std::pair<std::string, std::string> S_PositionTexts(const CKvDispPoint& position);
     // Two display points to window pixels (Y not flipped).
     void ConvertXYToWinPixel(CKvDispPoint a, CKvDispPoint b, CKvDispPoint& pixelA, CKvDispPoint& pixelB);
 

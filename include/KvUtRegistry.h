@@ -32,11 +32,15 @@ public:
     static std::string S_GetUserWorkFolder();
     // The work folder, "\" and `relative`; "" without a work folder.
     static std::string S_GetUserWorkPath(const std::string& relative);
-    // What a command that needs the work folder says without one:
-    // "The work folder is not set; " + consequence + ".".
-    static std::string S_WorkFolderNotSet(const std::string& consequence);
-    // Which registry value to set and how (kvreg set), and what a program
-    // cannot do without a work folder.
+    // The one sentence every command that needs the work folder says
+    // without one (after the start's notice): which registry value to set
+    // and how (kvreg set).
+    static std::string S_WorkFolderNotSet();
+    // A command's check before its dialog opens: true with a work folder;
+    // without one the sentence is shown and the command refused (false).
+    static bool S_CommandHasWorkFolder();
+    // The start's notice: which registry value to set and how (kvreg set),
+    // and what a program cannot do without a work folder.
     static std::string S_WorkFolderNotice();
     // A program's start-up check: false without a work folder, and then the
     // notice is shown, once in the process.

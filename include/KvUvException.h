@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-enum E_KVUV_EXCPTION {
+enum E_KVUV_EXCPTION : int {
     KVUV_CONNECT_DB = 1,    // "Can't connect to database."
     KVUV_SQL_SYNTAX = 2,    // "SQL statement syntex error."
     KVUV_OPENGL_INIT = 3,   // "Open GL failed to initialize."

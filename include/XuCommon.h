@@ -24,6 +24,9 @@
 
 #ifdef __cplusplus
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -321,6 +324,10 @@ using xucommon::getdate;
 
 namespace kvora {
 class Catalog;
+class Session;
+namespace esql {
+class Context;
+}
 }
 
 namespace xucommon {
@@ -335,6 +342,11 @@ enum class ConsoleInput { AsTheStreamIs, Typed, AnswerFile };
 // streams stay the caller's; the count of the lines read starts again.
 XUCOMMON_API void SetConsoleStreams(std::FILE* in, std::FILE* out,
                                     ConsoleInput kind = ConsoleInput::AsTheStreamIs);
+
+// The lines the library writes to its console while `run` runs, kept
+// rather than written (for a library or dialog whose program has no
+// console, and says them its own way); the text, also when `run` throws.
+XUCOMMON_API std::string ConsoleLinesOf(const std::function<void()>& run, std::string* said = nullptr);
 
 // A question that does not take the answer just read, for its kind (a word
 // that is no answer word, text where a number is asked, a name that is no
@@ -356,6 +368,17 @@ XUCOMMON_API bool AskInteger(const char* prompt, int defaultValue, bool useDefau
 // Whether the console's answers come from an answer file, as RefuseAnswer
 // tells them.
 XUCOMMON_API bool AnswersFromFile();
+
+// getkvst's question with the whole line answered, which getkvst would
+// cut to 127 characters and to its field: empty only where a default is
+// allowed.
+XUCOMMON_API std::string AskTextLine(std::string_view prompt, bool hasDefault);
+// Whether a file name answered at a question whose field takes `width`
+// characters is longer, which would open another file under the name cut:
+// said (" *** The file name ... is too long: the question takes 80
+// characters ***"), the answer refused (RefuseAnswer).  The question asks
+// again.
+XUCOMMON_API bool FileNameTooLong(std::string_view name, std::size_t width);
 
 // A step that failed where only an operator could try again (a logon the
 // database refused), with `failure` naming it and its cause: typed at a
@@ -394,6 +417,92 @@ XUCOMMON_API std::string CutAtEnd(int unit, std::string_view item, std::string_v
 // The line a load ends with when its file grew while it was read: by how
 // many bytes, which were not loaded; empty when it did not grow.
 XUCOMMON_API std::string GrownFileText(int unit, std::string_view file);
+
+} // namespace xucommon
+
+namespace xforc {
+struct LineRead;
+}
+
+namespace xucommon {
+
+// A field that a kind of record of a line file is read for: its columns
+// (from 1) and what it holds, as the loader names it.  A text field may
+// end before its last column where nothing follows it on its line (a
+// writer leaves its trailing blanks out); any other field fills its
+// columns.
+struct RecordField
+{
+    int first = 0, last = 0;
+    const char* what = "";
+    bool text = false;
+};
+
+// How a record ends against the fields its kind is read for (in column
+// order), of which the first `required` make it a record of its kind.
+struct RecordEnd
+{
+    enum Kind {
+        Whole,   // it holds every field, or ends after one (or inside a text) with its line end
+        Cut,     // it ends before a field it cannot do without, or inside a field that is no text
+        Unended, // the file's last line without its line end, which ends where a whole line
+                 // may end too (after a field, or inside a text): it may be cut there
+    };
+    Kind kind = Whole;
+    // Cut: "line 12 ends at column 41, before the bottom-hole position"
+    // (the last field it cannot do without, else the field it ends in),
+    // with ": the file may be cut" for the file's last line.
+    std::string reason;
+};
+XUCOMMON_API RecordEnd CheckRecordEnd(const xforc::LineRead& line, std::span<const RecordField> fields,
+                                      std::size_t required = 0);
+// The record read last from `unit`.
+XUCOMMON_API RecordEnd CheckRecordEnd(int unit, std::span<const RecordField> fields, std::size_t required = 0);
+// The same for a record of fields that separators part (comma-separated
+// values): it has `present` of the `fields` of its kind (named in order),
+// of which it cannot do without the first `required`, and reads the first
+// `read` (all when npos).  The last field of the file's last line without
+// its line end may always be cut: Cut when fields follow it, Unended when
+// it is the last field and read, Whole when it is not read.
+XUCOMMON_API RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::size_t present,
+                                      std::span<const char* const> fields, std::size_t required = 0,
+                                      std::size_t read = std::string::npos);
+// Whether the file's last line without its line end, whose item key (an API
+// number) reads `key`, is a line of the item of key `current` cut inside
+// its key: `key` without its trailing blanks begins `current` and is
+// shorter.  It then belongs to that item, which it leaves cut.
+XUCOMMON_API bool CutInsideKey(const xforc::LineRead& line, std::string_view key, std::string_view current);
+// What the records of one item said of how they end: why the item is cut
+// (the first of its records cut), and whether its last record is the
+// file's last line without its line end, which may be cut where a whole
+// line may end.
+struct ItemEnd
+{
+    std::string cut;
+    bool unended = false;
+
+    void Note(const RecordEnd& end)
+    {
+        if (end.kind == RecordEnd::Cut && cut.empty())
+            cut = end.reason;
+        unended = unended || end.kind == RecordEnd::Unended;
+    }
+    // Why the item read from `unit` is not whole: its cut, else whether the
+    // end of the file may cut it (CutAtEnd); empty for a whole one.
+    std::string Why(int unit, std::string_view item) const { return !cut.empty() ? cut : CutAtEnd(unit, item); }
+};
+
+// The reason of a record of a line file cut before `what`, its line ending
+// at column `column`, as CheckRecordEnd gives it (for records whose fields
+// are not columns: "line 7 ends at field 3, before the acres" with
+// `unit` "field").
+XUCOMMON_API std::string EndsBefore(const xforc::LineRead& line, std::size_t column, std::string_view what,
+                                    std::string_view unit = "column");
+// The line a load says after it when the last line of `file` had no line
+// end and the item it ended (`item`: "the well of API Number 177054000200")
+// was loaded as it stands, the file being unable to tell it from a whole
+// one.
+XUCOMMON_API std::string UnendedText(std::string_view file, std::string_view item);
 
 // The schema in which the tables of a new dataset of the well families
 // are made (cora_new_welltb, cre_optable and the tables of the loaders
@@ -438,16 +547,96 @@ XUCOMMON_API void AskTableAccess(NewTableAccess& access, AccessDialogue layout =
 // kTableOwner's.  The user when there is no connection.
 XUCOMMON_API std::string ProductDatasetOwner(const std::string& user, const std::vector<std::string>& keys);
 
+// ---- the writers of tables
+
+// What a writer of tables is: a loader of the menus, a table builder of
+// this library, an entry point another program calls by name, a library
+// another program loads, or a dialog of the map programs.
+enum class TableWriterKind { MenuLoader, TableBuilder, EntryPoint, Library, Dialog };
+
+// A function that makes, grants or drops a dataset's tables.  Each one has
+// a TableWriter of its own, a static object that enters it into
+// TableWriters() as its program or library loads; the plan of its tables
+// names it (DatasetTables opens no plan that writes without one), so that
+// every writer goes through the same rights plan, owner, drop guard and
+// lock, and is in the list.
+class XUCOMMON_API TableWriter
+{
+public:
+    TableWriter(std::string name, TableWriterKind kind);
+    ~TableWriter();
+    TableWriter(const TableWriter&) = delete;
+    TableWriter& operator=(const TableWriter&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    TableWriterKind Kind() const { return m_kind; }
+
+private:
+    std::string m_name;
+    TableWriterKind m_kind;
+};
+// Every writer of the program and the libraries it has loaded.
+XUCOMMON_API std::vector<const TableWriter*> TableWriters();
+
+// ---- writers waiting for each other (writers_lock.cpp)
+
+// One try at a lock.
+enum class LockTry { Held, Busy, Failed };
+// Takes a lock through `attempt` (which tries it once, giving Held, Busy
+// or Failed with the error), waiting while another loader holds it: a line
+// says so, who holds it (`holder`, "" when not known) and how long the
+// wait may last (LOADER_WAIT seconds of the registry, else ten minutes),
+// and another one each time the lock changes hands while this one waits.
+// False (said plainly) when the time passes or the lock cannot be taken.
+// `what` names it in the lines: "The tables of TAMBRIN.XA are".
+XUCOMMON_API bool WaitForLock(const std::function<LockTry(std::string* error)>& attempt, const std::string& what,
+                              const std::function<std::string()>& holder);
+
+// One operation of a writer (a loader's run, an entry of its menu, a table
+// builder called alone): the writers' locks taken while it lives go with
+// it, and a statement refused later is checked against the tables opened
+// since it began.
+class XUCOMMON_API TableOperation
+{
+public:
+    TableOperation();
+    ~TableOperation();
+    TableOperation(const TableOperation&) = delete;
+    TableOperation& operator=(const TableOperation&) = delete;
+    // Whether one runs.
+    static bool Running();
+};
+
+// The writers' lock of `owner`'s `dataset` for the operation that runs,
+// waited for (WaitForLock) unless it is held already, on the connection of
+// `context` (null: the embedded-SQL default's); let go when the operation
+// ends or the program stops.
+XUCOMMON_API bool LockDatasetTables(const std::string& owner, const std::string& dataset,
+                                    kvora::esql::Context* context = nullptr);
+
 // The tables of a dataset that one load writes (or reads): whose they are
 // and their names, checked against the rights of the logged-on user before
-// the load asks anything, and the grants of the tables the load makes.
-// Every loader and table builder takes the owner, the names, the
-// existence of a table and the grants from here.
+// the load asks anything, the writers' lock, the drops the user may answer
+// for, and the statements that make the tables and their grants.  Every
+// writer of tables takes the owner, the names, the existence of a table,
+// its making, its grants and its drop from here.
+//
+// The making: the statements that make, grant and drop a load's tables
+// (Make, Drop, GrantMade), from the first of them to the next COMMIT or
+// ROLLBACK.  On a server, whose DDL is transactional, they are one
+// transaction, which that COMMIT commits with every table and grant of it;
+// in a folder each one commits.  While it runs, Ctrl-C (SIGINT) and SIGTERM
+// end the load after the statement that runs (or at once at a question),
+// with a line that says what stays: on a server nothing, in a folder the
+// tables made and what they were granted; the exit code is 128 and the
+// signal.  A stop during the COMMIT says what the commit kept.
 class XUCOMMON_API DatasetTables
 {
 public:
     struct Plan
     {
+        // The writer whose load this is (none: the plan only reads).
+        const TableWriter* writer = nullptr;
         std::string user;                // the logged-on user, upper case
         std::string dataset;             // upper case
         TableSchema schema = TableSchema::Product;
@@ -471,7 +660,10 @@ public:
         std::vector<Shared> shared;
     };
 
-    DatasetTables() = default;
+    // On the connection of the embedded-SQL default context, or of
+    // `context` (a dialog's connection of its own).
+    DatasetTables();
+    explicit DatasetTables(kvora::esql::Context& context);
     DatasetTables(const DatasetTables&) = default;
     DatasetTables& operator=(const DatasetTables&) = default;
     ~DatasetTables();
@@ -496,11 +688,47 @@ public:
     // forgotten (an operation's end: a later one checks only its own).
     static std::size_t OpenMark();
     static void ForgetOpenedSince(std::size_t mark);
-    // Whether the user may drop the tables of `names` (short names; the
-    // plan's when empty) that exist and make them anew; when not, a line
-    // says whose they are and that they are kept.  When the user may and
-    // they are another user's, a line names their owner.
-    bool MayOfferDrop(const std::vector<std::string>& names = {}) const;
+    // Open for a load that writes: Open, then the writers' lock of the
+    // dataset waited for (LockDatasetTables) and the check again with it
+    // held.  Refused or Busy after the line that says what is missing or
+    // that the wait ended.
+    enum class Opened { Yes, Refused, Busy };
+    Opened OpenForWriting(Plan plan);
+
+    // The drop guard.  A drop question, asked at its place whatever the
+    // user's rights (so that an answer file keeps step for every user):
+    // its answer code (getkvan), Yes only when the user may drop the tables
+    // of `names` (short names; the plan's when empty) that exist and make
+    // them anew.  A Yes the user may not carry out is refused with a line
+    // that names whose the tables are and the right that is missing, and
+    // counts as No; a Yes to another user's tables says whose they are.
+    // The tables of a Yes are those Drop drops.
+    int AskDrop(const std::string& question, int defaultAnswer, const std::vector<std::string>& names = {});
+    // Drops a table (or, with `sequence`, a sequence) of the owner's schema
+    // that the user answered to drop, as a statement of the making; false
+    // after the statement failed (its error left for the caller's report).
+    // A table no Yes of AskDrop covers is not dropped: false after a line.
+    bool Drop(const std::string& name, bool sequence = false);
+
+    // What a statement of the making makes.
+    enum class MadeKind { Table, Sequence, Index, Drop, Grant };
+    // A statement that makes one of the plan's tables, or a sequence or an
+    // index of them, `qualified` (OWNER.NAME), as a statement of the
+    // making; its status is left in the SQL status as ExecuteImmediate
+    // leaves it.
+    void Make(const std::string& sql, const std::string& qualified, MadeKind kind = MadeKind::Table);
+    // The end of the making: its COMMIT, which keeps every table, grant and
+    // drop of it (on a server, all at once); 0, or the Oracle code after
+    // the error report (of `routine`) and a rollback.
+    int CommitMaking(const char* routine);
+    // The making that opens next takes the rows written after its
+    // statements in too, up to its COMMIT (the rows of tables made anew, a
+    // rewrite's wells): on a server a failure before it undoes the whole.
+    static void KeepRowsInMaking();
+    // Those of `names` (short names) that the owner's schema lacks, said
+    // in one line as made with the load (a dataset made in part); true
+    // when there are any.
+    bool SayLacking(const std::vector<std::string>& names) const;
 
     const std::string& User() const { return m_plan.user; }
     const std::string& Owner() const { return m_owner; }
@@ -523,6 +751,14 @@ public:
     // the tables the dataset had when it was opened, or mode 1 for a new
     // dataset.
     NewTableAccess access;
+    // Where the tables this load makes go, and their keys' indexes: the
+    // answers of its tablespace questions when it asked them (every table
+    // of the load goes there), else empty (each builder's own).
+    struct Tablespaces
+    {
+        std::string tables, indexes;
+    };
+    Tablespaces tablespaces;
 
     // The grants of a table the load made (OWNER.NAME), executed (a table
     // that was there before the load keeps its grants: no load changes
@@ -541,9 +777,15 @@ private:
     {
         std::vector<Grant> grants;
         bool asTheOthers = false; // the rights of the dataset's other tables, no mode asked
+        std::vector<std::string> leftOut; // users the service lists without a role
     };
     NewGrants GrantsOfNewTables();
     int RunGrant(const std::string& table, const Grant& g);
+    // The tables the dataset had that keep grants other than the access
+    // mode answered gives, each named once per load.
+    void SayGrantsDiffering();
+    // A statement of the making; true when it ran.
+    bool Run(const std::string& sql, const std::string& object, MadeKind kind, const std::string& grant = {});
 
     // What a load of the plan needs besides the rights on the dataset's
     // tables (dataset_rights.cpp): references for the keys of the tables
@@ -551,35 +793,51 @@ private:
     void NeededRights(kvora::Catalog& c, const std::vector<std::string>& toMake,
                       std::vector<std::string>& missing) const;
 
+    kvora::esql::Context& Ctx() const { return *m_ctx; }
+    kvora::Session* Server() const;
+
+    kvora::esql::Context* m_ctx = nullptr;
     Plan m_plan;
     std::string m_owner;
     std::vector<std::string> m_existing; // the plan's tables there when it was opened
     bool m_datasetExists = false;
-    bool m_recheck = false; // Open again after a refused statement
+    bool m_recheck = false;   // Open again after a refused statement
+    bool m_grantsSaid = false; // SayGrantsDiffering ran
+    // The grants the dataset's tables shared, taken before the first drop.
+    std::optional<std::vector<Grant>> m_shared;
+    std::vector<std::string> m_dropAnswered; // the tables a Yes of AskDrop covers
 };
 
 // The dataset well tables of the families whose flag is 1 (well,
 // directional survey, tops, well history, logs, velocity) that the owner's
 // schema lacks, made with the grants of the load (cora_new_welltb for the
-// tables of `tables`); "PROD_INDEXES" goes into tbsp (30).  Returns the
-// status: 0, -1 after a failed existence check, or the Oracle code.
+// tables of `tables`, as a part of the load's making: its caller commits
+// them), in the load's tablespaces (else PROD_DATA, and the
+// well family's keys in PROD_INDEXES); the indexes' tablespace goes into
+// tbsp (30).  Returns the status: 0, -1 after a failed existence check, or
+// the Oracle code.
 XUCOMMON_API int NewWellTables(DatasetTables& tables, char* tbsp, const int* flags, int* status);
 
 // cre_optable's questions, for a loader that makes nothing until its input
 // has opened: the access mode (unless asked) and the tablespaces (a failed
-// tablespace dialogue stops the program as it does there).
+// tablespace dialogue stops the program as it does there), which become
+// the load's (DatasetTables::tablespaces).
 struct OperatorTableAnswers
 {
     std::string tables, indexes; // tablespaces
 };
-XUCOMMON_API OperatorTableAnswers AskOperatorTableQuestions(NewTableAccess& access);
+XUCOMMON_API OperatorTableAnswers AskOperatorTableQuestions(DatasetTables& tables);
 // cre_optable with its questions answered beforehand, in the owner's
-// schema; the indexes' tablespace is written to idxtbsp.
+// schema, as a part of the load's making (its caller commits it); the
+// indexes' tablespace is written to idxtbsp.
 XUCOMMON_API void CreateOperatorTable(DatasetTables& tables, const OperatorTableAnswers& answers, char* idxtbsp,
                                       const int* ilen, int* status);
 
-// Exit code of the quit at the end of the input (an operator's quit).
+// Exit code of the quit at the end of the input typed on a terminal (an
+// operator's quit), and at the end of an answer file, whose run stops
+// before the questions do (a failed run).
 inline constexpr int kEndOfInputExitCode = 0;
+inline constexpr int kAnswerFileEndExitCode = 1;
 
 // One entry of the concession-name file.
 struct ConcessionName

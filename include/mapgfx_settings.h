@@ -37,6 +37,7 @@ void SaveNewSettings(const char* area, const char* block, const char* extension)
 
 #include <cstring>
 #include <string>
+#include <vector>
 #include <string_view>
 
 // Copies `text` into a fixed field, cut to fit, and zeroes the rest of the
@@ -156,9 +157,10 @@ std::string GuiCutFault(std::size_t size);
 bool GuiCheckDatasetSelection(const GuiSettingsRecords& r);
 void GuiResetDatasetSelection();
 // Reads dataset.itx from `path` into the records' available lists; false
-// when it cannot be opened, or at a word that is no dataset (the file, its
-// line and the word then in `why`).
-bool GuiReadDatasetFile(const std::string& path, std::string* why = nullptr);
+// (the errno in `error`) when it cannot be read.  A word that is no dataset
+// is left out, and its line named in `unread` (once a line, with the file,
+// the line and the word).
+bool GuiReadDatasetFile(const std::string& path, std::vector<std::string>* unread = nullptr, int* error = nullptr);
 // The settings file of the current user (type 1/3 .set, 0/2 .ini); empty
 // when the work folder is unknown or the user name cannot name a file.
 std::string GuiSettingsPath(int type);

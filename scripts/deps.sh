@@ -34,14 +34,15 @@ tests+=(ffmpeg sox)
 tests+=(openbox xdotool xclip tmux x11-utils dbus at-spi2-core python3-pyatspi python3-pil)
 # A program killed at a chosen moment of a save.
 tests+=(gdb)
-fuzz=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
+# The sanitizer build is clang's, with libFuzzer (cmake/sanitize.cmake).
+tests+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev)
 # The benchmarks' outside references: QGIS rendering the map's shapefiles.
 bench=(python3-qgis)
 
 case "${1:-test}" in
   run)  want=("${build[@]}" "${runtime[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev libproj-dev) ;;
   test) want=("${build[@]}" "${runtime[@]}" "${tests[@]}") ;;
-  fuzz) want=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${fuzz[@]}") ;;
+  fuzz) want=("${build[@]}" "${runtime[@]}" "${tests[@]}") ;;
   bench) want=("${build[@]}" "${runtime[@]}" "${tests[@]}" "${bench[@]}") ;;
   *) echo "usage: $0 run|test|fuzz|bench" >&2; exit 2 ;;
 esac

@@ -6,6 +6,10 @@
 #   eval "$(scripts/pg-test-server.sh start)"   # exports TAMBRIN_PG_HOST ...
 #   scripts/pg-test-server.sh stop "$TAMBRIN_PG_HOST"
 #
+# "start --log-statements" writes every DDL and GRANT statement the server
+# runs to server.log in its folder, each line with its time, process and
+# database.
+#
 # "start LANGUAGE" (de, fr ...) gives the server's messages in that language:
 # the translations of the postgresql package and a locale of the language,
 # made in the server's folder when the system has none.  Exit code 3, with
@@ -21,6 +25,11 @@ as_server=()
 
 case "${1:-}" in
   start)
+    statements=()
+    if [ "${2:-}" = "--log-statements" ]; then
+      statements=(-c log_statement=ddl -c "log_line_prefix='%m [%p] %d '")
+      shift
+    fi
     language=${2:-}
     messages=()
     locales=
@@ -58,7 +67,7 @@ case "${1:-}" in
       environment+=(LOCPATH="$dir/locale")
     fi
     "${as_server[@]}" "${environment[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-      -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c port=5432 -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off ${messages[*]}" \
+      -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c port=5432 -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off ${messages[*]} ${statements[*]}" \
       start >/dev/null
     echo "export TAMBRIN_PG_HOST='$dir' TAMBRIN_PG_PORT=5432 PGUSER=kvadmin PGPASSWORD='$password'"
     ;;
@@ -69,7 +78,7 @@ case "${1:-}" in
     rm -rf "$dir"
     ;;
   *)
-    echo "usage: $0 start [LANGUAGE] | stop <folder>" >&2
+    echo "usage: $0 start [--log-statements] [LANGUAGE] | stop <folder>" >&2
     exit 2
     ;;
 esac

@@ -132,6 +132,21 @@ for command in "${commands[@]}"; do
         fail "OFFICE does not name the new address"
       load ALICE "$alice_password" "$office" SITE2
       ;;
+    *"remove-user OFFICE ALICE"*)
+      # ALICE's datasets are TAMBRIN's now, granted as they were; her role
+      # and her name on the service are gone, and TAMBRIN loads on
+      [ "$(admin -d postgres -c "SELECT count(*) FROM pg_roles WHERE rolname = 'ALICE'")" = 0 ] ||
+        fail "ALICE's role is still on the server"
+      [ "$(admin -d "${tag}_office" -c "SELECT count(*) FROM kvora.users WHERE username = 'ALICE'")" = 0 ] ||
+        fail "ALICE is still a user of OFFICE"
+      [ "$(admin -d "${tag}_office" -c "SELECT DISTINCT tableowner FROM pg_tables WHERE schemaname = 'TAMBRIN'
+          AND tablename LIKE 'SITE1\_%'")" = TAMBRIN ] || fail "ALICE's tables did not go to TAMBRIN"
+      [ "$(admin -d "${tag}_office" -c "SELECT has_table_privilege('GOMDATA', '\"TAMBRIN\".\"SITE1_WELL_HDR\"',
+          'SELECT')")" = t ] || fail "ALICE's tables lost their grants"
+      grep -q "tables it made in the schema of TAMBRIN are now TAMBRIN's; the role ALICE is dropped from the server" \
+        "$work/step.out" || fail "remove-user did not say what became of ALICE's tables and role"
+      load TAMBRIN tambrin "$office" SITE3
+      ;;
     *remove-service*)
       ! tnsnames "$work/srv/tambrin/oracle" | grep -q "^LOADS.WORLD" || fail "LOADS is still named"
       tnsnames "$work/srv/tambrin/oracle" | grep -q "^OFFICE.WORLD" || fail "OFFICE went too"

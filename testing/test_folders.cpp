@@ -19,17 +19,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string g_root;
+// made on first use: a static initializer of another file may call
+// UseOwnFolders (the libFuzzer build's targets do)
+std::string& Root()
+{
+    static std::string root;
+    return root;
+}
 pid_t g_owner = 0;
 
 // At exit, in the process that made the folder only: a forked child that
 // exits leaves it to its parent.
 void RemoveRoot()
 {
-    if (g_root.empty() || ::getpid() != g_owner)
+    if (Root().empty() || ::getpid() != g_owner)
         return;
     std::error_code ec;
-    fs::remove_all(g_root, ec);
+    fs::remove_all(Root(), ec);
 }
 
 bool Fail(const std::string& what)
@@ -39,6 +45,33 @@ bool Fail(const std::string& what)
 }
 
 } // namespace
+
+namespace {
+
+std::string TempPattern(const std::string& prefix)
+{
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    return ((ec ? fs::path("/tmp") : temp) / (prefix + "XXXXXX")).string();
+}
+
+} // namespace
+
+std::string MakeTempFolder(const std::string& prefix)
+{
+    std::string pattern = TempPattern(prefix);
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+std::string MakeTempFile(const std::string& prefix)
+{
+    std::string pattern = TempPattern(prefix);
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return std::string();
+    ::close(fd);
+    return pattern;
+}
 
 bool UseOwnFolders(int argc, char** argv)
 {
@@ -50,15 +83,13 @@ bool UseOwnFolders(int argc, char** argv)
                 return Fail(std::string("cannot work in ") + parent + "/work");
             return true;
         }
+    Root() = MakeTempFolder("tambrin-test-");
+    if (Root().empty())
+        return Fail("cannot make a folder like " + TempPattern("tambrin-test-"));
     std::error_code ec;
-    const fs::path temp = fs::temp_directory_path(ec);
-    std::string pattern = ((ec ? fs::path("/tmp") : temp) / "tambrin-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        return Fail("cannot make a folder like " + pattern);
-    g_root = pattern;
     g_owner = ::getpid();
     std::atexit(RemoveRoot);
-    const fs::path root = g_root;
+    const fs::path root = Root();
     const fs::path home = root / "home";
     const struct
     {

@@ -21,6 +21,12 @@ namespace tambrintest {
 // reason on standard error, when the folder cannot be made.
 bool UseOwnFolders(int argc, char** argv);
 
+// A new folder, or a new empty file, named `prefix` and six more characters
+// in the temporary folder ($TMPDIR, else /tmp), as mkdtemp and mkstemp make
+// them; "" (errno set) when it cannot be made.
+std::string MakeTempFolder(const std::string& prefix);
+std::string MakeTempFile(const std::string& prefix);
+
 // Environment variables set for a scope (libpq's PGUSER, say): each is
 // what it was before, or unset, again when the scope ends.
 class ScopedEnvironment

@@ -1,10 +1,11 @@
 // The main of every GoogleTest program: the process's own folders (see
 // test_folders.h), then the tests.
 #include "test_folders.h"
+#include "kvtestsanitizer.h"
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TAMBRIN_TEST_ASAN
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
     if (!tambrintest::UseOwnFolders(argc, argv))
         return 1;
     testing::InitGoogleTest(&argc, argv);
-#if defined(__SANITIZE_ADDRESS__)
+#if TAMBRIN_TEST_ASAN
     KeepTheDriverLoaded();
 #endif
     return RUN_ALL_TESTS();

@@ -1,14 +1,17 @@
 """A page of a PDF read back by pdfminer for where its texts stand among its
 lines: the glyphs' boxes and the band their ink takes, the line segments
-with their widths, the map's neat line (the largest rectangle stroked
-short of the page itself), the ticks on it, the grid's crosses, the lines
-drawn heavier than most, and the small closed figures (the symbols).
-Points from the page's lower left, y up, as PDF has them."""
+with their widths (the lines apart from the texts, to find a line's ink in
+a text's box), the map's neat line (the largest rectangle stroked short of
+the page itself), the ticks on it, the grid's crosses, the lines drawn
+heavier than most, and the small closed figures (the symbols).  Points
+from the page's lower left, y up, as PDF has them."""
 
 import math
 
-from pdfminer.high_level import extract_pages
-from pdfminer.layout import LTChar, LTCurve, LTFigure, LTLine, LTRect, LTTextContainer
+from pdfminer.converter import PDFPageAggregator
+from pdfminer.layout import LAParams, LTChar, LTCurve, LTFigure, LTLine, LTRect, LTTextContainer
+from pdfminer.pdfinterp import PDFPageInterpreter, PDFResourceManager
+from pdfminer.pdfpage import PDFPage
 
 # A rectangle at least this long (points) each way may be the neat line.
 LONG = 100.0
@@ -62,6 +65,27 @@ class Glyph:
         return (x[0], y0 + 0.05 * (y1 - y0), x[1], y1 - 0.05 * (y1 - y0))
 
 
+class _PageWidths(PDFPageAggregator):
+    """pdfminer's layout with the lines' widths on the page (points), as
+    the path's transform draws them, not in the path's own units."""
+
+    def paint_path(self, gstate, stroke, fill, evenodd, path):
+        a, b, c, d = self.ctm[:4]
+        drawn = gstate.copy()
+        drawn.linewidth = (gstate.linewidth or 0) * math.sqrt(abs(a * d - b * c))
+        super().paint_path(drawn, stroke, fill, evenodd, path)
+
+
+def _pages(pdf):
+    with open(pdf, "rb") as f:
+        resources = PDFResourceManager()
+        device = _PageWidths(resources, laparams=LAParams())
+        interpreter = PDFPageInterpreter(resources, device)
+        for page in PDFPage.get_pages(f):
+            interpreter.process_page(page)
+            yield device.get_result()
+
+
 class Page:
     def __init__(self, pdf, page_number=0):
         self.glyphs = []
@@ -72,7 +96,7 @@ class Page:
         self.out_and_back = []  # the lines drawn out from a point and back
         self.crosses = []  # the segments of the grid's crosses
         self.stroked = []  # (segment, line width) of every line stroked
-        for i, page in enumerate(extract_pages(pdf)):
+        for i, page in enumerate(_pages(pdf)):
             if i != page_number:
                 continue
             self.width, self.height = page.width, page.height
@@ -177,6 +201,30 @@ class Page:
                     break
         return found
 
+    def inked_texts(self, skip=(), clip=None):
+        """The glyphs whose box a stroked line's ink meets (the line with
+        its width), but those whose middle lies in one of the boxes `skip`
+        (points, y up): (text, box, segment, width).  With `clip` (a box)
+        the page is clipped to it: only the lines' parts inside it are
+        drawn."""
+        lines = []
+        for (p, q), w in self.stroked:
+            cut = clip_segment(p, q, clip) if clip else (p, q)
+            if cut:
+                lines.append((cut, w))
+        found = []
+        for g in self.glyphs:
+            x, y = (g.box[0] + g.box[2]) / 2, (g.box[1] + g.box[3]) / 2
+            if any(b[0] <= x <= b[2] and b[1] <= y <= b[3] for b in skip):
+                continue
+            for (p, q), w in lines:
+                reach = max(w, 0.0) / 2.0
+                x0, y0, x1, y1 = g.box
+                if segment_meets(p, q, (x0 - reach, y0 - reach, x1 + reach, y1 + reach)):
+                    found.append((g.text, g.box, (p, q), w))
+                    break
+        return found
+
     def on_symbols(self):
         """The glyphs whose ink touches a symbol: (text, box, symbol box)."""
         found = []
@@ -201,3 +249,20 @@ def segment_meets(p, q, box):
     dx, dy = q[0] - p[0], q[1] - p[1]
     sides = [dx * (y - p[1]) - dy * (x - p[0]) for x in (x0, x1) for y in (y0, y1)]
     return not (all(s > 0 for s in sides) or all(s < 0 for s in sides))
+
+
+def clip_segment(p, q, box):
+    """The part of the segment from p to q inside the box (its edges
+    included), or None."""
+    t0, t1 = 0.0, 1.0
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    for d, low, high, at in ((dx, box[0], box[2], p[0]), (dy, box[1], box[3], p[1])):
+        if d == 0:
+            if at < low - ON or at > high + ON:
+                return None
+            continue
+        a, b = (low - ON - at) / d, (high + ON - at) / d
+        t0, t1 = max(t0, min(a, b)), min(t1, max(a, b))
+        if t0 > t1:
+            return None
+    return (p[0] + t0 * dx, p[1] + t0 * dy), (p[0] + t1 * dx, p[1] + t1 * dy)

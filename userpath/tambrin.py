@@ -1029,3 +1029,57 @@ def pdf_character_sizes(pdf):
         for page in PDFPage.get_pages(f):
             interpreter.process_page(page)
     return device.found
+
+
+def set_paper(s, tnt, paper):
+    """File > Print Setup..., Properties, the paper size chosen by its name
+    in the list ("A3", "Legal", "Letter / ANSI A"), OK and OK."""
+    windows = tnt.windows()
+    tnt.menu("File", "Print Setup...")
+    setup = tnt.new_dialog(windows)
+    setup.find("push button", "Properties").click()
+    properties = tnt.window("Printer Properties")
+    sizes = properties.find("combo box")
+    if sizes.name != paper:
+        sizes.click()
+        s.key("Home")  # the list's first, then the name typed from there
+        if sizes.name != paper and not paper.startswith("Letter"):
+            s.type(paper)
+        s.key("Return")
+        wait_until(lambda: properties.find_now("combo box", paper), f"the paper size {paper}", session=s)
+    properties.find("push button", "OK").click()
+    tnt.window_closed("Printer Properties")
+    setup.find("push button", "OK").click()
+    tnt.window_closed("Print Setup")
+
+
+def area_block_boxes(s, areas, projection):
+    """The X/Y box (feet, by PROJ) of each block of the area codes: {(area
+    code, block number): (x0, y0, x1, y1)}."""
+    codes = ",".join(f"'{a}'" for a in areas)
+    rows = s.sqlite("SELECT i.areacode, i.lbnum, v.lat, v.lon FROM GULF_MEXICO_LBV v, GULF_MEXICO_LBI i "
+                    f"WHERE v.refnum = i.refnum AND i.areacode IN ({codes})")
+    xys = to_xy_all([(float(lat), float(lon)) for _, _, lat, lon in rows], projection)
+    boxes = {}
+    for (area, n, _, _), (x, y) in zip(rows, xys):
+        x0, y0, x1, y1 = boxes.get((area, n), (x, y, x, y))
+        boxes[(area, n)] = (min(x0, x), min(y0, y), max(x1, x), max(y1, y))
+    return boxes
+
+
+def left_out_in_log(frame, output, after=0):
+    """The labels the log lists as left out of an output ("print", "CGM",
+    "picture") after its line `after`: each as its lines joined by " / ",
+    a well's with its API number."""
+    lines = log_lines(frame)[after:]
+    text = "\n".join(lines)
+    head = text.rfind(f"Left out of the {output}:")
+    if head < 0:
+        return []
+    listed = []
+    for line in text[head:].splitlines()[1:]:
+        m = re.fullmatch(r'\s*"(.*)"', line)
+        if not m:
+            break
+        listed.append(m.group(1))
+    return listed

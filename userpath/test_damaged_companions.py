@@ -51,7 +51,8 @@ def road(s):
         box = asked.wait()
         print(f"settings, {answer}: {box['text']!r}")
         s.check(re.search(re.escape(name) + r"\.mpi, line \d+", box["text"]), f"no file and line in {box['text']!r}")
-        s.check("Do you want to open the map with default settings?" in box["text"], f"no question: {box['text']!r}")
+        s.check("Do you want to open the map with default settings for the lines that do not read?" in box["text"],
+                f"no question: {box['text']!r}")
         s.answer_box(box, answer)
         if answer == "No":
             s.check(not harness.within(named, 3, session=s), "No opened the map")

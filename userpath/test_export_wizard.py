@@ -106,7 +106,9 @@ def road(s):
     folder = os.path.join(s.cwd, "shapes")
     os.makedirs(folder)
     wizard, _ = tambrin.open_export_wizard(s, tnt, "ESRI Shapefile", "ei", folder)
-    tambrin.finish_export(s, wizard, r"^Files exported successfully")
+    # the last message names the folder and files written in it
+    tambrin.finish_export(s, wizard, r"^Files exported successfully\.\nThe files are in " + re.escape(folder) +
+                          r": \S+\.(dbf|prj|shp|shx)\b")
     written = sorted(glob.glob(os.path.join(folder, "*.shp")))
     s.check(written, f"nothing written to the folder typed, {folder}", fault="export-folder", soft=True)
     if not written:  # read what was written where it went, to check the rest of the road
@@ -172,7 +174,8 @@ def road(s):
     place_text(s, tnt, frame, tambrin.MapView(s, frame).screen(*spot), TYPED, "0.25")
     folder = os.path.join(s.cwd, "drawing")
     wizard, _ = tambrin.open_export_wizard(s, tnt, "DXF File", "ei", folder)
-    tambrin.finish_export(s, wizard, r"^Export to DXF file successfully",
+    tambrin.finish_export(s, wizard, r"^Export to DXF file successfully\nThe file is " +
+                          re.escape(os.path.join(folder, "ei.dxf")) + r"\.$",
            (("push button", "Create Layer-Name File"), ("push button", "Create Color File")))
     dxf = os.path.join(folder, "ei.dxf")
     s.check(os.path.exists(dxf), f"no ei.dxf in {folder}: {os.listdir(folder)}")

@@ -1,34 +1,58 @@
 #!/usr/bin/env python3
-"""The map's labels on the print and in the CGM, read back, for the three
-maps of the README (Eugene Island 17709 ALL, SHIP SHOAL ALL, VERMILION 24)
-and WEST CAMERON ALL, whose platforms crowd their wells: File > Print... to
-a PDF file at the print settings as they open, and File > Save CGM at the
-Map Sizing Dialog's scale, converted to PDF by LibreOffice.  Each page is
-read by pdfminer for its glyphs and lines (userpath/pagereader.py) and by
-pdftotext for its words: no glyph's ink (capitals' and figures' band) is
-struck by the neat line or by a tick drawn on it, by a grid cross or by a
-line drawn heavier than most of the page's, none touches a symbol, no two
-words lie on one another, the grid's annotation stands outside the neat
-line on each of its four sides, every block number of the map's own area
-is there (the area's blocks in sqlite3, or on VERMILION 24 the blocks
-inside the builder's corners by PROJ), the latitudes and longitudes read
-back with the degree sign, and where the print and the CGM both name
-labels they leave out, they count the map's labels alike and no question
-shows a character it could not read.
+"""The map's labels on the print and in the CGM, read back, over a table of
+maps and papers: the README's three maps (Eugene Island 17709 ALL, SHIP
+SHOAL ALL, VERMILION 24) and WEST CAMERON ALL, whose platforms crowd their
+wells, on A4 at the print settings as they open, on A3, Letter and Legal,
+and SHIP SHOAL at 1 in = 4000 ft, where the map is larger than the paper.
+Each case chooses its paper in File > Print Setup... (Properties, Page
+size), prints with File > Print... to a PDF file and, for the maps on A4,
+saves File > Save CGM at the Map Sizing Dialog's scale, converted to PDF by
+LibreOffice.
 
-Then the Eugene Island map zoomed (Map > Zoom Area) and printed, No to
+Each page is read by pdfminer for its glyphs and lines
+(userpath/pagereader.py) and by pdftotext for its words, placed on the
+map by the grid's annotation (its numbers against their grid values): no
+line of any layer (its ink, with its width) runs into a text's box, but
+into the user's own texts; no glyph touches a symbol; no two words lie on
+one another; no word runs off the page; no character is smaller than the
+Minimal Font Size (the print) or 3 points (the CGM); the grid's
+annotation stands outside the neat line on its four sides, the numbers
+beside the left and right sides level with their ticks, the latitudes on
+the right side only and the longitudes at the foot (the grid layer's
+settings as they open); every block number of the map's own area (the
+area's blocks in sqlite3, or on VERMILION 24 the blocks inside the
+builder's corners, by PROJ) is on the page inside its block, or named as
+left out; every concession's name printed lies inside a block of its own
+area, and the map's own concession's name is printed or named as left out.
+Labels left out are listed whole in the log, and a question names them
+before the file is written; the print and the CGM of one map leave out the
+same labels but where the page has the room for one and not the other,
+and say so: every word of the map's labels is on each page as often as the
+map has it, less those the page says it leaves out.
+
+On Eugene Island the user's own texts go on with the Text tool, one on a
+grid cross and one on the neat line: the print and the CGM draw them where
+they were clicked.  The CGM of SHIP SHOAL is saved at two scales: it leaves
+out the same labels at both, and its question says that a scale does not
+change that.  At 1 in = 4000 ft the print first says that the map is
+larger than the paper, with the map's size (the dialog's) and the paper's,
+and its middle is printed framed by a neat line with grid numbers on its
+four sides.
+
+Last, the Eugene Island map zoomed (Map > Zoom Area) and printed, No to
 "This is a zoomed map. Would you like to process as the full map?": the
 "Print / Preview Dialog" sizes the map in the view's shape, the page's neat
 line frames the view at the size the dialog says, nothing of the map is
 drawn beyond it (no ink outside it but the grid's annotation, every word
-outside it the grid's annotation), the grid's annotation stands on its four
-sides, the block numbers of the blocks inside the view are printed and
-those wholly outside it are not, and again nothing is struck or on a
-symbol.  The same view saved as a CGM (File > Save CGM, No to "This is a
-zoomed map. Would you like to create CGM of the full map?") and read back
-through LibreOffice: its neat line frames the view in the shape the "Map
-Sizing Dialog" gives it, and the same holds of it."""
+outside it the grid's annotation), the block numbers of the blocks inside
+the view are printed and those wholly outside it are not, and the page's
+checks above hold.  The same view saved as a CGM (No to "This is a zoomed
+map. Would you like to create CGM of the full map?") and read back through
+LibreOffice: its neat line frames the view in the shape the "Map Sizing
+Dialog" gives it, the picture is in the middle of LibreOffice's page with
+room beside its annotation, and the same holds of it."""
 
+import collections
 import html
 import os
 import re
@@ -41,10 +65,26 @@ import pagereader
 import tambrin
 import test_print_map_pdf as printing
 from harness import wait_until
-from test_save_cgm import libreoffice_pdf, save_cgm
+from test_save_cgm import CGM_QUESTION, ask_cgm, libreoffice_pdf, place_text, save_cgm
 
-MAPS = [("17709", "ALL"), ("SHIP SHOAL", "ALL"), ("VERMILION", "24"), ("WEST CAMERON", "ALL")]
-AREA_CODES = {"17709": ["17709"], "SHIP SHOAL": ["17711"], "WEST CAMERON": ["17700"]}
+# The maps and papers: area and block on the bar, the paper's name in the
+# printer's properties, Landscape chosen, the print scale typed (None: as
+# the settings fit it), whether the map is saved as a CGM too.
+CASES = {
+    "eugene_island_a4": {"area": "17709", "block": "ALL", "paper": "A4", "cgm": True, "texts": True},
+    "ship_shoal_a4": {"area": "SHIP SHOAL", "block": "ALL", "paper": "A4", "cgm": True, "cgm_scales": (12345, 1000)},
+    "ship_shoal_a3": {"area": "SHIP SHOAL", "block": "ALL", "paper": "A3"},
+    "ship_shoal_large_a3": {"area": "SHIP SHOAL", "block": "ALL", "paper": "A3", "scale": 4000},
+    "ship_shoal_large_letter": {"area": "SHIP SHOAL", "block": "ALL", "paper": "Letter / ANSI A", "landscape": True,
+                                "scale": 4000},
+    "vermilion_24_a4": {"area": "VERMILION", "block": "24", "paper": "A4", "cgm": True},
+    "west_cameron_a4": {"area": "WEST CAMERON", "block": "ALL", "paper": "A4", "cgm": True},
+    "west_cameron_legal": {"area": "WEST CAMERON", "block": "ALL", "paper": "Legal", "landscape": True},
+    "eugene_island_zoomed": {"zoomed": True},
+}
+AREA_CODES = {"17709": ["17709"], "SHIP SHOAL": ["17711"], "WEST CAMERON": ["17700"], "VERMILION": ["17705"]}
+# The papers' sizes, inches, as the printer's properties list them.
+PAPERS = {"A4": (8.27, 11.69), "A3": (11.69, 16.54), "Letter / ANSI A": (8.5, 11.0), "Legal": (8.5, 14.0)}
 POINTS = 72.0
 DPI = 100
 SLACK = 2  # pixels about the neat line and the words
@@ -55,6 +95,16 @@ DEGREES = re.compile(r"\b\d{1,3}(.)\d\d'[NSEW]\b")
 # A word of the grid's annotation: a grid value, a latitude or a longitude.
 GRID = re.compile(r"\d{1,3}(,\d{3})+|\d{1,3}\u00b0\d\d'[NSEW]")
 SIDES = {"left", "right", "top", "bottom"}
+# The map's data layers whose labels the print and the CGM count alike:
+# blocks, concessions, leases, pipelines and wells.
+DATA_LAYERS = (3, 8, 13, 15, 25)
+# The user's own texts: the words, where they are clicked (a grid cross of
+# Eugene Island, and the middle of the top of its neat line).
+CROSS_TEXT, EDGE_TEXT = ("OUR", "SITE"), ("EDGE",)
+CROSS = (2060000.0, 180000.0)
+# The left and right numbers stand level with their ticks, within this
+# many points.
+LEVEL = 1.5
 
 
 def own_blocks(s, area, block, corners):
@@ -76,61 +126,194 @@ def own_blocks(s, area, block, corners):
     return found
 
 
+def word(t):
+    return html.unescape(t)
+
+
+class Placing:
+    """Where map X/Y falls on a page: fitted from the grid's numbers beside
+    the neat line (their grid values against their middles, y down as
+    pdftotext has it)."""
+
+    def __init__(self, s, page, words, what):
+        left, bottom, right, top = page.frame
+        xs, ys = [], []
+        for text, (x0, y0, x1, y1) in words:
+            t = word(text)
+            if not re.fullmatch(r"\d{1,3}(,\d{3})+", t):
+                continue
+            value = float(t.replace(",", ""))
+            cx, cy = (x0 + x1) / 2, page.height - (y0 + y1) / 2
+            if (cy > top or cy < bottom) and left <= cx <= right:
+                xs.append((value, (x0 + x1) / 2))
+            elif (cx < left or cx > right) and bottom <= cy <= top:
+                ys.append((value, (y0 + y1) / 2))
+        s.check(len({v for v, _ in xs}) >= 2 and len({v for v, _ in ys}) >= 2,
+                f"{what}: the grid's numbers {xs} {ys} place no map on the page")
+        self.ax, self.bx = fit(*zip(*xs))
+        self.ay, self.by = fit(*zip(*ys))
+
+    def page(self, x, y):
+        """Page points (x right, y down) of map X/Y."""
+        return self.ax * x + self.bx, self.ay * y + self.by
+
+    def map(self, px, py):
+        return (px - self.bx) / self.ax, (py - self.by) / self.ay
+
+
+def fit(values, places):
+    n = len(values)
+    mv, mp = sum(values) / n, sum(places) / n
+    a = sum((v - mv) * (p - mp) for v, p in zip(values, places)) / sum((v - mv) ** 2 for v in values)
+    return a, mp - a * mv
+
+
 def grid_sides(page, words):
     """The sides of the neat line beyond which the grid's annotation
-    stands, and its words that do not stand beyond one."""
+    stands, its words that do not stand beyond one, and the sides beyond
+    which its latitudes and its longitudes stand."""
     left, bottom, right, top = page.frame
     sides, inside = set(), []
+    degrees = {"N": set(), "W": set()}
     for text, (x0, y0, x1, y1) in words:
-        if not GRID.fullmatch(html.unescape(text)):
+        t = word(text)
+        if not GRID.fullmatch(t):
             continue
         y0, y1 = page.height - y1, page.height - y0  # y up, as the frame's
         side = "left" if x1 < left else "right" if x0 > right else "top" if y0 > top else \
             "bottom" if y1 < bottom else None
         if side:
             sides.add(side)
+            if t[-1] in degrees:
+                degrees[t[-1]].add(side)
         else:
-            inside.append(html.unescape(text))
-    return sides, inside
+            inside.append(t)
+    return sides, inside, degrees
 
 
 def placed(found):
-    return [(t, [round(v, 1) for v in b]) for t, b, _ in found][:12]
+    return [(f[0], [round(v, 1) for v in f[1]]) for f in found][:12]
 
 
-def check_page(s, pdf, what, own=(), words_of=None):
-    """No glyph's ink struck by the neat line or a tick on it, a grid cross
-    or a heavy line, none on a symbol, no two words on one another, the
-    grid's annotation outside the neat line on its four sides, the own
-    block numbers printed, the latitudes and longitudes with the degree
-    sign."""
+def check_page(s, pdf, what, own=(), words_of=None, minimal=None, map_info=None, user=(), framed=False):
+    """The page read back: lines, symbols, words, sizes, the grid's
+    annotation and the block numbers and names where they belong."""
     page = pagereader.Page(pdf)
     s.check(page.frame, f"{what}: no neat line found on the page")
-    struck = page.struck()
+    words = (words_of or printing.word_boxes)(pdf)
+    exact = printing.word_boxes(pdf)
+    # the user's own words: lines may run through them, where they were put
+    mine = [(x0 - 0.5, page.height - y1 - 0.5, x1 + 0.5, page.height - y0 + 0.5)
+            for t, (x0, y0, x1, y1) in exact if word(t) in user]
+    # a view framed by its own neat line draws nothing of the map beyond it
+    # (the page is clipped there)
+    inked = page.inked_texts(skip=mine, clip=page.frame if framed else None)
+    s.check(not inked, f"{what}: glyphs a line runs into: {placed(inked)}")
+    struck = [f for f in page.struck() if not any(pagereader.overlap(f[1], b) for b in mine)]
     s.check(not struck, f"{what}: glyphs struck by the neat line or a tick: {placed(struck)}")
-    crossed = page.struck(page.crosses)
+    crossed = [f for f in page.struck(page.crosses) if not any(pagereader.overlap(f[1], b) for b in mine)]
     s.check(not crossed, f"{what}: glyphs under a grid cross: {placed(crossed)}")
-    heavy = page.struck(page.heavy_lines())
-    s.check(not heavy, f"{what}: glyphs under a line heavier than most: {placed(heavy)}")
     covered = page.on_symbols()
     s.check(not covered, f"{what}: glyphs on symbols: {placed(covered)}")
-    words = (words_of or printing.word_boxes)(pdf)
-    sides, inside = grid_sides(page, words)
+    sides, inside, degrees = grid_sides(page, words)
     s.check(not inside, f"{what}: the grid's annotation {inside} stands on or inside the neat line")
     s.check(sides == SIDES, f"{what}: the grid's annotation stands beyond the sides {sorted(sides)} only")
+    s.check(degrees["N"] <= {"right"} and degrees["W"] <= {"bottom"},
+            f"{what}: the latitudes stand beyond {sorted(degrees['N'])}, the longitudes {sorted(degrees['W'])}")
     over = [(a, b) for i, (a, box_a) in enumerate(words) for b, box_b in words[i + 1:]
             if pagereader.overlap(box_a, box_b, 0.2)]
     s.check(not over, f"{what}: words on one another: {over[:12]}")
-    printed = {t for t, _ in words}
-    missing = sorted(set(own) - printed, key=int)
-    s.check(not missing, f"{what}: the own area's block numbers {missing} are not on the page")
+    off = [word(t) for t, box in exact if not printing.inside(box, (0, 0, page.width, page.height), 0.0)]
+    s.check(not off, f"{what}: words off the page: {off[:12]}")
+    if minimal:
+        small = sorted({(c, round(size, 2)) for c, size in tambrin.pdf_character_sizes(pdf) if size < minimal - 0.05})
+        s.check(not small, f"{what}: characters smaller than {minimal} points: {small[:12]}")
+    check_level_numbers(s, page, exact, what)
     text = subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True, text=True, check=True).stdout
     signs = {m.group(1) for m in DEGREES.finditer(text)}
     s.check(signs <= {"\u00b0"}, f"{what}: latitudes and longitudes read with {signs}, not the degree sign")
-    print(f"{what}: {len(page.glyphs)} glyphs, {len(page.frame_lines()) - 4} ticks, {len(page.crosses) // 4} crosses, "
-          f"{len(page.heavy_lines())} heavy lines, {len(page.closed)} symbols, {len(words)} words, the {len(own)} own "
+    placing = Placing(s, page, exact, what)
+    if map_info:
+        left, bottom, right, top = page.frame
+        map_info["frame"] = (left - 1, page.height - top - 1, right + 1, page.height - bottom + 1)  # y down
+        check_placed(s, what, placing, exact, own, map_info)
+    print(f"{what}: {len(page.glyphs)} glyphs, {len(page.stroked)} lines, {len(page.frame_lines()) - 4} ticks, "
+          f"{len(page.crosses) // 4} crosses, {len(page.closed)} symbols, {len(words)} words, the {len(own)} own "
           f"block numbers, degree signs {len(DEGREES.findall(text))}")
-    return page, words
+    return page, words, placing
+
+
+def check_level_numbers(s, page, words, what):
+    """The numbers beside the left and right sides of the neat line stand
+    level with the ticks they number."""
+    left, bottom, right, top = page.frame
+    ticks = {"left": [], "right": []}
+    for p, q in page.out_and_back:
+        for side, x in (("left", left), ("right", right)):
+            if abs(p[0] - x) < pagereader.ON and abs(q[1] - p[1]) < pagereader.ON:
+                ticks[side].append(p[1])
+    off = []
+    for text, (x0, y0, x1, y1) in words:
+        if not re.fullmatch(r"\d{1,3}(,\d{3})+", word(text)):
+            continue
+        side = "left" if x1 < left else "right" if x0 > right else None
+        middle = page.height - (y0 + y1) / 2
+        if side and ticks[side] and bottom <= middle <= top:
+            nearest = min(ticks[side], key=lambda y: abs(y - middle))
+            if abs(nearest - middle) > LEVEL:
+                off.append((word(text), side, round(middle - nearest, 1)))
+    s.check(not off, f"{what}: numbers beside the neat line away from their ticks (points): {off[:8]}")
+
+
+def check_placed(s, what, placing, words, own, info):
+    """Every own block number inside its block or named as left out; every
+    concession's name inside a block of its area, the own one's printed or
+    named as left out."""
+    boxes, names, left_out = info["boxes"], info["names"], info["left_out"]
+    named = {line for label in left_out for line in re.sub(r" \(API \d+\)$", "", label).split(" / ")}
+    area = info["areas"][0]
+    misplaced, missing = [], []
+    for n in own:
+        box = boxes.get((area, n))
+        if box is None:
+            continue
+        (x0, y0), (x1, y1) = placing.page(box[0], box[3]), placing.page(box[2], box[1])
+        # a block the neat line of a part of the map cuts is not the page's
+        if not (info["frame"][0] <= x0 and x1 <= info["frame"][2] and info["frame"][1] <= y0 and
+                y1 <= info["frame"][3]):
+            continue
+        found = [b for t, b in words if word(t) == n]
+        inside = [b for b in found if min(x0, x1) - 1 <= b[0] and b[2] <= max(x0, x1) + 1 and
+                  min(y0, y1) - 1 <= b[1] and b[3] <= max(y0, y1) + 1]
+        if not inside and n not in named:
+            (missing if not found else misplaced).append(n)
+    s.check(not missing, f"{what}: the own area's block numbers {sorted(missing, key=int)} are neither on the page "
+            f"nor named as left out")
+    s.check(not misplaced, f"{what}: the own area's block numbers {sorted(misplaced, key=int)} lie outside their "
+            f"blocks")
+    for code, name in names.items():
+        printed = phrase_boxes(words, name)
+        blocks = [b for (a, _), b in boxes.items() if a == code]
+        for b in printed:
+            x, y = placing.map((b[0] + b[2]) / 2, (b[1] + b[3]) / 2)
+            s.check(any(bx0 <= x <= bx1 and by0 <= y <= by1 for bx0, by0, bx1, by1 in blocks),
+                    f"{what}: {name!r} is printed at {x:.0f}, {y:.0f}, outside the blocks of its area {code}")
+        # (a part of the map may leave out its name's anchor)
+        if code in info["areas"] and not info["partial"]:
+            s.check(printed or name in named, f"{what}: the map's own name {name!r} is neither on the page nor named "
+                    f"as left out")
+
+
+def phrase_boxes(words, phrase):
+    """The boxes of the runs of words that read `phrase`."""
+    want = phrase.split()
+    found = []
+    for i in range(len(words) - len(want) + 1):
+        run = words[i:i + len(want)]
+        if [word(t) for t, _ in run] == want:
+            found.append((min(b[0] for _, b in run), min(b[1] for _, b in run), max(b[2] for _, b in run),
+                          max(b[3] for _, b in run)))
+    return found
 
 
 def cgm_words(pdf):
@@ -151,43 +334,201 @@ def check_question(s, asked, what):
             s.check(m.group(1) == "\u00b0", f"{what}: the question writes {m.group(0)!r}")
 
 
-def set_up_printer(tnt):
-    """File > Print Setup..., OK: the PDF file printer."""
+def print_page(s, tnt, pdf, case):
+    """File > Print... at the case's orientation and scale into the PDF
+    file: the dialog's printed size, and the questions asked before the
+    file is written (the map larger than the paper, the labels left out),
+    each answered Yes."""
     windows = tnt.windows()
-    tnt.menu("File", "Print Setup...")
-    setup = tnt.new_dialog(windows)
-    setup.find("push button", "OK").click()
-    tnt.window_closed("Print Setup")
+    tnt.menu("File", "Print...")
+    plot = tnt.new_dialog(windows)
+    s.check(plot.name == "Print / Preview Dialog", f"File > Print... opened {plot.name!r}")
+    if case.get("landscape"):
+        plot.find("check box", "Landscape").click()
+    if case.get("scale"):
+        plot.find_all("combo box")[1].find("text").type(str(case["scale"]))
+    size = [float(plot.find_all("text", name)[1].text) for name in ("Width", "Height")]
+    plot.find("push button", "OK").click()
+    printer = tnt.window("Print")
+    printer.find("text", "Output file:").type(pdf)
+    larger = s.expect(r"^At the print scale ")
+    labels = s.expect(printing.NO_ROOM)
+    printer.find("push button", "Print").click()
+    tnt.window_closed("Print")
+
+    def written():
+        return subprocess.run(["pdfinfo", pdf], capture_output=True).returncode == 0
+    asked = {}
+    questions = {"larger": larger, "labels": labels}
+
+    def pending():
+        return next((key for key, q in questions.items() if q.box and key not in asked), None)
+    while wait_until(lambda: pending() or written(), "the print's question or its file", session=s) and pending():
+        key = pending()
+        asked[key] = questions[key].box["text"]
+        s.answer_box(questions[key].wait(), "Yes")
+    for key, question in questions.items():
+        if key not in asked:
+            s.forget(question)
+    wait_until(written, f"the PDF file {pdf}", session=s)
+    return size, asked
 
 
-def map_on_page_and_cgm(s, tnt, area, block, first):
-    frame, corners, _ = tambrin.build_first_map(s, tnt, area, block)
-    if first:
-        set_up_printer(tnt)
-    tag = f"{area}_{block}".replace(" ", "_")
-    own = own_blocks(s, area, block, corners)
+def map_info(s, frame, case, corners, pdf, left_out):
+    """What the page is read against: the own area's codes, the blocks of
+    the areas whose names the map draws, by PROJ, and those names."""
+    names = {}
+    for item in tambrin.map_items(map_file(s)):
+        if item["kind"] == 16 and item["visible"] and item["layer"] == 8 and item["label"].strip():
+            names[item["id"].strip()] = item["label"].strip()
+    areas = AREA_CODES[case["area"]]
+    boxes = tambrin.area_block_boxes(s, set(areas) | set(names), corners["projection"])
+    return {"areas": areas, "names": names, "boxes": boxes, "left_out": left_out, "pdf": pdf, "partial": False}
+
+
+def map_file(s):
+    """The map the builder saved last, in Savefiles."""
+    folder = next(os.path.join(root, "Savefiles") for root in
+                  (os.path.join(s.home, "Tambrin", u) for u in os.listdir(os.path.join(s.home, "Tambrin")))
+                  if os.path.isdir(os.path.join(root, "Savefiles")))
+    maps = [os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".map")]
+    return max(maps, key=os.path.getmtime)
+
+
+def map_words(s):
+    """The words of the map's data labels, by count (the saved map's
+    visible texts of the data layers)."""
+    count = collections.Counter()
+    for item in tambrin.map_items(map_file(s)):
+        if item["kind"] == 16 and item["visible"] and item["layer"] in DATA_LAYERS:
+            count.update(item["label"].split())
+    return count
+
+
+def left_out_words(left_out):
+    count = collections.Counter()
+    for label in left_out:
+        count.update(re.sub(r" \(API \d+\)$", "", label).split())
+    return count
+
+
+def place_user_texts(s, tnt, frame, corners):
+    """The user's texts with the Text tool: one on a grid cross, one on the
+    middle of the neat line's top."""
+    view = tambrin.MapView(s, frame)
+    place_text(s, tnt, frame, view.screen(*CROSS), " ".join(CROSS_TEXT), "0.1")
+    top = (sum(corners["x"]) / 2, max(corners["y"]))
+    place_text(s, tnt, frame, view.screen(*top), " ".join(EDGE_TEXT), "0.1")
+    return {CROSS_TEXT: CROSS, EDGE_TEXT: top}
+
+
+def check_user_texts(s, what, placing, words, clicked):
+    """The user's texts where they were clicked: their words' middle within
+    a fifth of a block of the place."""
+    block = abs(placing.ax) * 16000  # points a block's width (16,000 feet)
+    for texts, spot in clicked.items():
+        parts = [next((b for t, b in words if word(t) == text), None) for text in texts]
+        s.check(all(parts), f"{what}: the page lacks the user's text {' '.join(texts)!r}")
+        middle = ((parts[0][0] + parts[-1][2]) / 2, (parts[0][1] + parts[-1][3]) / 2)
+        want = placing.page(*spot)
+        s.check(abs(middle[0] - want[0]) < 0.2 * block and abs(middle[1] - want[1]) < 0.2 * block,
+                f"{what}: the user's text {' '.join(texts)!r} is at {middle}, clicked at {want}")
+
+
+def map_on_page_and_cgm(s, tnt, case):
+    frame, corners, _ = tambrin.build_first_map(s, tnt, case["area"], case["block"])
+    tambrin.set_paper(s, tnt, case["paper"])
+    clicked = place_user_texts(s, tnt, frame, corners) if case.get("texts") else {}
+    user = {t for texts in clicked for t in texts}
+    tag = f"{case['area']}_{case['block']}".replace(" ", "_")
+    own = own_blocks(s, case["area"], case["block"], corners)
     pdf = os.path.join(s.root, tag + ".pdf")
-    _, _, _, printed = printing.print_map(s, tnt, pdf)
-    check_question(s, printed, f"{area} {block} print")
-    check_page(s, pdf, f"{area} {block} print", own)
+    at = len(tambrin.log_lines(frame))
+    size, asked = print_page(s, tnt, pdf, case)
+    left_print = tambrin.left_out_in_log(frame, "print", at)
+    check_question(s, asked.get("labels"), f"{tag} print")
+    check_larger(s, case, size, asked.get("larger"))
+    if asked.get("labels"):
+        count = int(re.search(COUNTED, asked["labels"]).group(1))
+        s.check(count == len(left_print), f"{tag}: the print leaves out {count} labels, the log lists "
+                f"{len(left_print)}")
+        s.check("fewer feet to the inch" in asked["labels"], f"{tag}: the print's question: {asked['labels']!r}")
+    info = map_info(s, frame, case, corners, pdf, left_print)
+    info["partial"] = bool(asked.get("larger"))
+    _, words, placing = check_page(s, pdf, f"{tag} print", own, minimal=printing.MINIMAL_POINTS, map_info=info,
+                                   user=user, framed=bool(asked.get("larger")))
+    if clicked:
+        check_user_texts(s, f"{tag} print", placing, printing.word_boxes(pdf), clicked)
+    if not case.get("cgm"):
+        return
     path = os.path.join(s.cwd, tag + ".cgm")
+    at = len(tambrin.log_lines(frame))
     written = save_cgm(s, tnt, path)
-    check_question(s, written, f"{area} {block} CGM")
+    left_cgm = tambrin.left_out_in_log(frame, "CGM", at)
+    check_question(s, written, f"{tag} CGM")
+    if written:
+        s.check("A CGM of a zoomed view" in written and "fewer feet" not in written,
+                f"{tag}: the CGM's question advises {written!r}")
     lo = libreoffice_pdf(s, path)
-    s.check(lo is not None, f"LibreOffice cannot open the CGM of {area} {block}")
-    check_page(s, lo, f"{area} {block} CGM", own, cgm_words)
-    counts = [re.search(COUNTED, q) for q in (printed, written) if q]
-    if len(counts) == 2:
-        s.check(counts[0].group(2) == counts[1].group(2),
-                f"{area} {block}: the print counts {counts[0].group(2)} labels, the CGM {counts[1].group(2)}")
-        print(f"{area} {block}: the print and the CGM count {counts[0].group(2)} labels")
-        return 1
-    return 0
+    s.check(lo is not None, f"LibreOffice cannot open the CGM of {tag}")
+    info["pdf"], info["left_out"], info["partial"] = lo, left_cgm, False
+    _, cgm_page_words, cgm_placing = check_page(s, lo, f"{tag} CGM", own, cgm_words, minimal=2.95, map_info=info,
+                                                user=user)
+    if clicked:
+        check_user_texts(s, f"{tag} CGM", cgm_placing, printing.word_boxes(lo), clicked)
+    # what one of them leaves out and the other draws, each says: a word of
+    # the map's labels drawn or said to be left out as often on both
+    on_print = collections.Counter(word(t) for t, _ in words)
+    on_cgm = collections.Counter(word(t) for t, _ in printing.word_boxes(lo))
+    out_print, out_cgm = left_out_words(left_print), left_out_words(left_cgm)
+    unsaid = {w: (on_print[w], out_print[w], on_cgm[w], out_cgm[w]) for w in map_words(s)
+              if on_print[w] + out_print[w] != on_cgm[w] + out_cgm[w]}
+    s.check(not unsaid, f"{tag}: words of the map's labels on one page and neither on the other nor said to be "
+            f"left out of it (the print's drawn, left out, the CGM's drawn, left out): {dict(list(unsaid.items())[:12])}")
+    print(f"{tag}: the print leaves out {len(left_print)} labels, the CGM {len(left_cgm)}")
+    for scale in case.get("cgm_scales", ()):
+        check_cgm_at_scale(s, tnt, frame, tag, scale, left_cgm)
+
+
+def check_larger(s, case, size, asked):
+    """At a print scale at which the map is larger than the paper the print
+    says so first, with the map's size (the dialog's) and the paper's."""
+    paper = PAPERS[case["paper"]]
+    if case.get("landscape"):
+        paper = paper[::-1]
+    larger = size[0] > paper[0] or size[1] > paper[1]
+    s.check(bool(asked) == larger, f"the print of {size} in on {paper} in asks {asked!r}")
+    if asked:
+        s.check(f"the map is {size[0]:.2f} x {size[1]:.2f} in" in asked and
+                f"paper's {paper[0]:.2f} x {paper[1]:.2f} in" in asked, f"the question names other sizes: {asked!r}")
+
+
+def check_cgm_at_scale(s, tnt, frame, tag, scale, left_out):
+    """The CGM at another scale leaves out about the same labels: its lines
+    are as wide on the paper at any scale, its texts as large on
+    LibreOffice's page."""
+    path = os.path.join(s.cwd, f"{tag}_{scale}.cgm")
+    question = s.expect(CGM_QUESTION)
+    at = len(tambrin.log_lines(frame))
+    ask_cgm(s, tnt, path, scale=scale)
+
+    def written():
+        return os.path.isfile(path) and os.path.getsize(path) > 0
+    if wait_until(lambda: question.box or written(), "the CGM or its question", session=s) and question.box:
+        s.answer_box(question.wait(), "Yes")
+    else:
+        s.forget(question)
+    wait_until(written, f"the file {path}", session=s)
+    again = tambrin.left_out_in_log(frame, "CGM", at)
+    differ = set(again) ^ set(left_out)
+    s.check(len(differ) <= max(2, len(left_out) // 10), f"{tag}: at 1 in = {scale} ft the CGM leaves out {again}, "
+            f"at the dialog's scale {left_out}")
 
 
 def zoomed_print(s, tnt):
     """The first map zoomed and printed as the view (No to the question)."""
     frame, corners, _ = tambrin.build_first_map(s, tnt)
+    tambrin.set_paper(s, tnt, "A4")
     view = tambrin.MapView(s, frame)
     tnt.menu("Map", "Zoom Area")
     view = tambrin.MapView(s, frame)  # the zoomed view's transform
@@ -232,21 +573,34 @@ def zoomed_print(s, tnt):
     s.check(abs(framed[0] - printed_w) < 0.03 and abs(framed[1] - printed_h) < 0.03,
             f"the zoomed print frames {framed[0]:.2f} x {framed[1]:.2f} in, the dialog says {printed_w} x {printed_h}")
     within, outside = view_blocks(s, view, corners, shown_w, shown_h)
-    check_view_page(s, pdf, "the zoomed print", within, outside)
+    check_view_page(s, pdf, "the zoomed print", within, outside, minimal=printing.MINIMAL_POINTS)
 
-    # the same view as a CGM, in the shape the sizing dialog gives it
+    # the same view as a CGM, in the shape the sizing dialog gives it, in
+    # the middle of LibreOffice's page
     path = os.path.join(s.cwd, "zoomed.cgm")
     sized = {}
     check_question(s, save_cgm(s, tnt, path, full_map=False, sizes=sized), "the zoomed CGM")
     lo = libreoffice_pdf(s, path)
     s.check(lo is not None, "LibreOffice cannot open the zoomed map's CGM")
-    page = check_view_page(s, lo, "the zoomed CGM", within, outside, cgm_words)
+    page = check_view_page(s, lo, "the zoomed CGM", within, outside, cgm_words, minimal=2.95)
     left, bottom, right, top = page.frame
     shape, asked = (right - left) / (top - bottom), sized["Width"] / sized["Height"]
     print(f"the zoomed CGM's neat line {[round(v, 1) for v in page.frame]} (points); the dialog's "
           f"{sized['Width']} x {sized['Height']} in")
     s.check(abs(shape / asked - 1) < 0.01, f"the zoomed CGM frames the view {shape:.3f} to 1, the dialog "
             f"{asked:.3f} to 1")
+    check_in_the_middle(s, page, "the zoomed CGM")
+
+
+def check_in_the_middle(s, page, what):
+    """What the page draws stands in its middle, with room beside it."""
+    xs = [v for g in page.glyphs for v in (g.box[0], g.box[2])]
+    ys = [v for g in page.glyphs for v in (g.box[1], g.box[3])]
+    margins = (min(xs), page.width - max(xs), min(ys), page.height - max(ys))
+    print(f"{what}: margins left, right, bottom, top {[round(m, 1) for m in margins]} points")
+    s.check(min(margins) >= 5.0, f"{what}: the annotation comes within {min(margins):.1f} points of the page's edge")
+    s.check(abs(margins[0] - margins[1]) <= 5.0 and abs(margins[2] - margins[3]) <= 5.0,
+            f"{what}: the picture is off the page's middle: margins {[round(m, 1) for m in margins]}")
 
 
 def view_blocks(s, view, corners, shown_w, shown_h):
@@ -265,7 +619,7 @@ def view_blocks(s, view, corners, shown_w, shown_h):
     return within, outside
 
 
-def check_view_page(s, pdf, what, within, outside, words_of=None):
+def check_view_page(s, pdf, what, within, outside, words_of=None, minimal=None):
     """A zoomed view's page: nothing of the map beyond its neat line (every
     word outside it the grid's annotation, no ink but theirs), check_page's
     checks with the blocks inside the view as the own ones, and none of the
@@ -274,9 +628,9 @@ def check_view_page(s, pdf, what, within, outside, words_of=None):
     s.check(page.frame, f"{what} has no neat line")
     left, bottom, right, top = page.frame
     words = printing.word_boxes(pdf)
-    beyond = [html.unescape(t) for t, (x0, y0, x1, y1) in words
+    beyond = [word(t) for t, (x0, y0, x1, y1) in words
               if (x1 < left or x0 > right or page.height - y0 < bottom or page.height - y1 > top)
-              and not GRID.fullmatch(html.unescape(t))]
+              and not GRID.fullmatch(word(t))]
     s.check(not beyond, f"{what} shows {beyond[:12]} beyond its neat line")
     # no ink beyond the neat line but the grid's annotation (pdftoppm): no
     # pixel far from the page's own shade
@@ -287,7 +641,7 @@ def check_view_page(s, pdf, what, within, outside, words_of=None):
     k = DPI / POINTS
     frame = (left * k - SLACK, (page.height - top) * k - SLACK, right * k + SLACK, (page.height - bottom) * k + SLACK)
     boxes = [(x0 * k - SLACK, y0 * k - SLACK, x1 * k + SLACK, y1 * k + SLACK)
-             for t, (x0, y0, x1, y1) in words if GRID.fullmatch(html.unescape(t))]
+             for t, (x0, y0, x1, y1) in words if GRID.fullmatch(word(t))]
     pixels = image.load()
     # the whole pixels of the page (the last, partly on it, takes its shade
     # in part)
@@ -296,17 +650,18 @@ def check_view_page(s, pdf, what, within, outside, words_of=None):
              not (frame[0] <= x <= frame[2] and frame[1] <= y <= frame[3]) and
              not any(b[0] <= x <= b[2] and b[1] <= y <= b[3] for b in boxes)]
     s.check(not inked, f"{what} inks {len(inked)} pixels beyond its neat line, such as {inked[:6]}")
-    _, words = check_page(s, pdf, what, within, words_of)
-    shown = sorted(outside & {t for t, _ in words}, key=int)
+    _, words, _ = check_page(s, pdf, what, within, words_of, minimal=minimal, framed=True)
+    shown = sorted(outside & {word(t) for t, _ in words}, key=int)
     s.check(not shown, f"{what} shows the numbers {shown} of blocks outside the view")
     return page
 
 
-def road(s):
+def road(s, case):
     tnt = s.start_tambrin()
-    compared = sum(map_on_page_and_cgm(s, tnt, area, block, i == 0) for i, (area, block) in enumerate(MAPS))
-    s.check(compared > 0, "no map whose print and CGM both name the labels they leave out")
-    zoomed_print(s, tnt)
+    if case.get("zoomed"):
+        zoomed_print(s, tnt)
+    else:
+        map_on_page_and_cgm(s, tnt, case)
 
 
-harness.run(road)
+harness.run_cases(CASES, road)

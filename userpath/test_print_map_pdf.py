@@ -11,7 +11,8 @@ smaller than 10 points (its font size times the text matrix's scale, read
 by pdfminer), no two of pdftotext's word boxes lie over one another, and
 none runs off the page; where the map's labels do not all fit, the print
 says so before the PDF is written (the labels it names are left out) and
-prints on Yes.
+prints on Yes.  Print Setup's OK then names the file printed and asks
+nothing about replacing it: the print asks when it writes it.
 
 With the final border (the Final Border layer On through the tree's popup)
 on the first map, checked on the first page: pdftotext reads the title
@@ -335,6 +336,22 @@ def check_at_defaults(s, tnt, area, block, first):
         print(f"{area} {block}: {said.group(1)} labels left out, among them {named}")
 
 
+def setup_asks_nothing(s, tnt):
+    """File > Print Setup... names the file the last print wrote; its OK
+    writes nothing and asks nothing about replacing it (the print asks
+    when it writes it)."""
+    windows = tnt.windows()
+    tnt.menu("File", "Print Setup...")
+    setup = tnt.new_dialog(windows)
+    shown = setup.find("text", "Output file:").text
+    s.check(os.path.exists(shown), f"Print Setup names {shown!r}, not the file printed")
+    before = os.path.getmtime(shown)
+    setup.find("push button", "OK").click()
+    tnt.window_closed("Print Setup")
+    s.check(not [w for w in tnt.windows() if w.name == "Print Setup"], "Print Setup asks about the output file")
+    s.check(os.path.getmtime(shown) == before, "Print Setup wrote the output file")
+
+
 def road(s):
     tnt = s.start_tambrin()
     frame, corners, start = tambrin.build_first_map(s, tnt)
@@ -349,6 +366,8 @@ def road(s):
 
     for i, (area, block) in enumerate(MAPS):
         check_at_defaults(s, tnt, area, block, i == 0)
+        if i == 0:
+            setup_asks_nothing(s, tnt)
 
     tambrin.build_first_map(s, tnt)
     frame.find("tree").find("table cell", "Final Border", within_tables=True).click(button=3)

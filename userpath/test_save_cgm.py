@@ -6,7 +6,7 @@ database by PROJ), the text typed in "Text Property", 0.25 inch high, OK.
 The CGM is converted to PDF by LibreOffice and pdftotext -bbox reads what it
 drew: every block number of Eugene Island (sqlite3) on the page and in
 place (the numbers against their blocks' corners by PROJ: one scale across
-and down, each number where that scale puts it), the lease numbers inside
+and down, each number inside its block by that scale), the lease numbers inside
 their blocks, every pipeline label and the well labels of the map (its saved
 .map file, read item by item) but those the question before the file is
 written names as left out (it names them all), the wells' and every lease's
@@ -60,11 +60,15 @@ def road(s):
             f"the block numbers lie at {ax:.3g} pt a foot across and {-ay:.3g} down")
     size = ax * (bx1 - bx0)  # a block's width on the page
     page = lambda x, y: (ax * x + bx, ay * y + by)  # noqa: E731
+    # each inside its block (moved in from its corner where a line or a
+    # label takes its place there)
     for n, box in blocks.items():
-        want = page(box[2], box[3])
-        got = min((centre(w) for w in found[n]), key=lambda c: dist(c, want))
-        s.check(dist(got, want) < 0.15 * size,
-                f"block {n}'s number is at {fmt(got)} on the page, its block's corner puts it at {fmt(want)}")
+        (x0, y0), (x1, y1) = page(box[0], box[3]), page(box[2], box[1])
+        near = 0.1 * size  # LibreOffice's boxes reach a little past the letters
+        inside = [w for w in found[n] if x0 - near <= w[0] and w[2] <= x1 + near and y0 - near <= w[1] and
+                  w[3] <= y1 + near]
+        s.check(inside, f"block {n}'s number is at {[fmt(centre(w)) for w in found[n]]} on the page, outside its "
+                f"block {fmt((x0, y0))}-{fmt((x1, y1))}")
 
     # the lease numbers inside their blocks (give or take the offset of a
     # block's number from its corner, which the scale above takes in)
@@ -161,7 +165,8 @@ def place_text(s, tnt, frame, pixel, text, height):
     bar = next(t for t in frame.find_all("tool bar") if t.name == "Edit")
     tool = bar.find("check box", description="New Text")
     wait_until(lambda: tool.enabled, "the New Text tool enabled", session=s)
-    tool.click()
+    if not tool.checked:
+        tool.click()
     s.click(*pixel)
     dialog = tnt.window("Text Property")
     dialog.find("text", "Text").type(text)
@@ -171,10 +176,11 @@ def place_text(s, tnt, frame, pixel, text, height):
     tnt.window_closed("Text Property")
 
 
-def ask_cgm(s, tnt, path, full_map=None, sizes=None):
-    """File > Save CGM to `path`, OK in the sizing dialog as it opens.  A
-    zoomed map's question answered Yes (`full_map`) or No; the dialog's
-    Width and Height (inches) into `sizes`."""
+def ask_cgm(s, tnt, path, full_map=None, sizes=None, scale=None):
+    """File > Save CGM to `path`, OK in the sizing dialog as it opens (the
+    `scale` typed in it first).  A zoomed map's question answered Yes
+    (`full_map`) or No; the dialog's Width and Height (inches) into
+    `sizes`."""
     zoomed = s.expect(r"^This is a zoomed map\. Would you like to create CGM of the full map\?$") \
         if full_map is not None else None
     before = tnt.windows()
@@ -186,20 +192,22 @@ def ask_cgm(s, tnt, path, full_map=None, sizes=None):
     if zoomed:
         s.answer_box(zoomed.wait(), "Yes" if full_map else "No")
     dialog = tnt.window("Map Sizing Dialog")
+    if scale:
+        dialog.find("combo box").find("text").type(str(scale))
     if sizes is not None:
         sizes.update((name, float(dialog.find("text", name).text)) for name in ("Width", "Height"))
     dialog.find("push button", "OK").click()  # the scale and size it offers
 
 
 # The question that names the labels the CGM's page has no room for.
-CGM_QUESTION = r"labels have no room at this scale on the CGM's page"
+CGM_QUESTION = r"labels have no room on the CGM's page, in texts of"
 
 
-def save_cgm(s, tnt, path, full_map=None, sizes=None):
+def save_cgm(s, tnt, path, full_map=None, sizes=None, scale=None):
     """ask_cgm, Yes to the question that names the labels left out when it
     comes, and the file written: the question's text or None."""
     question = s.expect(CGM_QUESTION)
-    ask_cgm(s, tnt, path, full_map, sizes)
+    ask_cgm(s, tnt, path, full_map, sizes, scale)
 
     def written():
         return os.path.isfile(path) and os.path.getsize(path) > 0 and _written(path)
@@ -218,7 +226,7 @@ def left_out(asked):
     and whether it names them all."""
     if not asked:
         return [], True
-    named = re.search(r"are left out of it: (.*?)\. A scale", asked, re.S)
+    named = re.search(r"are left out of it: (.*?)(?: \(the log lists them all\))?\. A CGM of", asked, re.S)
     names = re.findall(r'"([^"]*)"', named.group(1)) if named else []
     return names, bool(named) and " more" not in named.group(1)
 

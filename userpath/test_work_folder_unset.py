@@ -4,12 +4,11 @@ and the report programs'; the first start records a missing value, never an
 empty one) starts each program: each says once which value to set and how
 (kvreg set) and what it cannot do, and stays up.  The map program logs on
 through its dialog, after a wrong password first (which is not saved), and
-builds the first map, which cannot keep its layers' items: the build shows
-no second box of it, and the log says why it ended (no "Cancelled Map
-Build").  Nothing is
-written outside the user's folders (the top of the file system, the
-account's own home, the folder the programs start in), and no login is
-saved anywhere."""
+asks for the first map: the build is refused before the map builder opens,
+in the one sentence of the work folder (which value to set, and how), and
+nothing of a build is logged.  Nothing is written outside the user's
+folders (the top of the file system, the account's own home, the folder the
+programs start in), and no login is saved anywhere."""
 
 import re
 
@@ -19,6 +18,9 @@ import tambrin
 from harness import wait_until
 
 NOTICE = r"^The work folder is not set: the registry value WORK_DIR of "
+SENTENCE = (r"^The work folder is not set: set the registry value WORK_DIR of SOFTWARE\\KORVANE\\TAMBRIN to a "
+            r"folder of your own \(\S*kvreg set 'SOFTWARE\\KORVANE\\TAMBRIN' WORK_DIR \S+\) and start the program "
+            r"again\.$")
 
 
 def road(s):
@@ -51,17 +53,15 @@ def road(s):
     wait_until(lambda: area.text == "17709" and block.text == "ALL", "the area and block typed", session=s)
     said = len(boxes.boxes)
     bar.find("push button", "").click()
-    builder = tnt.window("Quick Offshore Map Builder")
-    builder.find("push button", "OK").click()
-    ended = tambrin.wait_log(s, frame, r"^Map Build failed: ", after=start)
-    print(f"the log: {ended}")
-    s.check("The work folder is not set" in ended, f"the log does not say why the build ended: {ended}")
-    # the start's notice said it: the build adds no box of its own
+    wait_until(lambda: len(boxes.boxes) > said, "the build refused", session=s)
     answer_all(s, boxes)
-    s.check(len(boxes.boxes) == said, f"the build said it again: {[b['text'] for b in boxes.boxes[said:]]}")
+    refusal = boxes.boxes[said]["text"]
+    print(f"the build: {refusal!r}")
+    s.check(re.search(SENTENCE, refusal), f"the build is not refused in the sentence: {refusal!r}")
+    s.check(len(boxes.boxes) == said + 1, f"the build said more: {[b['text'] for b in boxes.boxes[said + 1:]]}")
+    s.check(not any(w.name == "Quick Offshore Map Builder" for w in tnt.windows()), "the map builder opened")
     lines = tambrin.log_lines(frame)[start:]
-    s.check(not any(line.startswith("Cancelled Map Build") for line in lines), "the log says the build was cancelled")
-    answer_all(s, boxes)
+    s.check(not any("Map Build" in line for line in lines), f"the log speaks of a build: {lines}")
     s.check_running(tnt)
     s.check(not refusals.login_files(s), f"a login was saved: {refusals.login_files(s)}")
     outside.check()

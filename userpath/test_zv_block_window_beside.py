@@ -5,7 +5,8 @@ Eugene Island block 25 on the Color Lease Map (Yes to its question), then
 Window > Detail Selections, the Leases page's MMS code/Block List... >
 Select from Map.  The block selection opens in a program of its own, in a
 window titled "TAMBRIN Block Selection" in the half of the screen away
-from the lease map, whose title bar stays in view.  Pick > Pick Multiple,
+from the lease map, whose title bar stays in view; while it is in front
+the host's menu bar keeps the Detail Selections' menus.  Pick > Pick Multiple,
 then a click on Eugene Island's name on the region template: the name
 turns red where the screenshot had no red before (the pick is marked as
 it is made), and the window stays on the region template.  Then the
@@ -26,6 +27,7 @@ RED = (255, 0, 0)
 
 def road(s):
     zv, host, search = tambrin.detail_selections_over_post(s)
+    menus = [m.name for m in tambrin.host_menu_bar(host).children]
     blocks, selected, window = tambrin.select_from_map(zv, search, map_app=lambda: tambrin.block_selection_app(s, zv),
                                                        title=tambrin.BLOCK_TITLE)
     program = window.app
@@ -44,6 +46,11 @@ def road(s):
     s.check(marked, f"Eugene Island's name is not marked after Pick Multiple's click ({before} red pixels before)")
     s.check(tambrin.drawn_box(s, view) == drawn, "Pick Multiple's click left the region template")
     print(f"red pixels at the name: {before} before the pick, {marked} after")
+    # the block selection's window in front: the host's menu bar keeps the
+    # Detail Selections' menus
+    s.check(s.active_title() == tambrin.BLOCK_TITLE, f"{s.active_title()!r} is in front after the pick")
+    shown = [m.name for m in tambrin.host_menu_bar(host).children]
+    s.check(shown == menus, f"the host's menu bar shows {shown} with the block selection in front, not {menus}")
 
     # the block selection's program killed: the host says so
     ended = s.expect(r"^The block selection ended without a pick")

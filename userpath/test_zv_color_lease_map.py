@@ -1,26 +1,29 @@
 #!/usr/bin/env python3
 """The Color Lease Map of the ZV host on a 1600x1000 screen, as ./run.sh
-ZVHost starts it: Eugene Island block 25 with its lease G04806 (the Lease
-Number typed, as a lease of a block's history is drawn only then), in
-magenta, is posted on the lease-map window; Yes to its question brings the
-Color Lease Map back, whose second Run, Eugene Island with the status
-TERMINATED in yellow, adds to the same map the leases of that status that
-are current in their blocks (plot flag Y), not the others.  Eight more
-posts of single deep-water leases fill the map's ten posts.  Each question
-comes with the status box gone and the map in front of the form; Run while
-it is open posts nothing.  The legend lists the ten posts, each swatch in
-the colour its lease is drawn in (three quarters of the colour picked for
-an active lease, half that for an inactive one, by its status in sqlite3),
-above and below the region map: no pixel of the map there changes from
-the first post to the tenth.  After No the map is in front.  The window
-fits the screen; a drag of Zoom In (checked until the zoom is made) zooms
-to the dragged box, shown between the legend's bands.  The pixels of the window are read at the leases'
-outlines, which sqlite3 gives in latitude and longitude and PROJ turns
-into the map's UTM 15 feet; the window's pixels are tied to those feet by
-two clicks of Tools > Check Coordinate....  A click on the posted lease
-picks it: its Lease History Report lists it.  Clear takes the Color Lease
-Map back to its start: the active statuses in Lease Status and the colours
-it opened with."""
+ZVHost starts it: Run for a block Eugene Island lacks (EI / 999) says so,
+naming the block, and opens no lease map.  Eugene Island block 25 with its
+lease G04806 (the Lease Number typed, as a lease of a block's history is
+drawn only then), in magenta, is posted on the lease-map window; Yes to its
+question brings the Color Lease Map back, whose second Run, Eugene Island
+with the status TERMINATED in yellow, adds to the same map the leases of
+that status that are current in their blocks (plot flag Y), not the
+others.  Eight more posts of single deep-water leases fill the map's ten
+posts.  Each question comes with the status box gone and the map in front
+of the form; Run while it is open posts nothing.  The legend lists the ten
+posts, each swatch in the colour its lease is drawn in (three quarters of
+the colour picked for an active lease, half that for an inactive one, by
+its status in sqlite3), above and below the region map: no pixel of the
+map there changes from the first post to the tenth.  After No the map is
+in front.  The window fits the screen; a drag of Zoom In (checked until the
+zoom is made) zooms to the dragged box, shown between the legend's bands.
+The pixels of the window are read at the leases' outlines, which sqlite3
+gives in latitude and longitude and PROJ turns into the map's UTM 15 feet
+(the window's pixels are tied to those feet by two clicks of Tools > Check
+Coordinate...): each lease posted is filled in its post's colour, and
+G04806's own outline is drawn in it too, as the swatch's is, not in white
+or grey.  A click on the posted lease picks it: its Lease History Report
+lists it.  Clear takes the Color Lease Map back to its start: the active
+statuses in Lease Status and the colours it opened with."""
 
 import math
 import re
@@ -42,6 +45,17 @@ def road(s):
     page = wait_until(lambda: tambrin.module_window(s, zv, host, before), "the Color Lease Map window", session=s)
     page.find("label", "Detail Selection - Leases")
     start = {label: swatch_colour(s, page, label)[0] for label in ("Color:", "Text Color:")}
+
+    # a block Eugene Island lacks: said as the Detail Selections say it,
+    # naming the block, and no lease map opens
+    tambrin.fill(s, page, "MMS code/Block", "EI")
+    tambrin.fill(s, page, "MMS code/Block", "999", 1)
+    s.check(not s.sqlite("SELECT 1 FROM GULF_MEXICO_LBI WHERE lbnum = 999 AND areacode IN "
+                         "(SELECT stcode FROM UQI_AREA_ABBR WHERE abbr = 'EI')"), "the demo database has EI 999")
+    nothing = s.expect(r'^No record matches the selection criteria\.\nThe area "EI" has no block "999"\.$')
+    zv.menu("Report", "Run...", window=page)
+    s.answer_box(nothing.wait(timeout=120), "OK")
+    s.check(not any(w.name == tambrin.MAP_TITLE for w in zv.windows()), "a lease map opened for EI 999")
 
     # EI / 25 and its lease G04806, all statuses, in magenta; Yes to the
     # question after the post takes the user back to the Color Lease Map
@@ -140,6 +154,12 @@ def road(s):
         s.check(seen.get(name, 1) > 0.6, f"the terminated lease {name} is not filled in yellow: {seen}")
     for name in history:
         s.check(seen.get(name, 0) < 0.2, f"{name}, of a block's history, is filled: {seen}")
+    # G04806 is drawn from its own outline (lease flag 4): outlined in its
+    # post's colour, as the legend's swatch is, not in white or grey
+    hue, grey = outlined(image, points_of(now, outline), magenta)
+    print(f"{lease}'s outline: {hue:.2f} in magenta, {grey:.2f} grey")
+    s.check(hue > 0.2 and grey == 0, f"{lease} is not outlined in magenta: {hue:.2f} of its outline in magenta, "
+            f"{grey:.2f} grey")
     neighbour = filled(image, points_of(now, block_outline(s, "17709", "24")), magenta)
     s.check(neighbour < 0.2, f"block 24 beside the lease is filled in magenta ({neighbour:.2f})")
 
@@ -471,6 +491,31 @@ def settled(s, zv, view, before):
     wait_until(steady, "the map drawn after the zoom", interval=0.4, session=s)
 
 
+def hue_of(pixel, colour, share=0.25):
+    """Whether the pixel is of the colour's hue, at `share` of its
+    brightness or more."""
+    norm = math.sqrt(sum(v * v for v in colour))
+    size = math.sqrt(sum(v * v for v in pixel))
+    return size > share * norm and sum(a * b for a, b in zip(pixel, colour)) / (size * norm) > 0.97
+
+
+def outlined(image, polygon, colour):
+    """The shares of points along the polygon's edges (a tenth to nine
+    tenths of each) with a pixel of the colour's hue within 2 pixels, and
+    with a grey one (neither black nor white) within 1."""
+    rgb = image.convert("RGB")
+    points = corners(polygon)
+    samples = [(a[0] + (b[0] - a[0]) * t / 10, a[1] + (b[1] - a[1]) * t / 10)
+               for a, b in zip(points, points[1:] + points[:1]) for t in range(1, 10)]
+    hits = greys = 0
+    for x, y in samples:
+        near = [rgb.getpixel((round(x) + dx, round(y) + dy)) for dx in range(-2, 3) for dy in range(-2, 3)]
+        hits += any(hue_of(p, colour, 0.4) for p in near)
+        close = [rgb.getpixel((round(x) + dx, round(y) + dy)) for dx in range(-1, 2) for dy in range(-1, 2)]
+        greys += any(p[0] == p[1] == p[2] and 0 < p[0] < 255 for p in close)
+    return hits / len(samples), greys / len(samples)
+
+
 def filled(image, polygon, colour):
     """The share of points inside the polygon (towards its corners, away
     from the texts in its middle) whose pixel is of the colour's hue: the
@@ -478,13 +523,7 @@ def filled(image, polygon, colour):
     black sea."""
     rgb = image.convert("RGB")
     points = [inside(polygon, i, f) for i in range(len(corners(polygon))) for f in (0.75, 0.9)]
-    norm = math.sqrt(sum(v * v for v in colour))
-    hits = 0
-    for x, y in points:
-        pixel = rgb.getpixel((round(x), round(y)))
-        size = math.sqrt(sum(v * v for v in pixel))
-        cosine = sum(a * b for a, b in zip(pixel, colour)) / (size * norm) if size else 0
-        hits += cosine > 0.97 and size > 0.25 * norm
+    hits = sum(hue_of(rgb.getpixel((round(x), round(y))), colour) for x, y in points)
     return hits / len(points)
 
 

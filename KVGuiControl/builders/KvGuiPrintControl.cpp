@@ -5,9 +5,12 @@
 
 #include "kvmsgbox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,6 +28,33 @@
 #include <unistd.h>
 
 using namespace kvui;
+
+namespace {
+
+// The set-up dialog's printer writes nothing: the print dialog's question
+// whether to replace the output file is answered Yes for it, and asked when
+// the print is written.
+class SetupWritesNothing : public QObject
+{
+public:
+    explicit SetupWritesNothing(QDialog* setup) : m_pSetup(setup) { qApp->installEventFilter(this); }
+    ~SetupWritesNothing() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+        if (box && box->parentWidget() == m_pSetup && box->button(QMessageBox::Yes) &&
+            box->text().endsWith("Do you want to overwrite it?"))
+            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Yes)->click(); });
+        return false;
+    }
+
+private:
+    QDialog* m_pSetup;
+};
+
+} // namespace
 
 bool CKvGuiPrintControl::m_bTTFont = true;
 bool CKvGuiPrintControl::m_bColor = true;
@@ -429,6 +459,7 @@ bool CKvGuiPrintControl::S_RunPrinterSetup(QPrinter* printer, QWidget* parent)
         return false;
     QPrintDialog setup(printer, parent);
     S_PrepareSetupDialog(setup);
+    const SetupWritesNothing asksAtPrint(&setup);
     return setup.exec() == QDialog::Accepted;
 }
 

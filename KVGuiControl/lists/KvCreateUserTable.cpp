@@ -6,7 +6,9 @@
 #include "KvDbNames_p.h"
 #include "KvException.h"
 #include "KvLog.h"
-#include "KvOciConnection.h"
+#include "XuCommon.h"
+#include "kvesql.h"
+#include "ora_session.h"
 #include "kvmessagebox.h"
 #include "ora_ident.h"
 
@@ -23,6 +25,8 @@ void LogSql(const std::string& sql)
 {
     CKvLog::Output(sql, KVLOG_SQL);
 }
+
+const xucommon::TableWriter kWriter("CKvCreateUserTable", xucommon::TableWriterKind::Dialog);
 
 } // namespace
 
@@ -104,76 +108,65 @@ bool CKvCreateUserTable::Grantees(std::vector<std::string>& users, const std::ve
     for (const QString& n : QString::fromStdString(GetDlgItemText(IDC_GRANTEES))
                                 .split(QRegularExpression("[,\\s]+"), Qt::SkipEmptyParts))
         names.push_back(n.toStdString());
-    std::string refused;
-    kvora::GranteeRefusal why{};
-    if (kvora::ServiceGrantees(names, serviceUsers, users, refused, why))
+    const kvora::ServiceUserList service{serviceUsers ? *serviceUsers : std::vector<std::string>(), {}};
+    kvora::Grantees g;
+    if (kvora::ServiceGrantees(names, serviceUsers ? &service : nullptr, "", g)) {
+        users = g.users;
         return true;
-    ShowMessage((why == kvora::GranteeRefusal::NotAName ? "Not a user name: " : "Not a user of this service: ") +
-                refused + "\nName the users to grant the table to.");
-    return false;
-}
-
-bool CKvCreateUserTable::ServiceUsers(CKvOciConnection& connection, std::vector<std::string>& users)
-{
-    const std::string sql = "select username from all_users";
-    LogSql(sql);
-    CKvOciResult result;
-    const int rows = connection.Select(result, sql);
-    users.clear();
-    for (int row = 0; row < rows; ++row)
-        users.push_back(result.m_rows[static_cast<std::size_t>(row)].at(0));
-    connection.FreeResult(result);
-    if (rows < 0) {
-        ShowMessage("The users of this service could not be read: " + std::string(connection.GetErrorText()) +
-                    "\nThe table was not made.");
-        return false;
     }
-    return true;
+    ShowMessage((g.why == kvora::GranteeRefusal::NotAName ? "Not a user name: " : "Not a user of this service: ") +
+                g.refused + "\nName the users to grant the table to.");
+    return false;
 }
 
 // A connection of its own with the dialog's logon: the process's logon
 // data stay as they were.
-std::unique_ptr<CKvOciConnection> CKvCreateUserTable::Logon()
+std::unique_ptr<kvora::esql::Context> CKvCreateUserTable::Logon()
 {
     const std::string user = GetDlgItemText(IDC_USER);
-    auto connection = std::make_unique<CKvOciConnection>(user, GetDlgItemText(IDC_PASSWORD), GetDlgItemText(IDC_ALIAS));
+    auto ctx = std::make_unique<kvora::esql::Context>();
     LogSql("CONNECT " + user + " TO " + GetDlgItemText(IDC_ALIAS));
-    if (!connection->Logon()) {
+    ctx->Connect(user, GetDlgItemText(IDC_PASSWORD), GetDlgItemText(IDC_ALIAS));
+    if (!ctx->IsConnected()) {
         ShowMessage(std::string("CKvCreateUserTable::Create_Comment_Table - connect to database failed \n") +
-                    connection->GetErrorText());
+                    ctx->ErrorMessage());
         return nullptr;
     }
-    return connection;
+    return ctx;
 }
 
-bool CKvCreateUserTable::TableExists(CKvOciConnection& connection, const std::string& table, bool& exists)
+bool CKvCreateUserTable::ServiceUsers(kvora::esql::Context& ctx, std::vector<std::string>& users)
 {
-    const std::string sql =
-        "select table_name from all_tables where table_name = " + kvgui::Literal(table) + " and owner='TAMBRIN'";
-    LogSql(sql);
-    CKvOciResult result;
-    const int rows = connection.Select(result, sql);
-    connection.FreeResult(result);
-    if (rows < 0) {
-        ShowMessage(std::string(connection.GetErrorText()) + "\n" + sql);
+    try {
+        users = ctx.session()->catalog().ServiceUsers().users;
+    } catch (const kvora::OraException& e) {
+        ShowMessage("The users of this service could not be read: " + e.error().text + "\nThe table was not made.");
         return false;
     }
-    exists = rows > 0;
     return true;
 }
 
 bool CKvCreateUserTable::IsTableExisted(const std::string& table)
 {
-    std::unique_ptr<CKvOciConnection> connection = Logon();
-    bool exists = false;
-    if (connection)
-        TableExists(*connection, table, exists);
+    std::unique_ptr<kvora::esql::Context> ctx = Logon();
+    if (!ctx)
+        return false;
+    xucommon::DatasetTables tables(*ctx);
+    xucommon::DatasetTables::Plan plan;
+    plan.user = xucommon::UpperText(ctx->session()->User());
+    plan.dataset = m_cDataset.GetWindowText();
+    plan.keys = {plan.dataset + "_" + kSuffix};
+    plan.readOnly = true;
+    xucommon::ConsoleLinesOf([&] { tables.Open(plan); });
+    const bool exists = tables.Exists(table) == 1;
+    ctx->Commit(true);
     return exists;
 }
 
 bool CKvCreateUserTable::Create_Comment_Table()
 {
-    const std::string table = m_cDataset.GetWindowText() + "_WELL_COMMENT";
+    const std::string dataset = m_cDataset.GetWindowText();
+    const std::string table = dataset + "_WELL_COMMENT";
     if (!kvora::IsPlainIdentifier(table)) {
         ShowMessage(table + " - Not a valid table name");
         return false;
@@ -183,23 +176,43 @@ bool CKvCreateUserTable::Create_Comment_Table()
     std::vector<std::string> users;
     if (!Grantees(users, nullptr))
         return false;
-    std::unique_ptr<CKvOciConnection> connection = Logon();
-    if (!connection)
+    std::unique_ptr<kvora::esql::Context> ctx = Logon();
+    if (!ctx)
         return false;
     std::vector<std::string> known;
-    if (!users.empty() && (!ServiceUsers(*connection, known) || !Grantees(users, &known)))
+    if (!users.empty() && (!ServiceUsers(*ctx, known) || !Grantees(users, &known)))
         return false;
-    bool exists = false;
-    if (!TableExists(*connection, table, exists))
-        return false;
-    if (exists) {
-        ShowMessage(table + " - Table already existed");
+    // The rights plan of the table, as every writer of tables has it: in
+    // the schema of the dataset's tables, the user's rights checked and the
+    // dataset's writers' lock held while it is made.
+    const xucommon::TableOperation operation;
+    xucommon::DatasetTables tables(*ctx);
+    xucommon::DatasetTables::Plan plan;
+    plan.writer = &kWriter;
+    plan.user = xucommon::UpperText(ctx->session()->User());
+    plan.dataset = dataset;
+    plan.tables = {table};
+    plan.keys = {dataset + "_" + kSuffix};
+    xucommon::DatasetTables::Opened opened = xucommon::DatasetTables::Opened::Refused;
+    const std::string said = xucommon::ConsoleLinesOf([&] { opened = tables.OpenForWriting(plan); });
+    if (opened != xucommon::DatasetTables::Opened::Yes) {
+        ShowMessage(said);
         return false;
     }
-    std::vector<std::string> statements = {
-        "Create table TAMBRIN." + table +
-        "(ID VARCHAR2(20) NOT NULL ENABLE,REC_SEQ NUMBER NOT NULL ENABLE,COMMENTS VARCHAR2(80),USER_ID "
-        "VARCHAR2(20),REVISION_DATE DATE, PRIMARY KEY (ID, REC_SEQ))"};
+    const int exists = tables.Exists(table);
+    if (exists != 0) {
+        if (exists > 0)
+            ShowMessage(table + " - Table already existed");
+        else
+            ShowMessage(ctx->ErrorMessage());
+        return false;
+    }
+    const std::string qualified = tables.Qualified(table);
+    std::vector<std::pair<std::string, xucommon::DatasetTables::MadeKind>> statements = {
+        {"Create table " + qualified +
+             "(ID VARCHAR2(20) NOT NULL ENABLE,REC_SEQ NUMBER NOT NULL ENABLE,COMMENTS VARCHAR2(80),USER_ID "
+             "VARCHAR2(20),REVISION_DATE DATE, PRIMARY KEY (ID, REC_SEQ))",
+         xucommon::DatasetTables::MadeKind::Table}};
     std::string list;
     for (const std::string& u : users)
         list += (list.empty() ? "" : ", ") + u;
@@ -207,15 +220,23 @@ bool CKvCreateUserTable::Create_Comment_Table()
     // server every role of the server)
     if (!list.empty())
         for (const char* privilege : kPrivileges)
-            statements.push_back(std::string("GRANT ") + privilege + " ON TAMBRIN." + table + " TO " + list);
-    for (const std::string& sql : statements) {
+            statements.emplace_back(std::string("GRANT ") + privilege + " ON " + qualified + " TO " + list,
+                                    xucommon::DatasetTables::MadeKind::Grant);
+    // The table and its grants as one making (on a server, all or nothing).
+    for (const auto& [sql, kind] : statements) {
         LogSql(sql);
-        if (!connection->ExecuteAndCommit(sql)) {
-            ShowMessage(std::string(connection->GetErrorText()) + "\n" + sql);
+        tables.Make(sql, qualified, kind);
+        if (ctx->sqlca().sqlcode < 0) {
+            ShowMessage(ctx->ErrorMessage() + "\n" + sql);
+            ctx->Rollback(true);
             return false;
         }
     }
-    connection->Logoff();
+    if (tables.CommitMaking("CKvCreateUserTable") != 0) {
+        ShowMessage(ctx->ErrorMessage());
+        return false;
+    }
+    ctx->Commit(true);
     return true;
 }
 

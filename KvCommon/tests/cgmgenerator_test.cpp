@@ -140,10 +140,11 @@ TEST_F(CgmFile, PortraitPictureTakesItsHeightAsTheUnitSide)
     EXPECT_DOUBLE_EQ(cgm.GetVdcHeight(), 1.0);
 }
 
-// The extent is the picture with 2 % of its height above and below,
-// widened to 16:9 where it is narrower, the picture in the middle: every
-// position moves by the margins, lengths stay.
-TEST_F(CgmFile, TheExtentIsAtLeastSixteenByNineWithThePictureInItsMiddle)
+// The extent is the picture with 2 % of its height above and below and of
+// its width beside it, widened or heightened to 16:9, the picture in the
+// middle (LibreOffice sets an extent wider than its page at the page's
+// top): every position moves by the margins, lengths stay.
+TEST_F(CgmFile, TheExtentIsSixteenByNineWithThePictureInItsMiddle)
 {
     const struct
     {
@@ -154,7 +155,7 @@ TEST_F(CgmFile, TheExtentIsAtLeastSixteenByNineWithThePictureInItsMiddle)
         {10.0, 40.0, 1.04 * 16.0 / 9.0, 1.04, (1.04 * 16.0 / 9.0 - 0.25) / 2.0, 0.02},
         {16.0, 16.0, 1.04 * 16.0 / 9.0, 1.04, (1.04 * 16.0 / 9.0 - 1.0) / 2.0, 0.02},
         {32.0, 18.0, 1.04, 0.585, 0.02, 0.01125}, // 16:9 itself
-        {50.0, 10.0, 1.0, 0.208, 0.0, 0.004},     // wider
+        {50.0, 10.0, 1.04, 0.585, 0.02, (0.585 - 0.2) / 2.0}, // wider
     };
     for (const auto& c : cases) {
         Begin(c.width, c.height);

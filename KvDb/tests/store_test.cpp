@@ -388,6 +388,23 @@ TEST_F(ItemStore, ASpillFileThatCannotBeOpenedIsLoggedOnceAndKeepsNothingOpen)
     EXPECT_EQ(OpenFiles(), before);
 }
 
+// An item whose record is refused without a failed call (a name longer
+// than a record holds) is said without a cause; one the full disk refuses
+// is said with it.
+TEST_F(ItemStore, AnItemRefusedIsSaidWithTheCauseOfItsOwnWrite)
+{
+    CKvDbLayerData store(L_APDS);
+    ASSERT_TRUE(store.AddItem(1, 0, Permit("A"), &m_settings));
+    CKvDbAPDItem* item = Permit("B", std::string(CKvDataItem::MAX_RECORD_STRING + 1, 'x'));
+    errno = ENOSPC; // what an earlier call left
+    EXPECT_FALSE(store.AddItem(1, 0, item, &m_settings));
+    delete item;
+    const std::string failure = store.GetUSetFailure(1, 0);
+    EXPECT_EQ(failure.rfind("The item B could not be written to the layer's spill file ", 0), 0u) << failure;
+    EXPECT_EQ(failure.find(std::strerror(ENOSPC)), std::string::npos) << failure;
+    EXPECT_EQ(failure.substr(failure.size() - 5), ".dat.") << failure;
+}
+
 // The work folder's registry value emptied for the test's life.
 class UnsetWorkFolder
 {
@@ -435,8 +452,7 @@ TEST_F(ItemStore, AnUnusableWorkFolderIsOneMessageBoxPerBuild)
             EXPECT_TRUE(m_items.empty());
         }
         ASSERT_EQ(Messages().size(), before + 1);
-        const std::string reason = unset ? "The work folder is not set; the layer's items cannot be kept."
-                                         : "Can't open file ";
+        const std::string reason = unset ? CKvUtRegistry::S_WorkFolderNotSet() : "Can't open file ";
         const std::string failure = "Not every item of the user set could be kept in the layer's spill files: " +
                                     reason;
         // without a work folder the box is the program's notice, once in the

@@ -10,6 +10,7 @@
 // index is missing gets the index.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,12 +96,17 @@ bool RunScript(kvora::esql::Context& ctx, const Script& script, std::string_view
 // caller that grants them as its user asked.
 enum class Grants { OfTheScript, None };
 
+// Runs one statement of a script on the connection, leaving its status
+// there: a writer of tables that makes them its own way (as a part of its
+// making).
+using Runner = std::function<void(const Statement& statement)>;
+
 // Only the named tables of a script (names without owner, as the expanded
 // script names them) and, unless `grants` is None, the grants on them, as
-// RunScript runs them.
+// RunScript runs them (through `run` when given).
 bool CreateTables(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
                   const std::vector<std::string>& tables, Outcome& outcome, std::string& error,
-                  Grants grants = Grants::OfTheScript);
+                  Grants grants = Grants::OfTheScript, const Runner& run = {});
 
 // The fixed tables of the product schema `owner`.
 bool CreateOwnerTables(kvora::esql::Context& ctx, std::string_view owner, Outcome& outcome, std::string& error);

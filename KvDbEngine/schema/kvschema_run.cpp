@@ -60,11 +60,15 @@ bool Exists(kvora::esql::Context& ctx, const std::string& owner, const std::stri
     return true;
 }
 
-bool Execute(kvora::esql::Context& ctx, const std::string& text, std::string& error)
+// Runs a statement (through `run` when given), its failure in `error`.
+bool Execute(kvora::esql::Context& ctx, const Statement& s, std::string& error, const Runner& run)
 {
-    ctx.ExecuteImmediate(text);
+    if (run)
+        run(s);
+    else
+        ctx.ExecuteImmediate(s.text);
     if (ctx.sqlca().sqlcode < 0) {
-        error = DatabaseError(ctx, text);
+        error = DatabaseError(ctx, s.text);
         return false;
     }
     return true;
@@ -73,7 +77,7 @@ bool Execute(kvora::esql::Context& ctx, const std::string& text, std::string& er
 // Runs the statements that `wanted` takes (every one without it).
 bool RunStatements(kvora::esql::Context& ctx, const Script& script, std::string_view owner,
                    std::string_view dataset, const std::set<std::string>* wanted, Outcome& outcome,
-                   std::string& error, Grants grants = Grants::OfTheScript)
+                   std::string& error, Grants grants = Grants::OfTheScript, const Runner& run = {})
 {
     std::vector<Statement> statements;
     if (!ExpandScript(script, owner, dataset, statements, error))
@@ -95,14 +99,14 @@ bool RunStatements(kvora::esql::Context& ctx, const Script& script, std::string_
                 outcome.existing.push_back(qualified);
                 continue;
             }
-            if (!Execute(ctx, s.text, error))
+            if (!Execute(ctx, s, error, run))
                 return false;
             outcome.created.push_back(qualified);
             createdNow.insert(qualified);
         } else if (s.kind == StatementKind::Grant) {
-            if (grants == Grants::OfTheScript && createdNow.count(qualified) != 0 && !Execute(ctx, s.text, error))
+            if (grants == Grants::OfTheScript && createdNow.count(qualified) != 0 && !Execute(ctx, s, error, run))
                 return false;
-        } else if (!Execute(ctx, s.text, error)) {
+        } else if (!Execute(ctx, s, error, run)) {
             return false;
         }
     }
@@ -118,12 +122,13 @@ bool RunScript(kvora::esql::Context& ctx, const Script& script, std::string_view
 }
 
 bool CreateTables(kvora::esql::Context& ctx, const Script& script, std::string_view owner, std::string_view dataset,
-                  const std::vector<std::string>& tables, Outcome& outcome, std::string& error, Grants grants)
+                  const std::vector<std::string>& tables, Outcome& outcome, std::string& error, Grants grants,
+                  const Runner& run)
 {
     std::set<std::string> wanted;
     for (const std::string& t : tables)
         wanted.insert(kvora::ToUpperAscii(t));
-    return RunStatements(ctx, script, owner, dataset, &wanted, outcome, error, grants);
+    return RunStatements(ctx, script, owner, dataset, &wanted, outcome, error, grants, run);
 }
 
 bool CreateOwnerTables(kvora::esql::Context& ctx, std::string_view owner, Outcome& outcome, std::string& error)

@@ -71,11 +71,11 @@ TEST_F(DataMgr, CellsOutsideTheResultThrowCodeFive)
     EXPECT_EQ(mgr.Select("select n from t where n > 5"), 0);
     const std::pair<int, int> cells[] = {{0, 0}, {-1, 0}, {0, -1}};
     for (auto [row, col] : cells)
-        EXPECT_EQ(Thrown([&] { mgr.GetItem(row, col); }).first, 5) << row << "," << col;
+        EXPECT_EQ(Thrown([&, row = row, col = col] { mgr.GetItem(row, col); }).first, 5) << row << "," << col;
     mgr.Select("select n, v from t");
     const std::pair<int, int> outside[] = {{2, 0}, {0, 2}, {-1, -1}};
     for (auto [row, col] : outside)
-        EXPECT_EQ(Thrown([&] { mgr.GetItem(row, col); }).first, 5) << row << "," << col;
+        EXPECT_EQ(Thrown([&, row = row, col = col] { mgr.GetItem(row, col); }).first, 5) << row << "," << col;
     EXPECT_EQ(Thrown([&] { mgr.GetItem(1, 1); }).first, -1);
 }
 

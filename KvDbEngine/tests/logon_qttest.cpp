@@ -141,6 +141,31 @@ TEST_F(Logon, DialogUntilTheLogonWorks)
     EXPECT_EQ(other.Connect(), 1);
 }
 
+// A logon refused for another cause than the password (a service the
+// Oracle home does not know, a database file the system refuses) is said
+// with its cause and is no attempt at the password: the dialog asks again
+// as often as the user tries, and the attempts stay for the password.
+TEST_F(Logon, ARefusalThatIsNoPasswordsIsNoAttempt)
+{
+    kvui::MessageCapture boxes;
+    DialogScript script({{"TAMBRIN", "tambrin", "NOSUCH"},
+                         {"TAMBRIN", "tambrin", "NOSUCH"},
+                         {"TAMBRIN", "tambrin", "NOSUCH"},
+                         {"TAMBRIN", "wrong", "TEST"},
+                         {"TAMBRIN", "tambrin", "TEST"}});
+    CKvDbAbsDataMgr mgr;
+    EXPECT_TRUE(mgr.OnConnection(false));
+    EXPECT_EQ(script.Shown(), 5);
+    ASSERT_EQ(boxes.Count(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string text = boxes.Texts()[i];
+        EXPECT_EQ(text.rfind("Unable to connect - TAMBRIN/Password@NOSUCH\r\nORA-", 0), 0u) << text;
+        EXPECT_EQ(text.find("attempt left"), std::string::npos) << text;
+        EXPECT_EQ(text.find("ORA-01017"), std::string::npos) << text;
+    }
+    EXPECT_EQ(boxes.Texts()[3], Failure(2));
+}
+
 TEST_F(Logon, CancelLeavesTheLogonDataUnchanged)
 {
     CKvDbInfo before("SCOTT", "tiger", "TEST");

@@ -37,13 +37,13 @@ constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 // Three doubles and the pen flag byte of a vertex.
 constexpr size_t kVertexBytes = 3 * 8 + 1;
 
-void PutLE(unsigned char* out, uint64_t value, int bytes)
+[[maybe_unused]] void PutLE(unsigned char* out, uint64_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-uint64_t GetLE(const unsigned char* in, int bytes)
+[[maybe_unused]] uint64_t GetLE(const unsigned char* in, int bytes)
 {
     uint64_t value = 0;
     for (int i = 0; i < bytes; ++i)

@@ -169,12 +169,17 @@ private:
 // the same stamp.  The reference stays valid; a new read overwrites it.
 // Get is kept out of line: a thread_local look is then found once per call
 // rather than at each of its uses.
+#if defined(__clang__)
+#define KV_OUT_OF_LINE [[gnu::noinline]]
+#else
+#define KV_OUT_OF_LINE [[gnu::noipa]]
+#endif
 template <typename Look>
 class KeptLook
 {
 public:
     template <typename Read>
-    [[gnu::noipa]] const Look& Get(const CKvDataPara* para, Read&& read)
+    KV_OUT_OF_LINE const Look& Get(const CKvDataPara* para, Read&& read)
     {
         if (!m_stamp.Holds(para)) {
             m_look = read();
@@ -197,7 +202,7 @@ class KeptLooks
 {
 public:
     template <typename Read>
-    [[gnu::noipa]] const Look& Get(const CKvDataPara* para, const std::string& name, Read&& read)
+    KV_OUT_OF_LINE const Look& Get(const CKvDataPara* para, const std::string& name, Read&& read)
     {
         if (!m_stamp.Holds(para)) {
             ++m_generation;

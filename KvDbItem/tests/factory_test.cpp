@@ -52,20 +52,25 @@ TEST(ItemFactory, MakesTheClassOfEachWellLayerCode)
     for (const auto& c : cases) {
         std::unique_ptr<CKvDataItem> item = Make(c.code);
         ASSERT_NE(item, nullptr) << c.code;
-        EXPECT_EQ(typeid(*item), c.type) << c.code;
+        const CKvDataItem& made = *item;
+        EXPECT_EQ(typeid(made), c.type) << c.code;
         EXPECT_EQ(item->GetLayerID(), c.layer) << c.code;
         EXPECT_EQ(item->GetItemID(), "") << c.code;
     }
-    auto* sub = dynamic_cast<CKvDbWellSubItem*>(Make(60).get());
-    ASSERT_NE(sub, nullptr);
+    const std::unique_ptr<CKvDataItem> well = Make(60);
+    EXPECT_NE(dynamic_cast<CKvDbWellSubItem*>(well.get()), nullptr);
 }
 
 TEST(ItemFactory, TheWellOfA3DProjectIsThe3DWell)
 {
-    EXPECT_EQ(typeid(*Make(25, true)), typeid(CKvDb3DWellItem));
-    EXPECT_EQ(typeid(*Make(25, false)), typeid(CKvDbWellItem));
-    EXPECT_EQ(typeid(*Make(25, true, false)), typeid(CKvDbWellItem)); // no project
-    EXPECT_EQ(typeid(*Make(60, true)), typeid(CKvDbDirectionalItem));
+    const auto type = [](const std::unique_ptr<CKvDataItem>& item) -> const std::type_info& {
+        const CKvDataItem& made = *item;
+        return typeid(made);
+    };
+    EXPECT_EQ(type(Make(25, true)), typeid(CKvDb3DWellItem));
+    EXPECT_EQ(type(Make(25, false)), typeid(CKvDbWellItem));
+    EXPECT_EQ(type(Make(25, true, false)), typeid(CKvDbWellItem)); // no project
+    EXPECT_EQ(type(Make(60, true)), typeid(CKvDbDirectionalItem));
 }
 
 TEST(ItemFactory, CodesWithoutAClassGiveNothing)

@@ -103,7 +103,8 @@ TEST(FinalBorderItem, IsMadeForLayer2AndAlwaysCalledFINALBDR)
 {
     std::unique_ptr<CKvDataItem> item(CKvDataItem::S_MakeNewItem(L_FINAL_BORDER, nullptr));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(typeid(*item), typeid(CKvDbFinalBorderItem));
+    const CKvDataItem& made = *item;
+    EXPECT_EQ(typeid(made), typeid(CKvDbFinalBorderItem));
     EXPECT_EQ(item->GetLayerID(), L_FINAL_BORDER);
     item->SetItemID("OTHER");
     EXPECT_EQ(item->V_GetItemId(), "FINALBDR");

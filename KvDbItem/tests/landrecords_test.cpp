@@ -323,7 +323,8 @@ TEST(LandRecords, TheFactoryMakesEachClassForItsLayer)
     for (const Kind& kind : Kinds()) {
         std::unique_ptr<CKvDataItem> item = Made(kind.layer);
         ASSERT_NE(item, nullptr) << kind.layer;
-        EXPECT_EQ(typeid(*item), kind.type) << kind.layer;
+        const CKvDataItem& made = *item;
+        EXPECT_EQ(typeid(made), kind.type) << kind.layer;
         EXPECT_EQ(item->GetLayerID(), kind.layer);
     }
 }

@@ -164,7 +164,8 @@ TEST(LeaseItem, TheDataSetCopyLeavesTheTargetsOwnParts)
     EXPECT_EQ(target.GetAssignment(), "NO");
     EXPECT_FALSE(target.GetPlotFlag());
     EXPECT_TRUE(target.GetOwnerCodes().empty());
-    target = target;
+    const CKvDbLeaseItem& itself = target;
+    target = itself;
     EXPECT_EQ(target.GetStatus(), "NBL");
 }
 

@@ -417,9 +417,9 @@ TEST(OffshoreLines, FactoryMakesEveryClass)
             ASSERT_TRUE(item) << c.name;
             EXPECT_EQ(item->GetLayerID(), c.layer);
             const std::string expected = threeD && c.name3D ? c.name3D : c.name;
-            EXPECT_NE(std::string(typeid(*item).name()).find(expected.substr(3)), std::string::npos)
-                << typeid(*item).name() << " for " << expected;
-            EXPECT_EQ(std::string(typeid(*item).name()).find("3DDepth") != std::string::npos,
+            const std::string type = [](const auto& made) { return typeid(made).name(); }(*item);
+            EXPECT_NE(type.find(expected.substr(3)), std::string::npos) << type << " for " << expected;
+            EXPECT_EQ(type.find("3DDepth") != std::string::npos,
                       threeD && c.name3D != nullptr);
         }
 }

@@ -88,9 +88,10 @@ TEST(TickItem, TheFactoryMakesThe3DItemInA3DProject)
     std::unique_ptr<CKvDataItem> plain(CKvDataItem::S_MakeNewItem(L_TICK_MARKS, &project));
     std::unique_ptr<CKvDataItem> none(CKvDataItem::S_MakeNewItem(L_TICK_MARKS, nullptr));
     ASSERT_TRUE(threeD && plain && none);
-    EXPECT_EQ(typeid(*threeD), typeid(CKvDb3DTickItem));
-    EXPECT_EQ(typeid(*plain), typeid(CKvDbTickItem));
-    EXPECT_EQ(typeid(*none), typeid(CKvDbTickItem));
+    const CKvDataItem &threeDItem = *threeD, &plainItem = *plain, &noneItem = *none;
+    EXPECT_EQ(typeid(threeDItem), typeid(CKvDb3DTickItem));
+    EXPECT_EQ(typeid(plainItem), typeid(CKvDbTickItem));
+    EXPECT_EQ(typeid(noneItem), typeid(CKvDbTickItem));
     EXPECT_EQ(plain->GetLayerID(), L_TICK_MARKS);
 }
 

@@ -4,6 +4,7 @@
 
 #include "KvDbInfo.h"
 #include "KvDbMgr_p.h"
+#include "kvesql.h"
 #include "kvmessagebox.h"
 
 #include <sqlite3.h>
@@ -12,6 +13,8 @@ namespace dmtest {
 namespace {
 
 using namespace kvdbmgr;
+
+const xucommon::TableWriter kTestWriter("the table operations' tests", xucommon::TableWriterKind::Library);
 
 class DbOps : public Installation
 {
@@ -25,9 +28,35 @@ protected:
     }
     void TearDown() override
     {
+        m_plan.reset();
+        m_operation.reset();
+        if (kvora::esql::DefaultContext().IsConnected())
+            kvora::esql::DefaultContext().Rollback(true);
         m_capture.reset();
         m_mgr.reset();
         Installation::TearDown();
+    }
+
+    // The rights plan of a load of the dataset's tables by TAMBRIN, on a
+    // connection of its own, with the dataset's writers' lock.
+    xucommon::DatasetTables& Plan(const std::string& dataset)
+    {
+        kvora::esql::Context& ctx = kvora::esql::DefaultContext();
+        if (!ctx.IsConnected())
+            ctx.Connect("TAMBRIN", "tambrin", "TEST");
+        m_plan.reset();
+        m_operation = std::make_unique<xucommon::TableOperation>();
+        m_plan = std::make_unique<xucommon::DatasetTables>();
+        xucommon::DatasetTables::Plan plan;
+        plan.writer = &kTestWriter;
+        plan.user = "TAMBRIN";
+        plan.dataset = xucommon::UpperText(dataset);
+        for (const char* suffix : {"_WDIR_HDR", "_WDIR_COMM", "_WDIR_SRUN", "_WDIR_SSUM", "_WDIR_TIES",
+                                   "_WDIR_SURV", "_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_ONSHORE",
+                                   "_WELL_ONSTEXAS", "_WELL_COMM"})
+            plan.tables.push_back(plan.dataset + suffix);
+        EXPECT_EQ(m_plan->OpenForWriting(plan), xucommon::DatasetTables::Opened::Yes);
+        return *m_plan;
     }
 
     // Columns of a table as the catalogue holds them: name, type, length,
@@ -73,6 +102,8 @@ protected:
 
     std::unique_ptr<CKvDbAbsDataMgr> m_mgr;
     std::unique_ptr<kvui::MessageCapture> m_capture;
+    std::unique_ptr<xucommon::TableOperation> m_operation;
+    std::unique_ptr<xucommon::DatasetTables> m_plan;
 };
 
 TEST_F(DbOps, TableExistsMatchesTheNameExactlyInAnySchema)
@@ -161,9 +192,11 @@ TEST_F(DbOps, DropTableOfAMissingTableIsTrue)
 TEST_F(DbOps, DirectionalTableNamesAreUpperCaseInIndexOrder)
 {
     DirTables t;
-    EXPECT_TRUE(CheckDirTables(m_mgr.get(), "ds1", t));
-    const std::array<std::string, WDIR_COUNT> expected = {"DS1_WDIR_HDR",  "DS1_WDIR_COMM", "DS1_WDIR_SRUN",
-                                                          "DS1_WDIR_SSUM", "DS1_WDIR_TIES", "DS1_WDIR_SURV"};
+    EXPECT_TRUE(CheckDirTables(Plan("ds1"), t));
+    // in the schema of the dataset's tables
+    const std::array<std::string, WDIR_COUNT> expected = {"TAMBRIN.DS1_WDIR_HDR",  "TAMBRIN.DS1_WDIR_COMM",
+                                                          "TAMBRIN.DS1_WDIR_SRUN", "TAMBRIN.DS1_WDIR_SSUM",
+                                                          "TAMBRIN.DS1_WDIR_TIES", "TAMBRIN.DS1_WDIR_SURV"};
     EXPECT_EQ(t.names, expected);
     for (bool e : t.exists)
         EXPECT_FALSE(e);
@@ -173,46 +206,54 @@ TEST_F(DbOps, DirectionalTableNamesAreUpperCaseInIndexOrder)
 TEST_F(DbOps, MissingDetailTablesAreAddedWithoutDroppingAny)
 {
     DirTables t;
-    CheckDirTables(m_mgr.get(), "DS", t);
-    ASSERT_TRUE(CreateDirTables(m_mgr.get(), "DS", t));
+    CheckDirTables(Plan("DS"), t);
+    ASSERT_TRUE(CreateDirTables(*m_plan, t));
     Sql({"drop table DS_WDIR_COMM", "drop table DS_WDIR_SRUN", "drop table DS_WDIR_SSUM", "drop table DS_WDIR_TIES",
          "insert into DS_WDIR_HDR (refnum, well_id) values (1, 'W1')",
          "insert into DS_WDIR_SURV (refnum, mdepth) values (1, 100)"});
-    EXPECT_TRUE(CheckDirTables(m_mgr.get(), "DS", t));
-    ASSERT_TRUE(CreateDirTables(m_mgr.get(), "DS", t));
-    EXPECT_FALSE(CheckDirTables(m_mgr.get(), "DS", t));
+    EXPECT_TRUE(CheckDirTables(Plan("DS"), t));
+    ASSERT_TRUE(CreateDirTables(*m_plan, t));
+    EXPECT_FALSE(CheckDirTables(*m_plan, t));
     EXPECT_EQ(Count("DS_WDIR_SURV"), 1);
     EXPECT_EQ(Count("DS_WDIR_HDR"), 1);
 }
 
-TEST_F(DbOps, MissingHeaderDropsTheOtherDirectionalTables)
+// A missing header with other tables there: no table is dropped that the
+// user did not ask to drop (their rows would go); the load is refused with
+// the tables named.
+TEST_F(DbOps, AMissingHeaderIsSaidAndNothingIsDropped)
 {
     Sql({"create table DS_WDIR_SURV (refnum number not null, mdepth number(5))",
          "insert into DS_WDIR_SURV (refnum, mdepth) values (1, 100)"});
     DirTables t;
-    EXPECT_TRUE(CheckDirTables(m_mgr.get(), "DS", t));
+    EXPECT_TRUE(CheckDirTables(Plan("DS"), t));
     EXPECT_TRUE(t.exists[WDIR_SURV]);
-    ASSERT_TRUE(CreateDirTables(m_mgr.get(), "DS", t));
-    EXPECT_FALSE(CheckDirTables(m_mgr.get(), "DS", t));
-    EXPECT_EQ(Count("DS_WDIR_SURV"), 0);
+    EXPECT_FALSE(CreateDirTables(*m_plan, t));
+    EXPECT_EQ(Count("DS_WDIR_SURV"), 1);
+    EXPECT_FALSE(TableExists(m_mgr.get(), "DS_WDIR_HDR"));
+    ASSERT_EQ(m_capture->Count(), 1u);
+    EXPECT_NE(m_capture->Texts()[0].find("lacks TAMBRIN.DS_WDIR_HDR, which TAMBRIN.DS_WDIR_SURV belong to; the load "
+                                         "drops none of its tables"),
+              std::string::npos)
+        << m_capture->Texts()[0];
 }
 
 TEST_F(DbOps, DirectionalCreationRefusesBadNamesAndUnansweredTests)
 {
     DirTables t;
-    CheckDirTables(m_mgr.get(), "DS", t);
-    EXPECT_FALSE(CreateDirTables(m_mgr.get(), "DS; drop table X", t));
+    CheckDirTables(Plan("DS"), t);
+    EXPECT_FALSE(CreateDirTables(Plan("DS; drop table X"), t));
     t.testFailed = true;
-    EXPECT_FALSE(CreateDirTables(m_mgr.get(), "DS", t));
+    EXPECT_FALSE(CreateDirTables(Plan("DS"), t));
     EXPECT_FALSE(TableExists(m_mgr.get(), "DS_WDIR_HDR"));
 }
 
 TEST_F(DbOps, HeaderRowsCarryTheirDetailRowsAway)
 {
     DirTables t;
-    CheckDirTables(m_mgr.get(), "DS", t);
-    ASSERT_TRUE(CreateDirTables(m_mgr.get(), "DS", t));
-    ASSERT_TRUE(CreateWellTables(m_mgr.get(), "DS"));
+    CheckDirTables(Plan("DS"), t);
+    ASSERT_TRUE(CreateDirTables(*m_plan, t));
+    ASSERT_TRUE(CreateWellTables(*m_plan));
     std::vector<std::string> fill = {"insert into DS_WDIR_HDR (refnum, well_id) values (1, 'W1')",
                                      "insert into DS_WDIR_HDR (refnum, well_id) values (2, 'W2')",
                                      "insert into DS_WELL_HDR (refnum, well_id) values (1, 'W1')",
@@ -232,9 +273,9 @@ TEST_F(DbOps, HeaderRowsCarryTheirDetailRowsAway)
         EXPECT_EQ(Query(std::string("select refnum from ") + detail), (Rows{{"2"}})) << detail;
 }
 
-TEST_F(DbOps, WellTablesAreMadeOnlyWithoutAHeaderTable)
+TEST_F(DbOps, WellTablesAreMadeWhereMissingAndNoneDropped)
 {
-    ASSERT_TRUE(CreateWellTables(m_mgr.get(), "ds"));
+    ASSERT_TRUE(CreateWellTables(Plan("ds")));
     for (const char* t : {"DS_WELL_HDR", "DS_WELL_LOC", "DS_WELL_OFFSHORE", "DS_WELL_ONSHORE", "DS_WELL_ONSTEXAS",
                           "DS_WELL_COMM"})
         EXPECT_TRUE(TableExists(m_mgr.get(), t)) << t;
@@ -242,19 +283,23 @@ TEST_F(DbOps, WellTablesAreMadeOnlyWithoutAHeaderTable)
                               "DS_WELL_OFFSHORE_IDX2", "DS_WELL_COMM_IDX"})
         EXPECT_EQ(Value(std::string("select count(*) from all_indexes where index_name = '") + index + "'"), "1")
             << index;
-    // With the header there, nothing changes, even with tables missing.
+    EXPECT_EQ(m_capture->Count(), 0u);
+    // With the header there, a missing table is made; the others keep
+    // their rows.
     Sql({"drop table DS_WELL_COMM", "insert into DS_WELL_HDR (refnum, well_id) values (1, 'W1')",
          "insert into DS_WELL_LOC (refnum, priority, location_type) values (1, 1, 'OFF')"});
-    EXPECT_FALSE(CreateWellTables(m_mgr.get(), "DS"));
-    EXPECT_FALSE(TableExists(m_mgr.get(), "DS_WELL_COMM"));
+    EXPECT_TRUE(CreateWellTables(Plan("DS")));
+    EXPECT_TRUE(TableExists(m_mgr.get(), "DS_WELL_COMM"));
     EXPECT_EQ(Count("DS_WELL_LOC"), 1);
-    // Without the header, the old detail tables go.
-    Sql({"drop table DS_WELL_LOC", "drop table DS_WELL_OFFSHORE", "drop table DS_WELL_ONSHORE",
-         "drop table DS_WELL_ONSTEXAS", "drop table DS_WELL_HDR", "create table DS_WELL_COMM (refnum number)",
-         "insert into DS_WELL_COMM values (5)"});
-    ASSERT_TRUE(CreateWellTables(m_mgr.get(), "DS"));
-    EXPECT_EQ(Count("DS_WELL_COMM"), 0);
     EXPECT_EQ(m_capture->Count(), 0u);
+    // Without the header, the tables there are kept and the load refused.
+    Sql({"drop table DS_WELL_LOC", "drop table DS_WELL_OFFSHORE", "drop table DS_WELL_ONSHORE",
+         "drop table DS_WELL_ONSTEXAS", "drop table DS_WELL_COMM", "drop table DS_WELL_HDR",
+         "create table DS_WELL_COMM (refnum number)", "insert into DS_WELL_COMM values (5)"});
+    EXPECT_FALSE(CreateWellTables(Plan("DS")));
+    EXPECT_EQ(Count("DS_WELL_COMM"), 1);
+    EXPECT_FALSE(TableExists(m_mgr.get(), "DS_WELL_HDR"));
+    EXPECT_EQ(m_capture->Count(), 1u);
 }
 
 // The tables the library makes and the ones the schema scripts make for a
@@ -263,9 +308,9 @@ TEST_F(DbOps, WellTablesAreMadeOnlyWithoutAHeaderTable)
 TEST_F(DbOps, TablesAgreeWithTheSchemaScripts)
 {
     DirTables t;
-    CheckDirTables(m_mgr.get(), "KD", t);
-    ASSERT_TRUE(CreateDirTables(m_mgr.get(), "KD", t));
-    ASSERT_TRUE(CreateWellTables(m_mgr.get(), "KD"));
+    CheckDirTables(Plan("KD"), t);
+    ASSERT_TRUE(CreateDirTables(*m_plan, t));
+    ASSERT_TRUE(CreateWellTables(*m_plan));
     CreateFamilies("KS", {"wells", "directional"});
     for (const char* suffix : {"_WDIR_HDR", "_WDIR_COMM", "_WDIR_SRUN", "_WDIR_SSUM", "_WDIR_TIES", "_WDIR_SURV",
                                "_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_ONSHORE", "_WELL_ONSTEXAS",

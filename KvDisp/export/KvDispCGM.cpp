@@ -35,6 +35,9 @@ constexpr double kLevelDegrees = 1e-6;
 constexpr double kReadableEm = CKvDispCGM::READABLE_POINTS * 1.25 / 72.0;
 constexpr double kLabelGap = 0.01;
 constexpr double kLabelGapEms = 0.35;
+// The part of that room kept between a text and the map's lines, which
+// LibreOffice draws where the picture has them.
+constexpr double kLineGapPart = 0.5;
 // A framed view's picture is grown until its frame's annotation lies this
 // near inside it (inches), at most this many times.
 constexpr double kFitTolerance = 0.001;
@@ -598,8 +601,7 @@ void CKvDispCGM::DrawSymbol(CKvDispSymbols& symbol)
 void CKvDispCGM::AddLine(const std::vector<GridPoint>& points, const CKvDisplayItem& item, bool closed)
 {
     // only the texts of a TrueType picture are laid out
-    if (!m_bTrueType ||
-        (!m_Labels.InSymbol() && !CKvLabelLayout::S_KeepsLine(m_eLayer, m_eCulture, item.GetLineWidth())))
+    if (!m_bTrueType)
         return;
     const std::string id = item.GetID();
     const double width = Width(item) / kWidthUnitsPerInch * UNITS_PER_INCH;
@@ -652,10 +654,10 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     record.colour = Colour(text);
     if (!(record.height > 0.0))
         return;
-    // where LibreOffice puts it: hanging from its cap point, lowered
+    // where it belongs: hanging from its cap point (WriteTexts writes it
+    // higher by the drop LibreOffice lowers it by)
     double cx = 0.0, cy = 0.0;
     m_Cgm.CapPoint(record, cx, cy);
-    cy -= m_Cgm.LibreOfficeDrop();
     const double em = record.height * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
     T_KV_LABEL_TEXT label;
     label.label = record.text;
@@ -727,6 +729,7 @@ T_KV_LABEL_LAYOUT CKvDispCGM::LayOut(double room)
     labels.SetNeatLine(neatLine);
     labels.SetAskedBlocks(m_vecAsked);
     labels.SetGap(Gap(minimalEm));
+    labels.SetLineGap(Gap(minimalEm) * kLineGapPart);
     return labels.LayOut(minimalEm);
 }
 

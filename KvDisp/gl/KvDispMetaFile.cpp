@@ -122,9 +122,7 @@ void CKvDispMetaFile::Measure(const QPolygon& points, bool closed)
     const double reach = m_nPenWidth / 2.0;
     for (const QPoint& p : points)
         Measure(p.x(), p.y(), reach);
-    const int itemWidth = m_nLineWidthUnit > 0 ? m_nPenWidth / m_nLineWidthUnit - 1 : 0;
-    if (!m_pRecorded ||
-        (!m_pRecorded->InSymbol() && !CKvLabelLayout::S_KeepsLine(m_eLayer, m_eCulture, itemWidth)))
+    if (!m_pRecorded)
         return;
     std::vector<CKvLabelLayout::Point> line;
     for (const QPoint& p : points)

@@ -1,7 +1,6 @@
 // CKvLabelLayout: labels grown to a smallest size and placed apart on a
-// page, greedily by rank, each at the free place nearest its own, off the
-// symbols, the lines labels keep off and the lines drawn heavier than the
-// lease blocks'.
+// page, greedily by rank, each at the free place nearest its own within
+// what it names, off the symbols and every line drawn.
 #include "KvLabelLayout.h"
 
 #include "KvLayerInfo.h"
@@ -31,10 +30,14 @@ constexpr int kStepsAcross = 3;
 constexpr double kStepOut = 0.1;
 constexpr int kStepsOut = 200;
 constexpr int kStepsAlong = 4;
-// the most steps across or down a block for its number's further places
-constexpr int kStepsInBlock = 8;
-// Lines at most this much wider than the blocks' outlines are not heavier.
-constexpr double kSameWidth = 1e-6;
+// The further places of a label inside what holds it: this many steps
+// across and down at most, none shorter than this part of its em, in the
+// nearest of its holders (an area's blocks) up to this many.
+constexpr int kStepsInBlock = 16;
+constexpr double kStepInBlock = 0.2;
+constexpr size_t kMostHolders = 64;
+// Just past an edge.
+constexpr double kPast = 1e-6;
 // The degree sign, UTF-8.
 constexpr const char* kDegreeSign = "\xC2\xB0";
 
@@ -142,12 +145,13 @@ public:
     explicit Placed(double cell) : m_dCell(cell > 0.0 ? cell : 1.0) {}
 
     void Add(const Box& box) { File(box, box, false); }
-    // A segment drawn `reach` wide on either side of it.
-    void AddSegment(double x0, double y0, double x1, double y1, double reach = 0.0)
+    // A segment drawn `reach` wide on either side of it; `close`: one of
+    // the map's lines, which labels keep off by the lines' gap.
+    void AddSegment(double x0, double y0, double x1, double y1, double reach = 0.0, bool close = false)
     {
         // filed in the cells along it, piece by piece a cell long
         const int index = static_cast<int>(m_vecEntries.size());
-        m_vecEntries.push_back({{x0, y0, x1, y1}, true, reach});
+        m_vecEntries.push_back({{x0, y0, x1, y1}, true, reach, close});
         const int pieces = static_cast<int>(std::min(1e6, std::ceil(std::hypot(x1 - x0, y1 - y0) / m_dCell))) + 1;
         long long last = std::numeric_limits<long long>::min();
         for (int i = 0; i < pieces; ++i) {
@@ -177,19 +181,22 @@ public:
                 return;
         }
     }
-    bool Hits(const Box& box, double gap) const
+    // Whether the box comes within `gap` of a box or a segment placed, or
+    // within `lineGap` of one of the map's lines.
+    bool Hits(const Box& box, double gap, double lineGap) const
     {
-        const Box grown{box.left - gap, box.bottom - gap, box.right + gap, box.top + gap};
-        return ForCells(grown, [&](long long key) {
+        const double most = std::max(gap, lineGap);
+        const Box cells{box.left - most, box.bottom - most, box.right + most, box.top + most};
+        return ForCells(cells, [&](long long key) {
             const auto it = m_mapCells.find(key);
             if (it == m_mapCells.end())
                 return false;
             for (int i : it->second) {
                 const Entry& e = m_vecEntries[static_cast<size_t>(i)];
+                const double by = (e.close ? lineGap : gap) + e.reach;
                 if (!e.segment ? Overlap(box, e.shape, gap)
                                : SegmentMeets(e.shape.left, e.shape.bottom, e.shape.right, e.shape.top,
-                                              {grown.left - e.reach, grown.bottom - e.reach, grown.right + e.reach,
-                                               grown.top + e.reach}))
+                                              {box.left - by, box.bottom - by, box.right + by, box.top + by}))
                     return true;
             }
             return false;
@@ -202,12 +209,13 @@ private:
         Box shape; // a box, or a segment's ends (left, bottom) and (right, top)
         bool segment;
         double reach = 0.0; // a segment's half width
+        bool close = false; // a segment kept off by the lines' gap
     };
 
     void File(const Box& box, const Box& shape, bool segment)
     {
         const int index = static_cast<int>(m_vecEntries.size());
-        m_vecEntries.push_back({shape, segment, 0.0});
+        m_vecEntries.push_back({shape, segment, 0.0, false});
         ForCells(box, [&](long long key) {
             m_mapCells[key].push_back(index);
             return false;
@@ -382,6 +390,73 @@ bool Closed(const Polygon* outline)
     return outline->size() >= 4 && outline->front() == outline->back();
 }
 
+// Whether a layer's labels name lease-family items, whose places are taken
+// in the block they lie in when they draw no outline of their own.
+bool IsLeaseLayer(int layer)
+{
+    switch (layer) {
+    case L_LEASES:
+    case L_LESSEES:
+    case L_LEASE_LR:
+    case L_LEASE_PRODUCTION:
+    case L_ONSHORE_LEASES:
+    case L_OWNERSHIP:
+    case L_BIDS:
+    case L_UNITS:
+    case L_LEASE_TERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The area code of a lease block's id (area code, block number and
+// extension, by "#"); empty for another id.
+std::string AreaOf(const std::string& id)
+{
+    const size_t first = id.find('#');
+    return first == std::string::npos || id.find('#', first + 1) == std::string::npos ? std::string()
+                                                                                      : id.substr(0, first);
+}
+
+// Where a label may go: inside one of the closed outlines, or inside the
+// box of one of the open pieces (a block the map's edge leaves a line of);
+// `roams` when it names what holds it and may take any free place there,
+// else it keeps near its own.
+struct Home
+{
+    std::vector<const Polygon*> closed;
+    std::vector<Box> open;
+    std::string area;               // its closed outlines are the blocks of this area
+    bool roams = false;
+    bool nowhere = false;           // what it names is not drawn where it may go
+    std::vector<size_t> line;       // the segments of the line it labels
+
+    bool Any() const { return !closed.empty() || !open.empty(); }
+    // `under`: the blocks under the box's middle, with their ids
+    bool Holds(const Box& b, const std::vector<std::pair<const Polygon*, const std::string*>>& under) const
+    {
+        if (!area.empty())
+            return std::any_of(under.begin(), under.end(),
+                               [&](const auto& o) { return AreaOf(*o.second) == area && BoxInside(*o.first, b); });
+        return std::any_of(closed.begin(), closed.end(), [&](const Polygon* o) { return BoxInside(*o, b); }) ||
+               std::any_of(open.begin(), open.end(), [&](const Box& o) {
+                   return b.left >= o.left && b.right <= o.right && b.bottom >= o.bottom && b.top <= o.top;
+               });
+    }
+};
+
+// A well's label left out is named with its well, the API number of its
+// id, which its lines alone (a well number such as "A002") do not tell.
+std::string NamedLabel(const std::string& lines, const T_KV_LABEL_TEXT& text)
+{
+    const bool api = IsWellLayer(text.layer) && !text.id.empty() &&
+                     std::all_of(text.id.begin(), text.id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!api || lines.find(text.id) != std::string::npos)
+        return lines;
+    return lines + " (API " + text.id + ")";
+}
+
 } // namespace
 
 void CKvLabelLayout::SetNeatLine(Polygon neatLine)
@@ -401,30 +476,29 @@ size_t CKvLabelLayout::AddText(const T_KV_LABEL_TEXT& text)
     return m_vecTexts.size() - 1;
 }
 
-void CKvLabelLayout::AddLine(int layer, int culture, const std::string& id, const std::vector<Point>& points,
-                             double width)
+void CKvLabelLayout::AddLine(int layer, int, const std::string& id, const std::vector<Point>& points, double width)
 {
     if (m_bInSymbol) {
         for (const auto& [x, y] : points)
             AddToSymbol(x, y, width / 2.0);
         return;
     }
-    if (layer == L_LEASE_BLOCKS && points.size() >= 3 && HasItemId(id)) {
+    // a block's outline, or a piece of it the map's edge leaves
+    if (layer == L_LEASE_BLOCKS && points.size() >= 2 && HasItemId(id))
         m_vecBlocks.emplace_back(id, points);
-        m_vecBlockWidths.push_back(width);
-    }
-    const bool keep = S_KeepsOff(layer, culture);
-    if (!keep && !(width > 0.0))
-        return;
+    else if (points.size() >= 4 && points.front() == points.back() && HasItemId(id))
+        m_vecOutlines.push_back({layer, id, points});
     const bool map = layer != L_TICK_MARKS && layer != L_FINAL_BORDER;
-    for (size_t i = 1; i < points.size(); ++i) {
-        const Segment segment{points[i - 1].first, points[i - 1].second, points[i].first, points[i].second,
-                              width / 2.0, map};
-        if (keep)
-            m_vecLines.push_back(segment);
-        else
-            m_vecWide.push_back({width, segment});
+    // the item's index, the last item's again while it draws its pieces
+    int item = -1;
+    if (HasItemId(id)) {
+        if (m_vecItems.empty() || m_vecItems.back().first != layer || m_vecItems.back().second != id)
+            m_vecItems.emplace_back(layer, id);
+        item = static_cast<int>(m_vecItems.size()) - 1;
     }
+    for (size_t i = 1; i < points.size(); ++i)
+        m_vecLines.push_back(
+            {points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, width / 2.0, map, item});
 }
 
 bool CKvLabelLayout::Asked(const std::string& id) const
@@ -465,16 +539,9 @@ void CKvLabelLayout::EndSymbol()
     m_bSymbolDrawn = false;
 }
 
-bool CKvLabelLayout::S_KeepsOff(int layer, int)
+bool CKvLabelLayout::S_UsersText(int layer)
 {
-    // the ticks, the grid's crosses and the bounds line; the frame's lines,
-    // and the wells' (their paths, the lines to their labels)
-    return layer == L_TICK_MARKS || layer == L_FINAL_BORDER || IsWellLayer(layer);
-}
-
-bool CKvLabelLayout::S_KeepsLine(int layer, int culture, int itemWidth)
-{
-    return layer == L_LEASE_BLOCKS || itemWidth > 0 || S_KeepsOff(layer, culture);
+    return layer == L_CUSTOM || layer == L_KV_DRAWING;
 }
 
 int CKvLabelLayout::S_Rank(int layer, bool own)
@@ -482,26 +549,17 @@ int CKvLabelLayout::S_Rank(int layer, bool own)
     // the data and names of the ring around the map's area after all of
     // its own
     constexpr int kRing = 5;
+    if (S_UsersText(layer))
+        return 0;
+    if (IsLeaseLayer(layer))
+        return own ? 4 : 4 + kRing;
     switch (layer) {
-    case L_CUSTOM:
-    case L_KV_DRAWING:
-        return 0; // the user's own texts
     case L_TICK_MARKS:
         return 1;
     case L_LEASE_BLOCKS:
         return own ? 2 : 2 + kRing;
     case L_PLATFORMS:
         return own ? 3 : 3 + kRing;
-    case L_LEASES:
-    case L_LESSEES:
-    case L_LEASE_LR:
-    case L_LEASE_PRODUCTION:
-    case L_ONSHORE_LEASES:
-    case L_OWNERSHIP:
-    case L_BIDS:
-    case L_UNITS:
-    case L_LEASE_TERM:
-        return own ? 4 : 4 + kRing;
     case L_CONCESSIONS:
     case L_TEMPLATE:
     case L_3MILE_LINES:
@@ -531,6 +589,14 @@ std::string CKvLabelLayout::S_Named(const std::vector<std::string>& labels, size
         text += (i ? ", \"" : "\"") + labels[i] + "\"";
     if (named < labels.size())
         text += " and " + std::to_string(labels.size() - named) + " more";
+    return text;
+}
+
+std::string CKvLabelLayout::S_Listed(const std::vector<std::string>& labels)
+{
+    std::string text;
+    for (const std::string& label : labels)
+        text += "\n  \"" + label + "\"";
     return text;
 }
 
@@ -564,7 +630,7 @@ std::string CKvLabelLayout::S_PageText(std::string label)
 T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
 {
     const std::vector<T_KV_LABEL_TEXT>& texts = m_vecTexts;
-    const double gap = m_dGap;
+    const double gap = m_dGap, lineGap = m_dLineGap < 0.0 ? m_dGap : m_dLineGap;
     const bool hasFrame = m_NeatLine.size() >= 3;
     const Box frameBox = hasFrame ? ::BoxOf(m_NeatLine) : Box();
     // the bounds of the part of the page the areas leave
@@ -592,10 +658,25 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     T_KV_LABEL_LAYOUT layout;
     if (n == 0)
         return layout;
-    // the lease blocks' outlines as drawn, by id
+    // the lease blocks' outlines as drawn, by id; the closed ones by area;
+    // the other items' closed outlines by layer and id
     std::map<std::string, std::vector<const Polygon*>> outlinesOf;
-    for (const auto& [id, outline] : m_vecBlocks)
+    std::map<std::string, std::vector<const Polygon*>> blocksOfArea;
+    std::vector<std::pair<const Polygon*, const std::string*>> closedBlocks;
+    for (const auto& [id, outline] : m_vecBlocks) {
         outlinesOf[id].push_back(&outline);
+        if (Closed(&outline)) {
+            blocksOfArea[AreaOf(id)].push_back(&outline);
+            closedBlocks.emplace_back(&outline, &id);
+        }
+    }
+    std::map<std::pair<int, std::string>, std::vector<const Polygon*>> outlinesOfItem;
+    for (const Outline& o : m_vecOutlines)
+        outlinesOfItem[{o.layer, o.id}].push_back(&o.points);
+    std::map<std::pair<int, std::string>, std::vector<size_t>> linesOfItem;
+    for (size_t i = 0; i < m_vecLines.size(); ++i)
+        if (m_vecLines[i].item >= 0)
+            linesOfItem[m_vecItems[static_cast<size_t>(m_vecLines[i].item)]].push_back(i);
     auto outlines = [&](const T_KV_LABEL_TEXT& t) -> const std::vector<const Polygon*>* {
         if (t.layer != L_LEASE_BLOCKS)
             return nullptr;
@@ -648,38 +729,35 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     // a view framed by ticks of its own is the map cut at its neat line:
     // nothing of the map is drawn beyond it
     const bool cut = hasFrame && m_GridExtent.size() >= 3;
-    auto keepOff = [&](const Segment& s) {
-        double x0 = s.x0, y0 = s.y0, x1 = s.x1, y1 = s.y1;
-        if (!cut || !s.map || ClipToBox(x0, y0, x1, y1, frameBox))
-            placed.AddSegment(x0, y0, x1, y1, s.reach);
-    };
     for (const auto& s : m_vecSymbols)
         if (!cut || Overlap({s.left, s.bottom, s.right, s.top}, frameBox, 0.0))
             placed.Add({s.left, s.bottom, s.right, s.top});
-    for (const Segment& s : m_vecLines)
-        keepOff(s);
-    // the lines drawn heavier than most of the blocks' outlines
-    std::map<double, size_t> widths;
-    for (double w : m_vecBlockWidths)
-        ++widths[w];
-    double blockWidth = std::numeric_limits<double>::max();
-    size_t most = 0;
-    for (const auto& [w, count] : widths)
-        if (count > most) {
-            most = count;
-            blockWidth = w;
-        }
-    for (const Wide& w : m_vecWide)
-        if (w.width > blockWidth + kSameWidth)
-            keepOff(w.segment);
-    // the widest of them, half
+    // every line drawn; the widest of the ticks' and the frame's, half
     double lineReach = 0.0;
-    for (const Segment& s : m_vecLines)
-        lineReach = std::max(lineReach, s.reach);
+    for (const Segment& s : m_vecLines) {
+        double x0 = s.x0, y0 = s.y0, x1 = s.x1, y1 = s.y1;
+        if (!cut || !s.map || ClipToBox(x0, y0, x1, y1, frameBox))
+            placed.AddSegment(x0, y0, x1, y1, s.reach, s.map);
+        if (!s.map)
+            lineReach = std::max(lineReach, s.reach);
+    }
     // the grid's annotation placed
     std::vector<Box> gridPlaced;
     for (size_t i = 0, j = m_NeatLine.size() - 1; hasFrame && i < m_NeatLine.size(); j = i++)
         placed.AddSegment(m_NeatLine[j].first, m_NeatLine[j].second, m_NeatLine[i].first, m_NeatLine[i].second);
+    // the blocks' closed outlines, filed by their boxes
+    Placed blockIndex(4.0 * largest);
+    for (const auto& block : closedBlocks)
+        blockIndex.Add(::BoxOf(*block.first));
+    auto blocksAt = [&](double x, double y) {
+        std::vector<std::pair<const Polygon*, const std::string*>> found;
+        blockIndex.ForEachAt(x, y, [&](size_t i) {
+            if (Inside(*closedBlocks[i].first, x, y))
+                found.push_back(closedBlocks[i]);
+            return false;
+        });
+        return found;
+    };
 
     // the labels: texts of one item lying together
     std::vector<int> parent(n);
@@ -710,7 +788,10 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     std::map<std::string, double> drawnArea;
     double largestBlock = 0.0;
     for (const auto& [id, outline] : m_vecBlocks)
-        largestBlock = std::max(largestBlock, drawnArea[id] = std::max(drawnArea[id], Area(outline)));
+        if (Closed(&outline))
+            largestBlock = std::max(largestBlock, drawnArea[id] = std::max(drawnArea[id], Area(outline)));
+        else
+            drawnArea.emplace(id, 0.0);
     std::map<std::string, bool> ownBlocks;
     for (const auto& [id, area] : drawnArea)
         ownBlocks[id] = Asked(id) || area >= kWholeBlock * largestBlock;
@@ -728,9 +809,49 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         // a block number of a block not drawn is the ring's, unless asked for
         if (t.layer == L_LEASE_BLOCKS)
             return ownBlocks.count(t.id) ? ownBlocks[t.id] : Asked(t.id);
+        // a concession's name is its area's: own when one of its blocks is
+        if (t.layer == L_CONCESSIONS)
+            return std::any_of(ownBlocks.begin(), ownBlocks.end(),
+                               [&](const auto& block) { return block.second && AreaOf(block.first) == t.id; });
         bool own = false;
         ownAreas.ForEachAt(t.ax, t.ay, [&](size_t i) { return own = Inside(*ownOutlines[i], t.ax, t.ay); });
         return own;
+    };
+    // where a label may go: a block's number in its block as drawn, an
+    // item's label inside its own outline, a lease's in the block it lies
+    // in, a concession's name in its area's blocks (nowhere when the map
+    // draws blocks but none of them), a line's beside the line, any other
+    // data label near its place in the block it lies in
+    auto homeOf = [&](const T_KV_LABEL_TEXT& t) {
+        Home home;
+        if (t.layer == L_TICK_MARKS || S_UsersText(t.layer))
+            return home;
+        if (const auto* own = outlines(t)) {
+            for (const Polygon* o : *own)
+                if (Closed(o))
+                    home.closed.push_back(o);
+                else
+                    home.open.push_back(::BoxOf(*o));
+            home.roams = true;
+        } else if (const auto it = outlinesOfItem.find({t.layer, t.id}); it != outlinesOfItem.end()) {
+            home.closed = it->second;
+            home.roams = true;
+        } else if (t.layer == L_CONCESSIONS && !closedBlocks.empty()) {
+            const auto area = blocksOfArea.find(t.id);
+            if (area != blocksOfArea.end())
+                home.closed = area->second;
+            home.area = t.id;
+            home.nowhere = home.closed.empty();
+            home.roams = true;
+        } else if (const auto line = linesOfItem.find({t.layer, t.id});
+                   line != linesOfItem.end() && !IsWellLayer(t.layer)) {
+            home.line = line->second;
+        } else {
+            for (const auto& block : blocksAt(t.ax, t.ay))
+                home.closed.push_back(block.first);
+            home.roams = IsLeaseLayer(t.layer);
+        }
+        return home;
     };
     // each label's rank, once
     std::vector<int> ranks(labels.size());
@@ -775,22 +896,33 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             grown.push_back(::BoxOf(t, place.x, place.y, place.em));
             outline.Add(grown.back());
         }
+        layout.labels.push_back(Lines(texts, members, native));
+        // the user's own texts stay where the user put them
+        if (S_UsersText(first.layer)) {
+            for (size_t k = 0; k < members.size(); ++k) {
+                layout.places[static_cast<size_t>(members[k])].drawn = true;
+                placed.Add(grown[k]);
+            }
+            continue;
+        }
         bool apart = true;
         for (size_t a = 0; a < grown.size() && apart; ++a)
             for (size_t b = a + 1; b < grown.size() && apart; ++b)
                 apart = !Overlap(grown[a], grown[b], 0.0);
+        const Home home = homeOf(first);
         // the moves about its own place, then about the place nearest it
         // on its side of the neat line (a label reaching past it); the
         // grid's annotation first on its side, as far from the line as it
         // stood
         std::vector<Point> moves;
         const bool grid = first.layer == L_TICK_MARKS;
-        if (apart) {
+        if (apart && !home.nowhere) {
             const double width = outline.right - outline.left, height = outline.top - outline.bottom;
             // the grid's annotation stands on the side of its anchor
             const bool in = !grid || Inside(m_NeatLine, first.ax, first.ay);
-            const auto [dx, dy] =
+            const Point side =
                 hasFrame ? ToItsSide(outline, whole, first.ax, first.ay, frameBox, roomBox, in, gap) : Point{0.0, 0.0};
+            const double dx = side.first, dy = side.second;
             // the grid's annotation outside the neat line goes out from its
             // place beside it first, as far as the page has room, so that
             // rows of it keep close; later also along the line
@@ -825,14 +957,14 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                                     : oy > 0.0 ? b.top + gap
                                                : -b.bottom + gap);
                 for (double c : clear) {
-                    const double shift = c - inner + kSameWidth;
+                    const double shift = c - inner + kPast;
                     if (shift > 0.0 && shift <= room)
                         shifts.push_back(shift);
                 }
                 std::sort(shifts.begin(), shifts.end());
             }
             const double along = kStepAcross * (oy != 0.0 ? width : height);
-            auto outward = [&](double by) {
+            auto outward = [&, dx = dx, dy = dy](double by) {
                 for (double shift : shifts)
                     moves.emplace_back(dx + ox * shift + (ox == 0.0 ? by : 0.0),
                                        dy + oy * shift + (oy == 0.0 ? by : 0.0));
@@ -849,16 +981,26 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                     moves.push_back(m);
             for (int a = 1; out && a <= 2 * kStepsAlong; ++a)
                 outward((a % 2 ? 1.0 : -1.0) * ((a + 1) / 2) * along);
-            // a block's number with no room near its place: the places
-            // further inside its block, nearest first
-            if (const auto* own = outlines(first); own && members.size() == 1) {
+            // a label of what holds it with no room near its place: the
+            // places further inside, nearest first
+            if (home.roams) {
+                std::vector<Box> holders = home.open;
+                for (const Polygon* o : home.closed)
+                    holders.push_back(::BoxOf(*o));
+                if (holders.size() > kMostHolders) {
+                    auto farness = [&](const Box& b) {
+                        return std::hypot(b.MidX() - outline.MidX(), b.MidY() - outline.MidY());
+                    };
+                    std::partial_sort(holders.begin(), holders.begin() + kMostHolders, holders.end(),
+                                      [&](const Box& a, const Box& b) { return farness(a) < farness(b); });
+                    holders.resize(kMostHolders);
+                }
                 std::vector<Point> further;
-                for (const Polygon* o : *own) {
-                    const Box ob = ::BoxOf(*o);
+                for (const Box& ob : holders) {
                     const double roomX = ob.right - ob.left - width, roomY = ob.top - ob.bottom - height;
-                    const double stepX = std::max(kStepDown * em, roomX / kStepsInBlock);
-                    const double stepY = std::max(kStepDown * em, roomY / kStepsInBlock);
-                    if (!(stepX > 0.0 && stepY > 0.0))
+                    const double stepX = std::max(kStepInBlock * em, roomX / kStepsInBlock);
+                    const double stepY = std::max(kStepInBlock * em, roomY / kStepsInBlock);
+                    if (!(roomX >= 0.0 && roomY >= 0.0))
                         continue;
                     for (double y = 0.0; y <= roomY; y += stepY)
                         for (double x = 0.0; x <= roomX; x += stepX)
@@ -869,59 +1011,82 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                 });
                 moves.insert(moves.end(), further.begin(), further.end());
             }
+            // a line's label with no room near its place: beside its line
+            // further along, on either side, nearest first
+            if (!home.line.empty()) {
+                const double cx0 = outline.MidX(), cy0 = outline.MidY();
+                const double step = std::max(kStepDown * em, std::min(width, height));
+                std::vector<Point> along;
+                for (size_t i : home.line) {
+                    const Segment& s = m_vecLines[i];
+                    const double length = std::hypot(s.x1 - s.x0, s.y1 - s.y0);
+                    if (!(length > 0.0))
+                        continue;
+                    const double nx = -(s.y1 - s.y0) / length, ny = (s.x1 - s.x0) / length;
+                    // the label's middle as far from the line as its box
+                    // reaches, and a step more
+                    const double off = std::abs(nx) * width / 2.0 + std::abs(ny) * height / 2.0 + lineGap + s.reach +
+                                       kStepOut * em;
+                    const int steps = static_cast<int>(std::min(1e4, std::ceil(length / step)));
+                    for (int k = 0; k <= steps; ++k)
+                        for (double sideOf : {1.0, -1.0}) {
+                            const double px = s.x0 + (s.x1 - s.x0) * k / steps, py = s.y0 + (s.y1 - s.y0) * k / steps;
+                            along.emplace_back(px + sideOf * nx * off - cx0, py + sideOf * ny * off - cy0);
+                        }
+                }
+                std::stable_sort(along.begin(), along.end(), [](const Point& a, const Point& b) {
+                    return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
+                });
+                moves.insert(moves.end(), along.begin(), along.end());
+            }
         }
-        // a block's number inside its block as drawn: inside a closed
-        // outline, or within the box of an open piece of it
-        auto inItsBlock = [&](const T_KV_LABEL_TEXT& t, const Box& b) {
-            const auto* own = outlines(t);
-            return !own || std::any_of(own->begin(), own->end(), [&](const Polygon* o) {
-                       if (Closed(o))
-                           return BoxInside(*o, b);
-                       const Box ob = ::BoxOf(*o);
-                       return b.left >= ob.left && b.right <= ob.right && b.bottom >= ob.bottom && b.top <= ob.top;
-                   });
+        // inside what holds it; inside the pieces of a block at the map's
+        // edge, in no other block
+        auto inHome = [&](const Box& b) {
+            if (!home.Any())
+                return true;
+            const auto under = blocksAt(b.MidX(), b.MidY());
+            return home.Holds(b, under) && (!home.closed.empty() || under.empty());
         };
-        auto fits = [&](double dx, double dy, bool apartFromOthers, bool inBlock) {
+        auto fits = [&](double mx, double my, bool apartFromOthers) {
+            if (!grid && !inHome(outline.Moved(mx, my)))
+                return false;
             for (size_t k = 0; k < members.size(); ++k) {
                 const size_t m = static_cast<size_t>(members[k]);
-                const Box moved = grown[k].Moved(dx, dy);
-                if (!inArea(moved) || !onItsSide(texts[m], moved) || (inBlock && !inItsBlock(texts[m], moved)) ||
-                    (apartFromOthers && placed.Hits(moved, gap)))
+                const Box moved = grown[k].Moved(mx, my);
+                if (!inArea(moved) || !onItsSide(texts[m], moved) ||
+                    (apartFromOthers && placed.Hits(moved, gap, lineGap)))
                     return false;
             }
             return true;
         };
-        auto firstFit = [&](bool apartFromOthers, bool inBlock) {
+        auto firstFit = [&](bool apartFromOthers) {
             return std::find_if(moves.begin(), moves.end(),
-                                [&](const Point& m) { return fits(m.first, m.second, apartFromOthers, inBlock); });
+                                [&](const Point& m) { return fits(m.first, m.second, apartFromOthers); });
         };
-        // the nearest free place; a block's number with none in its block,
-        // which has room for it, the nearest free place about it; the
-        // grid's annotation, with none, the nearest on the page on its
-        // side, or at last where it stands
-        auto chosen = firstFit(true, true);
-        if (chosen == moves.end() && outlines(first) && firstFit(false, true) != moves.end())
-            chosen = firstFit(true, false);
+        // the nearest free place; the grid's annotation, with none, the
+        // nearest on the page on its side, or at last where it stands
+        auto chosen = firstFit(true);
         if (grid && chosen == moves.end())
-            chosen = firstFit(false, true);
+            chosen = firstFit(false);
         if (grid && chosen == moves.end()) {
             moves.emplace_back(0.0, 0.0);
             chosen = moves.end() - 1;
         }
-        layout.labels.push_back(Lines(texts, members, native));
         if (chosen == moves.end()) {
             layout.leftOut.push_back(layout.labels.back());
+            layout.leftOutNamed.push_back(NamedLabel(layout.labels.back(), first));
             continue;
         }
-        const auto [dx, dy] = *chosen;
+        const Point move = *chosen;
         for (size_t k = 0; k < members.size(); ++k) {
             T_KV_LABEL_PLACE& place = layout.places[static_cast<size_t>(members[k])];
-            place.x += dx;
-            place.y += dy;
+            place.x += move.first;
+            place.y += move.second;
             place.drawn = true;
-            placed.Add(grown[k].Moved(dx, dy));
+            placed.Add(grown[k].Moved(move.first, move.second));
             if (grid)
-                gridPlaced.push_back(grown[k].Moved(dx, dy));
+                gridPlaced.push_back(grown[k].Moved(move.first, move.second));
         }
     }
     return layout;

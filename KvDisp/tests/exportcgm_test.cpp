@@ -168,7 +168,9 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
     // up); the lease number turned 30 degrees and the symbol's letter
     // turned with its symbol are written level (LibreOffice refuses a
     // turned text), the number about its middle (7, 5), its caps' middle
-    // there as a level text's centred on its point; no orientation is
+    // there as a level text's centred on its point, each written higher by
+    // the drop LibreOffice lowers texts by (3.45 points of its page of 28
+    // cm, which holds the 16:9 extent of the picture); no orientation is
     // written.
     const std::vector<const Element*> texts = Of(all, 4, 4);
     ASSERT_EQ(texts.size(), 3u);
@@ -179,11 +181,12 @@ TEST_F(CgmExport, EveryItemReachesThePictureAtTheScale)
     const Element* block = text("BLOCK 7");
     ASSERT_NE(block, nullptr);
     EXPECT_NEAR(paper.X(*block, 0), 3.0 + 8477.0 / 1341.0 * 0.25 / 2.0, 0.002);
-    EXPECT_NEAR(paper.Y(*block, 4), 1.25, 0.002);
+    const double drop = CKvCgmGenerator::LIBREOFFICE_DROP_POINTS / 72.0 * (1.04 * 8.0 * 16.0 / 9.0) / (28.0 / 2.54);
+    EXPECT_NEAR(paper.Y(*block, 4), 1.25 + drop, 0.002);
     const Element* number = text("OCS-G 1234");
     ASSERT_NE(number, nullptr);
     EXPECT_NEAR(paper.X(*number, 0), 7.0, 0.002);
-    EXPECT_NEAR(paper.Y(*number, 4), 5.0 + 0.3 / 2.0, 0.002);
+    EXPECT_NEAR(paper.Y(*number, 4), 5.0 + 0.3 / 2.0 + drop, 0.002);
     EXPECT_TRUE(Of(all, 5, 16).empty()) << "no CHARACTER ORIENTATION";
     std::vector<double> heights;
     for (const Element* e : Of(all, 5, 15))
@@ -258,8 +261,8 @@ TEST_F(CgmExport, TextsAreLaidOutReadableInsideTheNeatLine)
 
 // The CGM's layout is the print's: its labels are the texts as shown (the
 // degree mark as the degree sign, UTF-8; written in the file's Latin-1),
-// and they keep off the lines labels keep off (a well's path) and not off
-// the others (a pipeline).
+// and they keep off every line (a well's path, a pipeline, its own one
+// too, beside which its label stays).
 TEST_F(CgmExport, TheLabelsAreShownTextsAndKeepOffTheWellsPaths)
 {
     auto line = [&](const char* id, E_Layer layer, KVCulture culture, double x) {
@@ -287,7 +290,10 @@ TEST_F(CgmExport, TheLabelsAreShownTextsAndKeepOffTheWellsPaths)
     const double half = 0.5 * CKvCgmGenerator::S_EmWidth("29\xB0" "25'N") * 0.15 * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
     EXPECT_TRUE(x["29\xB0" "25'N"] + half < 3.2 || x["29\xB0" "25'N"] - half > 3.2)
         << "the label at " << x["29\xB0" "25'N"] << " keeps off the well's path";
-    EXPECT_NEAR(x["12"], 10.0, 1e-3) << "a pipeline's label stays on its line";
+    const double halfNumber = 0.5 * CKvCgmGenerator::S_EmWidth("12") * 0.15 * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+    EXPECT_TRUE(x["12"] + halfNumber < 10.1 || x["12"] - halfNumber > 10.1)
+        << "the pipeline's label at " << x["12"] << " keeps off its line";
+    EXPECT_LT(std::abs(x["12"] - 10.1), 0.5) << "beside it";
 }
 
 // Point lists longer than one element takes: a line of 10,000 points is

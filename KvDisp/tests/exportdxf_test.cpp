@@ -190,7 +190,9 @@ TEST_F(DxfExport, TextsOutsideTheCodePageAreEscapedNotDropped)
         EXPECT_EQ(CKvDispDXF::EscapeText(c.label), c.written) << c.label;
 
     // the third with outer blanks, which a page does not write either
-    const char* const labels[] = {"25\t N\xE9" "e\n2", "Caf\xC3\xA9 \xE6\x97\xA5\xCE\xA9", "  Caf\xC3\xA9 29\tN  "};
+    const char* const labels[] = {("25\t N\xE9"
+                                   "e\n2"),
+                                  "Caf\xC3\xA9 \xE6\x97\xA5\xCE\xA9", "  Caf\xC3\xA9 29\tN  "};
     for (int i = 0; i < 3; ++i) {
         auto* label = new CKvDispText;
         label->SetLabel(labels[i]);

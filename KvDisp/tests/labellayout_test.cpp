@@ -295,49 +295,38 @@ TEST(LabelLayout, TheGridsAnnotationIsNeverLeftOut)
     }
 }
 
-// Labels keep off the lines they keep off (the ticks, the bounds line and
-// the grid's crosses, the wells' paths, the frame's lines) however thin,
-// every line drawn heavier than most of the blocks' outlines (their own
-// block's too), not off the others (a lease's outline, a pipeline as wide
-// as the blocks' outlines), and off symbols; what a symbol draws, its text
-// too, is no label.
-TEST(LabelLayout, LabelsKeepOffTicksCrossesPathsHeavyLinesAndSymbols)
+// A label keeps off every line drawn under it, of every layer of the tree
+// (the blocks' outlines, pipelines, boundaries, the ticks, the grid's
+// crosses, the wells' paths, the frame's lines), whatever its width: the
+// map's lines by the lines' gap and half their width, the ticks' and the
+// frame's by the labels' gap; and off symbols.  What a symbol draws, its
+// text too, is no label.
+TEST(LabelLayout, LabelsKeepOffEveryLineAndTheSymbols)
 {
     struct Case
     {
-        const char* what;
-        int lineLayer; // a line through the label's place; 0: a symbol there
-        int culture;
-        double width;   // the line's, page units; the blocks' outlines are 10
-        const char* id; // the line's item
-        bool keepsOff;
+        std::string what;
+        int layer; // of a line through the label's place; 0: a symbol there
+        double width;
     };
+    // every layer the catalogue names, below "all layers"
+    std::vector<Case> cases;
+    for (int layer = 1; layer < L_ALL_LAYERS; ++layer) {
+        const std::string title = CKvLayerInfo::GetLayerTitle(static_cast<E_Layer>(layer));
+        if (title == "XX")
+            continue;
+        for (double width : {0.0, 10.0, 30.0})
+            cases.push_back({title + " " + std::to_string(static_cast<int>(width)), layer, width});
+    }
+    ASSERT_GT(cases.size(), 90u);
+    cases.push_back({"a symbol", 0, 0.0});
     const Box line{5060, -5200, 5060, -4800}, symbol{5040, -5010, 5080, -4982};
-    const Case cases[] = {
-        {"an edge tick", L_TICK_MARKS, C_CULT_TICK_XY_EDGE, 0, "", true},
-        {"the bounds line", L_TICK_MARKS, C_CULT_TICK_BOUNDS, 0, "", true},
-        {"a grid cross", L_TICK_MARKS, C_CULT_TICK_XY_CENTER, 0, "", true},
-        {"a latitude and longitude cross", L_TICK_MARKS, C_CULT_TICK_LL_CENTER, 0, "", true},
-        {"a well's path", L_WELL_DIRECTIONALS, 0, 0, "", true},
-        {"a well's line", L_WELLS, 0, 0, "", true},
-        {"a line of the frame", L_FINAL_BORDER, 0, 0, "", true},
-        {"a lease's outline", L_LEASES, 0, 10, "LE1", false},
-        {"a pipeline as wide as the blocks' outlines", L_PIPELINES, 0, 10, "P1", false},
-        {"a concession line heavier than them", L_CONCESSIONS, 0, 30, "C1", true},
-        {"a heavier pipeline", L_PIPELINES, 0, 20, "P1", true},
-        {"a heavier outline of the block itself", L_LEASE_BLOCKS, 0, 30, "LB24", true},
-        {"a heavier outline of another block", L_LEASE_BLOCKS, 0, 30, "LB25", true},
-        {"a symbol", 0, 0, 0, "", true},
-    };
+    constexpr double kGap = 10, kLineGap = 4;
     for (const Case& c : cases) {
         CKvLabelLayout labels;
-        // the blocks' outlines, most of them 10 wide, away from the label
-        for (int i = 0; i < 3; ++i)
-            labels.AddLine(L_LEASE_BLOCKS, 0, "LB" + std::to_string(30 + i), Rect(1000 + 300 * i, -2000, 1200 + 300 * i, -1800),
-                           i == 0 ? 40 : 10);
-        const T_KV_LABEL_TEXT block = Text("24", "LB24", L_LEASE_BLOCKS, 5000, -5000, 100);
-        if (c.lineLayer != 0) {
-            labels.AddLine(c.lineLayer, c.culture, c.id, {{5060, -5200}, {5060, -4800}}, c.width);
+        const T_KV_LABEL_TEXT block = Text("24", "", L_LEASE_BLOCKS, 5000, -5000, 100);
+        if (c.layer != 0) {
+            labels.AddLine(c.layer, 0, "LN", {{5060, -5200}, {5060, -4800}}, c.width);
         } else {
             labels.BeginSymbol();
             labels.AddLine(L_WELLS, 0, "", {{5040, -5010}, {5080, -4990}});
@@ -346,25 +335,27 @@ TEST(LabelLayout, LabelsKeepOffTicksCrossesPathsHeavyLinesAndSymbols)
         }
         EXPECT_EQ(labels.AddText(block), 0u) << c.what;
         labels.AddArea(kPage);
-        labels.SetGap(10);
+        labels.SetGap(kGap);
+        labels.SetLineGap(kLineGap);
         const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
         ASSERT_EQ(layout.places.size(), 1u) << c.what;
         EXPECT_EQ(layout.labels, std::vector<std::string>{"24"}) << c.what << ": the symbol's text is no label";
+        ASSERT_TRUE(layout.places[0].drawn) << c.what;
         const Box b = Drawn(block, layout.places[0]);
-        const Box& o = c.lineLayer != 0 ? line : symbol;
-        // clear of the line by the gap and half the line's width
-        const double reach = 10 + c.width / 2;
+        const Box& o = c.layer != 0 ? line : symbol;
+        const bool frame = c.layer == L_TICK_MARKS || c.layer == L_FINAL_BORDER || c.layer == 0;
+        const double reach = (frame ? kGap : kLineGap) + c.width / 2 - 1e-9;
         const bool on = b.left < o.right + reach && b.right > o.left - reach && b.bottom < o.top + reach &&
                         b.top > o.bottom - reach;
-        EXPECT_EQ(!on, c.keepsOff) << c.what;
-        EXPECT_EQ(layout.places[0].x == 5000 && layout.places[0].y == -5000, !c.keepsOff) << c.what;
+        EXPECT_FALSE(on) << c.what << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top << "]";
+        EXPECT_LT(std::hypot(layout.places[0].x - 5000, layout.places[0].y + 5000), 400) << c.what << ": near";
     }
 }
 
-// A label with no room off a grid's cross or a heavy line but on it is left
-// out and named, as one with no room at all; the crosses are no less kept
-// off than the ticks.
-TEST(LabelLayout, ALabelWithRoomOnlyOnACrossOrAHeavyLineIsLeftOut)
+// A label with no room off the lines but on one of them is left out and
+// named, as one with no room at all: a grid's cross, a tick, a heavy
+// concession line, a block's outline, a pipeline as thin as the blocks'.
+TEST(LabelLayout, ALabelWithRoomOnlyOnALineIsLeftOut)
 {
     struct Case
     {
@@ -377,13 +368,14 @@ TEST(LabelLayout, ALabelWithRoomOnlyOnACrossOrAHeavyLineIsLeftOut)
         {"a latitude and longitude cross", L_TICK_MARKS, C_CULT_TICK_LL_CENTER, 0},
         {"an edge tick", L_TICK_MARKS, C_CULT_TICK_XY_EDGE, 0},
         {"a heavy concession line", L_CONCESSIONS, 0, 30},
+        {"a block's outline", L_LEASE_BLOCKS, C_CULT_LB_BOUND, 10},
+        {"a pipeline", L_PIPELINES, 0, 10},
     };
     for (const Case& c : cases) {
         CKvLabelLayout labels;
-        labels.AddLine(L_LEASE_BLOCKS, 0, "LB30", Rect(1000, -2000, 1200, -1800), 10);
         const T_KV_LABEL_TEXT block = Text("24", "LB24", L_LEASE_BLOCKS, 5000, -5000, 100);
         labels.AddText(block);
-        labels.AddLine(c.layer, c.culture, "", {{5040, -5000}, {5080, -5000}, {5060, -5000}, {5060, -5020}, {5060, -4980}},
+        labels.AddLine(c.layer, c.culture, "LN", {{5040, -5000}, {5080, -5000}, {5060, -5000}, {5060, -5020}, {5060, -4980}},
                        c.width);
         labels.AddArea(Rect(4990, -5030, 5130, -4900)); // no room but its own place
         labels.SetGap(10);
@@ -529,7 +521,7 @@ TEST(LabelLayout, TextsAsLargeAsTheSmallestSizeStayAsTheyAre)
 // it moves in, not into the block beside it, with its corner taken further
 // in; in a strip of a block too narrow for it it is left out and named; in
 // a block drawn open it keeps inside the open outline's box; in a block
-// taken whole by a symbol it goes beside it, not left out; anchored
+// taken whole by a symbol it is left out, never moved out of it; anchored
 // outside its block's drawn part (a block the map's edge leaves a line of)
 // it is not on the map, neither drawn nor counted.
 TEST(LabelLayout, ABlocksNumberStaysInsideItsBlockAsDrawn)
@@ -541,7 +533,6 @@ TEST(LabelLayout, ABlocksNumberStaysInsideItsBlockAsDrawn)
         double x, y;              // the number's point and anchor
         bool on, drawn;
         std::vector<Point> symbol = {}; // a symbol's corners, over the block
-        bool inside = true;             // drawn inside the block
     };
     const Case cases[] = {
         {"over its block's right side",
@@ -555,8 +546,8 @@ TEST(LabelLayout, ABlocksNumberStaysInsideItsBlockAsDrawn)
         // drawn as its bottom and left sides only, as the map's edge leaves it
         {"in an open outline, at its right side", {{6000, -6000}, {4000, -6000}, {4000, -4000}}, 5950, -4300, true, true},
         {"its corner under a symbol", Rect(4000, -6000, 6000, -4000), 5950, -4300, true, true, {{5500, -4800}, {6000, -4000}}},
-        {"its block under a symbol", Rect(4000, -6000, 6000, -4000), 5950, -4300, true, true,
-         {{4000, -6000}, {6000, -4000}}, false},
+        {"its block under a symbol", Rect(4000, -6000, 6000, -4000), 5950, -4300, true, false,
+         {{4000, -6000}, {6000, -4000}}},
     };
     for (const Case& c : cases) {
         CKvLabelLayout labels;
@@ -587,8 +578,8 @@ TEST(LabelLayout, ABlocksNumberStaysInsideItsBlockAsDrawn)
             top = std::max(top, y);
         }
         const bool inside = b.left >= left && b.right <= right && b.bottom >= bottom && b.top <= top;
-        EXPECT_EQ(inside, c.inside) << c.what << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", "
-                                    << b.top << "]";
+        EXPECT_TRUE(inside) << c.what << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top
+                            << "]";
         if (c.symbol.empty())
             continue;
         const Box symbol{c.symbol[0].first, c.symbol[0].second, c.symbol[1].first, c.symbol[1].second};
@@ -642,5 +633,211 @@ TEST(LabelLayout, AFramedViewsAnnotationKeepsOffOnlyWhatIsDrawnInsideIt)
         ASSERT_TRUE(layout.places[0].drawn) << c.what;
         const bool stays = layout.places[0].x == 4700 && layout.places[0].y == -980;
         EXPECT_EQ(stays, c.framedView) << c.what << ": at " << layout.places[0].x << ", " << layout.places[0].y;
+    }
+}
+
+namespace {
+
+// A closed square of a block's (or another item's) outline.
+std::vector<Point> Square(double left, double bottom, double size)
+{
+    return {{left, bottom}, {left + size, bottom}, {left + size, bottom + size}, {left, bottom + size}, {left, bottom}};
+}
+
+bool Within(const Box& b, double left, double bottom, double size)
+{
+    return b.left >= left && b.right <= left + size && b.bottom >= bottom && b.top <= bottom + size;
+}
+
+} // namespace
+
+// A label moves only within what it names, to the nearest free place
+// there, and never into a block that is not its own: a lease's lines in
+// the block it lies in, a field's in the field's own outline, a
+// concession's name in a block of its area, a well's near its place in
+// its block; with no free place there it is left out, as a concession's
+// name is whose area has no block drawn.  Two blocks of 2000 side by side,
+// 17709#24 and 17710#5 (another area), a symbol over the label's place.
+TEST(LabelLayout, ALabelMovesOnlyWithinWhatItNames)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<T_KV_LABEL_TEXT> texts;
+        Box symbol;
+        bool drawn;
+        double left = 0, bottom = 0, size = 0; // the square it is to lie in
+    };
+    auto lease = [](const char* id, double x, double y) {
+        return std::vector<T_KV_LABEL_TEXT>{Text("G05393", id, L_LEASES, x, y, 40), Text("EXP", id, L_LEASES, x, y - 50, 40)};
+    };
+    const Box place{5200, -4700, 6000, -4000}, block{4000, -6000, 5950, -4000}, spot{5850, -4480, 5950, -4420};
+    const T_KV_LABEL_TEXT well = Text("A002", "177094000200", L_WELLS, 5900, -4500, 40);
+    const Case cases[] = {
+        {"a lease's label", lease("G05393", 5900, -4500), place, true, 4000, -6000, 2000},
+        {"a lease's label, its block taken", lease("G05393", 5900, -4500), block, false},
+        {"a field's label in the field", {Text("TIGER", "F1", L_FIELDS, 5300, -4300, 40)}, place, true, 4500, -5500,
+         1000},
+        {"a concession's name in its area", {Text("EUGENE ISLAND", "17709", L_CONCESSIONS, 6100, -4500, 40)}, place,
+         true, 4000, -6000, 2000},
+        {"a concession's name, its area taken", {Text("EUGENE ISLAND", "17709", L_CONCESSIONS, 6100, -4500, 40)},
+         block, false},
+        {"a concession's name of no block drawn", {Text("EWING BANK", "60810", L_CONCESSIONS, 5000, -5000, 40)}, spot,
+         false},
+        {"a well's label near its place", {well}, spot, true, 4000, -6000, 2000},
+        {"a well's label, its block taken about it", {well}, place, false},
+    };
+    for (const Case& c : cases) {
+        CKvLabelLayout labels;
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17709#24# ", Square(4000, -6000, 2000), 5);
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17710#5# ", Square(6000, -6000, 2000), 5);
+        labels.AddLine(L_FIELDS, 0, "F1", Square(4500, -5500, 1000), 5);
+        labels.BeginSymbol();
+        labels.AddLine(L_WELLS, 0, "", {{c.symbol.left, c.symbol.bottom}, {c.symbol.right, c.symbol.top}});
+        labels.EndSymbol();
+        for (const T_KV_LABEL_TEXT& t : c.texts)
+            labels.AddText(t);
+        labels.AddArea(kPage);
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        ASSERT_EQ(layout.labels.size(), 1u) << c.what;
+        EXPECT_EQ(layout.leftOut.size(), c.drawn ? 0u : 1u) << c.what;
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            EXPECT_EQ(layout.places[i].drawn, c.drawn) << c.what;
+            if (!c.drawn)
+                continue;
+            const Box b = Drawn(c.texts[i], layout.places[i]);
+            EXPECT_TRUE(Within(b, c.left, c.bottom, c.size))
+                << c.what << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top << "]";
+        }
+    }
+}
+
+// A block whose number's anchor lies beside the piece of it the map's edge
+// leaves (its side along the neat line, a line of two points) does not
+// have its number on the map, also where the anchor lies in the block of
+// the map's own area beside it.
+TEST(LabelLayout, ANumberBesideItsBlocksPieceIsNotOnTheMap)
+{
+    CKvLabelLayout labels;
+    labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17711#77# ", Square(6900, -8000, 650), 5);
+    labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17715#43# ", {{7550, -8000}, {7550, -7950}}, 5);
+    const T_KV_LABEL_TEXT own = Text("77", "17711#77# ", L_LEASE_BLOCKS, 7450, -7450, 60);
+    const T_KV_LABEL_TEXT neighbour = Text("43", "17715#43# ", L_LEASE_BLOCKS, 7500, -7990, 60);
+    labels.AddText(own);
+    labels.AddText(neighbour);
+    labels.AddArea(kPage);
+    labels.SetNeatLine(Rect(400, -8000, 7550, -3400));
+    labels.SetGap(10);
+    const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+    EXPECT_EQ(layout.labels, std::vector<std::string>{"77"});
+    EXPECT_TRUE(layout.places[0].drawn);
+    EXPECT_FALSE(layout.places[1].drawn) << "the neighbour's number in the own block's cell";
+}
+
+// A label of a line (a pipeline's number) moves beside its line: off it,
+// and with its place taken further along it, on either side, not across
+// the blocks' outlines.
+TEST(LabelLayout, ALinesLabelMovesBesideItsLine)
+{
+    for (const bool taken : {false, true}) {
+        CKvLabelLayout labels;
+        labels.AddLine(L_PIPELINES, C_CULT_PIPE_LINE, "P14", {{1000, -9000}, {9000, -1000}}, 5);
+        if (taken) {
+            labels.BeginSymbol();
+            labels.AddLine(L_PLATFORMS, 0, "", {{4600, -5400}, {5400, -4600}});
+            labels.EndSymbol();
+        }
+        const T_KV_LABEL_TEXT number = Text("14", "P14", L_PIPELINES, 4950, -5050, 40);
+        labels.AddText(number);
+        labels.AddArea(kPage);
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        ASSERT_TRUE(layout.places[0].drawn) << taken;
+        const Box b = Drawn(number, layout.places[0]);
+        // the line y = x - 10000 passes by the box, not through it
+        const bool below = b.top < b.left - 10000, above = b.bottom > b.right - 10000;
+        EXPECT_TRUE(below || above) << taken << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top
+                                    << "]";
+        // beside it: the box's corner nearest the line within two ems of it
+        const double nearest = below ? (b.left - 10000 - b.top) : (b.bottom - b.right + 10000);
+        EXPECT_LT(nearest / std::sqrt(2.0), 200) << taken;
+        if (taken) {
+            EXPECT_TRUE(b.right < 4600 || b.left > 5400 || b.top < -5400 || b.bottom > -4600) << "off the platform";
+        }
+    }
+}
+
+// The user's own texts stay where the user put them, on a grid cross, the
+// neat line or a block's outline, grown about their place; the map's
+// labels keep off them.
+TEST(LabelLayout, TheUsersTextsStayWhereTheUserPutThem)
+{
+    const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
+    for (const int layer : {L_CUSTOM, L_KV_DRAWING}) {
+        CKvLabelLayout labels;
+        labels.AddLine(L_TICK_MARKS, C_CULT_TICK_XY_CENTER, "", {{4960, -5000}, {5040, -5000}, {5000, -5000},
+                                                                 {5000, -5040}, {5000, -4960}});
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17709#24# ", Square(2000, -8000, 3000), 5);
+        T_KV_LABEL_TEXT site = Text("OUR SITE", "UNDEFINED", layer, 4900, -5020, 40);
+        T_KV_LABEL_TEXT edge = Text("EDGE", "UNDEFINED", layer, 6000, -1020, 40);
+        const T_KV_LABEL_TEXT well = Text("A003", "177094000300", L_WELLS, 4900, -5020, 40);
+        labels.AddText(well);
+        labels.AddText(site);
+        labels.AddText(edge);
+        labels.AddArea(kPage);
+        labels.SetNeatLine(neatLine);
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        EXPECT_TRUE(layout.leftOut.empty()) << layer;
+        for (size_t i : {1u, 2u}) {
+            const T_KV_LABEL_TEXT& t = i == 1 ? site : edge;
+            ASSERT_TRUE(layout.places[i].drawn) << layer << " " << t.label;
+            EXPECT_DOUBLE_EQ(layout.places[i].em, 100) << t.label;
+            // grown about its anchor, not moved
+            EXPECT_NEAR(layout.places[i].x, t.ax + 2.5 * (t.x - t.ax), 1e-9) << t.label;
+            EXPECT_NEAR(layout.places[i].y, t.ay + 2.5 * (t.y - t.ay), 1e-9) << t.label;
+        }
+        ASSERT_TRUE(layout.places[0].drawn) << "the well's label makes room";
+        const Box w = Drawn(well, layout.places[0]), s = Drawn(site, layout.places[1]);
+        EXPECT_TRUE(w.right <= s.left || w.left >= s.right || w.top <= s.bottom || w.bottom >= s.top) << layer;
+    }
+}
+
+// A well's label left out is named with its API number, which its lines
+// (a well number the map may show four times) do not tell; the layout's
+// list of labels keeps the lines alone.
+TEST(LabelLayout, ALeftOutWellIsNamedWithItsApiNumber)
+{
+    CKvLabelLayout labels;
+    labels.AddText(Text("A002", "177094000200", L_WELLS, 5000, -5000, 40));
+    labels.AddText(Text("11900 MD", "177094000200", L_WELL_DIRECTIONALS, 5000, -5000, 40));
+    labels.AddText(Text("G05393", "G05393", L_LEASES, 5000, -5000, 40));
+    labels.AddArea(Rect(4990, -5030, 5300, -4900)); // room for one of them
+    labels.SetGap(10);
+    const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+    EXPECT_EQ(layout.leftOut, (std::vector<std::string>{"11900 MD", "G05393"}));
+    EXPECT_EQ(layout.leftOutNamed, (std::vector<std::string>{"11900 MD (API 177094000200)", "G05393"}));
+}
+
+// A concession's name is its area's: of the map's own when a block of its
+// area is, and then placed before the block numbers of the ring around.
+TEST(LabelLayout, TheOwnAreasNameGoesBeforeTheRingsNumbers)
+{
+    for (const bool asked : {true, false}) {
+        CKvLabelLayout labels;
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17711#5# ", Square(4000, -6000, 2000), 5);
+        // the ring's block number drawn first, in the same block
+        const T_KV_LABEL_TEXT ring = Text("105", "17712#105# ", L_LEASE_BLOCKS, 4500, -5000, 100);
+        const T_KV_LABEL_TEXT name = Text("SHIP SHOAL", "17711", L_CONCESSIONS, 4500, -5000, 100);
+        labels.AddText(ring);
+        labels.AddText(name);
+        labels.AddArea(Rect(4480, -5030, 5120, -4880)); // room for one of them
+        labels.SetAskedBlocks({{asked ? "17711" : "17799", "ALL"}});
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        // the block drawn whole is the map's own either way
+        EXPECT_TRUE(layout.places[1].drawn) << asked;
+        EXPECT_EQ(layout.leftOut, std::vector<std::string>{"105"}) << asked;
     }
 }

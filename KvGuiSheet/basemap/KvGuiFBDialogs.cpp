@@ -704,7 +704,7 @@ void CKvGuiFBTemplateDlg::OnButtonManageList()
     // say so and open nothing.
     const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     if (work.empty()) {
-        ShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the user title file cannot be kept"), "",
+        ShowMessage(CKvUtRegistry::S_WorkFolderNotSet(), "",
                     KV_MB_OK | KV_MB_ICONWARNING);
         return;
     }

@@ -149,7 +149,7 @@ void CKvGuiFinalBorderGraFilePg::OnManageList()
     // the user's symbol file is kept in the work folder
     const std::string file = CKvDispSymbols::S_GetGlobalSymFilePath();
     if (file.empty()) {
-        ShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the symbol file cannot be kept"), "",
+        ShowMessage(CKvUtRegistry::S_WorkFolderNotSet(), "",
                     KV_MB_OK | KV_MB_ICONWARNING);
         return;
     }

@@ -111,7 +111,8 @@ TEST_F(LayerTypes, ADataSetOnlyWhileTheLayerIsOn)
         settings.SetBoolean("ON_OFF", true);
         std::unique_ptr<CKvDb> set(layer.CreateDataSet(&m_progress, &m_bounds));
         ASSERT_NE(set, nullptr);
-        EXPECT_EQ(typeid(*set), t.dataSet);
+        const CKvDb& made = *set;
+        EXPECT_EQ(typeid(made), t.dataSet);
         // The tick marks' set takes the display map before the bounds: the
         // bounds still reach it.
         EXPECT_EQ(set->GetMapBounds(), &m_bounds);

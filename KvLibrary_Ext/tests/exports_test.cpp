@@ -45,11 +45,18 @@ TEST_F(GisExports, LayerGuardsAnswerFalseAndLeaveTheLayerAlone)
         {"KVLib_ReBuild", "99", "1"},
     };
     for (const GuardCase& c : cases) {
-        // The off switch (0) is what a guard that passed would set.
+        // The off switch (0) is what a guard that passed would set; each
+        // export is called with the arguments it takes.
+        std::vector<std::string> call = {"bool", c.exportName, c.layer};
+        const std::string name = c.exportName;
+        if (name == "KVLib_LayerOn" || name == "KVLib_ReBuild")
+            call.push_back("0");
+        else if (name == "KVLib_LayerOnUpdate")
+            call.insert(call.end(), {"0", "1", "1"});
         HostRun run = Install().Host({{"bool", "KVLib_LayerOn", "25", "1"},
-                                      {"bool", c.exportName, c.layer, "0", "1", "1"},
+                                      call,
                                       {"bool", "KVLib_GetLayerOn", "25"},
-                                      {"void", "KVLib_ListReport_ByAreaBlk", c.layer}});
+                                      {"areareport", c.layer, "", ""}});
         ASSERT_TRUE(run.Done()) << run.output;
         const int nth = std::string(c.exportName) == "KVLib_LayerOn" ? 1 : 0;
         EXPECT_EQ(run.Value(c.exportName, nth), c.expected) << c.exportName << " " << c.layer;

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const char* const kMapHeading = "Error reading settings file! These lines of the map's settings do not read:";
+
 class MapFile : public ::testing::Test
 {
 protected:
@@ -242,7 +244,8 @@ TEST_F(MapFile, EveryPickListReadsBackWithTheLayersAfterIt)
 }
 
 // A map file that cannot be read whole: the file and the line are said,
-// and the map opens with what was read before it.  A save that replaces it
+// and the map opens with the rest of the file read past the line (a number
+// that does not read taken as 0).  A save that replaces it
 // keeps it beside the new one ("<name>.mpi.damaged") and says so; a file
 // changed since, or read whole, is replaced as usual.
 TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
@@ -251,6 +254,7 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
     SetBounds(saved.GetMapBounds());
     saved.GetLayerSettings(L_FINAL_BORDER)->SetInteger("Post#1\\MARK", 2);
     saved.GetLayerSettings(L_WELLS)->SetInteger("Post#1\\MARK", 25);
+    saved.GetLayerSettings(L_APDS)->SetInteger("Post#1\\MARK", 7);
     ASSERT_TRUE(saved.SaveMapAs(m_savefiles, "Damaged", true, false));
     const std::string file = kvfs::NativePath(m_savefiles + "/Damaged.mpi");
     const std::string good = ReadText(file);
@@ -259,7 +263,8 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
         return at == std::string::npos ? -1L : 1L + static_cast<long>(std::count(good.begin(), good.begin() + at, '\n'));
     };
 
-    // the bounds cannot be read: every layer keeps its defaults
+    // a line of the bounds does not read: the rest of the bounds and the
+    // layers are read
     std::string damaged = good;
     damaged.replace(damaged.find("MAX_X "), 6, "MAX_X x");
     WriteText(file, damaged);
@@ -269,10 +274,12 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
         m.SetMapName("Damaged");
         EXPECT_TRUE(m.LoadMap(true));
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0], "Error reading settings file! The map bounds could not be read.\n" + file +
-                                     ", line " + std::to_string(lineOf("MAX_X ")) +
-                                     ": \"x2500000.125000\" is no number\nThe layers keep their default settings.");
-        EXPECT_EQ(IntOf(m.GetLayerSettings(L_FINAL_BORDER), "Post#1\\MARK"), -1);
+        EXPECT_EQ(Messages()[0], std::string(kMapHeading) + "\n" + file + ", line " +
+                                     std::to_string(lineOf("MAX_X ")) + ": \"x2500000.125000\" is no number");
+        EXPECT_EQ(m.GetMapBounds().GetXMax(), 0.0);
+        EXPECT_EQ(m.GetMapBounds().GetScale(), 125000);
+        EXPECT_EQ(IntOf(m.GetLayerSettings(L_FINAL_BORDER), "Post#1\\MARK"), 2);
+        EXPECT_EQ(IntOf(m.GetLayerSettings(L_WELLS), "Post#1\\MARK"), 25);
 
         kvsettest::ClearMessages();
         ASSERT_TRUE(m.SaveMap(true, false));
@@ -296,7 +303,8 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
         fs::remove(file + ".damaged");
     }
 
-    // a layer's block cannot be read: the layers before it keep what was read
+    // a line of a layer's block does not read: the layers before and after
+    // it, and its other lines, are read
     kvsettest::ClearMessages();
     damaged = good;
     const size_t wells = damaged.find("0 Post#1\\MARK 25");
@@ -308,11 +316,81 @@ TEST_F(MapFile, AnUnreadableMapFileIsSaidWithItsLine)
     m.SetMapName("Damaged");
     EXPECT_TRUE(m.LoadMap(true));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "\n Error reading settings file! Undefined type found!\n" + file + ", line " +
+    EXPECT_EQ(Messages()[0], std::string(kMapHeading) + "\n" + file + ", line " +
                                  std::to_string(lineOf("0 Post#1\\MARK 25")) + ": \"twentyfive\" is no whole number");
     EXPECT_EQ(m.GetMapBounds().GetScale(), 125000);
     EXPECT_EQ(IntOf(m.GetLayerSettings(L_FINAL_BORDER), "Post#1\\MARK"), 2);
-    EXPECT_EQ(IntOf(m.GetLayerSettings(L_WELLS), "Post#1\\MARK"), -1);
+    EXPECT_EQ(IntOf(m.GetLayerSettings(L_WELLS), "Post#1\\MARK"), 0);
+    EXPECT_EQ(IntOf(m.GetLayerSettings(L_APDS), "Post#1\\MARK"), 7);
+}
+
+// Each kind of line that does not read, wherever it stands in the map file,
+// is named once, and everything else is read: the map saved again from what
+// was read is the map saved again from the whole file, but for the fields a
+// cut bounds block does not give.
+TEST_F(MapFile, ALineThatDoesNotReadIsPassedOverAndTheRestRead)
+{
+    CKvSettingsManager saved(true);
+    SetBounds(saved.GetMapBounds());
+    saved.GetLayerSettings(L_FINAL_BORDER)->SetInteger("Post#1\\MARK", 2);
+    saved.GetLayerSettings(L_WELLS)->SetInteger("Post#1\\MARK", 25);
+    saved.GetLayerSettings(L_APDS)->SetInteger("Post#1\\MARK", 7);
+    ASSERT_TRUE(saved.SaveMapAs(m_savefiles, "Whole", true, false));
+    const std::string good = ReadText(m_savefiles + "/Whole.mpi");
+    // what a load of a file gives, saved again
+    const auto again = [this](const std::string& text, std::vector<std::string>* said) {
+        WriteText(m_savefiles + "/Read.mpi", text);
+        kvsettest::ClearMessages();
+        CKvSettingsManager m(true);
+        m.SetPathName(m_savefiles);
+        m.SetMapName("Read");
+        EXPECT_TRUE(m.LoadMap(true));
+        if (said)
+            *said = Messages();
+        EXPECT_TRUE(m.SaveMapAs(m_savefiles, "Again", true, false));
+        return ReadText(m_savefiles + "/Again.mpi");
+    };
+    const std::string whole = again(good, nullptr);
+    const auto at = [&good](const std::string& text) { return good.find(text); };
+    const auto lineAt = [&good](size_t offset) { return kvfs::LineOfOffset(good, offset); };
+    const size_t wells = at("$ LAYER Wells");
+    const size_t endBeforeWells = good.rfind("END_OF_FILE\n", wells);
+    const size_t scale = at("SCALE "), firstLayer = at("$ LAYER ");
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        long line;       // the line named
+        std::string why;
+        bool boundsCut = false;
+    };
+    const Case cases[] = {
+        {"a word alone after the header", std::string(good).insert(at("PRIMARY_PROJECTION"), "@@@\n"),
+         lineAt(at("PRIMARY_PROJECTION")), "the line has no value"},
+        {"a binary line inside the bounds", std::string(good).insert(scale, "\x01\x02 junk\n"), lineAt(scale),
+         "byte 1 in column 1 is no text"},
+        {"words between two layers", std::string(good).insert(wells, "@@@ garbage words\n"), lineAt(wells),
+         "it is no layer line (\"$ LAYER <title>\"): the lines up to the next layer line are passed over"},
+        {"a block without its end", std::string(good).erase(endBeforeWells, 12), lineAt(wells) - 1,
+         "the settings before this layer line end without \"END_OF_FILE\""},
+        {"the bounds cut short", std::string(good).erase(scale, firstLayer - scale), lineAt(scale),
+         "the map bounds end before this layer line", true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> said;
+        const std::string read = again(c.text, &said);
+        const std::string file = kvfs::NativePath(m_savefiles + "/Read.mpi");
+        EXPECT_EQ(said, std::vector<std::string>{std::string(kMapHeading) + "\n" + file + ", line " +
+                                                 std::to_string(c.line) + ": " + c.why})
+            << c.what;
+        if (!c.boundsCut) {
+            EXPECT_EQ(read, whole) << c.what;
+            continue;
+        }
+        // the bounds before the cut, and every layer
+        EXPECT_EQ(read.substr(0, read.find("SCALE ")), whole.substr(0, whole.find("SCALE "))) << c.what;
+        EXPECT_EQ(read.substr(read.find("$ LAYER ")), whole.substr(whole.find("$ LAYER "))) << c.what;
+    }
 }
 
 // The check before an open: a whole file passes; damaged bounds, a damaged
@@ -338,8 +416,8 @@ TEST_F(MapFile, TheCheckReadsTheFileThroughAndShowsNothing)
         std::string said; // the start of the error; empty: the file is whole
     } cases[] = {
         {"whole", good, ""},
-        {"bounds", bounds, "Error reading settings file! The map bounds could not be read.\n" + file + ", line "},
-        {"a layer's block cut short", block, "Error reading settings file! Undefined type found!\n" + file + ", line "},
+        {"bounds", bounds, std::string(kMapHeading) + "\n" + file + ", line "},
+        {"a layer's block cut short", block, std::string(kMapHeading) + "\n" + file + ", line "},
         {"random bytes", noise, "Error reading settings file!"},
     };
     for (const auto& c : cases) {

@@ -245,7 +245,8 @@ TEST(CKvSettings, CopiesAreIndependentAndKeepFlags)
     EXPECT_FALSE(assigned.GetInteger("OTHER", color));
     EXPECT_EQ(assigned.GetVersion(), 4.0);
     EXPECT_EQ(assigned.GetLayerID(), L_WELLS);
-    assigned = assigned;
+    const CKvSettings& itself = assigned;
+    assigned = itself;
     EXPECT_EQ(assigned.GetSettingsCount(), 2);
 }
 

@@ -2,6 +2,7 @@
 // reader's rules and limits, old-format colours, failures, and post files.
 #include "KvSettings.h"
 #include "kvset_support.h"
+#include "kvfs.h"
 
 #include <gtest/gtest.h>
 
@@ -257,13 +258,13 @@ TEST_F(SettingsFile, ReadingSetsChangedFlagsByTheChangeRules)
     EXPECT_FALSE(changed);
 }
 
-TEST_F(SettingsFile, DamagedBlocksStopWithAMessage)
+TEST_F(SettingsFile, DamagedBlocksAreSaidAndReadOn)
 {
     const char* damaged[] = {
-        "0 A 1\n0 B 2\n",                 // no END_OF_FILE
-        "0 A 1\n0 B two\nEND_OF_FILE\n",  // an integer that can't be read
-        "0 A 1\n3 B 2\nEND_OF_FILE\n",    // a boolean that is neither 0 nor 1
-        "0 A 1\n4 B\n 1\n",               // a list without its end
+        "0 A 1\n0 B 2\n",                          // no END_OF_FILE
+        "0 A 1\n0 B two\n0 C 3\nEND_OF_FILE\n",     // an integer that can't be read
+        "0 A 1\n3 B 2\n0 C 3\nEND_OF_FILE\n",       // a boolean that is neither 0 nor 1
+        "0 A 1\n4 B\n 1\n",                        // a list without its end
     };
     for (const char* text : damaged) {
         kvsettest::ClearMessages();
@@ -272,62 +273,123 @@ TEST_F(SettingsFile, DamagedBlocksStopWithAMessage)
         ASSERT_EQ(Messages().size(), 1u) << text;
         EXPECT_EQ(Messages()[0], "\n Error reading settings file! Undefined type found!");
         EXPECT_EQ(SavedIntOf(s, "A"), 1) << text;
+        if (std::string(text).find("0 C 3") != std::string::npos) {
+            EXPECT_EQ(SavedIntOf(s, "C"), 3) << text << ": the line after it is read";
+        }
     }
 }
 
-// A damaged file is named with the line that does not read and what is
-// wrong with it, whatever that is, as a file cut short is; the reading stops
-// there and keeps what it read before.
-TEST_F(SettingsFile, ADamagedFileIsNamedWithTheLineThatDoesNotRead)
+// A damaged file is named with each line that does not read and what is
+// wrong with it, whatever that is, as a file cut short is; each line is
+// passed over (a number that does not read is taken as 0, a flag as the one
+// before it) and the rest of the file is read.  The store then holds what
+// the file gives, as its written form shows.
+TEST_F(SettingsFile, ADamagedFileIsNamedWithEachLineThatDoesNotReadAndReadOn)
 {
     TempFolder folder;
+    const std::string longText(300, 'y');
     struct Case
     {
         const char* what;
-        std::string text; // after "# ... VER 5.1" and "0 A 1"
-        std::string where;
+        std::string text;               // after "# ... VER 5.1" and "0 A 1"
+        std::vector<std::string> where; // ", line <n>: <what>" of each line named
+        std::string item;               // what the store writes of B
+        bool rest = true;               // "0 C 3" and the end follow
     };
     const Case cases[] = {
-        {"a whole number that is none", "0 B two\nEND_OF_FILE\n", ", line 3: \"two\" is no whole number"},
-        {"more after a number", "0 B 12abc\nEND_OF_FILE\n", ", line 3: \"12abc\" is no whole number"},
-        {"a second value", "1 B 1.5 2\nEND_OF_FILE\n", ", line 3: more follows its value: \"2\""},
-        {"a number that is none", "1 SCALE notanumber\nEND_OF_FILE\n", ", line 3: \"notanumber\" is no number"},
-        {"a flag that is neither", "\n  3 B 2\nEND_OF_FILE\n", ", line 4: \"2\" is neither 0 nor 1"},
-        {"a line of no item type", "SCALE notanumber\n0 B 2\nEND_OF_FILE\n", ", line 3: \"SCALE\" is no item type"},
-        {"an item type of another program", "9 JUNK\n2 NAME kept\nEND_OF_FILE\n", ", line 3: \"9\" is no item type"},
-        {"a binary line", std::string("0 B 2\n\x01\x02\xff garbage\x7f\n0 C 3\nEND_OF_FILE\n"),
-         ", line 4: byte 1 in column 1 is no text"},
-        {"a binary byte in a text", "2 B abc\x1b[0m\nEND_OF_FILE\n", ", line 3: byte 27 in column 8 is no text"},
-        {"a zero byte in a key", std::string("0 B\0X 1\nEND_OF_FILE\n", 20), ", line 3: byte 0 in column 4 is no text"},
-        {"an item without its key", "0\nEND_OF_FILE\n", ", line 3: the line ends before its key"},
-        {"an item without its value", "0 B\n5\nEND_OF_FILE\n", ", line 3: the line ends before its value"},
-        {"a list element that is no number", "4 B\n 1\n x\nEND_OF_LIST\nEND_OF_FILE\n",
-         ", line 5: \"x\" is no whole number"},
-        {"a real list element that is none", "5 B\n 1.5\n\n 2,5\nEND_OF_LIST\nEND_OF_FILE\n",
-         ", line 6: \"2,5\" is no number"},
-        {"a flag list element that is neither", "7 B\n 1\n x\nEND_OF_LIST\nEND_OF_FILE\n",
-         ", line 5: \"x\" is neither 0 nor 1"},
-        {"a text list element of binary bytes", std::string("6 B\n one\n \x02\x03\nEND_OF_LIST\nEND_OF_FILE\n"),
-         ", line 5: byte 2 in column 2 is no text"},
-        {"a text on the next line that is binary", std::string("2 B\n\x04\nEND_OF_FILE\n"),
-         ", line 4: byte 4 in column 1 is no text"},
-        {"cut after an item", "0 B 2\n", ", line 4: the file ends before \"END_OF_FILE\""},
-        {"cut in a list", "4 B\n 1\n", ", line 5: the file ends before \"END_OF_FILE\""},
-        {"cut after a key", "2 B", ", line 3: the file ends before \"END_OF_FILE\""},
+        {"a whole number that is none", "0 B two\n", {", line 3: \"two\" is no whole number"}, "0 B 0\n"},
+        {"more after a number", "0 B 12abc\n", {", line 3: \"12abc\" is no whole number"}, "0 B 12\n"},
+        {"a second value", "1 B 1.5 2\n", {", line 3: more follows its value: \"2\""}, "1 B 1.5\n"},
+        {"a number that is none", "1 B notanumber\n", {", line 3: \"notanumber\" is no number"}, "1 B 0\n"},
+        {"a flag that is neither", "\n  3 B 2\n", {", line 4: \"2\" is neither 0 nor 1"}, "3 B 0\n"},
+        {"a line of no item type", "SCALE notanumber\n", {", line 3: \"SCALE\" is no item type"}, ""},
+        {"an item type of another program", "9 JUNK 4\n", {", line 3: \"9\" is no item type"}, ""},
+        {"a line of garbage", "@@@\n", {", line 3: \"@@@\" is no item type"}, ""},
+        {"a binary line", std::string("\x01\x02\xff garbage\x7f\n"), {", line 3: byte 1 in column 1 is no text"}, ""},
+        {"a binary byte in a text", "2 B abc\x1b[0m\n", {", line 3: byte 27 in column 8 is no text"}, ""},
+        {"a zero byte in a key", std::string("0 B\0X 1\n", 8), {", line 3: byte 0 in column 4 is no text"}, ""},
+        {"an item without its key", "0\n", {", line 3: the line ends before its key"}, ""},
+        {"an item without its value",
+         "0 B\n5\n",
+         {", line 3: the line ends before its value", ", line 4: the line ends before its key"},
+         ""},
+        {"a list element that is no number", "4 B\n 1\n x\nEND_OF_LIST\n", {", line 5: \"x\" is no whole number"},
+         "4 B\n 1\n 0\nEND_OF_LIST\n"},
+        {"a real list element that is none", "5 B\n 1.5\n\n 2,5\nEND_OF_LIST\n", {", line 6: \"2,5\" is no number"},
+         "5 B\n 1.5\n 2\nEND_OF_LIST\n"},
+        {"a flag list element that is neither", "7 B\n 1\n x\n 0\nEND_OF_LIST\n",
+         {", line 5: \"x\" is neither 0 nor 1"}, "7 B\n 1\n 1\n 0\nEND_OF_LIST\n"},
+        {"a text list element of binary bytes", std::string("6 B\n one\n \x02\x03\n two\nEND_OF_LIST\n"),
+         {", line 5: byte 2 in column 2 is no text"}, "6 B\n one\n two\nEND_OF_LIST\n"},
+        {"a text on the next line that is binary", std::string("2 B\n\x04\n"),
+         {", line 4: byte 4 in column 1 is no text"}, ""},
+        {"a text too long", "2 B " + longText + "\n",
+         {", line 3: the line is longer than 255 characters: it is taken cut"}, "2 B " + longText.substr(0, 254) + "\n"},
+        {"several lines", "0 B x\n@@@\n9 J\n", {", line 3: \"x\" is no whole number", ", line 4: \"@@@\" is no item type",
+          ", line 5: \"9\" is no item type"}, "0 B 0\n"},
+        {"a list without its end", "4 B\n 1\nEND_OF_FILE\n", {", line 5: the list ends without \"END_OF_LIST\""},
+         "4 B\n 1\nEND_OF_LIST\n", false},
+        {"cut after an item", "0 B 2\n", {", line 4: the file ends before \"END_OF_FILE\""}, "0 B 2\n", false},
+        {"cut in a list", "4 B\n 1\n", {", line 5: the file ends before \"END_OF_FILE\""}, "", false},
+        {"cut after a key", "2 B", {", line 3: the file ends before \"END_OF_FILE\""}, "", false},
     };
     for (const Case& c : cases) {
         kvsettest::ClearMessages();
         const std::string file = folder.File("damaged.tsf");
-        const std::string text = "# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n" + c.text;
+        const std::string text = "# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n" + c.text + (c.rest ? "0 C 3\nEND_OF_FILE\n" : "");
         WriteText(file, text);
         CKvSettings s;
-        s.ReadSettingsFile(file, "");
+        EXPECT_TRUE(s.ReadSettingsFile(file, "") == false) << c.what;
+        std::string said = "\n Error reading settings file! Undefined type found!";
+        for (const std::string& where : c.where)
+            said += "\n" + file + where;
         ASSERT_EQ(Messages().size(), 1u) << c.what;
-        EXPECT_EQ(Messages()[0], "\n Error reading settings file! Undefined type found!\n" + file + c.where) << c.what;
-        EXPECT_EQ(SavedIntOf(s, "A"), 1) << c.what << ": what was read before stays";
-        EXPECT_EQ(SavedIntOf(s, "C"), -9999) << c.what << ": nothing after it is read";
+        EXPECT_EQ(Messages()[0], said) << c.what;
+        std::ostringstream written;
+        s.WriteSettingsFile(written, false);
+        EXPECT_EQ(written.str(), "# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n" + c.item + (c.rest ? "0 C 3\n" : "") +
+                                     "END_OF_FILE\n")
+            << c.what;
         EXPECT_EQ(ReadText(file), text) << c.what;
     }
+
+    // many lines: the first five, and how many more
+    kvsettest::ClearMessages();
+    const std::string file = folder.File("many.tsf");
+    WriteText(file, "@1\n@2\n@3\n@4\n@5\n@6\n@7\n0 C 3\nEND_OF_FILE\n");
+    CKvSettings s;
+    s.ReadSettingsFile(file, "");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find(file + ", line 5: \"@5\" is no item type\n(and 2 more)"), std::string::npos)
+        << Messages()[0];
+    EXPECT_EQ(SavedIntOf(s, "C"), 3);
+}
+
+// The store's own file read with lines that do not read is a file read: the
+// store holds what it gives, and a save of the store keeps the file beside
+// the new one; a file read whole afterwards keeps nothing more.
+TEST_F(SettingsFile, AStoreReadDamagedKeepsTheFileUntilItSaves)
+{
+    TempFolder folder;
+    const std::string file = folder.File("Globals.tsf");
+    const std::string damaged = "# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n@@@\n0 C 3\nEND_OF_FILE\n";
+    WriteText(file, damaged);
+    CKvSettings s;
+    s.SetFilename(file);
+    EXPECT_TRUE(s.ReadSettings(false));
+    EXPECT_EQ(SavedIntOf(s, "C"), 3);
+    EXPECT_EQ(ReadText(file), damaged);
+    kvsettest::ClearMessages();
+    ASSERT_TRUE(s.WriteSettings());
+    EXPECT_EQ(ReadText(file + ".damaged"), damaged);
+    EXPECT_EQ(ReadText(file), "# KORVANE TAMBRIN PC VER 5.1\n0 A 1\n0 C 3\nEND_OF_FILE\n");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], kvfs::DamagedKeptText(file, file + ".damaged"));
+    kvsettest::ClearMessages();
+    EXPECT_TRUE(s.ReadSettings(false));
+    ASSERT_TRUE(s.WriteSettings());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged-2"));
 }
 
 TEST_F(SettingsFile, LinesAreLimitedTo255Characters)
@@ -345,7 +407,7 @@ TEST_F(SettingsFile, LinesAreLimitedTo255Characters)
     const std::string tooLong(300, 'y');
     EXPECT_FALSE(Read(back, "2 TEXT " + tooLong + "\n0 AFTER 1\nEND_OF_FILE\n"));
     EXPECT_EQ(StringOf(back, "TEXT"), std::string(254, 'y'));
-    EXPECT_EQ(SavedIntOf(back, "AFTER"), -9999);
+    EXPECT_EQ(SavedIntOf(back, "AFTER"), 1);
     EXPECT_EQ(Messages().size(), 1u);
 }
 

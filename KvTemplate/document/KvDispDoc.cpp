@@ -189,6 +189,11 @@ std::string CKvDispDoc::UserKey(const std::string& key)
     return CKvDbInfo::GetUsername() + "\\" + key;
 }
 
+std::string CKvDispDoc::S_GlobalsFile(const std::string& folder)
+{
+    return folder.empty() ? folder : folder + "Globals.tsf";
+}
+
 bool CKvDispDoc::V_InitializeGlobalSettings()
 {
     CKvSettings& global = *m_pGlobalSettings;

@@ -165,11 +165,11 @@ bool CKvMapFileSet::S_CheckToOpen(const std::string& mapPath, bool* defaults)
     }
     if (!defaults || CKvSettingsManager::S_CheckMapFile(files.mpi, error))
         return true;
-    // The map would replace the one shown with settings it does not have:
-    // asked first, and No keeps the map shown.
+    // The map would replace the one shown with settings it does not all
+    // have: asked first, and No keeps the map shown.
     const std::string question = "The settings of the map " + files.map + " cannot be read:\n" + error +
-                                 "\nDo you want to open the map with default settings? (No keeps the map shown as "
-                                 "it is.)";
+                                 "\nDo you want to open the map with default settings for the lines that do not "
+                                 "read? (No keeps the map shown as it is.)";
     CKvLog::Output(question, KVLOG_SYSTEM, true);
     if (KvShowMessage(question.c_str(), "", KV_MB_YESNO | KV_MB_ICONWARNING | KV_MB_DEFBUTTON2) != KV_IDYES) {
         CKvLog::Output("Cancel opening the map", KVLOG_SYSTEM, false);

@@ -20,6 +20,7 @@
 #include "KvSettingsManager.h"
 #include "KvTempDocLog_p.h"
 #include "KvUtilGeo.h"
+#include "KvUtRegistry.h"
 
 #include <sstream>
 
@@ -124,6 +125,8 @@ bool CKvTempDoc::QueryPickedMap()
 
 CKvTempDoc::KV_RETURN_TYPE CKvTempDoc::InspectWindow()
 {
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return KV_NO_BUILD;
     if (!V_AskToReplaceMap())
         return KV_NO_BUILD;
     CKvGuiQuickOffBldDlg dialog(nullptr);
@@ -172,6 +175,10 @@ bool CKvTempDoc::InspectMult()
 
 bool CKvTempDoc::Inspect(std::vector<std::string>& picks)
 {
+    // a build keeps its layers' items in the work folder: refused before
+    // any dialog without one
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return false;
     if (!V_AskToReplaceMap())
         return false;
     CKvGuiQuickOffBldDlg dialog(nullptr);
@@ -223,6 +230,8 @@ bool CKvTempDoc::Inspect(std::vector<std::string>& picks)
 
 bool CKvTempDoc::InspectCustom()
 {
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return true;
     if (!V_AskToReplaceMap())
         return true;
     CKvGuiCustomDlg dialog(nullptr);

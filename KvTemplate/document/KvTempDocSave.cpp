@@ -27,6 +27,23 @@
 
 namespace {
 
+// The file (no folder) that stands where a folder of the path belongs:
+// the path itself or the first of its folders that is there and is no
+// folder; "" when there is none.
+std::string FileInPlaceOfFolder(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::path walked;
+    for (const fs::path& part : fs::path(path)) {
+        walked /= part;
+        std::error_code error;
+        const fs::file_status status = fs::status(walked, error);
+        if (!error && fs::exists(status) && !fs::is_directory(status))
+            return walked.string();
+    }
+    return std::string();
+}
+
 // Names that a map saved here never has.
 const char* const kDefaultMapName = "Map1";
 
@@ -168,10 +185,7 @@ void CKvTempDoc::SaveMap(bool replaceAgreed)
     }
     // No map folder without a work folder: nothing goes to the current one.
     if (folder.empty()) {
-        KvShowMessage(
-            CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in (Save As saves it where you choose)")
-                .c_str(),
-            "", KV_MB_OK | KV_MB_ICONWARNING);
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
         return;
     }
     const std::string mapFile = folder + name + ".map";
@@ -226,8 +240,11 @@ bool CKvTempDoc::SaveMapFiles(const std::string& folder, const std::string& name
     if (!native.empty() && !std::filesystem::is_directory(native, error)) {
         std::filesystem::create_directories(native, error);
         if (!std::filesystem::is_directory(native)) {
-            said("The folder " + native + " is missing and could not be made again" +
-                 (error ? ": " + error.message() : std::string()) + ".\nThe map was not saved.");
+            const std::string file = FileInPlaceOfFolder(native);
+            said(!file.empty() ? "The folder " + native + " cannot be made: the file " + file +
+                                     " stands in its place.\nThe map was not saved."
+                               : "The folder " + native + " is missing and could not be made again" +
+                                     (error ? ": " + error.message() : std::string()) + ".\nThe map was not saved.");
             return false;
         }
     }

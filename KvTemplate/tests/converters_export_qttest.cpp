@@ -173,7 +173,22 @@ TEST_F(ConverterExport, EveryFormatOfTheDemoMapThroughTheWizard)
         SCOPED_TRACE(c.format);
         ASSERT_TRUE(Export(c.format, c.folder));
         ASSERT_FALSE(m_boxes.Texts().empty());
-        EXPECT_EQ(m_boxes.Texts().back(), "Files exported successfully.\n" + c.notWritten);
+        // the message names the folder and every file written in it
+        const std::string said = m_boxes.Texts().back();
+        const std::string opening =
+            "Files exported successfully.\n" + (c.notWritten.empty() ? "" : c.notWritten + "\n");
+        EXPECT_EQ(said.substr(0, opening.size()), opening);
+        EXPECT_NE(said.find("The files are in " + m_folder.string()), std::string::npos) << said;
+        // (the first six of them by name, and how many more)
+        size_t files = 0, named = 0;
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            ++files;
+            named += said.find(entry.path().filename().string()) != std::string::npos;
+        }
+        EXPECT_EQ(named, std::min<size_t>(files, 6)) << said;
+        if (files > 6) {
+            EXPECT_NE(said.find(" and " + std::to_string(files - 6) + " more."), std::string::npos) << said;
+        }
         for (const auto& [word, start, count] : c.records) {
             const int found = Starting(LinesOf(m_folder, word), start);
             if (count < 0) {
@@ -216,7 +231,9 @@ TEST_F(ConverterExport, ALayerThatIsOffOrAFolderThatCannotBeMade)
     CKvExportPropSheet::m_bGQV10 = true;
     EXPECT_TRUE(Export("GeoQuest File", "GeoQuest Files"));
     EXPECT_EQ(m_boxes.Texts().back(), "Files exported successfully.\n"
-                                      "The GeoQuest culture drawing is not written: no layout of its file is known.");
+                                      "The GeoQuest culture drawing is not written: no layout of its file is known.\n"
+                                      "The files are in " +
+                                          m_folder.string() + ": " + Names(m_folder).front() + ".");
 
     // A file where the export folder should be.
     const fs::path blocked = ViewEnvironment::Install().UserWork() / "GeoFrame Well Files";

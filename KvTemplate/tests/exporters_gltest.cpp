@@ -213,7 +213,7 @@ TEST_F(DemoExporters, TheDxfFileHoldsEveryDrawnItemOnItsLayer)
     CKvColor::LoadExpColorFile(CKvColor::EXP_DXF, "");
     doc.BuildDXF(path, true, false, "", nullptr);
     CKvColor::ClearExpColorVector();
-    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Export to DXF file successfully"});
+    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Export to DXF file successfully\nThe file is " + path + "."});
 
     std::map<std::string, int> read;
     std::multiset<std::string> heightsAndAngles;
@@ -254,7 +254,8 @@ TEST_F(DemoExporters, TheDxfFileHoldsEveryDrawnItemOnItsLayer)
         std::vector<std::pair<long, double>>& found = got[layer];
         ASSERT_EQ(found.size(), texts.size()) << layer;
         for (const auto& [height, angle] : texts) {
-            auto match = std::find_if(found.begin(), found.end(), [&](const std::pair<long, double>& f) {
+            auto match = std::find_if(found.begin(), found.end(),
+                                      [&, height = height, angle = angle](const std::pair<long, double>& f) {
                 const double turn = std::fmod(std::fabs(f.second - angle), 360.0);
                 return std::labs(f.first - height) <= height / 200 + 1 && std::min(turn, 360.0 - turn) < 0.6;
             });

@@ -140,7 +140,8 @@ std::vector<Output> LabelOutputs::Outputs(const std::string& stem)
 
 TEST_F(LabelOutputs, EachOutputCountsTheLabelsAlikeAndKeepsTheMapsOwnFirst)
 {
-    const std::regex counted(R"re(^(\d+) of the map's (\d+) labels have no room at this (print )?scale)re");
+    const std::regex counted(
+        R"re(^(\d+) of the map's (\d+) labels have no room (at this print scale|on the CGM's page))re");
     std::set<std::string> totals;
     for (const Output& o : Outputs("labels")) {
         boxes->Clear();

@@ -458,6 +458,40 @@ TEST_F(Printing, APdfThatCannotBeWrittenIsSaidWithTheFileAndTheCause)
     EXPECT_EQ(printer.outputFileName().toStdString(), target.string()) << "the printer keeps the user's file";
 }
 
+// A print scale at which the map is larger than the page: the print says
+// so before anything is printed, with the map's size and the paper's; No
+// prints nothing, Yes the middle of the map, none of it beyond.  The map
+// of 68,000 x 60,000 feet with its margins for the grid's annotation (0.4
+// inch each way at its scale of 16,000 feet to the inch) is, at 2,000 feet
+// to the inch, 40.4 x 36.4 inches, as the print settings show it.
+TEST_F(Printing, AMapLargerThanThePageIsSaidAndItsMiddlePrinted)
+{
+    Text("MIDDLE", P(30000, 30000), 400.0f);
+    Compile();
+    for (const int answer : {KV_IDNO, KV_IDYES}) {
+        SCOPED_TRACE(answer == KV_IDYES ? "Yes" : "No");
+        fs::remove(pdf);
+        boxes->Clear();
+        boxes->Answer(answer);
+        ASSERT_EQ(PrintAt(2000, false), 1);
+        ASSERT_GE(boxes->Count(), 1u);
+        EXPECT_EQ(boxes->Texts()[0],
+                  "At the print scale 1 in = 2000 ft the map is 40.40 x 36.40 in, larger than the paper's 8.50 x "
+                  "11.00 in. The print shows the middle of the map, framed by a neat line with grid numbers of its "
+                  "own, and leaves the rest out; a print scale of more feet to the inch prints the whole map.\n\n"
+                  "Print the middle of the map?");
+        ASSERT_EQ(fs::exists(pdf), answer == KV_IDYES);
+        if (answer == KV_IDNO) {
+            EXPECT_EQ(boxes->Count(), 1u) << "nothing more asked";
+            continue;
+        }
+        const auto words = Words(pdf);
+        EXPECT_TRUE(words.count("MIDDLE")) << words.size();
+        EXPECT_FALSE(words.count("MARKA1") || words.count("MARKA2") || words.count("MARKA3"))
+            << "the map beyond the middle";
+    }
+}
+
 TEST_F(Printing, CancellingThePlotSettingsPrintsNothing)
 {
     temptest::DialogScript cancel([](kvui::KvDialog& d) { d.EndDialog(kvui::IDCANCEL); }, CKvGuiPrintControl::IDD);

@@ -196,7 +196,10 @@ TEST_F(ShapefileExport, EveryLayerOfTheDemoMapThroughTheWizard)
     BuildMap(3, true);
     ASSERT_TRUE(ExportThroughTheWizard());
     ASSERT_FALSE(m_boxes.Texts().empty());
-    EXPECT_EQ(m_boxes.Texts().back(), "Files exported successfully.\n");
+    // the folder named, with the sets written in it
+    const std::string said = m_boxes.Texts().back();
+    EXPECT_EQ(said.rfind("Files exported successfully.\nThe files are in " + m_folder.string() + ": ", 0), 0u) << said;
+    EXPECT_NE(said.find(".shp"), std::string::npos) << said;
 
     // Every set reads back whole, with as many shapes as records, and the
     // geographic system of the map's datum.

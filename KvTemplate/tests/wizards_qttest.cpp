@@ -325,9 +325,9 @@ TEST_F(Wizards, ADxfExportWritesItsFileAndReportsByItself)
         ExportScript script("DXF File");
         EXPECT_FALSE(doc.Export(false, false, "", &exportSettings)) << "the DXF writer reports by itself";
     }
-    EXPECT_EQ(boxes.Texts().back(), "Export to DXF file successfully");
-    EXPECT_TRUE(fs::exists(fs::path(kvfs::NativePath(Work() + "DXF Files\\east_gulf.dxf"))))
-        << "the blanks of the name made underscores";
+    const fs::path written = kvfs::NativePath(Work() + "DXF Files\\east_gulf.dxf");
+    EXPECT_EQ(boxes.Texts().back(), "Export to DXF file successfully\nThe file is " + written.string() + ".");
+    EXPECT_TRUE(fs::exists(written)) << "the blanks of the name made underscores";
 }
 
 // ---------------------------------------------------------------------------

@@ -140,11 +140,16 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
         if (!layout.leftOut.empty()) {
             char points[16];
             std::snprintf(points, sizeof points, "%g", CKvDispCGM::READABLE_POINTS);
+            // LibreOffice fits the picture to its page whatever the scale:
+            // what keeps more is less of the map on the page
             const std::string text =
                 std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
-                " labels have no room at this scale on the CGM's page, in texts of " + points +
-                " points or more, and are left out of it: " + CKvLabelLayout::S_Named(layout.leftOut, 5) +
-                ". A scale of fewer feet to the inch keeps more of them.\n\nWrite the CGM without them?";
+                " labels have no room on the CGM's page, in texts of " + points +
+                " points or more (LibreOffice fits the picture to its page: its scale changes little of that room), "
+                "and are left out of it: " +
+                S_NamedLeftOut(layout, "CGM") +
+                ". A CGM of a zoomed view of the map (Map > Zoom Area, and No to the full map) keeps more of "
+                "them.\n\nWrite the CGM without them?";
             if (KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
                 return false; // the file is left unwritten
         }

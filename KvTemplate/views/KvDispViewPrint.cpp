@@ -56,10 +56,20 @@ bool TemplatesShown(int state)
 }
 
 constexpr double kPointsPerInch = 72.0;
-// The room kept between two printed texts, logical units.
+// The room kept between two printed texts, and between a text and the
+// map's lines, logical units.
 constexpr double kLabelGap = 20.0;
+constexpr double kLineGap = 5.0;
 // The labels left out that the print's question names.
 constexpr size_t kLabelsNamed = 5;
+// A map this much larger than the page (inches) still fits it.
+constexpr double kFitSlack = 0.005;
+
+// The print scale as the print settings name it.
+std::string ScaleText(int scale, bool feet)
+{
+    return feet ? "1 in = " + std::to_string(scale) + " ft" : "1 : " + std::to_string(scale);
+}
 
 // A print context set up for a page of the sheet's scale and turn.
 void SetUpPrintPage(CKvDispMetaFile& context, bool trueType, const CKvDispView::PrintSheet& sheet)
@@ -194,7 +204,7 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
     // without a work folder (the start said so), none at the root.
     const std::string folder = CKvUtRegistry::S_GetUserWorkPath("EMF");
     if (folder.empty()) {
-        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map cannot be printed").c_str(), "", KV_MB_OK);
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK);
         return;
     }
     if (::mkdir(kvfs::NativePath(folder).c_str(), 0777) != 0 && errno != EEXIST) {
@@ -264,27 +274,49 @@ CKvDispView::PrintSheet CKvDispView::LayOutSheetForPrint(CKvDispMap& frame, QPri
     CKvMapBounds bounds = doc ? *doc->GetMapBoundPtr() : CKvMapBounds();
     sheet.skew = bounds.GetMapCenterAngle();
     GetMapBoundForPlot(sheet.lowerLeft, sheet.upperRight);
-    const double x0 = sheet.lowerLeft.GetX(), y0 = sheet.lowerLeft.GetY();
-    const double x1 = sheet.upperRight.GetX(), y1 = sheet.upperRight.GetY();
-    sheet.extent = {CKvDispPoint(x0, y0, 0.0, true), CKvDispPoint(x0, y1, 0.0, true), CKvDispPoint(x1, y1, 0.0, true),
-                    CKvDispPoint(x1, y0, 0.0, true)};
+    double x0 = sheet.lowerLeft.GetX(), y0 = sheet.lowerLeft.GetY();
+    double x1 = sheet.upperRight.GetX(), y1 = sheet.upperRight.GetY();
     // The plot scale of a feet map is feet to the inch; a metre map's is
     // 1 : N, that is N x 0.0254 metres to the inch.
     sheet.unitsPerInch = bounds.GetFeet() ? m_nPlotScale : m_nPlotScale * 0.0254;
-    sheet.framed = LayOutFrameForPrint(frame, printer, sheet.unitsPerInch, sheet.skew, sheet.border);
+    const QRectF area = printer ? printer->pageLayout().paintRect(QPageLayout::Inch) : QRectF();
+    // A map larger than the printable part of the page at the print scale
+    // prints its middle, framed as a zoomed view is, in the room the print
+    // settings keep about a map for its frame's annotation.
+    CKvDispDoc* shown = GetDispDocument();
+    const bool templates = shown && TemplatesShown(shown->GetState());
+    if (sheet.unitsPerInch > 0.0) {
+        sheet.mapWidth = (x1 - x0) / sheet.unitsPerInch;
+        sheet.mapHeight = (y1 - y0) / sheet.unitsPerInch;
+    }
+    sheet.partial = !templates && area.width() > 0.0 && area.height() > 0.0 && sheet.unitsPerInch > 0.0 &&
+                    (sheet.mapWidth > area.width() + kFitSlack || sheet.mapHeight > area.height() + kFitSlack);
+    if (sheet.partial) {
+        const double margin = CKvGuiPrintControl::m_fMargin;
+        const double roomWidth = area.width() > margin ? area.width() - margin : area.width();
+        const double roomHeight = area.height() > margin ? area.height() - margin : area.height();
+        const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
+        const double halfWidth = std::min(sheet.mapWidth, roomWidth) / 2.0 * sheet.unitsPerInch;
+        const double halfHeight = std::min(sheet.mapHeight, roomHeight) / 2.0 * sheet.unitsPerInch;
+        x0 = cx - halfWidth;
+        x1 = cx + halfWidth;
+        y0 = cy - halfHeight;
+        y1 = cy + halfHeight;
+    }
+    sheet.extent = {CKvDispPoint(x0, y0, 0.0, true), CKvDispPoint(x0, y1, 0.0, true), CKvDispPoint(x1, y1, 0.0, true),
+                    CKvDispPoint(x1, y0, 0.0, true)};
+    sheet.framed = !sheet.partial && LayOutFrameForPrint(frame, printer, sheet.unitsPerInch, sheet.skew, sheet.border);
     if (sheet.framed) {
         frame.GetMapBoundTemp(sheet.lowerLeft, sheet.upperRight);
         sheet.extent = sheet.border; // the frame holds the map's margins
     }
-    CKvDispDoc* shown = GetDispDocument();
-    sheet.clipped = !sheet.framed && !m_bFullMap && !(shown && TemplatesShown(shown->GetState()));
+    sheet.clipped = sheet.partial || (!sheet.framed && !m_bFullMap && !templates);
     if (sheet.clipped)
         sheet.viewFramed = LayOutViewFrame(frame, sheet.extent, sheet.view);
 
     // The sheet is centred on the page's printable area, where the page
     // would put its top-left corner at the area's: a sheet narrower than
     // the page does not leave the page's rest all to one side.
-    const QRectF area = printer ? printer->pageLayout().paintRect(QPageLayout::Inch) : QRectF();
     if (area.width() > 0.0 && area.height() > 0.0 && sheet.unitsPerInch > 0.0) {
         const double cx = (sheet.lowerLeft.GetX() + sheet.upperRight.GetX()) / 2.0;
         const double cy = (sheet.lowerLeft.GetY() + sheet.upperRight.GetY()) / 2.0;
@@ -361,6 +393,7 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutMeasuredLabels(CKvDispMetaFile& measurer, c
     if (CKvDispDoc* doc = GetDispDocument())
         labels.SetAskedBlocks(doc->GetMapBoundPtr()->GetPickedBlocks());
     labels.SetGap(kLabelGap);
+    labels.SetLineGap(kLineGap);
     measurer.RecordLabels(nullptr, false);
     measurer.Quit();
     return labels.LayOut(CKvDispMetaFile::S_EmOfPoints(m_nMinimalFontSize));
@@ -369,9 +402,37 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutMeasuredLabels(CKvDispMetaFile& measurer, c
 bool CKvDispView::ConfirmPrintLabels(QPrinter* printer)
 {
     CKvDispMap frame(nullptr);
-    m_LabelLayout = LayOutLabelsForPrint(frame, printer, LayOutSheetForPrint(frame, printer));
+    const PrintSheet sheet = LayOutSheetForPrint(frame, printer);
+    m_bLabelsLaidOut = false;
+    if (sheet.partial && !ConfirmPartialPrint(sheet, printer))
+        return false;
+    m_LabelLayout = LayOutLabelsForPrint(frame, printer, sheet);
     m_bLabelsLaidOut = ConfirmLabelLayout(m_LabelLayout);
     return m_bLabelsLaidOut;
+}
+
+bool CKvDispView::ConfirmPartialPrint(const PrintSheet& sheet, QPrinter* printer)
+{
+    CKvDispDoc* doc = GetDispDocument();
+    const bool feet = !doc || doc->GetMapBoundPtr()->GetFeet();
+    const QSizeF paper = printer ? printer->pageLayout().fullRect(QPageLayout::Inch).size() : QSizeF();
+    char sizes[128];
+    std::snprintf(sizes, sizeof sizes, "%.2f x %.2f in, larger than the paper's %.2f x %.2f in", sheet.mapWidth,
+                  sheet.mapHeight, paper.width(), paper.height());
+    const std::string text = "At the print scale " + ScaleText(m_nPlotScale, feet) + " the map is " + sizes +
+                             ". The print shows the middle of the map, framed by a neat line with grid numbers of "
+                             "its own, and leaves the rest out; a print scale of more " +
+                             (feet ? std::string("feet to the inch") : std::string("to one")) +
+                             " prints the whole map.\n\nPrint the middle of the map?";
+    CKvLog::Output(text.substr(0, text.find('\n')), KVLOG_SYSTEM);
+    return KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES;
+}
+
+std::string CKvDispView::S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const std::string& output)
+{
+    CKvLog::Output("Left out of the " + output + ":" + CKvLabelLayout::S_Listed(layout.leftOutNamed), KVLOG_SYSTEM);
+    return CKvLabelLayout::S_Named(layout.leftOutNamed, kLabelsNamed) +
+           (layout.leftOutNamed.size() > kLabelsNamed ? " (the log lists them all)" : "");
 }
 
 bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture)
@@ -381,12 +442,14 @@ bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool pictu
     if (layout.leftOut.empty() && !smallFrame)
         return true;
     std::string text;
-    if (!layout.leftOut.empty())
+    if (!layout.leftOut.empty()) {
+        const std::string what = picture ? "picture" : "print";
         text = std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
                " labels have no room at this print scale with the Minimal Font Size " +
-               std::to_string(m_nMinimalFontSize) + " and are left out of the " + (picture ? "picture" : "print") +
-               ": " + CKvLabelLayout::S_Named(layout.leftOut, kLabelsNamed) +
+               std::to_string(m_nMinimalFontSize) + " and are left out of the " + what + ": " +
+               S_NamedLeftOut(layout, what) +
                ". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, keeps more of them.";
+    }
     if (smallFrame) {
         char size[32];
         std::snprintf(size, sizeof size, "%.1f", smallest);
@@ -488,6 +551,10 @@ void CKvDispView::OnEndPrintPreview()
 
 void CKvDispView::OnFilePrint(bool direct)
 {
+    // the page's picture is kept in the work folder: refused before the
+    // dialogs without one
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return;
     m_bPrintDirect = direct;
     const bool prepared = m_pMap && OnPreparePrinting(false);
     m_bPrintDirect = false;
@@ -550,7 +617,7 @@ void CKvDispView::OnFilePrint(bool direct)
 
 void CKvDispView::OnFilePrintPreview()
 {
-    if (!m_pMap)
+    if (!m_pMap || !CKvUtRegistry::S_CommandHasWorkFolder())
         return;
     m_bSettingsPending = true;
     if (!AskPlotSettings())

@@ -19,6 +19,7 @@
 #include <QApplication>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -95,6 +96,14 @@ CKvDispPoint CKvTempView::GetMapPosition(const QPoint& point)
     if (m_pMap)
         m_pMap->ConvertXY(GetClientRect(), point.x(), point.y(), x, y, 0);
     return CKvDispPoint(x, y, 0.0, true);
+}
+
+std::pair<std::string, std::string> CKvTempView::S_PositionTexts(const CKvDispPoint& position)
+{
+    char x[64], y[64];
+    std::snprintf(x, sizeof x, "X=%.2f", position.GetX());
+    std::snprintf(y, sizeof y, "Y=%.2f", position.GetY());
+    return {x, y};
 }
 
 bool CKvTempView::V_OnItemClick(QPoint point)

@@ -378,12 +378,12 @@ bool CKvExportPage1D::OnInitDialog()
 namespace {
 
 // A file of the user's DXF settings folder; "" without a work folder, which
-// is said: `what` cannot be made.
-std::string DxfUserFile(const std::string& name, const std::string& what)
+// is said.
+std::string DxfUserFile(const std::string& name)
 {
     const std::string folder = KvDxfUserFolder();
     if (folder.empty())
-        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the " + what + " cannot be made").c_str(), "", KV_MB_OK);
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK);
     return folder.empty() ? folder : folder + name;
 }
 
@@ -391,7 +391,7 @@ std::string DxfUserFile(const std::string& name, const std::string& what)
 
 void CKvExportPage1D::OnCreate()
 {
-    const std::string target = DxfUserFile("DxfLayerName.def", "Layer Description File");
+    const std::string target = DxfUserFile("DxfLayerName.def");
     if (target.empty())
         return;
     if (Readable(target)) {
@@ -457,7 +457,7 @@ CKvExportPage1E::CKvExportPage1E()
           {
               {IDC_STATIC, Kind::Static,
                "Unless specified by the user, default colors will be exported. If the user-defined color file does "
-               "not exist, you an create one.",
+               "not exist, you can create one.",
                10, 10, 230, 30, 0},
               {IDC_CREATE, Kind::Button, "Create Color File", 10, 46, 100, 14, 0},
               {IDC_SPECIFY, Kind::CheckBox, "Specify Color File", 10, 70, 120, 10, 0},
@@ -501,7 +501,7 @@ void CKvExportPage1E::OnCreate()
     const std::string home =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), true);
     const std::string source = home + "\\TAB\\dxf_color.tab";
-    const std::string target = DxfUserFile("dxf_user_color.tab", "User-defined Color File");
+    const std::string target = DxfUserFile("dxf_user_color.tab");
     if (target.empty())
         return;
     std::string bytes, error;

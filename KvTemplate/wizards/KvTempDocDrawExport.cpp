@@ -141,6 +141,8 @@ void CKvTempDoc::BuildDXF(const std::string& path, bool smart, bool userDesc, co
         KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
         return;
     }
-    KvShowMessage("Export to DXF file successfully", "", KV_MB_OK | KV_MB_ICONINFORMATION);
-    CKvLog::Output("Export to DXF file successfully", KVLOG_SYSTEM, false);
+    // the message names the file written
+    const std::string text = "Export to DXF file successfully\nThe file is " + native + ".";
+    KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONINFORMATION);
+    CKvLog::Output("Export to DXF file successfully: " + native, KVLOG_SYSTEM, false);
 }

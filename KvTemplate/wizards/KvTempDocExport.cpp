@@ -35,8 +35,49 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace {
+
+// The files an export's final message names, the first few.
+constexpr size_t kFilesNamed = 6;
+
+// The files of a folder with their sizes and times, to tell which ones an
+// export wrote.
+using FolderState = std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+
+FolderState StateOf(const std::string& folder)
+{
+    FolderState state;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(kvfs::NativePath(folder), error)) {
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored))
+            state[entry.path().filename().string()] = {entry.file_size(ignored), entry.last_write_time(ignored)};
+    }
+    return state;
+}
+
+// Where the export wrote: the folder, and the files in it new or changed
+// since `before`.
+std::string WrittenIn(const std::string& folder, const FolderState& before)
+{
+    std::vector<std::string> written;
+    for (const auto& [name, state] : StateOf(folder)) {
+        const auto it = before.find(name);
+        if (it == before.end() || it->second != state)
+            written.push_back(name);
+    }
+    std::string shown = kvfs::NativePath(folder);
+    while (shown.size() > 1 && shown.back() == '/')
+        shown.pop_back();
+    std::string text = "The files are in " + shown;
+    for (size_t i = 0; i < written.size() && i < kFilesNamed; ++i)
+        text += (i ? ", " : ": ") + written[i];
+    if (written.size() > kFilesNamed)
+        text += " and " + std::to_string(written.size() - kFilesNamed) + " more";
+    return text + ".";
+}
 
 const char* const kMapFile = "MAP File";
 const char* const kShapefile = "ESRI Shapefile";
@@ -82,14 +123,16 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
                                                                                                 : dot - start));
         sheet.SetSaveAsDXFFlg(true);
     }
-    if (readSaved) {
+    // no map folder without a work folder: nothing is made or read
+    if (readSaved && !settings->GetPathName().empty()) {
         const std::string folder = settings->GetPathName() + "\\";
         std::error_code error;
         std::filesystem::create_directories(kvfs::NativePath(folder), error);
-        GetGlobalSettings()->SetFilename(folder + "Globals.tsf");
+        GetGlobalSettings()->SetFilename(S_GlobalsFile(folder));
         GetGlobalSettings()->ReadSettings(false);
-        layers->SetBounds(settings->GetMapBoundsPtr());
     }
+    if (readSaved)
+        layers->SetBounds(settings->GetMapBoundsPtr());
     sheet.SetExpSetMngr(settings);
     sheet.SetLayerMngr(layers);
     sheet.SetActiveMap(layers->GetActiveMap());
@@ -124,6 +167,7 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
         KvShowMessage(refusal, "", KV_MB_OK);
         return false;
     }
+    const FolderState before = StateOf(sheet.GetInitDir());
     V_ExportExecuteQuery(readSaved, notPC, format, expSettings);
     m_strExportFolder = sheet.GetInitDir();
     m_strWriterError.clear();
@@ -151,8 +195,12 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
         error = "File export to " + kvfs::NativePath(m_strExportFolder) + " failed: " + layers->GetConvertError() + ".";
     // A part of the format that is not written is said in the final
     // message too, not only in the log.
+    // The message names the folder and the files written in it.
     if (result) {
-        KvShowMessage(("Files exported successfully.\n" + note).c_str(), "", KV_MB_OK | KV_MB_ICONINFORMATION);
+        const std::string written = WrittenIn(m_strExportFolder, before);
+        CKvLog::Output("Export - " + written, KVLOG_SYSTEM, false);
+        KvShowMessage(("Files exported successfully.\n" + (note.empty() ? note : note + "\n") + written).c_str(), "",
+                      KV_MB_OK | KV_MB_ICONINFORMATION);
     } else {
         // what failed is said in the log too, where the writers have named
         // the files they could not write

@@ -211,7 +211,7 @@ bool CKvTempDoc::Brevane(bool start, E_Layer layer)
     }
     const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     if (work.empty()) {
-        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet("the map cannot be handed to Brevane").c_str(), "", KV_MB_OK);
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK);
         return false;
     }
     const fs::path mxd = kvfs::NativePath(work + "\\MXD Files");

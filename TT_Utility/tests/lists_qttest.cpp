@@ -241,8 +241,8 @@ TEST_F(SortedListTest, InPlaceComboKeys)
     };
     for (const ComboCase& c : cases) {
         SCOPED_TRACE(c.what);
+        int alive2 = 0; // outlives the dialog, whose list counts on it
         KvDialog dlg(ListDialogResource());
-        int alive2 = 0;
         auto* list = new NumberList(false, &alive2);
         dlg.Place(3001, list);
         list->Add("row", 1);

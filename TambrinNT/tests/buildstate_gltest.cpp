@@ -133,7 +133,8 @@ TEST_F(BuildState, TheSaveQuestionComesOnEveryRoadThatReplacesTheMap)
     const std::map<int, int> built = BuildFirstBlockMap();
     const std::string name = Doc()->GetSettingsManager()->GetMapName();
     const fs::path map = Saved() / (name + ".map");
-    const auto [area, block] = SecondBlock();
+    const auto second = SecondBlock();
+    const std::string &area = second.first, &block = second.second;
     int dialogs = 0;
     CTambrinPCFileDlg::S_SetScript([&](CTambrinPCFileDlg& dlg) {
         ++dialogs;
@@ -194,7 +195,8 @@ TEST_F(BuildState, TheSaveQuestionComesOnEveryRoadThatReplacesTheMap)
 TEST_F(BuildState, EveryFailedBuildLeavesTheMapBeforeIt)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
-    const auto [area, block] = SecondBlock();
+    const auto second = SecondBlock();
+    const std::string &area = second.first, &block = second.second;
     auto run = [&] {
         Frame()->OnAreaBlock(area + "#" + block);
         OnModal<CKvGuiQuickOffBldDlg>([](CKvGuiQuickOffBldDlg& dlg) { dlg.SendCommand(kvui::IDOK); });

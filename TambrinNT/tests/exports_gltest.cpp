@@ -239,7 +239,7 @@ TEST_F(DemoExports, SaveCgmWritesAFileLibreOfficeDraws)
     // the others, the grid's crosses and the heavy lines (no block number
     // is among them, below)
     for (const std::string& box : m_boxes->Texts())
-        if (box.find("labels have no room at this scale on the CGM's page") == std::string::npos)
+        if (box.find("labels have no room on the CGM's page, in texts of") == std::string::npos)
             ADD_FAILURE() << box;
     std::string error;
     const fs::path pdf = cgmtest::LibreOfficeConvert(trueType, Work() / "lo", "pdf", error);
@@ -283,7 +283,10 @@ TEST_F(DemoExports, TheExportWizardWritesShapefilesIntoTheTypedFolder)
     const fs::path typed = home / "typed shapes";
     EXPECT_EQ(shown, typed.string() + "/");
     ASSERT_FALSE(m_boxes->Texts().empty());
-    EXPECT_EQ(m_boxes->Texts().back(), "Files exported successfully.\n");
+    // the message names the folder typed and some of the sets written
+    const std::string said = m_boxes->Texts().back();
+    EXPECT_EQ(said.rfind("Files exported successfully.\nThe files are in " + typed.string(), 0), 0u) << said;
+    EXPECT_NE(said.find(".shp"), std::string::npos) << said;
     ASSERT_TRUE(fs::is_directory(typed));
     EXPECT_FALSE(fs::exists(UserWork() / "ESRI Shapefiles" / "leaseBlock.shp")) << "written to the default folder";
     EXPECT_FALSE(fs::exists(UserWork() / "ESRI Shapefiles" / "~")) << "the tilde taken as a folder name";
@@ -317,12 +320,13 @@ TEST_F(DemoExports, TheDxfHoldsEveryLeaseBlockOfTheMap)
     std::string shown;
     ExportTo("DXF File", "~/dxf", shown);
     ASSERT_FALSE(m_boxes->Texts().empty());
-    EXPECT_EQ(m_boxes->Texts().back(), "Export to DXF file successfully");
+    const std::string said = m_boxes->Texts().back();
     fs::path dxf;
     for (const auto& entry : fs::directory_iterator(home / "dxf"))
         if (entry.path().extension() == ".dxf")
             dxf = entry.path();
     ASSERT_FALSE(dxf.empty()) << "no DXF file in the typed folder";
+    EXPECT_EQ(said, "Export to DXF file successfully\nThe file is " + dxf.string() + ".") << "the file named";
     CKvDispPoint lowerLeft, upperRight;
     map->GetMapBound(lowerLeft, upperRight);
     const auto ogrCount = [&](const std::string& where, const std::string& layer = "LB_LB_BOUNDS") {

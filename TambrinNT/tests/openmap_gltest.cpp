@@ -187,7 +187,8 @@ TEST_F(OpenMap, AnOlderMapIsConvertedOnlyWhenTheUserSaysSo)
 
 // A settings file of random words beside a good map, and one damaged inside
 // a layer's block: the file and the line are said with the question whether
-// to open the map with default settings; No keeps what is shown, Yes opens
+// to open the map with default settings for what does not read; No keeps
+// what is shown, Yes opens
 // the map with its drawing, and the settings file is not written over.
 TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
 {
@@ -210,11 +211,11 @@ TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
     };
     const Case cases[] = {
         {"random words", "these words are no settings\nat all\n",
-         "Error reading settings file! The map bounds could not be read.\n" + settings.string() +
+         "Error reading settings file! These lines of the map's settings do not read:\n" + settings.string() +
              ", line 1: it is no map file's first line (\"$ APP <program>\")"},
         {"a damaged layer block", damaged,
-         "Error reading settings file! Undefined type found!\n" + settings.string() + ", line " +
-             std::to_string(damagedLine)},
+         "Error reading settings file! These lines of the map's settings do not read:\n" + settings.string() +
+             ", line " + std::to_string(damagedLine)},
     };
     const std::string asked = "The settings of the map " + map.string() + " cannot be read:\n";
     for (const Case& c : cases) {
@@ -226,8 +227,8 @@ TEST_F(OpenMap, ASettingsFileThatCannotBeReadIsSaidAndTheMapOpens)
         OpenRecent(map);
         ASSERT_EQ(m_boxes->Count(), 1u) << c.what;
         EXPECT_EQ(m_boxes->Texts()[0].rfind(asked + c.said, 0), 0u) << c.what << ": " << m_boxes->Texts()[0];
-        EXPECT_NE(m_boxes->Texts()[0].find("\nDo you want to open the map with default settings? (No keeps the map "
-                                           "shown as it is.)"),
+        EXPECT_NE(m_boxes->Texts()[0].find("\nDo you want to open the map with default settings for the lines that do "
+                                           "not read? (No keeps the map shown as it is.)"),
                   std::string::npos)
             << m_boxes->Texts()[0];
         EXPECT_EQ(DrawnCounts(), shown) << c.what;

@@ -219,6 +219,26 @@ TEST_F(SaveMap, AMissingWorkFolderIsMadeAgainBeforeASave)
     EXPECT_TRUE(fs::equivalent(kvfs::NativePath(start), saved)) << start;
 }
 
+// A file where the map folder belongs: Save Map says that the file stands
+// there, and leaves it as it was.
+TEST_F(SaveMap, AFileInThePlaceOfTheMapFolderIsSaid)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const fs::path saved = Saved().parent_path(); // without its separator
+    fs::remove_all(saved);
+    std::ofstream(saved) << "a file of the user's";
+    m_boxes->Clear();
+    Frame()->OnCommand(ID_SAVE_MAP);
+    ASSERT_EQ(m_boxes->Count(), 1u);
+    EXPECT_EQ(m_boxes->Texts()[0], "The folder " + saved.string() + "/ cannot be made: the file " + saved.string() +
+                                       " stands in its place.\nThe map was not saved.");
+    std::ifstream in(saved);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "a file of the user's");
+}
+
 // Names Save As cannot use: said in the dialog, and nothing is written, no
 // folder made.
 TEST_F(SaveMap, SaveAsRefusesNamesAFileCannotHave)

@@ -17,9 +17,15 @@
 #include "KvZVDocument.h"
 #include "RapidBar.h"
 #include "TambrinPCDoc.h"
+#include "TambrinPCFrame.h"
+#include "TambrinPCIds.h"
 #include "TambrinPCPaths.h"
 #include "kvfs.h"
 #include "kvregistry.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -58,6 +64,16 @@ std::set<std::string> UnsetListing(const fs::path& root)
             seen.insert(it->path().string());
         }
     return seen;
+}
+
+// What UnsetListing lists now that it did not list `before`.
+std::vector<std::string> WrittenSince(const std::set<std::string>& before, const fs::path& root)
+{
+    std::vector<std::string> written;
+    for (const std::string& path : UnsetListing(root))
+        if (!before.count(path))
+            written.push_back(path);
+    return written;
 }
 
 class UnsetWorkFolder : public TambrinApp
@@ -146,17 +162,69 @@ TEST_F(UnsetWorkFolder, TheProgramSaysItOnceAndNoReaderNamesAFolder)
     Doc()->SaveMap(true); // File > Save Map
     EXPECT_EQ(m_boxes->Texts(),
               (std::vector<std::string>{
-                  CKvUtRegistry::S_WorkFolderNotSet("the map has no folder to be saved in"),
-                  CKvUtRegistry::S_WorkFolderNotSet(
-                      "the map has no folder to be saved in (Save As saves it where you choose)")}));
+                  CKvUtRegistry::S_WorkFolderNotSet(),
+                  CKvUtRegistry::S_WorkFolderNotSet()}));
     // and the start's notice is not said again
     EXPECT_FALSE(CKvUtRegistry::S_CheckUserWorkFolder());
     EXPECT_EQ(Notices(), 0u);
 
-    const std::set<std::string> after = UnsetListing(Root());
-    std::vector<std::string> written;
-    for (const std::string& path : after)
-        if (!before.count(path))
-            written.push_back(path);
-    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(WrittenSince(before, Root()), std::vector<std::string>{});
+}
+
+// Each command that cannot run without the work folder is refused before
+// any dialog of its own opens, in the one sentence of the work folder (which
+// value to set, and how); nothing of it, nor the program's exit, writes a
+// file anywhere.
+TEST_F(UnsetWorkFolder, ACommandThatNeedsTheFolderIsRefusedBeforeItsDialogInOneSentence)
+{
+    const std::set<std::string> before = UnsetListing(Root());
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    // a dialog that opens is noted and closed
+    std::vector<std::string> opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened.push_back(modal->windowTitle().toStdString());
+            modal->close();
+        }
+    });
+    closer.start(20);
+    Frame()->OnCommand(tambrin::ID_REGION_GULF_MEXICO);
+    const struct
+    {
+        const char* what;
+        std::function<void()> command;
+    } commands[] = {
+        {"Run on the area/block bar",
+         [this] {
+             Frame()->OnAreaBlock("17709#ALL");
+             Frame()->OnABERun();
+         }},
+        {"Map > Custom...", [this] { Frame()->OnCommand(tambrin::ID_FILE_NEW_CUSTOM); }},
+        {"Map > Rebuild...", [this] { Frame()->OnCommand(tambrin::ID_MAP_REBUILD); }},
+        {"File > Print...", [this] { Frame()->OnCommand(tambrin::ID_FILE_PRINT); }},
+        {"File > Save Map", [this] { Frame()->OnCommand(tambrin::ID_SAVE_MAP); }},
+        {"File > Export to MXD...", [this] { Frame()->OnCommand(tambrin::ID_EXPORT_MXD); }},
+        {"Settings > Save Settings as Defaults", [this] { Frame()->OnCommand(tambrin::ID_SETTINGS_SAVE_DEFAULTS); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.what);
+        m_boxes->Clear();
+        opened.clear();
+        c.command();
+        QApplication::processEvents();
+        EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{CKvUtRegistry::S_WorkFolderNotSet()});
+        EXPECT_EQ(opened, std::vector<std::string>{});
+    }
+    const std::string sentence = CKvUtRegistry::S_WorkFolderNotSet();
+    for (const char* part : {"registry value WORK_DIR of SOFTWARE\\KORVANE\\TAMBRIN",
+                             "kvreg set 'SOFTWARE\\KORVANE\\TAMBRIN' WORK_DIR "})
+        EXPECT_NE(sentence.find(part), std::string::npos) << sentence;
+    closer.stop();
+
+    // the exit says nothing and writes nothing (no Globals.tsf where it runs)
+    m_boxes->Clear();
+    m_app.reset();
+    EXPECT_EQ(m_boxes->Count(), 0u) << m_boxes->Texts().front();
+    EXPECT_EQ(WrittenSince(before, Root()), std::vector<std::string>{});
 }

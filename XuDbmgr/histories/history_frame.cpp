@@ -2,6 +2,7 @@
 // a well, the reader's set-up, listings and end of file, and the loader's
 // units, files, option menu, commits and well checks.
 #include "wellhist_p.h"
+#include "well_readers_p.h"
 
 #include "XuCommon.h"
 #include "ora_ident.h"
@@ -12,6 +13,7 @@ namespace xudbmgr::hist {
 
 namespace {
 
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -50,10 +52,11 @@ void FileLine(std::string_view code, const std::string& line, CollectedLines& k)
         k.rig = line;
 }
 
-void KeepCard(const std::string& card, CollectedLines& k, Control& c)
+void KeepCard(const std::string& card, const std::string& asRead, CollectedLines& k, Control& c)
 {
     if (c.lines.size() < kMaxLines) {
         c.lines.push_back(card);
+        c.linesAsRead.push_back(asRead);
     } else if (!k.fullShown) {
         k.fullShown = true;
         Msg(" *** More than 500 lines for API Number " + std::string(Cols(k.header, 169, 182)) +
@@ -78,6 +81,79 @@ std::string KeptColumns(const std::string& line, const std::vector<std::pair<int
         text += std::string(Cols(line, first, last));
     text.resize(kCardWidth, ' ');
     return text;
+}
+
+// ---- the fields of each record code (OOSA and Scout alike; the OOSA
+// lines have bottom-hole positions beyond the Scout ones)
+
+namespace {
+
+using xucommon::RecordField;
+constexpr RecordField kCode = {46, 47, "record code"};
+constexpr RecordField kSequence = {48, 50, "sequence"};
+constexpr RecordField kHeaderFields[] = {
+    {1, 45, "well key", true}, kCode, kSequence, {51, 56, "sequence number"}, {58, 82, "field name", true},
+    {83, 107, "area name", true}, {108, 132, "operator name", true}, {135, 149, "lease number", true},
+    {169, 180, "API number"}, {181, 182, "API number", true}, {187, 192, "status", true},
+    {193, 200, "total depth date"}, {201, 205, "flags", true},
+};
+constexpr std::size_t kHeaderRequired = 9; // up to the API number
+constexpr RecordField kLocationFields[] = {
+    kCode, kSequence, {58, 62, "north-south offset"}, {63, 63, "north-south line"}, {64, 68, "east-west offset"},
+    {69, 69, "east-west line"}, {70, 74, "area code"}, {75, 81, "block", true}, {82, 207, "remark", true},
+    {208, 226, "bottom-hole position"},
+};
+constexpr RecordField kCoordinateFields[] = {
+    kCode, kSequence, {51, 56, "lease text", true}, {58, 80, "grid position"}, {81, 88, "suspension date"},
+    {89, 104, "spud and completion dates"}, {105, 110, "proposed true vertical depth"}, {114, 179, "depths"},
+    {180, 211, "surface position", true},
+};
+constexpr RecordField kDirectionalFields[] = {
+    kCode, kSequence, {58, 63, "measured depth"}, {64, 69, "true vertical depth"},
+    {70, 75, "north-south distance"}, {76, 81, "east-west distance"}, {82, 203, "remark", true},
+    {204, 207, "hole id", true}, {208, 226, "position"},
+};
+constexpr RecordField kTextFields[] = {kCode, kSequence, {58, 183, "text", true}};
+constexpr RecordField kRigFields[] = {
+    kCode, kSequence, {58, 67, "permit number", true}, {68, 82, "rig operator", true}, {93, 107, "rig name", true},
+    {118, 123, "water depth"}, {124, 128, "elevation"}, {129, 130, "elevation reference", true},
+};
+constexpr RecordField kRemarkFields[] = {
+    kCode, kSequence, {58, 65, "date"}, {66, 75, "activity", true}, {76, 81, "present depth"},
+    {82, 85, "hole", true}, {86, 88, "mud weight"}, {90, 209, "remark", true},
+};
+constexpr RecordField kMaintenanceFields[] = {
+    kCode, kSequence, {58, 65, "quarter date"}, {66, 73, "maintenance date"}, {74, 112, "old sort key", true},
+    {113, 120, "reactivation date"}, {121, 159, "sort key", true}, {160, 162, "prospect code"},
+    {163, 182, "prospect name", true},
+};
+constexpr RecordField kOtherFields[] = {kCode};
+
+} // namespace
+
+void NoteLineEnd(std::string_view line, std::string_view code)
+{
+    // A blank line is passed over; any other one ends after its record code.
+    if (Trimmed(line).empty())
+        return;
+    if (code == "01")
+        readers::NoteEnd(kHeaderFields, kHeaderRequired);
+    else if (code == "02" || code == "04")
+        readers::NoteEnd(kLocationFields);
+    else if (code == "03")
+        readers::NoteEnd(kCoordinateFields);
+    else if (code == "05")
+        readers::NoteEnd(kDirectionalFields);
+    else if (code == "06" || code == "07")
+        readers::NoteEnd(kTextFields);
+    else if (code == "08")
+        readers::NoteEnd(kRigFields);
+    else if (code == "09")
+        readers::NoteEnd(kRemarkFields);
+    else if (code == "10")
+        readers::NoteEnd(kMaintenanceFields);
+    else
+        readers::NoteEnd(kOtherFields, 1);
 }
 
 // ---- the readers' frame
@@ -271,7 +347,7 @@ void OpenExceptionFile(const std::string& ds, int& unit, bool take)
 {
     const std::string def = "unprocessed_" + ds + "_wel.log";
     xforc::Char<80> name;
-    AskText(" Enter well exception file : [  " + def + " ] ", name.F(), def, true);
+    AskFileName(" Enter well exception file : [  " + def + " ] ", name.F(), def, true);
     int status = 0;
     if (take) {
         const int group = 0;

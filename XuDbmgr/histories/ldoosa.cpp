@@ -94,6 +94,8 @@ void Both(Load& l, const std::string& text)
             if (unit > 0)
                 xforc::Write(unit, "(a)", line);
     }
+    if (!l.unended.empty())
+        Msg(xucommon::UnendedText(l.file, l.unended));
     AskWord(" Continue ? ", 1);
     StopNow();
 }
@@ -199,8 +201,7 @@ void Tables(Load& l)
         Msg(" *** Well Info table : " + ds + "_WELL_HDR   exists ***");
         const auto suffixes = {"_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WELL_OFFSHORE", "_WELL_LOC",
                                "_WELL_HDR",  "_WEH_DIZI_INFO", "_WEH_HDR"};
-        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-        if (hist::MayOfferDrop(l.tables, ds, suffixes) && AskWord(" Would you like to drop this table ? ", 0) == 1) {
+        if (hist::AskDrop(l.tables, ds, suffixes, " Would you like to drop this table ? ") == 1) {
             for (const char* s : suffixes)
                 hist::DropTable(l.tables, ds + s);
             dropped = true;
@@ -210,9 +211,7 @@ void Tables(Load& l)
         Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
         const auto suffixes = {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC",
                                "_WEH_CASE_INFO"};
-        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-        if (hist::MayOfferDrop(l.tables, ds, suffixes) &&
-            AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1) {
+        if (hist::AskDrop(l.tables, ds, suffixes, " Would you like to drop these drilling history tables ? ") == 1) {
             for (const char* s : suffixes)
                 hist::DropTable(l.tables, ds + s);
             dropped = true;
@@ -271,8 +270,7 @@ void OperatorTable(Load& l)
     bool exists = Exists(l, l.ops) == 1;
     if (exists) {
         Msg(" Operators table existed =" + l.ops + " \n");
-        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-        if (l.tables.MayOfferDrop({l.ops}) && AskWord(" Would you like to drop this OPERATORS table ? ", 0) == 1) {
+        if (l.tables.AskDrop(" Would you like to drop this OPERATORS table ? ", 0, {l.ops}) == 1) {
             hist::DropTable(l.tables, l.ops);
             exists = Exists(l, l.ops) == 1;
         }
@@ -287,7 +285,7 @@ void OperatorTable(Load& l)
         int status = 0;
         // cre_optable's questions; the well and history tables take its
         // access mode too, and are made first
-        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(l.tables.access);
+        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(l.tables);
         CreateTables(l);
         xucommon::CreateOperatorTable(l.tables, answers, tablespace, &tlen, &status);
         if (Exists(l, l.ops) != 1) {
@@ -295,6 +293,11 @@ void OperatorTable(Load& l)
             SetLoadFailed();
             StopNow();
         }
+    }
+    // The tables made and their grants, kept at once.
+    if (l.tables.CommitMaking("ldoosa") != 0) {
+        SetLoadFailed();
+        StopNow();
     }
     Msg(" Operator Table is : " + l.ops);
     int code = 0;

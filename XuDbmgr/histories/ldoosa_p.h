@@ -36,6 +36,7 @@ struct Load
     int committed = 0;        // wells committed
     std::string lastCommitted;
     bool failed = false;
+    std::string unended; // the well loaded from a last line without its line end
     // The dataset's tables: their owner, and the access of those the load
     // makes (asked once, with the operator table).
     xucommon::DatasetTables tables;

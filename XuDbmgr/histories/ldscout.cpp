@@ -89,6 +89,8 @@ void End(Load& l)
         if (*u > 0)
             freelun(u);
     xforc::CloseAll();
+    if (!l.unended.empty())
+        Msg(xucommon::UnendedText(l.file, l.unended));
     AskWord(" Continue ? ", 1);
     StopNow();
 }
@@ -322,6 +324,8 @@ void ProcessWell(Load& l)
         return;
     WellInformation(l, w, m, suspDate);
     Commit(l, w);
+    if (const std::string unended = readers::UnendedWell(w); !unended.empty())
+        l.unended = unended;
 }
 
 } // namespace

@@ -294,14 +294,15 @@ void Depths(Collected& k, WellRecord& w)
 
 } // namespace
 
-void TakeLine(const std::string& line, Collected& k, hist::Control& c)
+void TakeLine(const std::string& line, const std::string& asRead, Collected& k, hist::Control& c)
 {
     const std::string code(Cols(line, 46, 47));
     if (hist::KeepDeletion(code, line, c, c.deletions) || !k.open)
         return;
     k.raw.push_back(line);
     hist::FileLine(code, line, k);
-    hist::KeepCard(code == "10" ? Rebuilt(line, code) : line.substr(0, hist::kCardWidth), k, c);
+    hist::KeepCard(code == "10" ? Rebuilt(line, code) : line.substr(0, hist::kCardWidth),
+                   code == "10" ? Rebuilt(asRead, code) : asRead.substr(0, hist::kCardWidth), k, c);
     if (!c.history)
         return;
     if (code == "01" || code == "03" || code == "09" || code == "10")

@@ -20,7 +20,7 @@ struct Collected : hist::CollectedLines
 // Takes one upper-cased line of 230 columns: files it, adds it to the card
 // list and, in history mode, turns it into history entries or keeps it as a
 // deletion line.
-XUDBMGR_API void TakeLine(const std::string& line, Collected& well, hist::Control& c);
+XUDBMGR_API void TakeLine(const std::string& line, const std::string& asRead, Collected& well, hist::Control& c);
 
 // Decodes the kept lines into the record: 0, -3 for the API that is always
 // skipped, -5 after a database error of the lookups.  `previousApi` is the

@@ -153,8 +153,8 @@ void History(Load& l, const WellRecord& w, std::string& suspDate)
         if (!hist::DeleteHistory(l.weh.hdr, api, deleted))
             DbError(l);
     }
-    const hist::CardLists cards = hist::FileByCode(c.lines);
-    hist::HistoryRows rows = hist::BuildRows(cards, api);
+    const hist::CardLists cards = hist::FileByCode(c.lines), asRead = hist::FileByCode(c.linesAsRead);
+    hist::HistoryRows rows = hist::BuildRows(cards, api, &asRead);
     for (const std::string& line : hist::UnstoredLines(rows, api))
         Both(l, line);
     if (cards[4].empty() && cards[5].empty()) {
@@ -235,6 +235,8 @@ bool ProcessWell(Load& l)
         History(l, w, suspDate);
     const bool go = WellInformation(l, w, existing, suspDate);
     Commit(l, w);
+    if (const std::string unended = readers::UnendedWell(w); !unended.empty())
+        l.unended = unended;
     return go;
 }
 

@@ -4,6 +4,7 @@
 // lookups, the two listings), the lines of made-up API wells copied to the
 // error listing, and the end of the file.  The decoding is oosa_decode.cpp.
 #include "oosa_p.h"
+#include "well_readers_p.h"
 
 #include "XuCommon.h"
 
@@ -83,11 +84,13 @@ extern "C" void rd_oosa_fmt(char* card, const int* card_len, const int* unit, co
         g_reader.setUp = true;
     }
     hist::StartWell(c);
+    readers::StartNotes(*unit);
     Collected k;
-    const bool atEnd = hist::ReadWell<hist::kOosaWidth>(*unit, k, [&](const std::string& line, const std::string&) {
-        TakeLine(line, k, c);
-        return true;
-    });
+    const bool atEnd = hist::ReadWell<hist::kOosaWidth>(
+        *unit, k, [&](const std::string& line, const std::string&, const std::string& asRead) {
+            TakeLine(line, asRead, k, c);
+            return true;
+        });
     if (atEnd) {
         hist::EndOfFile(c);
         if (!k.open) {

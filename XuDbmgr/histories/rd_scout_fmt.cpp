@@ -5,6 +5,7 @@
 // copied to the error listing, and the end of the file.  The decoding is
 // scout_decode.cpp.
 #include "scout_p.h"
+#include "well_readers_p.h"
 
 #include "XuCommon.h"
 
@@ -86,11 +87,13 @@ extern "C" void rd_scout_fmt(char* text, const int* unit, int* status)
         return;
     }
     hist::StartWell(c);
+    readers::StartNotes(*unit);
     Collected k;
     std::vector<std::string> raw;
     const bool atEnd =
-        hist::ReadWell<hist::kCardWidth>(*unit, k, [&](const std::string& line, const std::string& code) {
-            TakeLine(line, k, c);
+        hist::ReadWell<hist::kCardWidth>(*unit, k, [&](const std::string& line, const std::string& code,
+                                                       const std::string& asRead) {
+            TakeLine(line, asRead, k, c);
             if (k.open)
                 raw.push_back(line);
             return !(k.open && code == "10");
@@ -102,6 +105,12 @@ extern "C" void rd_scout_fmt(char* text, const int* unit, int* status)
             *status = -9;
             return;
         }
+        // The "10" line ends a well: a file that ends before it may be cut
+        // inside the well.
+        readers::ReaderNotes& notes = readers::LastReaderNotes();
+        if (notes.end.cut.empty())
+            notes.end.cut = "the file ends at line " + std::to_string(xforc::UnitLine(*unit)) +
+                        ", before the well's last line (10): the file may be cut";
     }
     const int rc = Decode(k, *g_reader.lookups, c, g_reader.previousApi, welldata);
     if (!hist::AfterDecode(rc, g_reader, c, raw)) {

@@ -366,13 +366,13 @@ void Entries(const Collected& k, const std::string& api)
 
 } // namespace
 
-void TakeLine(const std::string& line, Collected& k, hist::Control& c)
+void TakeLine(const std::string& line, const std::string& asRead, Collected& k, hist::Control& c)
 {
     const std::string code(Cols(line, 46, 47));
     if (hist::KeepDeletion(code, line, c, c.wellDeletions) || !k.open)
         return;
     hist::FileLine(code, line, k);
-    hist::KeepCard(line.substr(0, hist::kCardWidth), k, c);
+    hist::KeepCard(line.substr(0, hist::kCardWidth), asRead.substr(0, hist::kCardWidth), k, c);
     if (!c.history)
         return;
     HistoryTexts(line, code, k);

@@ -283,8 +283,8 @@ void History(Load& l, WellRecord& w, Match& m, std::string& suspDate)
             DbError(l);
         l.n.history += rows;
     }
-    const hist::CardLists lists = hist::FileByCode(c.lines);
-    hist::HistoryRows rows = hist::BuildRows(lists, api);
+    const hist::CardLists lists = hist::FileByCode(c.lines), asRead = hist::FileByCode(c.linesAsRead);
+    hist::HistoryRows rows = hist::BuildRows(lists, api, &asRead);
     for (const std::string& line : hist::UnstoredLines(rows, api))
         Both(l, line);
     hist::FinishDrilling(rows, carried);

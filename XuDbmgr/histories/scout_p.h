@@ -27,7 +27,7 @@ struct Collected : hist::CollectedLines
 inline constexpr int kConversionFailed = 1;
 
 // Takes one upper-cased line of 220 columns.
-XUDBMGR_API void TakeLine(const std::string& line, Collected& well, hist::Control& c);
+XUDBMGR_API void TakeLine(const std::string& line, const std::string& asRead, Collected& well, hist::Control& c);
 // Decodes the kept lines into the record: 0, kConversionFailed, or -5
 // after a database error.
 XUDBMGR_API int Decode(Collected& well, hist::Lookups& lookups, hist::Control& c, const std::string& previousApi,
@@ -97,6 +97,7 @@ struct Load
     int committed = 0;
     std::string lastCommitted;
     bool failed = false;
+    std::string unended; // the well loaded from a last line without its line end
     // The tables of the check dataset and of SCOUT: their owners, and the
     // grants of those the load makes.
     xucommon::DatasetTables checkTables, mainTables;

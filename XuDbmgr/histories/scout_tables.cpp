@@ -97,7 +97,7 @@ bool CreateTable(xucommon::DatasetTables& tables, const std::string& name, const
     // Checked in the owner's schema: the name alone may be another owner's.
     if (OwnerHolds(name))
         return true;
-    Sql().ExecuteImmediate("CREATE TABLE " + name + " " + columns);
+    tables.Make("CREATE TABLE " + name + " " + columns, name);
     if (detail::SqlFailed()) {
         detail::OracleMessageLine();
         return false;
@@ -125,8 +125,15 @@ bool CreateDetail(xucommon::DatasetTables& detailTables)
     for (const auto& p : scripts) {
         kvschema::Outcome outcome;
         std::string error;
+        // (made as a part of the load's making)
+        const auto run = [&](const kvschema::Statement& st) {
+            detailTables.Make(st.text, st.owner + "." + st.object,
+                              st.kind == kvschema::StatementKind::CreateTable      ? xucommon::DatasetTables::MadeKind::Table
+                              : st.kind == kvschema::StatementKind::CreateSequence ? xucommon::DatasetTables::MadeKind::Sequence
+                                                                                   : xucommon::DatasetTables::MadeKind::Index);
+        };
         const bool made = kvschema::CreateTables(Sql(), *kvschema::FindScript(p.script), xuparsing::kTablesOwner,
-                                                 p.dataset, p.tables, outcome, error, kvschema::Grants::None);
+                                                 p.dataset, p.tables, outcome, error, kvschema::Grants::None, run);
         for (const std::string& name : outcome.created) {
             if (detailTables.GrantMade(name) != 0) {
                 detail::OracleMessageLine();
@@ -190,22 +197,18 @@ void Tables(Load& l)
     const std::string ds = l.check.name;
     if (Exists(checkTables, ds + "_WEI")) {
         Msg(" *** Old structure _WEI table : " + ds + "_WEI   exists ***");
-        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-        if (checkTables.MayOfferDrop({ds + "_WEI"}) && AskWord(" Would you like to drop this table ? ", 0) == 1)
+        if (checkTables.AskDrop(" Would you like to drop this table ? ", 0, {ds + "_WEI"}) == 1)
             hist::DropTable(checkTables, ds + "_WEI");
     }
     if (Exists(checkTables, ds + "_WEH")) {
         Msg(" *** Old structure _WEH table : " + ds + "_WEH   exists ***");
-        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-        if (checkTables.MayOfferDrop({ds + "_WEH"}) && AskWord(" Would you like to drop this table ? ", 0) == 1)
+        if (checkTables.AskDrop(" Would you like to drop this table ? ", 0, {ds + "_WEH"}) == 1)
             hist::DropTable(checkTables, ds + "_WEH");
     }
     if (Exists(checkTables, ds + "_WEH_HDR")) {
         Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
-        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
         const auto suffixes = {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC", "_WEH_HDR"};
-        if (hist::MayOfferDrop(checkTables, ds, suffixes) &&
-            AskWord(" Would you like to drop these drilling history tables ? ", 0) == 1)
+        if (hist::AskDrop(checkTables, ds, suffixes, " Would you like to drop these drilling history tables ? ") == 1)
             for (const char* s : suffixes)
                 hist::DropTable(checkTables, ds + s);
     }
@@ -216,7 +219,9 @@ void Tables(Load& l)
             xforc::CloseAll();
             xforc::Stop();
         }
-        if (!Create(checkTables, l.check, nullptr) || !Create(l.mainTables, l.main, &l.detailTables)) {
+        // (the tables of both datasets made, and granted, at once)
+        if (!Create(checkTables, l.check, nullptr) || !Create(l.mainTables, l.main, &l.detailTables) ||
+            checkTables.CommitMaking("ldscout") != 0) {
             Msg(" *** The tables of " + ds + " and SCOUT could not be created ***");
             SetLoadFailed();
             xforc::CloseAll();

@@ -32,7 +32,10 @@ std::string Col(std::string_view line, int c)
 class Values
 {
 public:
-    explicit Values(std::vector<std::string>& unstored) : m_unstored(unstored) {}
+    Values(std::vector<std::string>& unstored, const CardLists& cards, const CardLists* asRead)
+        : m_unstored(unstored), m_cards(cards), m_asRead(asRead)
+    {
+    }
 
     // Text that does not read as a number is 0.
     int NumberOrZero(std::string_view piece, const char* name)
@@ -42,7 +45,7 @@ public:
         bool ok = true;
         const int value = Number(Trimmed(piece), &ok);
         if (!ok)
-            Note(name, detail::NoNumber(piece));
+            Note(name, detail::NoNumber(AsRead(piece)));
         return value;
     }
     // A depth of the history header: above 50000 it lost a digit to the
@@ -52,7 +55,7 @@ public:
         bool ok = true;
         int value = Number(Trimmed(piece), &ok);
         if (!ok) {
-            Note(name, detail::NoNumber(piece));
+            Note(name, detail::NoNumber(AsRead(piece)));
             return 0;
         }
         if (value > kDepthScale)
@@ -66,7 +69,7 @@ public:
         bool ok = true;
         const int value = Number(Trimmed(piece), &ok);
         if (!ok && !Blank(piece))
-            Note(name, detail::NoNumber(piece));
+            Note(name, detail::NoNumber(AsRead(piece)));
         if (!ok || value <= 0)
             return std::nullopt;
         return value;
@@ -77,14 +80,31 @@ public:
     {
         std::string text = DateText(piece);
         if (text.empty() && piece.find_first_not_of("0 ") != std::string_view::npos)
-            Note(name, detail::NoDate(piece));
+            Note(name, detail::NoDate(AsRead(piece)));
         return text;
     }
 
 private:
     void Note(const char* name, const std::string& what) { m_unstored.push_back(std::string(name) + " " + what); }
 
+    // The piece of a card as the file holds it, not upper-cased: the same
+    // columns of the card as read.
+    std::string AsRead(std::string_view piece) const
+    {
+        const std::less<const char*> before;
+        for (std::size_t n = 0; m_asRead && n < m_cards.size(); ++n)
+            for (std::size_t i = 0; i < m_cards[n].size() && i < (*m_asRead)[n].size(); ++i) {
+                const std::string& card = m_cards[n][i];
+                if (before(piece.data(), card.data()) || !before(piece.data(), card.data() + card.size()))
+                    continue;
+                return (*m_asRead)[n][i].substr(static_cast<std::size_t>(piece.data() - card.data()), piece.size());
+            }
+        return std::string(piece);
+    }
+
     std::vector<std::string>& m_unstored;
+    const CardLists& m_cards;
+    const CardLists* m_asRead;
 };
 
 HeaderRow Header(const CardLists& cards, const std::string& api, Values& v)
@@ -358,10 +378,10 @@ CardLists FileByCode(const std::vector<std::string>& lines)
     return cards;
 }
 
-HistoryRows BuildRows(const CardLists& cards, const std::string& api)
+HistoryRows BuildRows(const CardLists& cards, const std::string& api, const CardLists* asRead)
 {
     HistoryRows rows;
-    Values v(rows.unstored);
+    Values v(rows.unstored, cards, asRead);
     rows.header = Header(cards, api, v);
     for (const std::string& l : cards[2])
         rows.locations.push_back(Location(l, "02", v));

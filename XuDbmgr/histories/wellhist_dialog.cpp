@@ -100,27 +100,27 @@ int ObjectExists(const std::string& name)
     return exists ? 1 : 0;
 }
 
-bool DropTable(const xucommon::DatasetTables& tables, const std::string& name)
+bool DropTable(xucommon::DatasetTables& tables, const std::string& name)
 {
     if (tables.Exists(name) != 1)
         return true;
     const std::string qualified = tables.Qualified(name);
-    Sql().ExecuteImmediate("drop table " + qualified);
-    if (detail::SqlFailed()) {
-        detail::OracleMessageLine();
+    if (!tables.Drop(name)) {
+        if (detail::SqlFailed())
+            detail::OracleMessageLine();
         return false;
     }
     Msg(" Table " + qualified + " dropped");
     return true;
 }
 
-bool MayOfferDrop(const xucommon::DatasetTables& tables, const std::string& dataset,
-                  std::initializer_list<const char*> suffixes)
+int AskDrop(xucommon::DatasetTables& tables, const std::string& dataset, std::initializer_list<const char*> suffixes,
+            const char* question)
 {
     std::vector<std::string> names;
     for (const char* s : suffixes)
         names.push_back(dataset + s);
-    return tables.MayOfferDrop(names);
+    return tables.AskDrop(question, 0, names);
 }
 
 int Today()

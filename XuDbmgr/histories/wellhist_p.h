@@ -68,6 +68,7 @@ struct Control
     std::string elevRef;         // elevation reference of the "08" line
     double scoutX = 0, scoutY = 0, calcX = 0, calcY = 0;
     std::vector<std::string> lines; // the well's lines (card images)
+    std::vector<std::string> linesAsRead; // the same as the file holds them, not upper-cased
     std::vector<std::string> wellDeletions; // Scout: this well's "00" lines
 };
 
@@ -228,8 +229,9 @@ struct HistoryRows
 };
 
 // The rows of a well's card lists; the drilling rows in file order, not
-// yet numbered.
-XUDBMGR_API HistoryRows BuildRows(const CardLists& cards, const std::string& api);
+// yet numbered.  A value that is not stored is said as `asRead` (the card
+// lists of the lines as the file holds them, not upper-cased) holds it.
+XUDBMGR_API HistoryRows BuildRows(const CardLists& cards, const std::string& api, const CardLists* asRead = nullptr);
 // The lines that say the rows' values stored as none, with the well.
 std::vector<std::string> UnstoredLines(const HistoryRows& rows, const std::string& api);
 // Adds the carried rows, sorts the drilling rows by date (up to the first
@@ -314,11 +316,11 @@ int ObjectExists(const std::string& name);
 // Drops the dataset's table when its owner's schema holds it, with
 // " Table <name> dropped"; false when the drop failed (the loaders go on
 // with the next table).
-bool DropTable(const xucommon::DatasetTables& tables, const std::string& name);
-// Whether the drop of the dataset's tables of `suffixes` may be offered
-// (DatasetTables::MayOfferDrop).
-bool MayOfferDrop(const xucommon::DatasetTables& tables, const std::string& dataset,
-                  std::initializer_list<const char*> suffixes);
+bool DropTable(xucommon::DatasetTables& tables, const std::string& name);
+// The drop question of the dataset's tables of `suffixes` (default No),
+// asked whatever the user's rights (DatasetTables::AskDrop): its answer.
+int AskDrop(xucommon::DatasetTables& tables, const std::string& dataset, std::initializer_list<const char*> suffixes,
+            const char* question);
 // Today as yyyymmdd.
 int Today();
 // The SQL deletions of a well (its id) from a dataset's tables, the id's
@@ -362,7 +364,7 @@ bool KeepDeletion(std::string_view code, const std::string& line, const Control&
 // Files a line of the open well by its record code.
 void FileLine(std::string_view code, const std::string& line, CollectedLines& k);
 // Adds a card image to the well's lines, or says once that they are full.
-void KeepCard(const std::string& card, CollectedLines& k, Control& c);
+void KeepCard(const std::string& card, const std::string& asRead, CollectedLines& k, Control& c);
 // The marks of a "09" line: sequence 000, an exploratory well.
 void NoteRemarks(std::string_view code, const std::string& line, Control& c);
 // The columns `keep` (first and last, from 1) of a line, blank-padded to
@@ -396,10 +398,14 @@ void OpenListings(const char* locations, const char* errors);
 constexpr int kErrorListing = 32;
 // The start of a well: its flags and history entries cleared.
 void StartWell(Control& c);
+// How a line of the well being read ends against the fields of its record
+// code (readers::NoteEnd): the line read last from the unit of the call.
+void NoteLineEnd(std::string_view line, std::string_view code);
+
 // Reads the lines of one well from `unit`: each line, normalised to `Width`
-// columns, to `take` with its record code, until the next "01" line (put
-// back), `take` answering false, or the end of the file.  True at the end
-// of the file.
+// columns, to `take` with its record code and the line as the file holds
+// it (not upper-cased), until the next "01" line (put back), `take`
+// answering false, or the end of the file.  True at the end of the file.
 template <std::size_t Width, class Take>
 bool ReadWell(int unit, CollectedLines& k, Take take)
 {
@@ -420,7 +426,8 @@ bool ReadWell(int unit, CollectedLines& k, Take take)
             }
             k.open = true;
         }
-        if (!take(line, code))
+        NoteLineEnd(line, code);
+        if (!take(line, code, std::string(rec.View())))
             return false;
     }
 }

@@ -49,6 +49,7 @@ void ResetWell(Control& c)
     c.elevRef.clear();
     c.scoutX = c.scoutY = c.calcX = c.calcY = 0;
     c.lines.clear();
+    c.linesAsRead.clear();
     c.wellDeletions.clear();
 }
 

@@ -143,7 +143,7 @@ void OwnershipLoad::AskFile(Load& load, bool first)
             Msg(" -----   input files must contain the same units  --");
             Msg(" ");
             xforc::Char<40> name;
-            detail::AskText(" Enter input Shape DBF file : [ Ex la045own] ", name.F(), "", false);
+            detail::AskFileName(" Enter input Shape DBF file : [ Ex la045own] ", name.F(), "", false);
             m_answer = detail::Trim(name.View());
         }
         ask = true;

@@ -63,11 +63,13 @@ struct Attributes
     std::string product = " ", size = " ", date, system = " ", operatorName = " ";
 };
 
-// A yyyy?mm?dd text as the 8-digit date text, or blank: for none, and for
-// a text that makes no date of the calendar, which sets `unread`.
-std::string DateText(const std::string& text, bool& unread)
+// A yyyy?mm?dd text as the 8-digit date text fixdate makes of it (a day
+// past the end of its month mended: `repaired`), or blank: for none, and
+// for a text that makes no date of the calendar even so, which sets
+// `unread`.
+std::string DateText(const std::string& text, bool& unread, bool& repaired)
 {
-    unread = false;
+    unread = repaired = false;
     if (detail::Trim(text).empty())
         return std::string();
     const auto number = [&text](std::size_t at, std::size_t width, bool& ok) {
@@ -89,7 +91,7 @@ std::string DateText(const std::string& text, bool& unread)
         year += 2000;
     else if (year >= 21 && year <= 99)
         year += 1900;
-    return detail::CalendarDate(year * 10000 + month * 100 + day, unread);
+    return detail::RepairedDate(year * 10000 + month * 100 + day, unread, repaired);
 }
 
 void ReadFields(const DbfTable& dbf, int r, Attributes& a)
@@ -104,10 +106,10 @@ void ReadFields(const DbfTable& dbf, int r, Attributes& a)
         else if (f.name == "DIA_IN")
             a.size = Cut(text, 6);
         else if (f.name == "MOD_DATE") {
-            bool unread = false;
-            a.date = DateText(text.substr(0, 10), unread);
-            if (unread)
-                dbf.SayUnstored(r, "MOD_DATE " + detail::NoDate(text));
+            bool unread = false, repaired = false;
+            a.date = DateText(text.substr(0, 10), unread, repaired);
+            if (unread || repaired)
+                dbf.SayUnstored(r, "MOD_DATE " + detail::NoDate(text), a.date);
         }
         else if (f.name == "SYSTYPE")
             a.system = Cut(text, 1);

@@ -34,7 +34,7 @@ int HighestOperatorCode(Load& load)
     const int ilen = static_cast<int>(kTablespaceWidth);
     int status = 0;
     load.dsTables.access = xucommon::NewTableAccess();
-    const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(load.dsTables.access);
+    const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(load.dsTables);
     xucommon::CreateOperatorTable(load.dsTables, answers, indexes.data(), &ilen, &status);
     ops.exists = status == 0;
     return 0;
@@ -51,16 +51,15 @@ void DropOffer(Load& load, const LeaseTableForm& form)
         Msg(" *** You should not drop tables if you select option 2 to 6 ");
         Msg(" ");
     }
-    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-    if (!load.dsTables.MayOfferDrop() ||
-        detail::AskWord(" Drop ALL Lease History tables ?", form.dropDefault ? 1 : 0) != 1)
+    if (load.dsTables.AskDrop(" Drop ALL Lease History tables ?", form.dropDefault ? 1 : 0) != 1)
         return;
     const auto dropHeader = [&load] {
         Table& h = load.T(kLeh);
         if (!h.exists)
             return;
         DropTable(load, h, kLinePrefix);
-        Exec(load, "drop sequence " + h.name + "_seq");
+        load.dsTables.Drop(h.name + "_seq", true);
+        Check(load);
         Msg(" Sequence " + h.name + "_seq dropped");
     };
     const auto drop = [&load](int t) {
@@ -99,7 +98,9 @@ void CreateFamily(Load& load, const LeaseTableForm& form, LeaseFamily& f)
     if (!header.exists) {
         CreateTable(load, header, form.keys ? KeyedHeaderColumns(load) : form.headerColumns, form.headerStorage,
                     "TABLESPACE ", kLinePrefix);
-        Exec(load, "create sequence " + header.name + "_seq start with 1");
+        load.dsTables.Make("create sequence " + header.name + "_seq start with 1", header.name + "_seq",
+                           xucommon::DatasetTables::MadeKind::Sequence);
+        Check(load);
         Msg(" Sequence " + header.name + "_SEQ created");
         if (form.keys)
             FamilyIndex(load, "_LEH_IDX", header, " (areacode,lbnum,lbext)");

@@ -19,6 +19,7 @@ namespace xudbmgr::pilease {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -86,7 +87,7 @@ void InputFile(Run& r, lease::Units& units)
     r.inputUnit = units.Take();
     Msg(" You will need to provide the ASCII Input file name for your State Leases  ");
     xforc::Char<80> name;
-    AskText(" Enter ASCII Input file name : ", name.F(), "", false);
+    AskFileName(" Enter ASCII Input file name : ", name.F(), "", false);
     r.inputFile = name.Trimmed();
     const xforc::IoStatus s = r.inputUnit == 0 ? xforc::IoStatus::Error(xforc::kIoBadUnit)
                                                : xforc::Open(r.inputUnit, r.inputFile, "OLD", "FORMATTED");
@@ -183,11 +184,18 @@ void ExistingLeases(Run& r)
     if (r.modifySource)
         SourceCode(r);
     xforc::Char<80> name;
-    AskText(" Enter Lease Exception file : [ leh.exception ] ", name.F(), "leh.exception", true);
+    AskFileName(" Enter Lease Exception file : [ leh.exception ] ", name.F(), "leh.exception", true);
     r.exceptionFile = name.Trimmed();
     r.exceptions = std::make_unique<kvfs::AtomicFile>(kvfs::NativePath(r.exceptionFile), false);
     if (!r.exceptions->IsOpen())
         FileFailure("Opening", r.exceptionFile, xforc::kIoSystem);
+}
+
+// Whether a vertex line has a Y: text after its first comma.
+bool HasY(const std::string& line)
+{
+    const std::size_t comma = line.find(',');
+    return comma != std::string::npos && line.find_first_not_of(' ', comma + 1) != std::string::npos;
 }
 
 // One line of the input, or false at its end; a read error ends the run.
@@ -232,8 +240,17 @@ void Vertices(Run& r, Reader& in, Lease& l)
             in.StepBack();
             break;
         }
-        if (kind == LineKind::Skipped || (!r.qc && !l.write))
+        // The file's last line without its line end may be cut: before the
+        // Y of its vertex (or after its first column, which makes it a line
+        // the format passes over), the lease is not whole; after it, its Y
+        // may be cut.
+        const xforc::LineRead read = xforc::UnitLineRead(r.inputUnit);
+        const bool cutVertex = read.unended && !line.empty() && (kind == LineKind::Skipped || !HasY(line));
+        if (cutVertex && l.end.cut.empty())
+            l.end.cut = xucommon::EndsBefore(read, read.length, "Y of its vertex");
+        if (kind == LineKind::Skipped || cutVertex || (!r.qc && !l.write))
             continue;
+        l.end.unended = read.unended;
         double x = 0, y = 0;
         if (!ParseVertex(line, x, y)) {
             Msg(" *** Not a vertex line (X,Y in feet) : " + line.substr(0, 80));
@@ -275,17 +292,39 @@ bool RefusedLease(Run& r, const Lease& l)
     return false;
 }
 
-// A lease line with fields that hold no value of their kind (a date of
-// 02/30/1999, acres of 1X0): the lease is stored without them, and they are
-// said with its line.
+// A lease line that ends before a field it is read for (cut short, or the
+// file cut inside it): not loaded, named with its line, into the exception
+// file when there is one, its vertex lines dropped; the load fails.
+bool CutLease(Run& r, const Lease& l)
+{
+    const std::size_t fields = WholeFields(l.line);
+    const std::span<const char* const> needed = LeaseFields();
+    if (fields >= needed.size())
+        return false;
+    const std::string number = l.values.number.empty() ? "of line " + std::to_string(xforc::UnitLine(r.inputUnit))
+                                                       : l.values.number;
+    Msg(" *** The lease " + number + " was not loaded: " +
+            xucommon::EndsBefore(xforc::UnitLineRead(r.inputUnit), fields, needed[fields], "field") + " ***",
+        1);
+    Except(r, l);
+    ++r.refused;
+    SetLoadFailed();
+    return true;
+}
+
+// A lease line with fields that hold no value of their kind (acres of 1X0,
+// a date of 13/01/1999): the lease is stored without them, and they are
+// said with its line; so are those stored mended (a date of 02/30/1999).
 void SayUnread(const Lease& l)
 {
-    if (l.values.unread.empty())
-        return;
-    std::string fields;
-    for (const std::string& u : l.values.unread)
-        fields += (fields.empty() ? "" : ", ") + u;
-    Msg(" *** Lease line loaded without its " + fields + " : " + l.line + " ***");
+    for (const auto& [fields, stored] : {std::pair{&l.values.unread, "without"}, {&l.values.repaired, "with"}}) {
+        if (fields->empty())
+            continue;
+        std::string said;
+        for (const std::string& u : *fields)
+            said += (said.empty() ? "" : ", ") + u;
+        Msg(std::string(" *** Lease line loaded ") + stored + " its " + said + " : " + l.line + " ***");
+    }
 }
 
 void Load(Run& r)
@@ -323,7 +362,7 @@ void Load(Run& r)
         l.line = line;
         l.values = ParseLease(line);
         ++r.leasesRead;
-        if (RefusedLease(r, l)) {
+        if (RefusedLease(r, l) || CutLease(r, l)) {
             afterLease = false;
             continue;
         }
@@ -341,10 +380,13 @@ void Load(Run& r)
         afterLease = true;
     }
     if (writes) {
-        // Undone, where it was kept: its vertex lines may go on in what the file did not hold yet.
-        if (const std::string cut = xucommon::CutAtEnd(r.inputUnit, "lease"); !cut.empty()) {
+        // Undone, where it was kept: its last vertex line is cut, or its
+        // vertex lines may go on in what the file did not hold yet.
+        if (const std::string cut = l.end.Why(r.inputUnit, "lease");
+            !cut.empty()) {
             writes->Undo();
             Msg(" *** The lease " + l.number + " was not loaded: " + cut + " ***", 1);
+            SetLoadFailed();
             Except(r, l);
             ++r.refused;
             if (l.write) {
@@ -358,6 +400,8 @@ void Load(Run& r)
             r.anyVertex = before.anyVertex;
         } else {
             writes->Keep();
+            if (l.end.unended && l.write)
+                r.unended = "the lease " + l.number;
         }
     }
     // A file that grew while it was read: what it holds beyond was not read.
@@ -374,6 +418,8 @@ void Counts(const Run& r)
     if (r.refused > 0)
         Msg(detail::Formatted("(4x,' --- Lease lines not loaded ---  ',4x,' Number of Lines     - ',i5,a)", r.refused,
                               xforc::kNul));
+    if (!r.unended.empty())
+        Msg(xucommon::UnendedText(r.inputFile, r.unended));
 }
 
 } // namespace

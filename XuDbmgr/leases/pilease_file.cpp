@@ -92,6 +92,31 @@ std::vector<std::string> Fields(std::string_view line)
     return fields;
 }
 
+std::span<const char* const> LeaseFields()
+{
+    static constexpr const char* kFields[] = {"lease number",     "LMROV",   "lessee",  "INITA",
+                                              "acres",            "bonus",   "effective date",
+                                              "producing status", "royalty", "field 10", "status"};
+    return kFields;
+}
+
+std::size_t WholeFields(std::string_view line)
+{
+    const std::string_view l = Cut(line, kLineWidth);
+    const std::size_t n = xforc::LenTrim(l);
+    std::size_t separators = 0;
+    std::size_t last = 0; // where the field after the last separator starts
+    for (std::size_t j = 0; j + 1 < n; ++j)
+        if (l[j] == '\'' && l[j + 1] == ',') {
+            ++separators;
+            last = j + 2;
+        }
+    // The field after the last separator: whole when the line ends with its
+    // closing quote.
+    const bool closed = n > last + 1 && l[n - 1] == '\'';
+    return separators + (closed ? 1 : 0);
+}
+
 double Royalty(std::string_view field, bool* unread)
 {
     const std::string text = TrimRight(field);
@@ -117,9 +142,9 @@ double Royalty(std::string_view field, bool* unread)
     return text[mark] == '/' ? a / b * 100.0 : a;
 }
 
-std::string EffectiveDate(std::string_view field, bool* unread)
+std::string EffectiveDate(std::string_view field, bool* unread, bool* repaired)
 {
-    bool noDate = false;
+    bool noDate = false, mended = false;
     int month = 0, day = 0, year = 0;
     std::string date;
     if (!xforc::Read(field, "(i2,1x,i2,1x,i4)", month, day, year).IsOk()) {
@@ -129,11 +154,12 @@ std::string EffectiveDate(std::string_view field, bool* unread)
             year += 2000;
         else if (year <= 99)
             year += 1900;
-        // A day the month does not have is no date, not the month's last day.
-        date = detail::CalendarDate(year * 10000 + month * 100 + day, noDate);
+        date = detail::RepairedDate(year * 10000 + month * 100 + day, noDate, mended);
     }
     if (unread)
         *unread = noDate;
+    if (repaired)
+        *repaired = mended;
     return date;
 }
 
@@ -151,10 +177,12 @@ LeaseValues ParseLease(std::string_view line)
         status = status + " " + producing;
     v.status = xucommon::UpperText(TrimRight(Cut(status, kStatusWidth)));
 
-    bool unreadDate = false;
-    v.effective = EffectiveDate(field(7), &unreadDate);
+    bool unreadDate = false, repairedDate = false;
+    v.effective = EffectiveDate(field(7), &unreadDate, &repairedDate);
     if (unreadDate)
         v.unread.push_back("effective date (" + detail::NoDate(field(7)) + ")");
+    if (repairedDate)
+        v.repaired.push_back("effective date (" + detail::NoDate(field(7)) + ") stored as " + v.effective);
     v.acres = Number<double>(field(5), "acres", v.unread);
     v.inita = Number<double>(field(4), "INITA", v.unread);
     v.bonus = Number<double>(field(6), "bonus", v.unread);

@@ -7,6 +7,7 @@
 
 #include "XuDbmgr.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ struct LeaseValues
     // none: "effective date (02/30/1999 is no date)", "acres (1X0 is no
     // number)", in the order the fields are read.
     std::vector<std::string> unread;
+    // Those stored mended, as the format mends them: "effective date
+    // (02/30/1999 is no date) stored as 19990228".
+    std::vector<std::string> repaired;
 };
 
 // The field texts of a lease line: field k runs between the quotes that
@@ -49,16 +53,25 @@ XUDBMGR_API std::vector<std::string> Fields(std::string_view line);
 
 XUDBMGR_API LeaseValues ParseLease(std::string_view line);
 
+// The fields a lease line needs (1 to 11: 10 and those after 11 are not
+// used), named as the loader names them.
+XUDBMGR_API std::span<const char* const> LeaseFields();
+// How many fields of a lease line its line holds whole: those closed by a
+// separator, and a last one closed by its quote at the end of the line.
+XUDBMGR_API std::size_t WholeFields(std::string_view line);
+
 // The royalty of field 9 in percent: "1/6" 16.6667, "12.5%" 12.5; 0 for
 // none (an empty field), and for a text that is neither a percentage nor a
 // fraction ("0.125", "1/8 plus", a zero divisor), which sets `unread`.
 XUDBMGR_API double Royalty(std::string_view field, bool* unread = nullptr);
 
 // The effective date of field 7 ("mm/dd/yyyy"; two-digit years below 21 are
-// 20xx, others 19xx) as yyyymmdd; empty for none (a blank field, 00/00/0000),
-// and for a field that does not read as a date of the calendar
-// (02/30/1999), which sets `unread`.
-XUDBMGR_API std::string EffectiveDate(std::string_view field, bool* unread = nullptr);
+// 20xx, others 19xx) as the yyyymmdd that fixdate makes of it: a day past
+// the end of its month (02/30/1999) is the month's last day, which sets
+// `repaired`; empty for none (a blank field, 00/00/0000), and for a field
+// that does not read as a date of the calendar even so (13/01/1999), which
+// sets `unread`.
+XUDBMGR_API std::string EffectiveDate(std::string_view field, bool* unread = nullptr, bool* repaired = nullptr);
 
 // X and Y of a vertex line: the text before and after the first comma,
 // each read whole.  False without a comma or when either does not read as

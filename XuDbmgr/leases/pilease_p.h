@@ -47,6 +47,9 @@ struct Lease
     std::string storedSource;
     bool write = false;      // inserted or updated: its vertices are written
     std::vector<Vertex> vertices;
+    // How its lines end: its last vertex line, the file's last line without
+    // its line end, may end before its Y (cut) or after it (its Y may be cut).
+    xucommon::ItemEnd end;
 };
 
 struct Run
@@ -58,6 +61,7 @@ struct Run
     bool existed[kTableCount] = {};   // at the start, and not dropped
     lease::Creation creation;
     bool asked = false;               // access mode and tablespaces asked
+    std::string unended;              // the lease loaded from a last line without its line end
 
     std::string inputFile;
     int inputUnit = 0;

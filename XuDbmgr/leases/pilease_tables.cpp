@@ -69,14 +69,15 @@ bool Drop(Run& r, std::initializer_list<Table> group, const char* notice, const 
     if (!any)
         return true;
     Msg(notice);
-    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-    if (!r.tables.MayOfferDrop() || detail::AskWord(question, 0) != 1)
+    std::vector<std::string> names;
+    for (Table t : group)
+        names.push_back(r.names[t]);
+    if (r.tables.AskDrop(question, 0, names) != 1)
         return true;
     for (Table t : group) {
         if (!r.existed[t])
             continue;
-        Sql().ExecuteImmediate("drop table " + r.names[t]);
-        if (SqlFailed())
+        if (!r.tables.Drop(r.names[t]))
             return false;
         Msg(t == kLeh ? " Table " + r.names[t] + " dropped " : "  Table " + r.names[t] + " dropped");
         r.existed[t] = false;
@@ -87,8 +88,9 @@ bool Drop(Run& r, std::initializer_list<Table> group, const char* notice, const 
 bool Create(Run& r, Table t)
 {
     const TableText& x = kTexts[t];
-    Sql().ExecuteImmediate("create table " + r.names[t] + "(" + x.columns + x.pctfree + x.tablespaceWord +
-                           r.creation.tables + x.storage);
+    r.tables.Make("create table " + r.names[t] + "(" + x.columns + x.pctfree + x.tablespaceWord + r.creation.tables +
+                      x.storage,
+                  r.names[t]);
     if (SqlFailed() || !lease::Grant(r.creation, r.names[t]))
         return false;
     Msg("  Table " + r.names[t] + " created");
@@ -101,14 +103,17 @@ bool CreateLeaseTable(Run& r)
     if (!Exists(detail::Upper(r.dataset + "_LEH_SEQ"),
                 "select sequence_name from user_sequences where sequence_name = :c", stale))
         return false;
+    // (a sequence left by a header table that is gone: made anew with it)
     if (stale) {
-        Sql().ExecuteImmediate("drop sequence " + r.names[kLeh] + "_seq");
+        r.tables.Make("drop sequence " + r.names[kLeh] + "_seq", r.names[kLeh] + "_seq",
+                      xucommon::DatasetTables::MadeKind::Drop);
         if (SqlFailed())
             return false;
     }
     if (!Create(r, kLeh))
         return false;
-    Sql().ExecuteImmediate("create sequence " + r.names[kLeh] + "_seq start with 1");
+    r.tables.Make("create sequence " + r.names[kLeh] + "_seq start with 1", r.names[kLeh] + "_seq",
+                  xucommon::DatasetTables::MadeKind::Sequence);
     if (SqlFailed())
         return false;
     Msg("  Sequence " + r.names[kLeh] + "_SEQ created");

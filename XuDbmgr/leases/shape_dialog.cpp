@@ -88,7 +88,7 @@ std::vector<std::string> AskNames(int maxFiles, const std::vector<std::string>& 
     for (;;) {
         xforc::Char<80> name;
         const int typed =
-            detail::AskText(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), " ", true);
+            detail::AskFileName(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), " ", true);
         const std::string text = detail::Trim(name.View());
         if (typed == 0 || text.empty())
             break;

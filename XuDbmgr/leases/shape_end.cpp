@@ -48,8 +48,7 @@ void DropTablesMade(Load& load)
     for (Table& t : load.tables) {
         if (!t.created)
             continue;
-        detail::Sql().ExecuteImmediate("drop table " + t.name);
-        if (detail::SqlFailed()) {
+        if (!load.dsTables.Drop(t.name)) {
             Msg(" *** The table " + t.name + " this run made could not be dropped: " +
                 detail::Text(detail::Sql().ErrorMessage(kOracleTextWidth)) + " ***");
             continue;

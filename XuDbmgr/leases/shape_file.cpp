@@ -145,19 +145,19 @@ double DbfTable::Double(int record, int field) const
 std::string DbfTable::Date(int record, int field) const
 {
     const int date = Integer(record, field);
-    bool unread = false;
-    const std::string text = detail::CalendarDate(date, unread);
-    if (unread)
-        SayUnstored(record, Field(field).name + " " + detail::NoDate(std::to_string(date)));
+    bool unread = false, repaired = false;
+    const std::string text = detail::RepairedDate(date, unread, repaired);
+    if (unread || repaired)
+        SayUnstored(record, Field(field).name + " " + detail::NoDate(std::to_string(date)), text);
     return text;
 }
 
-void DbfTable::SayUnstored(int record, const std::string& what) const
+void DbfTable::SayUnstored(int record, const std::string& what, const std::string& storedAs) const
 {
     if (!m_sink || (m_lastSaid.first == record && m_lastSaid.second == what))
         return;
     m_lastSaid = {record, what};
-    m_sink(record, what);
+    m_sink(record, what, storedAs);
 }
 
 // ---------------------------------------------------------------- shapes

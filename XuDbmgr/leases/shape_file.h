@@ -53,17 +53,19 @@ public:
     // as 0 and is said (SayUnstored).
     int Integer(int record, int field) const;
     double Double(int record, int field) const;
-    // A date number field (yyyymmdd or yymmdd) as the text yyyymmdd of a
-    // date of the calendar; empty for none, and for a date the calendar
-    // does not have, which is said.
+    // A date number field (yyyymmdd or yymmdd) as the text yyyymmdd that
+    // fixdate makes of it (a day past the end of its month mended, which is
+    // said); empty for none, and for a date that even so is none of the
+    // calendar, which is said.
     std::string Date(int record, int field) const;
 
-    // Where the values of a record that are not stored are said: with the
-    // record (from 0) and what is said of it ("ACRES 1X0 is no number").
-    using Sink = std::function<void(int record, const std::string& what)>;
+    // Where the values of a record that are not stored as they stand are
+    // said: with the record (from 0), what is said of it ("ACRES 1X0 is no
+    // number") and what is stored instead (empty: nothing).
+    using Sink = std::function<void(int record, const std::string& what, const std::string& storedAs)>;
     void SetSink(Sink sink) { m_sink = std::move(sink); }
-    // Says a value of `record` that is not stored, once.
-    void SayUnstored(int record, const std::string& what) const;
+    // Says a value of `record` that is not stored as it stands, once.
+    void SayUnstored(int record, const std::string& what, const std::string& storedAs = {}) const;
 
 private:
     std::string Raw(int record, int field) const;

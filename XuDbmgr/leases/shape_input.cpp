@@ -184,8 +184,10 @@ void OpenInput(Load& load, const std::string& name, DbfTable& dbf, ShpFile* shp)
 
 void SayUnstored(Load& load, DbfTable& dbf, const std::string& name)
 {
-    dbf.SetSink([&load, file = name + ".dbf"](int record, const std::string& what) {
-        const std::string line = detail::StoredWithout("Record " + Right(record + 1, 6) + " of " + file, 0, what);
+    dbf.SetSink([&load, file = name + ".dbf"](int record, const std::string& what, const std::string& storedAs) {
+        const std::string item = "Record " + Right(record + 1, 6) + " of " + file;
+        const std::string line =
+            storedAs.empty() ? detail::StoredWithout(item, 0, what) : detail::StoredAs(item, 0, what, storedAs);
         Msg(line);
         if (load.logOpen)
             LogLine(load, line);

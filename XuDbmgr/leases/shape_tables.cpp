@@ -81,7 +81,8 @@ void CheckTables(Load& load, std::initializer_list<int> which)
 
 void DropTable(Load& load, Table& table, std::string_view prefix)
 {
-    Exec(load, " drop table " + table.name);
+    load.dsTables.Drop(table.name);
+    Check(load);
     Msg(std::string(prefix) + table.name + " dropped");
     table.exists = false;
 }
@@ -90,9 +91,7 @@ bool OfferDrop(Load& load, const std::vector<int>& which)
 {
     Msg(" ");
     Msg(" *** Table(s) already exist **** ");
-    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-    const bool drop =
-        load.dsTables.MayOfferDrop() && detail::AskWord(" Would you like to drop the table(s) ? ", 0) == 1;
+    const bool drop = load.dsTables.AskDrop(" Would you like to drop the table(s) ? ", 0) == 1;
     Msg(" ");
     if (drop)
         for (int i : which)
@@ -110,7 +109,10 @@ void CreateTable(Load& load, Table& table, const std::string& columns, std::stri
     if (!load.ts.empty())
         text += std::string(tablespaceWord) + load.ts;
     text += storage;
-    ExecDdl(load, text);
+    if (!load.ddlLog.empty())
+        append_logline(load.ddlLog.c_str(), text.c_str(), 0);
+    load.dsTables.Make(text, table.name);
+    Check(load);
     Grant(load, table);
     if (!linePrefix.empty())
         Msg(std::string(linePrefix) + table.name + " created");

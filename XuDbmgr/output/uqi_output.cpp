@@ -23,6 +23,7 @@ namespace xudbmgr::uqi {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -80,7 +81,7 @@ char Upper(char c)
 bool SelectFile(std::vector<std::string>& records, const char* message)
 {
     xforc::Char<80> name;
-    AskText(" Enter your input file name : ", name.F(), "", false);
+    AskFileName(" Enter your input file name : ", name.F(), "", false);
     int unit = 0, status = 0;
     const int group = 0;
     getlun(&unit, &group, &status);
@@ -299,7 +300,7 @@ void Output::Dialogue()
         }
     }
     xforc::Char<80> base;
-    AskText(" Enter base name for output file(s) : ", base.F(), "", false);
+    AskFileName(" Enter base name for output file(s) : ", base.F(), "", false);
     m_base = base.Trimmed();
     m_opt.brief = Yes("Include brief well listing in log file ? ", 1);
 }

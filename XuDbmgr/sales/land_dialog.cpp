@@ -12,6 +12,7 @@ namespace xudbmgr::land {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Formatted;
@@ -183,7 +184,7 @@ void InputFiles(Run& r)
         r.files.clear();
         while (static_cast<int>(r.files.size()) < kMaxFiles) {
             xforc::Char<80> name;
-            const int typed = AskText(" Enter input filename  : [ no more ] ", name.F(), " ", true);
+            const int typed = AskFileName(" Enter input filename  : [ no more ] ", name.F(), " ", true);
             const std::string file = name.Trimmed();
             if (typed == 0 || file.empty())
                 break;

@@ -53,7 +53,34 @@ struct Item
     std::vector<PenPoint> points;
     bool newItem = true, afterEnd = false;
     LabelValues culture, sc, ab, su;
+    // How its records end.
+    xucommon::ItemEnd end;
 };
+
+using xucommon::RecordField;
+// The fields of the records of each role; a header cannot do without its
+// box, a point record without its point B, a label without its position.
+constexpr RecordField kHeaderFields[] = {
+    {1, 1, "record role"},  {2, 3, "type code"}, {4, 4, "subcode"}, {5, 9, "area code"},
+    {10, 32, "description", true}, {40, 69, "box"}, {74, 75, "count"},
+};
+constexpr RecordField kPointFields[] = {{1, 1, "record role"}, {2, 16, "point A"}, {37, 51, "point B"},
+                                        {80, 80, "end mark"}};
+constexpr RecordField kLabelFields[] = {
+    {1, 1, "record role"}, {2, 16, "position"}, {35, 39, "angle"}, {40, 45, "height"}, {49, 80, "label text", true}};
+
+// How the record read last from `unit` ends, by its role.
+xucommon::RecordEnd RecordEndOf(int unit, const std::string& record)
+{
+    if (record[0] == '3')
+        return xucommon::CheckRecordEnd(unit, kPointFields, 3);
+    if (record[0] == '2')
+        return xucommon::CheckRecordEnd(unit, kLabelFields, 2);
+    return xucommon::CheckRecordEnd(unit, kHeaderFields, 6);
+}
+
+// What the items of each kind are called.
+constexpr const char* kItemWords[kKinds] = {"survey", "culture", "township"};
 
 // Why the gathering of an item stopped.
 enum class Stop { Record, EndOfFile, Quit };
@@ -145,9 +172,11 @@ private:
     bool PointRecord(Item& item, Kind kind, const std::string& record);
     void SurveyLabel(Item& item, const Label& label);
 
-    // An item whose records run to an end of the file that may cut it: named
-    // and left out.
-    bool CutByTheEnd(const Item& item, Kind kind);
+    // The end of the record taken last into the item.
+    void NoteEnd(Item& item) const;
+    // An item one of whose records is cut, or whose records run to an end of
+    // the file that may cut it (`atEnd`): named and left out.
+    bool CutItem(const Item& item, Kind kind, bool atEnd);
     // An item that gets no row: named with its header record.
     void LeftOut(const Item& item, Kind kind, const std::string& why);
     bool WriteTownship(Item& item);
@@ -156,7 +185,7 @@ private:
     // The end of an item's writes: kept, or (after a database error the
     // operator goes on from) undone; a kept item with a row counts as
     // stored.
-    bool Finish(detail::WellSavepoint& item, bool ok, Kind kind, bool row = true);
+    bool Finish(detail::WellSavepoint& savepoint, const Item& item, bool ok, Kind kind, bool row = true);
 
     Run& m_run;
     int m_unit;
@@ -164,6 +193,7 @@ private:
     int m_fileNumber;
     std::string m_pending;
     bool m_hasPending = false;
+    xucommon::RecordEnd m_end, m_pendingEnd; // of the record taken last, of the one held
     bool m_ended = false;
     bool m_quit = false; // the run ends (its status says why)
     std::string m_lastArea[kKinds];
@@ -173,6 +203,7 @@ bool FileLoader::Take(std::string& record)
 {
     if (m_hasPending) {
         record = m_pending;
+        m_end = m_pendingEnd;
         m_hasPending = false;
         return true;
     }
@@ -192,13 +223,20 @@ bool FileLoader::Take(std::string& record)
     }
     ++m_run.records;
     record = Record(line.View());
+    m_end = RecordEndOf(m_unit, record);
     return true;
 }
 
 void FileLoader::Hold(const std::string& record)
 {
     m_pending = record;
+    m_pendingEnd = m_end;
     m_hasPending = true;
+}
+
+void FileLoader::NoteEnd(Item& item) const
+{
+    item.end.Note(m_end);
 }
 
 void FileLoader::Unrecognised(const std::string& record)
@@ -252,20 +290,21 @@ void FileLoader::Progress(Kind kind, const std::string& area)
 // The area code and box of a header; false when the box does not read.
 bool FileLoader::Header(const std::string& header, Item& item)
 {
+    NoteEnd(item);
     item.header = header;
     item.area = Cols(header, 5, 9);
     int code = 0;
     return Coordinate(HeaderBox(header, item.box, code), code, header);
 }
 
-bool FileLoader::CutByTheEnd(const Item& item, Kind kind)
+bool FileLoader::CutItem(const Item& item, Kind kind, bool atEnd)
 {
-    // Left out, where the item at the end of a file was written: its end may be cut.
-    static const char* const items[kKinds] = {"survey", "culture", "township"};
-    const std::string cut = xucommon::CutAtEnd(m_unit, items[kind]);
+    // Left out, where the item was written: a record of it, or its end, may
+    // be cut.
+    const std::string cut = atEnd ? item.end.Why(m_unit, kItemWords[kind]) : item.end.cut;
     if (cut.empty())
         return false;
-    const std::string line = " *** The " + std::string(items[kind]) + " of area " + item.area + " in " + m_file +
+    const std::string line = " *** The " + std::string(kItemWords[kind]) + " of area " + item.area + " in " + m_file +
                              " was not loaded: " + cut + " ***";
     ToConsole({line});
     ToLog(m_run, {line});
@@ -275,8 +314,7 @@ bool FileLoader::CutByTheEnd(const Item& item, Kind kind)
 
 void FileLoader::LeftOut(const Item& item, Kind kind, const std::string& why)
 {
-    static const char* const items[kKinds] = {"survey", "culture", "township"};
-    std::vector<std::string> lines = {" *** The " + std::string(items[kind]) + " of area " + item.area + " in " +
+    std::vector<std::string> lines = {" *** The " + std::string(kItemWords[kind]) + " of area " + item.area + " in " +
                                       m_file + " " + why + " ***"};
     const std::vector<std::string> record =
         Lines("(' *** Record = ',a,a)", item.header.substr(0, xforc::LenTrim(item.header)), xforc::kNul);
@@ -285,16 +323,18 @@ void FileLoader::LeftOut(const Item& item, Kind kind, const std::string& why)
     ToLog(m_run, lines);
 }
 
-bool FileLoader::Finish(detail::WellSavepoint& item, bool ok, Kind kind, bool row)
+bool FileLoader::Finish(detail::WellSavepoint& savepoint, const Item& item, bool ok, Kind kind, bool row)
 {
     if (ok) {
-        item.Keep();
+        savepoint.Keep();
         if (row)
             ++m_run.stored[kind];
+        if (item.end.unended)
+            m_run.unended = {m_file, "the " + std::string(kItemWords[kind]) + " of area " + item.area};
         return true;
     }
     if (SqlErrorHandler(m_run)) {
-        item.Undo();
+        savepoint.Undo();
         ++m_run.failedItems;
         return true;
     }
@@ -362,8 +402,10 @@ bool FileLoader::Township(const std::string& header, ItemKind kind, const std::s
     for (;;) {
         std::string record;
         if (!Take(record))
-            return !m_quit && (CutByTheEnd(item, kTownship) || WriteTownship(item));
+            return !m_quit && (CutItem(item, kTownship, true) || WriteTownship(item));
         int code = 0;
+        if (record[0] == '2' || record[0] == '3')
+            NoteEnd(item);
         if (record[0] == '2') {
             Point at;
             if (!Coordinate(PointAt(record, false, at, code), code, record))
@@ -371,8 +413,10 @@ bool FileLoader::Township(const std::string& header, ItemKind kind, const std::s
             continue;
         }
         if (record[0] != '3') {
-            // The outline ends before its end mark: it is dropped, and said.
-            LeftOut(item, kTownship, "ends before the end mark of its outline: it was not loaded");
+            // The outline ends before its end mark: it is dropped, and said
+            // (as cut where a record of it is).
+            if (!CutItem(item, kTownship, false))
+                LeftOut(item, kTownship, "ends before the end mark of its outline: it was not loaded");
             Hold(record);
             return true;
         }
@@ -385,7 +429,7 @@ bool FileLoader::Township(const std::string& header, ItemKind kind, const std::s
         item.points.push_back(b);
         ++m_run.points[kTownship];
         if (Col80(record))
-            return WriteTownship(item);
+            return CutItem(item, kTownship, false) || WriteTownship(item);
     }
 }
 
@@ -434,7 +478,7 @@ bool FileLoader::WriteTownship(Item& item)
                                    svclass.Var(), area.Var(), regflag.Var(), editflag.Var()});
         ok = !SqlFailed();
     }
-    return Finish(savepoint, ok, kTownship);
+    return Finish(savepoint, item, ok, kTownship);
 }
 
 bool FileLoader::Survey(const std::string& header, const SurveyHeader& h)
@@ -450,7 +494,7 @@ bool FileLoader::Survey(const std::string& header, const SurveyHeader& h)
         return false;
     m_lastArea[kSurvey] = item.area;
     const Stop s = Gather(item, kSurvey);
-    if (s == Stop::EndOfFile && CutByTheEnd(item, kSurvey))
+    if (s != Stop::Quit && CutItem(item, kSurvey, s == Stop::EndOfFile))
         return true;
     return s != Stop::Quit && WriteSurvey(item, s == Stop::EndOfFile);
 }
@@ -475,7 +519,7 @@ bool FileLoader::Culture(const std::string& header, int type)
         return !m_quit;
     }
     const Stop s = Gather(item, kCulture);
-    if (s == Stop::EndOfFile && CutByTheEnd(item, kCulture))
+    if (s != Stop::Quit && CutItem(item, kCulture, s == Stop::EndOfFile))
         return true;
     return s != Stop::Quit && WriteCulture(item, s == Stop::EndOfFile);
 }
@@ -486,6 +530,8 @@ Stop FileLoader::Gather(Item& item, Kind kind)
         std::string record;
         if (!Take(record))
             return m_quit ? Stop::Quit : Stop::EndOfFile;
+        if (record[0] == '2' || record[0] == '3')
+            NoteEnd(item);
         if (record[0] == '3') {
             if (!PointRecord(item, kind, record))
                 return Stop::Quit;
@@ -606,7 +652,7 @@ bool FileLoader::WriteSurvey(Item& item, bool endOfFile)
     bool ok = !SqlFailed();
     PointColumns points(item, PointColumns::kSurvey, refnum, 0);
     ok = ok && InsertPoints(kInsertSav, points);
-    if (!Finish(savepoint, ok, kSurvey))
+    if (!Finish(savepoint, item, ok, kSurvey))
         return false;
     if (!item.points.empty() && !endOfFile)
         Progress(kSurvey, item.area);
@@ -617,7 +663,9 @@ bool FileLoader::WriteCulture(Item& item, bool endOfFile)
 {
     // An item without points that the end of the file ends is dropped.
     if (endOfFile && item.points.empty()) {
+        // (its points are likely what the end of the file cut off)
         LeftOut(item, kCulture, "has no points before the end of the file: it was not loaded");
+        ++m_run.cutItems;
         return true;
     }
     detail::WellSavepoint savepoint;
@@ -654,7 +702,7 @@ bool FileLoader::WriteCulture(Item& item, bool endOfFile)
                                    angle.Var(), height.Var()});
         ok = !SqlFailed();
     }
-    if (!Finish(savepoint, ok, kCulture, row))
+    if (!Finish(savepoint, item, ok, kCulture, row))
         return false;
     if (!endOfFile)
         Progress(kCulture, item.area);

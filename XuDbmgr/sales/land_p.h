@@ -70,6 +70,8 @@ struct Run
     bool rolledBack = false;          // the load was rolled back (and said so)
     int failedItems = 0;              // items rolled back after a database error
     int cutItems = 0;                 // items the end of their file may have cut, left out
+    // The file and the item loaded from its last line without its line end.
+    std::pair<std::string, std::string> unended;
     bool anyFileFailed = false;
 
     // Per file, and for the whole run.

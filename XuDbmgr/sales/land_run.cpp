@@ -146,8 +146,11 @@ void CommonEnd(Run& r)
         Msg(Formatted("(' *** ',i10,' item(s) could not be written and were left out ***',a)", r.failedItems,
                       xforc::kNul));
     if (r.cutItems > 0)
-        Msg(Formatted("(' *** ',i10,' item(s) that the end of their file may have cut were left out ***',a)",
+        Msg(Formatted("(' *** ',i10,' item(s) cut short, or that the end of their file may have cut, were left "
+                      "out ***',a)",
                       r.cutItems, xforc::kNul));
+    if (!r.unended.second.empty())
+        Msg(xucommon::UnendedText(r.unended.first, r.unended.second));
     if (r.anyFileFailed)
         Msg(" *** Input files that could not be opened were not loaded ***");
     if (r.failedItems > 0 || r.cutItems > 0 || r.anyFileFailed)

@@ -80,15 +80,13 @@ bool DropOrAppend(Run& r)
         return true;
     Msg(" ");
     Msg(" *** Table(s) already exist **** ");
-    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-    const int drop = r.tables.MayOfferDrop() ? detail::AskWord(" Would you like to drop the table(s) ? ", 0) : 0;
+    const int drop = r.tables.AskDrop(" Would you like to drop the table(s) ? ", 0);
     Msg(" ");
     if (drop == 1) {
         for (int t = 0; t < kTableCount; ++t) {
             if (!r.existed[t])
                 continue;
-            Sql().ExecuteImmediate(" drop table " + r.names[t]);
-            if (SqlFailed())
+            if (!r.tables.Drop(r.names[t]))
                 return false;
             Msg(" Table " + r.names[t] + " dropped");
             r.existed[t] = false;
@@ -144,7 +142,7 @@ bool MakeTables(Run& r)
     for (int t = 0; t < kTableCount; ++t) {
         if (r.existed[t])
             continue;
-        Sql().ExecuteImmediate(CreateText(r, static_cast<Table>(t)));
+        r.tables.Make(CreateText(r, static_cast<Table>(t)), r.names[t]);
         if (SqlFailed() || !lease::Grant(r.creation, r.names[t]))
             return false;
         Msg(" Table " + r.names[t] + " created");

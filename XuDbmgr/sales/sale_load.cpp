@@ -36,6 +36,28 @@ std::string CodeByte(std::string_view line, std::initializer_list<CodeColumns> c
     return std::string();
 }
 
+using xucommon::RecordField;
+// The fields each file's lines are read for, and how many of them a line
+// cannot do without.
+constexpr RecordField kCompanyFields[] = {{1, 5, "company number"}, {7, 49, "company name", true}};
+constexpr RecordField kBidFields[] = {
+    {9, 14, "lease number"}, {17, 26, "amount"}, {28, 32, "company number"}, {34, 43, "share"}};
+constexpr RecordField kTractFields[] = {
+    {1, 5, "lease number"}, {7, 13, "map name", true}, {16, 16, "block suffix"}, {17, 20, "block", true},
+    {25, 31, "area"},       {33, 43, "royalty", true}, {53, 54, "years"},        {63, 65, "number of bids"}};
+constexpr std::size_t kTractRequired = 5; // up to the area
+
+// " FATAL ERROR : the <what> <file> is not loaded: <why>" of a cut line.
+std::string CutFile(const char* what, const std::string& file, const std::string& why)
+{
+    return " FATAL ERROR : the " + std::string(what) + " " + file + " is not loaded: " + why;
+}
+
+bool BlankLine(std::string_view line)
+{
+    return xforc::LenTrim(line) == 0;
+}
+
 } // namespace
 
 std::string RefusedTract(std::string_view acreageLine)
@@ -113,7 +135,7 @@ int OpenQuiet(lease::Units& units, const std::string& name)
     return status == 0 ? unit : 0;
 }
 
-bool LoadCompanies(int unit, CompanyTable& table, int& code)
+bool LoadCompanies(int unit, CompanyTable& table, int& code, xucommon::ItemEnd& end)
 {
     for (int n = 0; n < kMaxCompanyLines; ++n) {
         xforc::Char<kRecordWidth> record;
@@ -124,6 +146,8 @@ bool LoadCompanies(int unit, CompanyTable& table, int& code)
         }
         if (s.IsEnd())
             break;
+        if (!BlankLine(record.View()) && record.At(1) != '$')
+            end.Note(xucommon::CheckRecordEnd(unit, kCompanyFields, 1));
         bool tooLarge = false;
         int number = 0;
         if (!table.Line(record.View(), tooLarge, number))
@@ -140,7 +164,7 @@ bool LoadCompanies(int unit, CompanyTable& table, int& code)
     return true;
 }
 
-bool LoadBidLines(int unit, BidLines& lines, int& code)
+bool LoadBidLines(int unit, BidLines& lines, int& code, xucommon::ItemEnd& end)
 {
     if (unit == 0)
         return true;
@@ -153,6 +177,8 @@ bool LoadBidLines(int unit, BidLines& lines, int& code)
         }
         if (s.IsEnd())
             break;
+        if (!BlankLine(record.View()))
+            end.Note(xucommon::CheckRecordEnd(unit, kBidFields, std::size(kBidFields)));
         lines.Add(record.View());
         if (lines.truncated)
             break;
@@ -205,8 +231,8 @@ bool SaleLoad::CreateOutlineTable()
 {
     if (m_second.exists)
         return true;
-    detail::Sql().ExecuteImmediate("create table " + m_second.name + "(" + lease::kOutlineColumns + "TABLESPACE " +
-                                   m_creation.tables);
+    m_tables.Make("create table " + m_second.name + "(" + lease::kOutlineColumns + "TABLESPACE " + m_creation.tables,
+                  m_second.name);
     if (detail::SqlFailed() || !lease::Grant(m_creation, m_second.name))
         return false;
     Msg(m_second.dropped + m_second.name + " created");
@@ -234,20 +260,17 @@ bool SaleLoad::Tables()
         return true;
     Msg(" ");
     Msg(m_texts.tablesExist);
-    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-    if (!m_tables.MayOfferDrop() || detail::AskWord(m_texts.dropQuestion, 1) != 1)
+    if (m_tables.AskDrop(m_texts.dropQuestion, 1) != 1)
         return true;
     for (Table* t : {&m_first, &m_second}) {
         if (!t->exists)
             continue;
-        detail::Sql().ExecuteImmediate("drop table " + t->name);
-        if (detail::SqlFailed())
+        if (!m_tables.Drop(t->name))
             return false;
         Msg(t->dropped + t->name + " dropped");
         if (!t->sequence)
             continue;
-        detail::Sql().ExecuteImmediate("drop sequence " + t->name + "_seq");
-        if (detail::SqlFailed())
+        if (!m_tables.Drop(t->name + "_seq", true))
             return false;
         Msg(" Sequence " + t->name + "_seq dropped");
     }
@@ -296,11 +319,13 @@ int SaleLoad::Run()
         return lease::FailedOperation();
     if (const int status = Prepare(); status != kGoOn)
         return status;
-    bool unreadDate = false;
-    SaleDateText(m_p.saleDate, &unreadDate);
+    bool unreadDate = false, repairedDate = false;
+    const std::string date = SaleDateText(m_p.saleDate, &unreadDate, &repairedDate);
+    const std::string what = "its date " + detail::NoDate(std::to_string(m_p.saleDate));
     if (unreadDate)
-        Msg(detail::StoredWithout("Sale " + m_p.saleName, 0,
-                                  "its date " + detail::NoDate(std::to_string(m_p.saleDate))));
+        Msg(detail::StoredWithout("Sale " + m_p.saleName, 0, what));
+    if (repairedDate)
+        Msg(detail::StoredAs("Sale " + m_p.saleName, 0, what, date));
     if (!Load())
         return m_fatal.empty() ? lease::FailedOperation() : Fatal(m_fatal);
     if (const int status = Check(); status != kGoOn)
@@ -313,6 +338,8 @@ int SaleLoad::Run()
         return 1;
     detail::Sql().Commit();
     Summary();
+    if (!m_unended.empty())
+        Msg(xucommon::UnendedText(m_unended, "the sale " + m_p.saleName));
     m_ops.ShowList();
     return 0;
 }
@@ -322,11 +349,10 @@ void SaleLoad::DropMade(const Table& t)
     bool there = false;
     if (!lease::TableExists(m_tables, m_ds + t.suffix, there) || !there)
         return;
-    detail::Sql().ExecuteImmediate("drop table " + t.name);
-    if (detail::SqlFailed())
+    if (!m_tables.Drop(t.name))
         return;
     if (t.sequence)
-        detail::Sql().ExecuteImmediate("drop sequence " + t.name + "_seq");
+        m_tables.Drop(t.name + "_seq", true);
     Msg(" *** The table " + t.name + " that this load made is dropped again: the load did not complete ***");
 }
 
@@ -334,15 +360,25 @@ int SaleLoad::ReadNameTables(const std::function<std::string(int code)>& company
                              const std::function<std::string(int code)>& bidError)
 {
     int code = 0;
-    if (!LoadCompanies(m_companyUnit, m_companies, code))
+    // The sale loads whole or not at all: a line cut short fails it.
+    xucommon::ItemEnd companies, bids;
+    if (!LoadCompanies(m_companyUnit, m_companies, code, companies))
         return Fatal(companyError(code));
+    if (!companies.cut.empty())
+        return Fatal(CutFile("company name file", m_p.companyFile, companies.cut));
     // A company whose number does not read would lose its name to no number.
     if (!m_companies.Unread().empty())
         return Fatal(" FATAL ERROR : " + m_companies.Unread() + " not loaded");
-    if (!LoadBidLines(m_bidUnit, m_bids, code))
+    if (!LoadBidLines(m_bidUnit, m_bids, code, bids))
         return Fatal(bidError(code));
+    if (!bids.cut.empty())
+        return Fatal(CutFile("MMS bidder file", m_p.bidFile, bids.cut));
     if (const std::string why = RefusedBidLine(m_bids); !why.empty())
         return Fatal(why);
+    if (companies.unended)
+        m_unended = m_p.companyFile;
+    if (bids.unended)
+        m_unended = m_p.bidFile;
     return kGoOn;
 }
 
@@ -373,6 +409,16 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
         m_fatal = RefusedTract(record.View());
         if (!m_fatal.empty())
             return false;
+        if (!BlankLine(record.View())) {
+            xucommon::ItemEnd end;
+            end.Note(xucommon::CheckRecordEnd(m_acreageUnit, kTractFields, kTractRequired));
+            if (!end.cut.empty()) {
+                m_fatal = CutFile("sale acreage file", m_p.acreageFile, end.cut);
+                return false;
+            }
+            if (end.unended)
+                m_unended = m_p.acreageFile;
+        }
         const Tract t = ParseTract(record.View());
         if (locate) {
             if (t.mapName != lastMap || areaCode.empty()) {

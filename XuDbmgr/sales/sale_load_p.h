@@ -32,12 +32,12 @@ int OpenOld(lease::Units& units, const std::string& name, int& code);
 int OpenQuiet(lease::Units& units, const std::string& name);
 
 // Reads the company-name file (at most 5000 lines, up to the first blank
-// one) into the table.  A number above 5000 ends the program as a failed
+// one) into the table, and how its lines end into `end`.  A number above 5000 ends the program as a failed
 // load.  False after a read error, its status in `code`.
-bool LoadCompanies(int unit, CompanyTable& table, int& code);
+bool LoadCompanies(int unit, CompanyTable& table, int& code, xucommon::ItemEnd& end);
 // Reads the first 5000 lines of the bidder file (nothing when the unit is
 // 0); says so when the file holds more.  False after a read error.
-bool LoadBidLines(int unit, BidLines& lines, int& code);
+bool LoadBidLines(int unit, BidLines& lines, int& code, xucommon::ItemEnd& end);
 
 // Why an acreage line cannot be loaded: a byte above 127 in one of its
 // codes (lease number, map name, block, block suffix), as the
@@ -149,6 +149,9 @@ protected:
     CompanyTable m_companies;
     BidLines m_bids;
     std::string m_fatal;
+    // The file whose last line, without its line end, may be cut where a
+    // whole one may end (said after the load); empty for none.
+    std::string m_unended;
 
 private:
     // Whether the tables exist, and their drop when the user asks; false

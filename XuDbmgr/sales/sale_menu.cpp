@@ -1,6 +1,7 @@
 // ld_sale: the menu of the MMS lease-sale loader.  It asks the sale name
 // and, for the loads and appends, the sale date and the three sale files,
 // then runs one of seven sale operations; it never returns to its caller.
+#include "sale_operators_p.h"
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
@@ -10,6 +11,7 @@ namespace xudbmgr::sale {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -53,6 +55,7 @@ struct Run
     xforc::Char<80> bidFile, acreageFile, companyFile;
     int continueAnswer = 1;
     bool saleEntered = false;
+    bool mayLoad = true; // the sale's load rights, checked before its file questions
 };
 
 void ShowMenu()
@@ -147,7 +150,7 @@ void AskFile(xforc::Char<80>& file, const std::string& what, const char* default
 {
     for (;;) {
         xforc::Char<80> answer;
-        AskText(" Enter " + what + " : [ " + defaultName + " ] ", answer.F(), defaultName, true);
+        AskFileName(" Enter " + what + " : [ " + defaultName + " ] ", answer.F(), defaultName, true);
         const std::string name = detail::Trim(answer.View());
         if (name.empty() || !xforc::InquireFile(name).exists) {
             Msg(missing + name);
@@ -160,6 +163,21 @@ void AskFile(xforc::Char<80>& file, const std::string& what, const char* default
         file = name;
         return;
     }
+}
+
+// The right of a load of the sale that no dataset answer changes (to add
+// the sale's new companies to the service's operator names), checked
+// before the first file question, as every load checks its rights before
+// it asks for its files; the dataset's own rights after its question.
+bool MayLoadSale()
+{
+    xucommon::DatasetTables tables;
+    xucommon::DatasetTables::Plan plan = detail::LoadPlan("SALE", xucommon::TableSchema::User, {});
+    plan.shared = {OperatorNames::Table()};
+    if (tables.Open(plan))
+        return true;
+    SetLoadFailed();
+    return false;
 }
 
 void AskFiles(Run& r)
@@ -180,6 +198,8 @@ int Dispatch(int option, Run& r)
         Msg(" NOT AVAILABLE");
     } else if (option == 7) {
         prtsaleh(&status);
+    } else if (option <= 3 && !r.mayLoad) {
+        status = 1;
     } else {
         kOptions[option - 1].run(&status, r.date, r.name.Data(), r.bidFile.Data(), r.acreageFile.Data(),
                                  r.companyFile.Data());
@@ -212,7 +232,9 @@ extern "C" void ld_sale(void)
             AskSaleName(r);
             if (option <= 5) {
                 r.date = AskSaleDate();
-                AskFiles(r);
+                r.mayLoad = option > 3 || MayLoadSale();
+                if (r.mayLoad)
+                    AskFiles(r);
             }
         }
         const int status = Dispatch(option, r);

@@ -56,13 +56,15 @@ std::string Padded(std::string text, std::size_t width)
 
 } // namespace
 
-std::string SaleDateText(int saleDate, bool* unread)
+std::string SaleDateText(int saleDate, bool* unread, bool* repaired)
 {
-    // A day the month does not have (31 June) is no date, not the month's last day.
-    bool noDate = false;
-    std::string text = detail::CalendarDate(saleDate, noDate);
+    // fixdate mends a day the month does not have (31 June is 30 June).
+    bool noDate = false, mended = false;
+    std::string text = detail::RepairedDate(saleDate, noDate, mended);
     if (unread)
         *unread = noDate;
+    if (repaired)
+        *repaired = mended;
     return text;
 }
 

@@ -41,9 +41,10 @@ private:
     std::vector<std::string> m_list; // typed name (31) and number (i8 in columns 44-51)
 };
 
-// The sale date as the 8-character text yyyymmdd; empty for no date, and
-// for a day the month does not have (the days asked run to 31 in every
-// month), which sets `unread`.
-std::string SaleDateText(int saleDate, bool* unread = nullptr);
+// The sale date as the 8-character text yyyymmdd that fixdate makes of it:
+// a day the month does not have (the days asked run to 31 in every month)
+// is the month's last day, which sets `repaired`; empty for no date, and
+// for a date that is none even so, which sets `unread`.
+std::string SaleDateText(int saleDate, bool* unread = nullptr, bool* repaired = nullptr);
 
 } // namespace xudbmgr::sale

@@ -60,8 +60,9 @@ bool BidHistoryLoad::Create()
     if (!(m_bhiExists && m_bhvExists))
         m_creation = lease::AskCreation(m_tables);
     if (!m_bhiExists) {
-        Sql().ExecuteImmediate("create table " + m_bhi + "(" + kBhiColumns + "tablespace " + m_creation.tables +
-                               " storage (initial 50k next 50k pctincrease 10)");
+        m_tables.Make("create table " + m_bhi + "(" + kBhiColumns + "tablespace " + m_creation.tables +
+                          " storage (initial 50k next 50k pctincrease 10)",
+                      m_bhi);
         if (SqlFailed() || !lease::Grant(m_creation, m_bhi))
             return false;
         Msg(" Table " + m_bhi + " created");
@@ -76,8 +77,9 @@ bool BidHistoryLoad::Create()
         m_refnum = highest.ind < 0 ? 0 : highest.value;
     }
     if (!m_bhvExists) {
-        Sql().ExecuteImmediate("create table " + m_bhv + "(" + kBhvColumns + "tablespace " + m_creation.tables +
-                               " storage (initial 100k next 100k pctincrease 10)");
+        m_tables.Make("create table " + m_bhv + "(" + kBhvColumns + "tablespace " + m_creation.tables +
+                          " storage (initial 100k next 100k pctincrease 10)",
+                      m_bhv);
         if (SqlFailed() || !lease::Grant(m_creation, m_bhv))
             return false;
         Msg(" Table " + m_bhv + " created");

@@ -75,12 +75,14 @@ bool LeaseInfoLoad::Create()
     if (!(m_lehExists && m_lelExists))
         m_creation = lease::AskCreation(m_tables);
     if (!m_lehExists) {
-        Sql().ExecuteImmediate("create table " + m_leh + "(" + lease::kLehColumns + "TABLESPACE " + m_creation.tables +
-                               " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )");
+        m_tables.Make("create table " + m_leh + "(" + lease::kLehColumns + "TABLESPACE " + m_creation.tables +
+                          " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )",
+                      m_leh);
         if (SqlFailed() || !lease::Grant(m_creation, m_leh))
             return false;
         Msg(" Table    " + m_leh + " created");
-        Sql().ExecuteImmediate("create sequence " + m_leh + "_seq start with 1");
+        m_tables.Make("create sequence " + m_leh + "_seq start with 1", m_leh + "_seq",
+                      xucommon::DatasetTables::MadeKind::Sequence);
         if (SqlFailed())
             return false;
         Msg(" Sequence " + m_leh + "_SEQ created");

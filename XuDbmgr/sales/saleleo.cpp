@@ -60,8 +60,9 @@ bool LesseeLoad::Create()
     if (!(m_leoExists && m_lel2Exists))
         m_creation = lease::AskCreation(m_tables);
     if (!m_leoExists) {
-        Sql().ExecuteImmediate("create table " + m_leo + "(REFNUM  NUMBER," + lease::kLeoColumnsAfterRefnum +
-                               "TABLESPACE " + m_creation.tables + " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )");
+        m_tables.Make("create table " + m_leo + "(REFNUM  NUMBER," + lease::kLeoColumnsAfterRefnum + "TABLESPACE " +
+                          m_creation.tables + " STORAGE ( INITIAL 1M NEXT 1M PCTINCREASE 10 )",
+                      m_leo);
         if (SqlFailed() || !lease::Grant(m_creation, m_leo))
             return false;
         Msg("  Table " + m_leo + " created");

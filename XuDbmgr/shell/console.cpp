@@ -55,6 +55,23 @@ int AskText(std::string_view prompt, xforc::Field answer, std::string_view defau
     return typed;
 }
 
+int AskFileName(std::string_view prompt, xforc::Field answer, std::string_view defaultText, bool useDefault)
+{
+    for (;;) {
+        const std::string line = xucommon::AskTextLine(prompt, useDefault);
+        if (xucommon::FileNameTooLong(line, answer.Width()))
+            continue;
+        if (line.empty()) {
+            // as getkvst: the default over the start of the field
+            const std::string_view def = defaultText.substr(0, std::min(defaultText.size(), answer.Width()));
+            std::copy(def.begin(), def.end(), answer.Data());
+            return 0;
+        }
+        answer = line;
+        return static_cast<int>(line.size());
+    }
+}
+
 void SayFileNotFound(const std::string& file, const xforc::IoStatus& status)
 {
     Msg(" Cannot find your file.  Re-enter your file name.");

@@ -49,7 +49,7 @@ void SayDatasetTaken(const std::string& name, const DatasetPrompt& p)
             if (const kvora::Catalog::TableAccess a = c.Access(owner, k); a.exists && maker.empty())
                 maker = a.owner;
         std::string elsewhere;
-        for (const std::string& other : c.ServiceUsers())
+        for (const std::string& other : c.ServiceUsers().users)
             if (other != owner && std::any_of(keys.begin(), keys.end(),
                                               [&](const std::string& k) { return c.Access(other, k).exists; }))
                 elsewhere += "; " + other + "'s " + name + ", in the schema of " + other +

@@ -109,7 +109,7 @@ bool Console(char* path, bool save)
         xforc::Char<kPathBuffer - 1> answer;
         const std::string prompt = save ? std::string(" Enter file name (xx = cancel) : [ ") + kProposedName + " ] "
                                         : std::string(" Enter file name (xx = cancel) : ");
-        AskText(prompt, answer.F(), save ? kProposedName : "", save);
+        AskFileName(prompt, answer.F(), save ? kProposedName : "", save);
         std::string name = Text(answer.View());
         if (name == "xx" || name == "XX")
             return false;

@@ -3,6 +3,10 @@
 // to the menu.
 #include "xudbmgr_p.h"
 
+#include "XuCommon.h"
+
+#include <memory>
+
 namespace xudbmgr::detail {
 
 namespace {
@@ -56,7 +60,34 @@ constexpr LoaderEntry kLoaders[] = {
     {"load_opwdir", nullptr, &load_opwdir},
 };
 
+// The writers of tables of the loaders, one for each of kLoaders that this
+// build holds, entered as the library loads.
+std::vector<std::unique_ptr<xucommon::TableWriter>>& LoaderWriters()
+{
+    static auto* writers = [] {
+        auto* w = new std::vector<std::unique_ptr<xucommon::TableWriter>>;
+        for (const LoaderEntry& e : kLoaders)
+            if (e.run || e.runKind)
+                w->push_back(std::make_unique<xucommon::TableWriter>(e.name, xucommon::TableWriterKind::MenuLoader));
+        return w;
+    }();
+    return *writers;
+}
+
+const bool kWritersEntered = !LoaderWriters().empty();
+
+const xucommon::TableWriter* g_running = nullptr;
+
+// The loaders' entry points called by name by another program (or a
+// test), outside the menus.
+const xucommon::TableWriter kByName("loader entry points called by name", xucommon::TableWriterKind::EntryPoint);
+
 } // namespace
+
+const xucommon::TableWriter* RunningLoader()
+{
+    return g_running ? g_running : &kByName;
+}
 
 std::vector<std::string> LoaderNames()
 {
@@ -81,6 +112,15 @@ void RunLoader(std::string_view name, int argument)
         }
         // The dataset locks the loader took go when it returns or stops.
         const LoaderOperation operation;
+        const xucommon::TableWriter* const before = g_running;
+        for (const auto& w : LoaderWriters())
+            if (w->Name() == name)
+                g_running = w.get();
+        struct Restore
+        {
+            const xucommon::TableWriter* before;
+            ~Restore() { g_running = before; }
+        } restore{before};
         if (e.run)
             e.run();
         else

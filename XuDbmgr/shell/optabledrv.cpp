@@ -38,8 +38,10 @@ void Create(xucommon::DatasetTables& tables)
     char tablespace[31] = {};
     const int tlen = 30;
     int status = 0;
-    const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(tables.access);
+    const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(tables);
     xucommon::CreateOperatorTable(tables, answers, tablespace, &tlen, &status);
+    if (status == 0)
+        status = tables.CommitMaking("optabledrv");
     if (status != 0)
         SetLoadFailed();
 }
@@ -104,14 +106,11 @@ void Pass()
         Msg(" ");
         Msg(" Operator Table " + table + " is an OLD STRUCTURED table");
         Msg(" ");
-        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-        if (!tables.MayOfferDrop() ||
-            AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
+        if (tables.AskDrop(" Would you like to drop this OPERATORS table and create a new one? ", 0) != XU_ANSWER_YES) {
             Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");
             return;
         }
-        Sql().ExecuteImmediate("drop table " + tables.Qualified(table));
-        if (detail::SqlFailed())
+        if (!tables.Drop(table))
             return SqlError();
         Create(tables);
     }

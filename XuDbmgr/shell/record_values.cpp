@@ -43,25 +43,39 @@ NumberField ReadWhole(std::string_view text, const char* edit, int decimals, T& 
 
 } // namespace
 
-std::string CalendarDate(int date, bool& unread)
+std::string RepairedDate(int date, bool& unread, bool& repaired)
 {
-    unread = false;
+    unread = repaired = false;
     if (date == 0 || date == kNoDate19 || date == kNoDate20)
         return {};
     if (date > 0) {
         // fixdate widens a two-digit year, and mends a day the month does
-        // not have: a date it changed otherwise is no date.
+        // not have; what it leaves must be a date of the calendar.
         int fixed = date;
         char text[9] = {};
         const int width = 8;
         fixdate(&fixed, text, &width);
         int year = fixed / 10000, month = fixed / 100 % 100, day = fixed % 100, status = 0;
         validdate(&month, &day, &year, &status);
-        if (fixed > 0 && fixed % 10000 == date % 10000 && status == 0 && year >= kFirstYear && year <= kLastYear)
+        if (fixed > 0 && status == 0 && year >= kFirstYear && year <= kLastYear) {
+            repaired = fixed % 100 != date % 100;
             return std::to_string(fixed);
+        }
     }
     unread = true;
     return {};
+}
+
+std::string CalendarDate(int date, bool& unread)
+{
+    // A date fixdate changed otherwise than by widening its year is no date.
+    bool repaired = false;
+    std::string text = RepairedDate(date, unread, repaired);
+    if (repaired) {
+        unread = true;
+        text.clear();
+    }
+    return text;
 }
 
 NumberField ReadNumberField(std::string_view text, int& value)
@@ -95,12 +109,26 @@ std::string NoWholeNumber(std::string_view value)
     return std::string(Trimmed(value)) + " is no whole number";
 }
 
-std::string StoredWithout(std::string_view record, long long line, std::string_view what)
+namespace {
+
+std::string Said(std::string_view record, long long line, std::string_view what, std::string_view stored)
 {
     std::string text = " *** " + std::string(record);
     if (line > 0)
         text += ", line " + std::to_string(line) + " of the file";
-    return text + ": " + std::string(what) + ": stored without it ***";
+    return text + ": " + std::string(what) + ": " + std::string(stored) + " ***";
+}
+
+} // namespace
+
+std::string StoredWithout(std::string_view record, long long line, std::string_view what)
+{
+    return Said(record, line, what, "stored without it");
+}
+
+std::string StoredAs(std::string_view record, long long line, std::string_view what, std::string_view as)
+{
+    return Said(record, line, what, "stored as " + std::string(as));
 }
 
 } // namespace xudbmgr::detail

@@ -1,7 +1,8 @@
 // The loaders' one rule for a value of an input record that cannot be
 // stored as it stands (a date the calendar does not have, text that is no
-// number): it is stored as no value, never mended into another one, and
-// the loader says it with its record, on the console and in its log.  The
+// number): it is stored as no value, and the loader says it with its
+// record, on the console and in its log; where the format's rule mends it
+// (the dates fixdate repairs), it is stored mended, and that is said.  The
 // words of what is said are made here, so that every loader says it alike.
 #pragma once
 
@@ -18,6 +19,12 @@ namespace xudbmgr::detail {
 // February, month 13, day 0, a negative number) gives an empty text too,
 // and `unread` true: the caller says it with its record.
 XUDBMGR_API std::string CalendarDate(int date, bool& unread);
+// The same for a format whose rule mends a date as fixdate does: a day past
+// the end of its month becomes the month's last day, day 0 becomes 1, and
+// `repaired` is set (the caller says the date stored); a date that is none
+// even so (month 13, 32 January, a negative number) gives an empty text and
+// `unread` true.
+XUDBMGR_API std::string RepairedDate(int date, bool& unread, bool& repaired);
 
 // What a number field of a record held, read whole: its text without the
 // blanks around it, at the width of that text.
@@ -51,5 +58,9 @@ XUDBMGR_API std::string NoWholeNumber(std::string_view value);
 // ("Well 177194000100", "MDEPTH 9X10 is no number"); without the line
 // when it is not known (0).
 XUDBMGR_API std::string StoredWithout(std::string_view record, long long line, std::string_view what);
+// The line said of a record stored with one of its values mended by its
+// format's rule: " *** <record>, line <n> of the file: <what>: stored as
+// <as> ***" ("STATDAT 20050431 is no date", "20050430").
+XUDBMGR_API std::string StoredAs(std::string_view record, long long line, std::string_view what, std::string_view as);
 
 } // namespace xudbmgr::detail

@@ -37,6 +37,10 @@ int AskInt(std::string_view prompt, int defaultValue, bool useDefault);
 // Text question (getkvst) into the field (its width without the hidden NUL);
 // returns the typed length (0 when the default was taken).
 int AskText(std::string_view prompt, xforc::Field answer, std::string_view defaultText, bool useDefault);
+// The same for a file name: one longer than the field takes is said as too
+// long and asked again (xucommon::FileNameTooLong), not cut into the name
+// of another file.
+int AskFileName(std::string_view prompt, xforc::Field answer, std::string_view defaultText, bool useDefault);
 // " Cannot find your file.  Re-enter your file name.", then a line that
 // names the file and why its open failed, as the other open errors do.
 void SayFileNotFound(const std::string& file, const xforc::IoStatus& status);
@@ -513,45 +517,20 @@ struct DatasetPrompt
 // the lines: "The error log X is".
 bool WaitForFileLock(kvfs::FileLock& lock, const std::string& path, const std::string& what);
 
-// The writers' lock of a dataset's tables for a loader, let go when it goes
-// out of scope (or with the connection that held it).
-class XUDBMGR_API DatasetLock
-{
-public:
-    DatasetLock() = default;
-    ~DatasetLock();
-    DatasetLock(const DatasetLock&) = delete;
-    DatasetLock& operator=(const DatasetLock&) = delete;
-
-    // Waits at most LOADER_WAIT seconds while another loader writes the
-    // tables of `owner`'s `dataset`, saying so with who holds them, where
-    // and since when; false (said) when the time passes or the lock cannot
-    // be taken.
-    bool Take(const std::string& owner, const std::string& dataset);
-    void Release();
-
-private:
-    kvora::WritersLock m_lock;
-    kvora::Session* m_session = nullptr;
-};
-
-// DatasetLock::Take for the operation that runs, unless it holds the lock
-// already; the locks are let go when the operation ends or the program
-// stops.
+// xucommon::LockDatasetTables for the operation that runs, the run marked
+// as failed when it is not had.
 bool LockDatasetTables(const std::string& owner, const std::string& dataset);
 // One operation of a loader (RunLoader runs one; a loader's own menu one
 // per entry): the writers' locks taken while it lives go with it.
-class XUDBMGR_API LoaderOperation
-{
-public:
-    LoaderOperation();
-    ~LoaderOperation();
-    LoaderOperation(const LoaderOperation&) = delete;
-    LoaderOperation& operator=(const LoaderOperation&) = delete;
-};
+using LoaderOperation = xucommon::TableOperation;
 
-// The plan of a load of `dataset` by the logged-on user: the short names
-// of its tables (upper-cased here).
+// The writer of tables of the loader that runs (RunLoader), which the
+// plans of its loads name; outside one, that of the loaders' entry points
+// called by name.
+const xucommon::TableWriter* RunningLoader();
+
+// The plan of a load of `dataset` by the logged-on user, for the loader
+// that runs: the short names of its tables (upper-cased here).
 xucommon::DatasetTables::Plan LoadPlan(const std::string& dataset, xucommon::TableSchema schema,
                                        std::vector<std::string> tables);
 // The dataset's tables for a loader operation: their owner and the user's

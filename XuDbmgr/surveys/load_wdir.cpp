@@ -102,9 +102,13 @@ Outcome Tables()
 enum class ReadResult { Survey, ReadError };
 
 // Step 12: the first survey of the file.
+// Whether the file read holds a record of the format (H or D).
+bool g_records = false;
+
 ReadResult ReadSurvey()
 {
     g_reader.Start();
+    g_records = false;
     xforc::Char<80> record;
     for (;;) {
         const xforc::IoStatus s = xforc::Read(g_frame.unit, "(a)", record);
@@ -112,7 +116,13 @@ ReadResult ReadSurvey()
             wdirframe::ReadErrorLine(s.code);
             return ReadResult::ReadError;
         }
-        if (s.IsEnd() || g_reader.Record(record.View()))
+        if (s.IsEnd())
+            break;
+        mms::Survey& survey = g_reader.survey();
+        const std::string_view text = record.View();
+        g_records = g_records || text.starts_with('H') || text.starts_with('D');
+        survey.end.Note(mms::CheckEnd(xforc::UnitLineRead(g_frame.unit), text));
+        if (g_reader.Record(text))
             break;
     }
     g_reader.Finish();
@@ -409,10 +419,21 @@ Outcome Pass()
         return Outcome::Return;
     }
     mms::Survey& survey = g_reader.survey();
-    // Its records may go on in what the file did not hold yet.
-    if (const std::string cut = xucommon::CutAtEnd(g_frame.unit, "survey"); !cut.empty()) {
+    // A file without a record of the format would store a survey of no
+    // well: it stores nothing.
+    const std::string file = xforc::InquireUnit(g_frame.unit).name;
+    if (!g_records) {
+        Msg(" *** The file " + file + " holds no MMS survey record: nothing was loaded ***", 1);
+        SetLoadFailed();
+        return EndOfPass();
+    }
+    // A record of it is cut, or its records may go on in what the file did
+    // not hold yet.
+    if (const std::string cut = survey.end.Why(g_frame.unit, "survey");
+        !cut.empty()) {
         Msg(" *** The survey of API Number " + detail::Trim(survey.header.wellId) + " was not loaded: " + cut + " ***",
             1);
+        SetLoadFailed();
         return EndOfPass();
     }
     WellPlace place;
@@ -435,6 +456,8 @@ Outcome Pass()
     if (SqlFailed())
         return SqlError();
     ++g_frame.refnum;
+    if (survey.end.unended)
+        Msg(xucommon::UnendedText(file, "the survey of API Number " + detail::Trim(survey.header.wellId)));
     return EndOfPass();
 }
 

@@ -54,7 +54,41 @@ int Whole(double depth)
     return static_cast<int>(std::trunc(std::clamp(depth, kMin, kMax)));
 }
 
+using xucommon::RecordField;
+// The fields the records are read for: a header record's tag and value
+// (text, a number, or a code of one column), a station record's numbers
+// (which it cannot do without) and its tool code.
+constexpr RecordField kTag = {1, 5, "tag"};
+constexpr RecordField kTextHeader[] = {kTag, {43, 80, "value", true}};
+constexpr RecordField kNumberHeader[] = {kTag, {43, 50, "value"}};
+constexpr RecordField kAngleHeader[] = {kTag, {43, 48, "value"}};
+constexpr RecordField kCodeHeader[] = {kTag, {43, 43, "value"}};
+constexpr RecordField kOtherHeader[] = {kTag};
+constexpr RecordField kStation[] = {
+    {1, 2, "record kind"}, {3, 10, "measured depth"}, {12, 18, "inclination"}, {20, 26, "azimuth"},
+    {30, 30, "tool code"}};
+
 } // namespace
+
+xucommon::RecordEnd CheckEnd(const xforc::LineRead& line, std::string_view record)
+{
+    if (record.starts_with("D|"))
+        return xucommon::CheckRecordEnd(line, std::span(kStation, 1), 1);
+    if (record.starts_with('D'))
+        return xucommon::CheckRecordEnd(line, kStation, 4);
+    if (!record.starts_with('H'))
+        return {};
+    const std::string_view tag = record.substr(0, 5);
+    if (tag == "H0130" || tag == "H0300" || tag == "H0400" || tag == "H0440" || tag == "H0700")
+        return xucommon::CheckRecordEnd(line, kTextHeader, 1);
+    if (tag == "H0390" || tag == "H0450" || tag == "H0624" || tag == "H0625" || tag == "H0630" || tag == "H0635")
+        return xucommon::CheckRecordEnd(line, kNumberHeader, 1);
+    if (tag == "H0510" || tag == "H0520")
+        return xucommon::CheckRecordEnd(line, kAngleHeader, 1);
+    if (tag == "H0500")
+        return xucommon::CheckRecordEnd(line, kCodeHeader, 1);
+    return xucommon::CheckRecordEnd(line, kOtherHeader, 1);
+}
 
 std::string ToolType(char code)
 {

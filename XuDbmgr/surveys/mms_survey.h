@@ -6,6 +6,7 @@
 #pragma once
 
 #include "XuDbmgr.h"
+#include "XuCommon.h"
 
 #include <string>
 #include <string_view>
@@ -76,12 +77,18 @@ struct Survey
     // do not read (or whose MD is below 0) is not loaded; a header value
     // that does not read counts as 0.
     std::vector<std::string> said;
+    // How its records end (CheckEnd).
+    xucommon::ItemEnd end;
 
     // Stations 1 to n - 1: the ones written.
     std::size_t WrittenStations() const { return stations.empty() ? 0 : stations.size() - 1; }
     // The comment lines joined with one blank, at most 1,024 characters.
     XUDBMGR_API std::string Comment() const;
 };
+
+// How a record of the format ends (xucommon::CheckRecordEnd), `line` being
+// its line as the file holds it.
+XUDBMGR_API xucommon::RecordEnd CheckEnd(const xforc::LineRead& line, std::string_view record);
 
 // The survey tool type written for a tool code.
 XUDBMGR_API std::string ToolType(char code);

@@ -9,6 +9,7 @@ namespace xudbmgr::wdirframe {
 
 namespace {
 
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -78,42 +79,49 @@ bool OfferTables(const std::string& ds, Tables& t, int& creationStatus, int& nex
     }
     int maxRefnum = 0, headers = 0;
     bool found = exists != 0;
+    // A dataset made in part (a load stopped between its tables) gets the
+    // tables it lacks, granted as its others are.
+    bool lacking = false;
     if (found) {
         Msg("  *** WDIR table : " + tested + "   exists ***");
-        // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-        if (t.dataset.MayOfferDrop() && AskWord(" Would you like to drop these directional tables ? ", 0) == 1) {
+        if (t.dataset.AskDrop(" Would you like to drop these directional tables ? ", 0) == 1) {
             for (const std::string* table : {&t.comm, &t.surv, &t.ssum, &t.srun, &t.ties, &t.hdr}) {
                 // The whole owner-qualified name, not one cut to 30
                 // characters, which could name another table or none.
                 const std::string name = detail::Lower(*table);
-                Sql().ExecuteImmediate("drop table " + name);
-                if (SqlFailed())
+                if (t.dataset.Exists(table->substr(table->find('.') + 1)) != 1)
+                    continue;
+                if (!t.dataset.Drop(*table))
                     return false;
                 Msg(" Table " + name + " dropped");
             }
-            Sql().Commit();
             found = false;
         } else {
+            lacking = t.dataset.SayLacking(t.dataset.Tables());
             Sql().SelectInto("select nvl(max(refnum),0),nvl(count(refnum),0) from " + t.hdr, {},
                              {HostVar::Int32(&maxRefnum), HostVar::Int32(&headers)});
             if (SqlFailed())
                 return false;
         }
     }
-    if (!found) {
-        if (AskWord(" Would you like to create databases at this time ? ", 1) == 0)
+    if (!found || lacking) {
+        if (!found && AskWord(" Would you like to create databases at this time ? ", 1) == 0)
             xforc::Stop();
         const int flags[6] = {0, 1, 0, 0, 0, 0};
         char tbsp[31];
         std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
         tbsp[30] = '\0';
         xucommon::NewWellTables(t.dataset, tbsp, flags, &creationStatus);
+        if (creationStatus == 0)
+            creationStatus = t.dataset.CommitMaking("wdir_frame");
         if (creationStatus != 0) {
             Msg(" *** Error opening well database files ***", 1);
             FailStop(true);
         }
-        maxRefnum = 0;
-        headers = 0;
+        if (!found) {
+            maxRefnum = 0;
+            headers = 0;
+        }
     }
     Msg(detail::Formatted("(1x,' Number of Directionals / maximum refnum in WDIR_HDR table  = ',2i7,a)", headers,
                           maxRefnum, xforc::kNul));
@@ -125,7 +133,7 @@ bool InputFile(int& unit)
 {
     for (;;) {
         xforc::Char<80> name;
-        AskText(" Enter your input data file name : ", name.F(), "", false);
+        AskFileName(" Enter your input data file name : ", name.F(), "", false);
         int status = 0;
         const int group = 0;
         getlun(&unit, &group, &status);

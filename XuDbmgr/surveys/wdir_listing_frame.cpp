@@ -40,6 +40,9 @@ struct Pass
     wdirframe::Tables tables;
     std::string wellId;
     std::vector<StationValues> stations;
+    // Why the listing is not whole: its last line, without its line end, a
+    // station line cut short.
+    xucommon::ItemEnd end;
 };
 
 Pass g_pass;
@@ -128,6 +131,7 @@ enum class ReadResult { Done, ReadError, TooLong, Refused, SqlFailure };
 ReadResult ReadListing(const ListingFormat& f)
 {
     g_pass.stations.clear();
+    g_pass.end = {};
     for (;;) {
         xforc::Char<kSchlumbergerWidth> line;
         const xforc::IoStatus s = xforc::Read(g_pass.unit, "(a)", line.Sub(1, f.width));
@@ -151,8 +155,11 @@ ReadResult ReadListing(const ListingFormat& f)
             }
         }
         StationValues st;
-        if (!f.station(text, st))
+        if (!f.station(text, st)) {
+            if (const xforc::LineRead read = xforc::UnitLineRead(g_pass.unit); read.unended && CutStation(text))
+                g_pass.end.cut = xucommon::EndsBefore(read, read.length, "end of its station values");
             continue;
+        }
         // A value that does not read would be stored as 0: a station at no
         // depth, or of no angle.  The line is refused, and said.
         if (!st.unread.empty()) {
@@ -250,8 +257,10 @@ Outcome RunPass(const ListingFormat& f)
     case ReadResult::Done:
         break;
     }
-    // A listing whose end is no end of the file's may lack stations.
-    if (const std::string cut = xucommon::CutAtEnd(g_pass.unit, "survey"); !cut.empty()) {
+    // A listing cut inside a station line, or one whose end is no end of
+    // the file's (it may lack stations), is not loaded.
+    if (const std::string cut = g_pass.end.Why(g_pass.unit, "survey");
+        !cut.empty()) {
         Msg(" *** The survey of " + g_pass.wellId + " was not loaded: " + cut + " ***", 1);
         if (const std::string grown = xucommon::GrownFileText(g_pass.unit, xforc::InquireUnit(g_pass.unit).name);
             !grown.empty())

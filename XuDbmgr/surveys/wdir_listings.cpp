@@ -120,4 +120,10 @@ bool OpenWorksStation(std::string_view line, StationValues& s)
     return true;
 }
 
+bool CutStation(std::string_view line)
+{
+    return line.find_first_of("0123456789") != std::string_view::npos &&
+           line.find_first_not_of(" 0123456789+-.,NSEWnsew") == std::string_view::npos;
+}
+
 } // namespace xudbmgr::wdirlist

@@ -46,4 +46,9 @@ XUDBMGR_API bool SchlumbergerApi(std::string_view line, std::string& wellId);
 // A line of exactly seven periods is a station line.
 XUDBMGR_API bool OpenWorksStation(std::string_view line, StationValues& s);
 
+// Whether a line that is no station line of its listing may be one cut
+// short: it holds a digit and nothing but what station lines hold (digits,
+// blanks, signs, points, commas and the direction letters N, S, E, W).
+XUDBMGR_API bool CutStation(std::string_view line);
+
 } // namespace xudbmgr::wdirlist

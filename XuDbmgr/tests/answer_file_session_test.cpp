@@ -1,7 +1,8 @@
 // The loader run on an answer file: a byte-order mark before its first
-// answer is no part of it, and an answer that does not fit its question
-// stops the loader before it stores anything, naming the question and the
-// line of the answer file.
+// answer is no part of it, an answer that does not fit its question stops
+// the loader before it stores anything, naming the question and the line
+// of the answer file, and an answer file that ends before the questions do
+// fails the run.
 #include "xudbmgr_fixture.h"
 
 namespace xutest {
@@ -40,6 +41,21 @@ TEST_F(DemoDatabase, AnAnswerFileOutOfStepStopsAtTheAnswerThatDoesNotFit)
     EXPECT_FALSE(Contains(s.output, "Not a valid TABLESPACE name")) << s.output;
     EXPECT_FALSE(Contains(s.output, "format well file")) << s.output;
     EXPECT_EQ(Value("select count(*) from user_objects where object_name like 'HLV%'"), "0");
+}
+
+// The input ends at the main menu's question: an answer file that ends
+// before the questions do fails the run; an operator who ends the input on
+// the terminal (Ctrl-D) quits, as the menu's exit does.
+TEST_F(DemoDatabase, TheEndOfTheAnswersBeforeTheQuestionsFailsTheRun)
+{
+    std::vector<std::string> a = Logon();
+    const Session file = Run(a);
+    EXPECT_EQ(file.exitCode, 1) << file.output;
+    EXPECT_TRUE(Contains(file.output, " Enter Selection : [ 1 ] \n *** End of input ***\n[Stop]\n")) << file.output;
+    a.push_back("\x04");
+    const Session typed = RunTyped(a);
+    EXPECT_EQ(typed.exitCode, 0) << typed.output;
+    EXPECT_TRUE(Contains(typed.output, " *** End of input ***\n[Stop]\n")) << typed.output;
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 // taken and whose it is (and a dataset of the name in another schema,
 // which the load does not write); a dataset the user may not write is
 // refused with the right named before any table is made; the drop of
-// another user's tables is not offered on the server, and is named as
-// theirs in a folder.  The questions keep their texts and their order.
+// another user's tables is asked, as of every user, and a Yes refused by
+// name on the server; in a folder the drop is named as theirs.  The
+// questions keep their texts and their order.
 #include "xudbmgr_fixture.h"
 
 #include "demo_database.h"
@@ -79,18 +80,19 @@ TEST_F(DatasetDefaults, EnterNamesTheDatasetTakenAndNeverDropsAnotherUsersTables
                  "Numbers ?  "},
          {" Drop ALL tables ?"}},
         // ALICE's SCOUTCHECK, granted to every user: taken, named as hers;
-        // a No to the append does not offer the drop of her tables
+        // after a No to the append the drop of her tables is asked, and a
+        // Yes refused by name
         {"tops, ALICE's",
          [&] {
              const Session s = Run(As(m_alice, TopsIntoTheDefault()));
              ASSERT_EQ(s.exitCode, 0) << s.output;
          },
-         {"3", "", "", "", "", "n", "n"}, "SCOUTCHECK",
+         {"3", "", "", "", "", "n", "y", "n"}, "SCOUTCHECK",
          {tops + m_alice + "'s, in the schema of TAMBRIN ***\n Would you like 14 digit API Numbers ?  ",
           " *** Warning  : Database already exist.  Do you want **** \n",
-          " *** to append to this data ?  [ Yes ]  *** The tables of SCOUTCHECK are " + m_alice + "'s: " + m_bob +
-              " may not drop them, and they are kept ***\n"},
-         {" Drop ALL tables ?"}},
+          " *** to append to this data ?  [ Yes ]  Drop ALL tables ? [ Yes ]  *** The tables of SCOUTCHECK are " +
+              m_alice + "'s: " + m_bob + " may not drop them, and they are kept ***\n"},
+         {" dropped"}},
         // ALICE's SCOUTCHECK that BOB may only read: refused before any table
         // is made, with the grant that is missing and who gives it
         {"tops, ALICE's, read only",
@@ -112,20 +114,20 @@ TEST_F(DatasetDefaults, EnterNamesTheDatasetTakenAndNeverDropsAnotherUsersTables
          {directional + "a new one, whose tables are made in the schema of TAMBRIN" + gomdata,
           " Would you like to create databases at this time ? "},
          {}},
-        // ALICE's TEST in TAMBRIN's schema: named as hers, and her tables'
-        // drop is not offered
+        // ALICE's TEST in TAMBRIN's schema: named as hers; the drop of her
+        // tables is asked, and a Yes refused by name
         {"directional, ALICE's",
          [&] {
              const Session s = Run(As(m_alice, SurveyIntoTheDefault()));
              ASSERT_EQ(s.exitCode, 0) << s.output;
          },
-         {"4", "1", "1", "", "", ""}, "TEST",
+         {"4", "1", "1", "", "", "", "y"}, "TEST",
          {directional + m_alice + "'s, in the schema of TAMBRIN" + gomdata +
-              "  *** WDIR table : test_wdir_hdr   exists ***\n *** The tables of TEST are " + m_alice + "'s: " +
-              m_bob + " may not drop them, and they are kept ***\n  Number of Directionals / maximum refnum in "
-                      "WDIR_HDR table  =       1      1\n",
+              "  *** WDIR table : test_wdir_hdr   exists ***\n Would you like to drop these directional tables ?  "
+              "[ No ]  *** The tables of TEST are " + m_alice + "'s: " + m_bob + " may not drop them, and they are "
+              "kept ***\n  Number of Directionals / maximum refnum in WDIR_HDR table  =       1      1\n",
           " Enter your input data file name : "},
-         {" Would you like to drop these directional tables ? "}},
+         {" dropped"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

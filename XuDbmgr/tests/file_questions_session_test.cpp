@@ -13,34 +13,35 @@ namespace xutest {
 
 namespace {
 
+struct FileQuestion
+{
+    const char* loader;
+    std::vector<std::string> answers; // after the logon, up to the file question
+    const char* question;
+    const char* folder; // a folder of the test's folder to answer it with
+};
+
+const FileQuestion kFileQuestions[] = {
+    {"well", {"2", "1", "FQW", "", "", "", ""}, " Please enter your HALVIK format well file : ", "afolder.dir"},
+    {"OOSA", {"1", "2", "", "FQO", "", ""}, " Enter file name (xx = cancel) : ", "afolder.dir"},
+    {"tops", {"3", "", "FQT", "", "", ""}, " Enter your input file name : ", "afolder.dir"},
+    {"PI lease", {"5", "", "2", ""}, " Enter ASCII Input file name : ", "afolder.dir"},
+    {"MMS directional", {"4", "1", "1", "", "", "FQD", ""}, " Enter your input data file name : ", "afolder.dir"},
+    {"velocity", {"10", "", "", "FQV", ""}, " Enter your input data file name : ", "afolder.dir"},
+    {"land", {"7", "", "fql", "", "", "", ""}, " Enter input filename  : [ no more ] ", "afolder.dir"},
+    {"sale", {"6", "", "1", "S001", "2024", "5", "14"}, " Enter Company Name file : [ company2.dat ] ",
+     "afolder.dir"},
+    {"lease-block shape", {"8", "3", "2", "", "FQB", "", "", "", "", "", ""},
+     " Enter input SHAPE filename (no extension) : [ no more ] ", "shapefolder"},
+    {"well shape", {"8", "6", "FQS", ""}, " Enter input SHAPE filename (no extension) : [ no more ] ", "shapefolder"},
+};
+
 TEST_F(DemoDatabase, EveryFileQuestionSaysAtTheQuestionThatAFolderIsNoFile)
 {
-    struct Case
-    {
-        const char* loader;
-        std::vector<std::string> answers; // after the logon, up to the file question
-        const char* question;
-        const char* folder; // the answer: a folder of the test's folder
-    };
-    const Case cases[] = {
-        {"well", {"2", "1", "FQW", "", "", "", ""}, " Please enter your HALVIK format well file : ", "afolder.dir"},
-        {"OOSA", {"1", "2", "", "FQO", "", ""}, " Enter file name (xx = cancel) : ", "afolder.dir"},
-        {"tops", {"3", "", "FQT", "", "", ""}, " Enter your input file name : ", "afolder.dir"},
-        {"PI lease", {"5", "", "2", ""}, " Enter ASCII Input file name : ", "afolder.dir"},
-        {"MMS directional", {"4", "1", "1", "", "", "FQD", ""}, " Enter your input data file name : ",
-         "afolder.dir"},
-        {"velocity", {"10", "", "", "FQV", ""}, " Enter your input data file name : ", "afolder.dir"},
-        {"land", {"7", "", "fql", "", "", "", ""}, " Enter input filename  : [ no more ] ", "afolder.dir"},
-        {"sale", {"6", "", "1", "S001", "2024", "5", "14"}, " Enter Company Name file : [ company2.dat ] ",
-         "afolder.dir"},
-        {"lease-block shape", {"8", "3", "2", "", "FQB", "", "", "", "", "", ""},
-         " Enter input SHAPE filename (no extension) : [ no more ] ", "shapefolder"},
-        {"well shape", {"8", "6", "FQS", ""}, " Enter input SHAPE filename (no extension) : [ no more ] ",
-         "shapefolder"},
-    };
+    const auto& cases = kFileQuestions;
     std::filesystem::create_directory(m_folder + "/afolder.dir");
     std::filesystem::create_directory(m_folder + "/shapefolder.shp");
-    for (const Case& c : cases) {
+    for (const FileQuestion& c : cases) {
         std::vector<std::string> a = Logon();
         a.insert(a.end(), c.answers.begin(), c.answers.end());
         a.push_back(c.folder);
@@ -56,10 +57,46 @@ TEST_F(DemoDatabase, EveryFileQuestionSaysAtTheQuestionThatAFolderIsNoFile)
     }
 }
 
+// A file name longer than its question takes is not cut into the name of
+// another file: from an answer file it stops the loader at the question,
+// which it does not fit; typed, it is said as too long, and the question
+// asks again.
+TEST_F(DemoDatabase, EveryFileQuestionRefusesANameLongerThanItTakes)
+{
+    const std::string name = std::string(600, 'n') + ".dat";
+    for (const FileQuestion& c : kFileQuestions) {
+        std::vector<std::string> a = Logon();
+        a.insert(a.end(), c.answers.begin(), c.answers.end());
+        a.push_back(name);
+        const Session s = Run(a);
+        EXPECT_EQ(s.exitCode, 1) << c.loader << "\n" << s.output;
+        const std::size_t asked = s.output.find(c.question);
+        ASSERT_NE(asked, std::string::npos) << c.loader << "\n" << s.output;
+        EXPECT_NE(s.output.find(" *** The answers are out of step with the questions: line " +
+                                    std::to_string(a.size()) + " of the answer file does not fit the question",
+                                asked),
+                  std::string::npos)
+            << c.loader << "\n" << s.output;
+        EXPECT_TRUE(Contains(s.output, " characters the question takes); the loader stops")) << c.loader;
+        EXPECT_FALSE(Contains(s.output, "could not be opened")) << c.loader << "\n" << s.output;
+        EXPECT_FALSE(Contains(s.output, "FATAL ERROR")) << c.loader << "\n" << s.output;
+    }
+    // Typed: said, and asked again.
+    const std::string file = DataFile("halvik_onshore.dat");
+    std::vector<std::string> a = Logon();
+    a.insert(a.end(), {"2", "1", "FQL", "", "", "", "", std::string(81, 'w'), file, "", "", "n"});
+    const Session s = RunTyped(a);
+    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Please enter your HALVIK format well file :  *** The file name " +
+                                       std::string(81, 'w') + " is too long: the question takes 80 characters ***\n"))
+        << s.output;
+    EXPECT_EQ(Count("FQL_WELL_HDR"), 1);
+}
+
 // With a display named, an answer file's run opens no file window (nobody
 // is there to answer it): its file question reads the next answers, and
-// the run ends at the end of the answer file.  The display named is none
-// that answers: a window tried would end the program.
+// the run ends at the end of the answer file, which fails it.  The display
+// named is none that answers: a window tried would end the program.
 TEST_F(DemoDatabase, AnAnswerFilesFileQuestionOpensNoWindowWhereADisplayIsNamed)
 {
     m_loaderEnvironment = {"DISPLAY=unix:" + m_folder + "/no-display"};
@@ -67,7 +104,7 @@ TEST_F(DemoDatabase, AnAnswerFilesFileQuestionOpensNoWindowWhereADisplayIsNamed)
     for (const char* x : {"1", "2", "", "FQO", "", "", "xx"})
         a.push_back(x);
     const Session s = Run(a);
-    EXPECT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(s.exitCode, 1) << s.output;
     EXPECT_TRUE(Contains(s.output, " Select text file\n Enter file name (xx = cancel) : ")) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** End of input ***\n")) << s.output;
 }

@@ -1,6 +1,7 @@
 // The file pickers of the loader program, on the console and as dialogs
 // (Qt's off-screen platform), and its log lines.
 #include "XuCommon.h"
+#include "test_folders.h"
 #include "XuDbmgr.h"
 #include "filepick_p.h"
 
@@ -30,8 +31,7 @@ class FilePickers : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/xu-pick-XXXXXX";
-        m_dir = mkdtemp(pattern);
+        m_dir = tambrintest::MakeTempFolder("xu-pick-");
         m_previous = fs::current_path();
         fs::current_path(m_dir);
     }

@@ -1,7 +1,8 @@
 // A file of records that grows while a loader reads it, for each loader
 // that reads one: the loader reads the file as it was when it opened it,
 // says at the end that it grew and by how many bytes (which were not
-// loaded), and refuses and names an item whose records run to the old end.
+// loaded), and refuses and names an item whose records run to the old end,
+// which fails the load.
 #include "xudbmgr_fixture.h"
 
 #include <signal.h>
@@ -61,7 +62,7 @@ TEST_F(GrownFile, EveryLoaderReadsTheFileAsItWasWhenItOpenedItAndSaysItGrew)
         {"well", "halvik_wells.dat", {"2", "1", "<DS>", "", "", "", "", "<FILE>"},
          " Enter source code for input data : [ from input file ] ", {"", "", "n"}, "<DS>_WELL_HDR", true},
         {"OOSA", "oosa_wells.dat", {"1", "2", "", "<DS>", "", "", "<FILE>"},
-         " Do you want to load well drilling history ?  [ Yes ] ", {"", "", "", "", "", "", ""}, "<DS>_WELL_HDR",
+         " Do you want to load well drilling history ?  [ Yes ] ", {"", "", "", "", "", "", "", ""}, "<DS>_WELL_HDR",
          true},
         {"velocity", "velocity_mms.dat", {"10", "", "", "<DS>", "", "<FILE>"}, " Enter Travel Time : [   1 ] ",
          {"", "n"}, "<DS>_WVEL_CNTL", true},
@@ -105,7 +106,8 @@ TEST_F(GrownFile, EveryLoaderReadsTheFileAsItWasWhenItOpenedItAndSaysItGrew)
         Write(answers, Answers(c.after, grown, file));
         ::close(answers);
         const Session s = Finish(pid, "console_" + grown);
-        EXPECT_EQ(s.exitCode, 0) << c.loader << "\n" << s.output;
+        // (an item left out fails the load)
+        EXPECT_EQ(s.exitCode, c.lastRefused ? 1 : 0) << c.loader << "\n" << s.output;
         EXPECT_TRUE(Contains(s.output, " *** The file " + file + " grew by " + std::to_string(original.size()) +
                                            " bytes while it was read (another program writes it still): they were not"
                                            " loaded; load the file again once it is complete ***\n"))

@@ -1,5 +1,6 @@
 // The Halvik well record reader on small files built column by column.
 #include "XuCommon.h"
+#include "test_folders.h"
 #include "XuDbmgr.h"
 #include "well_readers_p.h"
 #include "xforc.h"
@@ -53,9 +54,7 @@ struct Reading
 // an error (at most `calls` reader calls).
 Reading ReadAll(const std::vector<std::string>& lines, int calls = 10)
 {
-    char path[] = "/tmp/xu-halvik-XXXXXX";
-    const int fd = mkstemp(path);
-    close(fd);
+    const std::string path = tambrintest::MakeTempFile("xu-halvik-");
     {
         std::ofstream out(path);
         for (const std::string& l : lines)
@@ -82,7 +81,7 @@ Reading ReadAll(const std::vector<std::string>& lines, int calls = 10)
     for (int c; (c = std::fgetc(console)) != EOF;)
         r.console.push_back(static_cast<char>(c));
     std::fclose(console);
-    std::remove(path);
+    std::remove(path.c_str());
     return r;
 }
 
@@ -446,9 +445,6 @@ TEST(HalvikReader, RecordsThatAreNoHalvikRecordsArePassedOverAndNoted)
     const Case cases[] = {
         {"a bell in the operator", bell.text, "control byte   7 in column  19"},
         {"a NUL in the lease name", nul.text, "control byte   0 in column  51"},
-        {"cut in the latitude", Header("177194000103").text.substr(0, 190), "the record ends before its surface position"},
-        {"cut before the position", Header("177194000104").text.substr(0, 150),
-         "the record ends before its surface position"},
     };
     for (const Case& c : cases) {
         // The bad header, its offsets, then a sound well.
@@ -463,6 +459,20 @@ TEST(HalvikReader, RecordsThatAreNoHalvikRecordsArePassedOverAndNoted)
         EXPECT_EQ(r.notes[0].rejected[1].reason, "an offset record (4) of a header record that was not loaded")
             << c.name;
         EXPECT_TRUE(r.notes[1].rejected.empty()) << c.name;
+    }
+    // A header cut before the end of its surface position is its well's,
+    // with its offsets, delivered as cut (the loader refuses it); the next
+    // well is whole.
+    for (const std::size_t end : {190u, 150u}) {
+        const Reading r =
+            ReadAll({Header("177194000103").text.substr(0, end), "4177194000103S 1200FNL  3300FEL", Header().text});
+        ASSERT_EQ(r.statuses, (std::vector<int>{0, 0, -1})) << end;
+        EXPECT_EQ(T(r.wells[0].apinum.View()), "177194000103");
+        EXPECT_EQ(r.notes[0].end.cut,
+                  "line 1 ends at column " + std::to_string(end) + ", before the surface position");
+        EXPECT_TRUE(r.notes[0].rejected.empty());
+        EXPECT_EQ(r.wells[0].surfnsoff, 1200);
+        EXPECT_TRUE(r.notes[1].end.cut.empty());
     }
     // A header without coordinates that goes on behind them is a well.
     Rec noPosition = Header("177194000105");

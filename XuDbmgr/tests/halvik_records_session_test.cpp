@@ -374,15 +374,22 @@ TEST_F(HalvikRecords, EachLoadStartsItsLogsAfresh)
     EXPECT_EQ(Occurrences(WellLog("error", "again"), " Record not loaded ("), 1);
 }
 
+// A file cut inside its last header: that well is refused and named on the
+// console and in the logs with its line and what it lacks, and the load
+// fails; the wells before it load.
 TEST_F(HalvikRecords, ACutLastRecordIsNoWellAtZeroZero)
 {
     Rec cut = RecordsHeader("177054000103");
     const Session s =
         Load("CUT", {RecordsHeader("177054000101").text, RecordsHeader("177054000102").text, cut.text.substr(0, 150)}, false);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
+    ASSERT_EQ(s.exitCode, 1) << s.output;
     EXPECT_EQ(Query("select well_id from CUT_WELL_HDR order by 1"), (Rows{{"177054000101"}, {"177054000102"}}));
     EXPECT_EQ(Value("select count(*) from CUT_WELL_LOC where surf_lat = 0"), "0");
-    EXPECT_TRUE(Contains(WellLog("unprocessed", "cut"), "the record ends before its surface position"));
+    const std::string why = "line 3 ends at column 150, before the surface position: the file may be cut";
+    EXPECT_TRUE(Contains(s.output, " *** The well of API Number 177054000103 was not loaded: " + why + " ***\n"))
+        << s.output;
+    EXPECT_TRUE(Contains(WellLog("unprocessed", "cut"), "This record was not loaded: " + why + "\n"));
+    EXPECT_TRUE(Contains(WellLog("error", "cut"), " Record not loaded (" + why + ")"));
     EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 1)));
     EXPECT_TRUE(Contains(s.output, Counter(" Number of Zeroed Lat/Long Wells       = ", 0)));
 }

@@ -224,6 +224,7 @@ struct Variant
     std::vector<std::pair<std::string, int>> console;
     int zeroed, errors;
     long onshore;
+    int exitCode = 0;
 };
 
 TEST_F(HalvikLoad, MalformedFilesGiveTheirLogLinesAndNoPartialWells)
@@ -240,14 +241,23 @@ TEST_F(HalvikLoad, MalformedFilesGiveTheirLogLinesAndNoPartialWells)
           {" *** INTERNAL read ERROR on surface locations *** ERR =", 2}},
          {{" *** INTERNAL read ERROR on surface locations *** ERR =", 2}},
          2, 3, 0},
-        // Headers that end before their surface position are no wells.
+        // Wells whose headers end before their surface position are
+        // refused, and named with their line: the load fails.
         {"halvik_short_records.dat", "SHORTREC", 1,
          {{" Bad Surface and/or Bottom hole Location, API : ", 0},
-          {" Record not loaded (no Halvik record: the record ends before its surface position): see "
+          {" Record not loaded (line 1 ends at column 192, before the surface position): see "
            "unprocessed_shortrec_wel.log",
-           2}},
-         {},
-         0, 2, 0},
+           1},
+          {" Record not loaded (line 2 ends at column 153, before the surface position): see "
+           "unprocessed_shortrec_wel.log",
+           1}},
+         {{" *** The well of API Number 177194000100 was not loaded: line 1 ends at column 192, before the surface "
+           "position ***\n",
+           1},
+          {" *** The well of API Number 177054000100 was not loaded: line 2 ends at column 153, before the surface "
+           "position ***\n",
+           1}},
+         0, 2, 0, 1},
         {"halvik_unknown_areas.dat", "UNKNOWN", 2,
          {{"    API Number", 1}, {"| Area  Code | Blk. | Ext |", 1}},
          {},
@@ -255,7 +265,7 @@ TEST_F(HalvikLoad, MalformedFilesGiveTheirLogLinesAndNoPartialWells)
     };
     for (const Variant& v : variants) {
         const Session s = FirstLoad(DataFile(v.file), v.dataset);
-        ASSERT_EQ(s.exitCode, 0) << v.file << "\n" << s.output;
+        ASSERT_EQ(s.exitCode, v.exitCode) << v.file << "\n" << s.output;
         const std::string ds = v.dataset;
         EXPECT_EQ(Count(ds + "_WELL_HDR"), v.wells) << v.file;
         // Every well has all of its rows.

@@ -214,16 +214,41 @@ TEST_F(LandLoad, AnUnreadableLatitudeLoadsNothing)
         EXPECT_EQ(Count(t), 0) << t;
 }
 
-TEST_F(LandLoad, OutlinesWithoutTheirEndMarkAreDropped)
+// Records cut after column 51: every header ends before its box, and its
+// item is left out, named with the line; the load fails.
+TEST_F(LandLoad, ItemsWhoseHeadersAreCutShortAreLeftOut)
 {
     const Session s = Load({"land_short_records.dat"});
+    ASSERT_NE(s.exitCode, 0) << s.output;
+    EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
+    EXPECT_TRUE(Contains(s.output, " *** The township of area 17055 in land_short_records.dat was not loaded: line 1 "
+                                   "ends at column 51, before the box ***\n"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The culture of area 17055 in land_short_records.dat was not loaded: line 24 "
+                                   "ends at column 51, before the box ***\n"))
+        << s.output;
+    for (const char* t : {"LAND_TRI", "LAND_SAI", "LAND_CUI"})
+        EXPECT_EQ(Count(t), 0) << t;
+}
+
+// Point records without the end mark in column 80: a township outline is
+// dropped; a survey is one line, A and B of its first record.
+TEST_F(LandLoad, OutlinesWithoutTheirEndMarkAreDropped)
+{
+    std::ofstream out(m_folder + "/land_unmarked.dat", std::ios::binary);
+    for (std::string line : FileLines(DataFile("land_halvik.dat"))) {
+        if (line.starts_with('3') && line.size() >= 80)
+            line.resize(51);
+        out << line << '\n';
+    }
+    out.close();
+    const Session s = Load({"land_unmarked.dat"});
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Count("LAND_TRI"), 0);
-    EXPECT_EQ(Count("LAND_SAI"), 1);
     EXPECT_TRUE(Contains(s.output, "******* Input file does not contain T/R data"));
-    // Back at the dispatch after each dropped outline, at a township base of 0.
-    EXPECT_EQ(Occurrences(s.output, "          0  Loading T/R  ---> 17055\n"), 2) << s.output;
-    // Without end marks the survey is one line: A and B of its first record.
+    EXPECT_EQ(Occurrences(s.output, " ends before the end mark of its outline: it was not loaded ***\n"), 2)
+        << s.output;
+    EXPECT_EQ(Count("LAND_SAI"), 1);
     EXPECT_EQ(Count("LAND_SAV"), 6);
 }
 

@@ -5,6 +5,15 @@
 // as it did.
 #include "sample_load.h"
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <ctime>
+#include <memory>
+#include <set>
+#include <sstream>
+
 namespace xutest {
 
 namespace {
@@ -18,6 +27,17 @@ struct SampleCase
     std::size_t cut;                  // the file without its last line end
     std::vector<std::string> answers; // after the logon; "<DS>" the dataset, "<F>" the path of the first file
     const char* counted;              // a table the load fills ("<DS>" the dataset)
+    // The items of the file cut: the name of the item a line begins (as the
+    // load names it), empty for a line that continues the item before it,
+    // named `current`.
+    std::string (*itemOf)(std::string_view line, const std::string& current) = nullptr;
+    // Whether the format marks where its items end, so that a file cut at a
+    // line end inside one can be told from a whole file.
+    bool itemEnds = false;
+    // Tables the load derives from all of its items (" LBD LBV ", after the
+    // dataset's name), which a load of fewer items fills otherwise: compared
+    // whole, not row by row.
+    const char* derived = nullptr;
 };
 
 void PrintTo(const SampleCase& c, std::ostream* os)
@@ -25,38 +45,114 @@ void PrintTo(const SampleCase& c, std::ostream* os)
     *os << c.name;
 }
 
+
+// The item keys of the samples' formats (SampleCase::itemOf).
+std::string Columns(std::string_view line, std::size_t first, std::size_t last)
+{
+    if (line.size() < first)
+        return std::string();
+    std::string text(line.substr(first - 1, last - first + 1));
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+std::string FirstField(std::string_view line)
+{
+    std::string field(line.substr(0, line.find(',')));
+    std::erase(field, '"');
+    std::erase(field, '\'');
+    return field;
+}
+
+// A well of records that each carry its API number (columns first-last):
+// it begins where that number changes.
+template <std::size_t first, std::size_t last>
+std::string WellRun(std::string_view line, const std::string& current)
+{
+    const std::string api = Columns(line, first, last);
+    return api != current ? api : std::string();
+}
+// The same for a file of comma-separated values with the API number first
+// (a line without one, the column heading, belongs to no well).
+std::string CsvWell(std::string_view line, const std::string& current)
+{
+    const std::string api = FirstField(line);
+    return !api.empty() && std::isdigit(static_cast<unsigned char>(api[0])) && api != current ? api : std::string();
+}
+// MMS tops: a well's header (H) and paleontology records (P).
+std::string MmsTopsWell(std::string_view line, const std::string& current)
+{
+    return line.starts_with('H') || line.starts_with('P') ? WellRun<2, 13>(line, current) : std::string();
+}
+// Halvik: a well begins with its header record (1 to 3).
+std::string HalvikWell(std::string_view line, const std::string&)
+{
+    return !line.empty() && line[0] >= '1' && line[0] <= '3' ? Columns(line, 2, 13) : std::string();
+}
+// Dwights: a well begins with its location record (10).
+std::string DwightsWell(std::string_view line, const std::string&)
+{
+    return Columns(line, 9, 10) == "10" ? Columns(line, 11, 22) : std::string();
+}
+// PI 297: a well begins with its A card.
+std::string Pi297Well(std::string_view line, const std::string&)
+{
+    return line.starts_with('A') ? Columns(line, 2, 13) : std::string();
+}
+// OOSA and Scout: a well begins with its header line (01).
+std::string HistoryWell(std::string_view line, const std::string&)
+{
+    return Columns(line, 46, 47) == "01" ? Columns(line, 169, 180) : std::string();
+}
+// A file of one survey, that of the samples' first well.
+std::string OneSurvey(std::string_view, const std::string& current)
+{
+    return current.empty() ? "177194000100" : std::string();
+}
+// PI leases: a lease begins with its quoted lease line.
+std::string PiLease(std::string_view line, const std::string&)
+{
+    return line.starts_with('\'') && line.size() > 1 ? FirstField(line) : std::string();
+}
+// Land: an item begins with its record 0, named by its area.
+std::string LandItem(std::string_view line, const std::string&)
+{
+    return line.starts_with('0') ? Columns(line, 5, 9) : std::string();
+}
+
 const SampleCase kSampleCases[] = {
     {"HalvikWells", {{"halvik_wells.dat", nullptr}}, 0, {"2", "1", "<DS>", "", "", "", "", "<F>", "", "", "n"},
-     "<DS>_WELL_HDR"},
+     "<DS>_WELL_HDR", HalvikWell},
     {"HalvikOnshoreWell", {{"halvik_onshore.dat", nullptr}}, 0,
-     {"2", "1", "<DS>", "", "", "", "", "<F>", "", "", "n"}, "<DS>_WELL_HDR"},
+     {"2", "1", "<DS>", "", "", "", "", "<F>", "", "", "n"}, "<DS>_WELL_HDR", HalvikWell},
     {"DwightsWells", {{"dwights_wells.dat", nullptr}}, 0, {"2", "2", "<DS>", "", "", "", "", "<F>", "", "", "n"},
-     "<DS>_WELL_HDR"},
+     "<DS>_WELL_HDR", DwightsWell},
     {"Pi297Wells", {{"pi297_wells.dat", nullptr}}, 0,
-     {"2", "3", "y", "<DS>", "", "", "", "", "<F>", "", "", "", "n"}, "<DS>_WELL_HDR"},
+     {"2", "3", "y", "<DS>", "", "", "", "", "<F>", "", "", "", "n"}, "<DS>_WELL_HDR", Pi297Well},
     {"OosaHistories", {{"oosa_wells.dat", nullptr}}, 0,
-     {"1", "2", "", "<DS>", "", "", "<F>", "", "", "", "", "", "", "", ""}, "<DS>_WEH_HDR"},
+     {"1", "2", "", "<DS>", "", "", "<F>", "", "", "", "", "", "", "", ""}, "<DS>_WEH_HDR", HistoryWell},
     {"ScoutHistories", {{"scout_week1.dat", nullptr}}, 0,
-     {"1", "1", "", "<DS>", "", "2", "<F>", "", "", "2", "", "", "y"}, "<DS>_WEH_HDR"},
+     {"1", "1", "", "<DS>", "", "2", "<F>", "", "", "2", "", "", "y"}, "<DS>_WEH_HDR", HistoryWell, true},
     {"PaleoTops", {{"tops_paleo.csv", nullptr}}, 0, {"3", "", "<DS>", "", "", "", "<F>", "", "", "", "", "n"},
-     "<DS>_WTOP_DATA"},
+     "<DS>_WTOP_DATA", CsvWell},
     {"EdsTops", {{"tops_eds.csv", nullptr}}, 0, {"3", "2", "<DS>", "", "", "", "<F>", "", "", "", "", "n"},
-     "<DS>_WTOP_DATA"},
+     "<DS>_WTOP_DATA", CsvWell},
     {"MmsPaleoTops", {{"tops_mms_paleo.dat", nullptr}}, 0, {"3", "3", "<DS>", "", "", "", "<F>", "n"},
-     "<DS>_WTOP_DATA"},
+     "<DS>_WTOP_DATA", MmsTopsWell},
     {"MmsVelocities", {{"velocity_mms.dat", nullptr}}, 0, {"10", "", "", "<DS>", "", "<F>", "", "n"},
-     "<DS>_WVEL_DATA"},
+     "<DS>_WVEL_DATA", WellRun<13, 24>},
     {"MmsSurvey", {{"mms_survey.dat", nullptr}}, 0, {"4", "1", "1", "", "", "<DS>", "", "<F>", "n", "n"},
-     "<DS>_WDIR_SURV"},
+     "<DS>_WDIR_SURV", OneSurvey},
     {"HalliburtonListing", {{"halliburton_survey.txt", nullptr}}, 0,
-     {"4", "1", "2", "", "<DS>", "", "<F>", "177194000100", "n", "n"}, "<DS>_WDIR_SURV"},
+     {"4", "1", "2", "", "<DS>", "", "<F>", "177194000100", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey},
     {"SchlumbergerListing", {{"schlumberger_survey.txt", nullptr}}, 0,
-     {"4", "1", "3", "", "<DS>", "", "<F>", "n", "n"}, "<DS>_WDIR_SURV"},
+     {"4", "1", "3", "", "<DS>", "", "<F>", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey},
     {"OpenWorksListing", {{"openworks_survey.txt", nullptr}}, 0,
-     {"4", "1", "4", "", "<DS>", "", "<F>", "177194000100", "n", "n"}, "<DS>_WDIR_SURV"},
+     {"4", "1", "4", "", "<DS>", "", "<F>", "177194000100", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey},
     {"PiLeases", {{"pi_leases.dat", nullptr}}, 0, {"5", "", "2", "<DS>", "<F>", "", "", "", "", "", "", "", "", "", ""},
-     "<DS>_LEL"},
-    {"LandItems", {{"land_halvik.dat", nullptr}}, 0, {"7", "", "<DS>", "", "", "", "", "<F>", "", ""}, "<DS>_CUV"},
+     "<DS>_LEL", PiLease, false, " LBD LBI LBV "},
+    {"LandItems", {{"land_halvik.dat", nullptr}}, 0, {"7", "", "<DS>", "", "", "", "", "<F>", "", ""}, "<DS>_CUV", LandItem},
 };
 
 // The sale reads three files of fixed names: one case for each.
@@ -127,6 +223,417 @@ std::string CaseName(const ::testing::TestParamInfo<SampleCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Samples, LastLineEnd, ::testing::ValuesIn(kSampleCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Sale, LastLineEnd, ::testing::ValuesIn(kSaleCases), CaseName);
+
+// The same loads on their file cut at every line end (a spread of them in a
+// long file) and inside each of its last three records, as a copy stopped
+// or a disk that filled leaves a file: each run from the same demo database
+// again.  The whole file is the oracle.  An item the cut leaves whole
+// is stored as the same load of the file up to that item's start stores
+// it; the item the cut falls in is refused and named on the console and in
+// the logs, and the run ends non-zero; or else it is stored, where the
+// file cannot tell it from a whole one: a cut at a line end inside an item
+// whose format marks no end of its items, or a last line without its line
+// end that the load names after it.
+class CutFiles : public SampleLoads, public ::testing::WithParamInterface<SampleCase>
+{
+protected:
+    // Every table of the database files, "file.table" with its rows sorted;
+    // those the load left as they were shared with the demo database's.
+    using Tables = std::map<std::string, std::shared_ptr<const Rows>>;
+
+    struct Item
+    {
+        std::string name;
+        std::size_t begin = 0, end = 0; // bytes of the file
+    };
+
+    struct Cut
+    {
+        Session session;
+        Tables tables;
+        std::string logs; // the files the load wrote, one after another
+    };
+
+    void SetUp() override
+    {
+        SampleLoads::SetUp();
+        // The tables are read from the database files alone.
+        m_session.reset();
+        std::filesystem::copy(m_oracleHome, m_folder + "/pristine", std::filesystem::copy_options::recursive);
+        m_pristine = ReadTables();
+    }
+
+    // The tables as the database files hold them: those whose rows sum up
+    // as the demo database's did are its own.
+    Tables ReadTables() const
+    {
+        Tables tables;
+        for (const auto& e : std::filesystem::directory_iterator(m_oracleHome + "/demo")) {
+            // The dictionary (system.db) says which indexes a load made and
+            // when, and the sequences how many numbers it drew: neither is
+            // an item of its file.
+            if (e.path().extension() != ".db" || e.path().stem() == "system" || e.path().stem() == "sequences")
+                continue;
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(e.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+                ADD_FAILURE() << e.path();
+                sqlite3_close(db);
+                continue;
+            }
+            std::vector<std::string> names;
+            Each(db, "select name from sqlite_master where type = 'table'", [&names](Row r) { names.push_back(r[0]); });
+            for (const std::string& name : names) {
+                const std::string table = e.path().stem().string() + "." + name;
+                const std::string sql = "select * from \"" + name + "\"";
+                const Row digest = Digest(db, sql);
+                if (const auto it = m_pristine.find(table); it != m_pristine.end() && m_digests.at(table) == digest) {
+                    tables[table] = it->second;
+                    continue;
+                }
+                if (m_pristine.empty())
+                    m_digests[table] = digest;
+                Rows rows;
+                Each(db, sql, [&rows](Row r) { rows.push_back(std::move(r)); });
+                std::sort(rows.begin(), rows.end());
+                tables[table] = std::make_shared<const Rows>(std::move(rows));
+            }
+            sqlite3_close(db);
+        }
+        return tables;
+    }
+
+    // The load of the case with the file cut to its first `at` bytes.
+    Cut Run(const SampleCase& c, const std::string& text, std::size_t at)
+    {
+        std::filesystem::remove_all(m_oracleHome);
+        std::filesystem::copy(m_folder + "/pristine", m_oracleHome, std::filesystem::copy_options::recursive);
+        std::set<std::string> inputs;
+        for (const auto& e : std::filesystem::directory_iterator(m_folder))
+            if (e.is_regular_file() && e.path().filename() != "registry.ini")
+                std::filesystem::remove(e.path());
+        std::string first;
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            const auto& [sample, name] = c.files[i];
+            const std::string file = std::filesystem::path(name ? name : sample).filename().string();
+            const std::string path = m_folder + "/" + file;
+            inputs.insert(file);
+            if (first.empty())
+                first = path;
+            if (i == c.cut)
+                std::ofstream(path, std::ios::binary) << text.substr(0, at);
+            else
+                std::filesystem::copy_file(DataFile(sample), path);
+        }
+        std::vector<std::string> answers = Logon();
+        for (const std::string& a : c.answers)
+            answers.push_back(FillSample(a, kDataset, first));
+        Cut cut;
+        const int pid = Start(answers);
+        int status = 0;
+        if (pid > 0)
+            waitpid(pid, &status, 0);
+        cut.session.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        cut.session.output = FileText(m_folder + "/console.out");
+        for (const auto& e : std::filesystem::directory_iterator(m_folder)) {
+            const std::string name = e.path().filename().string();
+            if (e.is_regular_file() && !name.starts_with("console.") && name != "registry.ini" && !inputs.count(name))
+                cut.logs += FileText(e.path().string());
+        }
+        cut.tables = ReadTables();
+        return cut;
+    }
+
+    // The items of a file, in order: lines before the first one make an
+    // item without a name.  A sale is one item, named by its file.
+    static std::vector<Item> Items(const SampleCase& c, const std::string& text)
+    {
+        std::vector<Item> items{{}};
+        if (!c.itemOf) {
+            items[0].name = std::filesystem::path(c.files[c.cut].second).filename().string();
+            items[0].end = text.size();
+            return items;
+        }
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            const std::string begins = c.itemOf(std::string_view(text).substr(at, end - at), items.back().name);
+            if (!begins.empty()) {
+                items.back().end = at;
+                items.push_back({begins, at, 0});
+            }
+            at = end + 1;
+        }
+        items.back().end = text.size();
+        if (items.front().end == 0)
+            items.erase(items.begin());
+        return items;
+    }
+
+    // Where the file is cut: at every line end, or in a long file at the
+    // start of a spread of its items (the first and the last three among
+    // them) and at two line ends inside each, every one of the last item;
+    // and at three places inside each of its last three records.
+    static std::vector<std::size_t> Cuts(const std::string& text, const std::vector<Item>& items)
+    {
+        constexpr long kEveryLineEnd = 60;
+        constexpr std::size_t kSpread = 8;
+        std::set<std::size_t> cuts{0};
+        auto lineEnds = [&](const Item& item, std::size_t most) {
+            std::vector<std::size_t> ends;
+            for (std::size_t at = text.find('\n', item.begin); at != std::string::npos && at + 1 < item.end;
+                 at = text.find('\n', at + 1))
+                ends.push_back(at + 1);
+            cuts.insert(item.begin);
+            for (std::size_t i = 0; i < ends.size() && i < most; ++i)
+                cuts.insert(ends[i * ends.size() / std::min(most, ends.size())]);
+        };
+        const std::size_t n = items.size();
+        const bool everyLineEnd = std::count(text.begin(), text.end(), '\n') <= kEveryLineEnd;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (everyLineEnd || i + 1 == n)
+                lineEnds(items[i], everyLineEnd ? text.size() : 6);
+            else if (i == 0 || i + 3 >= n || i % std::max<std::size_t>(1, n / kSpread) == 0)
+                lineEnds(items[i], 2);
+        }
+        std::size_t records = 0;
+        for (std::size_t end = text.size(); end > 0 && records < 3;) {
+            const std::size_t begin = text.rfind('\n', end - 2) == std::string::npos ? 0 : text.rfind('\n', end - 2) + 1;
+            const std::size_t length = (text[end - 1] == '\n' ? end - 1 : end) - begin;
+            if (text.find_first_not_of(" \r", begin) < begin + length) {
+                ++records;
+                for (const std::size_t at : {begin + length / 3, begin + 2 * length / 3, begin + length - 1})
+                    if (at > begin)
+                        cuts.insert(at);
+                cuts.insert(end); // the line whole
+                for (const Item& item : items)
+                    if (item.begin <= begin && begin < item.end)
+                        cuts.insert(item.begin);
+            }
+            end = begin;
+        }
+        // The ends of the items cut inside, to tell an item stored whole.
+        for (const Item& item : items)
+            if (cuts.lower_bound(item.begin + 1) != cuts.lower_bound(item.end))
+                cuts.insert(item.end);
+        cuts.erase(text.size());
+        return {cuts.begin(), cuts.end()};
+    }
+
+    // The rows of `a` that `b` lacks, said for the first table that has
+    // any (a table that `b` lacks altogether, too); empty when none.
+    static std::string Lacking(const Tables& a, const Tables& b, const char* derived = nullptr)
+    {
+        for (const auto& [table, rows] : a) {
+            if (derived && Contains(derived, " " + table.substr(table.find('_') + 1) + " "))
+                continue;
+            const auto it = b.find(table);
+            if (it == b.end())
+                return table + " is made";
+            if (rows == it->second)
+                continue;
+            Rows lacking;
+            std::set_difference(rows->begin(), rows->end(), it->second->begin(), it->second->end(),
+                                std::back_inserter(lacking));
+            if (lacking.empty())
+                continue;
+            std::string said = table + ":";
+            for (std::size_t i = 0; i < lacking.size() && i < 3; ++i) {
+                said += "\n  ";
+                for (const std::string& v : lacking[i])
+                    said += v + "|";
+            }
+            return said;
+        }
+        return std::string();
+    }
+
+    static bool Same(const Tables& a, const Tables& b)
+    {
+        return Lacking(a, b).empty() && Lacking(b, a).empty();
+    }
+
+    // Whether a line of the console names `name` with all of `words`, and
+    // line `number` of the file when it is not 0.
+    static bool SaysOf(const std::string& console, const std::string& name, std::initializer_list<const char*> words,
+                       long long number = 0)
+    {
+        const std::string named = "line " + std::to_string(number);
+        std::istringstream in(console);
+        for (std::string line; std::getline(in, line);) {
+            if (!Contains(line, name) ||
+                !std::all_of(words.begin(), words.end(), [&line](const char* w) { return Contains(line, w); }))
+                continue;
+            const std::size_t at = line.find(named);
+            if (number == 0 || (at != std::string::npos && !std::isdigit(static_cast<unsigned char>(
+                                                                 (line + " ")[at + named.size()]))))
+                return true;
+        }
+        return false;
+    }
+
+    Tables m_pristine;
+    mutable std::map<std::string, Row> m_digests; // of the demo database's tables
+
+    static inline const std::string kDataset{"CUT"};
+
+private:
+
+    // Today (0) or the day before (-1) as yyyy-mm-dd, as the database files
+    // hold dates: a test may run past midnight.
+    static std::string Day(int days)
+    {
+        const std::time_t then = std::time(nullptr) + days * 24 * 60 * 60;
+        std::tm local{};
+        localtime_r(&then, &local);
+        char text[11] = {};
+        std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+        return text;
+    }
+
+    // The rows of a query and a digest of their values, in any order.
+    static Row Digest(sqlite3* db, const std::string& sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+            return {};
+        }
+        std::uint64_t rows = 0, sum = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::uint64_t h = 14695981039346656037ull; // FNV-1a over the row's values
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const auto* v = static_cast<const unsigned char*>(sqlite3_column_blob(st, i));
+                const int n = sqlite3_column_bytes(st, i);
+                h = (h ^ static_cast<std::uint64_t>(sqlite3_column_type(st, i))) * 1099511628211ull;
+                for (int k = 0; k < n; ++k)
+                    h = (h ^ v[k]) * 1099511628211ull;
+            }
+            sum += h;
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        return {std::to_string(rows) + " rows", std::to_string(sum)};
+    }
+
+    template <class F>
+    static void Each(sqlite3* db, const std::string& sql, F f)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+            return;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Row r;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char* v = sqlite3_column_text(st, i);
+                r.push_back(v ? reinterpret_cast<const char*>(v) : kNull);
+                // The time of the load (a revision date of sysdate) is the
+                // same for every load of the test.
+                if (r.back().size() == 19 && (r.back().starts_with(Day(0)) || r.back().starts_with(Day(-1))))
+                    r.back() = "<today>";
+            }
+            f(std::move(r));
+        }
+        sqlite3_finalize(st);
+    }
+};
+
+TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
+{
+    const SampleCase& c = GetParam();
+    const std::string text = FileText(DataFile(c.files[c.cut].first));
+    const std::vector<Item> items = Items(c, text);
+    const Cut whole = Run(c, text, text.size());
+    ASSERT_FALSE(Same(whole.tables, m_pristine)) << whole.session.output;
+    ASSERT_FALSE(Contains(whole.session.output, "not loaded")) << whole.session.output;
+    // The loads of the file up to the start of an item (a sale: its files
+    // as they were), first.
+    std::map<std::size_t, Cut> atItem;
+    atItem[0].tables = m_pristine;
+    atItem[text.size()] = whole;
+    std::vector<std::size_t> cuts = Cuts(text, items);
+    const auto inside = [&items](std::size_t at) {
+        return std::find_if(items.begin(), items.end(), [at](const Item& i) { return i.begin < at && at < i.end; });
+    };
+    const auto atLineEnd = [&text](std::size_t at) { return at == 0 || text[at - 1] == '\n'; };
+    std::stable_partition(cuts.begin(), cuts.end(), [&](std::size_t at) { return inside(at) == items.end(); });
+    std::stable_partition(cuts.begin(), cuts.end(), atLineEnd);
+    std::map<std::size_t, Tables> lineEnds; // the loads of the file cut at a line end
+    lineEnds[text.size()] = whole.tables;
+    for (const std::size_t at : cuts) {
+        Cut cut = Run(c, text, at);
+        const auto in = inside(at);
+        const bool lineEnd = atLineEnd(at);
+        if (lineEnd)
+            lineEnds[at] = cut.tables;
+        const long long line = std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + (lineEnd ? 0 : 1);
+        const std::string where = "cut at byte " + std::to_string(at) + (lineEnd ? " (a line end)" : "") + " of line " +
+                                  std::to_string(line);
+        if (in == items.end()) {
+            // Whole items alone: stored as the whole file stores them (an
+            // empty file stores what its format stores of no record).
+            if (at > 0) {
+                EXPECT_EQ(Lacking(cut.tables, whole.tables, c.derived), "") << where << "\n" << cut.session.output;
+            }
+            if (c.itemOf)
+                atItem[at] = std::move(cut);
+            continue;
+        }
+        // Before the first item: the tables the load makes, without rows
+        // (an empty file may store an item of no record: a listing's
+        // header).
+        Cut before = atItem.at(c.itemOf ? in->begin : 0);
+        if (c.itemOf && in->begin == 0)
+            for (auto& [table, rows] : before.tables)
+                if (table.find("." + kDataset + "_") != std::string::npos)
+                    rows = std::make_shared<const Rows>();
+        EXPECT_EQ(Lacking(before.tables, cut.tables, c.derived), "")
+            << where << ": the items before " << in->name << " are lost\n" << cut.session.output;
+        // The name as far as the cut file holds it (when its item's lines
+        // hold it).
+        std::string name = in->name;
+        if (const std::size_t named = text.find(name, in->begin); named < in->end && named + name.size() > at)
+            name.resize(at > named ? at - named : 0);
+        if (Same(cut.tables, before.tables)) {
+            // (lines before the first item are none: nothing to say of them)
+            if (in->name.empty())
+                continue;
+            EXPECT_NE(cut.session.exitCode, 0) << where << "\n" << cut.session.output;
+            if (name.empty())
+                continue;
+            // (a sale's fatal lines name its file)
+            EXPECT_TRUE(SaysOf(cut.session.output, name, {"not loaded"}) ||
+                        (!c.itemOf && SaysOf(cut.session.output, name, {"FATAL ERROR"})))
+                << where << ": " << name << " is not named\n" << cut.session.output;
+            if (!lineEnd) {
+                EXPECT_TRUE(SaysOf(cut.session.output, name, {"not loaded"}, line))
+                    << where << ": the line is not named\n" << cut.session.output;
+            }
+            // (in the logs of a loader that keeps any)
+            if (!whole.logs.empty()) {
+                EXPECT_GT(Occurrences(cut.logs, name), Occurrences(before.logs, name))
+                    << where << ": " << name << " is not in the logs\n" << cut.logs;
+            }
+            continue;
+        }
+        // Stored whole (the cut left out nothing the format reads), or
+        // stored as the file holds it and said, or at a line end where the
+        // file holds a whole item of its format.
+        if (const auto after = atItem.find(in->end); after != atItem.end() && Same(cut.tables, after->second.tables))
+            continue;
+        // A line cut after what its format reads of it: as the line whole.
+        const std::size_t lineEnd2 = std::min(text.find('\n', at), text.size() - 1) + 1;
+        const auto whole2 = lineEnds.find(lineEnd2);
+        const bool asWhole = !lineEnd && whole2 != lineEnds.end() && Same(cut.tables, whole2->second);
+        const bool said = SaysOf(cut.session.output, name, {"no line end"});
+        EXPECT_TRUE(((lineEnd || asWhole) && !c.itemEnds) || said)
+            << where << ": " << in->name << " is stored from it:\n" << Lacking(cut.tables, before.tables) << "\n"
+            << cut.session.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, CutFiles, ::testing::ValuesIn(kSampleCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Sale, CutFiles, ::testing::ValuesIn(kSaleCases), CaseName);
 
 } // namespace
 

@@ -65,10 +65,10 @@ TEST_F(HalvikShapes, OwnershipPassesBuildLeasesOutlinesAndOperators)
     EXPECT_TRUE(Contains(s.output, " Updated Lease Number  :04598765  \n"));
     EXPECT_TRUE(Contains(s.output, " ***::Load Grantor/Assignor/Depth    [PGT] completed.  \n"));
     EXPECT_TRUE(Contains(s.output, "[Stop]"));
-    // The dates the calendar does not have (31 February, month 13) are
-    // stored as none, each said with its record (the log is that of the
-    // last pass).
-    for (const char* line : {" *** Record      1 of la045phd.dbf: REVISION_D 20010231 is no date: stored without it ***",
+    // The dates the calendar does not have are stored as fixdate mends them
+    // (31 February is 28 February) or, where it makes none (month 13), as
+    // none, each said with its record (the log is that of the last pass).
+    for (const char* line : {" *** Record      1 of la045phd.dbf: REVISION_D 20010231 is no date: stored as 20010228 ***",
                              " *** Record      1 of la045phd.dbf: CAPTURE_DA 20001301 is no date: stored without it ***"})
         EXPECT_EQ(Occurrences(s.output, std::string(line) + "\n"), 1) << line << "\n" << s.output;
     EXPECT_EQ(FileLines(m_folder + "/la_town_.log"),
@@ -79,7 +79,7 @@ TEST_F(HalvikShapes, OwnershipPassesBuildLeasesOutlinesAndOperators)
     EXPECT_EQ(Query("select REFNUM, AREACODE, LENUM, ACR, INITA, nvl(to_char(REVDATE,'yyyymmdd'),'-'), "
                     "nvl(to_char(EFDATE,'yyyymmdd'),'-'), nvl(OPN,'-'), nvl(OPC,-1), STAT, LEFLAG "
                     "from LA_TOWN_LEH order by REFNUM"),
-              (Rows{{"1", "LA045", "0451234567", "10.5", "11.5", "-", "-", "BETA GAS", "1", "ACTIVE 5 YRS", "4"},
+              (Rows{{"1", "LA045", "0451234567", "10.5", "11.5", "20010228", "-", "BETA GAS", "1", "ACTIVE 5 YRS", "4"},
                     {"2", "LA045", "04598765", "0", "0", "-", "-", "BETA GAS", "1", "ACTIVE 5 YRS", "4"},
                     {"4", "LA045", "045NEW001", "0", "0", "-", "-", "-", "0", "ACTIVE 5 YRS", "4"}}));
     EXPECT_EQ(Query("select REFNUM, count(*), round(min(LAT),3), round(max(LON),3) from LA_TOWN_LEL "

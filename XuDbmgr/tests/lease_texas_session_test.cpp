@@ -70,8 +70,9 @@ TEST_F(TexasLoad, KvStructureStoresTexasRowsAndASecondRunUpdatesThem)
     EXPECT_TRUE(Contains(s.output, " Number of existing LEH recs            =          0\n"
                                    " Number of   new LEH records            =          3\n"));
     EXPECT_TRUE(Contains(s.output, " Total number of LEL records            =          3\n"));
-    // 31 February is no date: stored as none, and said with its record.
-    const std::string noDate = " *** Record      3 of tx_sub.dbf: datStatusD 19990231 is no date: stored without it ***";
+    // 31 February is no date: stored as fixdate mends it, 28 February, and
+    // said with its record.
+    const std::string noDate = " *** Record      3 of tx_sub.dbf: datStatusD 19990231 is no date: stored as 19990228 ***";
     EXPECT_EQ(Occurrences(s.output, noDate + "\n"), 1) << s.output;
     EXPECT_EQ(FileLines(m_folder + "/tx_kvstate_.log"),
               (std::vector<std::string>{" --------------------INPUT FILE #  1--------------------", noDate}));
@@ -82,7 +83,7 @@ TEST_F(TexasLoad, KvStructureStoresTexasRowsAndASecondRunUpdatesThem)
               (Rows{{"1", "123456", "ACTIVE 5 YRS", "640.5", "640", "64000", "100", kSoundex40.substr(0, 31),
                      "19990101", "20080315", "20080315"},
                     {"2", "123456", "Active", "10", "0", "0", "0", "SECOND", "-", "-", "-"},
-                    {"3", "7", "PENDING", "1", "1", "0", "0", "-", "19990105", "-", "-"}}));
+                    {"3", "7", "PENDING", "1", "1", "0", "0", "-", "19990105", "19990228", "19990228"}}));
     EXPECT_EQ(Query("select AREACODE, LBNUM, MINER, DIST, LEFLAG, INT, ORD4, PLOTFLG, LYEARS, LNUMBLK, "
                     "nvl(LPLANA,'-') from TX_KVSTATE_LEH where REFNUM = 3"),
               (Rows{{"42000", "1", "OIL & GAS", "0", "4", "Y", "N", "Y", "5", "1", "-"}}));

@@ -183,7 +183,7 @@ TEST_F(LoaderOptions, AFolderAtTheFileQuestionIsSaidToBeOne)
 {
     const std::string folder = m_folder + "/wells";
     std::filesystem::create_directory(folder);
-    const Session s = Answers({"2", "1", "DIR", "", "", "", "", folder, "n"});
+    const Session s = Answers({"2", "1", "DIR", "", "", "", "", folder, "n", "n"});
     EXPECT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " --- FATAL ERROR opening the ascii input file ---\n        Please report error "
                                    "number --->   106\n *** " + folder + " is a folder, not a file ***\n"

@@ -135,8 +135,9 @@ const std::vector<std::string> kToTheDataset = {"2", "1", "HLW"};
 std::vector<std::string> WellLoadAfterTheDataset(bool tablesThere)
 {
     const std::string file = DataFile("halvik_wells.dat");
+    // (the drop of the tables there is asked of every user: No)
     if (tablesThere)
-        return {file, "", "", "", "", "n"};
+        return {"n", file, "", "", "", "", "n"};
     return {"", "", "", "", file, "", "", "n"};
 }
 
@@ -166,7 +167,7 @@ TEST_F(LoaderWaits, AWaitingLoaderNamesTheHolderThatTookTheLockMeanwhile)
     first.Give(WellLoadAfterTheDataset(false), true);
     EXPECT_EQ(first.Finish(), 0) << first.Output();
 
-    // the one that takes the lock next holds it at its file question
+    // the one that takes the lock next holds it at its drop question
     const std::string goesOn = " *** The other loader is done: the load goes on ***";
     const Waiter* winner = nullptr;
     for (int i = 0; i < 12000 && !winner; ++i) {
@@ -177,7 +178,8 @@ TEST_F(LoaderWaits, AWaitingLoaderNamesTheHolderThatTookTheLockMeanwhile)
     }
     ASSERT_NE(winner, nullptr) << second.Output() << third.Output();
     const Waiter& loser = winner == &waiters[0] ? waiters[1] : waiters[0];
-    ASSERT_TRUE(winner->loader->WaitFor(" Please enter your HALVIK format well file : ")) << winner->loader->Output();
+    ASSERT_TRUE(winner->loader->WaitFor(" Would you like to drop these  WELL INFO related tables ? "))
+        << winner->loader->Output();
     const std::string winnerName = winner->user.empty() ? "TAMBRIN" : winner->user;
     EXPECT_TRUE(loser.loader->WaitFor(" *** The tables of TAMBRIN.HLW are now in use by another loader " +
                                       Holder(winnerName)))

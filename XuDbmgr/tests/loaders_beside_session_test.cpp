@@ -260,7 +260,7 @@ TEST_F(DemoDatabase, AnAnswerFileOfTheTableDialoguesKeepsStep)
         // (the demo's OOSA history header is GOMDATA's, not of TAMBRIN's
         // dataset: no drop is offered)
         {"OOSA",
-         {"1", "2", "", "", "", "", oosa, "", "", "", "", "", "", ""},
+         {"1", "2", "", "", "", "", oosa, "", "", "", "", "", "", "", ""},
          {" Enter OOSA DATASET : [ OOSA ] ", " Would you like to create Well info/ history databases at this time ?  [ Yes ] ",
           " Enter your load option : [2]  ", " Enter your input data file name ",
           " Do you want to load well drilling history ?  [ Yes ] ", " Enter Your Option : [2]  ",

@@ -43,7 +43,7 @@ struct Answering
 {
     std::string dataset;
     bool existing = false; // the dataset's tables are there (emptied)
-    bool maker = false;    // ... made by the user who loads (who may drop them)
+    bool partial = false;  // ... but one of them (MadeInPart)
     std::string access;    // the answer of the access-mode question
     std::string output;    // a reader's output file (in the folder)
     std::string well;      // a well of the demo data for a reader
@@ -96,6 +96,9 @@ struct LoaderCase
     std::vector<std::string> madeBesides = {};
     // The answers between the dataset's and the check of the load's rights.
     long checkedAfter = 0;
+    // A file question asked before the dataset's, which the check of the
+    // rights that no dataset changes comes before.
+    std::string firstFile = {};
 };
 
 std::function<std::vector<std::string>(const std::string&)> Suffixes(std::vector<std::string> suffixes)
@@ -133,6 +136,15 @@ std::vector<std::string> Creation(const Answering& a)
     return {a.access, "", ""};
 }
 
+// The answers of a table dialogue: `kept` for tables there, those and the
+// table dialogue for a dataset made in part, the dialogue for a new one.
+std::vector<std::string> Tables(const Answering& a, const std::vector<std::string>& kept, bool partialAsks = true)
+{
+    if (!a.existing)
+        return Creation(a);
+    return a.partial && partialAsks ? Join({kept, Creation(a)}) : kept;
+}
+
 const std::vector<LoaderCase>& Cases()
 {
     static const std::vector<LoaderCase> cases = [] {
@@ -150,11 +162,11 @@ const std::vector<LoaderCase>& Cases()
                          Suffixes({"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE",
                                    "_WELL_ONSTEXAS", "_OPERATORS"}),
                          Counted("_WELL_HDR"), 297, [halvik](const Answering& a) {
-                             // the maker is offered to drop the tables (No)
+                             // the drop of the tables there is asked of every
+                             // user (No)
                              if (a.existing)
-                                 return Join({{"2", "1", a.dataset}, a.maker ? std::vector<std::string>{"n"}
-                                                                             : std::vector<std::string>{},
-                                              {halvik}, std::vector<std::string>(4, ""), {"n"}});
+                                 return Join({{"2", "1", a.dataset, "n", halvik}, std::vector<std::string>(4, ""),
+                                              {"n"}});
                              return Join({{"2", "1", a.dataset, ""}, Creation(a), {halvik, "", "", "n"}});
                          }};
         wells.sharedFor = mapOperators;
@@ -208,11 +220,9 @@ const std::vector<LoaderCase>& Cases()
                               Suffixes(Join({wellTables, {"_OPERATORS"}})), Counted("_WELL_HDR"), 4,
                               [data](const Answering& a) {
                                   // the creation question for a new dataset; the
-                                  // drop of tables there is offered to their
-                                  // maker alone (No)
-                                  return Join({{"8", "6", a.dataset}, !a.existing ? std::vector<std::string>{""}
-                                                                      : a.maker   ? std::vector<std::string>{"n"}
-                                                                                  : std::vector<std::string>{},
+                                  // drop of tables there is asked of every user
+                                  // (No)
+                                  return Join({{"8", "6", a.dataset, a.existing ? "n" : ""},
                                                {data("wellshape"), ""},
                                                a.existing ? std::vector<std::string>{} : Creation(a), {"n"}});
                               }};
@@ -230,6 +240,7 @@ const std::vector<LoaderCase>& Cases()
                          // tables there: no drops
                          return Join({{"1", "2", "", a.dataset},
                                       a.existing ? std::vector<std::string>{"n", "n"} : std::vector<std::string>{""},
+                                      a.partial ? std::vector<std::string>{""} : std::vector<std::string>{},
                                       {"", data("oosa_wells.dat"), "", ""},
                                       a.existing ? std::vector<std::string>{"n"} : Creation(a), {"", "", ""}});
                      }});
@@ -245,7 +256,8 @@ const std::vector<LoaderCase>& Cases()
                              // tables there: no drops; a load (2) with the
                              // existing-history option 2, then the defaults
                              return Join({{"1", "1", "", a.dataset},
-                                          a.existing ? std::vector<std::string>{"n", "n", "n"}
+                                          a.existing ? Join({{"n", "n", "n"}, a.partial ? std::vector<std::string>{""}
+                                                                                        : std::vector<std::string>{}})
                                                      : std::vector<std::string>{""},
                                           {"2", data("scout_week1.dat"), "", "", "2", "", "", "y"},
                                           std::vector<std::string>(400, "")});
@@ -264,7 +276,8 @@ const std::vector<LoaderCase>& Cases()
                          // tables there: neither drop; leases there
                                          // replaced (2)
                          return Join({{"5", "", "2", a.dataset, data("pi_leases.dat"), ""},
-                                      a.existing ? std::vector<std::string>{"", "", "2"} : Creation(a),
+                                      Tables(a, {"", ""}),
+                                      a.existing ? std::vector<std::string>{"2"} : std::vector<std::string>{},
                                       std::vector<std::string>(6, "")});
                      }});
         LoaderCase sale{"ld_sale", xucommon::TableSchema::User, true, {}, Suffixes({"_LEH", "_LEL"}), Counted("_LEH"),
@@ -273,7 +286,7 @@ const std::vector<LoaderCase>& Cases()
                             // the folder; planning area 2; the new operator
                             // named by the first load; then 9 to leave
                             return Join({{"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", a.dataset},
-                                         a.existing ? std::vector<std::string>{"n"} : Creation(a), {"2", ""},
+                                         Tables(a, {"n"}), {"2", ""},
                                          a.first ? std::vector<std::string>{"Delta Shelf", ""}
                                                  : std::vector<std::string>{},
                                          {"9"}});
@@ -286,22 +299,24 @@ const std::vector<LoaderCase>& Cases()
         };
         // (the service's operator names, where a new bidder goes)
         sale.productTables = {"KVI_OPERATORS"};
+        sale.firstFile = " Enter Company Name file";
         c.push_back(sale);
         c.push_back({"loadhalvik", xucommon::TableSchema::User, true, {},
                      Suffixes({"_CUI", "_CUV", "_SAI", "_SAV", "_TRI", "_TRV", "_TRV2"}), Counted("_TRI"), 2,
                      [data](const Answering& a) {
                          // tables there: kept, appended to; every class
                          return Join({{"7", "", a.dataset},
-                                      a.existing ? std::vector<std::string>{"", ""} : Creation(a),
+                                      Tables(a, {"", ""}),
                                       {"", data("land_halvik.dat"), "", ""}});
                      }});
         // ---- shape loaders: a dataset of the user's own schema
         // the answers up to the dataset, then its table dialogue (`keep`
         // for tables there), then the rest
+        // (`partialAsks`: a dataset made in part asks its table dialogue)
         const auto shape = [](std::vector<std::string> path, std::vector<std::string> after,
-                              std::vector<std::string> keep = {""}) {
-            return [path, after, keep](const Answering& a) {
-                return Join({path, {a.dataset}, a.existing ? keep : Creation(a), after});
+                              std::vector<std::string> keep = {""}, bool partialAsks = true) {
+            return [path, after, keep, partialAsks](const Answering& a) {
+                return Join({path, {a.dataset}, Tables(a, keep, partialAsks), after});
             };
         };
         const auto user = xucommon::TableSchema::User;
@@ -313,7 +328,7 @@ const std::vector<LoaderCase>& Cases()
                      shape({"8", "2", "4", ""}, {"n", "n", "me", "4", "la_wma", ""})});
         // townships (LA DNR 1)
         c.push_back({"ld_twnsecsh", user, true, {"la_townships"}, Suffixes({"_TRI", "_TRV", "_TRV2"}), Counted("_TRI"),
-                     3, shape({"8", "2", "1", ""}, {"n", "", "me", "4", "la_townships", ""}, {"", ""})});
+                     3, shape({"8", "2", "1", ""}, {"n", "", "me", "4", "la_townships", ""}, {"", ""}, false)});
         // states and counties in latitude and longitude (ARC INFO 3)
         c.push_back({"ldstctshape", user, true, {"states_counties"}, Suffixes({"_SCI", "_SCV"}), Counted("_SCI"), kDbfRecords,
                      shape({"8", "1", "3", ""}, {"states_counties", ""})});
@@ -322,7 +337,7 @@ const std::vector<LoaderCase>& Cases()
                      Counted("_TRI"), 3,
                      // (the dialogue's other tables are missing: it asks
                      // the access mode and tablespaces again)
-                     shape({"8", "1", "1", ""}, {"townships_ll", ""}, {"", "", "", "", ""})});
+                     shape({"8", "1", "1", ""}, {"townships_ll", ""}, {"", "", "", "", ""}, false)});
         // lease blocks (Texas 2)
         c.push_back({"ld_lblock_shp", user, true, {"la_blocks"}, Suffixes({"_LBD", "_LBI", "_LBV"}), Counted("_LBI"),
                      13, shape({"8", "3", "2", ""}, {"", "", "", "la_blocks", ""})});
@@ -337,7 +352,7 @@ const std::vector<LoaderCase>& Cases()
                      3, shape({"8", "7", "1", ""}, {"", "alaska_blk_clip", "", ""})});
         // field outlines (FIELD / PLAY 1)
         c.push_back({"ld_field_shp", user, true, {"fields"}, Suffixes({"_FLDOI", "_FLDOV"}), Counted("_FLDOI"), kDbfRecords,
-                     shape({"8", "8", "1", ""}, {"fields", "", ""})});
+                     shape({"8", "8", "1", ""}, {"fields", "", ""}, {""}, false)});
         // LA DNR leases: new leases (6), releases (8), tracts (9), active
         // leases (7), in X/Y, NAD83, metres, UTM 15; their drop question's
         // default is Yes
@@ -427,7 +442,7 @@ const std::vector<LoaderCase>& Cases()
                 for (int pass = 2; pass <= 3; ++pass)
                     passes.insert(passes.end(), {a.dataset, "", "", ""});
                 return Join({{"8", "5", "", a.dataset},
-                             a.existing ? std::vector<std::string>{""} : Join({Creation(a), Creation(a)}),
+                             a.existing ? Tables(a, {""}) : Join({Creation(a), Creation(a)}),
                              {"la045own", "", ""}, passes, {"", "", ""}});
             }};
         ownership.prepare = [writeSet](const std::string& folder) {
@@ -452,7 +467,7 @@ const std::vector<LoaderCase>& Cases()
                 for (int pass = 2; pass <= 5; ++pass)
                     passes.insert(passes.end(), {a.dataset, "", "", ""});
                 return Join({{"8", "4", "", a.dataset},
-                             a.existing ? std::vector<std::string>{""} : Join({Creation(a), Creation(a)}),
+                             a.existing ? Tables(a, {""}) : Join({Creation(a), Creation(a)}),
                              {"la045lse.dbf", "", ""}, passes, {"", "", ""}});
             }};
         leaseSet.prepare = [writeSet](const std::string& folder) {
@@ -483,13 +498,6 @@ const std::vector<LoaderCase>& Cases()
     }();
     return cases;
 }
-const LoaderCase* Find(const std::string& loader)
-{
-    for (const LoaderCase& c : Cases())
-        if (c.loader == loader)
-            return &c;
-    return nullptr;
-}
 
 class EveryLoader : public SiteUsersDatabase, public ::testing::WithParamInterface<std::string>
 {
@@ -499,11 +507,8 @@ protected:
         SiteUsersDatabase::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // a role of the server that is no user of the service (a user of
-        // another service, say)
-        m_outside = "O" + std::to_string(getpid());
-        Admin().Exec("CREATE ROLE \"" + m_outside + "\" LOGIN PASSWORD 'secret'");
-        m_case = Find(GetParam());
+        MakeOutsideRole();
+        m_case = CaseNamed(Cases(), GetParam(), &LoaderCase::loader);
         ASSERT_NE(m_case, nullptr) << "no case for the loader " << GetParam() << ": add one to this test";
         std::vector<std::string> granted = m_case->productTables;
         for (const auto& [dataset, table] : m_case->sharedFor)
@@ -522,13 +527,6 @@ protected:
             }
     }
 
-    void TearDown() override
-    {
-        m_admin.reset();
-        SiteUsersDatabase::TearDown();
-        if (!m_outside.empty())
-            ServerAdmin("postgres").Exec("DROP ROLE IF EXISTS \"" + m_outside + "\"");
-    }
 
     // The service's database is open to its users alone: the role outside
     // it may not connect (whatever its tables grant PUBLIC), each user may.
@@ -705,7 +703,6 @@ protected:
     }
 
     const LoaderCase* m_case = nullptr;
-    std::string m_outside;
 };
 
 TEST_P(EveryLoader, WorksForEveryUserOfTheService)
@@ -737,7 +734,6 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     Admin().Exec("REVOKE ALL ON \"" + Owner("") + "\".\"" + revoked.first + "\" FROM \"" + m_bob + "\"");
     Empty(Owner(""), "XA");
     a = Into("XA", true, "");
-    a.maker = true;
     s = Run(As("", a));
     ExpectLoaded(s, Owner(""), "XA", Granted("", ""), revoked);
 
@@ -750,10 +746,16 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     // user), or into the user's own (the user's schema)
     const std::string user = c.schema == xucommon::TableSchema::User ? m_bob : m_alice;
     Empty(Owner(m_bob), "XB");
-    Answering again = Into("XB", true, "");
-    again.maker = user == m_bob;
+    const Answering again = Into("XB", true, "");
     s = Run(As(user, again));
     ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, a.access));
+    // the same answers serve the dataset's maker, who may drop its tables:
+    // every question is asked of every user alike
+    if (user != m_bob) {
+        Empty(Owner(m_bob), "XB");
+        s = Run(As(m_bob, again));
+        ExpectLoaded(s, Owner(m_bob), "XB", Granted(m_bob, a.access));
+    }
 
     // each other mode, typed, into a new dataset
     if (c.asksAccess)
@@ -777,6 +779,57 @@ TEST_P(EveryLoader, WorksForEveryUserOfTheService)
     EXPECT_TRUE(waited) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** The other loader is done: the load goes on ***")) << s.output;
     ExpectLoaded(s, Owner(m_alice), "XC", Granted(m_alice, a.access));
+}
+
+// A dataset made in part (a table of it gone, as a load stopped between
+// its tables in a folder leaves it, or a drop by hand): the next load names
+// the missing table and makes it, granted as the dataset's other tables
+// are, and loads the file's rows; no raw server error.  The table dropped
+// is the second the load writes (a table whose key points at the first,
+// where it has one).
+TEST_P(EveryLoader, MakesTheMissingTableOfADatasetMadeInPart)
+{
+    const LoaderCase& c = *m_case;
+    if (c.readsOnly || c.tables("XH").size() < 2)
+        return;
+    Answering a = Into("XH", false, "");
+    a.first = true;
+    Session s = Run(As("", a));
+    ExpectLoaded(s, Owner(""), "XH", Granted("", ""));
+    const std::string dropped = c.tables("XH")[1];
+    // by the tables' owner (the product schema's user)
+    ServerAdmin tambrin(m_serverDatabase, "TAMBRIN", demodb::kDefaultTambrinPassword);
+    tambrin.Exec("DROP TABLE \"" + Owner("") + "\".\"" + dropped + "\"");
+    for (const std::string& table : c.tables("XH"))
+        if (table != dropped)
+            Admin().Exec("DELETE FROM \"" + Owner("") + "\".\"" + table + "\"");
+    a = Into("XH", true, "");
+    a.partial = true;
+    s = Run(As("", a));
+    EXPECT_TRUE(Contains(s.output, dropped)) << "the missing table is not named\n" << s.output;
+    ExpectLoaded(s, Owner(""), "XH", Granted("", ""));
+}
+
+// A user the service lists whose role was dropped on the server by hand
+// (REASSIGN OWNED, DROP OWNED, DROP ROLE): a load into a new dataset grants
+// its tables to the other users of the service as before, names that user
+// once and grants it nothing.
+TEST_P(EveryLoader, AUserWhoseRoleWasDroppedIsNamedOnceAndLeftOut)
+{
+    if (m_case->readsOnly)
+        return;
+    Admin().Exec("REASSIGN OWNED BY \"" + m_bob + "\" TO CURRENT_USER; DROP OWNED BY \"" + m_bob + "\"; DROP ROLE \"" +
+                 m_bob + "\"");
+    Answering a = Into("XG", false, "");
+    a.first = true;
+    const Session s = Run(As(m_alice, a));
+    std::map<std::string, std::string> rights = Granted(m_alice, "");
+    rights.erase(m_bob);
+    ExpectLoaded(s, Owner(m_alice), "XG", rights);
+    EXPECT_EQ(Occurrences(s.output, " *** " + m_bob + " is a user of this service whose role the server no longer has: "
+                                                      "no table is granted to it ("),
+              1)
+        << s.output;
 }
 
 // A right that a load needs, withheld from the user: the load names it, the
@@ -868,6 +921,9 @@ TEST_P(EveryLoader, ANeededRightWithheldIsNamedBeforeTheFileQuestion)
         for (const std::string& r : w.reasons)
             EXPECT_TRUE(Contains(message, r)) << r << "\n" << message;
         EXPECT_FALSE(Contains(s.output, "Enter your access mode")) << s.output;
+        if (!c.firstFile.empty() && w.answering.dataset == "XS") {
+            EXPECT_LT(at, s.output.find(c.firstFile)) << s.output;
+        }
         EXPECT_EQ(Snapshot(), before) << s.output;
     }
 }
@@ -912,7 +968,7 @@ TEST_F(RightWithdrawn, EndsTheLoadWithTheRightNamed)
              Admin().Exec("DROP TABLE \"TAMBRIN\".\"RW_WELL_COMM\"");
              Admin().Exec("GRANT REFERENCES ON \"TAMBRIN\".\"RW_WELL_HDR\" TO \"" + m_bob + "\"");
          },
-         {"2", "1", "RW"}, " Please enter your HALVIK format well file : ",
+         {"2", "1", "RW", "n"}, " Please enter your HALVIK format well file : ",
          "REVOKE REFERENCES ON \"TAMBRIN\".\"RW_WELL_HDR\" FROM \"" + m_bob + "\"", {halvik, "", "", "", "", "n"}, "RW",
          "no right to make keys that point at TAMBRIN.RW_WELL_HDR (references), which the keys of RW_WELL_COMM need; the "
          "grant that is missing: GRANT REFERENCES ON TAMBRIN.RW_WELL_HDR TO " + m_bob + ", which " + m_alice +

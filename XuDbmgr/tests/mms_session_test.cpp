@@ -258,17 +258,17 @@ TEST_F(MmsLoad, AWellThatIsNotInTheWellTablesIsLoadedFromZero)
     EXPECT_EQ(Count("DIRT_WDIR_SURV"), static_cast<long>(ReadStations(DataFile("mms_unknown_well.dat")).size() - 1));
 }
 
-TEST_F(MmsLoad, StationsWithoutAnglesAreVertical)
+// Station records that end after their MD, before their angles, are cut:
+// the survey is not loaded, and is named with the first of them.
+TEST_F(MmsLoad, StationsCutBeforeTheirAnglesLoadNoSurvey)
 {
     const Session s = Load(DataFile("mms_short_records.dat"), false);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    const Rows rows = Stations();
-    ASSERT_GT(rows.size(), 2u);
-    for (const Row& r : rows) {
-        EXPECT_EQ(r[0], r[1]); // TVD = MD
-        EXPECT_EQ(r[4], "0");
-        EXPECT_EQ(r[5], "0");
-    }
+    ASSERT_EQ(s.exitCode, 1) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The survey of API Number 177194000100 was not loaded: line 13 ends at "
+                                   "column 10, before the azimuth ***\n"))
+        << s.output;
+    EXPECT_EQ(Count("DIRT_WDIR_HDR"), 0);
+    EXPECT_EQ(Count("DIRT_WDIR_SURV"), 0);
 }
 
 // The format menu: an empty answer is the MMS loader; 0 calls no loader,

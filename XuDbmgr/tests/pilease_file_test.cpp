@@ -84,25 +84,32 @@ TEST(PiLease, EmptyAndZeroFieldsGiveNoValue)
     EXPECT_EQ(s.inita, 0);
 }
 
+// fixdate's repairs: a day past the end of its month is the month's last,
+// day 0 is 1 (both said); a month outside 1 to 12 is no date.
 TEST(PiLease, EffectiveDates)
 {
     const struct
     {
         const char* field;
         const char* date;
-        bool unread; // text that is no date (none: stored as no date, and said)
+        bool unread;   // text that is no date (none: stored as no date, and said)
+        bool repaired; // stored mended, and said
     } cases[] = {
-        {"07/04/1998", "19980704", false}, {"02/30/1999", "", true},       {"02/29/2000", "20000229", false},
-        {"02/29/1999", "", true},          {"04/31/2001", "", true},       {"04/30/2001", "20010430", false},
-        {"00/15/2001", "", true},          {"01/00/2001", "", true},       {"01/15/05", "20050115", false},
-        {"01/15/20", "20200115", false},   {"01/15/21", "19210115", false}, {"13/01/1999", "", true},
-        {"", "", false},                   {"xx/yy/zzzz", "", true},       {"00/00/0000", "", false},
-        {"00/00/00", "", false},
+        {"07/04/1998", "19980704", false, false}, {"02/30/1999", "19990228", false, true},
+        {"02/29/2000", "20000229", false, false}, {"02/29/1999", "19990228", false, true},
+        {"04/31/2001", "20010430", false, true},  {"04/30/2001", "20010430", false, false},
+        {"00/15/2001", "", true, false},          {"01/00/2001", "20010101", false, true},
+        {"01/15/05", "20050115", false, false},   {"01/15/20", "20200115", false, false},
+        {"01/15/21", "19210115", false, false},   {"13/01/1999", "", true, false},
+        {"01/32/1999", "", true, false},          {"", "", false, false},
+        {"xx/yy/zzzz", "", true, false},          {"00/00/0000", "", false, false},
+        {"00/00/00", "", false, false},
     };
     for (const auto& c : cases) {
-        bool unread = !c.unread;
-        EXPECT_EQ(EffectiveDate(c.field, &unread), c.date) << c.field;
+        bool unread = !c.unread, repaired = !c.repaired;
+        EXPECT_EQ(EffectiveDate(c.field, &unread, &repaired), c.date) << c.field;
         EXPECT_EQ(unread, c.unread) << c.field;
+        EXPECT_EQ(repaired, c.repaired) << c.field;
     }
 }
 
@@ -142,7 +149,7 @@ TEST(PiLease, FieldsThatHoldNoValueAreNamed)
         {4, "six hundred", 0, "INITA (six hundred is no number)"},
         {6, "125,000.00 USD", 0, "bonus (125,000.00 USD is no number)"},
         {2, "1,25O", 0, "LMROV (1,25O is no number)"},
-        {7, "02/30/1999", 0, "effective date (02/30/1999 is no date)"},
+        {7, "13/30/1999", 0, "effective date (13/30/1999 is no date)"},
         {7, "7/4/1998", 0, "effective date (7/4/1998 is no date)"},
         {9, "1/8 plus", 0, "royalty (1/8 plus is neither n% nor n/m)"},
         {5, "12,345,678.1234", 12345678.1234, ""}, // fifteen characters, read whole
@@ -158,6 +165,11 @@ TEST(PiLease, FieldsThatHoldNoValueAreNamed)
         EXPECT_NEAR(value, c.value, 1e-6) << c.text;
         EXPECT_EQ(v.unread, c.unread[0] ? std::vector<std::string>{c.unread} : std::vector<std::string>{}) << c.text;
     }
+    // A date fixdate mends: stored mended, and named so.
+    const LeaseValues mended = ParseLease(LeaseLine({"901", "", "", "", "", "", "02/30/1999"}));
+    EXPECT_EQ(mended.effective, "19990228");
+    EXPECT_TRUE(mended.unread.empty());
+    EXPECT_EQ(mended.repaired, std::vector<std::string>{"effective date (02/30/1999 is no date) stored as 19990228"});
     // Two of them: both, in the order of their reading (7, 5, 4, 6, 2, 9).
     const LeaseValues two = ParseLease(LeaseLine({"901", "x", "", "", "1X", "", "13/45/2001"}));
     EXPECT_EQ(two.unread, (std::vector<std::string>{"effective date (13/45/2001 is no date)", "acres (1X is no number)",

@@ -113,8 +113,10 @@ TEST_F(PiLoad, LeasesAndOutlinesOfANewDataset)
     EXPECT_TRUE(Contains(s.output, "     --- Completed LEL.DAT ---      Number LEL Records -    24"));
     EXPECT_EQ(Occurrences(s.output, " Lease being processed :"), 5);
     EXPECT_TRUE(Contains(s.output, " Lease being processed :12345A # points      5"));
-    // A day February does not have: the lease without its date, said with its line.
-    EXPECT_TRUE(Contains(s.output, " *** Lease line loaded without its effective date (02/30/1999 is no date) : '  "
+    // A day February does not have: the lease with its date as fixdate
+    // mends it, said with its line.
+    EXPECT_TRUE(Contains(s.output, " *** Lease line loaded with its effective date (02/30/1999 is no date) stored as "
+                                   "19990228 : '  "
                                    "678','0','Terrebonne Exploration','160.0000','158.2500','0','02/30/1999','shut-in','3/16','TERREBONNE','',"
                                    "'PI' ***\n"))
         << s.output;
@@ -128,7 +130,7 @@ TEST_F(PiLoad, LeasesAndOutlinesOfANewDataset)
                      "ACTIVE PRODUCING", "16.6666667", "1250"},
                     {"2", "12345A", "Gulf Coast Royalty Trust", "320", "320", "48000", "150", "20050115", "ACTIVE",
                      "12.5", kNull},
-                    {"3", "678", "Terrebonne Exploration", "158.25", "160", kNull, kNull, kNull, " SHUT-IN",
+                    {"3", "678", "Terrebonne Exploration", "158.25", "160", kNull, kNull, "19990228", " SHUT-IN",
                      "18.75", kNull},
                     {"4", "901", "Lafourche Energy", "80", "80", "12000", "150", kNull, "EXPIRED", kNull, "15"},
                     {"5", "902", "Timbalier Partners", "1234.5", "1234.5", "250000", "202.51", "20191130",
@@ -309,15 +311,28 @@ TEST_F(PiLoad, AMissingInputFileEndsTheRun)
     EXPECT_TRUE(Query("select table_name from user_tables where table_name like 'LOU_STATE%'").empty());
 }
 
-TEST_F(PiLoad, ShortLeaseLinesAndAPrefix)
+// A lease line of four fields ends before the acres and the other fields
+// the loader reads: the lease is not stored without them but refused, named
+// with its line, its vertices dropped, and the load fails; the whole lease
+// after it is stored, with the prefix asked for.
+TEST_F(PiLoad, ShortLeaseLinesAreRefusedAndAPrefix)
 {
+    {
+        std::ofstream out(m_folder + "/pi_short.dat", std::ios::binary);
+        for (const std::string& line : FileLines(DataFile("pi_short_lines.dat")))
+            out << line << '\n';
+        out << "'66666','10','WHOLE LINE LESSEE','40.0000','40.0000','','','','','','ACTIVE','PI'\n"
+            << "2200000.0,140000.0\n2205280.0,140000.0\n2205280.0,145280.0\n2200000.0,140000.0\n";
+    }
     std::vector<std::string> a = Logon();
-    Add(a, {"5", "", "2", "pi_short", "pi_short_lines.dat", "y", "sl", "", "", "", ""});
+    Add(a, {"5", "", "2", "pi_short", "pi_short.dat", "y", "sl", "", "", "", ""});
     const Session s = Run(a);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_EQ(Query("select lenum, opn, inita, nvl(stat,'-') from PI_SHORT_LEH"),
-              (Rows{{"SL55555", "SHORT LINE LESSEE", kNull, "-"}}));
-    EXPECT_EQ(Count("PI_SHORT_LEL"), 5);
+    ASSERT_EQ(s.exitCode, 1) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The lease 55555 was not loaded: line 1 ends at field 4, before the acres ***\n"))
+        << s.output;
+    EXPECT_EQ(Query("select lenum, opn, acr, stat from PI_SHORT_LEH"),
+              (Rows{{"SL66666", "WHOLE LINE LESSEE", "40", "ACTIVE"}}));
+    EXPECT_EQ(Count("PI_SHORT_LEL"), 4);
 }
 
 // A Windows-1252 lessee is stored as UTF-8; a status with a byte above 127

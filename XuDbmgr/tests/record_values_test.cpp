@@ -1,6 +1,6 @@
 // The loaders' rule for values of input records: dates of the calendar or
-// none (never mended into another date), numbers read whole or none, and
-// the words said of the others.
+// none (mended into another date only where the format's rule, fixdate,
+// mends it), numbers read whole or none, and the words said of the others.
 #include "record_values_p.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 namespace {
 
 using xudbmgr::detail::CalendarDate;
+using xudbmgr::detail::RepairedDate;
 using xudbmgr::detail::NumberField;
 using xudbmgr::detail::ReadNumberField;
 
@@ -33,6 +34,37 @@ TEST(RecordValues, ADateIsKeptWhenTheCalendarHasIt)
                 const std::string text = CalendarDate(date, unread);
                 EXPECT_EQ(text, real ? std::to_string(date) : std::string()) << date;
                 EXPECT_EQ(unread, !real && !none) << date;
+            }
+        }
+    }
+}
+
+// The same days with fixdate's repairs, against the calendar: day 0 is the
+// first of its month, a day past the end of February, April, June,
+// September or November is the month's last; what is still no date of the
+// calendar (32 January, month 13) is none.  Each repair is said.
+TEST(RecordValues, ADateFixdateMendsIsTheMonthsFirstOrLastDay)
+{
+    using namespace std::chrono;
+    for (int y : {1900, 1999, 2000, 2004, 2023, 2024}) {
+        for (int m = 0; m <= 13; ++m) {
+            for (int d = 0; d <= 32; ++d) {
+                const int date = y * 10000 + m * 100 + d;
+                const year_month ym{year(y), month(static_cast<unsigned>(m))};
+                const bool shortMonth = m == 2 || m == 4 || m == 6 || m == 9 || m == 11;
+                unsigned want = static_cast<unsigned>(d);
+                if (ym.ok() && d == 0)
+                    want = 1;
+                else if (ym.ok() && shortMonth && !(ym / day(want)).ok())
+                    want = static_cast<unsigned>((ym / last).day());
+                const bool real = ym.ok() && (ym / day(want)).ok();
+                const bool none = date == 19000000 || date == 20000000;
+                bool unread = real, repaired = !real;
+                const std::string text = RepairedDate(date, unread, repaired);
+                EXPECT_EQ(text, real ? std::to_string(y * 10000 + m * 100 + static_cast<int>(want)) : std::string())
+                    << date;
+                EXPECT_EQ(unread, !real && !none) << date;
+                EXPECT_EQ(repaired, real && want != static_cast<unsigned>(d)) << date;
             }
         }
     }

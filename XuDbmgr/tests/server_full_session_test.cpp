@@ -5,6 +5,7 @@
 // committed) and names the indexes left to make; the tables keep what they
 // held.  Mounting the file system needs root (as CI runs).
 #include "xudbmgr_fixture.h"
+#include "test_folders.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -38,9 +39,8 @@ protected:
         ASSERT_EQ(s.exitCode, 0) << s.output;
         ASSERT_EQ(Count("HLV_WELL_HDR"), 1);
 
-        char pattern[] = "/tmp/xudbmgr-full-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_mount = pattern;
+        m_mount = tambrintest::MakeTempFolder("xudbmgr-full-");
+        ASSERT_FALSE(m_mount.empty()) << std::strerror(errno);
         ASSERT_EQ(::mount("tmpfs", m_mount.c_str(), "tmpfs", 0, kSize), 0) << std::strerror(errno);
         m_mounted = true;
         // The tablespace's folder belongs to the server's user.

@@ -43,8 +43,12 @@ protected:
     {
         if (!m_granted.empty()) {
             // emptied first: the test's tables go with its database
-            ServerAdmin(m_serverDatabase).Exec("DROP TABLE IF EXISTS \"TAMBRIN\".\"TSA_OPERATORS\", "
-                                               "\"TAMBRIN\".\"TSB_OPERATORS\", \"TAMBRIN\".\"TSC_OPERATORS\"");
+            ServerAdmin tables(m_serverDatabase);
+            tables.Exec("DROP TABLE IF EXISTS \"TAMBRIN\".\"TSA_OPERATORS\", \"TAMBRIN\".\"TSB_OPERATORS\", "
+                       "\"TAMBRIN\".\"TSC_OPERATORS\"");
+            for (const Row& t : tables.Query("SELECT tablename FROM pg_tables WHERE schemaname = 'TAMBRIN' AND "
+                                             "tablename LIKE 'TSW\\_%'"))
+                tables.Exec("DROP TABLE \"TAMBRIN\".\"" + t[0] + "\" CASCADE");
             ServerAdmin admin("postgres");
             for (const std::string& name : {m_granted, m_refused})
                 admin.Exec("DROP TABLESPACE IF EXISTS " + name);
@@ -93,6 +97,32 @@ TEST_F(ServerTablespaces, ATablespaceTheServerHasIsUsedAndAnyOtherIsNamed)
             EXPECT_TRUE(Contains(s.output, c.says)) << s.output;
         }
     }
+}
+
+// The well loader's tablespaces, answered at the operator table's questions:
+// every table of the load there (the well tables as the operator table),
+// and the keys' indexes of the well tables in the indexes' answer.
+TEST_F(ServerTablespaces, EveryTableOfALoadGoesWhereTheAnswerSays)
+{
+    std::vector<std::string> answers = Logon();
+    answers.insert(answers.end(), {"2", "1", "TSW", "", "", m_granted, m_granted, DataFile("halvik_wells.dat"), "", "",
+                                   "n"});
+    const Session s = Run(answers);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const Rows placed = ServerAdmin(m_serverDatabase)
+                            .Query("SELECT c.relname, c.relkind, COALESCE(t.spcname, '') FROM pg_class c JOIN "
+                                   "pg_namespace n ON n.oid = c.relnamespace LEFT JOIN pg_tablespace t ON t.oid = "
+                                   "c.reltablespace WHERE n.nspname = 'TAMBRIN' AND c.relkind IN ('r', 'i') AND "
+                                   "(c.relname LIKE 'TSW\\_%' OR c.relname ILIKE 'pk\\_TSW%' OR c.relname ILIKE "
+                                   "'uk\\_TSW%') ORDER BY 1");
+    int tables = 0;
+    for (const Row& r : placed) {
+        tables += r[1] == "r";
+        // (the load's own index set at its end goes where its tablespace
+        // question said too)
+        EXPECT_EQ(r[2], m_granted) << r[0] << "\n" << s.output;
+    }
+    EXPECT_EQ(tables, 7) << s.output; // six well tables and the operator table
 }
 
 } // namespace

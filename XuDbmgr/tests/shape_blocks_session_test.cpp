@@ -142,18 +142,19 @@ TEST_F(BlockLoad, InputsThatCannotBeUsedAreSaidAtTheQuestionOrEndWithTheirExitCo
         const char* also = "";
     };
     // A file of the name that cannot be read is said at the question, which
-    // asks again (here no more names: the operator does not go on).
+    // asks again (here no more names: the answer file ends before the
+    // questions, which fails the run).
     const std::string question = " Enter input SHAPE filename (no extension) : [ no more ]  *** ";
     std::filesystem::create_directory(m_folder + "/la_folder.shp");
     const Case cases[] = {
-        {"la_blocks_no_dbf", "NODBF", 0, " *** la_blocks_no_dbf.dbf could not be opened: file not found ***\n",
+        {"la_blocks_no_dbf", "NODBF", 1, " *** la_blocks_no_dbf.dbf could not be opened: file not found ***\n",
          " Continue with loading ?  [ No ] "},
-        {"la_blocks_no_shx", "NOSHX", 0, " *** la_blocks_no_shx.shx could not be opened: file not found ***\n"},
+        {"la_blocks_no_shx", "NOSHX", 1, " *** la_blocks_no_shx.shx could not be opened: file not found ***\n"},
         {"la_blocks_no_fields", "NOFIELDS", 3, "There are no fields in this table!\n"},
         {"la_blocks_truncated", "CUT", 1,
          " *** The load of la_blocks_truncated failed: shape 3 of la_blocks_truncated.shp cannot be read ***\n"},
-        {"missing_input", "MISSING", 0, " *** missing_input.shp could not be opened: file not found ***\n"},
-        {"la_folder", "FOLDER", 0, " *** la_folder.shp is a folder, not a file ***\n"},
+        {"missing_input", "MISSING", 1, " *** missing_input.shp could not be opened: file not found ***\n"},
+        {"la_folder", "FOLDER", 1, " *** la_folder.shp is a folder, not a file ***\n"},
     };
     for (const Case& c : cases) {
         CopySample(c.sample);
@@ -161,7 +162,7 @@ TEST_F(BlockLoad, InputsThatCannotBeUsedAreSaidAtTheQuestionOrEndWithTheirExitCo
         EXPECT_EQ(s.exitCode, c.exitCode) << c.sample << "\n" << s.output;
         EXPECT_TRUE(Contains(s.output, c.line)) << c.sample << "\n" << s.output;
         EXPECT_TRUE(Contains(s.output, c.also)) << c.sample;
-        EXPECT_EQ(Contains(s.output, question), c.exitCode == 0) << c.sample;
+        EXPECT_EQ(Contains(s.output, question), Contains(s.output, " *** End of input ***")) << c.sample;
         EXPECT_FALSE(Contains(s.output, "Normal completion")) << c.sample;
         for (const char* suffix : {"_LBD", "_LBI", "_LBV"})
             EXPECT_EQ(Count(std::string(c.dataset) + suffix), 0) << c.sample;

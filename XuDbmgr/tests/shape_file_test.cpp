@@ -3,12 +3,15 @@
 // whatever their width), values of every type, parts turned into vertex
 // ranges that never leave the shape, and shapes that cannot be read.
 #include "shape_file.h"
+#include "test_folders.h"
 #include "shapesamples.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -24,9 +27,8 @@ class ShapeFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/shape-file-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        m_folder = tambrintest::MakeTempFolder("shape-file-test-");
+        ASSERT_FALSE(m_folder.empty()) << std::strerror(errno);
     }
     void TearDown() override
     {
@@ -53,7 +55,9 @@ TEST_F(ShapeFiles, FieldsAreTypedAsTheLoadersReadThem)
     DbfTable dbf;
     ASSERT_TRUE(dbf.Open(Write("types", set) + ".dbf"));
     std::vector<std::string> said;
-    dbf.SetSink([&said](int record, const std::string& what) { said.push_back(std::to_string(record) + ": " + what); });
+    dbf.SetSink([&said](int record, const std::string& what, const std::string&) {
+        said.push_back(std::to_string(record) + ": " + what);
+    });
     ASSERT_EQ(dbf.FieldCount(), 8);
     ASSERT_EQ(dbf.RecordCount(), 2);
     const FieldType expected[] = {FieldType::String,  FieldType::Integer, FieldType::Integer, FieldType::Double,
@@ -103,8 +107,9 @@ TEST_F(ShapeFiles, ValuesThatCannotBeStoredAreNoneAndSaid)
     };
     const Case cases[] = {
         {"-42", "2.500", "20080315", -42, 2.5, "20080315", {}},
-        {"12AB", "1,5", "20080230", 0, 0, "",
-         {"COUNT 12AB is no number", "RATIO 1,5 is no number", "DAY 20080230 is no date"}},
+        // (a day past the end of its month is mended as fixdate mends it)
+        {"12AB", "1,5", "20080230", 0, 0, "20080229",
+         {"COUNT 12AB is no number", "RATIO 1,5 is no number", "DAY 20080230 is no date: 20080229"}},
         {"********", "**********", "20000000", 0, 0, "", {}}, // dBase's null, and no date
         {"3.5", "1e400", "990105", 0, 0, "19990105", {"COUNT 3.5 is no whole number", "RATIO 1e400 is no number"}},
         {"", "", "20081301", 0, 0, "", {"DAY 20081301 is no date"}},
@@ -118,7 +123,9 @@ TEST_F(ShapeFiles, ValuesThatCannotBeStoredAreNoneAndSaid)
     DbfTable dbf;
     ASSERT_TRUE(dbf.Open(Write("damaged", set) + ".dbf"));
     std::vector<std::pair<int, std::string>> said;
-    dbf.SetSink([&said](int record, const std::string& what) { said.emplace_back(record, what); });
+    dbf.SetSink([&said](int record, const std::string& what, const std::string& storedAs) {
+        said.emplace_back(record, storedAs.empty() ? what : what + ": " + storedAs);
+    });
     for (int r = 0; r < static_cast<int>(std::size(cases)); ++r) {
         const Case& c = cases[r];
         SCOPED_TRACE(c.count);

@@ -1,10 +1,12 @@
 // The loaders on their samples, once as the sample is and once with one
 // value that cannot be stored as it stands (a date the calendar does not
 // have, a number field of text that is no number): each run into a fresh
-// demo database.  The second stores that value as none, never as another
-// value; it says the value with its record on the console and in the
-// loader's log (the first says nothing of the kind); every other row and
-// log line is as the first left it.
+// demo database.  The second stores that value as none, or as the format's
+// rule mends it where it has one (a date past the end of its month, which
+// fixdate cuts to the month's last day), never as another value; it says
+// the value with its record on the console and in the loader's log (the
+// first says nothing of the kind); every other row and log line is as the
+// first left it.
 #include "sample_load.h"
 
 #include <cctype>
@@ -85,12 +87,12 @@ const UnstoredCase kCases[] = {
      "0315199806111997",
      "0230199806111997",
      {"3", "3", "<DS>", "", "", "", "<F>", "n"},
-     {" *** Well 177194000100, line 2 of the file: revision date 02301998 is no date: stored without it ***"},
+     {" *** Well 177194000100, line 2 of the file: revision date 02301998 is no date: stored as 19980228 ***"},
      "ldtop.log",
      {{"<DS>_WTOP_CNTL", 1}},
      "select nvl(to_char(revision_date,'yyyymmdd'),'-') from <DS>_WTOP_CNTL where well_id = '177194000100'",
      {{"19980315"}},
-     {{"-"}}},
+     {{"19980228"}}},
     {"VelocityTime",
      {{"velocity_mms.dat", nullptr}},
      0,
@@ -103,6 +105,20 @@ const UnstoredCase kCases[] = {
      "select d.time from <DS>_WVEL_DATA d, <DS>_WVEL_CNTL c where c.refnum = d.refnum and d.ptnum = 1 and "
      "c.well_id = '177194000100'",
      {{".093"}},
+     {{"0"}}},
+    // (the survey date of a well's first line, stored as a number: a day
+    // the month lacks is none)
+    {"VelocityDate",
+     {{"velocity_mms.dat", nullptr}},
+     0,
+     "MMSCHKSHOT  17719400010009/27/1986",
+     "MMSCHKSHOT  17719400010002/30/1986",
+     {"10", "", "", "<DS>", "", "<F>", "", "n"},
+     {" *** Well 177194000100, line 1 of the file: survey date 02/30/1986 is no date: stored without it ***"},
+     "load_vel.log",
+     {{"<DS>_WVEL_CNTL", 1}},
+     "select surv_year from <DS>_WVEL_CNTL where well_id = '177194000100'",
+     {{"19860927"}},
      {{"0"}}},
     {"WellShapeDepth",
      {{"wellshape.dbf", nullptr}, {"wellshape.shp", nullptr}, {"wellshape.shx", nullptr}},
@@ -123,12 +139,12 @@ const UnstoredCase kCases[] = {
      "2006/05/12",
      "2006/02/30",
      {"8", "1", "9", "1", "", "", "", "", "", "pipelines_a", "", "", "n"},
-     {" *** Record      1 of pipelines_a.dbf: MOD_DATE 2006/02/30 is no date: stored without it ***"},
+     {" *** Record      1 of pipelines_a.dbf: MOD_DATE 2006/02/30 is no date: stored as 20060228 ***"},
      "xx_state_halvik.log",
      {{"XX_STATE_PLI", 1}},
      "select nvl(to_char(nrevdate,'yyyymmdd'),'-') from XX_STATE_PLI where nsegnum = 1",
      {{"20060512"}},
-     {{"-"}}},
+     {{"20060228"}}},
     {"NewLeaseDate",
      {{"shapes/la_new_leases.dbf", nullptr}, {"shapes/la_new_leases.shp", nullptr},
       {"shapes/la_new_leases.shx", nullptr}},
@@ -136,13 +152,13 @@ const UnstoredCase kCases[] = {
      "20080315",
      "20080230",
      {"8", "2", "6", "", "", "", "", "", "n", "", "me", "4", "la_new_leases", "", "n"},
-     {" *** Record      1 of la_new_leases.dbf: EFF_DATE 20080230 is no date: stored without it ***"},
+     {" *** Record      1 of la_new_leases.dbf: EFF_DATE 20080230 is no date: stored as 20080229 ***"},
      "la_kvstleh_.log",
      {{"LA_KVSTLEH_LEH", 1}},
      "select nvl(to_char(sdate,'yyyymmdd'),'-'), nvl(to_char(revdate,'yyyymmdd'),'-') from LA_KVSTLEH_LEH where "
      "refnum = 1",
      {{"20080315", "20080315"}},
-     {{"-", "-"}}},
+     {{"20080229", "20080229"}}},
     {"OosaDrillingDate",
      {{"oosa_wells.dat", nullptr}},
      0,
@@ -155,6 +171,21 @@ const UnstoredCase kCases[] = {
      "select nvl(to_char(d.scout_date,'yyyymmdd'),'-') from <DS>_WEH_DRLG d, <DS>_WEH_HDR h where d.refnum = "
      "h.refnum and h.well_id like '177194000100%' and d.activity = 'SPUD'",
      {{"19860829"}},
+     {{"-"}}},
+    // (the reader upper-cases the lines it reads: the value is said as the
+    // file holds it, a Windows-1252 letter too)
+    {"OosaDepthAsRead",
+     {{"oosa_wells.dat", nullptr}},
+     0,
+     "19860829SPUD      000100OH",
+     "19860829SPUD      00x\xE9 3OH",
+     {"1", "2", "", "<DS>", "", "", "<F>", "", "", "", "", "", "", "", ""},
+     {" *** Well 177194000100: presdep 00x\xE9 3 is no number: stored without it ***"},
+     "<ds>_wel.log",
+     {{"<DS>_WEH_DRLG", 1}},
+     "select nvl(to_char(d.presdep),'-') from <DS>_WEH_DRLG d, <DS>_WEH_HDR h where d.refnum = h.refnum and "
+     "h.well_id like '177194000100%' and d.activity = 'SPUD'",
+     {{"100"}},
      {{"-"}}},
     {"ScoutDrillingDate",
      {{"scout_week1.dat", nullptr}},
@@ -299,10 +330,10 @@ std::string CaseName(const ::testing::TestParamInfo<UnstoredCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Loaders, UnstoredValues, ::testing::ValuesIn(kCases), CaseName);
 
-// A sale date of 31 June: the day question takes every day to 31, and the
-// sale's rows are stored without a date, said once with the sale; its
-// other values are those of a sale of 30 June.
-TEST_F(UnstoredValues, ASaleDateTheCalendarLacksIsStoredAsNone)
+// A sale date of 31 June: the day question takes every day to 31, and
+// fixdate makes it 30 June: the sale's rows are those of a sale of 30 June,
+// and the repair is said once with the sale.
+TEST_F(UnstoredValues, ASaleDateTheCalendarLacksIsStoredAsFixdateMendsIt)
 {
     const auto run = [this](const char* day) {
         std::vector<std::string> a;
@@ -313,18 +344,16 @@ TEST_F(UnstoredValues, ASaleDateTheCalendarLacksIsStoredAsNone)
         });
     };
     const SampleLoad june30 = run("30");
-    const std::string dates = "select count(*), count(sdate), count(revdate) from UNS_LEH";
+    const std::string dates = "select count(*), count(sdate), count(revdate) from UNS_LEH where "
+                              "to_char(sdate,'yyyymmdd') = '20240630' and to_char(revdate,'yyyymmdd') = '20240630'";
     const Rows whole = Query(dates);
     ASSERT_NE(whole[0][0], "0") << june30.session.output;
-    EXPECT_EQ(whole[0][1], whole[0][0]);
     Fresh();
     const SampleLoad june31 = run("31");
     EXPECT_EQ(june31.session.exitCode, june30.session.exitCode) << june31.session.output;
-    EXPECT_EQ(Query(dates), (Rows{{whole[0][0], "0", "0"}})) << june31.session.output;
-    EXPECT_EQ(Query("select count(*) from tambrin.kvi_operators where code > 4000 and (entry_date is not null or "
-                    "revision_date is not null)"),
-              Rows{{"0"}});
-    EXPECT_EQ(Occurrences(june31.session.output, " *** Sale S001: its date 20240631 is no date: stored without it ***\n"),
+    EXPECT_EQ(Query(dates), whole) << june31.session.output;
+    EXPECT_EQ(june31.tables, june30.tables);
+    EXPECT_EQ(Occurrences(june31.session.output, " *** Sale S001: its date 20240631 is no date: stored as 20240630 ***\n"),
               1)
         << june31.session.output;
     EXPECT_FALSE(Contains(june30.session.output, "is no date"));

@@ -2,6 +2,7 @@
 // deliver (the Dwights reader as a well record line read back), their
 // history entries, stations, listings and end statuses.
 #include "well_readers_p.h"
+#include "test_folders.h"
 
 #include "XuCommon.h"
 #include "XuDbmgr.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -58,9 +61,8 @@ class ReaderFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/wds-pi-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        m_folder = tambrintest::MakeTempFolder("wds-pi-test-");
+        ASSERT_FALSE(m_folder.empty()) << std::strerror(errno);
         m_previous = std::filesystem::current_path();
         std::filesystem::current_path(m_folder);
         m_console = std::tmpfile();

@@ -331,10 +331,10 @@ TEST_F(WdsPiRecords, PiCardsWithControlBytesAreNotDecoded)
     EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 3))) << s.output;
 }
 
-// A file cut inside its last record, without its line end: the record is
-// refused as ending before the columns it is read for, and so is a well
-// whose records run to that end (it may have had more); the wells before it
-// load.
+// A file cut inside its last record, without its line end, before a field
+// the record cannot do without: the well of that record is refused, named
+// on the console and in the logs with the line and what it lacks, and the
+// load fails; the wells before it load.
 TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
 {
     const std::vector<PiRec> soundWds = WdsRecords("177054000101"), soundPi = PiWell("177054000101");
@@ -346,44 +346,39 @@ TEST_F(WdsPiRecords, CutLastRecordsChangeNoWell)
         bool pi;
         std::vector<PiRec> records;
         std::size_t cutAt;  // columns the last record keeps
-        const char* reason;
+        const char* before; // what it lacks
         Rows wells;         // well, surface and bottom longitude
-        const char* cutWell; // the well refused with the cut record, or ""
+        const char* cutWell; // the well refused, as far as the file names it
     } cases[] = {
-        {"WCUT10", false, Join({soundWds, {WdsRecords("177054000102")[0]}}), 18, "its API number",
-         {{"177054000101", "-89.641634", "-89.641634"}}, ""},
-        {"WCUT18", false, Join({soundWds, noCoordinates, {WdsRecords("177054000102")[1]}}), 190,
-         "its latitude and longitude", {{"177054000101", "-89.641634", "-89.641634"}}, "177054000102"},
-        {"PCUTA", true, Join({soundPi, {PiWell("177054000102")[0]}}), 30, "its surface latitude and longitude",
-         {{"177054000101", "-89.64163", "-89.64163"}}, ""},
+        {"WCUT10", false, Join({soundWds, {WdsRecords("177054000102")[0]}}), 18, "API number",
+         {{"177054000101", "-89.641634", "-89.641634"}}, "17705400"},
+        {"WCUT18", false, Join({soundWds, noCoordinates, {WdsRecords("177054000102")[1]}}), 190, "surface position",
+         {{"177054000101", "-89.641634", "-89.641634"}}, "177054000102"},
+        {"PCUTA", true, Join({soundPi, {PiWell("177054000102")[0]}}), 30, "surface position",
+         {{"177054000101", "-89.64163", "-89.64163"}}, "177054000102"},
         {"PCUTDA", true, Join({{soundPi[0], Card("DA").At(3, "28.98850 89.63830").At(22, "WD7")},
                                {Card("DA").At(3, "28.98850 89.63830")}}),
-         15, "its bottom-hole latitude and longitude", {}, "177054000101"},
+         15, "bottom-hole position", {}, "177054000101"},
     };
     for (const auto& c : cases) {
         std::vector<PiRec> records = c.records;
         records.back().text.resize(c.cutAt);
         const Session s = c.pi ? LoadPi(c.dataset, records, false) : LoadWds(c.dataset, records, false);
-        ASSERT_EQ(s.exitCode, 0) << s.output;
+        ASSERT_EQ(s.exitCode, 1) << s.output;
         const std::string ds = c.dataset;
         EXPECT_EQ(Query("select h.well_id, l.surf_long, l.bott_long from " + ds + "_WELL_HDR h, " + ds +
                         "_WELL_LOC l where l.refnum = h.refnum order by 1"),
                   c.wells)
             << ds;
+        const std::string why = "line " + std::to_string(records.size()) + " ends at column " +
+                                std::to_string(c.cutAt) + ", before the " + c.before + ": the file may be cut";
         const std::string unprocessed = WellLog("unprocessed", ds);
-        EXPECT_TRUE(Contains(unprocessed, std::string("the record ends before ") + c.reason)) << ds;
-        const std::string cut = std::string("its records run to the end of the file, whose last line has no line "
-                                            "end (the record ends before ") +
-                                c.reason + "): the file may be cut inside this well";
-        const bool refused = *c.cutWell != 0;
-        EXPECT_EQ(Contains(unprocessed, "This record was not loaded: " + cut), refused) << ds << "\n" << unprocessed;
-        EXPECT_EQ(Contains(WellLog("error", ds), " Record not loaded (" + cut + ")"), refused) << ds;
-        if (refused) {
-            EXPECT_TRUE(Contains(s.output, std::string(" *** The well of API Number ") + c.cutWell +
-                                               " was not loaded: " + cut + " ***\n"))
-                << ds << "\n" << s.output;
-        }
-        EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, refused ? 2 : 1))) << ds << "\n" << s.output;
+        EXPECT_TRUE(Contains(unprocessed, "This record was not loaded: " + why + "\n")) << ds << "\n" << unprocessed;
+        EXPECT_TRUE(Contains(WellLog("error", ds), " Record not loaded (" + why + ")")) << ds;
+        EXPECT_TRUE(Contains(s.output,
+                             std::string(" *** The well of API Number ") + c.cutWell + " was not loaded: " + why + " ***\n"))
+            << ds << "\n" << s.output;
+        EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 1))) << ds << "\n" << s.output;
     }
 }
 

@@ -40,25 +40,11 @@ protected:
     // weiascio with the console answers; its output.
     std::string Rewrite(const std::string& dataset, const std::vector<std::string>& answers)
     {
-        std::string input;
-        for (const std::string& a : answers)
-            input += a + "\n";
-        std::FILE* in = fmemopen(input.data(), input.size(), "r");
-        std::FILE* out = std::tmpfile();
-        xucommon::SetConsoleStreams(in, out);
         const int dlen = static_cast<int>(dataset.size()), ulen = 0;
-        try {
-            weiascio("", &ulen, dataset.c_str(), &dlen);
-        } catch (const xforc::StopRequest&) {
-            ADD_FAILURE() << "the rewrite wanted more answers";
-        }
-        xucommon::SetConsoleStreams(nullptr, nullptr);
-        std::string text;
-        std::rewind(out);
-        for (int c; (c = std::fgetc(out)) != EOF;)
-            text.push_back(static_cast<char>(c));
-        std::fclose(out);
-        std::fclose(in);
+        bool stopped = false;
+        const std::string text =
+            ConsoleOfCall(answers, [&] { weiascio("", &ulen, dataset.c_str(), &dlen); }, &stopped);
+        EXPECT_FALSE(stopped) << "the rewrite wanted more answers\n" << text;
         m_session->Refresh();
         return text;
     }
@@ -82,13 +68,21 @@ TEST_F(WellRewrite, EverySelectedWellIsWrittenBackWithItsKellyBushingElevation)
     EXPECT_EQ(Value("select count(*) from HLV_WELL_LOC where location_type = 'OFF'"), std::to_string(m_wells));
 }
 
-TEST_F(WellRewrite, DroppingTheTablesLeavesNothingToWrite)
+// The wells are read before the tables are dropped and written back into
+// the tables made anew, under the numbers they had: nothing is read back
+// from the tables just emptied.
+TEST_F(WellRewrite, DroppingTheTablesWritesTheWellsBackIntoTheNewTables)
 {
+    const Rows before = Query("select refnum, well_id from HLV_WELL_HDR order by refnum");
     // the tables made anew ask nothing
     const std::string output = Rewrite("HLV", {"y", "y"});
-    EXPECT_TRUE(Contains(output, "  -- Table HLV_well_hdr dropped"));
-    EXPECT_TRUE(Contains(output, "  Number of WELL records output =     0"));
-    EXPECT_EQ(Count("HLV_WELL_HDR"), 0);
+    EXPECT_TRUE(Contains(output, "  -- Table HLV_well_hdr dropped")) << output;
+    EXPECT_TRUE(Contains(output, "  Number of WELL records output = " +
+                                     std::string(5 - std::to_string(m_wells).size(), ' ') + std::to_string(m_wells)))
+        << output;
+    EXPECT_EQ(Query("select refnum, well_id from HLV_WELL_HDR order by refnum"), before);
+    EXPECT_EQ(Count("HLV_WELL_LOC"), m_wells);
+    EXPECT_EQ(Value("select count(*) from HLV_WELL_OFFSHORE where elevation_datum = 'KB'"), std::to_string(m_wells));
 }
 
 TEST_F(WellRewrite, ADatasetWithoutWellTablesIsNamedAndNothingAsked)

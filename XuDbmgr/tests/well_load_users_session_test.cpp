@@ -83,15 +83,15 @@ protected:
         return port ? port : "";
     }
 
-    // The administrator's statement on the demo database.
-    void Admin(const std::string& sql)
+    // The administrator's statement on the demo database (or a user's).
+    void Admin(const std::string& sql, const std::string& user = "", const std::string& password = "")
     {
         kvora::ServiceLocation at;
         at.host = std::getenv("TAMBRIN_PG_HOST");
         at.port = Port();
         at.database = m_serverDatabase;
         kvora::Error error;
-        auto admin = kvora::pg::Connection::Open(at, "", "", error);
+        auto admin = kvora::pg::Connection::Open(at, user, password, error);
         ASSERT_NE(admin, nullptr) << error.text;
         admin->Exec(sql);
     }
@@ -158,11 +158,14 @@ TEST_F(WellLoadUsers, WithTheRightsTheLoadWritesTheOwnersTables)
     Rows before = Query("select refnum, well_id from HLV_WELL_HDR order by refnum");
 
     // the loader loads the file again: every well updated in TAMBRIN's
-    // tables, none of its own made; no drop is offered (it may not drop them)
-    Session s = Run(As(m_user, "loader", {"2", "1", "HLV", file, "", "", "", "", "n"}));
+    // tables, none of its own made; the drop is asked as of every user,
+    // and a Yes refused by name (it may not drop them)
+    Session s = Run(As(m_user, "loader", {"2", "1", "HLV", "y", file, "", "", "", "", "n"}));
     ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** WELL_HDR table : HLV_WELL_HDR   exists ***"));
-    EXPECT_FALSE(Contains(s.output, " Would you like to drop these  WELL INFO related tables ? "));
+    EXPECT_TRUE(Contains(s.output, " *** WELL_HDR table : HLV_WELL_HDR   exists ***\n Would you like to drop these  "
+                                   "WELL INFO related tables ?  [ No ]  *** The tables of HLV are TAMBRIN's: " +
+                                       m_user + " may not drop them, and they are kept ***\n"))
+        << s.output;
     EXPECT_TRUE(Contains(s.output, " Number of Well Records  updated       = " +
                                        std::string(10 - wells.size(), ' ') + wells))
         << s.output;
@@ -228,7 +231,7 @@ TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
         const std::string count = "SELECT count(*) FROM \"TAMBRIN\".\"" + ds + "_WELL_HDR\"";
         const long before = std::stol(admin.Value(count));
         const Session s = Run(As("", demodb::kDefaultTambrinPassword,
-                                 {"2", "1", ds, DataFile("halvik_wells.dat"), "", "", "", "", "n"}));
+                                 {"2", "1", ds, "n", DataFile("halvik_wells.dat"), "", "", "", "", "n"}));
         if (c.loads) {
             EXPECT_EQ(s.exitCode, 0) << s.output;
             const long added = std::stol(admin.Value(count)) - before;
@@ -253,10 +256,12 @@ TEST_F(WellLoadUsers, EachAccessModeGrantsWhatItsNameSaysOnEveryTable)
     }
 }
 
-// A grant that fails while a dataset's tables are made is said with the
-// table and fails the load; the rerun makes the tables missing, granted as
-// its access mode says (2 - Private: nothing), and leaves the grants of the
-// table made before the failure as they are.  No later load changes the grants of a table that
+// A user the service lists without a role (its role dropped on the
+// server) is named once and left out, and the users named with it get the
+// grant; the rerun of a dataset made in part makes the tables missing,
+// granted as its access mode says (2 - Private: nothing), and leaves the
+// grants of the table there as they are, naming it as granted otherwise.  No
+// later load changes the grants of a table that
 // was there; a load that asks no access mode gives the tables it makes
 // what the dataset's other tables share, and says so.
 TEST_F(WellLoadUsers, ARerunMakesTheMissingTablesAndLeavesTheGrantsOfThoseThere)
@@ -265,23 +270,23 @@ TEST_F(WellLoadUsers, ARerunMakesTheMissingTablesAndLeavesTheGrantsOfThoseThere)
     const std::string reader = "READER_" + std::to_string(getpid());
     std::string message;
     ASSERT_TRUE(kvora::CreateUser("DEMO", reader, "reader", message)) << message;
-    // a user of the service the server has no role for: its grant fails
     const std::string ghost = "GHOST_" + std::to_string(getpid());
     Admin("INSERT INTO kvora.users VALUES ('" + ghost + "', 'USERS', localtimestamp)");
     const std::string file = DataFile("halvik_wells.dat");
-    Session s = Run(As(m_user, "loader", {"2", "1", "HM", "", "1 " + ghost, "", "", file, "", "", "n"}));
-    EXPECT_NE(s.exitCode, 0) << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** TAMBRIN.HM_WELL_HDR is not granted select,delete,update,insert to " + ghost +
-                                       ": the grant failed ***\n"))
+    Session s =
+        Run(As(m_user, "loader", {"2", "1", "HM", "", "1 " + ghost + " " + reader, "", "", file, "", "", "n"}));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Occurrences(s.output, " *** " + ghost + " is a user of this service whose role the server no longer "
+                                                      "has: no table is granted to it ("),
+              1)
         << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** The tables of the dataset HM could not be made: nothing was loaded ***"));
+    EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
     ServerAdmin admin(m_serverDatabase);
     const auto ofDataset = [&admin](const std::string& ds) {
         return admin.Query("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
                            "n.nspname = 'TAMBRIN' AND c.relkind = 'r' AND c.relname LIKE '" + ds +
                            "\\_%' ORDER BY 1");
     };
-    EXPECT_EQ(ofDataset("HM"), (Rows{{"HM_WELL_HDR"}}));
     const auto rights = [&admin](const std::string& user, const std::string& table) {
         std::string r;
         for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
@@ -289,16 +294,28 @@ TEST_F(WellLoadUsers, ARerunMakesTheMissingTablesAndLeavesTheGrantsOfThoseThere)
                              "')");
         return r;
     };
+    for (const Row& t : ofDataset("HM")) {
+        EXPECT_EQ(rights(reader, t[0]), "tttt") << t[0];
+        EXPECT_EQ(rights("GOMDATA", t[0]), "ffff") << t[0];
+    }
+    // the dataset made in part: its header alone is left
+    for (const Row& t : ofDataset("HM"))
+        if (t[0] != "HM_WELL_HDR")
+            Admin("DROP TABLE \"TAMBRIN\".\"" + t[0] + "\"");
+    EXPECT_EQ(ofDataset("HM"), (Rows{{"HM_WELL_HDR"}}));
 
-    // the header's maker grants it to the reader; the rerun, 2 - Private:
-    // the well tables and the operator table it makes get no grant, the
-    // header keeps its own
-    Admin("DELETE FROM kvora.users WHERE username = '" + ghost + "'; GRANT SELECT, INSERT, UPDATE, DELETE ON "
-          "\"TAMBRIN\".\"HM_WELL_HDR\" TO \"" + reader + "\"");
-    s = Run(As(m_user, "loader", {"2", "1", "HM", "n", "2", "", "", file, "", "", "n"}));
+    // the rerun, 2 - Private: the well tables and the operator table it
+    // makes get no grant, the header keeps its own
+    Admin("DELETE FROM kvora.users WHERE username = '" + ghost + "'");
+    s = Run(As(m_user, "loader", {"2", "1", "HM", "n", "2", "", "", file, "", "", "", "", "n"}));
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** The dataset HM lacks the tables HM_WELL_LOC, HM_WELL_OFFSHORE, HM_WELL_COMM, "
                                    "HM_WELL_ONSHORE, HM_WELL_ONSTEXAS: they are made with the load ***\n"))
+        << s.output;
+    // the table there, granted otherwise than the mode given, is named
+    EXPECT_TRUE(Contains(s.output, " *** TAMBRIN.HM_WELL_HDR was there before the load and keeps its grants, which "
+                                   "differ from access mode 2 - Private: " + reader +
+                                       " has select, delete, update, insert ***\n"))
         << s.output;
     EXPECT_FALSE(Contains(s.output, "as the other tables of")) << s.output;
     const Rows tables = ofDataset("HM");

@@ -151,7 +151,7 @@ struct Oosa
         for (const Line& l : lines) {
             if (l.Text().substr(45, 2) == "01")
                 k.open = true;
-            xudbmgr::oosa::TakeLine(l.Text(), k, c);
+            xudbmgr::oosa::TakeLine(l.Text(), l.Text(), k, c);
         }
         const int rc = xudbmgr::oosa::Decode(k, lookups, c, previous, 0, w);
         previous = c.baseApi;
@@ -313,7 +313,7 @@ struct Scout
         for (const Line& l : lines) {
             if (l.Text().substr(45, 2) == "01")
                 k.open = true;
-            xudbmgr::scout::TakeLine(l.Text(), k, c);
+            xudbmgr::scout::TakeLine(l.Text(), l.Text(), k, c);
         }
         const int rc = xudbmgr::scout::Decode(k, lookups, c, previous, w);
         previous = c.baseApi;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,11 +109,13 @@ protected:
 
 // The test server's administrator on a database of it, through libpq
 // alone: an outside view of what the programs wrote (as psql has), and a
-// writer of its own.
+// writer of its own; or, given a user and a password, that user's
+// connection (as psql has it logged on as the user).
 class ServerAdmin
 {
 public:
-    explicit ServerAdmin(const std::string& database);
+    explicit ServerAdmin(const std::string& database, const std::string& user = "",
+                         const std::string& password = "");
     ~ServerAdmin();
     ServerAdmin(const ServerAdmin&) = delete;
     ServerAdmin& operator=(const ServerAdmin&) = delete;
@@ -147,6 +150,13 @@ class SiteUsersDatabase : public ServerDemoDatabase
 {
 protected:
     void SetUp() override;
+    void TearDown() override;
+
+    // A role of the server that is no user of the service (a user of
+    // another service, say), password "secret": m_outside, dropped at the
+    // end of the test.
+    void MakeOutsideRole();
+    std::string m_outside;
 
     // The test server's administrator on the demo database.
     ServerAdmin& Admin()
@@ -173,6 +183,21 @@ int SpawnLoader(const std::string& folder, const std::string& registryFolder, co
 
 // Whether `text` holds `part`.
 bool Contains(const std::string& text, const std::string& part);
+// A loader's call in this process with `answers` as its console's input:
+// what it wrote on the console; `stopped` says whether it ended with the
+// program's stop (xforc::StopRequest).
+std::string ConsoleOfCall(const std::vector<std::string>& answers, const std::function<void()>& call,
+                          bool* stopped = nullptr);
+// The case of a test's table of cases whose `field` is `name`; null when
+// there is none.
+template <class Case>
+const Case* CaseNamed(const std::vector<Case>& cases, const std::string& name, std::string Case::*field)
+{
+    for (const Case& c : cases)
+        if (c.*field == name)
+            return &c;
+    return nullptr;
+}
 // How often `part` occurs in `text`.
 int Occurrences(const std::string& text, const std::string& part);
 // A copy at `to` of a Scout or OOSA file in which column `column` of the

@@ -1,7 +1,9 @@
 // The loader's test fixtures: a demo database per test, the program run on
 // a scripted console, and queries.
 #include "xudbmgr_fixture.h"
+#include "test_folders.h"
 
+#include "XuCommon.h"
 #include "demo_database.h"
 #include "kvesql.h"
 #include "kvschema.h"
@@ -10,6 +12,7 @@
 #include "ora_cursor.h"
 #include "ora_home.h"
 #include "ora_session.h"
+#include "xforc.h"
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -69,6 +72,32 @@ std::string BinaryDir()
     return Env("TAMBRIN_BINARY_DIR");
 }
 
+std::string ConsoleOfCall(const std::vector<std::string>& answers, const std::function<void()>& call, bool* stopped)
+{
+    std::string input;
+    for (const std::string& a : answers)
+        input += a + "\n";
+    std::FILE* in = fmemopen(input.data(), input.size() + 1, "r");
+    std::FILE* out = std::tmpfile();
+    xucommon::SetConsoleStreams(in, out, xucommon::ConsoleInput::AnswerFile);
+    bool stop = false;
+    try {
+        call();
+    } catch (const xforc::StopRequest&) {
+        stop = true;
+    }
+    xucommon::SetConsoleStreams(nullptr, nullptr);
+    if (stopped)
+        *stopped = stop;
+    std::string text;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;)
+        text.push_back(static_cast<char>(c));
+    std::fclose(out);
+    std::fclose(in);
+    return text;
+}
+
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
@@ -105,9 +134,8 @@ void DemoDatabase::SetUp()
 {
     if (m_onServer && Env("TAMBRIN_PG_HOST").empty())
         GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
-    char pattern[] = "/tmp/xudbmgr-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
+    m_folder = tambrintest::MakeTempFolder("xudbmgr-test-");
+    ASSERT_FALSE(m_folder.empty()) << std::strerror(errno);
     m_oracleHome = m_folder + "/oracle";
     demodb::Options options;
     options.home = BinaryDir();
@@ -316,6 +344,20 @@ void SiteUsersDatabase::SetUp()
     SetLoaderWait(300);
 }
 
+void SiteUsersDatabase::TearDown()
+{
+    m_admin.reset();
+    ServerDemoDatabase::TearDown();
+    if (!m_outside.empty())
+        ServerAdmin("postgres").Exec("DROP ROLE IF EXISTS \"" + m_outside + "\"");
+}
+
+void SiteUsersDatabase::MakeOutsideRole()
+{
+    m_outside = "O" + std::to_string(getpid());
+    Admin().Exec("CREATE ROLE \"" + m_outside + "\" LOGIN PASSWORD 'secret'");
+}
+
 std::string ThisMachine()
 {
     char name[256] = {};
@@ -448,11 +490,11 @@ void DemoDatabase::Sqlite(const std::string& schemaFile, const std::string& sql)
     sqlite3_close(db);
 }
 
-ServerAdmin::ServerAdmin(const std::string& database)
+ServerAdmin::ServerAdmin(const std::string& database, const std::string& user, const std::string& password)
 {
     const std::string host = Env("TAMBRIN_PG_HOST"), port = Env("TAMBRIN_PG_PORT");
-    const char* keys[] = {"host", "port", "dbname", nullptr};
-    const char* values[] = {host.c_str(), port.c_str(), database.c_str(), nullptr};
+    const char* keys[] = {"host", "port", "dbname", user.empty() ? nullptr : "user", "password", nullptr};
+    const char* values[] = {host.c_str(), port.c_str(), database.c_str(), user.c_str(), password.c_str(), nullptr};
     m_conn = PQconnectdbParams(keys, values, 0);
     if (PQstatus(m_conn) != CONNECTION_OK)
         ADD_FAILURE() << "the administrator cannot connect to " << database << ": " << PQerrorMessage(m_conn);

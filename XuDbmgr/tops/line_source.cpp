@@ -1,7 +1,6 @@
 // The record sources of the tops and velocity readers.
 #include "line_source.h"
 
-#include "XuCommon.h"
 #include "xforc.h"
 
 namespace xudbmgr {
@@ -12,6 +11,11 @@ int MemorySource::Next(std::string& record)
         return 0;
     record = m_lines[m_next++];
     return 1;
+}
+
+xforc::LineRead MemorySource::LineRead() const
+{
+    return {static_cast<long long>(m_next), m_next > 0 ? m_lines[m_next - 1].size() : 0, false};
 }
 
 void MemorySource::Back()
@@ -38,14 +42,14 @@ void UnitSource::Back()
     xforc::Backspace(m_unit);
 }
 
-std::string UnitSource::CutAtEnd(std::string_view item) const
-{
-    return xucommon::CutAtEnd(m_unit, item);
-}
-
 long long UnitSource::Line() const
 {
     return xforc::UnitLine(m_unit);
+}
+
+xforc::LineRead UnitSource::LineRead() const
+{
+    return xforc::UnitLineRead(m_unit);
 }
 
 } // namespace xudbmgr

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "XuDbmgr.h"
+#include "xforc.h"
 
 #include <cstddef>
 #include <string>
@@ -20,11 +21,10 @@ public:
     virtual ~LineSource() = default;
     virtual int Next(std::string& record) = 0;
     virtual void Back() = 0;
-    // Why the item whose records the reads just gave may be cut by the end
-    // of the file (xucommon::CutAtEnd); empty for one that is whole.
-    virtual std::string CutAtEnd(std::string_view /*item*/) const { return std::string(); }
     // The line (from 1) of the record the last Next gave; 0 when unknown.
     virtual long long Line() const { return 0; }
+    // That line's number, its length and end, as the file holds them.
+    virtual xforc::LineRead LineRead() const { return {Line(), 0, false}; }
 };
 
 // A LineSource over lines held in memory.
@@ -35,6 +35,7 @@ public:
     int Next(std::string& record) override;
     void Back() override;
     long long Line() const override { return static_cast<long long>(m_next); }
+    xforc::LineRead LineRead() const override;
 
 private:
     std::vector<std::string> m_lines;
@@ -49,8 +50,8 @@ public:
     UnitSource(int unit, std::size_t width) : m_unit(unit), m_width(width) {}
     int Next(std::string& record) override;
     void Back() override;
-    std::string CutAtEnd(std::string_view item) const override;
     long long Line() const override;
+    xforc::LineRead LineRead() const override;
 
 private:
     int m_unit;

@@ -19,6 +19,7 @@ namespace xudbmgr::wvel {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -71,6 +72,7 @@ private:
     int m_travel = 1;
     int m_lastRefnum = 0;
     int m_loaded = 0;
+    std::string m_unended; // the well loaded from a last line without its line end
 };
 
 // A console line, also kept in the load's log file.
@@ -168,6 +170,8 @@ bool Loader::MakeTables()
     tbsp[30] = '\0';
     int status = 0;
     xucommon::NewWellTables(m_tables, tbsp, flags, &status);
+    if (status == 0)
+        status = m_tables.CommitMaking("rd_mmsvel_fmt");
     if (status != 0) {
         Msg(" *** Error opening well database files ***");
         SetLoadFailed();
@@ -224,12 +228,11 @@ bool Loader::Tables()
         m_append = true;
         return CountLine();
     }
-    // (tables the user may not drop and make anew are kept: as No)
-    if (!m_tables.MayOfferDrop() || AskWord(" Drop ALL table ?", 1) != 1)
+    // (a Yes to tables the user may not drop and make anew is refused: as No)
+    if (m_tables.AskDrop(" Drop ALL table ?", 1) != 1)
         return false;
     for (const std::string* t : {&m_data, &m_cntl}) {
-        Sql().ExecuteImmediate("drop table " + *t);
-        if (SqlFailed()) {
+        if (!m_tables.Drop(*t)) {
             SqlError("");
             return false;
         }
@@ -243,7 +246,7 @@ bool Loader::InputFile()
 {
     for (;;) {
         xforc::Char<80> name;
-        AskText(" Enter your input data file name : ", name.F(), "", false);
+        AskFileName(" Enter your input data file name : ", name.F(), "", false);
         m_file = detail::Text(name.View());
         const int nwidth = 80, usegiven = 1, retry = 0, kind = 4, form = 2, unused = 0, fwidth = 128;
         int notfound = 0, status = 0;
@@ -438,9 +441,11 @@ void Loader::Surveys()
             SetLoadFailed();
             continue;
         }
-        // Its points may go on in what the file did not hold yet.
-        if (const std::string cut = in.CutAtEnd("well"); !cut.empty()) {
+        // A line of it is cut, or its points may go on in what the file did
+        // not hold yet.
+        if (const std::string cut = s.end.Why(m_input, "well"); !cut.empty()) {
             Say(" *** The well " + s.api + " was not loaded: " + cut + " ***", 1);
+            SetLoadFailed();
             continue;
         }
         bool skipped = false;
@@ -448,6 +453,8 @@ void Loader::Surveys()
             SqlError(s.api);
             return;
         }
+        if (s.end.unended && !skipped)
+            m_unended = "the well " + s.api;
     }
     Finish();
 }
@@ -459,6 +466,8 @@ void Loader::Finish()
     Say(" Finished Loading Vels for File : " + m_file);
     if (const std::string grown = xucommon::GrownFileText(m_input, m_file); !grown.empty())
         Say(grown);
+    if (!m_unended.empty())
+        Msg(xucommon::UnendedText(m_file, m_unended));
     Sql().Commit();
     Msg(" Building index table . . .");
     if (m_tablespace.empty()) {

@@ -17,6 +17,7 @@ namespace xudbmgr::tops {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -91,6 +92,7 @@ public:
 
 private:
     bool Decide();
+    bool MakeTables();
     bool OpenInput();
     int AskOption();
     Defaults AskAnswers();
@@ -138,12 +140,11 @@ bool Load::Decide()
             m_refnum = maxRefnum;
             return true;
         }
-        // (tables the user may not drop and make anew are kept: as No)
-        if (!m_dataset.MayOfferDrop() || AskWord(" Drop ALL tables ?", 1) != 1)
+        // (a Yes to tables the user may not drop and make anew is refused: as No)
+        if (m_dataset.AskDrop(" Drop ALL tables ?", 1) != 1)
             return false;
         for (const std::string* t : {&m_tables.calcval, &m_tables.pay, &m_tables.data, &m_tables.cntl}) {
-            Sql().ExecuteImmediate("drop table " + *t);
-            if (SqlFailed()) {
+            if (!m_dataset.Drop(*t)) {
                 detail::OracleErrorReport(true);
                 return false;
             }
@@ -153,8 +154,12 @@ bool Load::Decide()
         exists[0] = false;
         m_controlExisted = false;
     } else if (exists[0]) {
-        // Some tables of the group are missing: new wells are numbered
-        // after the highest refnum in use all the same.
+        // A dataset made in part (a load stopped between its tables): the
+        // tables it lacks are made, granted as its others are, and new
+        // wells are numbered after the highest refnum in use.
+        m_dataset.SayLacking(m_tables.ShortNames());
+        if (!MakeTables())
+            return false;
         int rows = 0, maxRefnum = 0;
         if (!m_tables.Count(rows, maxRefnum)) {
             detail::OracleErrorReport(true);
@@ -165,18 +170,28 @@ bool Load::Decide()
     }
     if (AskWord(" Would you like to create databases at this time ? ", 1) == 0)
         return false;
+    if (!MakeTables())
+        return false;
+    m_created = true;
+    m_refnum = 0;
+    return true;
+}
+
+// The tops tables the dataset lacks, as one making.
+bool Load::MakeTables()
+{
     const int flags[6] = {0, 0, 1, 0, 0, 0};
     char tbsp[31];
     std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
     tbsp[30] = '\0';
     xucommon::NewWellTables(m_dataset, tbsp, flags, &g_creationStatus);
+    if (g_creationStatus == 0)
+        g_creationStatus = m_dataset.CommitMaking("wtop_ascio");
     // The load ends here rather than go on into tables that are not there.
     if (g_creationStatus != 0) {
         Msg(" *** Error opening well database files ***");
         return false;
     }
-    m_created = true;
-    m_refnum = 0;
     return true;
 }
 
@@ -186,7 +201,7 @@ bool Load::OpenInput()
         const std::string folder = detail::Text(shared.inputFolder.View());
         const std::string proposed = folder + detail::Text(shared.datasetPrefix.View()) + "wet.asc";
         xforc::Char<80> answer;
-        AskText(" Enter your input file name : ", answer.F(), proposed, true);
+        AskFileName(" Enter your input file name : ", answer.F(), proposed, true);
         m_file = detail::Text(answer.View());
         if (m_file.size() >= 2 && detail::Upper(m_file.substr(0, 2)) == "XX")
             return false;
@@ -292,6 +307,7 @@ void Load::Loop(const Defaults& defaults)
     Reader reader(m_kind, defaults);
     UnitSource in(m_units.input, kRecordWidth);
     const std::string today = DateText(m_today);
+    std::string unended; // the well loaded from a last line without its line end
     for (;;) {
         Well w;
         const Status s = reader.Next(in, w);
@@ -313,10 +329,12 @@ void Load::Loop(const Defaults& defaults)
             Msg("[Stop]");
             throw xforc::StopRequest(0);
         }
-        const std::string cut = s == Status::Well ? in.CutAtEnd("well") : std::string();
+        const std::string cut = s != Status::Well ? std::string() : w.end.Why(m_units.input, "well");
         if (!cut.empty()) {
-            // Its records may go on in what the file did not hold yet.
+            // A record of it is cut, or its records may go on in what the
+            // file did not hold yet.
             Say(" *** The well " + w.apiRead + " was not loaded: " + cut + " ***", 1);
+            SetLoadFailed();
         } else if (s == Status::Well && w.tooManyTops) {
             Msg(detail::Formatted("(a,a,a,i4,a)", " *** Well ", w.apiRead, " has more than ",
                                   static_cast<int>(kMaxTops), " tops: it is not loaded ***"),
@@ -338,6 +356,8 @@ void Load::Loop(const Defaults& defaults)
                 SqlFailure(w);
                 return;
             }
+            if (r != Written::Skipped && w.end.unended)
+                unended = "the well " + w.apiRead;
             if (r == Written::Skipped) {
                 Msg(" ");
             } else if (++m_written % kSummaryEvery == 0) {
@@ -351,6 +371,8 @@ void Load::Loop(const Defaults& defaults)
     Msg(detail::Formatted("(a,i6)", " Total number of wells entered  ---> ", m_written));
     if (const std::string grown = xucommon::GrownFileText(m_units.input, m_file); !grown.empty())
         Say(grown);
+    if (!unended.empty())
+        Msg(xucommon::UnendedText(m_file, unended));
     Sql().Commit();
     Finish();
 }

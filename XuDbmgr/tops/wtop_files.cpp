@@ -21,6 +21,53 @@ constexpr int kFirstTopField = 16;   // from 1
 constexpr int kFirstFaultField = 64;
 constexpr const char* kIgnoredHeader = "177034091600";
 
+using xucommon::RecordField;
+// The fields each layout's records are read for, and those a record cannot
+// do without.
+constexpr RecordField kFixedFields[] = {
+    {1, 14, "API number"},         {21, 44, "top name", true}, {46, 50, "measured depth"},
+    {51, 60, "true vertical depth"}, {61, 70, "time"},         {76, 80, "fault throw"},
+};
+constexpr const char* kPaleoFields[] = {"API", "RECORD", "MDEPTH", "FAUNA_ID", "ECO", "COMMENTS", "FAUNA", "AGE"};
+constexpr std::size_t kPaleoRequired = 3;
+constexpr std::size_t kPaleoRead = 7; // AGE is not read
+constexpr std::size_t kEdsRequired = kFirstTopField - 1; // up to "END HEADER"
+constexpr RecordField kMmsHeaderFields[] = {
+    {2, 13, "API number"},  {16, 24, "file id", true},     {39, 46, "revision date"},     {47, 54, "entry date"},
+    {55, 89, "source", true}, {90, 126, "geologist", true}, {127, 146, "company", true},
+};
+constexpr RecordField kMmsTopFields[] = {
+    {2, 13, "API number"},       {14, 15, "code"},         {18, 22, "depth"},
+    {23, 27, "true vertical depth"}, {28, 32, "quality", true}, {33, 108, "description", true},
+    {133, 138, "ecozone", true},
+};
+constexpr std::size_t kMmsTopRequired = 4;
+
+// The fields of an EDS record: its header, the groups of its tops and of
+// its faults.
+std::span<const char* const> EdsFields()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n{"API number"};
+        for (int i = 2; i < kFirstTopField; ++i)
+            n.push_back("header field " + std::to_string(i));
+        for (int g = 1; g <= kTopGroups; ++g)
+            for (const char* what : {"name", "depth", "true vertical depth", "extension"})
+                n.push_back(std::string(what) + " of top " + std::to_string(g));
+        for (int g = 1; g <= kFaultGroups; ++g)
+            for (const char* what : {"throw", "depth", "true vertical depth"})
+                n.push_back(std::string(what) + " of fault " + std::to_string(g));
+        return n;
+    }();
+    static const std::vector<const char*> fields = [] {
+        std::vector<const char*> f;
+        for (const std::string& n : names)
+            f.push_back(n.c_str());
+        return f;
+    }();
+    return fields;
+}
+
 std::string Trim(std::string_view s)
 {
     const std::size_t n = xforc::TextLength(s);
@@ -130,9 +177,11 @@ int Reader::NextRecord(LineSource& in, std::string& record)
     return rc;
 }
 
-void Reader::Unstored(const std::string& api, const std::string& what)
+void Reader::Unstored(const std::string& api, const std::string& what, const std::string& storedAs)
 {
-    m_unstored.push_back(detail::StoredWithout("Well " + Trim(api), m_line, what));
+    const std::string well = "Well " + Trim(api);
+    m_unstored.push_back(storedAs.empty() ? detail::StoredWithout(well, m_line, what)
+                                          : detail::StoredAs(well, m_line, what, storedAs));
 }
 
 // Numbers are read whole, not from the first characters a column width
@@ -146,8 +195,9 @@ T Reader::Number(std::string_view text, const std::string& api, const std::strin
     return value;
 }
 
-// yyyymmdd of the month, day and year columns; 0 for none, and for columns
-// that make no date of the calendar (said, not mended to another date).
+// yyyymmdd of the month, day and year columns as fixdate makes it (a day
+// past the end of its month mended, and said); 0 for none, and for columns
+// that make no date of the calendar even so (said).
 int Reader::HeaderDate(const std::string& columns, const std::string& api, const char* name)
 {
     int month = 0, day = 0, year = 0;
@@ -157,11 +207,22 @@ int Reader::HeaderDate(const std::string& columns, const std::string& api, const
     }
     int mode = 2, date = 0, status = 0;
     kvdate(&mode, &date, &year, &month, &day, &status);
-    bool unread = false;
-    const std::string text = detail::CalendarDate(date, unread);
-    if (unread)
-        Unstored(api, std::string(name) + " " + detail::NoDate(columns));
+    bool unread = false, repaired = false;
+    const std::string text = detail::RepairedDate(date, unread, repaired);
+    if (unread || repaired)
+        Unstored(api, std::string(name) + " " + detail::NoDate(columns), text);
     return text.empty() ? 0 : std::stoi(text);
+}
+
+void Reader::NoteEnd(LineSource& in, Well& well, std::span<const RecordField> fields, std::size_t required)
+{
+    well.end.Note(xucommon::CheckRecordEnd(in.LineRead(), fields, required));
+}
+
+void Reader::NoteFieldsEnd(LineSource& in, Well& well, const std::string& record,
+                           std::span<const char* const> fields, std::size_t required, std::size_t read)
+{
+    well.end.Note(xucommon::CheckFieldsEnd(in.LineRead(), CsvFields(record).size(), fields, required, read));
 }
 
 Top Reader::Blank() const
@@ -274,10 +335,14 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
             started = true;
             well.apiRead = Trim(api);
             well.fileId = fileId;
-        } else if (Trim(api) != well.apiRead) {
+        } else if (Trim(api) != well.apiRead && !xucommon::CutInsideKey(in.LineRead(), api, well.apiRead)) {
             in.Back();
             return Status::Well;
         }
+        if (m_kind == 1)
+            NoteEnd(in, well, kFixedFields, 1);
+        else
+            NoteFieldsEnd(in, well, record, kPaleoFields, kPaleoRequired, kPaleoRead);
         Add(well, top);
     }
 }
@@ -298,6 +363,7 @@ Status Reader::Eds(LineSource& in, Well& well)
         m_offending = record.substr(0, std::min<std::size_t>(record.size(), 80));
         return Status::TooManyCommas;
     }
+    NoteFieldsEnd(in, well, record, EdsFields(), kEdsRequired);
     std::vector<std::string> f = CsvFields(record);
     f.resize(std::max<std::size_t>(f.size(), kFirstFaultField + 3 * kFaultGroups - 1));
     const std::string& first = f[0];
@@ -385,6 +451,7 @@ Status Reader::MmsPaleo(LineSource& in, Well& well)
                 return finish();
             }
             headerTaken = true;
+            NoteEnd(in, well, kMmsHeaderFields, 1);
             api = headerApi;
             well.fileId = Trim(Cols(record, 16, 9));
             well.revisionDate = HeaderDate(Cols(record, 39, 8), api, "revision date");
@@ -395,6 +462,7 @@ Status Reader::MmsPaleo(LineSource& in, Well& well)
             company = Trim(Cols(record, 127, 20));
         } else if (record[0] == 'P') {
             topsRead = true;
+            NoteEnd(in, well, kMmsTopFields, kMmsTopRequired);
             Top top = Blank();
             const std::string topApi = ZeroBlanks(Cols(record, 2, 12));
             top.code = Number<int>(Cols(record, 14, 2), topApi, "code");

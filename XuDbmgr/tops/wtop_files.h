@@ -12,7 +12,10 @@
 
 #include "line_source.h"
 
+#include "XuCommon.h"
+
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +61,8 @@ struct Well
     int entryDate = 0;
     std::vector<Top> tops;
     bool tooManyTops = false;   // more records than kMaxTops: the rest were not kept
+    // How its records end (xucommon::CheckRecordEnd).
+    xucommon::ItemEnd end;
 };
 
 using xudbmgr::LineSource;
@@ -106,7 +111,13 @@ private:
     template <class T>
     T Number(std::string_view text, const std::string& api, const std::string& name);
     int HeaderDate(const std::string& columns, const std::string& api, const char* name);
-    void Unstored(const std::string& api, const std::string& what);
+    // How the record just read from `in` ends, into the well it belongs to.
+    void NoteEnd(LineSource& in, Well& well, std::span<const xucommon::RecordField> fields, std::size_t required);
+    void NoteFieldsEnd(LineSource& in, Well& well, const std::string& record,
+                       std::span<const char* const> fields, std::size_t required,
+                       std::size_t read = std::string::npos);
+    // A value said with its well: stored as `storedAs`, or without it.
+    void Unstored(const std::string& api, const std::string& what, const std::string& storedAs = {});
 
     int m_kind;
     Defaults m_defaults;

@@ -2,6 +2,7 @@
 // run of an API number, with the warnings about zero and unordered values.
 #include "wvel_file.h"
 
+#include "XuCommon.h"
 #include "record_values_p.h"
 #include "xforc.h"
 
@@ -15,6 +16,10 @@ std::string Cols(const std::string& line, std::size_t first, std::size_t width)
     s.resize(width, ' ');
     return s;
 }
+
+// The fields a line is read for, each of which it needs.
+constexpr xucommon::RecordField kFields[] = {
+    {13, 24, "API number"}, {25, 34, "survey date"}, {35, 52, "time"}, {53, 69, "depth"}};
 
 // A line of the survey and its line in the file.
 struct Line
@@ -51,6 +56,15 @@ void Fill(const std::vector<Line>& lines, Survey& s)
         date = 0;
         s.unstored.push_back(detail::StoredWithout("Well " + s.api, lines.front().number,
                                                    "survey date " + detail::NoNumber(Cols(first, 25, 10))));
+    }
+    // A date the calendar does not have is none, and said.
+    bool noDate = false;
+    if (date != 0)
+        detail::CalendarDate(date, noDate);
+    if (noDate) {
+        date = 0;
+        s.unstored.push_back(detail::StoredWithout("Well " + s.api, lines.front().number,
+                                                   "survey date " + detail::NoDate(Cols(first, 25, 10))));
     }
     s.date = date;
     s.lines = lines.size();
@@ -90,11 +104,16 @@ int NextSurvey(LineSource& in, Survey& survey)
             return rc;
         if (rc == 0)
             break;
-        if (!lines.empty() && ApiColumns(line) != ApiColumns(lines.front().text)) {
+        if (!lines.empty() && ApiColumns(line) != ApiColumns(lines.front().text) &&
+            !xucommon::CutInsideKey(in.LineRead(), ApiColumns(line), ApiColumns(lines.front().text))) {
             in.Back();
             break;
         }
         lines.push_back({line, in.Line()});
+        // A blank line reads as blanks (a point of no well, at zero).
+        if (line.empty())
+            continue;
+        survey.end.Note(xucommon::CheckRecordEnd(in.LineRead(), kFields, std::size(kFields)));
     }
     if (lines.empty())
         return 0;

@@ -6,6 +6,8 @@
 
 #include "line_source.h"
 
+#include "XuCommon.h"
+
 #include <string>
 #include <vector>
 
@@ -28,9 +30,11 @@ struct Survey
     std::vector<Point> points;
     std::size_t lines = 0;  // lines of the run (more than kMaxPoints: points not kept)
     std::vector<std::string> warnings; // zero values and values out of order
-    // Its values of text that is no number (each stored as 0), said with
-    // the survey's well and the line.
+    // Its values of text that is no number or date (each stored as 0), said
+    // with the survey's well and the line.
     std::vector<std::string> unstored;
+    // How its lines end (xucommon::CheckRecordEnd).
+    xucommon::ItemEnd end;
 };
 
 // The next survey of the source: 1 with a survey, 0 at the end of the

@@ -17,6 +17,7 @@ namespace xudbmgr {
 
 namespace {
 
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -159,10 +160,7 @@ bool WellTables(Pass& p)
         std::vector<std::string> wellTables;
         for (const char* x : {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS"})
             wellTables.push_back(p.dataset + x);
-        // (tables the user may not drop and make anew are kept)
-        const int answer = p.tables.MayOfferDrop(wellTables)
-                               ? AskWord(" Would you like to drop these  WELL INFO related tables ? ", 0)
-                               : 0;
+        const int answer = p.tables.AskDrop(" Would you like to drop these  WELL INFO related tables ? ", 0, wellTables);
         if (answer == 0) {
             Msg(" ", 1);
             Msg(" ***************************************************.");
@@ -171,21 +169,14 @@ bool WellTables(Pass& p)
             Msg(" ");
             // A dataset made in part (a load stopped between its tables):
             // the tables it lacks are made with the operator table.
-            std::string lacking;
-            for (const char* x : {"_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS"})
-                if (p.tables.Exists(p.dataset + x) == 0)
-                    lacking += (lacking.empty() ? "" : ", ") + p.dataset + x;
-            if (!lacking.empty()) {
-                Msg(" *** The dataset " + p.dataset + " lacks the tables " + lacking + ": they are made with the load ***");
+            if (p.tables.SayLacking(wellTables))
                 p.makeWell = true;
-            }
         } else if (answer == 1) {
             for (const char* x : {"COMM", "ONSHORE", "ONSTEXAS", "OFFSHORE", "LOC", "HDR"}) {
                 if (p.tables.Exists(p.dataset + "_WELL_" + x) != 1)
                     continue;
                 const std::string name = p.tables.Named(std::string("_WELL_") + x);
-                Sql().ExecuteImmediate("drop table " + name);
-                if (detail::SqlFailed()) {
+                if (!p.tables.Drop(name)) {
                     SqlError(p);
                     return false;
                 }
@@ -219,7 +210,7 @@ bool FileName(Pass& p)
     // first when the load opens them).
     for (bool readable = false; !readable;) {
         xforc::Char<80> name;
-        AskText(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), "", true);
+        AskFileName(" Enter input SHAPE filename (no extension) : [ no more ] ", name.F(), "", true);
         p.file = Text(name.View());
         if (p.file.empty())
             return false;
@@ -262,7 +253,7 @@ bool OperatorTable(Pass& p)
         tablespace[30] = '\0';
         // cre_optable's questions; the well tables take its access mode
         // too, and are made first
-        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(p.tables.access);
+        const xucommon::OperatorTableAnswers answers = xucommon::AskOperatorTableQuestions(p.tables);
         CreateWellTables(p);
         xucommon::CreateOperatorTable(p.tables, answers, tablespace, &tlen, &p.tableStatus);
         // The index tablespace the builder asks for serves the index set too.

@@ -18,6 +18,7 @@ namespace xudbmgr::wells {
 namespace {
 
 using detail::AskInt;
+using detail::AskFileName;
 using detail::AskText;
 using detail::AskWord;
 using detail::Msg;
@@ -144,30 +145,29 @@ void CreateTables(Pass& p, int family)
     p.tablespace = Text(std::string_view(tbsp, 30));
 }
 
-// Whether a family of tables whose master is there lacks some (a load
-// stopped between its tables): they are named, and made with the others.
-bool SaysTablesLacking(const Pass& p, std::initializer_list<const char*> suffixes)
-{
-    std::string lacking;
-    for (const char* suffix : suffixes)
-        if (p.tables.Exists(p.dataset + suffix) == 0)
-            lacking += (lacking.empty() ? "" : ", ") + p.dataset + suffix;
-    if (lacking.empty())
-        return false;
-    Msg(" *** The dataset " + p.dataset + " lacks the tables " + lacking + ": they are made with the load ***");
-    return true;
-}
-
-// Where the drop questions are asked.  The drop of the tables of
-// `suffixes` is offered only where they can be made anew (the schema new
-// tables are made in, by a user who may drop and make tables there):
-// elsewhere a drop would lose the dataset or move it into another schema.
-bool OfferDrop(Pass& p, const char* question, std::initializer_list<const char*> suffixes)
+std::vector<std::string> Names(const Pass& p, std::initializer_list<const char*> suffixes)
 {
     std::vector<std::string> names;
     for (const char* suffix : suffixes)
         names.push_back(p.dataset + suffix);
-    return p.tables.MayOfferDrop(names) && AskWord(question, 0) == 1;
+    return names;
+}
+
+// Whether a family of tables whose master is there lacks some (a load
+// stopped between its tables): they are named, and made with the others.
+bool SaysTablesLacking(const Pass& p, std::initializer_list<const char*> suffixes)
+{
+    return p.tables.SayLacking(Names(p, suffixes));
+}
+
+// Where the drop questions are asked, whatever the user's rights.  A Yes
+// drops the tables of `suffixes` only where they can be made anew (the
+// schema new tables are made in, by a user who may drop and make tables
+// there): elsewhere a drop would lose the dataset or move it into another
+// schema, and the Yes is refused by name.
+bool OfferDrop(Pass& p, const char* question, std::initializer_list<const char*> suffixes)
+{
+    return p.tables.AskDrop(question, 0, Names(p, suffixes)) == 1;
 }
 
 // Step 6: the well tables.  Missing ones are made once the input file has
@@ -192,7 +192,7 @@ bool WellTables(Pass& p)
                 // (a dataset made in part lacks some)
                 if (p.tables.Exists(p.dataset + "_WELL_" + x) != 1)
                     continue;
-                ExecOrExit(p, "drop table " + name);
+                DropOrExit(p, name);
                 Msg(" Table " + name + " dropped");
             }
             found = 0;
@@ -226,7 +226,7 @@ bool OperatorTable(Pass& p)
     // cre_optable's questions now; the table is made with the others.
     const auto create = [&p] {
         p.makeOperators = true;
-        p.operatorAnswers = xucommon::AskOperatorTableQuestions(p.tables.access);
+        p.operatorAnswers = xucommon::AskOperatorTableQuestions(p.tables);
     };
     int found = 0;
     if (ObjectQuery(p, p.opShort, found) < 0) {
@@ -260,13 +260,12 @@ bool OperatorTable(Pass& p)
     Msg(" ");
     Msg(" Operator Table " + p.opShort + " is an OLD STRUCTURED table");
     Msg(" ");
-    // (offered only where the user may drop the tables and make them anew: else kept, as after No)
-    if (!p.tables.MayOfferDrop({p.opShort}) ||
-        AskWord(" Would you like to drop this OPERATORS table and create a new one? ", 0) == 0) {
+    if (p.tables.AskDrop(" Would you like to drop this OPERATORS table and create a new one? ", 0, {p.opShort}) !=
+        XU_ANSWER_YES) {
         Msg(" *** PLEASE use scripts to convert this OLD structured table to a NEW one ***");
         return false;
     }
-    ExecOrExit(p, "drop table " + p.op);
+    DropOrExit(p, p.op);
     create();
     return true;
 }
@@ -291,7 +290,7 @@ bool DirectionalTables(Pass& p)
                 const std::string name = p.owner + "." + p.dataset + "_WDIR_" + x;
                 if (p.tables.Exists(p.dataset + "_WDIR_" + x) != 1)
                     continue;
-                ExecOrExit(p, "drop table " + name);
+                DropOrExit(p, name);
                 Msg(" Table " + name + " dropped");
             }
             found = 0;
@@ -339,7 +338,7 @@ bool AskAndOpen(const char* prompt, int unit, std::string& file, Next& next)
     bool again = false;
     for (;;) {
         xforc::Char<80> name;
-        AskText(prompt, name.F(), "", again);
+        AskFileName(prompt, name.F(), "", again);
         file = Text(name.View());
         if (file.empty()) {
             next = Next::EndOfPass;
@@ -389,6 +388,10 @@ bool MakeTables(Pass& p)
     }
     if (p.tableStatus == 0 && p.makeDirectional)
         CreateTables(p, 1);
+    // The tables of the dataset and their grants, kept at once.
+    const bool made = p.makeWell || p.makeOperators || p.makeDirectional;
+    if (p.tableStatus == 0 && made)
+        p.tableStatus = p.tables.CommitMaking("load_wells");
     p.makeWell = p.makeOperators = p.makeDirectional = false;
     if (p.tableStatus == 0)
         return true;
@@ -542,7 +545,7 @@ bool ExceptionFile(Pass& p, Next& next)
     std::string file;
     for (;;) {
         xforc::Char<80> name;
-        AskText(" Enter well exception file : [ default ] ", name.F(), "", true);
+        AskFileName(" Enter well exception file : [ default ] ", name.F(), "", true);
         file = Text(name.View());
         if (file.empty()) {
             file = def;
@@ -789,6 +792,8 @@ void EndOfLoad(Pass& p)
     if (!IndexSet(p, outcome))
         return;
     ShowCounters(p.counters);
+    if (!p.unended.empty())
+        Msg(xucommon::UnendedText(p.inFile, p.unended));
     if (Interrupted())
         StopAtEndOfLoad(p, outcome);
 }

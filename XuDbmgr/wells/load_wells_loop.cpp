@@ -503,11 +503,15 @@ void SqlErrorExit(Pass& p)
     throw xforc::StopRequest(1);
 }
 
-void ExecOrExit(Pass& p, const std::string& sql)
+void DropOrExit(Pass& p, const std::string& table)
 {
-    Sql().ExecuteImmediate(sql);
-    if (detail::SqlFailed())
-        SqlErrorExit(p);
+    if (!p.tables.Drop(table)) {
+        if (detail::SqlFailed())
+            SqlErrorExit(p);
+        ReportLoadFailure(p, "a table no answer named to be dropped");
+        xforc::CloseAll();
+        throw xforc::StopRequest(1);
+    }
 }
 
 LoopEnd LoadLoop(Pass& p)
@@ -553,9 +557,9 @@ LoopEnd LoadLoop(Pass& p)
             RejectRecord(p, readers::RefusedWellLine(file), readers::UnsoundWell(file));
             continue;
         }
-        if (const std::string why = readers::CutWell(p.inUnit, w, readers::LastRecordEndsEarly(p.inUnit));
-            !why.empty()) {
+        if (const std::string why = readers::CutWell(p.inUnit, w); !why.empty()) {
             RejectRecord(p, readers::RefusedWellLine(readers::WellAsRead(w)), why);
+            SetLoadFailed();
             continue;
         }
         w.entdate = p.today;
@@ -585,6 +589,8 @@ LoopEnd LoadLoop(Pass& p)
             ReportLoadFailure(p, "a well could not be written");
             return LoopEnd::Failed;
         }
+        if (const std::string unended = readers::UnendedWell(w); !unended.empty())
+            p.unended = unended;
     }
 }
 

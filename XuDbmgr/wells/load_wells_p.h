@@ -113,6 +113,9 @@ struct Pass
     Committed committed;
     int recordsRead = 0;    // wells the reader delivered
     int recordsRejected = 0; // records that were no records of the format
+    // The well whose last line, the file's last line, has no line end and
+    // was loaded as it stands (said after the load); empty for none.
+    std::string unended;
 
     // Held for the pass: the two logs, so that no other loader writes them
     // at the same time (the writers' lock of the tables goes with the
@@ -180,7 +183,8 @@ void ReportLoadFailure(Pass& p, const std::string& why);
 // statement, what was committed, and the end of the process (exit code 1).
 [[noreturn]] void SqlErrorExit(Pass& p);
 
-// Runs `sql` at once; a failure takes the SQL error rule.
-void ExecOrExit(Pass& p, const std::string& sql);
+// Drops a table of the pass's dataset that the user answered to drop
+// (DatasetTables::Drop); a failure takes the SQL error rule.
+void DropOrExit(Pass& p, const std::string& table);
 
 } // namespace xudbmgr::wells

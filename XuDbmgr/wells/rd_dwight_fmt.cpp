@@ -52,18 +52,70 @@ void BadField(const char* message, const Record& rec, bool listed = true)
 }
 
 // A record of a type the reader decodes that is no WDS record: one with
-// control bytes, a location record cut before the end of its API number or
-// a coordinate record cut before the end of its longitude.  It is noted,
-// not decoded.
-bool NotWds(const Record& rec, std::string_view type)
+// control bytes.  It is noted, not decoded.
+bool NotWds(const Record& rec)
 {
-    const std::string_view r = rec.View();
-    if (type == "10")
-        return readers::Reject(r, readers::Unsound(r, 22, "API number"));
-    if (type == "18" || type == "28")
-        return readers::Reject(r, readers::Unsound(r, 194, "latitude and longitude"));
-    return readers::Reject(r, readers::Unsound(r, 0, ""));
+    return readers::Reject(rec.View(), readers::Unsound(rec.View()));
 }
+
+using xucommon::RecordField;
+// The fields each record type is read for.  A location record that ends
+// before its API number, or a coordinate record before its position, is no
+// well's.
+constexpr RecordField kLocationFields[] = {
+    {1, 8, "well key"},
+    {11, 22, "API number"},
+    {23, 24, "location type"},
+    {27, 28, "township and range directions"},
+    {29, 32, "township number"},
+    {33, 36, "range number"},
+    {37, 41, "section number"},
+    {54, 58, "north-south footage"},
+    {59, 61, "north-south reference", true},
+    {62, 66, "east-west footage"},
+    {67, 69, "east-west reference", true},
+    {70, 71, "footage qualifier", true},
+    {72, 76, "quarter qualifier or water depth", true},
+    {122, 128, "abstract number"},
+};
+constexpr RecordField kSurfaceFields[] = {
+    {177, 194, "surface position"},
+    {198, 199, "grid zone", true},
+    {201, 210, "surface grid X", true},
+    {213, 222, "surface grid Y", true},
+};
+constexpr RecordField kBottomFields[] = {
+    {177, 194, "bottom-hole position"},
+    {201, 210, "bottom-hole grid X", true},
+    {213, 222, "bottom-hole grid Y", true},
+};
+constexpr RecordField kNameFields[] = {
+    {27, 51, "operator name", true},
+    {73, 102, "lease name", true},
+    {105, 110, "well number", true},
+    {111, 140, "field name", true},
+    {174, 178, "plugged-back depth"},
+    {179, 183, "plugged-back true vertical depth"},
+    {215, 219, "elevation"},
+    {220, 221, "elevation reference", true},
+    {222, 223, "field type", true},
+};
+constexpr RecordField kDateFields[] = {
+    {25, 32, "spud date"},
+    {33, 47, "rig operator", true},
+    {57, 71, "rig name", true},
+    {81, 85, "measured depth"},
+    {86, 90, "true vertical depth"},
+    {130, 134, "proposed measured depth"},
+    {135, 142, "completion date"},
+    {143, 144, "status code", true},
+    {145, 149, "well type", true},
+};
+constexpr RecordField kKeyFields[] = {{1, 8, "well key"}, {9, 10, "record type"}};
+constexpr RecordField kRemarkFields[] = {
+    {12, 13, "remark line number"},
+    {25, 103, "remark", true},
+};
 
 // The two reference letters of a footage location ("N", "E") with the
 // qualifier of columns 70-73 in characters 2-4.
@@ -288,18 +340,27 @@ void Decode(const Record& rec, Work& k)
 {
     const std::string type(Cols(rec.View(), 9, 10));
     const bool decoded = type == "18" || type == "28" || type == "20" || type == "21" || type == "40";
-    if (!decoded || NotWds(rec, type))
+    // (a blank line is no record)
+    if (!decoded && !Blank(rec.View()))
+        readers::NoteEnd(kKeyFields, 2);
+    if (!decoded || NotWds(rec))
         return;
-    if (type == "18")
+    if (type == "18") {
+        readers::NoteEnd(kSurfaceFields, 1);
         DecodeCoordinates(rec, k, false);
-    else if (type == "28")
+    } else if (type == "28") {
+        readers::NoteEnd(kBottomFields, 1);
         DecodeCoordinates(rec, k, true);
-    else if (type == "20")
+    } else if (type == "20") {
+        readers::NoteEnd(kNameFields);
         DecodeNames(rec, k.w);
-    else if (type == "21")
+    } else if (type == "21") {
+        readers::NoteEnd(kDateFields);
         DecodeDates(rec, k.w);
-    else if (type == "40")
+    } else if (type == "40") {
+        readers::NoteEnd(kRemarkFields);
         DecodeRemark(rec, k);
+    }
 }
 
 void ResetWork(Work& k)
@@ -360,9 +421,12 @@ extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, 
             *status = -1;
             return;
         }
-        if (Cols(rec.View(), 9, 10) == "10" && !NotWds(rec, "10"))
+        if (Cols(rec.View(), 9, 10) == "10" && !NotWds(rec))
             break;
     }
+    // A location record cut before its API number is decoded as far as it
+    // goes, and its well refused with it (the notes' cut).
+    readers::NoteEnd(kLocationFields, 2);
     k.key = Cols(rec.View(), 1, 8);
     DecodeLocation(rec, k);
     for (;;) {
@@ -373,7 +437,9 @@ extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, 
             *status = -2;
             return;
         }
-        if (s.IsEnd() || Cols(rec.View(), 1, 8) != k.key) {
+        // (a last line cut inside its well key may be this well's)
+        if (s.IsEnd() || (Cols(rec.View(), 1, 8) != k.key &&
+                          !xucommon::CutInsideKey(xforc::UnitLineRead(*unit), Cols(rec.View(), 1, 8), k.key))) {
             xforc::Backspace(*unit);
             break;
         }

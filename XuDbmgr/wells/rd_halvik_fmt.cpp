@@ -21,9 +21,47 @@ using xforc::Char;
 using xforc::Field;
 
 constexpr std::size_t kRecordWidth = 276;
-// The last column of the surface longitude: a header record ending before
-// it has no complete surface position.
-constexpr std::size_t kSurfaceEnd = 200;
+
+using xucommon::RecordField;
+// The fields a header record is read for; one that ends before its surface
+// position is no well.
+constexpr RecordField kHeaderFields[] = {
+    {2, 13, "API number"},
+    {15, 39, "operator name", true},
+    {45, 74, "lease name", true},
+    {75, 80, "well number", true},
+    {81, 110, "field name", true},
+    {117, 119, "township marker"},
+    {120, 120, "surface location kind"},
+    {121, 127, "surface location", true},
+    {128, 128, "surface section kind"},
+    {129, 133, "surface section number", true},
+    {134, 134, "surface abstract marker"},
+    {135, 139, "surface abstract number", true},
+    {140, 145, "completion date"},
+    {146, 150, "total depth"},
+    {151, 153, "well status", true},
+    {186, 200, "surface position"},
+    {202, 206, "elevation"},
+    {207, 209, "bottom township marker"},
+    {210, 210, "bottom location kind"},
+    {211, 217, "bottom location", true},
+    {218, 218, "bottom section kind"},
+    {219, 223, "bottom section number", true},
+    {224, 224, "bottom abstract marker"},
+    {225, 229, "bottom abstract number", true},
+    {262, 276, "bottom-hole position"},
+};
+constexpr std::size_t kHeaderRequired = 16; // up to the surface position
+constexpr RecordField kOffsetFields[] = {
+    {2, 13, "API number"},
+    {14, 14, "location marker"},
+    {15, 19, "first footage"},
+    {20, 23, "first reference", true},
+    {24, 28, "second footage"},
+    {29, 32, "second reference", true},
+    {33, 37, "true vertical depth"},
+};
 
 // The columns of a record (from 1): those of the line read when it has them
 // all, else those of its copy padded with blanks.
@@ -693,14 +731,13 @@ bool KeyReads(const Record& rec)
 }
 
 // A record of kind 1 to 4 that is no Halvik record: one holding control
-// bytes, a header cut short before its surface position, or one whose API
-// number does not read.  Such records are passed over and noted rather than
-// decoded: no value of them can be trusted.
+// bytes, or a header whose API number does not read.  Such records are
+// passed over and noted rather than decoded: no value of them can be
+// trusted.
 bool NotHalvik(const Current& cur)
 {
     const bool header = cur.rec.At(1) != '4';
-    if (std::string reason = readers::Unsound(cur.Text(), header ? kSurfaceEnd : 0, "surface position");
-        !reason.empty())
+    if (std::string reason = readers::Unsound(cur.Text()); !reason.empty())
         return readers::Reject(cur.Text(), std::move(reason));
     if (!header || KeyReads(cur.rec))
         return false;
@@ -714,7 +751,7 @@ bool NotHalvik(const Current& cur)
 // it is noted, so that every line not loaded is in the unprocessed log.
 void LoneOffsets(const Current& cur, bool behindRejected)
 {
-    std::string reason = readers::Unsound(cur.Text(), 0, "");
+    std::string reason = readers::Unsound(cur.Text());
     if (reason.empty())
         reason = behindRejected ? "an offset record (4) of a header record that was not loaded"
                                 : "an offset record (4) before the first header record (1 to 3)";
@@ -726,7 +763,7 @@ void NoRecord(const Current& cur)
 {
     if (cur.length == 0)
         return;
-    std::string reason = readers::Unsound(cur.Text(), 0, "");
+    std::string reason = readers::Unsound(cur.Text());
     readers::Reject(cur.Text(), reason.empty() ? "column 1 holds no record kind (1 to 4)" : reason, false);
 }
 
@@ -766,6 +803,9 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
         else
             behindRejected = true;
     }
+    // A header cut before its surface position is decoded as far as it
+    // goes, and its well refused with it (the notes' cut).
+    readers::NoteEnd(kHeaderFields, kHeaderRequired);
     DecodeHeader(rec, w);
     // The records of the well, up to the next header or the end.
     for (;;) {
@@ -780,10 +820,12 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
             xforc::Backspace(*unit);
             break;
         }
-        if (kind != '4')
+        if (kind != '4') {
             NoRecord(cur);
-        else if (!NotHalvik(cur))
+        } else if (!NotHalvik(cur)) {
+            readers::NoteEnd(kOffsetFields);
             DecodeOffsets(rec, w);
+        }
     }
     HandOver(w);
 }

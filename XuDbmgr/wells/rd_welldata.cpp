@@ -295,22 +295,55 @@ const char* const kTexasColumns =
     "bott_twn_num NUMBER, bott_ns_dir VARCHAR2(4), bott_ns_offset NUMBER, bott_ew_dir VARCHAR2(4), "
     "bott_ew_offset NUMBER)";
 
-// Creates a missing onshore table; false after a database error.
-bool EnsureTable(WellTable t, const char* columns, int* status)
+const xucommon::TableWriter kWriter("rd_welldata", xucommon::TableWriterKind::EntryPoint);
+
+// Makes the onshore tables the dataset `prefix` lacks, as the loaders make
+// a dataset's missing tables: the user's rights on the dataset and its
+// writers' lock, a line that names them, the grants its other tables have,
+// one making; false after a failure (said).
+bool EnsureOnshoreTables(const std::string& prefix, int* status)
 {
-    const int exists = ObjectExists(TableName(t));
-    if (exists < 0) {
-        ErrorTail(status);
-        return false;
+    const std::pair<WellTable, const char*> onshore[] = {{kWellOnshore, kOnshoreColumns},
+                                                         {kWellOnsTexas, kTexasColumns}};
+    std::vector<std::pair<WellTable, const char*>> missing;
+    for (const auto& [t, columns] : onshore) {
+        const int exists = ObjectExists(TableName(t));
+        if (exists < 0) {
+            ErrorTail(status);
+            return false;
+        }
+        if (exists == 0)
+            missing.emplace_back(t, columns);
     }
-    if (exists == 1)
+    if (missing.empty())
         return true;
-    Sql().ExecuteImmediate("CREATE TABLE " + TableName(t) + " " + columns);
-    if (detail::SqlFailed()) {
-        ErrorTail(status);
+    const xucommon::TableOperation operation;
+    xucommon::DatasetTables tables;
+    xucommon::DatasetTables::Plan plan;
+    plan.writer = &kWriter;
+    kvora::Session* s = Sql().session();
+    plan.user = s ? detail::Upper(s->User()) : std::string();
+    plan.dataset = prefix;
+    plan.keys = {prefix + kSuffixes[kWellHdr]};
+    for (const auto& [t, columns] : missing)
+        plan.tables.push_back(prefix + kSuffixes[t]);
+    if (tables.OpenForWriting(plan) != xucommon::DatasetTables::Opened::Yes) {
+        *status = -1;
         return false;
     }
-    Sql().Commit();
+    tables.SayLacking(plan.tables);
+    for (const auto& [t, columns] : missing) {
+        const std::string name = tables.Qualified(prefix + kSuffixes[t]);
+        tables.Make("CREATE TABLE " + name + " " + columns, name);
+        if (detail::SqlFailed() || tables.GrantMade(name) != 0) {
+            ErrorTail(status);
+            return false;
+        }
+    }
+    if (tables.CommitMaking("rd_welldata") != 0) {
+        *status = -1;
+        return false;
+    }
     return true;
 }
 
@@ -361,7 +394,7 @@ bool InspectTables(int mode, const char* dataset, const int* dlen, int* status)
             wellcomp.max_refnum = ind < 0 ? 0 : maxRefnum;
         }
     }
-    if (!EnsureTable(kWellOnshore, kOnshoreColumns, status) || !EnsureTable(kWellOnsTexas, kTexasColumns, status))
+    if (!EnsureOnshoreTables(prefix, status))
         return false;
     std::string operators;
     if (!OperatorTableOf(qualifier, prefix, operators)) {

@@ -366,16 +366,69 @@ bool TakesValues(const Card& c)
     return std::string_view("CLOJYK").find(c.At(1)) != std::string_view::npos;
 }
 
-// Why a card is no PI card: it has control bytes, or it is a header cut
-// before the end of its surface longitude or a "DA" card cut before the end
-// of its bottom-hole longitude.  Empty for a sound card.
+// Why a card is no PI card: it has control bytes.  Empty for a sound card.
 std::string Unsound(const Card& c)
 {
+    return readers::Unsound(c.View());
+}
+
+using xucommon::RecordField;
+// The fields each kind of card is read for.  A header that ends before its
+// surface position, a "DA" card before its bottom-hole position and a
+// station card before its last offset are no well's.
+constexpr RecordField kHeaderFields[] = {
+    {2, 15, "API number"},         {16, 34, "surface position"},     {53, 58, "well type", true},
+    {59, 63, "elevation"},         {64, 65, "elevation reference", true}, {66, 70, "measured depth"},
+    {71, 78, "completion date"},
+};
+constexpr RecordField kFootageFields[] = {
+    {3, 7, "north-south footage"},
+    {8, 11, "north-south reference", true},
+    {12, 16, "east-west footage"},
+    {17, 20, "east-west reference", true},
+};
+constexpr RecordField kSurveyFields[] = {
+    {3, 4, "railroad and distance code", true}, {5, 9, "block", true},          {11, 11, "section kind"},
+    {12, 15, "section number", true},           {30, 44, "name text", true},    {46, 52, "abstract number", true},
+};
+constexpr RecordField kTownshipFields[] = {{3, 12, "township and range", true}, {16, 19, "section number"}};
+constexpr RecordField kLeaseFields[] = {
+    {3, 10, "lease number", true}, {12, 15, "block number"}, {18, 18, "block extension"}, {19, 80, "text", true}};
+constexpr RecordField kBottomBlockFields[] = {{12, 15, "bottom-hole block number"}, {18, 18, "bottom-hole block extension"}};
+constexpr RecordField kNameFields[] = {
+    {2, 24, "operator name", true}, {25, 43, "lease name", true}, {44, 53, "well name", true}, {54, 60, "code", true}};
+constexpr RecordField kBottomFields[] = {
+    {2, 20, "bottom-hole position"}, {22, 38, "field name", true}, {39, 58, "rig name", true}, {61, 65, "water depth"}};
+constexpr RecordField kStationFields[] = {
+    {6, 10, "measured depth"}, {11, 18, "true vertical depth"}, {19, 24, "inclination"},
+    {25, 30, "azimuth"},       {31, 39, "north-south offset"},  {40, 48, "east-west offset"},
+};
+constexpr RecordField kTextFields[] = {{2, 80, "text", true}};
+
+// How a card of the well ends, into the notes.
+void NoteEnd(const Card& c)
+{
+    const std::string_view two = Cols(c.View(), 1, 2);
     if (KindOf(c) == Kind::Header)
-        return readers::Unsound(c.View(), 34, "surface latitude and longitude");
-    if (Cols(c.View(), 1, 2) == "DA")
-        return readers::Unsound(c.View(), 20, "bottom-hole latitude and longitude");
-    return readers::Unsound(c.View(), 0, "");
+        readers::NoteEnd(kHeaderFields, 2);
+    else if (two == "BF" || two == "QF")
+        readers::NoteEnd(kFootageFields);
+    else if (two == "BT")
+        readers::NoteEnd(kSurveyFields);
+    else if (two == "BC")
+        readers::NoteEnd(kTownshipFields);
+    else if (two == "BO")
+        readers::NoteEnd(kLeaseFields);
+    else if (two == "QO")
+        readers::NoteEnd(kBottomBlockFields);
+    else if (two == "DA")
+        readers::NoteEnd(kBottomFields, 1);
+    else if (two == "U2")
+        readers::NoteEnd(kStationFields, std::size(kStationFields));
+    else if (c.At(1) == 'C')
+        readers::NoteEnd(kNameFields);
+    else if (std::string_view("LOJYK").find(c.At(1)) != std::string_view::npos)
+        readers::NoteEnd(kTextFields);
 }
 
 // A card that is no PI card is noted, not decoded.
@@ -508,6 +561,7 @@ extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, in
                 skipping = true;
                 continue;
             }
+            NoteEnd(c);
             k.text.Blank();
             Header(c, k);
             if (!Blank(k.text.View()))
@@ -516,6 +570,7 @@ extern "C" void rd_whcs_fmt(char* text, const int* text_len, const int* unit, in
         }
         if (skipping || (TakesValues(c) && NotPi(c)))
             continue;
+        NoteEnd(c);
         Decode(c, k);
     }
     Complete(k);

@@ -1,13 +1,18 @@
-// The well table rewrite: the selected wells of a dataset read back from its
+// The well table rewrite: the selected wells of a dataset read from its
 // well tables and written again, with the kelly-bushing elevation as the
-// only elevation kept and the offshore location type; the tables may first
-// be dropped and made anew.  No menu reaches it; other programs call it by
-// name.  The rewrite is one transaction: it is committed when every well
-// is written and rolled back when one fails.
+// only elevation kept and the offshore location type; the tables may be
+// dropped and made anew, the wells read before and written back into them.
+// No menu reaches it; other programs call it by name.  The rewrite is one
+// transaction (on a server with the tables made anew): it is committed when
+// every well is written and rolled back when one fails.
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
+#include "kvesql.h"
 #include "ora_ident.h"
+#include "ora_session.h"
+
+#include <vector>
 
 namespace xudbmgr {
 
@@ -46,47 +51,39 @@ struct Units
     }
 };
 
-// 1 when the table exists, 0 when not, the (non-zero) status of a failed
-// query otherwise.
-int TableState(const std::string& name, int& status)
-{
-    const int nlen = static_cast<int>(name.size());
-    int exists = 0;
-    status = 0;
-    kv_qtable(name.c_str(), &nlen, &exists, &status);
-    return exists;
-}
+const xucommon::TableWriter kWriter("weiascio", xucommon::TableWriterKind::EntryPoint);
 
-// A failed drop: the Oracle error report and a rollback.
-void DropFailed()
+// The well family's tables, in the order they are dropped.
+const char* const kDropOrder[] = {"_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WELL_LOC", "_WELL_OFFSHORE",
+                                  "_WELL_HDR"};
+
+// A failed statement: the Oracle error report and a rollback.
+void StatementFailed()
 {
     detail::OracleErrorReport(true);
     Sql().Rollback();
     SetLoadFailed();
 }
 
-// Drops the dataset's well tables that exist and creates the set anew;
-// false when the rewrite ends.
-bool DropAndCreate(const std::string& ds, bool& keepUnits)
+// Drops the dataset's well tables that exist (the user answered Yes, and
+// may) and makes the set anew, as the making of the tables the wells go
+// back into; false when the rewrite ends (`keepUnits`: with its units).
+bool DropAndCreate(xucommon::DatasetTables& tables, const std::string& ds, bool& keepUnits)
 {
-    for (const char* suffix : {"_well_comm", "_well_onshore", "_well_onstexas", "_well_loc", "_well_offshore",
-                               "_well_hdr"}) {
+    for (const char* suffix : kDropOrder) {
         const std::string name = ds + suffix;
-        int status = 0;
-        if (TableState(name, status) == 0)
+        if (tables.Exists(name) != 1)
             continue;
-        Sql().ExecuteImmediate("drop table " + name);
-        if (detail::SqlFailed()) {
-            DropFailed();
+        if (!tables.Drop(name)) {
+            StatementFailed();
             return false;
         }
-        Msg("  -- Table " + name + " dropped");
+        Msg("  -- Table " + ds + detail::Lower(suffix) + " dropped");
     }
     int flags[6] = {1, 0, 0, 0, 0, 0};
     char tablespace[31] = {};
-    const int plen = static_cast<int>(ds.size()), tlen = 30;
     int status = 0;
-    cora_new_welltb(ds.c_str(), &plen, tablespace, &tlen, flags, &status);
+    xucommon::NewWellTables(tables, tablespace, flags, &status);
     if (status != 0) {
         Msg(" *** Error opening well database files ***");
         SetLoadFailed();
@@ -108,8 +105,17 @@ int ReadWells(int mode, const std::string& ds, int& count)
     return status;
 }
 
-// Writes the selected wells of the current batch; false after a failure.
-bool WriteBatch(int count, int& written)
+// A well as read, to be written back.
+struct ReadWell
+{
+    WellRecord record;
+    WellCompanions companions;
+};
+
+// The selected wells of the current batch, each with the kelly-bushing
+// elevation alone and the offshore location type, into `selected`; false
+// after a failure.
+bool SelectBatch(int count, std::vector<ReadWell>& selected)
 {
     for (int k = 1; k <= count && k <= kBatch; ++k) {
         const int mode = 7;
@@ -119,32 +125,54 @@ bool WriteBatch(int count, int& written)
             Msg("  Error reading well_id = " + Text(welldata.apinum.View()));
             return false;
         }
-        int selected = 0;
-        wellsel_match(&selected);
+        int match = 0;
+        wellsel_match(&match);
         welldata.elev = 0;
         welldata.elevdf = 0;
         wellcomp.elev_datum = "KB";
-        if (!selected)
+        if (!match)
             continue;
         wellcomp.loc_kind = 1;
         wellcomp.loc_kind_code = "OFF";
-        // Flag 0 (find by API number, update in place) rather than 1: an
-        // insert under the well's own refnum would collide with its row.
-        int write = 0;
-        wr_welldata(&write, &status);
-        if (status != 0) {
-            Msg(detail::Formatted("(' --- FATAL ERROR writing well file ---','\\n','        Please report error "
-                                  "number ---> ',i5)",
-                                  status));
-            return false;
-        }
-        ++written;
+        selected.push_back({welldata, wellcomp});
     }
     return true;
 }
 
-// The rewrite after the table checks; false when it failed.
-bool Rewrite(const std::string& ds)
+// Writes a well back: in place (found by its API number), or into tables
+// made anew under its own refnum.
+bool WriteWell(const ReadWell& w, bool anew)
+{
+    welldata = w.record;
+    const auto tables = wellcomp.well_tables;
+    const std::string names[kWellTableCount] = {Text(tables[0].View()), Text(tables[1].View()), Text(tables[2].View()),
+                                                Text(tables[3].View()), Text(tables[4].View()), Text(tables[5].View())};
+    wellcomp = w.companions;
+    for (int t = 0; t < kWellTableCount; ++t)
+        wellcomp.well_tables[t] = names[t];
+    // Flag 0 (find by API number, update in place) rather than 1: an
+    // insert under the well's own refnum would collide with its row.  Into
+    // empty tables, under the refnum it had (another flag: max_refnum).
+    int write = 0;
+    if (anew) {
+        wellcomp.max_refnum = w.companions.well_refnum;
+        write = 2;
+    }
+    int status = 0;
+    wr_welldata(&write, &status);
+    if (status == 0)
+        return true;
+    Msg(detail::Formatted("(' --- FATAL ERROR writing well file ---','\\n','        Please report error "
+                          "number ---> ',i5)",
+                          status));
+    return false;
+}
+
+// The rewrite after the table checks; false when it failed (`keepUnits`:
+// the rewrite ends with its units).  With `drop` every selected well is read
+// before the tables are dropped and made anew, and written back into them:
+// nothing is read back from the tables just emptied.
+bool Rewrite(xucommon::DatasetTables& tables, const std::string& ds, bool drop, bool& keepUnits)
 {
     int count = 0;
     if (ReadWells(8, ds, count) != 0)
@@ -156,16 +184,38 @@ bool Rewrite(const std::string& ds)
         return true;
     Msg("  --- Beginning Output of Well Data --- ");
     int written = 0;
+    std::vector<ReadWell> selected;
     status = ReadWells(2, ds, count);
     while (status == 0 && count > 0) {
-        if (!WriteBatch(count, written))
+        if (!SelectBatch(count, selected))
             return false;
+        if (!drop) {
+            for (const ReadWell& w : selected) {
+                if (!WriteWell(w, false))
+                    return false;
+                ++written;
+            }
+            selected.clear();
+        }
         if (count < kBatch)
             break;
         status = ReadWells(1, ds, count);
     }
     if (status != 0 && status != -3)
         return false;
+    if (drop) {
+        // On a server the drops, the new tables and the wells written back
+        // are one transaction: a failure leaves the tables as they were.
+        xucommon::DatasetTables::KeepRowsInMaking();
+        if (!DropAndCreate(tables, ds, keepUnits))
+            return false;
+        ResetWellWriteStatements();
+        for (const ReadWell& w : selected) {
+            if (!WriteWell(w, true))
+                return false;
+            ++written;
+        }
+    }
     // Committed here: no caller commits the rewrite for it.
     Sql().Commit();
     if (detail::SqlFailed()) {
@@ -186,11 +236,31 @@ bool Run(const std::string& ds)
         Msg(" Table " + header + " does not exist");
         return true;
     }
-    int status = 0;
-    const int exists = TableState(header, status);
-    if (status > 0)
-        return false;
-    if (status < 0) {
+    // The dataset's owner and the user's rights on its well tables, and
+    // the writers' lock, before the question: an operation of its own,
+    // whose end lets go of the lock.
+    const xucommon::TableOperation operation;
+    xucommon::DatasetTables tables;
+    std::vector<std::string> names;
+    for (const char* suffix : kDropOrder)
+        names.push_back(ds + suffix);
+    xucommon::DatasetTables::Plan plan;
+    plan.writer = &kWriter;
+    plan.user = detail::Upper(detail::Trim(logon.user.Terminated()));
+    if (kvora::esql::Context& ctx = Sql(); ctx.session())
+        plan.user = detail::Upper(ctx.session()->User());
+    plan.dataset = ds;
+    plan.tables = names;
+    plan.keys = {header};
+    // (where the dataset's tables are, for the test of its header)
+    xucommon::DatasetTables probe;
+    xucommon::DatasetTables::Plan look = plan;
+    look.writer = nullptr;
+    look.readOnly = true;
+    look.tables.clear();
+    probe.Open(look);
+    const int exists = probe.Exists(header);
+    if (exists < 0) {
         Msg(" *** Oracle error while querying a table_name ***");
         SetLoadFailed();
         return true;
@@ -199,16 +269,19 @@ bool Run(const std::string& ds)
         Msg(" Table " + header + " does not exist");
         return true;
     }
-    // Only a Yes drops: any other answer would lose every well by a slip.
-    if (detail::AskWord(" Would you like to drop the tables ? ", 0) == 1) {
-        bool keepUnits = false;
-        if (!DropAndCreate(ds, keepUnits))
-            return !keepUnits;
+    if (tables.OpenForWriting(plan) != xucommon::DatasetTables::Opened::Yes) {
+        SetLoadFailed();
+        return true;
     }
-    if (!Rewrite(ds)) {
+    // Only a Yes drops: any other answer would lose every well by a slip.
+    const bool drop = tables.AskDrop(" Would you like to drop the tables ? ", 0) == 1;
+    bool keepUnits = false;
+    if (!Rewrite(tables, ds, drop, keepUnits)) {
+        if (keepUnits)
+            return false;
         Sql().Rollback();
         SetLoadFailed();
-        Msg(" *** The rewrite of " + ds + " failed: the well tables are as they were before it ***");
+        Msg(std::string(" *** The rewrite of ") + ds + " failed: the well tables are as they were before it ***");
     }
     return true;
 }

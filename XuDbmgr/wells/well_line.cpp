@@ -20,9 +20,6 @@ const char* const kWellLineFormat =
 
 Listings g_listings;
 
-// The reason of a record cut short before the columns it is read for.
-constexpr std::string_view kEndsBefore = "the record ends before its ";
-
 } // namespace
 
 int truncateApi = 0;
@@ -38,6 +35,14 @@ void StartNotes(int unit)
     ReaderNotes& notes = LastReaderNotes();
     notes = ReaderNotes();
     notes.unit = unit;
+}
+
+xucommon::RecordEnd::Kind NoteEnd(std::span<const xucommon::RecordField> fields, std::size_t required)
+{
+    ReaderNotes& notes = LastReaderNotes();
+    const xucommon::RecordEnd end = xucommon::CheckRecordEnd(notes.unit, fields, required);
+    notes.end.Note(end);
+    return end.kind;
 }
 
 std::size_t FirstControlByte(std::string_view text)
@@ -188,29 +193,32 @@ std::string RefusedWellLine(const WellRecord& w)
            detail::Text(w.wellnum.View()) + " | " + detail::Text(w.leasename.View());
 }
 
-std::string LastRecordEndsEarly(int inUnit)
+std::string CutWell(int inUnit, const WellRecord& w)
 {
     const ReaderNotes& notes = LastReaderNotes();
-    if (notes.unit != inUnit || notes.rejected.empty() || !notes.rejected.back().endsEarly ||
-        notes.rejected.back().line != xforc::UnitLine(inUnit))
-        return std::string();
-    return notes.rejected.back().reason;
-}
-
-std::string CutWell(int inUnit, const WellRecord& w, std::string_view endsEarly)
-{
-    const std::string why = xucommon::CutAtEnd(inUnit, "well", endsEarly);
+    const std::string why =
+        notes.unit == inUnit ? notes.end.Why(inUnit, "well") : xucommon::CutAtEnd(inUnit, "well");
     if (!why.empty())
         detail::Msg(" *** The well of API Number " + detail::Trim(w.apinum.View()) + " was not loaded: " + why +
                     " ***");
     return why;
 }
 
+std::string UnendedWell(const WellRecord& w)
+{
+    if (!LastReaderNotes().end.unended)
+        return std::string();
+    return "the well of API Number " + detail::Trim(w.apinum.View());
+}
+
 bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int inUnit)
 {
     std::string why = UnsoundWell(w);
-    if (why.empty() && inUnit > 0)
+    if (why.empty() && inUnit > 0) {
         why = CutWell(inUnit, w);
+        if (!why.empty())
+            SetLoadFailed();
+    }
     if (why.empty())
         return false;
     WriteUnprocessed(excUnit, RefusedWellLine(w), why);
@@ -220,22 +228,18 @@ bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int
     return true;
 }
 
-std::string UnsoundReason(std::string_view text, std::size_t at, const char* what)
+std::string UnsoundReason(std::string_view text, std::size_t at)
 {
-    if (at != std::string_view::npos)
-        return detail::Formatted("('control byte ',i3,' in column ',i3)",
-                                 static_cast<int>(static_cast<unsigned char>(text[at])), static_cast<int>(at + 1));
-    return std::string(kEndsBefore) + what;
+    return detail::Formatted("('control byte ',i3,' in column ',i3)",
+                             static_cast<int>(static_cast<unsigned char>(text[at])), static_cast<int>(at + 1));
 }
 
 bool Reject(std::string_view record, std::string reason, bool ofFormat)
 {
     if (reason.empty())
         return false;
-    ReaderNotes& notes = LastReaderNotes();
-    const bool endsEarly = reason.starts_with(kEndsBefore);
-    notes.rejected.push_back({std::string(record.substr(0, xforc::LenTrim(record))), std::move(reason), ofFormat,
-                              notes.unit > 0 ? xforc::UnitLine(notes.unit) : 0, endsEarly});
+    LastReaderNotes().rejected.push_back(
+        {std::string(record.substr(0, xforc::LenTrim(record))), std::move(reason), ofFormat});
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "xudbmgr_p.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,6 @@ struct ReaderNotes
         // false: a line that is no record of the format at all (text), which
         // does not make the file one of the format
         bool ofFormat = true;
-        long long line = 0;     // its line in the file
-        bool endsEarly = false; // cut short before the columns it is read for
     };
     std::vector<Rejected> rejected;
     // Fields of the delivered well that did not convert: the messages.
@@ -67,11 +66,16 @@ struct ReaderNotes
     // file holds them, when they hold bytes beyond ASCII: what a refusal of
     // the well names (WellAsRead).
     std::optional<WellRecord> asRead;
+    // How the delivered well's records end (NoteEnd).
+    xucommon::ItemEnd end;
 };
 
 XUDBMGR_API ReaderNotes& LastReaderNotes();
 // Empties the notes for a call that reads `unit`.
 void StartNotes(int unit);
+// How a record of the well being read ends (xucommon::CheckRecordEnd, of
+// the record read last from the unit of the call), into the notes; its kind.
+xucommon::RecordEnd::Kind NoteEnd(std::span<const xucommon::RecordField> fields, std::size_t required = 0);
 
 // The well as its file holds it (LastReaderNotes().asRead), else `w`.
 inline const WellRecord& WellAsRead(const WellRecord& w)
@@ -97,38 +101,35 @@ void WriteUnprocessed(int excUnit, std::string record, const std::string& reason
 // The line of a refused well in the unprocessed log: its API number,
 // operator, well number and lease name.
 std::string RefusedWellLine(const WellRecord& w);
-// Why the well just read from `inUnit` may lack records, said on the
-// console: its records ran to the end of the file, and that end is no end
-// of the file's (the file grew since it was met: another program writes it
-// still), or its last record, which `endsEarly` gives (LastRecordEndsEarly),
-// is the file's last line without a line end.  Empty for a well that is
-// whole.
-XUDBMGR_API std::string CutWell(int inUnit, const WellRecord& w, std::string_view endsEarly = {});
-// The reason the reader's last call rejected the record it read last from
-// `inUnit` when that record ends before the columns it is read for; empty
-// otherwise.
-XUDBMGR_API std::string LastRecordEndsEarly(int inUnit);
+// Why the well just read from `inUnit` is not whole, said on the console:
+// one of its records ends before a field it is read for (the notes' cut),
+// or its records ran to the end of the file, and that end is no end of the
+// file's (the file grew since it was met: another program writes it
+// still).  Empty for a well that is whole.
+XUDBMGR_API std::string CutWell(int inUnit, const WellRecord& w);
 // A well that UnsoundWell refuses, or one read from `inUnit` that CutWell
-// finds cut: into the unprocessed log `excUnit`, a line in the error log
-// `logUnit` (none when 0) and one error more; false, doing nothing, for a
-// sound well.
+// finds cut (which fails the load): into the unprocessed log `excUnit`, a
+// line in the error log `logUnit` (none when 0) and one error more; false,
+// doing nothing, for a sound well.
 bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int inUnit);
+// "the well of API Number ..." when the well just read ended with the file's
+// last line without its line end, which may be cut (the notes' unended),
+// for the line said after the load (xucommon::UnendedText); empty otherwise.
+std::string UnendedWell(const WellRecord& w);
 
-// Why a record's text (without its trailing blanks) is unsound: its control
-// byte at `at`, or, when it has none (npos), its end before the last column
-// of `what`.
-std::string UnsoundReason(std::string_view text, std::size_t at, const char* what);
-// Why a record is no record of its format: it holds a control byte, or its
-// text ends before column `needed` (0: none), the last column of `what`.
-// Empty for a sound record (in line: readers ask it of every record).
-inline std::string Unsound(std::string_view record, std::size_t needed, const char* what)
+// Why a record is no record of its format: it holds a control byte (at
+// `at` of its text without its trailing blanks).
+std::string UnsoundReason(std::string_view text, std::size_t at);
+// The same of a record; empty for a sound one (in line: readers ask it of
+// every record).
+inline std::string Unsound(std::string_view record)
 {
     // The blanks after the record's text hold no control byte.
     const std::string_view text = record.substr(0, xforc::LenTrim(record));
     const std::size_t at = FirstControlByte(text);
-    if (at == std::string_view::npos && text.size() >= needed)
+    if (at == std::string_view::npos)
         return std::string();
-    return UnsoundReason(text, at, what);
+    return UnsoundReason(text, at);
 }
 // Notes the record as no record of its format when `reason` is not empty;
 // true when it did.  `ofFormat` false: the line is of no record kind of the

@@ -187,7 +187,7 @@ void UpperCaseRecord(WellRecord& w)
     // a-z of every field, then the letters beyond ASCII of the fields that
     // have bytes beyond it (few do).
     const auto upper = [](auto&... fields) {
-        if (!(detail::UpperAsciiInPlace(fields) | ...))
+        if (!(static_cast<int>(detail::UpperAsciiInPlace(fields)) | ...))
             return;
         const auto beyondAscii = [](auto& field) {
             if (!detail::AsciiField(field))

@@ -165,7 +165,8 @@ TEST_F(ZVHostTest, WindowMenuBringsAnOpenTypeToTheFrontAndTheTitleFollows)
 
 // The host shows one menu bar: the active module window's menus, with the
 // host's Window menu before its Help, its own bar hidden; the host's File
-// and Window while the window active has no menus, and once it is closed.
+// and Window while the window active has no menus, and once it is closed;
+// a window of another program in front changes nothing.
 TEST_F(ZVHostTest, TheActiveModuleWindowsMenusAreTheHostsOneMenuBar)
 {
     const auto titles = [this] {
@@ -182,6 +183,12 @@ TEST_F(ZVHostTest, TheActiveModuleWindowsMenusAreTheHostsOneMenuBar)
     EXPECT_EQ(host->menuBar()->actions().front()->menu()->actions().front()->text(), "Close Test");
     ASSERT_NE(map->menuWidget(), nullptr);
     EXPECT_TRUE(map->menuWidget()->isHidden()) << "two menu bars, one over the other";
+    // another program's window in front (the block selection's): the
+    // workspace says no window is active and keeps its current one, whose
+    // menus the bar keeps
+    emit host->MdiArea()->subWindowActivated(nullptr);
+    HostSettle();
+    EXPECT_EQ(titles(), modules) << "the menus of the window in the host went with the host's activation";
     QMainWindow* plain = host->OpenDocument("ZVTest");
     HostSettle();
     EXPECT_EQ(titles(), hosts);

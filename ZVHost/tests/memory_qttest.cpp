@@ -4,6 +4,7 @@
 // is closed, round after round.
 #include "ZVHostWindow.h"
 #include "kvtestapp.h"
+#include "kvtestsanitizer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,11 +37,8 @@ void SettleFor(int ms)
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnAllocator = true; // the sanitizer's heap keeps freed blocks in quarantine
-#else
-constexpr bool kOwnAllocator = false;
-#endif
+// the sanitizer's heap keeps freed blocks in quarantine
+constexpr bool kOwnAllocator = TAMBRIN_TEST_ASAN;
 
 TEST(ZVHostMemory, AClosedModuleWindowGivesBackWhatItTook)
 {

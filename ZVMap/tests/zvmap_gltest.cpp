@@ -25,12 +25,14 @@
 #include "KvNewLineCtrlDlg.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvTempView.h"
 #include "KvWindowMessage.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +43,7 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -801,6 +804,48 @@ TEST_F(ZVMapHost, LeavingTheAreaBoxUnchangedKeepsTheBlock)
     EXPECT_EQ(bar->GetBlk(false), block) << "after the list opened and closed";
     frame->UpdateCommandUI();
     EXPECT_TRUE(Button(CKvABESkinBar::IDC_MAP_BUTTON)->isEnabled());
+}
+
+// Over the template: the status bar says "Ready" and, once the pointer has
+// moved over the map, its X= and Y= in map feet, as the view converts the
+// pixel; every tool bar button shows a name, its tip where the menus give it
+// no text.
+TEST_F(ZVMapHost, TheStatusBarSaysReadyAndThePointersPositionAndEachButtonItsName)
+{
+    QStatusBar* status = frame->statusBar();
+    QLabel* ready = nullptr;
+    std::vector<QLabel*> panes;
+    for (QLabel* label : status->findChildren<QLabel*>()) {
+        if (label->text() == "Ready")
+            ready = label;
+        else
+            panes.push_back(label);
+    }
+    ASSERT_NE(ready, nullptr) << "no Ready in the status bar";
+    EXPECT_TRUE(ready->isVisibleTo(frame));
+    ASSERT_EQ(panes.size(), 2u);
+    std::sort(panes.begin(), panes.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    CZVMapView* view = frame->GetMapView();
+    QWidget* gl = view->GetGLWindow();
+    for (const QPoint at : {QPoint(gl->width() / 3, gl->height() / 3), QPoint(gl->width() / 2, gl->height() / 2)}) {
+        SendMouse(gl, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Settle();
+        const auto [x, y] = CKvTempView::S_PositionTexts(view->GetMapPosition(at));
+        EXPECT_EQ(panes[0]->text().toStdString(), x);
+        EXPECT_EQ(panes[1]->text().toStdString(), y);
+    }
+    EXPECT_NE(panes[0]->text(), "X=0.00") << "the position of no map";
+
+    for (QAction* action : frame->GetToolBar()->actions()) {
+        QWidget* button = frame->GetToolBar()->widgetForAction(action);
+        if (action->isSeparator() || !qobject_cast<QToolButton*>(button))
+            continue;
+        const QString shown = static_cast<QToolButton*>(button)->text();
+        EXPECT_FALSE(shown.isEmpty()) << "a blank button, command " << action->data().toInt();
+        if (action->text().isEmpty()) {
+            EXPECT_EQ(shown, action->toolTip());
+        }
+    }
 }
 
 // A window of the module opened under the pointer says no button's prompt

@@ -34,6 +34,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QToolBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -409,6 +410,30 @@ TEST_F(Map3DHost, TheWindowMenuShowsTheOpenFrameElseANewOne)
     EXPECT_TRUE(host->Frames().empty());
     EXPECT_EQ(KvSendMessage(host.get(), 0x0111, 36201, 0), 1);
     EXPECT_EQ(host->Frames().size(), 1u);
+}
+
+// The tool bar's Exit closes the 3-D map's window and leaves the host up;
+// the File menu's Exit (the host's one menu bar) ends the host.
+TEST_F(Map3DHost, TheToolBarsExitClosesTheWindowAndFileExitTheHost)
+{
+    QAction* exit = nullptr;
+    for (QToolBar* bar : frame->findChildren<QToolBar*>())
+        if (!bar->actions().isEmpty() && bar->actions().back()->text() == "Exit")
+            exit = bar->actions().back();
+    ASSERT_NE(exit, nullptr) << "no Exit at the tool bar's end";
+    EXPECT_EQ(exit->toolTip(), "Close ZVMap3D");
+    exit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
+    EXPECT_TRUE(host->Frames().empty());
+    EXPECT_TRUE(host->isVisible()) << "the tool bar's Exit ended the host";
+
+    frame = qobject_cast<CZVMap3DFrame*>(host->OpenDocument("ZVMap3D"));
+    ASSERT_TRUE(frame);
+    Settle();
+    frame->RunCommand(CZVMap3DFrame::ID_APP_EXIT);
+    Settle();
+    EXPECT_FALSE(host->isVisible()) << "File > Exit left the host up";
 }
 
 TEST_F(Map3DHost, ABlockWithoutBoundsKeepsTheMapAndItsTitle)

@@ -23,6 +23,8 @@
 #include <QAction>
 #include <QLoggingCategory>
 #include <QMdiArea>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
@@ -464,6 +466,41 @@ TEST_F(ReportsModule, WithoutAServerThePageAndTheCommandsSaySo)
     EXPECT_TRUE(reports->GetView()->IsPdfMode());
     host.MdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A report server that takes the connection and never answers: the page
+// says at once which server is asked and how long it is waited for, never
+// that no server is set, and once the wait is over that the server does
+// not answer.
+TEST_F(ReportsModule, AServerThatNeverAnswersIsSaidAfterTheWait)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> taken; // held open, never answered
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            taken.push_back(socket);
+    });
+    const std::string server = "127.0.0.1:" + std::to_string(silent.serverPort());
+    CKvGenericReportBuilder::S_SetServerName(server);
+    const int wait = CZVReportsView::S_AnswerWait();
+    CZVReportsView::S_SetAnswerWait(2000);
+    CZVReportsDoc doc;
+    CZVReportsView view(&doc);
+    view.resize(800, 600);
+    view.show();
+    view.OnInitialUpdate();
+    const std::string asking = PageText(&view);
+    EXPECT_NE(asking.find("Asking the report server " + server + " for its reports..."), std::string::npos) << asking;
+    EXPECT_NE(asking.find("It is given 2 seconds to answer."), std::string::npos) << asking;
+    const std::string said = "The report server " + server + " does not answer.";
+    std::string text;
+    ASSERT_TRUE(WaitUntil([&] { return (text = PageText(&view)).find(said) != std::string::npos; }, 20000)) << text;
+    EXPECT_NE(text.find("It gave no answer in 2 seconds."), std::string::npos) << text;
+    EXPECT_EQ(text.find("No report server is set"), std::string::npos) << text;
+    EXPECT_FALSE(taken.empty()) << "the server was never asked";
+    EXPECT_FALSE(view.IsServerPageShown());
+    CZVReportsView::S_SetAnswerWait(wait);
 }
 
 } // namespace

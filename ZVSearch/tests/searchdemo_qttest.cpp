@@ -14,6 +14,7 @@
 #include "KvReportRequests.h"
 #include "ZVSearchDoc.h"
 #include "ZVSearchFrame.h"
+#include "ZVLeaseMap.h"
 #include "ZVSearchView.h"
 #include "dialogs_support.h"
 #include "kvmessagebox.h"
@@ -265,6 +266,49 @@ TEST_F(SearchDemo, CriteriaThatSelectNothingSaySo)
         view->OnButtonRun();
         EXPECT_EQ(m_capture.Texts(), std::vector<std::string>{c.said});
         EXPECT_TRUE(m_reports.lists.empty());
+    }
+}
+
+// The Color Lease Map's Run: a block the area lacks, or one without a lease,
+// is said as the Detail Selections say it, and no lease map is posted; a
+// block with leases is posted once, without a word.
+TEST_F(SearchDemo, AColourFillLeaseMapOfNothingSaysSoAndPostsNoMap)
+{
+    const std::string nothing = "No record matches the selection criteria.";
+    const std::vector<std::string> bare = searchtest::DemoRows(
+        "select min(lbnum) from TAMBRIN.GULF_MEXICO_LBI b where areacode = '17709' and lbext is null and not exists "
+        "(select 1 from TAMBRIN.GULF_MEXICO_LEH l where l.areacode = b.areacode and l.lbnum = b.lbnum)");
+    ASSERT_FALSE(bare.empty() || bare.front().empty()) << "the demo database has no Eugene Island block without leases";
+    struct Case
+    {
+        std::string block;
+        std::vector<std::string> said;
+        int posts;
+    };
+    const Case cases[] = {
+        {"9999", {nothing + "\nThe area \"17709\" has no block \"9999\"."}, 0},
+        {bare.front(), {nothing}, 0},
+        {"25", {}, 1},
+    };
+    CZVLeaseMapFrame map(nullptr);
+    map.show();
+    QApplication::processEvents();
+    CZVSearchView* view = map.GetFieldView();
+    ASSERT_NE(dynamic_cast<CZVLeaseMapView*>(view), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        ClearEverything(*view);
+        AreaCode("17709", c.block)(*view->GetSelectDlg());
+        m_mapgfx.Reset();
+        m_capture.Clear();
+        view->OnButtonRun();
+        EXPECT_EQ(m_capture.Texts(), c.said);
+        const std::string calls = m_mapgfx.Calls();
+        int posts = 0;
+        for (std::size_t at = calls.find("DoMultiPostLeaseMap"); at != std::string::npos;
+             at = calls.find("DoMultiPostLeaseMap", at + 1))
+            ++posts;
+        EXPECT_EQ(posts, c.posts) << calls;
     }
 }
 

@@ -78,14 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
-        const std::string line = xudbmgr::hist::Normalised(text.substr(start, end - start),
-                                                           scout ? xudbmgr::hist::kCardWidth
-                                                                 : xudbmgr::hist::kOosaWidth);
+        const std::size_t width = scout ? xudbmgr::hist::kCardWidth : xudbmgr::hist::kOosaWidth;
+        const std::string line = xudbmgr::hist::Normalised(text.substr(start, end - start), width);
+        std::string asRead(text.substr(start, std::min(end - start, width)));
+        asRead.resize(width, ' ');
         oosa.open = scoutWell.open = true;
         if (scout)
-            xudbmgr::scout::TakeLine(line, scoutWell, c);
+            xudbmgr::scout::TakeLine(line, asRead, scoutWell, c);
         else
-            xudbmgr::oosa::TakeLine(line, oosa, c);
+            xudbmgr::oosa::TakeLine(line, asRead, oosa, c);
         start = end + 1;
     }
     if (c.lines.size() > xudbmgr::hist::kMaxLines || c.deletions.size() > xudbmgr::hist::kMaxDeletions ||

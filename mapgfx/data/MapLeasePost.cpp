@@ -55,7 +55,7 @@ std::string NoLeaseDatasetText()
     char folder[4096] = "";
     const std::string drawn = "irregular boundary lease information cannot be posted graphically";
     if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder) != 0 || !folder[0])
-        return CKvUtRegistry::S_WorkFolderNotSet("the list of lease datasets cannot be read, and " + drawn);
+        return CKvUtRegistry::S_WorkFolderNotSet();
     return "No lease dataset is chosen: " + drawn + ".";
 }
 

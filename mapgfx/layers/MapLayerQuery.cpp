@@ -2,6 +2,7 @@
 // dataset refresh, SQL trace files and the database error box.
 #include "MapLayerQuery.h"
 
+#include "KvUtRegistry.h"
 #include "RapidBar.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -267,7 +268,10 @@ std::string grpLayerTraceText(const std::string& sql, const MapBinds& binds)
 bool CKvMapLayerQuery::WriteSqlFile(const std::string& sql)
 {
     char folder[4096] = "";
-    GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder);
+    if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", folder, sizeof folder) != 0 || !folder[0]) {
+        KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "Warning", KV_MB_OK | KV_MB_ICONWARNING);
+        return false;
+    }
     const std::string output = kvfs::NativePath(kvfs::JoinPath(folder, "Output"));
     const std::string path = kvfs::NativePath(kvfs::JoinPath(output, m_strName + ".sql"));
     std::error_code ec;

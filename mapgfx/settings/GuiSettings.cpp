@@ -334,18 +334,22 @@ void GuiResetDatasetSelection()
     }
 }
 
-bool GuiReadDatasetFile(const std::string& path, std::string* why)
+bool GuiReadDatasetFile(const std::string& path, std::vector<std::string>* unread, int* error)
 {
     const std::string native = kvfs::NativePath(path);
-    std::ifstream in(native);
-    if (!in)
+    std::string text;
+    if (!kvfs::ReadFile(native, text)) {
+        if (error)
+            *error = errno;
         return false;
+    }
+    std::istringstream in(text);
     GuiDatasetLayer* kinds = g_records.datasets;
     for (int k = 0; k < kDatasetKinds; ++k)
         kinds[k].available = 0;
     int current = 0;
     std::string word;
-    long lineNumber = 0;
+    long lineNumber = 0, namedLine = 0;
     std::istringstream words;
     for (;;) {
         if (!(words >> word)) {
@@ -363,12 +367,15 @@ bool GuiReadDatasetFile(const std::string& path, std::string* why)
             kinds[current].available = 0;
             continue;
         }
+        // Departs from the end of the reading at such a word: it is left
+        // out, its line named (once), and the words after it are read.
         const std::size_t dot = word.find('.');
         if (dot == std::string::npos || dot + 1 == word.size()) {
-            if (why)
-                *why = kvfs::LineNotReadText(native, lineNumber,
-                                             kvfs::QuotedValue(word) + " is no dataset (\"<owner>.<name>\")");
-            return false;
+            if (unread && lineNumber != namedLine)
+                unread->push_back(kvfs::LineNotReadText(
+                    native, lineNumber, kvfs::QuotedValue(word) + " is no dataset (\"<owner>.<name>\")"));
+            namedLine = lineNumber;
+            continue;
         }
         const std::string owner = word.substr(0, dot);
         const std::string name = word.substr(dot + 1);
@@ -469,6 +476,34 @@ std::string GuiCutFault(std::size_t size)
     return std::string();
 }
 
+namespace {
+
+// The list of datasets: what keeps it from being read is said once while
+// the file stays as it is (every load reads it).
+void ReadDatasetList(const std::string& list)
+{
+    std::vector<std::string> unread;
+    int error = 0;
+    std::string said;
+    if (!GuiReadDatasetFile(list, &unread, &error))
+        said = error == ENOENT ? std::string("Dataset file not found, program won't run correctly. Call Korvane.")
+                               : "The dataset list " + list + " cannot be read: " + std::strerror(error) +
+                                     ".\nThe program may not run correctly.";
+    else if (!unread.empty())
+        said = "The dataset list " + list + " has words that are no dataset; they are left out:\n" +
+               kvfs::LinesNotReadText(unread);
+    const std::string key = "datasets\n" + list + "\n";
+    if (said.empty()) {
+        // read whole: what comes wrong later is said again
+        for (auto it = g_said.lower_bound(key); it != g_said.end() && it->rfind(key, 0) == 0;)
+            it = g_said.erase(it);
+    } else if (g_said.insert(key + kvfs::StampOf(list)).second) {
+        Warn(said);
+    }
+}
+
+} // namespace
+
 bool GuiLoadFrom(const std::string& path)
 {
     bool defaults = false;
@@ -490,27 +525,35 @@ bool GuiLoadFrom(const std::string& path)
         fault = GuiContentsFault(g_records);
         defaults = !fault.empty();
     }
+    // More than the records (a line written into the file, say): the records
+    // at its start are taken, as a read of the records takes them.
+    const std::string longer =
+        !defaults && bytes.size() > kSettingsFileSize
+            ? "it is " + std::to_string(bytes.size()) + " bytes long, " +
+                  std::to_string(bytes.size() - kSettingsFileSize) + " more than its seven records (" +
+                  std::to_string(kSettingsFileSize) + " bytes)"
+            : std::string();
     if (defaults)
         GuiSetDefaultSettings();
     // Departs from the silent defaults of such a file: it is said, and kept
     // when a save replaces it.
-    if (!fault.empty()) {
+    if (!fault.empty() || !longer.empty()) {
         g_damagedFile = path;
         g_damagedStamp = stamp;
         if (g_said.insert(path + "\n" + stamp).second)
-            Warn("The lease map settings file " + path + " could not be read: " + fault +
-                 ".\nThe lease map keeps its default settings.");
+            Warn("The lease map settings file " + path + " could not be read" + (longer.empty() ? "" : " whole") +
+                 ": " + (longer.empty() ? fault : longer) +
+                 (longer.empty() ? ".\nThe lease map keeps its default settings."
+                                 : ".\nThe lease map takes its settings from the records at its start."));
     } else if (g_damagedFile == path) {
         g_damagedFile.clear();
     }
     // The window applies the layer switches to its drawing after a load.
     const std::string work = GuiWorkFolder();
-    std::string why;
     if (work.empty())
-        Warn(CKvUtRegistry::S_WorkFolderNotSet("the list of datasets cannot be read, and the window may not run "
-                                              "correctly"));
-    else if (!GuiReadDatasetFile(work + "\\Settings\\dataset.itx", &why))
-        Warn("Dataset file not found, program won't run correctly. Call Korvane." + (why.empty() ? "" : "\n" + why));
+        Warn(CKvUtRegistry::S_WorkFolderNotSet());
+    else
+        ReadDatasetList(kvfs::NativePath(work + "\\Settings\\dataset.itx"));
     if (defaults || (g_entryKind == 1 && !GuiCheckDatasetSelection(g_records)))
         GuiResetDatasetSelection();
     return true;
@@ -558,7 +601,7 @@ extern "C" int GuiLoadSettings(int type)
     // every read: the missing work folder is said as the other readers say it, once.
     if (GuiWorkFolder().empty()) {
         if (!g_noWorkFolderSaid)
-            Warn(CKvUtRegistry::S_WorkFolderNotSet("the lease map settings cannot be read"));
+            Warn(CKvUtRegistry::S_WorkFolderNotSet());
         g_noWorkFolderSaid = true;
         return 0;
     }
@@ -581,7 +624,7 @@ extern "C" int GuiSaveSettingsToFile(int type)
     // Departs from "Can't read registry key. setting can't be written.": the
     // missing work folder is said as the other writers say it.
     if (GuiWorkFolder().empty()) {
-        Warn(CKvUtRegistry::S_WorkFolderNotSet("the lease map settings cannot be saved"));
+        Warn(CKvUtRegistry::S_WorkFolderNotSet());
         return 0;
     }
     if (type != 0 && type != 1)

@@ -123,7 +123,7 @@ extern "C" void SaveNewSettings(const char* area, const char* block, const char*
 
     const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     if (work.empty()) {
-        Warn(CKvUtRegistry::S_WorkFolderNotSet("the settings cannot be handed to the map"));
+        Warn(CKvUtRegistry::S_WorkFolderNotSet());
         return;
     }
     const std::string folder = work + "\\settings";

@@ -12,10 +12,12 @@
 
 #include "KvDbInfo.h"
 #include "KvDispGLWidget.h"
+#include "KvUtRegistry.h"
 #include "KvGuiBlkExtDlg.h"
 #include "KvReportRequests.h"
 #include "KvWindowMessage.h"
 #include "kvmessagebox.h"
+#include "kvregistry.h"
 #include "kvtestapp.h"
 #include "mapgfx_data.h"
 #include "mapgfx_draw.h"
@@ -391,6 +393,23 @@ TEST_P(MapExportGL, WellsLayerUpdateKeepsTheMarkerColours)
     });
     ASSERT_NE(ExpRun(kMapModeQuick), nullptr);
     EXPECT_EQ(colours, (std::vector<int>{5, 8, 9, 10}));
+}
+
+// The quick map without a work folder: what the window says of it is said
+// while it opens; its close saves nothing and says nothing more.
+TEST_P(MapExportGL, WithoutAWorkFolderTheQuickMapsCloseSaysNothing)
+{
+    const std::string key = CKvUtRegistry::S_GetWorkPath(), name = CKvUtRegistry::S_GetWorkKey();
+    std::string kept;
+    ASSERT_TRUE(kvreg::GetValue(key, name, kept));
+    kvreg::SetValue(key, name, "");
+    std::vector<std::string> shown;
+    WinWhenShown([&] { shown = m_boxes.Texts(); });
+    ExpRun(kMapModeQuick);
+    kvreg::SetValue(key, name, kept);
+    EXPECT_EQ(m_boxes.Texts(), shown);
+    for (const std::string& text : shown)
+        EXPECT_EQ(text, CKvUtRegistry::S_WorkFolderNotSet());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, MapExportGL, ::testing::Values(Backend::File),

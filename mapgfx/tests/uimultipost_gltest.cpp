@@ -247,14 +247,14 @@ TEST_P(UiMultiPostGL, ACancelledPostLeavesNothingBehind)
     EXPECT_FALSE(keys) << "its lease numbers are not kept as drawn";
 }
 
-// Two posts in two colours: each lease is filled in its post's colour and
-// its kind-1 outline too (kind 2 outlines in 0), none in the colour of the
-// record after it.  Zoomed in, the lease-block layer holds the blocks of
+// Two posts in two colours: each lease is filled and outlined in its post's
+// colour (its block's outline or its own), none in the colour of the record
+// after it, as the legend's swatch of the post is.  Zoomed in, the lease-block layer holds the blocks of
 // the view's box.
 TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
 {
     ASSERT_GE(leases.size(), 4u);
-    std::set<int> fills, outlines;
+    std::set<int> fills, outlines, swatchOutlines;
     int blocks = -1;
     double box[4] = {0, 0, 0, 0};
     // Irregular leases (kind 2) for the second post.
@@ -269,9 +269,16 @@ TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
         sql += "'" + numbers[0] + "','" + numbers[1] + "') order by 1, 2, 3";
         DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN",
                             sql.c_str(), 2, 6, "Second post", &numbers, false);
-        for (const GrpPrimitive* p = grpDisplayList(51)->head; p; p = p->next)
-            if (p->type == kPrimPolygon)
-                (p->fillMode ? fills : outlines).insert(p->colour);
+        // the fills are polygons, the outlines lines
+        const auto collect = [](int list, std::set<int>* filled, std::set<int>& lined) {
+            for (const GrpPrimitive* p = grpDisplayList(list)->head; p; p = p->next)
+                if (p->type == kPrimPolygon && filled)
+                    filled->insert(p->colour);
+                else if (p->type == kPrimPolyline)
+                    lined.insert(p->colour);
+        };
+        collect(51, &fills, outlines);
+        collect(1020, nullptr, swatchOutlines);
         // Zoom to a tenth of the world's width around the first lease.
         const GrpPrimitive* first = grpDisplayList(51)->head;
         ASSERT_NE(first, nullptr);
@@ -292,9 +299,8 @@ TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
     });
     Post({leases[0], leases[1]}, 5, "First post");
     EXPECT_EQ(fills, (std::set<int>{2, 5}));
-    EXPECT_EQ(outlines.count(7), 0u) << "an outline took the colour of the label after it";
-    for (int c : outlines)
-        EXPECT_TRUE(c == 2 || c == 5 || c == 0) << c;
+    EXPECT_EQ(outlines, (std::set<int>{2, 5})) << "an outline in another colour than its post's";
+    EXPECT_EQ(swatchOutlines, outlines) << "the legend's swatches are outlined otherwise than the leases";
     char sql[400];
     std::snprintf(sql, sizeof sql,
                   "select count(distinct refnum) from TAMBRIN.GULF_MEXICO_LBV where lat <= %.10f and lat >= %.10f "

@@ -687,7 +687,7 @@ std::string grpChooseCgmFile(QWidget* owner, const GuiCgmSettings& settings)
     // a work folder there is no CGM folder.
     char work[4096] = "";
     if (GrpGetRegistryKey("SOFTWARE\\KVI", "WORK_DIR", work, sizeof work) != 0) {
-        WarningBox(CKvUtRegistry::S_WorkFolderNotSet("the CGM file has no folder to be saved in"));
+        WarningBox(CKvUtRegistry::S_WorkFolderNotSet());
         return std::string();
     }
     const std::string folder = work;

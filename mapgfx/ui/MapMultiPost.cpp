@@ -159,10 +159,11 @@ int DrawLeaseBlock(CKvDbAbsDataMgr& mgr, int kind, const std::string& area, cons
     }
     r.fillMode = 0;
     r.list = 51;
-    for (int i = 0; i < n; ++i) {
-        r.colour = static_cast<short>(kind == 1 ? g_mp.post.colour : 0);
+    // Departs from outlining a lease's own outline (kind 2) in colour 0:
+    // every outline is in the post's colour, as the legend's swatch is.
+    r.colour = static_cast<short>(g_mp.post.colour);
+    for (int i = 0; i < n; ++i)
         AddPolygonPoint(x[i], y[i], pens[i], 1);
-    }
     const GrpPointF label = grpLabelPoint(x.data(), y.data(), n);
     r.list = 52;
     r.colour = 7;

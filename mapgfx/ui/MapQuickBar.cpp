@@ -72,7 +72,7 @@ public:
         m_tabs = new QTabBar;
         Place(qb::Tab, m_tabs);
         OnCommand(qb::Go, [this] { OnGo(); });
-        OnCommand(qb::Exit, [this] {
+        OnCommand(qb::Exit, [] {
             if (QWidget* w = grpMainWindow())
                 w->close();
         });

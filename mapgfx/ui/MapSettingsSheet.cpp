@@ -798,8 +798,9 @@ int RunSettingsSheetRunner(QWidget* parent, int startPage, SheetHost& host)
     for (int s = 0; s < SingleCount; ++s)
         if (g_sheet.toDatasets[s] >= 0 && GuiRecords().datasets[kSingleKind[s]].selected > 0)
             GuiRecords().datasets[kSingleKind[s]].colors[0] = static_cast<std::int16_t>(g_sheet.toDatasets[s]);
-    if (!blockMap && !GuiSaveSettingsToFile(1))
-        WarningBox("Can't write settings file.");
+    // a save that fails says its file and cause (or the work folder) itself
+    if (!blockMap)
+        GuiSaveSettingsToFile(1);
     if (!blockMap && host.DataMapShown()) {
         if (SizeChanged(sizesBefore)) {
             host.SendMessage(5);

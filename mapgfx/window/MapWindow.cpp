@@ -1526,7 +1526,10 @@ const char* grpRunWindow(const char* user, const char* password, const char* dat
     grpSplitBlocks();
     grpBuildResultText();
     grpFreeWellSymbols();
-    if (mode == kMapModeQuick && !GuiSaveSettingsToFile(1))
-        grpWarning("Can't write settings file.");
+    // Departs from "Can't write settings file." after a failed save: the save
+    // said its file and cause.  Without a work folder (the start said so)
+    // the close saves nothing and says nothing.
+    if (mode == kMapModeQuick && !CKvUtRegistry::S_GetUserWorkFolder().empty())
+        GuiSaveSettingsToFile(1);
     return grpResultText();
 }

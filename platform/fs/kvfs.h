@@ -333,5 +333,8 @@ std::string QuotedValue(std::string_view value);
 long LineOfOffset(std::string_view text, std::size_t offset);
 // "<file>, line <n>: <what>".
 std::string LineNotReadText(const std::string& file, long line, const std::string& what);
+// Such lines as a message lists them, one a line: the first five, then
+// "(and <n> more)".
+std::string LinesNotReadText(const std::vector<std::string>& lines);
 
 } // namespace kvfs

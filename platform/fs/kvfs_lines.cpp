@@ -43,4 +43,15 @@ std::string LineNotReadText(const std::string& file, long line, const std::strin
     return file + ", line " + std::to_string(line) + ": " + what;
 }
 
+std::string LinesNotReadText(const std::vector<std::string>& lines)
+{
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i)
+        text += (i ? "\n" : "") + lines[i];
+    if (lines.size() > kShown)
+        text += "\n(and " + std::to_string(lines.size() - kShown) + " more)";
+    return text;
+}
+
 } // namespace kvfs

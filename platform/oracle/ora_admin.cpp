@@ -1,5 +1,6 @@
 // Services and users (see ora_admin.h).
 #include "ora_admin.h"
+#include "ora_admin_p.h"
 
 #include "ora_catalog.h"
 #include "ora_errors.h"
@@ -19,13 +20,7 @@
 
 namespace kvora {
 
-namespace {
-
-struct DbCloser
-{
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
+namespace admin {
 
 DbHandle OpenDatabase(const std::string& path, bool create, std::string& message)
 {
@@ -50,6 +45,8 @@ DbHandle OpenDatabase(const std::string& path, bool create, std::string& message
     return DbHandle(db);
 }
 
+namespace {
+
 bool ServiceFolder(std::string_view service, std::string& folder, std::string& message)
 {
     Error error;
@@ -60,13 +57,158 @@ bool ServiceFolder(std::string_view service, std::string& folder, std::string& m
     return true;
 }
 
-// The system database of an existing service, and the service's folder.
+} // namespace
+
 DbHandle OpenSystemDatabase(std::string_view service, std::string& folder, std::string& message)
 {
     if (!ServiceFolder(service, folder, message))
         return nullptr;
     return OpenDatabase(SystemDatabasePath(folder), false, message);
 }
+
+bool ValidUserName(const std::string& user, std::string& message)
+{
+    if (!IsPlainIdentifier(user) || sql::IsReservedWord(user) || user == "MAIN" || user == "TEMP" ||
+        user == "PUBLIC" || user == "SYS") {
+        message = "invalid user name: " + user;
+        return false;
+    }
+    return true;
+}
+
+
+std::unique_ptr<pg::Connection> AdminConnection(const ServiceLocation& at, std::string& message)
+{
+    Error error;
+    std::unique_ptr<pg::Connection> admin = pg::Connection::Open(at, "", "", error);
+    if (!admin)
+        message = "cannot connect to database " + at.database + " as the administrator: " + error.text;
+    return admin;
+}
+
+bool ServerOfService(std::string_view service, ServiceLocation& at, std::string& message)
+{
+    Error error;
+    if (!ResolveService(service, at, error)) {
+        message = error.text;
+        return false;
+    }
+    return true;
+}
+
+std::string ScramVerifier(pg::Connection& admin, const std::string& user, std::string_view password)
+{
+    const std::string clear(password);
+    char* verifier = PQencryptPasswordConn(admin.get(), clear.c_str(), user.c_str(), "scram-sha-256");
+    if (!verifier)
+        throw OraException(600, {"password", PQerrorMessage(admin.get())});
+    std::string out(verifier);
+    PQfreemem(verifier);
+    return out;
+}
+
+bool RoleExists(pg::Connection& admin, const std::string& user)
+{
+    pg::Result r = admin.Query("SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = $1", {user.c_str()});
+    return PQntuples(r.get()) > 0;
+}
+
+Administrator AdministratorOf(pg::Connection& admin)
+{
+    pg::Result r = admin.Query("SELECT rolname, rolsuper, rolcreatedb, rolcreaterole FROM pg_catalog.pg_roles"
+                               " WHERE rolname = current_user");
+    Administrator a;
+    if (PQntuples(r.get()) == 0)
+        return a;
+    const auto yes = [&](int column) { return std::string(PQgetvalue(r.get(), 0, column)) == "t"; };
+    a.name = PQgetvalue(r.get(), 0, 0);
+    a.superuser = yes(1);
+    a.createsDatabases = yes(2);
+    a.createsRoles = yes(3);
+    return a;
+}
+
+// The service's database open to the users of the service alone: each of
+// them may connect, PUBLIC (every role of the server) may not, so that a
+// role outside the service reaches none of its tables, whatever they are
+// granted to PUBLIC (to every user of the service, as Oracle has it).
+const char* const kCloseToOtherRoles = R"SQL(
+DO $$ DECLARE u text; BEGIN
+  FOR u IN SELECT k.username FROM kvora.users k JOIN pg_catalog.pg_roles r ON r.rolname = k.username LOOP
+    EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %I', current_database(), u);
+  END LOOP;
+  EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
+END $$)SQL";
+
+namespace {
+
+// Who may connect to the service's database: whether every role of the
+// server may (PUBLIC), and the users of the service who may not.
+struct Reach
+{
+    std::string database, owner;
+    bool everyRole = false;
+    std::string shut;
+};
+
+Reach ReachOf(pg::Connection& admin)
+{
+    pg::Result r = admin.Query(
+        "SELECT pg_catalog.current_database(), (SELECT pg_catalog.pg_get_userbyid(d.datdba) FROM pg_catalog.pg_database d"
+        " WHERE d.datname = pg_catalog.current_database()),"
+        " EXISTS (SELECT 1 FROM pg_catalog.pg_database d, LATERAL pg_catalog.aclexplode(COALESCE(d.datacl,"
+        " pg_catalog.acldefault('d', d.datdba))) a WHERE d.datname = pg_catalog.current_database() AND a.grantee = 0),"
+        " (SELECT pg_catalog.string_agg(k.username, ', ' ORDER BY k.username) FROM kvora.users k JOIN"
+        " pg_catalog.pg_roles o ON o.rolname = k.username WHERE NOT pg_catalog.has_database_privilege(o.oid,"
+        " pg_catalog.current_database(), 'CONNECT'))");
+    Reach reach;
+    reach.database = PQgetvalue(r.get(), 0, 0);
+    reach.owner = PQgetvalue(r.get(), 0, 1);
+    reach.everyRole = std::string(PQgetvalue(r.get(), 0, 2)) == "t";
+    reach.shut = PQgetisnull(r.get(), 0, 3) ? std::string() : PQgetvalue(r.get(), 0, 3);
+    return reach;
+}
+
+} // namespace
+
+std::string OpenToOtherRoles(pg::Connection& admin)
+{
+    const Reach reach = ReachOf(admin);
+    if (reach.everyRole)
+        return "the database " + reach.database + " stays open to every role of the server, and only its owner " +
+               reach.owner + " (or a superuser) closes it: REVOKE ALL ON DATABASE " +
+               QuoteSqlIdentifier(reach.database) + " FROM PUBLIC";
+    if (!reach.shut.empty())
+        return "the users " + reach.shut + " may not connect to the database " + reach.database +
+               ", and only its owner " + reach.owner + " (or a superuser) lets them";
+    return std::string();
+}
+
+bool OpenToEveryRole(pg::Connection& admin)
+{
+    return ReachOf(admin).everyRole;
+}
+
+std::string ClosedNote(pg::Connection& admin)
+{
+    return "the database " + ReachOf(admin).database +
+           " was open to every role of the server: now only the users of the service may connect to it";
+}
+
+std::string CloseToOtherRoles(pg::Connection& admin)
+{
+    const bool wasOpen = OpenToEveryRole(admin);
+    admin.Exec(kCloseToOtherRoles);
+    if (std::string still = OpenToOtherRoles(admin); !still.empty())
+        return still;
+    return wasOpen ? ClosedNote(admin) : std::string();
+}
+
+} // namespace admin
+
+using namespace admin;
+
+namespace {
 
 // A value the services file can hold between its parentheses.
 bool FitsServicesFile(const std::string& value)
@@ -95,37 +237,6 @@ bool ValidServerAddress(const ServiceEntry& server, std::string& message)
     if (server.database.empty() || !FitsServicesFile(server.host) || !FitsServicesFile(server.port) ||
         !FitsServicesFile(server.database) || server.database.find_first_of(" \t") != std::string::npos) {
         message = "invalid server address or database name";
-        return false;
-    }
-    return true;
-}
-
-bool ValidUserName(const std::string& user, std::string& message)
-{
-    if (!IsPlainIdentifier(user) || sql::IsReservedWord(user) || user == "MAIN" || user == "TEMP" ||
-        user == "PUBLIC" || user == "SYS") {
-        message = "invalid user name: " + user;
-        return false;
-    }
-    return true;
-}
-
-bool StorePassword(sqlite3* db, const std::string& user, std::string_view password, bool create,
-                   std::string_view tablespace, std::string& message)
-{
-    const PasswordHash h = HashPassword(password);
-    SqlStatement q(db, create ? "INSERT INTO main._ora_users (username, salt, digest, iterations, default_tablespace,"
-                                " created) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-                              : "UPDATE main._ora_users SET salt = ?2, digest = ?3, iterations = ?4 WHERE username = ?1");
-    q.Bind(1, user).BindBlob(2, h.salt).BindBlob(3, h.digest).Bind(4, static_cast<long long>(h.iterations));
-    if (create)
-        q.Bind(5, ToUpperAscii(tablespace)).Bind(6, NowDateText());
-    if (!q.Ok() || !q.Run()) {
-        message = sqlite3_errmsg(db);
-        return false;
-    }
-    if (sqlite3_changes(db) != 1) {
-        message = "user " + user + " does not exist";
         return false;
     }
     return true;
@@ -378,204 +489,6 @@ bool RemoveService(std::string_view name, std::string& message)
 
 namespace {
 
-// The administrator's connection to the database of a server service.
-std::unique_ptr<pg::Connection> AdminConnection(const ServiceLocation& at, std::string& message)
-{
-    Error error;
-    std::unique_ptr<pg::Connection> admin = pg::Connection::Open(at, "", "", error);
-    if (!admin)
-        message = "cannot connect to database " + at.database + " as the administrator: " + error.text;
-    return admin;
-}
-
-bool ServerOfService(std::string_view service, ServiceLocation& at, std::string& message)
-{
-    Error error;
-    if (!ResolveService(service, at, error)) {
-        message = error.text;
-        return false;
-    }
-    return true;
-}
-
-std::string ScramVerifier(pg::Connection& admin, const std::string& user, std::string_view password)
-{
-    const std::string clear(password);
-    char* verifier = PQencryptPasswordConn(admin.get(), clear.c_str(), user.c_str(), "scram-sha-256");
-    if (!verifier)
-        throw OraException(600, {"password", PQerrorMessage(admin.get())});
-    std::string out(verifier);
-    PQfreemem(verifier);
-    return out;
-}
-
-bool RoleExists(pg::Connection& admin, const std::string& user)
-{
-    pg::Result r = admin.Query("SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = $1", {user.c_str()});
-    return PQntuples(r.get()) > 0;
-}
-
-// The administrator's own rights on the server.
-struct Administrator
-{
-    std::string name;
-    bool superuser = false, createsDatabases = false, createsRoles = false;
-};
-
-Administrator AdministratorOf(pg::Connection& admin)
-{
-    pg::Result r = admin.Query("SELECT rolname, rolsuper, rolcreatedb, rolcreaterole FROM pg_catalog.pg_roles"
-                               " WHERE rolname = current_user");
-    Administrator a;
-    if (PQntuples(r.get()) == 0)
-        return a;
-    const auto yes = [&](int column) { return std::string(PQgetvalue(r.get(), 0, column)) == "t"; };
-    a.name = PQgetvalue(r.get(), 0, 0);
-    a.superuser = yes(1);
-    a.createsDatabases = yes(2);
-    a.createsRoles = yes(3);
-    return a;
-}
-
-// The service's database open to the users of the service alone: each of
-// them may connect, PUBLIC (every role of the server) may not, so that a
-// role outside the service reaches none of its tables, whatever they are
-// granted to PUBLIC (to every user of the service, as Oracle has it).
-const char* const kCloseToOtherRoles = R"SQL(
-DO $$ DECLARE u text; BEGIN
-  FOR u IN SELECT k.username FROM kvora.users k JOIN pg_catalog.pg_roles r ON r.rolname = k.username LOOP
-    EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %I', current_database(), u);
-  END LOOP;
-  EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
-END $$)SQL";
-
-// What keeps the database from being open to its users alone (the server
-// only warns of a grant or revoke that the administrator may not make);
-// empty when nothing does.
-std::string OpenToOtherRoles(pg::Connection& admin)
-{
-    pg::Result r = admin.Query(
-        "SELECT pg_catalog.current_database(), (SELECT pg_catalog.pg_get_userbyid(d.datdba) FROM pg_catalog.pg_database d"
-        " WHERE d.datname = pg_catalog.current_database()),"
-        " EXISTS (SELECT 1 FROM pg_catalog.pg_database d, LATERAL pg_catalog.aclexplode(COALESCE(d.datacl,"
-        " pg_catalog.acldefault('d', d.datdba))) a WHERE d.datname = pg_catalog.current_database() AND a.grantee = 0),"
-        " (SELECT pg_catalog.string_agg(k.username, ', ' ORDER BY k.username) FROM kvora.users k JOIN"
-        " pg_catalog.pg_roles o ON o.rolname = k.username WHERE NOT pg_catalog.has_database_privilege(o.oid,"
-        " pg_catalog.current_database(), 'CONNECT'))");
-    const std::string database = PQgetvalue(r.get(), 0, 0), owner = PQgetvalue(r.get(), 0, 1);
-    const bool open = std::string(PQgetvalue(r.get(), 0, 2)) == "t";
-    const std::string shut = PQgetisnull(r.get(), 0, 3) ? std::string() : PQgetvalue(r.get(), 0, 3);
-    if (open)
-        return "the database " + database + " stays open to every role of the server, and only its owner " + owner +
-               " (or a superuser) closes it: REVOKE ALL ON DATABASE " + QuoteSqlIdentifier(database) +
-               " FROM PUBLIC";
-    if (!shut.empty())
-        return "the users " + shut + " may not connect to the database " + database + ", and only its owner " +
-               owner + " (or a superuser) lets them";
-    return std::string();
-}
-
-// A user on a server: a login role (the server's own for all its
-// databases), a schema of that name owned by it, its row in kvora.users and
-// the right to connect to the service's database, which no role outside
-// the service has.  A role the server has already keeps its password
-// unless `existing` says to set it; `note` then says which.  An
-// administrator that is no superuser becomes a member of the role, as it
-// must to give the role its schema.  A user that cannot be made leaves the
-// server as it was: a role made here goes again.
-bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::string_view password,
-                      std::string_view tablespace, ExistingRole existing, std::string& note, std::string& message)
-{
-    std::unique_ptr<pg::Connection> admin = AdminConnection(at, message);
-    if (!admin)
-        return false;
-    bool made = false;
-    // A role made here goes again when the user is not made (unless another
-    // program uses it meanwhile).
-    const auto fail = [&](const std::string& why) {
-        message = why;
-        if (made) {
-            try {
-                admin->Exec("DROP ROLE IF EXISTS " + QuoteSqlIdentifier(name));
-            } catch (const OraException&) {
-            }
-        }
-        return false;
-    };
-    try {
-        pg::Result known = admin->Query("SELECT 1 FROM kvora.users WHERE username = $1", {name.c_str()});
-        if (PQntuples(known.get()) > 0) {
-            message = "user " + name + " already exists";
-            return false;
-        }
-        const Administrator a = AdministratorOf(*admin);
-        const bool roleThere = RoleExists(*admin, name);
-        if (!roleThere && !a.superuser && !a.createsRoles) {
-            message = "the administrator " + a.name + " may not create roles: the user " + name +
-                      " needs an administrator with the right CREATEROLE (ALTER ROLE " + QuoteSqlIdentifier(a.name) +
-                      " CREATEROLE, as a superuser); nothing was changed";
-            return false;
-        }
-        if (!roleThere) {
-            try {
-                admin->Exec("CREATE ROLE " + QuoteSqlIdentifier(name) + " LOGIN PASSWORD " +
-                            QuoteLiteral(ScramVerifier(*admin, name, password)));
-                made = true;
-            } catch (const OraException&) {
-                if (!RoleExists(*admin, name)) // made at the same time by another program
-                    throw;
-            }
-        }
-        pg::Result member = admin->Query("SELECT pg_catalog.pg_has_role(current_user, $1, 'MEMBER')", {name.c_str()});
-        const bool joins = !a.superuser && std::string(PQgetvalue(member.get(), 0, 0)) != "t";
-        const std::string space = ToUpperAscii(tablespace);
-        std::string failure;
-        try {
-            admin->Exec("BEGIN");
-            if (joins) {
-                try {
-                    admin->Exec("GRANT " + QuoteSqlIdentifier(name) + " TO CURRENT_USER");
-                } catch (const OraException& e) {
-                    failure = "the administrator " + a.name + " cannot give the role " + name +
-                              " its schema: it must be a member of the role, and may not make itself one (" +
-                              e.error().text + "); the role's administrator grants it: GRANT " +
-                              QuoteSqlIdentifier(name) + " TO " + QuoteSqlIdentifier(a.name);
-                }
-            }
-            if (failure.empty()) {
-                admin->Exec("CREATE SCHEMA IF NOT EXISTS " + QuoteSqlIdentifier(name) + " AUTHORIZATION " +
-                            QuoteSqlIdentifier(name) + "; INSERT INTO kvora.users VALUES (" + QuoteLiteral(name) +
-                            ", " + QuoteLiteral(space) + ", date_trunc('second', localtimestamp)); " +
-                            kCloseToOtherRoles);
-                failure = OpenToOtherRoles(*admin);
-            }
-            admin->Exec(failure.empty() ? "COMMIT" : "ROLLBACK");
-        } catch (const OraException& e) {
-            if (admin->InTransaction())
-                admin->Exec("ROLLBACK");
-            failure = e.error().text;
-        }
-        if (!failure.empty())
-            return fail(failure);
-        if (!made && existing == ExistingRole::SetPassword) {
-            admin->Exec("ALTER ROLE " + QuoteSqlIdentifier(name) + " PASSWORD " +
-                        QuoteLiteral(ScramVerifier(*admin, name, password)));
-            note = "the server already has the role " + name +
-                   ": its password is now the one given, on every database of the server";
-        } else if (!made) {
-            note = "the server already has the role " + name +
-                   " (a user of another service or database): its password stays as it was";
-        }
-    } catch (const OraException& e) {
-        return fail(e.error().text);
-    }
-    return true;
-}
-
-} // namespace
-
-namespace {
-
 // The administrator's connection to the server's maintenance database.
 std::unique_ptr<pg::Connection> MaintenanceConnection(std::string_view host, std::string_view port,
                                                       std::string& message)
@@ -606,14 +519,17 @@ bool ServerDatabaseExists(std::string_view host, std::string_view port, std::str
     return true;
 }
 
-bool DropServerDatabase(std::string_view host, std::string_view port, std::string_view database,
-                        std::string& message)
+namespace {
+
+// One statement of the administrator on the maintenance database; false
+// with the server's reason.
+bool OnMaintenance(std::string_view host, std::string_view port, const std::string& sql, std::string& message)
 {
     std::unique_ptr<pg::Connection> admin = MaintenanceConnection(host, port, message);
     if (!admin)
         return false;
     try {
-        admin->Exec("DROP DATABASE IF EXISTS " + QuoteSqlIdentifier(database) + " WITH (FORCE)");
+        admin->Exec(sql);
     } catch (const OraException& e) {
         message = e.error().text;
         return false;
@@ -621,13 +537,43 @@ bool DropServerDatabase(std::string_view host, std::string_view port, std::strin
     return true;
 }
 
+} // namespace
+
+bool DropServerDatabase(std::string_view host, std::string_view port, std::string_view database,
+                        std::string& message)
+{
+    return OnMaintenance(host, port, "DROP DATABASE IF EXISTS " + QuoteSqlIdentifier(database) + " WITH (FORCE)",
+                         message);
+}
+
 bool DropServerRole(std::string_view host, std::string_view port, std::string_view role, std::string& message)
 {
-    std::unique_ptr<pg::Connection> admin = MaintenanceConnection(host, port, message);
+    return OnMaintenance(host, port, "DROP ROLE IF EXISTS " + QuoteSqlIdentifier(role), message);
+}
+
+bool LeaveServerRole(std::string_view host, std::string_view port, std::string_view role, std::string& message)
+{
+    return OnMaintenance(host, port, "REVOKE " + QuoteSqlIdentifier(role) + " FROM CURRENT_USER", message);
+}
+
+bool CloseServerService(std::string_view host, std::string_view port, std::string_view database,
+                        std::string& message, std::string& note)
+{
+    note.clear();
+    ServiceLocation at;
+    at.host = std::string(host);
+    at.port = std::string(port);
+    at.database = std::string(database);
+    std::unique_ptr<pg::Connection> admin = AdminConnection(at, message);
     if (!admin)
         return false;
     try {
-        admin->Exec("DROP ROLE IF EXISTS " + QuoteSqlIdentifier(role));
+        pg::Result service = admin->Query("SELECT pg_catalog.to_regclass('kvora.users') IS NOT NULL");
+        if (std::string(PQgetvalue(service.get(), 0, 0)) != "t") {
+            message = "the database " + at.database + " holds no service (no schema kvora)";
+            return false;
+        }
+        note = CloseToOtherRoles(*admin);
     } catch (const OraException& e) {
         message = e.error().text;
         return false;
@@ -651,7 +597,8 @@ ServerAnswer ProbeServer(std::string_view host, std::string_view port, std::stri
     switch (error.code) {
     case 1034: return ServerAnswer::NoDatabase;
     case 1017: return ServerAnswer::LoginRefused;
-    default: return ServerAnswer::NoServer;
+    case 12541: return ServerAnswer::NoServer;
+    default: return ServerAnswer::Refused;
     }
 }
 
@@ -732,88 +679,6 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
     if (made)
         DropServerDatabase(server.host, server.port, server.database, ignored);
     return false;
-}
-
-bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
-                std::string_view defaultTablespace, ExistingRole existing, std::string* note)
-{
-    std::string said;
-    if (!note)
-        note = &said;
-    note->clear();
-    const std::string name = ToUpperAscii(user);
-    if (!ValidUserName(name, message))
-        return false;
-    if (password.empty()) {
-        message = "a password is required";
-        return false;
-    }
-    // The dictionary hands it on to CREATE statements.
-    if (!IsPlainIdentifier(ToUpperAscii(defaultTablespace))) {
-        message = "invalid tablespace name: " + std::string(defaultTablespace);
-        return false;
-    }
-    ServiceLocation at;
-    if (!ServerOfService(service, at, message))
-        return false;
-    if (at.IsServer())
-        return CreateServerUser(at, name, password, defaultTablespace, existing, *note, message);
-    std::string folder;
-    DbHandle system = OpenSystemDatabase(service, folder, message);
-    if (!system)
-        return false;
-    SqlStatement count(system.get(), "SELECT count(*), sum(username = ?1) FROM main._ora_users");
-    count.Bind(1, name);
-    if (!count.Ok() || !count.Row()) {
-        message = sqlite3_errmsg(system.get());
-        return false;
-    }
-    if (count.Int(1) > 0) {
-        message = "user " + name + " already exists";
-        return false;
-    }
-    if (count.Int(0) >= kMaxUsersPerService) {
-        message = "the service already holds " + std::to_string(kMaxUsersPerService) + " users";
-        return false;
-    }
-    DbHandle schema = OpenDatabase(SchemaDatabasePath(folder, name), true, message);
-    if (!schema)
-        return false;
-    return StorePassword(system.get(), name, password, true, defaultTablespace, message);
-}
-
-bool SetUserPassword(std::string_view service, std::string_view user, std::string_view password,
-                     std::string& message)
-{
-    const std::string name = ToUpperAscii(user);
-    if (password.empty()) {
-        message = "a password is required";
-        return false;
-    }
-    ServiceLocation at;
-    if (!ServerOfService(service, at, message))
-        return false;
-    if (at.IsServer()) {
-        std::unique_ptr<pg::Connection> admin = AdminConnection(at, message);
-        if (!admin)
-            return false;
-        try {
-            pg::Result known = admin->Query("SELECT 1 FROM kvora.users WHERE username = $1", {name.c_str()});
-            if (PQntuples(known.get()) == 0) {
-                message = "user " + name + " does not exist";
-                return false;
-            }
-            admin->Exec("ALTER ROLE " + QuoteSqlIdentifier(name) + " PASSWORD " +
-                        QuoteLiteral(ScramVerifier(*admin, name, password)));
-        } catch (const OraException& e) {
-            message = e.error().text;
-            return false;
-        }
-        return true;
-    }
-    std::string folder;
-    DbHandle system = OpenSystemDatabase(service, folder, message);
-    return system && StorePassword(system.get(), name, password, false, {}, message);
 }
 
 } // namespace kvora

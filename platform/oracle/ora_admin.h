@@ -36,8 +36,9 @@ bool CreateServerService(std::string_view name, std::string_view host, std::stri
 
 // What a server answers at an address when its administrator connects to
 // the database there (as above): `detail` holds the server's error for the
-// last three.
-enum class ServerAnswer { HasDatabase, NoDatabase, LoginRefused, NoServer };
+// last four (Refused: the server refuses the connection for another cause,
+// too many sessions for one).
+enum class ServerAnswer { HasDatabase, NoDatabase, LoginRefused, Refused, NoServer };
 // A server's address as messages name it: "<host> port <port>", with
 // libpq's default host called so and a default port left out.
 std::string ServerAddressText(std::string_view host, std::string_view port);
@@ -85,6 +86,16 @@ bool RemoveService(std::string_view name, std::string& message);
 // role may serve several services of one server, or another database).
 enum class ExistingRole { KeepPassword, SetPassword };
 
+// What CreateUser found and changed on the server beyond the service's
+// database, for a caller that undoes it when it fails later (DropServerRole
+// for a role made, LeaveServerRole for one joined).
+struct ServerRoleChanges
+{
+    bool roleWasThere = false; // the server had the role (its password kept unless asked)
+    bool madeRole = false;
+    bool joinedRole = false;   // the administrator became a member of it
+};
+
 // Adds a user, with its own schema, to a service.  The password is kept as
 // a salted hash; the default tablespace must be a plain identifier.  A
 // service in a folder holds at most kMaxUsersPerService users.  On a
@@ -93,16 +104,45 @@ enum class ExistingRole { KeepPassword, SetPassword };
 // same name and the right to connect to the service's database; a role
 // the server has already keeps its password unless `existing` is
 // SetPassword, and `note` (when given) says so; it is empty when a new role
-// was made.  An administrator that is no superuser becomes a member of the
-// role (it gives the role its schema so, and grants on it); a user that
-// cannot be made leaves no role made for it.
+// was made.  A user the service lists whose role the server no longer has
+// gets its role again (its schema and its row kept).  An administrator
+// that is no superuser becomes a member of the role (it gives the role its
+// schema so, and grants on it); a user that cannot be made leaves no role
+// made for it.  The service's database is closed to the roles outside the
+// service, and `note` says so when it was open to them.
 bool CreateUser(std::string_view service, std::string_view user, std::string_view password, std::string& message,
                 std::string_view defaultTablespace = "USERS", ExistingRole existing = ExistingRole::KeepPassword,
+                std::string* note = nullptr, ServerRoleChanges* changes = nullptr);
+
+// Replaces a user's password.  On a server the service's database is
+// closed to the roles outside the service, and `note` says so when it was
+// open to them.
+bool SetUserPassword(std::string_view service, std::string_view user, std::string_view password,
+                     std::string& message, std::string* note = nullptr);
+
+// Removes a user from a service, so that the service's list and the
+// server's roles stay in step: its row, its schema, and on a server its
+// role, unless another database of the server needs the role (a user of
+// another service keeps it, and its password).  The tables it made in
+// other users' schemas (a dataset in the product schema) become theirs,
+// with their grants.  The objects of its own schema go with it only when
+// `cascade` says so (as Oracle's DROP USER ... CASCADE); else nothing is
+// changed and `message` names them.  A user connected to the service is
+// not removed (Oracle's ORA-01940).  `note` says what became of its tables
+// and its role, and of the database's closing as above.
+bool RemoveUser(std::string_view service, std::string_view user, bool cascade, std::string& message,
                 std::string* note = nullptr);
 
-// Replaces a user's password.
-bool SetUserPassword(std::string_view service, std::string_view user, std::string_view password,
-                     std::string& message);
+// Ends the administrator's membership of a role that CreateUser joined (a
+// build that failed cleans up so); false with the server's reason.
+bool LeaveServerRole(std::string_view host, std::string_view port, std::string_view role, std::string& message);
+
+// Closes the database of a server service to the roles outside the
+// service, as CreateUser does (a service command of the administrator);
+// false when the administrator cannot connect or the database holds no
+// service.  `note` as for CreateUser.
+bool CloseServerService(std::string_view host, std::string_view port, std::string_view database,
+                        std::string& message, std::string& note);
 
 // Each schema is a database file attached to every connection, and SQLite
 // attaches at most ten.

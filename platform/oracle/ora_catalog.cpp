@@ -233,9 +233,9 @@ std::vector<std::string> Catalog::Users()
     return users;
 }
 
-std::vector<std::string> Catalog::ServiceUsers()
+ServiceUserList Catalog::ServiceUsers()
 {
-    return m_server ? ServerServiceUsers() : Users();
+    return m_server ? ServerServiceUsers() : ServiceUserList{Users(), {}};
 }
 
 std::vector<Catalog::Grantee> Catalog::TableGrants(std::string_view owner, std::string_view name)

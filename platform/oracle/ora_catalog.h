@@ -6,6 +6,7 @@
 // the caller's transaction.
 #pragma once
 
+#include "ora_ident.h"
 #include "ora_status.h"
 
 #include <sqlite3.h>
@@ -90,8 +91,10 @@ public:
 
     bool UserExists(std::string_view owner);
     std::vector<std::string> Users();
-    // The users of the service, in a folder and on a server alike.
-    std::vector<std::string> ServiceUsers();
+    // The users of the service, in a folder and on a server alike: on a
+    // server those it lists that the server has a role of, and apart those
+    // whose role it no longer has.
+    ServiceUserList ServiceUsers();
 
     // Object type ("TABLE", "VIEW", "SEQUENCE", "SYNONYM") of a name in the
     // namespace of `owner` (indexes have their own namespace).
@@ -156,7 +159,7 @@ private:
     bool ServerUserExists(std::string_view owner);
     TableAccess ServerAccess(std::string_view owner, std::string_view name);
     bool ServerMayCreateIn(std::string_view owner);
-    std::vector<std::string> ServerServiceUsers();
+    ServiceUserList ServerServiceUsers();
     std::vector<Grantee> ServerTableGrants(std::string_view owner, std::string_view name);
     Tablespace ServerTablespace(std::string_view oracleName);
     bool ServerChanged();

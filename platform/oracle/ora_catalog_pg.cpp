@@ -107,13 +107,14 @@ bool Catalog::ServerMayCreateIn(std::string_view owner)
     return PQntuples(r.get()) > 0 && std::string(PQgetvalue(r.get(), 0, 0)) == "t";
 }
 
-std::vector<std::string> Catalog::ServerServiceUsers()
+ServiceUserList Catalog::ServerServiceUsers()
 {
-    pg::Result r = m_server->Query("SELECT username FROM kvora.users ORDER BY username");
-    std::vector<std::string> users;
+    pg::Result r = m_server->Query("SELECT k.username, r.rolname IS NOT NULL FROM kvora.users k"
+                                   " LEFT JOIN pg_catalog.pg_roles r ON r.rolname = k.username ORDER BY 1");
+    ServiceUserList list;
     for (int i = 0; i < PQntuples(r.get()); ++i)
-        users.push_back(Text(r, i, 0));
-    return users;
+        (std::string_view(PQgetvalue(r.get(), i, 1)) == "t" ? list.users : list.withoutRole).push_back(Text(r, i, 0));
+    return list;
 }
 
 std::vector<Catalog::Grantee> Catalog::ServerTableGrants(std::string_view owner, std::string_view name)

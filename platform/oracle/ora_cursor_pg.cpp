@@ -149,6 +149,8 @@ void Cursor::ServerBindStored(int position, const BoundValue& value)
 
 long long Cursor::ServerExecute()
 {
+    if (IsDml())
+        m_session.EndSchemaWorkBeforeDml();
     if (IsDml() && m_storeErrorCount > 0) {
         for (const Error& e : m_storeErrors)
             if (e.code != 0)
@@ -197,6 +199,7 @@ std::string Cursor::ServerCopyStatement() const
 
 void Cursor::ServerExecuteRows(int rows, const std::function<void(int)>& bindRow, long long& done)
 {
+    m_session.EndSchemaWorkBeforeDml();
     ServerClear();
     // Each row's values, NUL-terminated, one after another; -1 for NULL.
     std::string texts;

@@ -668,11 +668,13 @@ void Session::ExecuteStatement(const Translation& t)
             throw OraException(error);
         return;
     }
-    // COMMIT, and the implicit commit before DDL.
-    if (!Commit(error))
-        throw OraException(error);
-    if (s.kind == StmtKind::Commit)
+    if (s.kind == StmtKind::Commit) {
+        if (!Commit(error))
+            throw OraException(error);
         return;
+    }
+    // The implicit commit before DDL.
+    CommitBeforeDdl();
     m_catalog->Refresh();
     try {
         if (m_server)

@@ -1,7 +1,8 @@
 // DDL, GRANT, REVOKE, COMMIT and ROLLBACK on a PostgreSQL server: the
 // server's own DDL under the Oracle names, with Oracle's implicit commit
-// before and after; each change runs as one transaction that also records
-// the creation time and tells the other sessions that the catalog changed.
+// before and after; each change runs as one transaction (in schema work,
+// as a part of the work's) that also records the creation time and tells
+// the other sessions that the catalog changed.
 #include "ora_session.h"
 
 #include "ora_analyze.h"
@@ -90,7 +91,8 @@ class ServerChange
 {
 public:
     explicit ServerChange(Session& session)
-        : m_server(*session.Server()), m_catalog(session.catalog()), m_login(session.User())
+        : m_server(*session.Server()), m_catalog(session.catalog()), m_login(session.User()),
+          m_inWork(session.SchemaWorkIsOneTransaction())
     {
     }
 
@@ -135,10 +137,14 @@ private:
     // internal error, which is how it refuses an update of a row that a
     // session outside these locks (the administrator's GRANT on the schema)
     // updated meanwhile.
+    //
+    // In schema work the change joins the work's transaction, as a
+    // savepoint of it that a failure undoes alone; the work's COMMIT
+    // commits it (and lets go of the schema's lock, held till then).
     void Change(const std::string& ddl, const std::string& noted = std::string(),
                 const std::string& created = std::string(), const std::string& serialized = std::string())
     {
-        std::string sql = "BEGIN;";
+        std::string sql = m_inWork ? "SAVEPOINT kvora_change;" : "BEGIN;";
         if (!serialized.empty())
             sql += " SELECT pg_catalog.pg_advisory_xact_lock(" + std::string(kSchemaChangeSpace) +
                    ", pg_catalog.hashtext(" + QuoteLiteral(serialized) + "));";
@@ -146,22 +152,27 @@ private:
         if (!noted.empty())
             sql += " SELECT kvora.note_created(" + QuoteLiteral(noted) + "::regclass" +
                    (created.empty() ? std::string() : ", " + QuoteLiteral(created) + "::timestamp") + ");";
-        sql += " NOTIFY " + std::string(pg::kCatalogChannel) + "; COMMIT";
+        sql += " NOTIFY " + std::string(pg::kCatalogChannel) +
+               (m_inWork ? "; RELEASE SAVEPOINT kvora_change" : "; COMMIT");
+        const auto undo = [&] {
+            if (m_server.Lost() || !m_server.InTransaction())
+                return;
+            m_server.Exec(m_inWork ? "ROLLBACK TO SAVEPOINT kvora_change; RELEASE SAVEPOINT kvora_change"
+                                   : "ROLLBACK");
+        };
         std::minstd_rand pause(static_cast<unsigned>(PQbackendPID(m_server.get())));
         for (int attempt = 1;; ++attempt) {
             try {
                 m_server.Exec(sql);
                 return;
             } catch (const OraException& e) {
-                if (m_server.InTransaction())
-                    m_server.Exec("ROLLBACK");
+                undo();
                 const bool concurrent =
                     IsConcurrencyError(e.error().code) || (!serialized.empty() && IsServerState(e, "XX000"));
                 if (!concurrent || attempt == kChangeAttempts || m_server.Lost())
                     throw;
             } catch (...) {
-                if (m_server.InTransaction())
-                    m_server.Exec("ROLLBACK");
+                undo();
                 throw;
             }
             // Longer each time, and unlike the other session's pause.
@@ -496,6 +507,7 @@ private:
     pg::Connection& m_server;
     Catalog& m_catalog;
     std::string m_login;
+    bool m_inWork = false; // schema work: no commit of its own
 };
 
 } // namespace

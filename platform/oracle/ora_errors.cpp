@@ -20,6 +20,7 @@ struct Entry
 
 constexpr Entry kErrors[] = {
     {1, "unique constraint (%s) violated"},
+    {18, "maximum number of sessions exceeded"},
     {54, "resource busy and acquire with NOWAIT specified or timeout expired"},
     {60, "deadlock detected while waiting for resource"},
     {100, "no data found"},
@@ -86,7 +87,9 @@ constexpr Entry kErrors[] = {
     {1013, "user requested cancel of current operation"},
     {1017, "invalid username/password; logon denied"},
     {1031, "insufficient privileges"},
+    {1033, "ORACLE initialization or shutdown in progress"},
     {1034, "ORACLE not available"},
+    {1035, "ORACLE only available to users with RESTRICTED SESSION privilege"},
     {1036, "illegal variable name/number"},
     {1114, "IO error writing block to file %s (block # %s)"},
     {1115, "IO error reading block from file %s (block # %s)"},
@@ -164,6 +167,7 @@ constexpr Entry kErrors[] = {
     {1899, "bad precision specifier"},
     {1918, "user '%s' does not exist"},
     {1920, "user name '%s' conflicts with another user or role name"},
+    {1940, "cannot drop a user that is currently connected"},
     {2256, "number of referencing columns must match referenced columns"},
     {2260, "table can have only one primary key"},
     {2264, "name already used by an existing constraint"},
@@ -186,6 +190,7 @@ constexpr Entry kErrors[] = {
     {8177, "can't serialize access for this transaction"},
     {12154, "TNS:could not resolve the connect identifier specified"},
     {12541, "TNS:no listener"},
+    {12564, "TNS:connection refused"},
     {12899, "value too large for column %s (actual: %s, maximum: %s)"},
 };
 

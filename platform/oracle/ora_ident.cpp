@@ -2,6 +2,8 @@
 #include "ora_ident.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 namespace kvora {
 
@@ -79,24 +81,66 @@ std::string QuoteSqlIdentifier(std::string_view name)
     return out;
 }
 
-bool ServiceGrantees(const std::vector<std::string>& names, const std::vector<std::string>* serviceUsers,
-                     std::vector<std::string>& users, std::string& refused, GranteeRefusal& why)
+bool ServiceGrantees(const std::vector<std::string>& names, const ServiceUserList* service, std::string_view maker,
+                     Grantees& out)
 {
-    users.clear();
+    out.users.clear();
+    out.leftOut.clear();
+    const auto listed = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    if (names.empty() && service) {
+        for (const std::string& u : service->users)
+            if (u != maker)
+                out.users.push_back(u);
+        out.leftOut = service->withoutRole;
+        return true;
+    }
     for (const std::string& typed : names) {
         const std::string name = ToUpperAscii(typed);
         const bool plain = IsPlainIdentifier(name);
-        const bool user =
-            !serviceUsers || std::find(serviceUsers->begin(), serviceUsers->end(), name) != serviceUsers->end();
-        if (!plain || !user) {
-            refused = typed;
-            why = plain ? GranteeRefusal::NotAUser : GranteeRefusal::NotAName;
+        const bool roleless = service && listed(service->withoutRole, name);
+        if (!plain || (service && !roleless && !listed(service->users, name))) {
+            out.refused = typed;
+            out.why = plain ? GranteeRefusal::NotAUser : GranteeRefusal::NotAName;
             return false;
         }
-        if (std::find(users.begin(), users.end(), name) == users.end())
-            users.push_back(name);
+        std::vector<std::string>& into = roleless ? out.leftOut : out.users;
+        if (!listed(into, name))
+            into.push_back(name);
     }
     return true;
+}
+
+std::string NameList(const std::vector<std::string>& names, std::size_t most)
+{
+    std::string out;
+    const std::size_t shown = std::min(names.size(), most);
+    for (std::size_t i = 0; i < shown; ++i)
+        out += (i == 0 ? "" : i + 1 == shown && shown == names.size() ? " and " : ", ") + names[i];
+    if (shown < names.size())
+        out += " and " + std::to_string(names.size() - shown) + " more";
+    return out;
+}
+
+std::string LeftOutNotice(const std::vector<std::string>& leftOut)
+{
+    static std::mutex mutex;
+    static std::set<std::string> named;
+    std::vector<std::string> fresh;
+    {
+        const std::lock_guard<std::mutex> guard(mutex);
+        for (const std::string& u : leftOut)
+            if (named.insert(u).second)
+                fresh.push_back(u);
+    }
+    if (fresh.empty())
+        return std::string();
+    const bool one = fresh.size() == 1;
+    return NameList(fresh) + (one ? " is a user" : " are users") + " of this service whose role" + (one ? "" : "s") +
+           " the server no longer has: no table is granted to " + (one ? "it" : "them") +
+           " (the administrator's kvoraadm remove-user takes " + (one ? "it" : "them") +
+           " off the service's list, create-user makes " + (one ? "its role" : "their roles") + " again)";
 }
 
 } // namespace kvora

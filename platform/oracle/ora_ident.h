@@ -32,14 +32,43 @@ std::string ToUpperAscii(std::string_view text);
 // `name` as an SQLite quoted identifier ("..." with '"' doubled).
 std::string QuoteSqlIdentifier(std::string_view name);
 
-// The users that a grant of the names typed goes to: each name upper-cased,
-// once, in the order typed.  Every name must be a plain identifier and,
-// when `serviceUsers` is given, one of the service's users: PUBLIC is none
-// (on a server it is every role of the server), nor is a role of the
-// server that is no user of the service.  False at the first name that is
-// refused, with `refused` that name as typed and `why` what it is not.
+// The users of a service: those the server has a role of (in a folder,
+// every user it lists) and those it lists whose role the server no longer
+// has (dropped by hand: kvoraadm remove-user takes them off the list,
+// create-user makes the role again).  Each sorted.
+struct ServiceUserList
+{
+    std::vector<std::string> users;
+    std::vector<std::string> withoutRole;
+};
+
+// Who a grant goes to: the names typed, each upper-cased, once, in the
+// order typed; with none typed, every user of the service but `maker`.
+// Every name must be a plain identifier and, when `service` is given, a
+// user of the service: PUBLIC is none (on a server it is every role of the
+// server), nor is a role of the server that is no user of the service.  A
+// user the service lists without a role (named, or one of every user) is
+// left out, in `leftOut`: a grant to it would fail.  Without `service`
+// only the names are checked, and none typed gives none.  False at the
+// first name that is refused, with `refused` that name as typed and `why`
+// what it is not.
 enum class GranteeRefusal { NotAName, NotAUser };
-bool ServiceGrantees(const std::vector<std::string>& names, const std::vector<std::string>* serviceUsers,
-                     std::vector<std::string>& users, std::string& refused, GranteeRefusal& why);
+struct Grantees
+{
+    std::vector<std::string> users;
+    std::vector<std::string> leftOut;
+    std::string refused;
+    GranteeRefusal why = GranteeRefusal::NotAName;
+};
+bool ServiceGrantees(const std::vector<std::string>& names, const ServiceUserList* service, std::string_view maker,
+                     Grantees& out);
+
+// Names as a message lists them: "A, B and C"; beyond `most` of them, how
+// many more ("A, B and 3 more").
+std::string NameList(const std::vector<std::string>& names, std::size_t most = static_cast<std::size_t>(-1));
+
+// What names the users of `leftOut` that this process has not named yet
+// (each is named once, by the first caller): "" when it named them all.
+std::string LeftOutNotice(const std::vector<std::string>& leftOut);
 
 } // namespace kvora

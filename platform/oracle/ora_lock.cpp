@@ -80,15 +80,17 @@ void SetApplicationName(Session& session, const std::string& name)
     }
 }
 
-// "USER on MACHINE since TIME" from a holder's role and application name.
+// "USER on MACHINE since TIME" from a holder's role and application name
+// (the server names no role for a session whose role was dropped).
 std::string ServerHolder(const std::string& user, const std::string& application)
 {
+    const std::string who = user.empty() ? std::string("a user whose role the server no longer has") : user;
     if (application.rfind(kHolderName, 0) != 0 || application.size() < kHolderName.size() + kTimeLength)
-        return user;
+        return who;
     const std::string since = application.substr(kHolderName.size(), kTimeLength);
     const std::string rest = application.substr(kHolderName.size() + kTimeLength);
     const std::string machine = rest.rfind(" on ", 0) == 0 ? rest.substr(4) : std::string();
-    return user + (machine.empty() ? std::string() : " on " + machine) + " since " + since;
+    return who + (user.empty() ? "," : "") + (machine.empty() ? std::string() : " on " + machine) + " since " + since;
 }
 
 } // namespace

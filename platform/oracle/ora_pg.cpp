@@ -81,25 +81,55 @@ std::string NameAtPosition(std::string_view text, const std::string& position)
     return last;
 }
 
-// The SQLSTATE of a refused connection, from libpq's message in its
-// PQERRORS_SQLSTATE form ("...: FATAL:  28P01" on a line of its own); ""
-// when the server sent none (no server answered, the time ran out).
-std::string StateOfRefusal(std::string_view message)
+// A refused connection as libpq's message in its PQERRORS_VERBOSE form
+// gives it ("...: FATAL:  53300: <the server's words>" on a line of its
+// own): the SQLSTATE and the server's words; "" when the server sent none
+// (no server answered, the time ran out).
+struct Refusal
 {
-    std::string state;
+    std::string state, words;
+};
+
+Refusal RefusalOf(std::string_view message)
+{
+    Refusal refusal;
+    const auto code = [](std::string_view s) {
+        return s.size() == 5 &&
+               std::all_of(s.begin(), s.end(), [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'); });
+    };
     for (std::size_t start = 0; start < message.size();) {
         std::size_t end = message.find('\n', start);
         if (end == std::string_view::npos)
             end = message.size();
         const std::string_view line = message.substr(start, end - start);
-        const std::size_t mark = line.rfind(":  ");
-        if (mark != std::string_view::npos && line.size() - mark == 8 &&
-            std::all_of(line.begin() + static_cast<std::ptrdiff_t>(mark) + 3, line.end(),
-                        [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'); }))
-            state = line.substr(mark + 3);
+        // the last ":  " that a state and ": " follow
+        for (std::size_t mark = line.rfind(":  "); mark != std::string_view::npos;
+             mark = mark == 0 ? std::string_view::npos : line.rfind(":  ", mark - 1)) {
+            const std::string_view rest = line.substr(mark + 3);
+            if (code(rest.substr(0, 5)) && (rest.size() == 5 || rest.substr(5, 2) == ": ")) {
+                refusal.state = std::string(rest.substr(0, 5));
+                refusal.words = rest.size() > 7 ? std::string(rest.substr(7)) : std::string();
+                break;
+            }
+        }
         start = end + 1;
     }
-    return state;
+    return refusal;
+}
+
+// The Oracle error of a connection that the server refused for a cause
+// other than the login, the right to connect or the database: too many
+// sessions, a server starting or stopping, a database closed to
+// connections; else a refused connection.
+int RefusedConnectionCode(const std::string& state)
+{
+    if (state == "53300")
+        return 18;
+    if (state == "57P03")
+        return 1033;
+    if (state == "55000")
+        return 1035;
+    return 12564;
 }
 
 } // namespace
@@ -165,7 +195,8 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
     c->m_conn = PQconnectStartParams(k.data(), v.data(), 0);
     if (!c->m_conn || !c->Connected()) {
         // Told by the server's SQLSTATE: its message is in its own language.
-        const std::string state = c->m_conn ? StateOfRefusal(PQerrorMessage(c->m_conn)) : std::string();
+        const Refusal refusal = c->m_conn ? RefusalOf(PQerrorMessage(c->m_conn)) : Refusal();
+        const std::string& state = refusal.state;
         if (state.starts_with("28") || (c->m_conn && PQconnectionNeedsPassword(c->m_conn)))
             error = MakeError(1017);
         else if (state == "42501") {
@@ -178,6 +209,12 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
             // Oracle's words alone do not say that the server answered.
             error = MakeError(1034);
             error.text += ": " + NoDatabaseText(at.host, at.port, at.database);
+        }
+        else if (!state.empty()) {
+            // The server answered: its own cause, in its own words.
+            error = MakeError(RefusedConnectionCode(state));
+            error.text += ": the server at " + ServerAddressText(at.host, at.port) + " refuses the connection: " +
+                          (refusal.words.empty() ? std::string() : refusal.words + " ") + "(SQLSTATE " + state + ")";
         }
         else {
             error = MakeError(12541);
@@ -201,8 +238,8 @@ bool Connection::Connected()
     using Clock = std::chrono::steady_clock;
     if (PQstatus(m_conn) == CONNECTION_BAD)
         return false;
-    // A refusal's message then carries the server's SQLSTATE.
-    PQsetErrorVerbosity(m_conn, PQERRORS_SQLSTATE);
+    // A refusal's message then carries the server's SQLSTATE and words.
+    PQsetErrorVerbosity(m_conn, PQERRORS_VERBOSE);
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(kConnectSeconds);
     PostgresPollingStatusType step = PGRES_POLLING_WRITING;
     while (step != PGRES_POLLING_OK && step != PGRES_POLLING_FAILED) {

@@ -52,7 +52,10 @@ public:
     // Connects to the server of `at` as user/password; an empty user means
     // libpq's own defaults (PGUSER, ~/.pgpass ...), as the administrator
     // connects.  ORA-01017 for a refused login, ORA-12541 when no server
-    // answers, ORA-01034 when the database is missing.
+    // answers, ORA-01034 when the database is missing; another refusal of
+    // the server is told with its SQLSTATE and its own words (ORA-00018
+    // for too many sessions, ORA-01033 for a server starting or stopping,
+    // ORA-01035 for a database closed to connections, else ORA-12564).
     static std::unique_ptr<Connection> Open(const ServiceLocation& at, std::string_view user, std::string_view password,
                                             Error& error);
     ~Connection();

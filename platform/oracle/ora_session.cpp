@@ -394,6 +394,12 @@ void Session::Refresh()
 Session::~Session()
 {
     ++g_undoCount;
+    // (the end of a server's connection undoes its open work)
+    if (m_schemaWork.open && m_schemaWork.ended) {
+        auto ended = std::move(m_schemaWork.ended);
+        m_schemaWork = SchemaWork();
+        ended(false);
+    }
     DropStatements();
     m_translator.reset();
     m_catalog.reset();
@@ -412,8 +418,19 @@ bool Session::InTransaction() const
     return m_db && !sqlite3_get_autocommit(m_db);
 }
 
+void Session::EndSchemaWorkBeforeDml()
+{
+    if (!m_schemaWork.open || m_schemaWork.withRows)
+        return;
+    // The rows of the tables the work made go in once they are kept.
+    Error error;
+    if (!EndWork("COMMIT", error))
+        throw OraException(error);
+}
+
 void Session::BeginWork()
 {
+    EndSchemaWorkBeforeDml();
     // A server's statement opens the transaction itself (pg::Guard::Begin).
     if (m_server || InTransaction())
         return;
@@ -422,32 +439,83 @@ void Session::BeginWork()
         throw OraException(SqliteError(rc, nullptr));
 }
 
-bool Session::EndWork(const char* statement, Error& error)
+bool Session::EndWork(const char* statement, Error& error, bool endsSchemaWork)
 {
-    if (std::strcmp(statement, "ROLLBACK") == 0)
+    const bool rollback = std::strcmp(statement, "ROLLBACK") == 0;
+    if (rollback)
         ++g_undoCount;
-    if (!InTransaction())
-        return true;
-    if (m_server) {
+    if (endsSchemaWork && m_schemaWork.open && m_schemaWork.ending)
+        m_schemaWork.ending();
+    bool ok = true;
+    if (!InTransaction()) {
+        ok = true;
+    } else if (m_server) {
         try {
             m_server->Exec(statement);
         } catch (const OraException& e) {
             error = e.error();
-            return false;
+            ok = false;
         }
-        return true;
+    } else if (const int rc = sqlite3_exec(m_db, statement, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        error = SqliteError(rc, nullptr);
+        ok = false;
     }
-    const int rc = sqlite3_exec(m_db, statement, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        return true;
-    error = SqliteError(rc, nullptr);
-    return false;
+    if (endsSchemaWork && m_schemaWork.open) {
+        // (a failed COMMIT on the server leaves the transaction undone)
+        if (!ok && m_server && InTransaction()) {
+            try {
+                m_server->Exec("ROLLBACK");
+            } catch (const OraException&) {
+                // the connection is gone, and the server undid the work
+            }
+        }
+        SchemaWork ended = std::move(m_schemaWork);
+        m_schemaWork = SchemaWork();
+        // Tables and grants undone: what this session knew of them goes.
+        if (ended.begun && (rollback || !ok))
+            CatalogChanged();
+        if (ended.ended)
+            ended.ended(ok && !rollback);
+    }
+    return ok;
+}
+
+void Session::BeginSchemaWork(std::function<void(bool committed)> ended, bool withRows,
+                              std::function<void()> ending)
+{
+    if (m_schemaWork.open)
+        return;
+    m_schemaWork.open = true;
+    m_schemaWork.begun = false;
+    m_schemaWork.withRows = withRows;
+    m_schemaWork.ended = std::move(ended);
+    m_schemaWork.ending = std::move(ending);
+}
+
+void Session::CommitBeforeDdl()
+{
+    if (m_schemaWork.open && m_server) {
+        if (m_schemaWork.begun && InTransaction())
+            return;
+        // Oracle's commit before the first DDL, then the work's transaction.
+        Error error;
+        if (!EndWork("COMMIT", error, false))
+            throw OraException(error);
+        m_server->Exec("BEGIN");
+        m_schemaWork.begun = true;
+        return;
+    }
+    Error error;
+    if (!EndWork("COMMIT", error, false))
+        throw OraException(error);
 }
 
 void Session::Savepoint(const std::string& name)
 {
     if (!IsPlainIdentifier(name))
         throw OraException(MakeError(911));
+    // (a savepoint is for the rows after it)
+    EndSchemaWorkBeforeDml();
     if (m_server) {
         m_server->Exec((InTransaction() ? "SAVEPOINT " : "BEGIN; SAVEPOINT ") + name);
         return;

@@ -7,7 +7,8 @@
 //
 // Transactions follow Oracle: the first INSERT, UPDATE or DELETE opens one,
 // COMMIT or ROLLBACK ends it, and every DDL statement commits before and
-// after itself.  Statements run through a Cursor (ora_cursor.h).
+// after itself, except in schema work on a server (BeginSchemaWork).
+// Statements run through a Cursor (ora_cursor.h).
 #pragma once
 
 #include "ora_catalog.h"
@@ -18,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -36,7 +38,7 @@ public:
     // database is missing), ORA-01017 (wrong user or password), the error
     // of a database file that the file system refuses or another program
     // holds locked (ora_files_p.h) or, for a server, ORA-12541 (no server
-    // answers).
+    // answers) or the server's own cause of a refusal (Connection::Open).
     static std::unique_ptr<Session> Logon(std::string_view user, std::string_view password,
                                           std::string_view service, Error& error);
     ~Session();
@@ -57,6 +59,22 @@ public:
     // logoff: what a caller remembers of rows it read or wrote in open work
     // holds while this stays the same.
     static long long UndoCount();
+    // Schema work: from here to the next COMMIT or ROLLBACK, or the first
+    // INSERT, UPDATE or DELETE after it, which commits it first.  On a
+    // server, whose DDL is transactional, its DDL and grants form one
+    // transaction with no commit of their own, which that COMMIT commits
+    // as a whole and a ROLLBACK, or the end of the connection, undoes; in a
+    // folder each DDL statement commits as ever.  `ended` is called as it
+    // ends, with whether it committed.  Schema work already open keeps its
+    // own `ended`.  `withRows`: its INSERTs, UPDATEs and DELETEs join it
+    // rather than commit it (rows written back into tables it made anew).
+    // `ending` is called just before its COMMIT or ROLLBACK is sent.
+    void BeginSchemaWork(std::function<void(bool committed)> ended, bool withRows = false,
+                         std::function<void()> ending = {});
+    bool InSchemaWork() const { return m_schemaWork.open; }
+    // Whether its DDL commits with it (a server) rather than each statement.
+    bool SchemaWorkIsOneTransaction() const { return m_schemaWork.open && m_server != nullptr; }
+
     // A named savepoint of the open transaction (opened first when none is
     // open): work that a failure undoes without the earlier open work.
     // `name` is a plain identifier.  Undo rolls back to the savepoint and
@@ -68,6 +86,8 @@ public:
     // ---- used by cursors and the statement layer ----
     Catalog& catalog() { return *m_catalog; }
     Translator& translator() { return *m_translator; }
+    // The commit of schema work before an INSERT, UPDATE or DELETE.  Throws.
+    void EndSchemaWorkBeforeDml();
     // Opens a transaction when none is open (before DML).  Throws.
     void BeginWork();
     // Runs a DDL, GRANT, COMMIT or ROLLBACK statement.  Throws.
@@ -111,7 +131,12 @@ public:
 
 private:
     Session() = default;
-    bool EndWork(const char* statement, Error& error);
+    // COMMIT or ROLLBACK; `endsSchemaWork` unless it is the implicit
+    // commit before the first DDL of schema work.
+    bool EndWork(const char* statement, Error& error, bool endsSchemaWork = true);
+    // The implicit commit before a DDL statement (none inside a server's
+    // schema work once its transaction is open, which opens it then).
+    void CommitBeforeDdl();
     // Runs a statement without binds or rows on the SQLite connection,
     // prepared once and kept with the statements.  Throws.
     void RunKept(const std::string& sql);
@@ -148,6 +173,15 @@ private:
     std::unordered_map<std::string, std::string> m_serverStatements;
     long long m_serverStatementGeneration = 0;
     long long m_serverStatementCount = 0;
+    struct SchemaWork
+    {
+        bool open = false;
+        bool begun = false; // its transaction is open on the server
+        bool withRows = false;
+        std::function<void(bool committed)> ended;
+        std::function<void()> ending;
+    };
+    SchemaWork m_schemaWork;
 };
 
 } // namespace kvora

@@ -1,7 +1,10 @@
 // The registry file: parsing, lookup and rewriting.  The public functions at
 // the end each load the file, act, and (for changes) write it back whole.  A
-// line that does not read is said once with its file and line; its values
-// keep their defaults, and the line stays in the file as it is.
+// line that does not read (a last line without its line end among them: the
+// file is always written whole, so that one was cut) is said once with its
+// file and line, and its values keep their defaults; the first change
+// written keeps the file as it was beside the new one ("<file>.damaged"),
+// said, and leaves the line out.
 #include "kvregistry.h"
 
 #include "kvfs.h"
@@ -157,6 +160,7 @@ bool IsAtOrBelow(std::string_view path, std::string_view key)
 struct Line
 {
     bool isValue = false;
+    bool unread = false;  // a line that does not read: not written again
     bool isDword = false; // a 32-bit number value, held in `dword`
     std::uint32_t dword = 0;
     std::string name; // values: unescaped
@@ -222,6 +226,8 @@ struct Store
     std::vector<Section> sections; // sections[0] is the preamble
     // The lines that did not read, each "<file>, line <n>: <what>".
     std::vector<std::string> unread;
+    std::string stamp; // the file's when it was read (kvfs::StampOf)
+    std::string kept;  // where a write kept the file that did not read
 
     Store() { sections.push_back({}); }
 
@@ -238,11 +244,15 @@ struct Store
             ++number;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            // a line that does not read holds no value, and is kept as it is
-            if (const std::string why = UnreadLine(line); !why.empty()) {
+            const std::string why = end == text.size()
+                                        ? "the file ends inside this line (it has no line end): it was cut"
+                                        : UnreadLine(line);
+            // a line that does not read holds no value
+            if (!why.empty()) {
                 unread.push_back(kvfs::LineNotReadText(file, number, why));
                 Line l;
                 l.raw = line;
+                l.unread = true;
                 sections.back().lines.push_back(std::move(l));
                 continue;
             }
@@ -279,6 +289,8 @@ struct Store
             if (s.hasHeader)
                 out += "[" + EscapeKey(s.path) + "]\n";
             for (const Line& l : s.lines) {
+                if (l.unread)
+                    continue;
                 if (l.isValue)
                     out += EscapeName(l.name) + "=" + (l.isDword ? DwordText(l.dword) : EscapeData(l.data)) + "\n";
                 else
@@ -350,6 +362,7 @@ std::string HomeFolder()
 bool Load(const std::string& file, Store& store, std::string* error)
 {
     std::string text;
+    store.stamp = kvfs::StampOf(file);
     if (!kvfs::ReadFile(file, text)) {
         if (errno == ENOENT)
             return true;
@@ -360,8 +373,8 @@ bool Load(const std::string& file, Store& store, std::string* error)
     return store.Parse(text, file);
 }
 
-// Says the lines of the file that did not read, once in the process for the
-// same lines (a rewrite keeps them); never with a lock of the registry held.
+// Says the lines of the file that did not read, once in the process while
+// the file stays as it is; never with a lock of the registry held.
 void SayUnread(const Store& store)
 {
     if (store.unread.empty())
@@ -369,15 +382,11 @@ void SayUnread(const Store& store)
     static std::mutex said;
     static std::set<std::string> texts;
     std::string text = "The registry file has lines that do not read; the values they would hold keep their "
-                       "defaults, and the lines stay in the file as they are:";
-    constexpr size_t kShown = 5;
-    for (size_t i = 0; i < store.unread.size() && i < kShown; ++i)
-        text += "\n" + store.unread[i];
-    if (store.unread.size() > kShown)
-        text += "\n(and " + std::to_string(store.unread.size() - kShown) + " more)";
+                       "defaults:";
+    text += "\n" + kvfs::LinesNotReadText(store.unread);
     {
         std::lock_guard<std::mutex> lock(said);
-        if (!texts.insert(text).second)
+        if (!texts.insert(store.stamp + "\n" + text).second)
             return;
     }
     KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
@@ -396,7 +405,7 @@ bool MakeFolders(const std::string& folder)
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-bool Save(Root root, const std::string& file, const Store& store, std::string* error)
+bool Save(Root root, const std::string& file, Store& store, std::string* error)
 {
     size_t slash = file.rfind('/');
     if (slash != std::string::npos && slash > 0 && !MakeFolders(file.substr(0, slash))) {
@@ -406,6 +415,13 @@ bool Save(Root root, const std::string& file, const Store& store, std::string* e
     }
     struct stat st;
     bool isNew = ::stat(file.c_str(), &st) != 0;
+    // the file that did not read stays beside the one written without its lines
+    std::string kept, cause;
+    if (!store.unread.empty() && !kvfs::KeepDamaged(file, store.stamp, kept, cause)) {
+        if (error)
+            *error = "cannot write " + file + ": " + cause;
+        return false;
+    }
     kvfs::AtomicFile out(file, false);
     if (!out.IsOpen()) {
         if (error)
@@ -423,6 +439,7 @@ bool Save(Root root, const std::string& file, const Store& store, std::string* e
             *error = "cannot write " + file + ": " + out.Error();
         return false;
     }
+    store.kept = kept;
     return true;
 }
 
@@ -471,6 +488,8 @@ bool Modify(Root root, std::string* error, F change)
         done = Load(file, store, error) && change(store) && Save(root, file, store, error);
     }
     SayUnread(store);
+    if (!store.kept.empty())
+        KvShowMessage(kvfs::DamagedKeptText(file, store.kept).c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
     return done;
 }
 

@@ -403,6 +403,14 @@ long long Runtime::UnitLine(int unit) const
     return u ? u->LineNumber() : 0;
 }
 
+LineRead Runtime::UnitLineRead(int unit) const
+{
+    const Unit* u = Find(unit);
+    if (!u)
+        return {};
+    return {u->LineNumber(), u->LineLength(), u->LineNumber() > 0 && u->LastLineUnterminated()};
+}
+
 bool Runtime::UnitEndMet(int unit) const
 {
     const Unit* u = Find(unit);
@@ -567,6 +575,11 @@ Inquiry InquireUnit(int unit)
 long long UnitLine(int unit)
 {
     return TheRuntime().UnitLine(unit);
+}
+
+LineRead UnitLineRead(int unit)
+{
+    return TheRuntime().UnitLineRead(unit);
 }
 
 bool UnitEndMet(int unit)

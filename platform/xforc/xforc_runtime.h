@@ -91,6 +91,16 @@ struct Inquiry
     std::size_t lineLength = 0;
 };
 
+// The line read last from a unit: its number (from 1; 0 before the first),
+// its length in the file without its line end, and whether it had none
+// (the file's last line, written so or cut).
+struct LineRead
+{
+    long long number = 0;
+    std::size_t length = 0;
+    bool unended = false;
+};
+
 // Thrown by Stop() once the units are closed and "[Stop]" is written; the
 // loader's main turns it into the process exit (see RunMain).
 class StopRequest : public std::exception
@@ -131,6 +141,8 @@ public:
     // InquireUnit(unit).line without the rest of the inquiry (0 for a unit
     // that is not open): readers ask it for every record.
     long long UnitLine(int unit) const;
+    // The same with the line's length and end, asked of every record.
+    LineRead UnitLineRead(int unit) const;
     // InquireUnit(unit).endMet alone, asked after every well.
     bool UnitEndMet(int unit) const;
     // The status the unit's last operation left (success when none).
@@ -198,6 +210,7 @@ IoStatus Rewind(int unit);
 Inquiry InquireFile(std::string_view name);
 Inquiry InquireUnit(int unit);
 long long UnitLine(int unit);
+LineRead UnitLineRead(int unit);
 bool UnitEndMet(int unit);
 IoStatus UnitStatus(int unit);
 IoStatus ReadRecord(int unit, std::string& record);

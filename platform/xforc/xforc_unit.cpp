@@ -145,6 +145,11 @@ bool Unit::ReadAhead(const char*& end)
         const std::size_t room = m_lineCapacity - m_aheadEnd;
         const std::size_t want = static_cast<unsigned long long>(left) < room ? static_cast<std::size_t>(left) : room;
         const std::size_t got = std::fread(m_lineBuffer + m_aheadEnd, 1, want, m_file);
+        // a read that fails is no end of the file, whatever it read before
+        if (got < want && std::ferror(m_file)) {
+            std::clearerr(m_file);
+            return false;
+        }
         if (got == 0)
             return true;
         end = static_cast<const char*>(std::memchr(m_lineBuffer + m_aheadEnd, '\n', got));
@@ -193,11 +198,13 @@ IoStatus Unit::ReadLine(std::string_view& record)
             m_line = m_lineBuffer;
         }
     }
+    // a read that fails is no end of the file, nor the end of a last line
+    // that it cut
+    if (std::ferror(m_file)) {
+        std::clearerr(m_file);
+        return IoStatus::Error(kIoSystem);
+    }
     if (n < 0) {
-        if (std::ferror(m_file)) {
-            std::clearerr(m_file);
-            return IoStatus::Error(kIoSystem);
-        }
         std::clearerr(m_file);
         m_atEnd = true;
         if (m_owns) {
@@ -288,16 +295,18 @@ IoStatus Unit::ReadBinary(std::string& record)
         m_atEnd = true;
         return IoStatus::End();
     }
-    if (got != sizeof head || head < 0) {
+    // a read that fails is said as the system's, not as a record cut short
+    const auto failed = [this] {
+        const bool system = std::ferror(m_file);
         std::clearerr(m_file);
-        return IoStatus::Error(kIoCorruptRecord);
-    }
+        return IoStatus::Error(system ? kIoSystem : kIoCorruptRecord);
+    };
+    if (got != sizeof head || head < 0)
+        return failed();
     record.resize(static_cast<std::size_t>(head));
     if (std::fread(record.data(), 1, record.size(), m_file) != record.size() ||
-        std::fread(&tail, 1, sizeof tail, m_file) != sizeof tail || tail != head) {
-        std::clearerr(m_file);
-        return IoStatus::Error(kIoCorruptRecord);
-    }
+        std::fread(&tail, 1, sizeof tail, m_file) != sizeof tail || tail != head)
+        return failed();
     return IoStatus::Ok();
 }
 

@@ -40,7 +40,9 @@ struct ActiveReportKeeper
 
 bool CKvRepFrame::ExportReports(int mode)
 {
-    if (!m_pDoc)
+    // the spreadsheet's files go to the work folder: refused before the
+    // dialog without one
+    if (!m_pDoc || (mode == 1 && !CKvUtRegistry::S_CommandHasWorkFolder()))
         return true;
     const int count = m_pDoc->GetReportCount();
     const int active = m_pDoc->GetActiveReport();
@@ -146,8 +148,7 @@ bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags
     const int count = static_cast<int>(names.size());
     const std::string work = WorkFolder();
     if (work.empty()) {
-        kvui::ShowMessage("Can't read registry key from" + CKvUtRegistry::S_GetWorkPath() +
-                          CKvUtRegistry::S_GetWorkKey());
+        kvui::ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
         return false;
     }
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));

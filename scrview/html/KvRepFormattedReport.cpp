@@ -40,7 +40,7 @@ std::vector<std::string> FormattedReportAddresses(const std::vector<CKvNavKey>& 
             if (datasets.size() == 1 || key.GetDataset() == dataset)
                 ofDataset.push_back(key);
         const bool scout = kvora::ToUpperAscii(dataset).find("SCOUT") != std::string::npos;
-        addresses.push_back(address(ofDataset, layer == 69 && !scout ? 25 : layer));
+        addresses.push_back(address(ofDataset, static_cast<E_Layer>(layer == 69 && !scout ? 25 : layer)));
     }
     return addresses;
 }

@@ -373,7 +373,7 @@ std::vector<std::pair<std::vector<std::string>, int>>& BuilderCalls()
     return calls;
 }
 
-std::string RecordingBuilder(const std::vector<CKvNavKey>& keys, int layer)
+std::string RecordingBuilder(std::vector<CKvNavKey>& keys, E_Layer layer)
 {
     std::vector<std::string> ids;
     for (const CKvNavKey& k : keys)

@@ -10,6 +10,7 @@
 #include "KvRepDoc.h"
 #include "KvRepFrame.h"
 #include "KvRepThread.h"
+#include "KvUtRegistry.h"
 #include "kvdialog.h"
 #include "kvmessagebox.h"
 
@@ -785,7 +786,7 @@ bool CKvRepView::OnCommand(int id)
             PrintCommand(id == ID_FILE_PRINT_PREVIEW);
         return true;
     case ID_REP_EXPRESS_EXCEL:
-        if (haveTab) {
+        if (haveTab && CKvUtRegistry::S_CommandHasWorkFolder()) {
             const int choice = AskRowScope();
             if (choice >= 0)
                 ExpressExcel(choice == 0);

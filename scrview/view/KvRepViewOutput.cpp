@@ -296,8 +296,7 @@ bool CKvRepView::WriteExportFiles(int* rows, bool allRows)
         *rows = 0;
     const std::string work = WorkFolder();
     if (work.empty()) {
-        kvui::ShowMessage("Can't read registry key from" + CKvUtRegistry::S_GetWorkPath() +
-                          CKvUtRegistry::S_GetWorkKey());
+        kvui::ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
         return false;
     }
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));
@@ -592,8 +591,7 @@ bool CKvRepView::ExpressExcel(bool allRows)
 {
     const std::string work = WorkFolder();
     if (work.empty()) {
-        kvui::ShowMessage("Can't read registry key from" + CKvUtRegistry::S_GetWorkPath() +
-                          CKvUtRegistry::S_GetWorkKey());
+        kvui::ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
         return false;
     }
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "report"));

@@ -235,20 +235,56 @@ bool CheckService(const Options& o, std::size_t wells, std::string& error)
 }
 
 // The service with its users, as CreateService and CreateUser make it;
-// `made` gets the roles that a server had not (a build that fails drops
-// them again).
-bool CreateUsers(const Options& o, std::string& message, std::vector<std::string>* made = nullptr)
+// `changes` gets what each changed on a server beyond the service's
+// database (a build that fails undoes it).
+using RoleChanges = std::vector<std::pair<std::string, kvora::ServerRoleChanges>>;
+bool CreateUsers(const Options& o, std::string& message, RoleChanges* changes = nullptr)
 {
     for (const auto& [user, password] : {std::pair{std::string(kOwner), o.tambrinPassword},
                                          std::pair{kvora::ToUpperAscii(o.ownerUser), o.ownerPassword}}) {
+        kvora::ServerRoleChanges changed;
         std::string note;
-        if (!kvora::CreateUser(o.service, user, password, message, "PROD_DATA", kvora::ExistingRole::KeepPassword,
-                               &note))
+        const bool made = kvora::CreateUser(o.service, user, password, message, "PROD_DATA",
+                                            kvora::ExistingRole::KeepPassword, &note, &changed);
+        if (changes)
+            changes->emplace_back(user, changed);
+        if (!made)
             return false;
-        if (made && note.empty())
-            made->push_back(user);
     }
     return true;
+}
+
+// The server as it was before a build that failed: the database, the
+// roles made for it (a role another database took meanwhile stays), the
+// administrator's membership of the roles that were there; `error` then
+// says which roles were there and what could not be undone.
+void UndoOnServer(const Options& o, bool madeDatabase, const RoleChanges& changes, std::string& error)
+{
+    std::vector<std::string> found, left;
+    std::string why;
+    bool undone = madeDatabase;
+    if (madeDatabase && !kvora::DropServerDatabase(o.serverHost, o.serverPort, o.serverDatabase, why))
+        left.push_back("the database " + o.serverDatabase + " (" + why + ")");
+    for (const auto& [role, changed] : changes) {
+        undone = undone || changed.madeRole || changed.joinedRole;
+        if (changed.roleWasThere)
+            found.push_back(role);
+        if (changed.madeRole && !kvora::DropServerRole(o.serverHost, o.serverPort, role, why))
+            left.push_back("the role " + role + " (" + why + ")");
+        else if (changed.roleWasThere && changed.joinedRole &&
+                 !kvora::LeaveServerRole(o.serverHost, o.serverPort, role, why))
+            left.push_back("the administrator's membership of the role " + role + " (" + why + ")");
+    }
+    if (found.size() == 1)
+        error += "; the server had the role " + found[0] + " already, and the build keeps its password: the password "
+                 "given for " + found[0] + " must be it";
+    else if (!found.empty())
+        error += "; the server had the roles " + kvora::NameList(found) + " already, and the build keeps their passwords: the "
+                 "password given for each must be its role's";
+    if (!left.empty())
+        error += "; not undone: " + kvora::NameList(left);
+    else if (undone)
+        error += "; the server is left as it was";
 }
 
 // The host alias, when that name is free.
@@ -303,8 +339,10 @@ bool BuildOnServer(const Options& o, const fs::path& target, const DemoData& dat
 {
     kvora::SetOracleHome(staging.string());
     std::string message;
-    std::vector<std::string> roles;
-    bool ok = kvora::CreateServerService(o.service, o.serverHost, o.serverPort, o.serverDatabase, message) &&
+    RoleChanges roles;
+    bool madeDatabase = false;
+    bool ok = kvora::CreateServerService(o.service, o.serverHost, o.serverPort, o.serverDatabase, message,
+                                         &madeDatabase) &&
               CreateUsers(o, message, &roles);
     if (!ok)
         error = message;
@@ -317,12 +355,7 @@ bool BuildOnServer(const Options& o, const fs::path& target, const DemoData& dat
         ok = ok && AddHostAlias(o, error) && CheckService(o, data.wells.size(), error);
     }
     if (!ok) {
-        // The server as it was: the database, then the roles made for it
-        // (a role another database took meanwhile stays).
-        std::string ignored;
-        kvora::DropServerDatabase(o.serverHost, o.serverPort, o.serverDatabase, ignored);
-        for (const std::string& role : roles)
-            kvora::DropServerRole(o.serverHost, o.serverPort, role, ignored);
+        UndoOnServer(o, madeDatabase, roles, error);
         return false;
     }
     report.serviceFolder = "database " + o.serverDatabase;

@@ -196,14 +196,15 @@ std::string Bool(bool b)
 using IntFn0 = bool (*)();
 using IntFn1 = bool (*)(int);
 using IntFn2 = bool (*)(int, int);
+using IntFn3 = bool (*)(int, int, int);
 using IntFn4 = bool (*)(int, int, int, int);
 
 bool Run(void*& lib, const char*, const std::vector<std::string>& a)
 {
     const std::string& cmd = a[0];
     if ((cmd == "bool" || cmd == "void") && a.size() >= 2 && a.size() <= 6) {
-        // Every int export takes its ints in registers: a call through the
-        // type of its count is exact.
+        // A call through the type of as many ints as are given: the script
+        // gives each export the arguments it takes.
         std::vector<int> v;
         for (std::size_t i = 2; i < a.size(); ++i)
             v.push_back(Int(a[i]));
@@ -222,7 +223,8 @@ bool Run(void*& lib, const char*, const std::vector<std::string>& a)
         case 0: result = reinterpret_cast<IntFn0>(f)(); break;
         case 1: result = reinterpret_cast<IntFn1>(f)(v[0]); break;
         case 2: result = reinterpret_cast<IntFn2>(f)(v[0], v[1]); break;
-        default: result = reinterpret_cast<IntFn4>(f)(v[0], v[1], v[2], v.size() > 3 ? v[3] : 0); break;
+        case 3: result = reinterpret_cast<IntFn3>(f)(v[0], v[1], v[2]); break;
+        default: result = reinterpret_cast<IntFn4>(f)(v[0], v[1], v[2], v[3]); break;
         }
         Value(a[1].c_str(), Bool(result));
         return true;

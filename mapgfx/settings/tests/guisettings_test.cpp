@@ -5,6 +5,9 @@
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -210,6 +213,50 @@ TEST_F(GuiSettingsFile, ContentChecksDecideBetweenFileAndDefaults)
     }
 }
 
+// A line written into the file: at its end, the records at the start are
+// taken; inside them, what no longer reads gives the defaults.  Either is
+// said once and the file kept beside the one the next save writes.
+TEST_F(GuiSettingsFile, ALineWrittenIntoTheFileIsSaidAndKeptUntilASave)
+{
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    GuiRecords().cgm.value[0] = 777;
+    ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+    const std::string good = kvtest::ReadAll(SetFile());
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        int scale; // 777: the records were taken
+        std::string said;
+    } cases[] = {
+        {"at its end", good + "@@@\n", 777,
+         "could not be read whole: it is 530448 bytes long, 4 more than its seven records (530444 bytes).\nThe "
+         "lease map takes its settings from the records at its start."},
+        // "@\n" where a colour is
+        {"in its layer settings", std::string(good).insert(24 + 74, "@@@\n"), 1000,
+         "could not be read: the value 2624 at byte 100 (its layer settings record) is not one of 0 to 7.\nThe "
+         "lease map keeps its default settings."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kvtest::WriteAll(SetFile(), c.bytes);
+        boxes.Clear();
+        for (int load = 0; load < 3; ++load)
+            ASSERT_EQ(GuiLoadSettings(3), 1);
+        EXPECT_EQ(LoadedScale(), c.scale);
+        EXPECT_EQ(boxes.Texts(),
+                  std::vector<std::string>{"The lease map settings file " + SetFile().string() + " " + c.said});
+        EXPECT_EQ(kvtest::ReadAll(SetFile()), c.bytes);
+        boxes.Clear();
+        ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+        EXPECT_EQ(kvtest::ReadAll(SetFile().string() + ".damaged"), c.bytes);
+        EXPECT_EQ(kvtest::ReadAll(SetFile()).size(), good.size());
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+                                     kvfs::DamagedKeptText(SetFile().string(), SetFile().string() + ".damaged")});
+        fs::remove(SetFile().string() + ".damaged");
+    }
+}
+
 TEST_F(GuiSettingsFile, UnterminatedTextsAreCutToTheirFields)
 {
     ASSERT_EQ(GuiLoadSettings(3), 1);
@@ -250,12 +297,12 @@ TEST_F(GuiSettingsFile, RegistryUserAndModeFailures)
     EXPECT_EQ(GuiLoadSettings(3), 0);
     EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
     // the window reads its settings at each activation: the read says the
-    // missing folder once, each save that the user asks for says it
+    // missing folder once, each save that the user asks for says it, each in
+    // the one sentence of the work folder
     EXPECT_EQ(GuiLoadSettings(3), 0);
     EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
-    const std::string read = "The work folder is not set; the lease map settings cannot be read.";
-    const std::string save = "The work folder is not set; the lease map settings cannot be saved.";
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{read, save, save}));
+    const std::string said = CKvUtRegistry::S_WorkFolderNotSet();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{said, said, said}));
 }
 
 TEST_F(GuiSettingsFile, FailedWriteReportsAndKeepsTheOldFile)
@@ -317,24 +364,29 @@ class GuiDatasetList : public GuiSettingsFile
 {
 };
 
+// A word that is no dataset is left out and named with its line (once a
+// line), and the words after it are read.
 TEST_F(GuiDatasetList, WordsFillTheKindsTheyFollow)
 {
     struct Case
     {
         const char* text;
         int wells, leases, dirs;
-        const char* bad; // the line and word the message names; null: no message
+        std::vector<std::string> bad; // the lines and words the message names
         const char* firstWell;
         const char* firstDir;
     } cases[] = {
-        {"WELL: A.X B.Y LEASE: C.Z", 2, 1, 0, nullptr, "A.X", ""},
-        {"WELL: A.X B.Y\nLEASE: C.Z broken", 2, 1, 0, ", line 2: \"broken\"", "A.X", ""},
-        {"A.X WELL_DIRS: A.P B.UQI", 1, 0, 2, nullptr, "A.X", "B.UQI"},
-        {"WELL: A.X B.GULF_MEXICO WELL: C.Q", 1, 0, 0, nullptr, "C.Q", ""},
-        {"WELL: A.X B. C.Y", 1, 0, 0, ", line 1: \"B.\"", "A.X", ""},
-        {"WELL: A.X OWNER_NAME_TWENTY_CHARS.Y A.NAME_OF_TWENTY_CHARS B.Y", 2, 0, 0, nullptr, "A.X", ""},
-        {"\n\nWELLS: A.X", 0, 0, 0, ", line 3: \"WELLS:\"", "", ""}, // no kind name, no dataset either
+        {"WELL: A.X B.Y LEASE: C.Z", 2, 1, 0, {}, "A.X", ""},
+        {"WELL: A.X B.Y\nLEASE: C.Z broken", 2, 1, 0, {", line 2: \"broken\""}, "A.X", ""},
+        {"A.X WELL_DIRS: A.P B.UQI", 1, 0, 2, {}, "A.X", "B.UQI"},
+        {"WELL: A.X B.GULF_MEXICO WELL: C.Q", 1, 0, 0, {}, "C.Q", ""},
+        {"WELL: A.X B. C.Y", 2, 0, 0, {", line 1: \"B.\""}, "A.X", ""},
+        {"WELL: A.X OWNER_NAME_TWENTY_CHARS.Y A.NAME_OF_TWENTY_CHARS B.Y", 2, 0, 0, {}, "A.X", ""},
+        // no kind name, no dataset either: the words after it go to the first kind
+        {"\n\nWELLS: A.X", 1, 0, 0, {", line 3: \"WELLS:\""}, "A.X", ""},
+        {"WELL: @@@ A.X\n@@@ !!!\nLEASE: C.Z", 1, 1, 0, {", line 1: \"@@@\"", ", line 2: \"@@@\""}, "A.X", ""},
     };
+    const std::string list = (settings / "dataset.itx").string();
     for (const Case& c : cases) {
         WriteItx(c.text);
         boxes.Clear();
@@ -343,13 +395,13 @@ TEST_F(GuiDatasetList, WordsFillTheKindsTheyFollow)
         EXPECT_EQ(GuiGetAvailableCount(11), c.wells) << c.text;
         EXPECT_EQ(GuiGetAvailableCount(16), c.leases) << c.text;
         EXPECT_EQ(GuiGetAvailableCount(12), c.dirs) << c.text;
-        const std::string said = boxes.Count() == 1 ? boxes.Texts()[0] : std::string();
-        EXPECT_EQ(said.empty(), c.bad == nullptr) << c.text;
-        if (c.bad) {
-            EXPECT_EQ(said, "Dataset file not found, program won't run correctly. Call Korvane.\n" +
-                                (settings / "dataset.itx").string() + c.bad + " is no dataset (\"<owner>.<name>\")")
-                << c.text;
-        }
+        std::string said;
+        if (!c.bad.empty())
+            said = "The dataset list " + list + " has words that are no dataset; they are left out:";
+        for (const std::string& bad : c.bad)
+            said += "\n" + list + bad + " is no dataset (\"<owner>.<name>\")";
+        EXPECT_EQ(boxes.Texts(), said.empty() ? std::vector<std::string>{} : std::vector<std::string>{said})
+            << c.text;
         EXPECT_STREQ(GuiGetDatasetStr(11, 0), c.firstWell) << c.text;
         EXPECT_STREQ(GuiGetDatasetStr(12, 0), c.firstDir) << c.text;
     }
@@ -358,6 +410,34 @@ TEST_F(GuiDatasetList, WordsFillTheKindsTheyFollow)
     EXPECT_STREQ(GuiRecords().datasets[1].names[0], "UQI");
     EXPECT_STREQ(GuiRecords().datasets[1].names[1], "P");
     EXPECT_STREQ(GuiRecords().datasets[1].owners[1], "A");
+}
+
+// The window loads its settings at every activation: a list with a word
+// that is no dataset, and a missing list, are said at the first load only,
+// until the file changes.
+TEST_F(GuiDatasetList, WhatIsWrongWithTheListIsSaidOnce)
+{
+    WriteItx("WELL: A.X @@@ B.Y");
+    boxes.Clear();
+    for (int load = 0; load < 5; ++load)
+        ASSERT_EQ(GuiLoadSettings(3), 1);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].rfind("The dataset list ", 0), 0u) << boxes.Texts()[0];
+    EXPECT_EQ(GuiGetAvailableCount(11), 2);
+    // mended, then removed: the missing file is said once
+    WriteItx("WELL: A.X B.Y");
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    fs::remove(settings / "dataset.itx");
+    boxes.Clear();
+    for (int load = 0; load < 5; ++load)
+        ASSERT_EQ(GuiLoadSettings(3), 1);
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Dataset file not found, program won't run correctly. Call Korvane."});
+    // damaged again as before: said again
+    WriteItx("WELL: A.X @@@ B.Y");
+    boxes.Clear();
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    EXPECT_EQ(boxes.Count(), 1u);
 }
 
 TEST_F(GuiDatasetList, MissingFileKeepsTheListsOfTheSettingsFile)

@@ -1,8 +1,10 @@
 // Every reader of a settings file against a line that does not read: a line
 // of binary bytes, a value that is no number, and the file cut short.  Each
 // names the file and the line (the byte of the lease map's binary records),
-// does what it does for the cut file (keeps its defaults, or fails the check
-// that makes the open ask), and leaves the file as it was, byte for byte.
+// reads the rest of the file where it has lines (the lease map's records and
+// the login, which have none, keep their defaults or are not taken; the map
+// file fails the check that makes the open ask), and leaves the file as it
+// was, byte for byte.
 #include "KvMisc.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -30,13 +32,13 @@ const char* Name(Damage d)
 }
 
 // One reader: it writes a sound file, damages it, reads it, and tells
-// whether it did what it does for a file cut short (`reacted`).
+// whether it read what the file holds past the damage.
 struct Reader
 {
     const char* name;
     // The damaged file, written; the text the message names the place with.
     std::function<std::string(const kvtest::TempInstall&, Damage, fs::path&)> write;
-    std::function<bool(const fs::path&)> read;
+    std::function<bool(const fs::path&, Damage)> read;
 };
 
 std::string WithLine(const fs::path& file, int line, const std::string& what)
@@ -45,7 +47,7 @@ std::string WithLine(const fs::path& file, int line, const std::string& what)
 }
 
 // The store's file (the global settings, the ZV modules' settings): the
-// values before the line are read, the one after it keeps its default.
+// values before the line and after it are read.
 std::string StoreFile(const kvtest::TempInstall& inst, Damage d, fs::path& file)
 {
     file = inst.UserWork() / "Savefiles" / "Globals.tsf";
@@ -59,13 +61,14 @@ std::string StoreFile(const kvtest::TempInstall& inst, Damage d, fs::path& file)
                                    : WithLine(file, 3, "the file ends before \"END_OF_FILE\"");
 }
 
-bool StoreRead(const fs::path& file)
+bool StoreRead(const fs::path& file, Damage d)
 {
     CKvSettings store;
     store.SetFilename(file.string());
     store.ReadSettings(false);
     int before = 0, after = -1;
-    return store.GetInteger("BEFORE", before) && before == 1 && !store.GetInteger("AFTER", after);
+    return store.GetInteger("BEFORE", before) && before == 1 &&
+           (d == Damage::Cut ? !store.GetInteger("AFTER", after) : store.GetInteger("AFTER", after) && after == 2);
 }
 
 // The map's settings file: a map saved with a mark in the wells' block.
@@ -101,9 +104,9 @@ std::string MapFile(const kvtest::TempInstall& inst, Damage d, fs::path& file)
 }
 
 // The check before an open fails with what the load says (the open then
-// asks whether to open with the defaults), and the load keeps the wells'
-// default where the file does not give the mark.
-bool MapRead(const fs::path& file)
+// asks whether to open with the defaults for what does not read), and the
+// load reads the wells' mark unless the file is cut before it.
+bool MapRead(const fs::path& file, Damage d)
 {
     std::string error;
     if (CKvSettingsManager::S_CheckMapFile(file.string(), error))
@@ -113,7 +116,8 @@ bool MapRead(const fs::path& file)
     m.SetMapName("Damaged");
     m.LoadMap(true);
     int mark = -1;
-    return !m.GetLayerSettings(L_WELLS)->GetInteger("Post#1\\MARK", mark);
+    const bool read = m.GetLayerSettings(L_WELLS)->GetInteger("Post#1\\MARK", mark);
+    return d == Damage::Cut ? !read : read && mark == 25;
 }
 
 // The lease map's binary settings: the damage in its records.
@@ -142,7 +146,7 @@ std::string LeaseFile(const kvtest::TempInstall& inst, Damage d, fs::path& file)
     return "The lease map settings file " + file.string() + " could not be read: " + what;
 }
 
-bool LeaseRead(const fs::path&)
+bool LeaseRead(const fs::path&, Damage)
 {
     std::memset(&mapgfx::GuiRecords(), 0, sizeof(mapgfx::GuiSettingsRecords));
     return ::GuiLoadSettings(3) == 1 && mapgfx::GuiRecords().cgm.value[0] == 1000;
@@ -164,10 +168,10 @@ std::string RegistryFile(const kvtest::TempInstall& inst, Damage d, fs::path& fi
     return d == Damage::BinaryLine ? WithLine(file, line, "byte 1 in column 9 is no text")
            : d == Damage::NoNumber
                ? WithLine(file, line, "\"%dword:notanumber\" is no number (\"%dword:\" and eight hexadecimal digits)")
-               : WithLine(file, line, "\"%dword:0000\" is no number (\"%dword:\" and eight hexadecimal digits)");
+               : WithLine(file, line, "the file ends inside this line (it has no line end): it was cut");
 }
 
-bool RegistryRead(const fs::path&)
+bool RegistryRead(const fs::path&, Damage)
 {
     std::string before, value;
     std::uint32_t number = 0;
@@ -192,14 +196,14 @@ std::string LoginFile(const kvtest::TempInstall& inst, Damage d, fs::path& file)
                                     : WithLine(file, 3, "the file ends before its password line"));
 }
 
-bool LoginRead(const fs::path&)
+bool LoginRead(const fs::path&, Damage)
 {
     return !CKvMisc::GetConnectStringFromFile();
 }
 
 } // namespace
 
-TEST(SettingsReaders, ALineThatDoesNotReadIsNamedAndMetAsAFileCutShort)
+TEST(SettingsReaders, ALineThatDoesNotReadIsNamedAndTheRestRead)
 {
     const Reader readers[] = {
         {"the settings store", StoreFile, StoreRead},
@@ -218,7 +222,7 @@ TEST(SettingsReaders, ALineThatDoesNotReadIsNamedAndMetAsAFileCutShort)
             const std::string said = reader.write(inst, damage, file);
             const std::string bytes = kvtest::ReadAll(file);
             boxes.Clear();
-            EXPECT_TRUE(reader.read(file));
+            EXPECT_TRUE(reader.read(file, damage));
             bool named = false;
             for (const std::string& text : boxes.Texts())
                 named = named || text.find(said) != std::string::npos;

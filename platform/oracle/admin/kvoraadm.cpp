@@ -1,5 +1,5 @@
-// kvoraadm: creates, re-points and removes services and creates users of
-// the Oracle stand-in.
+// kvoraadm: creates, re-points and removes services, and creates and
+// removes users of the Oracle stand-in.
 //
 //   kvoraadm --home <oracle home> create-service <NAME> <folder>
 //   kvoraadm --home <oracle home> create-server-service <NAME> <host> <port> <database>
@@ -8,15 +8,19 @@
 //   kvoraadm --home <oracle home> remove-service <NAME>
 //   kvoraadm --home <oracle home> create-user [--set-password] <service> <user> [<tablespace>]
 //   kvoraadm --home <oracle home> set-password <service> <user>
+//   kvoraadm --home <oracle home> remove-user [--cascade] <service> <user>
 //
 // Passwords are read from the first line of standard input, never from the
 // command line (where other users could see them).  On a PostgreSQL
 // service the program connects as the server's administrator with libpq's
 // own settings (PGUSER, PGPASSWORD, ~/.pgpass); "" takes libpq's default
 // host or port.  Each command says in one line what it did (on standard
-// output), or why it did nothing (on standard error, exit status 1).
+// output), or why it did not (on standard error, exit status 1, with what
+// it did all the same).
 // set-service-address on a server writes the address even when nothing
-// answers there (the server may be moving) and says what answered.
+// answers there (the server may be moving) and says what answered.  Each
+// command on a server's service closes its database to the roles outside
+// the service, and says so when it was open to them.
 #include "ora_admin.h"
 #include "ora_home.h"
 
@@ -40,10 +44,14 @@ int Usage()
                  "       kvoraadm --home <oracle home> remove-service <name>\n"
                  "       kvoraadm --home <oracle home> create-user [--set-password] <service> <user> [<tablespace>]\n"
                  "       kvoraadm --home <oracle home> set-password <service> <user>\n"
+                 "       kvoraadm --home <oracle home> remove-user [--cascade] <service> <user>\n"
                  "The password is read from standard input.  remove-service takes the name out of\n"
                  "Tnsnames.ora and leaves the service's folder or database as it is.  On a server,\n"
                  "create-user keeps the password of a role the server has already (a user of\n"
-                 "another service) unless --set-password is given.\n");
+                 "another service) unless --set-password is given.  remove-user takes the user\n"
+                 "off the service with its schema (the objects there only with --cascade) and,\n"
+                 "on a server, its role unless another database needs it; the tables it made\n"
+                 "in other users' schemas become theirs.\n");
     return 2;
 }
 
@@ -74,12 +82,21 @@ std::string Answer(const std::string& host, const std::string& port, const std::
     std::string detail;
     const std::string at = kvora::ServerAddressText(host, port);
     switch (kvora::ProbeServer(host, port, database, detail)) {
-    case kvora::ServerAnswer::HasDatabase:
-        return "the server at " + at + " answers and has the database " + database;
+    case kvora::ServerAnswer::HasDatabase: {
+        // the administrator's service command closes the database to other roles
+        std::string message, note;
+        const std::string has = "the server at " + at + " answers and has the database " + database;
+        if (!kvora::CloseServerService(host, port, database, message, note))
+            return has + ", but " + message;
+        return has + (note.empty() ? std::string() : "; " + note);
+    }
     case kvora::ServerAnswer::NoDatabase:
         return kvora::NoDatabaseText(host, port, database) + ": the service cannot be used until it is made";
     case kvora::ServerAnswer::LoginRefused:
         return "the server at " + at + " answers but refuses the administrator's login (" + detail +
+               "), so whether it has the database " + database + " is not known";
+    case kvora::ServerAnswer::Refused:
+        return "the server at " + at + " answers but refuses the administrator's connection (" + detail +
                "), so whether it has the database " + database + " is not known";
     case kvora::ServerAnswer::NoServer:
         break;
@@ -98,6 +115,7 @@ int main(int argc, char** argv)
     const std::string command = args[2];
     std::string message;
     std::string done; // the one line that says what was done
+    std::string note; // what a command did besides, said after it
     bool ok = false;
     const auto upper = [](std::string name) {
         for (char& c : name)
@@ -140,22 +158,33 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "kvoraadm: no password given\n");
             return 1;
         }
-        std::string note;
+        kvora::ServerRoleChanges changes;
         ok = command == "create-user"
                  ? kvora::CreateUser(rest[0], rest[1], password, message, rest.size() == 3 ? rest[2] : "USERS",
                                      setPassword ? kvora::ExistingRole::SetPassword
                                                  : kvora::ExistingRole::KeepPassword,
-                                     &note)
-                 : kvora::SetUserPassword(rest[0], rest[1], password, message);
+                                     &note, &changes)
+                 : kvora::SetUserPassword(rest[0], rest[1], password, message, &note);
         done = command == "create-user" ? "user " + upper(rest[1]) + " added to the service " + upper(rest[0])
                                         : "the password of " + upper(rest[1]) + " on " + upper(rest[0]) + " is set";
         if (!note.empty())
-            done += "; " + note + (setPassword ? "" : " (--set-password sets it)");
+            done += "; " + note + (changes.roleWasThere && !setPassword ? " (--set-password sets it)" : "");
+    } else if (command == "remove-user") {
+        std::vector<std::string> rest(args.begin() + 3, args.end());
+        const bool cascade = !rest.empty() && rest.front() == "--cascade";
+        if (cascade)
+            rest.erase(rest.begin());
+        if (rest.size() != 2)
+            return Usage();
+        ok = kvora::RemoveUser(rest[0], rest[1], cascade, message, &note);
+        done = "user " + upper(rest[1]) + " removed from the service " + upper(rest[0]) +
+               (note.empty() ? std::string() : "; " + note);
     } else {
         return Usage();
     }
     if (!ok) {
-        std::fprintf(stderr, "kvoraadm: %s\n", message.c_str());
+        // what was done all the same (the database closed to other roles)
+        std::fprintf(stderr, "kvoraadm: %s%s\n", message.c_str(), note.empty() ? "" : ("; " + note).c_str());
         return 1;
     }
     std::printf("kvoraadm: %s\n", done.c_str());

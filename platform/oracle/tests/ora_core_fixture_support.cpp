@@ -3,6 +3,7 @@
 
 #include "ora_admin.h"
 #include "ora_home.h"
+#include "test_server.h"
 
 #include <libpq-fe.h>
 #include <sys/wait.h>
@@ -37,57 +38,11 @@ bool TestServer(std::string& host, std::string& port)
 
 namespace {
 
-// Runs scripts/pg-test-server.sh with `args`: its exit status, and its
-// output (standard output and error) in `output`.
-int RunServerScript(const std::vector<std::string>& args, std::string& output)
-{
-    const char* source = std::getenv("TAMBRIN_SOURCE_DIR");
-    const std::string script = std::string(source ? source : ".") + "/scripts/pg-test-server.sh";
-    int out[2];
-    if (pipe(out) != 0)
-        return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(out[1], STDERR_FILENO);
-        close(out[0]);
-        close(out[1]);
-        std::vector<char*> argv{const_cast<char*>("/bin/bash"), const_cast<char*>(script.c_str())};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv("/bin/bash", argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    output.clear();
-    char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) < 0)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The value of NAME='...' in the script's export line.
-std::string ExportedValue(const std::string& line, const std::string& name)
-{
-    const std::size_t at = line.find(name + "='");
-    if (at == std::string::npos)
-        return std::string();
-    const std::size_t begin = at + name.size() + 2;
-    const std::size_t end = line.find('\'', begin);
-    return end == std::string::npos ? std::string() : line.substr(begin, end - begin);
-}
-
 // The process's server whose messages are in another language, started
 // on first use and stopped as the process ends.
 struct LanguageServer
 {
     bool tried = false;
-    pid_t owner = 0; // the process that started it (a forked child leaves it)
     std::string host, password, language;
     std::string why;        // when there is none
     std::string inEnglish;  // a message of the server's, when it still speaks English
@@ -99,13 +54,6 @@ LanguageServer& TheLanguageServer()
     return server;
 }
 
-void StopLanguageServer()
-{
-    std::string output;
-    if (!TheLanguageServer().host.empty() && TheLanguageServer().owner == getpid())
-        RunServerScript({"stop", TheLanguageServer().host}, output);
-}
-
 // The server, started in the first of the languages whose translations
 // the system has; false with the reasons when none could be had.
 bool StartLanguageServer()
@@ -115,31 +63,26 @@ bool StartLanguageServer()
         return !server.host.empty();
     server.tried = true;
     for (const char* language : {"de", "fr", "es"}) {
-        std::string output;
-        const int status = RunServerScript({"start", language}, output);
-        if (status == 0) {
-            server.host = ExportedValue(output, "TAMBRIN_PG_HOST");
-            server.password = ExportedValue(output, "PGPASSWORD");
+        const tambrintest::OwnServer started = tambrintest::StartOwnServer({language});
+        if (!started.host.empty()) {
+            server.host = started.host;
+            server.password = started.password;
             server.language = language;
-            server.owner = getpid();
-            if (!server.host.empty()) {
-                std::atexit(StopLanguageServer);
-                // the switch seen in a message of the server's
-                const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
-                const char* values[] = {server.host.c_str(), "5432", "postgres", "kvadmin", server.password.c_str(),
-                                        nullptr};
-                PGconn* c = PQconnectdbParams(keys, values, 0);
-                PGresult* r = PQexec(c, "SELECT * FROM kvora_no_such_table");
-                const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-                const std::string said = message ? message : PQerrorMessage(c);
-                if (said.empty() || said == "relation \"kvora_no_such_table\" does not exist")
-                    server.inEnglish = language + std::string(": ") + (said.empty() ? "no message" : said);
-                PQclear(r);
-                PQfinish(c);
-                return true;
-            }
+            // the switch seen in a message of the server's
+            const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+            const char* values[] = {server.host.c_str(), "5432", "postgres", "kvadmin", server.password.c_str(),
+                                    nullptr};
+            PGconn* c = PQconnectdbParams(keys, values, 0);
+            PGresult* r = PQexec(c, "SELECT * FROM kvora_no_such_table");
+            const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+            const std::string said = message ? message : PQerrorMessage(c);
+            if (said.empty() || said == "relation \"kvora_no_such_table\" does not exist")
+                server.inEnglish = language + std::string(": ") + (said.empty() ? "no message" : said);
+            PQclear(r);
+            PQfinish(c);
+            return true;
         }
-        server.why += std::string(server.why.empty() ? "" : "; ") + language + ": " + output;
+        server.why += std::string(server.why.empty() ? "" : "; ") + language + ": " + started.why;
     }
     return false;
 }

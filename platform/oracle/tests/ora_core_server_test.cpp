@@ -11,6 +11,7 @@
 #include "ora_pg_p.h"
 #include "kvfs.h"
 #include "ora_admin.h"
+#include "ora_errors.h"
 #include "test_folders.h"
 
 #include <libpq-fe.h>
@@ -22,6 +23,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +37,32 @@ namespace {
 class ServerOnly : public OraFixture
 {
 protected:
+    // A connection to a database of the test server, as `role` (the
+    // server's administrator for "").
+    static PGconn* ConnectAs(const std::string& db, const std::string& role, const std::string& password)
+    {
+        std::string host, port;
+        TestServer(host, port);
+        std::vector<const char*> keys = {"host", "port", "dbname"}, values = {host.c_str(), port.c_str(), db.c_str()};
+        if (!role.empty()) {
+            keys.insert(keys.end(), {"user", "password"});
+            values.insert(values.end(), {role.c_str(), password.c_str()});
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        return PQconnectdbParams(keys.data(), values.data(), 0);
+    }
+    // The one value of a query, "" for a command, else the server's error.
+    static std::string Answer(PGconn* c, const std::string& sql)
+    {
+        PGresult* r = PQexec(c, sql.c_str());
+        const std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 ? PQgetvalue(r, 0, 0)
+                              : PQresultStatus(r) == PGRES_COMMAND_OK                 ? ""
+                                                                                      : PQerrorMessage(c);
+        PQclear(r);
+        return v;
+    }
+
     // Ends the server processes of a user's connections to the test
     // database, from the administrator's side.
     void TerminateUser(const std::string& user)
@@ -174,6 +202,38 @@ TEST_P(ServerOnly, AHolderWhoseConnectionDiesFreesTheDataset)
     EXPECT_EQ(r, WritersLock::Result::Held);
     EXPECT_EQ(WritersLock::Holder(*other, "TAMBRIN", "DS1").rfind("TAMBRIN on ", 0), 0u);
     held.Forget();
+}
+
+// A holder whose role was dropped while it holds the lock (its session
+// goes on) is named for what it is, with its machine and time.
+TEST_P(ServerOnly, AHolderWhoseRoleWasDroppedIsNamedSo)
+{
+    const std::string gone = "HOLDGONE_" + std::to_string(getpid());
+    std::string message;
+    ASSERT_TRUE(CreateUser("TEST", gone, "pw", message)) << message;
+    Error error;
+    std::unique_ptr<Session> holder = Session::Logon(gone, "pw", "TEST", error);
+    ASSERT_NE(holder, nullptr) << error.text;
+    WritersLock held;
+    ASSERT_EQ(held.Lock(*holder, "TAMBRIN", "DS1"), WritersLock::Result::Held);
+    EXPECT_EQ(WritersLock::Holder(*m_session, "TAMBRIN", "DS1").rfind(gone + " on ", 0), 0u);
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    const char* keys[] = {"host", "port", "dbname", nullptr};
+    const char* values[] = {host.c_str(), port.c_str(), m_database.c_str(), nullptr};
+    PGconn* admin = PQconnectdbParams(keys, values, 0);
+    PGresult* r = PQexec(admin, ("REASSIGN OWNED BY \"" + gone + "\" TO CURRENT_USER; DROP OWNED BY \"" + gone +
+                                 "\"; DROP ROLE \"" + gone + "\"")
+                                    .c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(admin);
+    PQclear(r);
+    PQfinish(admin);
+    char machine[256] = {};
+    gethostname(machine, sizeof machine - 1);
+    const std::string holderNow = WritersLock::Holder(*m_session, "TAMBRIN", "DS1");
+    EXPECT_EQ(holderNow.substr(0, 54 + std::strlen(machine)),
+              std::string("a user whose role the server no longer has, on ") + machine + " since ");
+    EXPECT_EQ(holderNow.size(), 73 + std::strlen(machine)) << holderNow;
 }
 
 // A dataset of the same owner and name in another service of the server
@@ -439,23 +499,8 @@ TEST_P(ServerOnly, ASiteAdministratorMakesAServiceForItsUsersAlone)
     const std::string site = "SITEADM_" + tag, lacking = "NOROLES_" + tag, outside = "OUTSIDE_" + tag;
     const std::string user = "SITEUSER_" + tag, other = "SITEOTHER_" + tag;
     const std::string database = m_database + "_site", refused = m_database + "_refused";
-    const auto connect = [&](const std::string& db, const std::string& role, const std::string& password) {
-        std::vector<const char*> keys = {"host", "port", "dbname"}, values = {host.c_str(), port.c_str(), db.c_str()};
-        if (!role.empty()) {
-            keys.insert(keys.end(), {"user", "password"});
-            values.insert(values.end(), {role.c_str(), password.c_str()});
-        }
-        keys.push_back(nullptr);
-        values.push_back(nullptr);
-        return PQconnectdbParams(keys.data(), values.data(), 0);
-    };
-    const auto value = [](PGconn* c, const std::string& sql) {
-        PGresult* r = PQexec(c, sql.c_str());
-        const std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 ? PQgetvalue(r, 0, 0)
-                                                                                       : PQerrorMessage(c);
-        PQclear(r);
-        return v;
-    };
+    const auto connect = ConnectAs;
+    const auto value = Answer;
     PGconn* super = connect("postgres", "", "");
     ASSERT_EQ(PQstatus(super), CONNECTION_OK) << PQerrorMessage(super);
     for (const std::string& sql :
@@ -530,6 +575,213 @@ TEST_P(ServerOnly, ASiteAdministratorMakesAServiceForItsUsersAlone)
     PQclear(PQexec(super, ("DROP DATABASE IF EXISTS \"" + database + "\" WITH (FORCE)").c_str()));
     for (const std::string& role : {user, other, site, lacking, outside})
         PQclear(PQexec(super, ("DROP ROLE IF EXISTS \"" + role + "\"").c_str()));
+    PQfinish(super);
+}
+
+// The site's administrator removes users: the service's list and the
+// server's roles stay in step.  A user still connected stays; one whose
+// schema holds objects stays unless with --cascade; the tables it made in
+// another user's schema become that user's, with their grants; its role
+// goes unless another service's database needs it.  A role dropped by
+// hand leaves a listed user without a role: create-user makes it again,
+// set-password says so, remove-user takes the user off the list.  Each
+// command closes the service's database to the roles outside it.
+TEST_P(ServerOnly, ASiteAdministratorRemovesUsersAndTheListKeepsStepWithTheRoles)
+{
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string tag = std::to_string(getpid());
+    const std::string site = "RMADM_" + tag, owner = "RMOWNER_" + tag, leaver = "RMLEAVER_" + tag,
+                      shared = "RMSHARED_" + tag, gone = "RMGONE_" + tag;
+    const std::string database = m_database + "_rm", second = m_database + "_rm2";
+    const auto connect = ConnectAs;
+    PGconn* super = connect("postgres", "", "");
+    ASSERT_EQ(PQstatus(super), CONNECTION_OK) << PQerrorMessage(super);
+    const auto value = Answer;
+    struct Cleanup
+    {
+        PGconn* super;
+        std::vector<std::string> databases, roles;
+        ~Cleanup()
+        {
+            for (const std::string& d : databases)
+                PQclear(PQexec(super, ("DROP DATABASE IF EXISTS \"" + d + "\" WITH (FORCE)").c_str()));
+            for (const std::string& r : roles)
+                PQclear(PQexec(super, ("DROP ROLE IF EXISTS \"" + r + "\"").c_str()));
+            PQfinish(super);
+        }
+    } cleanup{super, {database, second}, {owner, leaver, shared, gone, site}};
+    value(super, "CREATE ROLE \"" + site + "\" LOGIN CREATEDB CREATEROLE PASSWORD 'site'");
+    tambrintest::ScopedEnvironment environment;
+    environment.Set("PGUSER", site);
+    environment.Set("PGPASSWORD", "site");
+    std::string out;
+    const auto run = [&](std::vector<std::string> args, const std::string& input = "") {
+        args.insert(args.begin(), {"--home", m_home});
+        return RunAdmin(args, input, &out);
+    };
+    ASSERT_EQ(run({"create-server-service", "SITE", host, port, database}), 0) << out;
+    ASSERT_EQ(run({"create-server-service", "SECOND", host, port, second}), 0) << out;
+    for (const std::string& u : {owner, leaver, shared, gone})
+        ASSERT_EQ(run({"create-user", "SITE", u}, "pw\n"), 0) << out;
+    ASSERT_EQ(run({"create-user", "SECOND", shared}, "pw\n"), 0) << out;
+    // the site's administrator on the service's database, as the README's psql
+    PGconn* asSite = connect(database, site, "site");
+    ASSERT_EQ(PQstatus(asSite), CONNECTION_OK) << PQerrorMessage(asSite);
+    EXPECT_EQ(value(asSite, "GRANT USAGE, CREATE ON SCHEMA \"" + owner + "\" TO \"" + leaver + "\""), "");
+    const auto count = [&](const std::string& sql) { return value(asSite, "SELECT count(*) FROM " + sql); };
+    Error error;
+    auto session = Session::Logon(leaver, "pw", "SITE", error);
+    ASSERT_NE(session, nullptr) << error.text;
+    Exec(*session, "create table " + owner + ".ds_t (n number)");
+    Exec(*session, "grant select on " + owner + ".ds_t to " + shared);
+    Exec(*session, "create table own (n number)");
+
+    EXPECT_EQ(run({"remove-user", "SITE", leaver}), 1);
+    EXPECT_EQ(out, "kvoraadm: ORA-01940: cannot drop a user that is currently connected: " + leaver +
+                       " has 1 session on the service; it is removed once its programs have ended, and nothing was "
+                       "changed\n");
+    session.reset();
+    EXPECT_EQ(run({"remove-user", "SITE", leaver}), 1);
+    EXPECT_EQ(out, "kvoraadm: the schema of " + leaver + " holds " + leaver +
+                       ".OWN: a removal with --cascade drops them with the user; nothing was changed\n");
+    EXPECT_EQ(count("kvora.users WHERE username = '" + leaver + "'"), "1");
+    EXPECT_EQ(count("pg_tables WHERE tableowner = '" + leaver + "'"), "2");
+    EXPECT_EQ(run({"remove-user", "--cascade", "SITE", leaver}), 0) << out;
+    EXPECT_EQ(out, "kvoraadm: user " + leaver + " removed from the service SITE; 1 table it made in the schema of " +
+                       owner + " is now " + owner + "'s; its schema went with " + leaver + ".OWN; the role " + leaver +
+                       " is dropped from the server\n");
+    EXPECT_EQ(count("pg_roles WHERE rolname = '" + leaver + "'"), "0");
+    EXPECT_EQ(count("kvora.users WHERE username = '" + leaver + "'"), "0");
+    EXPECT_EQ(count("pg_namespace WHERE nspname = '" + leaver + "'"), "0");
+    EXPECT_EQ(value(asSite, "SELECT tableowner FROM pg_tables WHERE tablename = 'DS_T'"), owner);
+    EXPECT_EQ(value(asSite, "SELECT has_table_privilege('" + shared + "', '\"" + owner + "\".\"DS_T\"', 'SELECT')"),
+              "t");
+    EXPECT_EQ(Session::Logon(leaver, "pw", "SITE", error), nullptr);
+    EXPECT_EQ(error.code, 1017);
+
+    // a user of another service too: its role stays, without its rights here
+    EXPECT_EQ(run({"remove-user", "SITE", shared}), 0) << out;
+    EXPECT_EQ(out, "kvoraadm: user " + shared + " removed from the service SITE; the role " + shared +
+                       " stays on the server, with its password: another database of the server needs it (a user of "
+                       "another service)\n");
+    EXPECT_EQ(Session::Logon(shared, "pw", "SITE", error), nullptr);
+    EXPECT_EQ(error.code, 1017);
+    EXPECT_NE(Session::Logon(shared, "pw", "SECOND", error), nullptr) << error.text;
+    EXPECT_EQ(value(asSite, "SELECT has_database_privilege('" + shared + "', current_database(), 'CONNECT')"), "f");
+    EXPECT_EQ(value(asSite, "SELECT has_table_privilege('" + shared + "', '\"" + owner + "\".\"DS_T\"', 'SELECT')"),
+              "f");
+
+    // the role dropped by hand, as an administrator may do it
+    const std::string dropByHand = "REASSIGN OWNED BY \"" + gone + "\" TO CURRENT_USER; DROP OWNED BY \"" + gone +
+                                   "\"; DROP ROLE \"" + gone + "\"";
+    EXPECT_EQ(value(asSite, dropByHand), "");
+    EXPECT_EQ(run({"set-password", "SITE", gone}, "new\n"), 1);
+    EXPECT_EQ(out, "kvoraadm: the service lists the user " + gone +
+                       ", but the server has no role of that name (it was dropped): create-user makes it again\n");
+    EXPECT_EQ(run({"create-user", "SITE", gone}, "again\n"), 0) << out;
+    EXPECT_EQ(out, "kvoraadm: user " + gone + " added to the service SITE; the service listed " + gone +
+                       " without a role on the server: the role is made again, with the password given, and the "
+                       "schema " + gone + " is its own\n");
+    EXPECT_EQ(run({"create-user", "SITE", gone}, "again\n"), 1);
+    EXPECT_EQ(out, "kvoraadm: user " + gone + " already exists\n");
+    session = Session::Logon(gone, "again", "SITE", error);
+    ASSERT_NE(session, nullptr) << error.text;
+    Exec(*session, "create table t (n number)");
+    EXPECT_EQ(Value(*session, "select count(*) from user_tables"), "1");
+    session.reset();
+    EXPECT_EQ(value(asSite, dropByHand), "");
+    EXPECT_EQ(run({"remove-user", "--cascade", "SITE", gone}), 0) << out;
+    EXPECT_EQ(out, "kvoraadm: user " + gone + " removed from the service SITE; its schema went with " + gone +
+                       ".T; the server had no role " + gone + "\n");
+    EXPECT_EQ(count("kvora.users WHERE username = '" + gone + "'"), "0");
+    EXPECT_EQ(run({"remove-user", "SITE", "nobody"}), 1);
+    EXPECT_EQ(out, "kvoraadm: user NOBODY does not exist\n");
+
+    // a database open to every role (made before its closing, or opened by
+    // hand): the administrator's next service command closes it, and says so
+    const std::string closed = "the database " + database +
+                               " was open to every role of the server: now only the users of the service may connect "
+                               "to it";
+    const std::string open = "GRANT CONNECT ON DATABASE \"" + database + "\" TO PUBLIC";
+    const std::string publicConnects = "SELECT has_database_privilege('public', '" + database + "', 'CONNECT')";
+    struct Command
+    {
+        std::vector<std::string> args;
+        std::string input, said;
+        int code = 0;
+    };
+    const std::vector<Command> commands = {
+        {{"set-password", "SITE", owner}, "pw2\n", "kvoraadm: the password of " + owner + " on SITE is set; " + closed},
+        {{"remove-user", "SITE", "nobody"}, "", "kvoraadm: user NOBODY does not exist; " + closed, 1},
+        {{"create-user", "SITE", "RMNEW_" + tag}, "pw\n", "kvoraadm: user RMNEW_" + tag + " added to the service SITE; " + closed},
+        {{"remove-user", "SITE", "RMNEW_" + tag}, "", "kvoraadm: user RMNEW_" + tag + " removed from the service SITE; " + closed + "; the role RMNEW_" + tag + " is dropped from the server"},
+        {{"set-service-address", "SITE", host, port, database}, "", "kvoraadm: SITE now names the database " + database + " at " + host + " port " + port + ", in " + ServicesFilePath() + "; the server at " + host + " port " + port + " answers and has the database " + database + "; " + closed},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.args.front());
+        EXPECT_EQ(value(asSite, open), "");
+        EXPECT_EQ(value(super, publicConnects), "t");
+        EXPECT_EQ(run(c.args, c.input), c.code) << out;
+        EXPECT_EQ(out, c.said + "\n");
+        EXPECT_EQ(value(super, publicConnects), "f");
+    }
+    PQfinish(asSite);
+}
+
+// A server that answers but refuses a connection for a cause other than
+// the login, the right to connect or the database says its own cause: the
+// Oracle error that fits, the server's words and its SQLSTATE, never "no
+// server answers"; kvoraadm says that it answers and refuses.
+TEST_P(ServerOnly, AServerThatRefusesAConnectionSaysItsOwnCause)
+{
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    PGconn* super = ConnectAs("postgres", "", "");
+    ASSERT_EQ(PQstatus(super), CONNECTION_OK) << PQerrorMessage(super);
+    const std::string limited = "LIMITED_" + std::to_string(getpid());
+    std::string message;
+    ASSERT_TRUE(CreateUser("TEST", limited, "pw", message)) << message;
+    const std::string database = "\"" + m_database + "\"", role = "\"" + limited + "\"";
+    struct Case
+    {
+        const char* cause;
+        std::string refuse, allow, user, password;
+        int code;
+        std::string state;
+    };
+    const std::vector<Case> cases = {
+        {"too many sessions of the user", "ALTER ROLE " + role + " CONNECTION LIMIT 0",
+         "ALTER ROLE " + role + " CONNECTION LIMIT -1", limited, "pw", 18, "53300"},
+        {"too many sessions on the database", "ALTER DATABASE " + database + " CONNECTION LIMIT 0",
+         "ALTER DATABASE " + database + " CONNECTION LIMIT -1", "SCOTT", "tiger", 18, "53300"},
+        {"a database closed to connections", "ALTER DATABASE " + database + " ALLOW_CONNECTIONS false",
+         "ALTER DATABASE " + database + " ALLOW_CONNECTIONS true", "SCOTT", "tiger", 1035, "55000"},
+    };
+    const std::string refuses = ": the server at " + host + " port " + port + " refuses the connection: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        EXPECT_EQ(Answer(super, c.refuse), "");
+        Error error;
+        EXPECT_EQ(Session::Logon(c.user, c.password, "TEST", error), nullptr);
+        EXPECT_EQ(error.code, c.code);
+        const std::string head = OracleErrorText(c.code) + refuses;
+        EXPECT_EQ(error.text.substr(0, head.size()), head) << error.text;
+        const std::string tail = "(SQLSTATE " + c.state + ")";
+        EXPECT_GT(error.text.size(), head.size() + tail.size() + 1) << error.text; // the server's words
+        EXPECT_EQ(error.text.substr(error.text.size() - tail.size()), tail) << error.text;
+        if (c.code == 1035) {
+            // the administrator is refused so too
+            std::string out;
+            EXPECT_EQ(RunAdmin({"--home", m_home, "set-service-address", "TEST", host, port, m_database}, "", &out), 0);
+            EXPECT_NE(out.find("; the server at " + host + " port " + port +
+                               " answers but refuses the administrator's connection (" + head),
+                      std::string::npos)
+                << out;
+        }
+        EXPECT_EQ(Answer(super, c.allow), "");
+        EXPECT_NE(Session::Logon(c.user, c.password, "TEST", error), nullptr) << error.text;
+    }
     PQfinish(super);
 }
 

@@ -101,6 +101,63 @@ TEST(Identifiers, LiteralsDoubleTheirQuotes)
     EXPECT_EQ(QuoteLiteral(std::string_view("ab\0cd", 5)), "'ab'");
 }
 
+
+// Who a grant goes to: the names typed or every user of the service but its
+// maker, never PUBLIC or a role outside the service; a user the service
+// lists without a role is left out, and named once in a process.
+TEST(Identifiers, GranteesAreTheServicesUsersWithARole)
+{
+    const ServiceUserList service{{"ALICE", "GOMDATA", "TAMBRIN"}, {"BOB"}};
+    using Names = std::vector<std::string>;
+    struct Case
+    {
+        Names names;
+        bool withService;
+        bool ok;
+        Names users, leftOut;
+        std::string refused;
+        GranteeRefusal why = GranteeRefusal::NotAName;
+    };
+    const Case cases[] = {
+        {{}, true, true, {"ALICE", "GOMDATA"}, {"BOB"}, ""},
+        {{}, false, true, {}, {}, ""},
+        {{"gomdata", "alice", "GOMDATA"}, true, true, {"GOMDATA", "ALICE"}, {}, ""},
+        {{"alice", "bob", "Bob"}, true, true, {"ALICE"}, {"BOB"}, ""},
+        {{"bob"}, true, true, {}, {"BOB"}, ""},
+        {{"TAMBRIN"}, true, true, {"TAMBRIN"}, {}, ""},
+        {{"alice", "public"}, true, false, {}, {}, "public", GranteeRefusal::NotAUser},
+        {{"OUTSIDE"}, true, false, {}, {}, "OUTSIDE", GranteeRefusal::NotAUser},
+        {{"alice", "a;b"}, true, false, {}, {}, "a;b", GranteeRefusal::NotAName},
+        {{"a;b"}, false, false, {}, {}, "a;b", GranteeRefusal::NotAName},
+        {{"OUTSIDE", "bob"}, false, true, {"OUTSIDE", "BOB"}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        Grantees g;
+        std::string typed;
+        for (const std::string& n : c.names)
+            typed += n + " ";
+        SCOPED_TRACE(typed + (c.withService ? "(service)" : "(names alone)"));
+        ASSERT_EQ(ServiceGrantees(c.names, c.withService ? &service : nullptr, "TAMBRIN", g), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(g.refused, c.refused);
+            EXPECT_EQ(g.why, c.why);
+            continue;
+        }
+        EXPECT_EQ(g.users, c.users);
+        EXPECT_EQ(g.leftOut, c.leftOut);
+    }
+
+    const std::string tag = "GONE" + std::to_string(getpid());
+    EXPECT_EQ(LeftOutNotice({tag + "A"}),
+              tag + "A is a user of this service whose role the server no longer has: no table is granted to it (the "
+                    "administrator's kvoraadm remove-user takes it off the service's list, create-user makes its "
+                    "role again)");
+    EXPECT_EQ(LeftOutNotice({tag + "A"}), "");
+    EXPECT_EQ(LeftOutNotice({tag + "A", tag + "B", tag + "C"}).substr(0, 2 * tag.size() + 45),
+              tag + "B and " + tag + "C are users of this service whose roles");
+    EXPECT_EQ(LeftOutNotice({tag + "C", tag + "B"}), "");
+    EXPECT_EQ(LeftOutNotice({}), "");
+}
 class Services : public OraFixture
 {
 };
@@ -288,6 +345,60 @@ TEST_P(Services, AdminProgramCreatesServicesAndUsers)
     EXPECT_EQ(RunAdmin({"--home", m_home, "set-password", "DEMO", "tambrin"}, "other\r\n", &output), 0);
     EXPECT_EQ(output, "kvoraadm: the password of TAMBRIN on DEMO is set\n");
     EXPECT_NE(Session::Logon("tambrin", "other", "DEMO", error), nullptr);
+}
+
+// A user removed from a service in a folder: refused while its schema
+// holds objects, unless with --cascade; then its schema, its index on
+// another user's table and the keys that point at its tables go with it,
+// and the other users' tables stay.  The name can be given again.
+TEST_P(Services, AdminProgramRemovesAUserAndWhatItsSchemaHolds)
+{
+    std::string output;
+    const auto run = [&](std::vector<std::string> args, const std::string& input = "") {
+        args.insert(args.begin(), {"--home", m_home});
+        return RunAdmin(args, input, &output);
+    };
+    ASSERT_EQ(run({"create-user", "TEST", "leaver"}, "pw\n"), 0) << output;
+    {
+        auto leaver = Logon("LEAVER", "pw");
+        ASSERT_NE(leaver, nullptr);
+        Exec(*leaver, "create table own (n number primary key)");
+        Exec(*leaver, "insert into own values (1)");
+        Exec(*leaver, "create table scott.made (n number)");
+        Exec("create table scott.keyed (n number references leaver.own (n))");
+        Exec("create table scott.t (n number)");
+        Exec(*leaver, "create unique index leaver.t_n on scott.t (n)");
+        Exec("insert into scott.t values (1)");
+        Exec("commit");
+    }
+    EXPECT_EQ(run({"remove-user", "TEST", "nobody"}), 1);
+    EXPECT_EQ(output, "kvoraadm: user NOBODY does not exist\n");
+    EXPECT_EQ(run({"remove-user", "TEST", "leaver"}), 1);
+    EXPECT_EQ(output, "kvoraadm: the schema of LEAVER holds LEAVER.OWN, LEAVER.SYS_C000001 and LEAVER.T_N: a removal with "
+                      "--cascade drops them with the user; nothing was changed\n")
+        << output;
+    EXPECT_NE(Logon("LEAVER", "pw"), nullptr);
+    EXPECT_EQ(Value("select count(*) from leaver.own"), "1");
+
+    EXPECT_EQ(run({"remove-user", "--cascade", "TEST", "leaver"}), 0) << output;
+    EXPECT_EQ(output.substr(0, output.find(" with ")), "kvoraadm: user LEAVER removed from the service TEST; its schema went");
+    Error error;
+    EXPECT_EQ(Session::Logon("LEAVER", "pw", "TEST", error), nullptr);
+    EXPECT_EQ(error.code, 1017);
+    EXPECT_EQ(ErrorOf("select count(*) from leaver.own").code, 942);
+    EXPECT_FALSE(std::filesystem::exists(SchemaDatabasePath(m_home + "/test", "LEAVER")));
+    // the other users' tables stay, the unique index and the key go
+    EXPECT_EQ(Value("select count(*) from scott.made"), "0");
+    Exec("insert into scott.t values (1)");
+    Exec("insert into scott.keyed values (7)");
+    Exec("commit");
+    EXPECT_EQ(Value("select count(*) from all_indexes where index_name = 'T_N'"), "0");
+    // the name is free again, its schema empty
+    ASSERT_EQ(run({"create-user", "TEST", "leaver"}, "again\n"), 0) << output;
+    auto again = Logon("LEAVER", "again");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Value(*again, "select count(*) from user_tables"), "0");
+    Exec(*again, "create table own (n number)");
 }
 
 TEST_P(Services, AdminProgramsRunAtOnceLoseNoService)

@@ -21,18 +21,27 @@ namespace {
 struct ToolRun
 {
     int status = -1;
-    std::string out;
+    std::string out, err;
 };
+
+std::string Slurp(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 ToolRun Kvreg(std::vector<std::string> args)
 {
     const char* bin = std::getenv("TAMBRIN_BINARY_DIR");
     std::string tool = std::string(bin ? bin : ".") + "/bin/kvreg";
     fs::path outFile = fs::temp_directory_path() / ("kvreg_out_" + std::to_string(::getpid()));
+    fs::path errFile = fs::temp_directory_path() / ("kvreg_err_" + std::to_string(::getpid()));
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     args.insert(args.begin(), tool);
     std::vector<char*> argv;
     for (auto& a : args)
@@ -46,11 +55,10 @@ ToolRun Kvreg(std::vector<std::string> args)
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(outFile);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.out = ss.str();
+    r.out = Slurp(outFile);
+    r.err = Slurp(errFile);
     fs::remove(outFile);
+    fs::remove(errFile);
     return r;
 }
 
@@ -80,5 +88,35 @@ TEST(KvregTool, SetGetDeleteThroughTheFileOption)
     EXPECT_EQ(Kvreg({"--file", file, "set", "K"}).status, 2);
     EXPECT_EQ(Kvreg({}).status, 2);
     kvreg::SetFile("");
+    fs::remove_all(dir);
+}
+
+// A registry file cut short: get gives the values before the cut and says
+// the line it cut on standard error; set keeps the cut file beside the one
+// it writes, and says so.
+TEST(KvregTool, ACutFileIsSaidAndKeptAtTheFirstSet)
+{
+    fs::path dir = fs::temp_directory_path() / ("kvregcut_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string file = (dir / "reg.ini").string();
+    const std::string cut = "[SOFTWARE\\KORVANE\\TAMBRIN]\nHOME_DIR=/opt/t\nWORK_DIR=/home/us";
+    std::ofstream(file, std::ios::binary) << cut;
+
+    ToolRun got = Kvreg({"--file", file, "get", "SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.out, "/opt/t\n");
+    EXPECT_NE(got.err.find(file + ", line 3: the file ends inside this line"), std::string::npos) << got.err;
+    got = Kvreg({"--file", file, "get", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR"});
+    EXPECT_EQ(got.status, 1);
+
+    got = Kvreg({"--file", file, "set", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", "/home/user/Tambrin"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_NE(got.err.find("keeps it as " + file + ".damaged"), std::string::npos) << got.err;
+    EXPECT_EQ(Slurp(file + ".damaged"), cut);
+    EXPECT_EQ(Slurp(file), "[SOFTWARE\\KORVANE\\TAMBRIN]\nHOME_DIR=/opt/t\nWORK_DIR=/home/user/Tambrin\n");
+    got = Kvreg({"--file", file, "get", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR"});
+    EXPECT_EQ(got.out, "/home/user/Tambrin\n");
+    EXPECT_EQ(got.err, "");
     fs::remove_all(dir);
 }

@@ -1,3 +1,4 @@
+#include "kvfs.h"
 #include "kvregistry.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,27 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The message boxes shown, from the first Boxes made on.
+std::vector<std::string> g_boxes;
+
+struct Boxes
+{
+    Boxes() { g_boxes.clear(); }
+    size_t Count() const { return g_boxes.size(); }
+    const std::vector<std::string>& Texts() const { return g_boxes; }
+    void Clear() { g_boxes.clear(); }
+};
+
+} // namespace
+
+extern "C" int KvMessageBoxHook(const char* text, const char*, unsigned)
+{
+    g_boxes.emplace_back(text ? text : "");
+    return 1;
+}
 
 namespace {
 
@@ -156,27 +178,86 @@ TEST_F(RegistryTest, AnyNameAndDataSurviveTheFile)
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(std::size(cases)) + 2);
 }
 
-TEST_F(RegistryTest, HandWrittenFileKeepsCommentsAndUnknownLines)
+// Comments and blank lines stay; a line that means nothing is said, and
+// the first write keeps the file as it was beside the one written without
+// that line, which is said too.
+TEST_F(RegistryTest, HandWrittenFileKeepsCommentsAndSetsAsideWhatDoesNotRead)
 {
     fs::create_directories(m_file.parent_path());
-    std::ofstream(m_file, std::ios::binary) << "; installed by hand\r\n"
-                                               "[SOFTWARE\\KORVANE\\TAMBRIN]\r\n"
-                                               "HOME_DIR=/opt/t\r\n"
-                                               "this line means nothing\r\n"
-                                               "\r\n"
-                                               "[SOFTWARE\\KVI]\r\n"
-                                               "WORK_DIR=/w\r\n";
+    const std::string written = "; installed by hand\r\n"
+                                "[SOFTWARE\\KORVANE\\TAMBRIN]\r\n"
+                                "HOME_DIR=/opt/t\r\n"
+                                "this line means nothing\r\n"
+                                "\r\n"
+                                "[SOFTWARE\\KVI]\r\n"
+                                "WORK_DIR=/w\r\n";
+    std::ofstream(m_file, std::ios::binary) << written;
+    Boxes boxes;
     EXPECT_EQ(Get("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR"), "/opt/t");
     EXPECT_EQ(Get("SOFTWARE\\KVI", "WORK_DIR"), "/w");
     ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", "/u"));
     EXPECT_EQ(ReadAll(m_file), "; installed by hand\n"
                                "[SOFTWARE\\KORVANE\\TAMBRIN]\n"
                                "HOME_DIR=/opt/t\n"
-                               "this line means nothing\n"
                                "\n"
                                "WORK_DIR=/u\n"
                                "[SOFTWARE\\KVI]\n"
                                "WORK_DIR=/w\n");
+    EXPECT_EQ(ReadAll(m_file.string() + ".damaged"), written);
+    const std::string line = m_file.string() + ", line 4: it is no value";
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_NE(boxes.Texts()[0].find(line), std::string::npos) << boxes.Texts()[0];
+    EXPECT_EQ(boxes.Texts()[1], kvfs::DamagedKeptText(m_file.string(), m_file.string() + ".damaged"));
+    // the file written reads whole: the next write keeps nothing more
+    boxes.Clear();
+    ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KVI", "WORK_DIR", "/v"));
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_FALSE(fs::exists(m_file.string() + ".damaged-2"));
+}
+
+// A file cut at any byte: what lies before the cut reads (the line it cuts
+// does not, whatever it holds), and the first write keeps the whole cut file
+// beside the one it writes, whose sections follow the lines that read.
+TEST_F(RegistryTest, ACutFileReadsUpToItsCutAndIsKeptAtTheFirstWrite)
+{
+    fs::create_directories(m_file.parent_path());
+    const std::string whole = "[SOFTWARE\\KORVANE\\TAMBRIN]\nHOME_DIR=/opt/t\nWORK_DIR=/home/user/Tambrin\n"
+                              "[SOFTWARE\\KORVANE\\TAMBRIN REPORT]\nWORK_DIR=/home/user/Tambrin\n";
+    for (size_t cut = 1; cut < whole.size(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut));
+        fs::remove(m_file.string() + ".damaged");
+        const std::string text = whole.substr(0, cut);
+        std::ofstream(m_file, std::ios::binary | std::ios::trunc) << text;
+        Boxes boxes;
+        // every value the cut file gives is the whole file's, on a line the cut left whole
+        const std::string lines = text.substr(0, text.rfind('\n') + 1);
+        for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"})
+            for (const char* name : {"HOME_DIR", "WORK_DIR"}) {
+                std::string value;
+                const bool got = kvreg::GetValue(key, name, value);
+                const std::string section = std::string("[") + key + "]\n";
+                const size_t from = lines.find(section);
+                const size_t line = from == std::string::npos ? std::string::npos
+                                                              : lines.find(std::string(name) + "=", from + section.size());
+                const bool whole = line != std::string::npos &&
+                                   lines.find('[', from + section.size()) > line;
+                EXPECT_EQ(got, whole) << key << " " << name;
+                if (got) {
+                    EXPECT_EQ(value, std::string(name) == "HOME_DIR" ? "/opt/t" : "/home/user/Tambrin");
+                }
+            }
+        const bool cutInLine = text.back() != '\n';
+        EXPECT_EQ(boxes.Count(), cutInLine ? 1u : 0u);
+        ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KVI", "X", "1"));
+        const std::string after = ReadAll(m_file);
+        if (cutInLine) {
+            EXPECT_EQ(ReadAll(m_file.string() + ".damaged"), text);
+            EXPECT_EQ(after.rfind(lines, 0), 0u) << after;
+            EXPECT_EQ(after.substr(lines.size()), "[SOFTWARE\\KVI]\nX=1\n");
+        } else {
+            EXPECT_FALSE(fs::exists(m_file.string() + ".damaged"));
+        }
+    }
 }
 
 TEST_F(RegistryTest, KeyExistenceRootParentsAndMissingKeys)
@@ -332,12 +413,13 @@ TEST_F(RegistryTest, CurrentUserKeysKeepTextAndNumberValuesInTheirOwnFile)
     EXPECT_EQ(values[2].data, "6");
     EXPECT_TRUE(values[2].isDword);
     // a hand-edited number with too few digits does not read: it holds no
-    // value, and stays in the file as it is
+    // value, and the file as it was is kept beside the next one written
     std::ofstream(user, std::ios::app) << "Odd=%dword:12\n";
     EXPECT_FALSE(kvreg::GetValue(Root::CurrentUser, key, "Odd", text));
     EXPECT_FALSE(kvreg::GetDword(Root::CurrentUser, key, "Odd", number));
     ASSERT_TRUE(kvreg::SetValue(Root::CurrentUser, key, "After", "x"));
-    EXPECT_NE(ReadAll(user).find("Odd=%dword:12\n"), std::string::npos);
+    EXPECT_EQ(ReadAll(user).find("Odd=%dword:12\n"), std::string::npos);
+    EXPECT_NE(ReadAll(user.string() + ".damaged").find("Odd=%dword:12\n"), std::string::npos);
     EXPECT_TRUE(kvreg::DeleteKey(Root::CurrentUser, "Software\\Korvane"));
     EXPECT_FALSE(kvreg::KeyExists(Root::CurrentUser, key));
     kvreg::SetFile(Root::CurrentUser, "");

@@ -149,16 +149,41 @@ TEST(DemoBuild, ASiteAdministratorBuildsTheServiceAndAFailedBuildLeavesNoTrace)
     demodb::BuildReport report;
     std::string message;
 
-    // TAMBRIN's password on the server is not the one given: the build fails
-    // once it has made the database and the owner's role; both go again
+    // the roles the administrator is a member of
+    const std::string memberships = "SELECT count(*) FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member"
+                                    " WHERE r.rolname = '" + site + "'";
+
+    // TAMBRIN's password on the server is not the one given, or the owner's
+    // role is there with another password: the build fails once it has made
+    // the database (and the owner's role); what it made goes again, the
+    // roles that were there are named and kept, the administrator no
+    // member of them
     as(site, "site");
     auto failing = options("failing", "kvdemo_failing_" + tag);
     failing.tambrinPassword = "not the password";
     EXPECT_FALSE(demodb::BuildDemoDatabase(failing, report, message));
     EXPECT_NE(message.find("cannot log on as TAMBRIN"), std::string::npos) << message;
+    EXPECT_NE(message.find("; the server had the role TAMBRIN already, and the build keeps its password: the password "
+                           "given for TAMBRIN must be it; the server is left as it was"),
+              std::string::npos)
+        << message;
     EXPECT_EQ(count(ofDatabase + failing.serverDatabase + "'"), "0");
     EXPECT_EQ(count(ofRole + owner + "'"), "0");
     EXPECT_EQ(count(ofRole + "TAMBRIN'"), "1");
+    EXPECT_EQ(count(memberships), "0");
+    super->Exec("CREATE ROLE \"" + owner + "\" LOGIN PASSWORD 'another'");
+    failing = options("failing2", "kvdemo_failing_" + tag);
+    EXPECT_FALSE(demodb::BuildDemoDatabase(failing, report, message));
+    EXPECT_NE(message.find("cannot log on as " + owner), std::string::npos) << message;
+    EXPECT_NE(message.find("; the server had the roles TAMBRIN and " + owner +
+                           " already, and the build keeps their passwords: the password given for each must be its "
+                           "role's; the server is left as it was"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(count(ofDatabase + failing.serverDatabase + "'"), "0");
+    EXPECT_EQ(count(ofRole + owner + "'"), "1");
+    EXPECT_EQ(count(memberships), "0");
+    super->Exec("DROP ROLE \"" + owner + "\"");
 
     // an administrator that may not give TAMBRIN its schema says so
     as(lacking, "lacking");

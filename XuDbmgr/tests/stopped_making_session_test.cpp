@@ -1,0 +1,283 @@
+// A load into a new dataset stopped (Ctrl-C, SIGTERM) at each statement of
+// its tables' making in turn, on a server of the test's own whose log lists
+// the statements the server runs: after each stop the dataset's tables and
+// their grants are all there or none, and the loader said which.  Loaders
+// of each kind of making: the well loader (three families of tables and
+// the operator table), the tops loader (a family the table builder makes),
+// the PI lease loader (the user's schema, a sequence) and a shape loader.
+#include "xudbmgr_fixture.h"
+
+#include "test_folders.h"
+#include "test_server.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <thread>
+
+namespace xutest {
+
+namespace {
+
+// The server of this test process, whose log lists its DDL and grants.
+const tambrintest::OwnServer& LoggingServer()
+{
+    static const tambrintest::OwnServer server = tambrintest::StartOwnServer({"--log-statements"});
+    return server;
+}
+
+struct Making
+{
+    const char* loader;
+    bool ownSchema;                     // the tables are the user's (else TAMBRIN's)
+    std::vector<std::string> suffixes;  // of the tables the load makes
+    std::function<std::vector<std::string>(const std::string& dataset)> answers; // after the logon
+    std::vector<std::string> samples;   // shape samples copied into the folder
+};
+
+void PrintTo(const Making& m, std::ostream* out)
+{
+    *out << m.loader;
+}
+
+const std::vector<Making>& Makings()
+{
+    static const std::vector<Making> makings = {
+        {"load_wells", false,
+         {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_OPERATORS"},
+         [](const std::string& ds) {
+             return std::vector<std::string>{"2", "1", ds, "", "", "", "", DataFile("halvik_wells.dat"), "", "", "n"};
+         },
+         {}},
+        {"ld_newtops", false, {"_WTOP_CNTL", "_WTOP_DATA", "_WTOP_PAY", "_WTOP_CALCVAL"},
+         [](const std::string& ds) {
+             return std::vector<std::string>{"3", "", ds, "", "", "", DataFile("tops_paleo.csv"), "", "", "", "", "n"};
+         },
+         {}},
+        {"ld_pilease", true, {"_LEH", "_LEL", "_LEO", "_LEL2", "_LBD", "_LBI", "_LBV"},
+         [](const std::string& ds) {
+             std::vector<std::string> a = {"5", "", "2", ds, DataFile("pi_leases.dat"), "", "", "", ""};
+             a.insert(a.end(), 6, "");
+             return a;
+         },
+         {}},
+        {"ld_stctsh", true, {"_SCI", "_SCV"},
+         [](const std::string& ds) {
+             return std::vector<std::string>{"8", "2", "3", "", ds, "", "", "", "n", "", "me", "4", "la_counties", ""};
+         },
+         {"la_counties"}},
+    };
+    return makings;
+}
+
+class StoppedMaking : public SiteUsersDatabase, public ::testing::WithParamInterface<Making>
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("TAMBRIN_PG_HOST") == nullptr)
+            GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
+        const tambrintest::OwnServer& server = LoggingServer();
+        ASSERT_FALSE(server.host.empty()) << "no server of the test's own: " << server.why;
+        m_log = server.host + "/server.log";
+        // The demo database, the users and the loaders on that server.
+        m_variables.Set("TAMBRIN_PG_HOST", server.host);
+        m_variables.Set("TAMBRIN_PG_PORT", "5432");
+        m_variables.Set("PGUSER", "kvadmin");
+        m_variables.Set("PGPASSWORD", server.password);
+        SiteUsersDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const std::string& base : GetParam().samples)
+            for (const char* ext : {".shp", ".shx", ".dbf"})
+                std::filesystem::copy_file(DataFile("shapes/" + base + ext), m_folder + "/" + base + ext,
+                                           std::filesystem::copy_options::overwrite_existing);
+    }
+
+    void TearDown() override
+    {
+        m_admin.reset();
+        SiteUsersDatabase::TearDown();
+    }
+
+    std::vector<std::string> As(const std::vector<std::string>& answers) const
+    {
+        std::vector<std::string> a = {m_alice, "secret", "DEMO"};
+        a.insert(a.end(), answers.begin(), answers.end());
+        return a;
+    }
+
+    std::string Owner() const { return GetParam().ownSchema ? m_alice : std::string("TAMBRIN"); }
+
+    // The size of the server's log: where the statements of a run begin.
+    std::uintmax_t LogEnd() const { return std::filesystem::file_size(m_log); }
+
+    // The statements of the making of this test's database in the log from
+    // `from` (each the server's change, a savepoint of the making).
+    std::vector<std::string> MakingStatements(std::uintmax_t from) const
+    {
+        std::ifstream in(m_log);
+        in.seekg(static_cast<std::streamoff>(from));
+        std::vector<std::string> statements;
+        const std::string mine = "] " + m_serverDatabase + " LOG:  statement: SAVEPOINT kvora_change;";
+        for (std::string line; std::getline(in, line);)
+            if (line.find(mine) != std::string::npos)
+                statements.push_back(line.substr(line.find(mine) + mine.size()));
+        return statements;
+    }
+
+    // The dataset's tables there, each with what the other users of the
+    // service may do on it ("SIUD" of the rights held).
+    Rows Made(const std::string& ds)
+    {
+        Rows tables = Admin().Query("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                                    " WHERE c.relkind = 'r' AND n.nspname = '" + Owner() + "' AND c.relname LIKE '" +
+                                    ds + "\\_%' ORDER BY 1");
+        for (Row& t : tables)
+            for (const std::string& u : {std::string("TAMBRIN"), std::string("GOMDATA"), m_bob}) {
+                std::string r;
+                for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
+                    r += Admin().Value("SELECT has_table_privilege('" + u + "', '\"" + Owner() + "\".\"" + t[0] +
+                                       "\"', '" + p + "')") == "t"
+                             ? p[0]
+                             : '-';
+                t.push_back(u + " " + r);
+            }
+        return tables;
+    }
+
+    // Every table of the load, each granted every right to every other
+    // user (Enter at the access mode, or no mode asked).
+    Rows Whole(const std::string& ds)
+    {
+        Rows whole;
+        for (const std::string& s : GetParam().suffixes) {
+            Row t = {ds + s};
+            for (const std::string& u : {std::string("TAMBRIN"), std::string("GOMDATA"), m_bob})
+                t.push_back(u + " SIUD");
+            whole.push_back(t);
+        }
+        std::sort(whole.begin(), whole.end());
+        return whole;
+    }
+
+    std::string m_log;
+    tambrintest::ScopedEnvironment m_variables;
+};
+
+TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
+{
+    const Making& m = GetParam();
+    // The whole making once: its statements, from the server's log.
+    const std::uintmax_t start = LogEnd();
+    const Session whole = Run(As(m.answers("SW")));
+    ASSERT_EQ(whole.exitCode, 0) << whole.output;
+    ASSERT_EQ(Made("SW"), Whole("SW")) << whole.output;
+    const std::vector<std::string> statements = MakingStatements(start);
+    ASSERT_GE(statements.size(), m.suffixes.size()) << whole.output;
+
+    std::size_t undone = 0; // stops taken before the making's commit
+    for (std::size_t k = 1; k <= statements.size(); ++k) {
+        const int signal = k % 2 ? SIGINT : SIGTERM;
+        const std::string ds = "SK" + std::to_string(k);
+        SCOPED_TRACE("stopped at statement " + std::to_string(k) + " of " + std::to_string(statements.size()) +
+                     " by " + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ": " + statements[k - 1].substr(0, 80));
+        const std::uintmax_t from = LogEnd();
+        const int pid = Start(As(m.answers(ds)), ds);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (MakingStatements(from).size() < k && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(::kill(pid, signal), 0);
+        const Session s = Finish(pid, ds);
+        EXPECT_EQ(s.exitCode, 128 + signal) << s.output;
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        // none, as the loader said, or all of them granted as the mode says
+        // (a stop taken once the making was committed)
+        const Rows made = Made(ds);
+        if (Contains(s.output, " *** The load was stopped while it made the tables of " + ds +
+                                   ": the server undid what it had made, and the tables of " + ds +
+                                   " are as they were before the load ***")) {
+            EXPECT_EQ(made, Rows()) << s.output;
+            ++undone;
+        } else {
+            EXPECT_EQ(made, Whole(ds)) << s.output;
+        }
+    }
+    EXPECT_GT(undone, 0u) << "no stop came before the making was committed";
+}
+
+// A stop at a question while the making of the new tables is open (a sale
+// load makes its tables, then asks the sale's planning area before it
+// writes a row; the load stops at once, there being no statement to
+// finish): on a server nothing of the making stays, as said; in a folder
+// the tables stay, and the loader named them with their grants.
+template <class Base>
+class StoppedAtAQuestion : public Base
+{
+protected:
+    // A sale loaded into the new dataset SQ, stopped at its planning area
+    // question; what it said.
+    Session StopAtThePlanningArea(int signal)
+    {
+        for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
+                                       {"sale_company2.dat", "company2.dat"}})
+            std::filesystem::copy_file(DataFile(from), this->m_folder + "/" + to,
+                                       std::filesystem::copy_options::overwrite_existing);
+        int answers = -1;
+        const int pid = this->StartPiped(answers);
+        std::string text;
+        for (const char* a : {"TAMBRIN", "tambrin", "DEMO", "6", "", "1", "S001", "2024", "5", "14", "", "", "", "",
+                              "SQ", "", "", ""})
+            text += std::string(a) + "\n";
+        EXPECT_EQ(::write(answers, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        const bool asked = this->WaitForOutput(pid, " Enter the planning area for this sale : ", 120);
+        EXPECT_EQ(::kill(pid, signal), 0);
+        const Session s = this->Finish(pid);
+        ::close(answers);
+        EXPECT_TRUE(asked) << s.output;
+        EXPECT_TRUE(Contains(s.output, "TAMBRIN.SQ_LEL created")) << s.output;
+        EXPECT_EQ(s.exitCode, 128 + signal) << s.output;
+        return s;
+    }
+
+    long Tables()
+    {
+        return std::stol(this->Value("select count(*) from user_tables where table_name in ('SQ_LEH', 'SQ_LEL')"));
+    }
+};
+
+using FolderStop = StoppedAtAQuestion<DemoDatabase>;
+using ServerStop = StoppedAtAQuestion<ServerDemoDatabase>;
+
+TEST_F(FolderStop, NamesTheTablesMadeWithTheirGrants)
+{
+    const Session s = StopAtThePlanningArea(SIGINT);
+    EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of SQ: it made TAMBRIN.SQ_LEH "
+                                   "(granted select, delete, update, insert to GOMDATA), the sequence "
+                                   "TAMBRIN.SQ_LEH_SEQ and TAMBRIN.SQ_LEL (granted select, delete, update, insert "
+                                   "to GOMDATA), which stay ***"))
+        << s.output;
+    EXPECT_EQ(Tables(), 2);
+}
+
+TEST_F(ServerStop, LeavesNoneOfTheTablesAsSaid)
+{
+    const Session s = StopAtThePlanningArea(SIGTERM);
+    EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of SQ: the server undid what it "
+                                   "had made, and the tables of SQ are as they were before the load ***"))
+        << s.output;
+    EXPECT_EQ(Tables(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loaders, StoppedMaking, ::testing::ValuesIn(Makings()),
+                         [](const ::testing::TestParamInfo<Making>& info) { return std::string(info.param.loader); });
+
+} // namespace
+
+} // namespace xutest
