@@ -262,6 +262,9 @@ protected:
     void WriteWellLabels(CKvDbWellItem* well, const std::string& opName);
     // A projection file of a kept set: the geographic system of the map.
     bool WriteSetProjection(const std::string& shpName);
+    // A projection file of the export folder; false, logged with the file
+    // and the cause, when it cannot be written.
+    bool WriteProjectionFile(const std::string& name, const std::string& wkt);
     // The stem, or the stem with "_2", "_3" ... when an earlier set of the
     // export has it (logged): two sets never share their files.
     std::string UniqueStem(const std::string& stem);

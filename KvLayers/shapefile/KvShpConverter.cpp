@@ -198,6 +198,7 @@ bool CKvShpConverter::CloseSet(CKvShpFileSet& set, bool* kept)
     if (!kvshp::Keep(status)) {
         CKvLog::Output("Fail to write Shape file - " + set.m_strShpName + " (" + status.error + ")", KVLOG_SYSTEM,
                        false);
+        SetWriteError(ExportPath(set.m_strShpName) + ": " + status.error);
         return false;
     }
     *kept = true;
