@@ -189,8 +189,9 @@ protected:
     bool CreateShpFile16();
     bool CreateShpFile17();
     bool CreateShpFile18();
-    void ShpOpenWarning(const std::string& name);
-    void DBOpenWarning(const std::string& name);
+    // A file of the export that could not be made ("Shape", "DB"): logged
+    // with its path and the cause, kept as the export's write error.
+    void CreateWarning(const char* kind, const std::string& name, const std::string& cause);
     // Closes a set's files and keeps them (renamed to their names) when
     // they received records and were written without error, else removes
     // them.  False on a write error (logged).
