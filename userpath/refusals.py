@@ -517,4 +517,28 @@ class Damaged:
                 f.write(data)
 
 
-ALL = (NotTheUsers, ReadOnly, Full, Locked, Damaged)
+class FileInPlace:
+    """A file where the folder stands: the folder moved aside (restore()
+    puts it back), a file of that name in its place."""
+
+    name = "a file in its place"
+
+    def prepare(self, folder):
+        self.kept = folder + ".kept-aside"
+        os.rename(folder, self.kept)
+        with open(folder, "w") as f:
+            f.write("a file where the folder was\n")
+
+    def command(self, folder, argv):
+        check = (f'if [ ! -f "$1" ]; then echo "the refusal was not made: $1 is no file" >&2; '
+                 f'exit {NOT_MADE}; fi; ')
+        return _shell(check, folder, argv)
+
+    def restore(self, folder):
+        if os.path.isfile(folder):
+            os.remove(folder)
+        if os.path.isdir(self.kept) and not os.path.exists(folder):
+            os.rename(self.kept, folder)
+
+
+ALL = (NotTheUsers, ReadOnly, Full, Locked, Damaged, FileInPlace)

@@ -28,8 +28,9 @@ full, read-only; the home folder read-only, full; the cache folder a file
 in its place or read-only (the work folder unset, so that the drawing
 files go there); the database files read-only, another user's, locked by
 another program (the lock let go once the program said that it waits, or
-the Progress window's Cancel pressed), on a full disk, damaged; a garbage
-line in each settings file; SIGTERM, SIGINT and SIGHUP 30 ms into each
+the Progress window's Cancel pressed), on a full disk, damaged; a file in
+the place of the saved maps' folder; a garbage line in each settings file;
+the registry file cut inside its last line; SIGTERM, SIGINT and SIGHUP 30 ms into each
 command that writes a saved map.  Each is proven before the program
 starts (refusals.py).
 
@@ -381,10 +382,34 @@ class SettingsGarbage(Refusal):
         return list(argv)
 
     def names(self, s, text):
-        return any(re.search(re.escape(p) + self.cause, text) for p in self.damaged)
+        # the line that does not read, or the file kept as it was once a
+        # save replaced it
+        return any(re.search(re.escape(p) + self.cause, text) or p + ".damaged" in text for p in self.damaged)
 
     def of_it(self, text):
         return re.search(r"\.(ini|mpi)" + self.cause, text) is not None
+
+
+class RegistryCut(SettingsGarbage):
+    """The registry file cut inside its last line, as a disk that filled
+    during its write leaves it."""
+
+    id = "registry_cut"
+
+    def make(self, s):
+        path = registry_file(s)
+        with open(path, "rb") as f:
+            self.damaged = {path: f.read()}
+        text = self.damaged[path].rstrip(b"\n")
+        last = text.rfind(b"\n") + 1
+        with open(path, "wb") as f:
+            f.write(text[:last + max(1, (len(text) - last) // 2)])
+
+    def command(self, s, argv):
+        for path in self.damaged:
+            with open(path, "rb") as f:
+                s.check(not f.read().endswith(b"\n"), f"the refusal did not happen: {path} ends with its line end")
+        return list(argv)
 
 
 class Stopped(Refusal):
@@ -424,6 +449,10 @@ def home_folder(s):
     return s.home
 
 
+def savefiles_folder(s):
+    return os.path.join(refusals.user_folder(s), "Savefiles")
+
+
 # The table's rows (a row a line; a row added here is an entry of each
 # program): the home folder holds the work folder, the settings folder and
 # the cache folder.
@@ -453,9 +482,13 @@ REFUSALS = [
     # cannot be made), with its file and cause
     FolderRefusal("database_full", refusals.Full, demo_folder, r"No space left on device|database or disk is full",
                   (DATABASE,), family="database", refuses_logon=None),
+    # damaged under one leaf page in eight: a command that reads a few pages may miss it
     FolderRefusal("database_damaged", refusals.Damaged, demo_folder, r"malformed|damaged|corrupt|not a database",
-                  (DATABASE_USED,), family="database"),
+                  (DATABASE_USED,), family="database", partly=True),
+    FolderRefusal("savefiles_file_in_place", refusals.FileInPlace, savefiles_folder, r"stands in its place",
+                  ("saved maps written",), refuses_writes=True),
     SettingsGarbage(),
+    RegistryCut(),
     Stopped("sigterm_during_save", signal.SIGTERM),
     Stopped("sigint_during_save", signal.SIGINT),
     Stopped("sighup_during_save", signal.SIGHUP),
@@ -1445,7 +1478,8 @@ def map_start(case):
 def map_build(case):
     """The README's first map: the Gulf of Mexico template, 17709 ALL on
     the area/block bar, Run, OK in the builder; it ends when the log says
-    how the build ended and the builder's windows are gone."""
+    how the build ended and the builder's windows are gone, or when the
+    refusal is said before the builder opens (the work folder unset)."""
     tnt = case.app
     frame = main_window(case)
     frame.find("push button", description="Gulf of Mexico").click()
@@ -1454,9 +1488,17 @@ def map_build(case):
     area.type("17709")
     block.type("ALL")
     case.wait(lambda: area.text == "17709" and block.text == "ALL", "the area and block typed")
-    start = len(tambrin.log_lines(frame))
+    start, said = len(tambrin.log_lines(frame)), len(case.said)
     bar.find("push button", "").click()  # Run
-    builder = tnt.window("Quick Offshore Map Builder")
+
+    def builder_or_refused():
+        if len(case.said) > said:
+            return "refused"
+        return next((w for w, _, name in live(tnt.windows()) if name == "Quick Offshore Map Builder"), None)
+    builder = case.wait(builder_or_refused, "the map builder, or the build refused")
+    if builder == "refused":
+        print(f"  {case.what('build')}: refused before the map builder")
+        return
     # the map saved before is kept
     case.answer(r'^A map named "EUGENE_ISLAND" is already saved in .*\nDo you want to replace it\?', "No")
     builder.find("push button", "OK").click()
@@ -2311,8 +2353,9 @@ def road(s, refusal, program):
             case.check(not refused or case.logon_refused, "logged on where the database refuses it", "logon",
                        command="start")
             case.check(refused or not case.logon_refused, "the logon was refused", "logon", command="start")
-        case.check(case.met, "no walked command met the refusal: it did not happen, or was "
-                   "not told", "met", command="the program")
+        # a disk nearly full may leave room for all a program writes
+        case.check(case.met or getattr(refusal, "partly", False), "no walked command met the refusal: it did "
+                   "not happen, or was not told", "met", command="the program")
         print(f"{case.what()}: met in {case.met}")
     finally:
         case.close()
