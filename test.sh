@@ -13,6 +13,7 @@ build=${TAMBRIN_BUILD_DIR:-build}
 
 status=0
 phases=()
+failed_tests=()
 phase_name='' phase_start=0
 begin() {  # $1: phase
   phase_name=$1
@@ -25,9 +26,25 @@ end() {  # $1: the phase's exit status
   echo "== $phase_name phase ($build): $how in $took s"
   phases+=("$(printf '%-9s %5d s  %s' "$phase_name" "$took" "$how")")
 }
+# The tests a ctest run failed, for the summary.
+ctest_failed() {  # $1: phase
+  local line
+  [ -f Testing/Temporary/LastTestsFailed.log ] || return 0
+  while IFS= read -r line; do
+    failed_tests+=("$1: ${line#*:}")
+  done < Testing/Temporary/LastTestsFailed.log
+}
+# The phases and the failed tests, also kept in the build folder
+# (test-summary.txt) for .ci/run to repeat at its end.
 summary() {
-  echo "== phases of the run ($build):"
-  printf '   %s\n' "${phases[@]}"
+  {
+    echo "== phases of the run ($build):"
+    printf '   %s\n' "${phases[@]}"
+    [ ${#failed_tests[@]} -eq 0 ] || {
+      echo "== failed tests ($build):"
+      printf '   %s\n' "${failed_tests[@]}"
+    }
+  } | tee "$(cd "$src" && realpath -m "$build")/test-summary.txt" 2>/dev/null
 }
 cleanup=()
 trap 'for c in "${cleanup[@]}"; do eval "$c"; done' EXIT
@@ -88,8 +105,10 @@ jobs=$("$src/scripts/jobs.sh" $((sanitize ? 1500 : 700)))
 # home folder, which is the build folder here: each run starts it afresh.
 rm -f system/dirsurv.log
 begin tests
+rm -f Testing/Temporary/LastTestsFailed.log
 ctest --output-on-failure -j"$jobs" --timeout 900 -LE userpath
 end $?
+ctest_failed tests
 # Each test program once more, whole and in shuffled order: no test may
 # lean on what another left.
 if [ $sanitize -eq 1 ]; then
@@ -98,6 +117,9 @@ else
   begin whole
   "$src/scripts/whole-tests.sh" .
   end $?
+  while read -r code _ name _; do
+    [ "$code" -eq 0 ] || failed_tests+=("whole: $name (exit $code) $(sed -n 's/^\[  FAILED  \] \([^ ,]*\).*/\1/p' "whole-tests/$name.log" 2>/dev/null | sort -u | head -n 5 | tr '\n' ' ')")
+  done < <(sort -k3 whole-tests/status 2>/dev/null)
 fi
 # The user-path tests (userpath/): the programs driven on desktops of their
 # own, after the others so that they do not share the machine with them.
@@ -111,8 +133,10 @@ elif [ "$userpath" -eq 0 ]; then
   skipped userpath "no test has the label userpath (see the configure output)"
 else
   begin userpath
+  rm -f Testing/Temporary/LastTestsFailed.log
   ctest --output-on-failure -j"$(nproc)" -L userpath
   end $?
+  ctest_failed userpath
 fi
 
 begin home

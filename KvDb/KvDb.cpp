@@ -180,11 +180,16 @@ void CKvDb::ReportFailure(const std::string& message, bool endsQuery)
     // After Cancel a failure is what Cancel did to a running query: logged,
     // not shown or counted as a failure of the build.
     if (CheckCancelButton()) {
-        CKvLog::Output(CKvLayerInfo::GetLayerTitle(m_eLayer) + " (" + m_strKey + ") stopped by Cancel: " + message,
-                       KVLOG_SYSTEM, true);
+        S_LogStoppedByCancel(m_eLayer, m_strKey, message);
         return;
     }
     S_ReportFailure(m_eLayer, m_strKey, message);
+}
+
+void CKvDb::S_LogStoppedByCancel(E_Layer layer, const std::string& key, const std::string& message)
+{
+    const std::string stopped = CKvLayerInfo::GetLayerTitle(layer) + " (" + key + ") stopped by Cancel";
+    CKvLog::Output(CKvException::S_IsCancel(message) ? stopped + "." : stopped + ": " + message, KVLOG_SYSTEM, true);
 }
 
 void CKvDb::S_ReportFailure(E_Layer layer, const std::string& key, const std::string& message)

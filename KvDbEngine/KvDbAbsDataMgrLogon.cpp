@@ -127,6 +127,10 @@ bool CKvDbAbsDataMgr::OnConnection(bool useSaved)
             return true;
         } catch (const CKvException& e) {
             wait.Restore();
+            // Departs from showing every failure: the user's Cancel of the
+            // logon's wait is none, the dialog asks again and nothing is said.
+            if (e.IsCancel())
+                return false;
             const std::string error = e.GetErrorMessage(true, true);
             const bool attempt = IsPasswordRefusal(error);
             if (attempt && counted)

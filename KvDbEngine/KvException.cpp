@@ -1,6 +1,8 @@
 // CKvException: the engine's failure report.
 #include "KvException.h"
 
+#include "kvmessagebox.h"
+
 namespace {
 
 // The registered messages of codes 1-5; code 6 carries the thrower's text.
@@ -28,4 +30,14 @@ CKvException::CKvException(E_KV_EXCPTION code, std::string file, int line, std::
 std::string CKvException::GetErrorMessage(bool, bool) const
 {
     return m_strMessage;
+}
+
+bool CKvException::IsCancel() const
+{
+    return S_IsCancel(m_strMessage);
+}
+
+bool CKvException::S_IsCancel(const std::string& message)
+{
+    return kvui::IsCancelText(message);
 }

@@ -6,22 +6,20 @@
 #include "KvDbInfo.h"
 #include "KvDispSymbols.h"
 #include "KvDispView.h"
-#include "KvException.h"
 #include "KvGuiDbWait.h"
 #include "KvLog.h"
 #include "KvLogFile.h"
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
-#include "KvUvException.h"
 #include "TambrinPCDoc.h"
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
 #include "TambrinPCPaths.h"
 #include "TambrinPCRecentFiles.h"
 #include "TambrinPCSplash.h"
+#include "TambrinPCStops.h"
 #include "TambrinPCViews.h"
 #include "kvfs.h"
-#include "kvmessagebox.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,28 +45,10 @@ bool SameName(const std::string& a, const std::string& b)
 } // namespace
 
 CTambrinPCQtApp::CTambrinPCQtApp(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : CKvGuiApplication(argc, argv)
 {
     setApplicationName("TAMBRIN PC");
     setOrganizationName("Korvane");
-}
-
-bool CTambrinPCQtApp::notify(QObject* receiver, QEvent* event)
-{
-    std::string message;
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const CKvUvException& e) {
-        message = e.GetErrorMessage(false, false);
-    } catch (const CKvException& e) {
-        message = e.GetErrorMessage(false, false);
-    }
-    if (m_strEscaped.empty()) {
-        m_strEscaped = message;
-        kvui::ShowMessage("Unhandled Exception. Please Report to korvane.\n" + message);
-        exit(-1);
-    }
-    return false;
 }
 
 CTambrinPCApp::CTambrinPCApp(std::vector<std::string> arguments)
@@ -187,6 +167,13 @@ CTambrinPCApp::Start CTambrinPCApp::InitInstance()
     CKvLog::SetUserName(CKvDbInfo::GetUsername());
     m_pLogFile = std::make_unique<CKvLogFile>();
     WriteBanner();
+    // the last run's stop, and the saves stopped in the map folders
+    std::vector<std::string> folders = {UserWorkFolder().empty() ? "" : UserWorkFolder() + "\\Savefiles"};
+    for (const std::string& path : CTambrinPCRecentFiles::Instance().Paths())
+        folders.push_back(std::filesystem::path(kvfs::NativePath(path)).parent_path().string());
+    SayWhatTheLastRunLeft(folders);
+    if (auto* app = dynamic_cast<CKvGuiApplication*>(QCoreApplication::instance()))
+        app->SetDisplayLostHandler([this] { SayStop(m_pDoc.get()); });
 
     m_pFrame->showMaximized();
     m_pFrame->repaint();
@@ -210,7 +197,10 @@ void CTambrinPCApp::WriteBanner()
 int CTambrinPCApp::Run()
 {
     CKvLog::Output("Click on the concession name to display the concession", KVLOG_HELP, false);
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    if (!CKvGuiApplication::StopCause().empty())
+        SayStop(m_pDoc.get());
+    return result;
 }
 
 int CTambrinPCApp::ExitInstance(int result)

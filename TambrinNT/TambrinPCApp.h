@@ -2,13 +2,15 @@
 // paths and the geodesy's home, the colour tables, the recent maps, the
 // database logon (refused: the program ends at once, exit code 0), the
 // document with its frame and views, the log file and the start banner,
-// the main window.  The message loop runs under a guard that reports an
-// escaped database or common-library exception and ends the program.
+// what the last run left (TambrinPCStops.h), the main window.  The message
+// loop runs under the guard of CKvGuiApplication: an escaped exception ends
+// its step, not the program; a stop by signal or a lost display is said,
+// and kept for the next start.
 //
-// CTambrinPCQtApp is the Qt application whose event delivery is that guard.
+// CTambrinPCQtApp is the program's Qt application.
 #pragma once
 
-#include <QApplication>
+#include "KvGuiApplication.h"
 
 #include <memory>
 #include <string>
@@ -19,17 +21,10 @@ class CKvLogFile;
 class CTambrinPC3SplitterFrame;
 class CTambrinPCDoc;
 
-class CTambrinPCQtApp : public QApplication
+class CTambrinPCQtApp : public CKvGuiApplication
 {
-    Q_OBJECT
 public:
     CTambrinPCQtApp(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-    // The text of the escaped exception, "" while none escaped.
-    const std::string& GetEscapedMessage() const { return m_strEscaped; }
-
-private:
-    std::string m_strEscaped;
 };
 
 class CTambrinPCApp
@@ -48,7 +43,8 @@ public:
     CTambrinPCApp& operator=(const CTambrinPCApp&) = delete;
 
     Start InitInstance();
-    // The message loop; its result, -1 after an escaped exception.
+    // The message loop; its result (128 + the signal after a stop by
+    // signal, which is said).
     int Run();
     int ExitInstance(int result);
 

@@ -91,7 +91,7 @@ void CTambrinPCVersionCheckDlg::CheckLatestVersion()
         // a check the user cancelled (Cancel of the database wait's
         // Progress window) is no failure to tell
         const std::string message = e.GetErrorMessage(false, false);
-        if (message.compare(0, 10, "ORA-00942:") != 0 && message.compare(0, 10, "ORA-01013:") != 0)
+        if (message.compare(0, 10, "ORA-00942:") != 0 && !e.IsCancel())
             ShowMessage(message);
     }
 }

@@ -8,6 +8,7 @@
 #include "KvColor.h"
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
+#include "KvGuiApplication.h"
 #include "KvGuiDbWait.h"
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
@@ -23,21 +24,33 @@ namespace {
 
 const char* const kProductKey = "SOFTWARE\\KORVANE\\TAMBRIN";
 
-bool LogOn(const std::vector<std::string>& arguments)
+enum class Logon { Done, Refused, Cancelled };
+
+Logon LogOn(const std::vector<std::string>& arguments)
 {
     std::string user, password, service;
     if (ZVLoginFromEnvironment(user, password, service)) {
         CKvMisc::SetConnectString(user, password, service);
         CKvDbInfo info(user, password, service);
-        try {
-            CKvDbAbsDataMgr check;
-            check.Connect();
-            check.Disconnect();
-            return true;
-        } catch (const CKvException& e) {
-            std::cerr << "ZVHost: the login of " << ZV_LOGIN_VARIABLE << " was refused: " << e.GetErrorMessage(false, false)
-                      << "\n";
-            return false;
+        // A database another program holds locked is waited for, the
+        // Progress window saying so, until it is free or the user cancels.
+        for (;;) {
+            try {
+                CKvDbAbsDataMgr check;
+                check.Connect();
+                check.Disconnect();
+                return Logon::Done;
+            } catch (const CKvException& e) {
+                const std::string message = e.GetErrorMessage(false, false);
+                if (e.IsCancel()) {
+                    std::cerr << "ZVHost: the logon was cancelled.\n";
+                    return Logon::Cancelled;
+                }
+                if (message.rfind("ORA-00054:", 0) == 0)
+                    continue;
+                std::cerr << "ZVHost: the login of " << ZV_LOGIN_VARIABLE << " was refused: " << message << "\n";
+                return Logon::Refused;
+            }
         }
     }
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
@@ -48,7 +61,7 @@ bool LogOn(const std::vector<std::string>& arguments)
         CKvMisc::SetConnectString(logon.substr(0, at), "", at == std::string::npos ? "" : logon.substr(at + 1));
     }
     CKvDbAbsDataMgr logon(KV_CONNECT_ORACLE);
-    return logon.OnConnection(false);
+    return logon.OnConnection(false) ? Logon::Done : Logon::Refused;
 }
 
 } // namespace
@@ -59,7 +72,8 @@ int main(int argc, char** argv)
     kvui::PrepareBrowserEngine();
     // a runtime folder of the user's own, not one in /tmp
     kvfs::UseOwnRuntimeFolder();
-    QApplication qt(argc, argv);
+    // no event ends the program; a stop by signal ends it in order
+    CKvGuiApplication qt(argc, argv);
     // from the logon on, a wait for a database file another program holds
     // locked shows the Progress window with Cancel
     CKvGuiDbWait waits;
@@ -70,8 +84,14 @@ int main(int argc, char** argv)
     const std::string home = CKvUtRegistry::GetRegistry(kProductKey, "HOME_DIR", false);
     if (home != CKvUtRegistry::NO_VALUE)
         CKvColor::LoadFile(home + "\\TAB");
-    if (!LogOn(arguments))
+    switch (LogOn(arguments)) {
+    case Logon::Refused:
         return 1;
+    case Logon::Cancelled:
+        return 0;
+    case Logon::Done:
+        break;
+    }
     // one login for the host and every module it loads
     CKvMisc::HoldLogin(CKvDbInfo::GetUsername(), CKvDbInfo::GetPassword(), CKvDbInfo::GetConnectType());
 

@@ -7,12 +7,14 @@
 #include "KvGenericReportBuilder.h"
 #include "KvGuiSelectABESuperCtrl.h"
 #include "KvGuiSelectDlg.h"
+#include "KvLog.h"
 #include "KvOrderDlg.h"
 #include "KvQueryBuilder.h"
 #include "KvSettings.h"
 #include "KvWellReportBuilder.h"
 #include "ZVSearchDoc.h"
 #include "ZVSearchLibs.h"
+#include "kvmessagebox.h"
 #include "kvmsgbox.h"
 #include "kvwaitcursor.h"
 #include "ora_ident.h"
@@ -200,7 +202,18 @@ bool CZVSearchView::RunQuery(bool plainAllowed, std::string& clause, long* selec
     clause.clear();
     if (selected)
         *selected = -1;
-    std::unique_ptr<CKvQueryBuilder> builder(m_pDocument->CreateQueryBuilder(m_pDialog.get(), m_eLayer));
+    std::unique_ptr<CKvQueryBuilder> builder;
+    try {
+        builder.reset(m_pDocument->CreateQueryBuilder(m_pDialog.get(), m_eLayer));
+    } catch (const CKvException& e) {
+        // the builder's logon failed; the user's Cancel of its wait is no error
+        const std::string message = e.GetErrorMessage(false, false);
+        if (e.IsCancel())
+            CKvLog::Output(kvui::CancelledLine("The search: " + message), KVLOG_SYSTEM, true);
+        else
+            KvShowMessage(message.c_str(), nullptr, KV_MB_OK | KV_MB_ICONWARNING);
+        return false;
+    }
     if (!builder)
         return false;
     kvui::WaitCursor wait;

@@ -77,6 +77,9 @@ public:
     // loaded: logged and counted with the build's failures, and shown to the
     // user when it is the build's first.
     static void S_ReportFailure(E_Layer layer, const std::string& key, const std::string& message);
+    // A user set that Cancel stopped: logged with what Cancel did to its
+    // query (the user's own cancel, ORA-01013, is no error to quote).
+    static void S_LogStoppedByCancel(E_Layer layer, const std::string& key, const std::string& message);
 
     void SetProjInfo(CKvProjectInfo* info) { m_pProjInfo = info; }
     CKvProjectInfo* GetProjInfo() const { return m_pProjInfo; }

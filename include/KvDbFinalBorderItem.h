@@ -48,6 +48,13 @@ struct T_KV_FRAME_PAGE
     double width = 0.0;        // room for the sheet, inches
     double height = 0.0;
     double lineUnit = 0.0;     // inches a line of width 0 is drawn wide
+    // How far the grid's annotation reaches beyond each side of the map at
+    // the page's sizes, inches, with the room it keeps from a line: the
+    // border keeps that room about the map, as far as the printable part
+    // of the page (`pageWidth` by `pageHeight`, inches; 0: `width` by
+    // `height`) holds the sheet.
+    T_KV_PAGE_SIDES mapRoom;
+    double pageWidth = 0.0, pageHeight = 0.0;
     // Where an item lands on the page, and the smallest TrueType cell of its
     // texts in inches (0 when it has none).
     std::function<T_KV_PAGE_BOX(CKvDisplayItem& item, double& smallestCell)> measure;
@@ -138,6 +145,13 @@ private:
         std::string anchor; // the anchor it is placed from
     };
     struct Trial; // one layout of a print, measured
+    // The map box, the border line and the sheet of the layout as it
+    // stands, on the page.
+    struct SheetOnPage
+    {
+        T_KV_PAGE_BOX map, border, sheet;
+    };
+    SheetOnPage MeasureSheet(CKvDataPara* para, const T_KV_FRAME_PAGE& page);
 
     const CKvMapBounds* GridBounds() const;
     // The frame's lines and elements, in the order of a build.
@@ -153,6 +167,9 @@ private:
     std::string TextAreaSide(CKvDataPara* para);
     // Half the width of the border line as the page draws it, map units.
     double BorderLineInset(CKvDataPara* para, const T_KV_FRAME_PAGE& page);
+    // Moves the border's sides out from the map by what the grid's
+    // annotation needs of the page's room (m_SideRoom).
+    void KeepMapRoom(CKvDataPara* para, const T_KV_FRAME_PAGE& page);
     // Lays out and measures a print at the growth, with nothing added.
     bool MeasurePrint(CKvDataPara* para, const T_KV_FRAME_PAGE& page, double growth, Trial& trial);
     // The text-area growth (inches) a trial needs, and whether it fits.
@@ -175,6 +192,8 @@ private:
     double m_dTextAreaGrowth = 0.0; // map units added to the text-area side
     int m_nPrintScale = 0;          // the page's scale while a print is laid out
     double m_dAnchorInset = 0.0;    // map units the border's anchors lie inside its line
+    T_KV_PAGE_SIDES m_MapRoom;      // inches about the map its grid's annotation takes on a print
+    T_KV_PAGE_SIDES m_SideRoom;     // map units added to the border's sides for it
     std::vector<Placed>* m_pMeasured = nullptr; // elements kept while measuring
     std::vector<CKvDispPoint> m_vecPrintBorder; // the border of the last print
 };

@@ -182,6 +182,9 @@ public:
     bool GetMapBound(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight) const;
     bool SetMapBoundTemp(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight);
     bool GetMapBoundTemp(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight) const;
+    // The map's own corners, its neat line, also while the final border's
+    // sheet stands in for them (GetMapBound).
+    void GetNeatLineBound(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight) const;
     bool GetExtMapBound(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight);
     bool GetLLMapBound(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight);
     void SetViewPort(CKvDispPoint lowerLeft, CKvDispPoint upperRight);

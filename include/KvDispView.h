@@ -219,6 +219,11 @@ public:
     // with the outline of its border line; false when the print has none.
     bool LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, double unitsPerInch, double skew,
                              std::vector<CKvDispPoint>& border);
+    // How far the map's grid annotation reaches beyond each side of its
+    // neat line laid out at the minimal font size with room enough, inches,
+    // with the room a label keeps from a line: as `measurer` (a measure
+    // opened on the page) draws the tick marks.
+    T_KV_PAGE_SIDES GridRoomForPrint(CKvDispMetaFile& measurer);
     // The page a print draws: the corners of its drawing (map units),
     // centred on the printer's page, its units an inch and turn, the
     // corners of the plot extent (the map printed), and whether the frame
@@ -263,6 +268,9 @@ public:
     // The labels a layout leaves out as a question names them, the first
     // few; all of them go to the log, as left out of the output named.
     static std::string S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const std::string& output);
+    // "N of the map's M labels have no room <where> and are left out", said
+    // of one label in the singular.
+    static std::string S_NoRoom(const T_KV_LABEL_LAYOUT& layout, const std::string& where);
     // The one check of every road to the printer (File > Print, the Print
     // of the print preview): the question about a map larger than the
     // printer's page, the labels laid out for the page and the question

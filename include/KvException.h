@@ -27,6 +27,11 @@ public:
 
     // The message; the two flags change nothing.
     std::string GetErrorMessage(bool withFile, bool withLine) const;
+    // The user cancelled the statement (Cancel of a Progress window,
+    // ORA-01013): no error to tell.
+    bool IsCancel() const;
+    // Whether a message says such a cancel.
+    static bool S_IsCancel(const std::string& message);
 
 private:
     std::string m_strFile;

@@ -23,6 +23,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CKvGuiProgressDlg;
@@ -63,8 +64,9 @@ private:
     bool Poll();
     // On this thread, for a call of another thread's waiting statement.
     void PolledByAnotherThread();
-    // The window, made when there is none.
-    void ShowWindow();
+    // The window, made when there is none, saying `text` (what the wait
+    // waits for, kvwait.h).
+    void ShowWindow(const std::string& text);
     // The input of the windows there now is held, until as many EndHold.
     void BeginHold();
     void EndHold();
@@ -110,4 +112,5 @@ private:
     bool m_bGiving = false;
     std::atomic<bool> m_bOtherCancel{false}; // Cancel, for another thread's wait
     std::atomic<bool> m_bOtherPolled{false}; // its call is on the way to this thread
+    std::string m_strOtherText;               // what it waits for (under the instance's mutex)
 };

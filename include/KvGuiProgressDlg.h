@@ -9,7 +9,10 @@
 // too; a Cancel pressed then cancels that statement (ORA-01013).  While it
 // exists its owner window is disabled (when it was enabled).  Cancel (also
 // Escape and the close box) hides it and marks this dialog cancelled; Cancel
-// of one progress dialog is not seen by another.
+// of one progress dialog is not seen by another.  While a statement waits
+// for a database file another program holds locked, the status line says so
+// and names the file (kvwait.h), until the operation's next call; a status
+// too long for its line grows the window.
 #pragma once
 
 #include "kvdialog.h"
@@ -51,13 +54,16 @@ public:
     bool IsWindow() const { return m_bWindow; }
 
     void SetStatus(const char* text);
+    // The status line's text.
+    std::string GetStatus() const;
     void SetRange(int lower, int upper);
     // Each returns the previous position (or step).
     int SetPos(int position);
     int SetStep(int step);
     int OffsetPos(int delta);
     int StepIt();
-    // Nonzero once Cancel was pressed on this dialog.
+    // Nonzero once Cancel was pressed on this dialog, or the program stops
+    // (kvui::RequestStop).
     int CheckCancelButton();
 
 protected:
@@ -78,8 +84,16 @@ private:
     // The bar's position after moving to `position`: past the upper bound
     // it starts over from the lower one.
     int Wrap(int position) const;
+    // CheckCancelButton without taking in events.
+    int CheckCancelled() const;
     // Puts the position into the bar, to be painted at the next pump.
     void ShowPos();
+    // The status line says `text`, the window grown to show it whole.
+    void ShowStatus(const std::string& text);
+    // What a statement's wait says (kvwait.h) in the status line, while it
+    // waits; EndWaitText puts the operation's status back.
+    void ShowWaitText(const std::string& text);
+    void EndWaitText();
 
     QProgressBar* m_pBar = nullptr;
     [[maybe_unused]] unsigned m_nCaption;
@@ -92,5 +106,7 @@ private:
     int m_bCancel = 0; // per dialog: a Cancel of one dialog is not seen by another
     QPointer<QWidget> m_pOwner;
     QElapsedTimer m_pumped; // since the last pump of events
+    bool m_bWaitShown = false;  // the status line says a wait
+    std::string m_strStatus;    // the operation's status meanwhile
     std::unique_ptr<kvora::WaitHandlerScope> m_pWait; // while the window exists
 };

@@ -43,6 +43,8 @@
 // counted.
 #pragma once
 
+#include "KvPageBox.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +81,11 @@ struct T_KV_LABEL_LAYOUT
     std::vector<std::string> leftOut;     // those of the labels left out
     std::vector<std::string> leftOutNamed; // the same as a question names them: a well's with its API number
     double smallestFixedEm = 0.0;         // of the fixed texts on the page; 0: none
+    // How far the grid's annotation placed beyond the neat line reaches
+    // from each side of its box, page units; and how many of its labels
+    // found no place clear of the rest, and lie over it.
+    T_KV_PAGE_SIDES gridReach;
+    size_t gridCrowded = 0;
 };
 
 class CKvLabelLayout

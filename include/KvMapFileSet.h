@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CKvDispMap;
 class CKvSettingsManager;
@@ -56,10 +57,24 @@ public:
     // No opens nothing.
     static bool S_CheckToOpen(const std::string& mapPath, bool* defaults = nullptr);
 
+    // What became of the saves under way when the program stopped
+    // (kvui::RequestStop): a line each, "The save of FILE ... was finished."
+    // or "... was given up: ...", once it ended; taken.
+    static std::vector<std::string> S_TakeStoppedSaves();
+    // The saves under way give up where they stand, their files written so
+    // far removed (a process that ends from inside its loop), and are said
+    // as above.
+    static void S_GiveUpAll();
+
 private:
     struct Waiting;
+    void Stopped(bool finished);
+
     std::unique_ptr<kvfs::FileSet> m_pSet;
     std::shared_ptr<Waiting> m_pWaiting;
     CKvDispMap* m_pMap;
     CKvSettingsManager* m_pSettings;
+    std::string m_strMapFile;
+    bool m_bCommitted = false;
+    bool m_bSaid = false; // its end under a stop is said
 };

@@ -25,3 +25,9 @@ struct T_KV_PAGE_BOX
         top = std::max(top, y);
     }
 };
+
+// How far something reaches beyond each side of a box (0: not beyond it).
+struct T_KV_PAGE_SIDES
+{
+    double left = 0.0, bottom = 0.0, right = 0.0, top = 0.0;
+};

@@ -99,6 +99,8 @@ public:
     virtual std::string GetOpTable();
     // The report's query again (on the worker); true when rows came back.
     virtual bool Refetch();
+    // The user cancelled the last fetch.
+    bool WasCancelled() const;
     // The report builds its rows itself from its last fetch (after Configure
     // and FreeRecords).
     virtual bool BuildReport();

@@ -215,6 +215,9 @@ public:
     static bool IsDatasetUsable(const std::string& datasets);
     // The last fetch queried nothing for want of a usable dataset.
     bool WasWithoutDataset() const { return m_bWithoutDataset; }
+    // The user cancelled the last fetch (Cancel of its wait's Progress
+    // window): no error, said as cancelled in the log alone.
+    bool WasCancelled() const { return m_bCancelled; }
 
     // --- wildcards, projections, machine id ----------------------------------
     // "*" to "%" in place; false (unchanged) when there is none.
@@ -319,6 +322,7 @@ private:
     int m_nRecordSize = 0;
     bool m_bFetching = false;
     bool m_bWithoutDataset = false;
+    bool m_bCancelled = false;
 };
 
 // A KvRepField of a record's member filled from result column `cell`.

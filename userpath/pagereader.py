@@ -158,11 +158,20 @@ class Page:
 
     def _neat_line(self):
         """The largest rectangle stroked, long on each side and short of the
-        page: (left, bottom, right, top), or None."""
+        page, with ticks on it when one has (a final border's lines about
+        the map have none): (left, bottom, right, top), or None."""
         page = self.width * self.height
         found = [b for b in self.rectangles if b[2] - b[0] >= LONG and b[3] - b[1] >= LONG
                  and (b[2] - b[0]) * (b[3] - b[1]) < 0.95 * page]
-        return max(found, key=lambda b: (b[2] - b[0]) * (b[3] - b[1])) if found else None
+        ticked = [b for b in found if self._ticks_on(b)]
+        return max(ticked or found, key=lambda b: (b[2] - b[0]) * (b[3] - b[1])) if found else None
+
+    def _ticks_on(self, box):
+        """Whether lines go out from the rectangle's sides and back."""
+        l, b, r, t = box
+        return any(((abs(p[1] - b) < ON or abs(p[1] - t) < ON) and l - ON <= p[0] <= r + ON) or
+                   ((abs(p[0] - l) < ON or abs(p[0] - r) < ON) and b - ON <= p[1] <= t + ON)
+                   for p, _ in self.out_and_back)
 
     def frame_lines(self):
         """The neat line's four sides and the ticks on it (drawn from a

@@ -348,6 +348,26 @@ def file_hashes(folder):
     return hashes
 
 
+def map_files(path):
+    """The saved map's files (its .map, .mpi and the others of its name)
+    and their content's hashes."""
+    name = os.path.splitext(os.path.basename(path))[0]
+    return {k: v for k, v in file_hashes(os.path.dirname(path)).items()
+            if os.path.basename(k).startswith(name + ".")}
+
+
+def first_map_under(s, refusal):
+    """The refusal prepared and what lies outside the user's folders listed,
+    then the README's first map built and saved: the Outside, the program,
+    its frame, the saved map's path and its files' hashes."""
+    refusal.prepare(s)
+    outside = Outside(s)
+    tnt = s.start_tambrin()
+    frame, _, start = tambrin.build_first_map(s, tnt)
+    path = tambrin.saved_map(s, frame, start)
+    return outside, tnt, frame, path, map_files(path)
+
+
 # ---- the database files' folder
 
 NOT_MADE = 3

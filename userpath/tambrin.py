@@ -974,6 +974,14 @@ def turn_layer_on(s, app, tree, group, title):
                session=s)
 
 
+def final_border_on(s, frame):
+    """The Final Border layer On through the tree's popup, and drawn."""
+    frame.find("tree").find("table cell", "Final Border", within_tables=True).click(button=3)
+    after = len(log_lines(frame))
+    s.key("Down", "Return")  # the popup's On
+    wait_log(s, frame, r"^Finish Building \(realizing\) process", after=after)
+
+
 def checksums(folder):
     """The SHA-256 of every file in a folder (not its sub-folders), by name."""
     import hashlib
@@ -1002,9 +1010,10 @@ def map_layer_counts(path):
     return counts
 
 
-def pdf_character_sizes(pdf):
+def pdf_character_sizes(pdf, places=False):
     """Each printed character and its size in points (the font size times
-    the scale of the text matrix along the glyphs' upright), by pdfminer."""
+    the scale of the text matrix along the glyphs' upright), by pdfminer;
+    with `places`, and the point it is drawn from (points, y up)."""
     from pdfminer.converter import PDFLayoutAnalyzer
     from pdfminer.pdfinterp import PDFPageInterpreter, PDFResourceManager
     from pdfminer.pdfpage import PDFPage
@@ -1019,7 +1028,8 @@ def pdf_character_sizes(pdf):
                 character = font.to_unichr(cid)
             except Exception:  # a glyph without a Unicode name
                 character = f"#{cid}"
-            self.found.append((character, fontsize * math.hypot(matrix[2], matrix[3])))
+            size = fontsize * math.hypot(matrix[2], matrix[3])
+            self.found.append((character, size, (matrix[4], matrix[5])) if places else (character, size))
             return super().render_char(matrix, font, fontsize, scaling, rise, cid, ncs, graphicstate)
 
     resources = PDFResourceManager()

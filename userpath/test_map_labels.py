@@ -39,6 +39,13 @@ larger than the paper, with the map's size (the dialog's) and the paper's,
 and its middle is printed framed by a neat line with grid numbers on its
 four sides.
 
+With the Final Border on (Eugene Island on A4), the print's border keeps
+the grid's annotation's room about the map: the annotation stands on the
+four sides beyond the neat line and inside the border's line, and the
+page's checks above hold for the map's labels (the frame's own texts are
+the print road's).  A question that counts one label left out says so in
+the singular; none says the grid's annotation lacks room.
+
 Last, the Eugene Island map zoomed (Map > Zoom Area) and printed, No to
 "This is a zoomed map. Would you like to process as the full map?": the
 "Print / Preview Dialog" sizes the map in the view's shape, the page's neat
@@ -81,6 +88,7 @@ CASES = {
     "west_cameron_a4": {"area": "WEST CAMERON", "block": "ALL", "paper": "A4", "cgm": True},
     "west_cameron_legal": {"area": "WEST CAMERON", "block": "ALL", "paper": "Legal", "landscape": True},
     "eugene_island_zoomed": {"zoomed": True},
+    "eugene_island_border_a4": {"area": "17709", "block": "ALL", "paper": "A4", "border": True},
 }
 AREA_CODES = {"17709": ["17709"], "SHIP SHOAL": ["17711"], "WEST CAMERON": ["17700"], "VERMILION": ["17705"]}
 # The papers' sizes, inches, as the printer's properties list them.
@@ -88,7 +96,7 @@ PAPERS = {"A4": (8.27, 11.69), "A3": (11.69, 16.54), "Letter / ANSI A": (8.5, 11
 POINTS = 72.0
 DPI = 100
 SLACK = 2  # pixels about the neat line and the words
-COUNTED = r"(\d+) of the map's (\d+) labels have no room"
+COUNTED = r"(\d+) of the map's (\d+) labels ha(?:ve|s) no room"
 # A latitude or a longitude as the frame writes it: degrees, the sign,
 # two-digit minutes, the hemisphere.
 DEGREES = re.compile(r"\b\d{1,3}(.)\d\d'[NSEW]\b")
@@ -195,27 +203,44 @@ def placed(found):
     return [(f[0], [round(v, 1) for v in f[1]]) for f in found][:12]
 
 
-def check_page(s, pdf, what, own=(), words_of=None, minimal=None, map_info=None, user=(), framed=False):
+def check_page(s, pdf, what, own=(), words_of=None, minimal=None, map_info=None, user=(), framed=False,
+               bordered=False):
     """The page read back: lines, symbols, words, sizes, the grid's
-    annotation and the block numbers and names where they belong."""
+    annotation and the block numbers and names where they belong; with
+    `bordered`, the page of a map in its final border: the frame's own
+    texts (its lines outside the neat line that are no grid annotation's)
+    left to the print's own road, the grid's annotation inside the
+    border's line."""
     page = pagereader.Page(pdf)
     s.check(page.frame, f"{what}: no neat line found on the page")
-    words = (words_of or printing.word_boxes)(pdf)
-    exact = printing.word_boxes(pdf)
+    frame_texts = border_texts(page, pdf) if bordered else []
+
+    def of_frame(box):  # y up
+        return any(pagereader.overlap(box, b) for b in frame_texts)
+    words = [(t, b) for t, b in (words_of or printing.word_boxes)(pdf) if not of_frame(up(page, b))]
+    exact = [(t, b) for t, b in printing.word_boxes(pdf) if not of_frame(up(page, b))]
     # the user's own words: lines may run through them, where they were put
     mine = [(x0 - 0.5, page.height - y1 - 0.5, x1 + 0.5, page.height - y0 + 0.5)
             for t, (x0, y0, x1, y1) in exact if word(t) in user]
     # a view framed by its own neat line draws nothing of the map beyond it
     # (the page is clipped there)
-    inked = page.inked_texts(skip=mine, clip=page.frame if framed else None)
+    inked = page.inked_texts(skip=mine + frame_texts, clip=page.frame if framed else None)
     s.check(not inked, f"{what}: glyphs a line runs into: {placed(inked)}")
     struck = [f for f in page.struck() if not any(pagereader.overlap(f[1], b) for b in mine)]
     s.check(not struck, f"{what}: glyphs struck by the neat line or a tick: {placed(struck)}")
     crossed = [f for f in page.struck(page.crosses) if not any(pagereader.overlap(f[1], b) for b in mine)]
     s.check(not crossed, f"{what}: glyphs under a grid cross: {placed(crossed)}")
-    covered = page.on_symbols()
+    covered = [f for f in page.on_symbols() if not of_frame(f[1])]
     s.check(not covered, f"{what}: glyphs on symbols: {placed(covered)}")
     sides, inside, degrees = grid_sides(page, words)
+    if bordered:
+        # the border's line: the least rectangle about the neat line
+        l, b, r, t = page.frame
+        about = [x for x in page.rectangles if x[0] < l - 1 and x[1] < b - 1 and x[2] > r + 1 and x[3] > t + 1]
+        s.check(about, f"{what}: no border about the neat line {page.frame}")
+        border = min(about, key=lambda x: (x[2] - x[0]) * (x[3] - x[1]))
+        out = [word(t) for t, box in words if GRID.fullmatch(word(t)) and not inside_box(up(page, box), border)]
+        s.check(not out, f"{what}: the grid's annotation {out[:8]} stands on or past the border {border}")
     s.check(not inside, f"{what}: the grid's annotation {inside} stands on or inside the neat line")
     s.check(sides == SIDES, f"{what}: the grid's annotation stands beyond the sides {sorted(sides)} only")
     s.check(degrees["N"] <= {"right"} and degrees["W"] <= {"bottom"},
@@ -226,7 +251,8 @@ def check_page(s, pdf, what, own=(), words_of=None, minimal=None, map_info=None,
     off = [word(t) for t, box in exact if not printing.inside(box, (0, 0, page.width, page.height), 0.0)]
     s.check(not off, f"{what}: words off the page: {off[:12]}")
     if minimal:
-        small = sorted({(c, round(size, 2)) for c, size in tambrin.pdf_character_sizes(pdf) if size < minimal - 0.05})
+        small = sorted({(c, round(size, 2)) for c, size, (x, y) in tambrin.pdf_character_sizes(pdf, places=True)
+                        if size < minimal - 0.05 and not of_frame((x, y, x + 0.1, y + 0.1))})
         s.check(not small, f"{what}: characters smaller than {minimal} points: {small[:12]}")
     check_level_numbers(s, page, exact, what)
     text = subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True, text=True, check=True).stdout
@@ -241,6 +267,29 @@ def check_page(s, pdf, what, own=(), words_of=None, minimal=None, map_info=None,
           f"{len(page.crosses) // 4} crosses, {len(page.closed)} symbols, {len(words)} words, the {len(own)} own "
           f"block numbers, degree signs {len(DEGREES.findall(text))}")
     return page, words, placing
+
+
+def up(page, box):
+    """A box of pdftotext's (y down) as the page's (y up)."""
+    x0, y0, x1, y1 = box
+    return x0, page.height - y1, x1, page.height - y0
+
+
+def inside_box(box, outer):
+    return outer[0] <= box[0] and box[2] <= outer[2] and outer[1] <= box[1] and box[3] <= outer[3]
+
+
+def border_texts(page, pdf):
+    """The boxes (y up) of the final border's own texts: pdftotext's lines
+    outside the neat line that are not all grid annotation, grown a
+    little."""
+    boxes = []
+    for text, box in printing.text_lines(pdf):
+        b = up(page, box)
+        if inside_box(b, page.frame) or all(GRID.fullmatch(w) for w in text.split()):
+            continue
+        boxes.append((b[0] - 0.5, b[1] - 0.5, b[2] + 0.5, b[3] + 0.5))
+    return boxes
 
 
 def check_level_numbers(s, page, words, what):
@@ -330,6 +379,11 @@ def cgm_words(pdf):
 def check_question(s, asked, what):
     if asked:
         s.check("\ufffd" not in asked, f"{what}: the question shows a character it cannot read: {asked!r}")
+        counted = re.search(COUNTED + r" .*? and (are|is) left out", asked, re.S)
+        if counted:
+            one = counted.group(1) == "1"
+            s.check(("labels has no room" in counted.group(0)) == one and (counted.group(3) == "is") == one,
+                    f"{what}: the question counts {counted.group(1)} labels as {asked[:90]!r}")
         for m in DEGREES.finditer(asked):
             s.check(m.group(1) == "\u00b0", f"{what}: the question writes {m.group(0)!r}")
 
@@ -438,6 +492,8 @@ def check_user_texts(s, what, placing, words, clicked):
 def map_on_page_and_cgm(s, tnt, case):
     frame, corners, _ = tambrin.build_first_map(s, tnt, case["area"], case["block"])
     tambrin.set_paper(s, tnt, case["paper"])
+    if case.get("border"):
+        tambrin.final_border_on(s, frame)
     clicked = place_user_texts(s, tnt, frame, corners) if case.get("texts") else {}
     user = {t for texts in clicked for t in texts}
     tag = f"{case['area']}_{case['block']}".replace(" ", "_")
@@ -453,10 +509,12 @@ def map_on_page_and_cgm(s, tnt, case):
         s.check(count == len(left_print), f"{tag}: the print leaves out {count} labels, the log lists "
                 f"{len(left_print)}")
         s.check("fewer feet to the inch" in asked["labels"], f"{tag}: the print's question: {asked['labels']!r}")
+        s.check("The grid's annotation has no room" not in asked["labels"],
+                f"{tag}: the print's question: {asked['labels']!r}")
     info = map_info(s, frame, case, corners, pdf, left_print)
     info["partial"] = bool(asked.get("larger"))
     _, words, placing = check_page(s, pdf, f"{tag} print", own, minimal=printing.MINIMAL_POINTS, map_info=info,
-                                   user=user, framed=bool(asked.get("larger")))
+                                   user=user, framed=bool(asked.get("larger")), bordered=case.get("border", False))
     if clicked:
         check_user_texts(s, f"{tag} print", placing, printing.word_boxes(pdf), clicked)
     if not case.get("cgm"):

@@ -24,8 +24,10 @@ page and inside the sheet's trim line, the title block's inside its box,
 and no line of the frame runs through one, and nothing is drawn outside
 the sheet (the page rendered by pdftoppm); the scale statement names the scale the map is printed at,
 measured on the page from the map's grid labels, and the bar's labels
-agree with it; the sheet is centred on the page and fills its room (the
-page less an inch each way) across or down.  Then once more with Landscape
+agree with it; the sheet is centred on the page, fills its room (the
+page less an inch each way) across or down, and keeps a tenth of an inch
+from the page's edges (its border takes what it needs of the margin to
+hold the grid's annotation about the map).  Then once more with Landscape
 chosen: one landscape page whose title block pdftotext reads whole."""
 
 import os
@@ -46,10 +48,13 @@ DPI = 144  # the rendering of the page: two pixels a point
 # The maps printed at the defaults: area and block on the bar.
 MAPS = [("17709", "ALL"), ("SHIP SHOAL", "ALL"), ("VERMILION", "24")]
 MINIMAL_POINTS = 10
+# The least margin about a printed sheet: the PDF printer's unprintable
+# edge, points.
+MARGIN = 7.2
 # What the print says before printing when the map's labels do not all fit,
 # or the frame's texts stay smaller than the minimal size.
-NO_ROOM = (r"^(\d+) of the map's \d+ labels have no room at this print scale with the Minimal Font Size 10 and "
-           r"are left out of the print: (.*)|^The frame's smallest texts are printed at")
+NO_ROOM = (r"^(\d+) of the map's \d+ labels ha(?:ve|s) no room at this print scale with the Minimal Font Size 10 and "
+           r"(?:are|is) left out of the print: (.*)|^The frame's smallest texts are printed at")
 
 
 def print_map(s, tnt, pdf, landscape=False):
@@ -310,7 +315,9 @@ def check_default_page(s, pdf, w, h):
     margins = (sheet[0], w - sheet[2], sheet[1], h - sheet[3])
     print(f"sheet {sheet_w / POINTS:.2f} x {sheet_h / POINTS:.2f} in on a room of "
           f"{room_w / POINTS:.2f} x {room_h / POINTS:.2f} in, margins {[round(m / POINTS, 2) for m in margins]}")
-    s.check(sheet_w <= room_w + 1 and sheet_h <= room_h + 1, "the sheet stays within the page less an inch each way")
+    # (the border about the map holds its grid's annotation: it takes what
+    # it needs of the margin the print settings keep for that annotation)
+    s.check(min(margins) >= MARGIN, f"the sheet comes within {min(margins) / POINTS:.2f} in of the page's edge")
     s.check(max(sheet_w / room_w, sheet_h / room_h) >= 0.97 and min(sheet_w / room_w, sheet_h / room_h) >= 0.8,
             f"the sheet of {sheet_w:.0f} x {sheet_h:.0f} points leaves the room of {room_w:.0f} x {room_h:.0f} unused")
     s.check(abs(margins[0] - margins[1]) <= 2 and abs(margins[2] - margins[3]) <= 2,
@@ -370,10 +377,7 @@ def road(s):
             setup_asks_nothing(s, tnt)
 
     tambrin.build_first_map(s, tnt)
-    frame.find("tree").find("table cell", "Final Border", within_tables=True).click(button=3)
-    after = len(tambrin.log_lines(frame))
-    s.key("Down", "Return")  # the popup's On
-    tambrin.wait_log(s, frame, r"^Finish Building \(realizing\) process", after=after)
+    tambrin.final_border_on(s, frame)
 
     pdf = os.path.join(s.root, "map.pdf")
     pages, w, h, _ = print_map(s, tnt, pdf)

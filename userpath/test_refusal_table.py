@@ -279,7 +279,7 @@ class DatabaseLocked(Refusal):
     meets = (DATABASE_USED,)
     family = "database"
     cause = r"another program holds (it locked|the database)|is locked by another program"
-    WAITS = "Waiting: another program holds the database."
+    WAITS = "Waiting: another program holds the database "  # and its file
 
     def __init__(self, id="database_locked", cancels=False):
         self.id = id
@@ -323,9 +323,10 @@ class DatabaseLocked(Refusal):
             texts = [w.name for w in progress.find_all("label")] if progress else []
         except Exception:  # the window closing meanwhile
             return
-        if self.WAITS not in texts:
+        said = next((t for t in texts if t.startswith(self.WAITS) and self.names_file(case.s, t)), None)
+        if not said:
             return
-        case.said_line(f"the Progress window: {self.WAITS}", waits=True)
+        case.said_line(f"the Progress window: {said}", waits=True)
         # the logon waits the lock out; the commands after it are cancelled
         if self.cancels and case.current != "start":
             cancel = progress.find_now("push button", "Cancel")
@@ -337,6 +338,11 @@ class DatabaseLocked(Refusal):
 
     def undo(self, s):
         self.let_go()
+
+    def names_file(self, s, text):
+        """The Progress window's text names the file held locked."""
+        named = text[len(self.WAITS):].rstrip(".")
+        return os.path.exists(named) and os.path.samefile(named, self.database(s))
 
     def resource(self, s):
         return "database"
@@ -485,7 +491,8 @@ REFUSALS = [
     # damaged under one leaf page in eight: a command that reads a few pages may miss it
     FolderRefusal("database_damaged", refusals.Damaged, demo_folder, r"malformed|damaged|corrupt|not a database",
                   (DATABASE_USED,), family="database", partly=True),
-    FolderRefusal("savefiles_file_in_place", refusals.FileInPlace, savefiles_folder, r"stands in its place",
+    FolderRefusal("savefiles_file_in_place", refusals.FileInPlace, savefiles_folder,
+                  r"stands in its place|Not a directory|File exists",
                   ("saved maps written",), refuses_writes=True),
     SettingsGarbage(),
     RegistryCut(),

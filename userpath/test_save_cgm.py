@@ -20,6 +20,7 @@ import glob
 import html
 import os
 import re
+import statistics
 import subprocess
 
 import harness
@@ -56,6 +57,10 @@ def road(s):
     s.check(len(unique) > len(blocks) // 2, f"only the block numbers {unique} are on the page once")
     ax, bx = fit([blocks[n][2] for n in unique], [centre(found[n][0])[0] for n in unique])
     ay, by = fit([blocks[n][3] for n in unique], [centre(found[n][0])[1] for n in unique])
+    # the shift that the numbers at their own place give, which those moved
+    # in from their corner do not pull aside
+    bx = statistics.median(centre(found[n][0])[0] - ax * blocks[n][2] for n in unique)
+    by = statistics.median(centre(found[n][0])[1] - ay * blocks[n][3] for n in unique)
     s.check(ax > 0 and ay < 0 and abs(ax / -ay - 1) < 0.02,
             f"the block numbers lie at {ax:.3g} pt a foot across and {-ay:.3g} down")
     size = ax * (bx1 - bx0)  # a block's width on the page
@@ -200,7 +205,7 @@ def ask_cgm(s, tnt, path, full_map=None, sizes=None, scale=None):
 
 
 # The question that names the labels the CGM's page has no room for.
-CGM_QUESTION = r"labels have no room on the CGM's page, in texts of"
+CGM_QUESTION = r"labels ha(?:ve|s) no room on the CGM's page, in texts of"
 
 
 def save_cgm(s, tnt, path, full_map=None, sizes=None, scale=None):
@@ -226,7 +231,7 @@ def left_out(asked):
     and whether it names them all."""
     if not asked:
         return [], True
-    named = re.search(r"are left out of it: (.*?)(?: \(the log lists them all\))?\. A CGM of", asked, re.S)
+    named = re.search(r"(?:are|is) left out of it: (.*?)(?: \(the log lists them all\))?\. A CGM of", asked, re.S)
     names = re.findall(r'"([^"]*)"', named.group(1)) if named else []
     return names, bool(named) and " more" not in named.group(1)
 

@@ -22,12 +22,7 @@ from harness import wait_until
 
 def road(s):
     full = refusals.WorkFolderFull(room=2048)
-    full.prepare(s)
-    outside = refusals.Outside(s)
-    tnt = s.start_tambrin()
-    frame, _, start = tambrin.build_first_map(s, tnt)
-    path = tambrin.saved_map(s, frame, start)
-    saved = map_files(path)
+    outside, tnt, frame, path, saved = refusals.first_map_under(s, full)
     items = tambrin.map_layer_counts(path)
     view = tambrin.MapView(s, frame)
     shown = drawn(view.picture())
@@ -60,7 +55,7 @@ def road(s):
     said = boxes.boxes[-1]["text"]
     print(f"Save Map: {said!r}")
     s.check(said.startswith("The map could not be saved to " + os.path.dirname(path)), f"the save says {said!r}")
-    s.check(map_files(path) == saved, "the saved map's files changed")
+    s.check(refusals.map_files(path) == saved, "the saved map's files changed")
     s.check_running(tnt)
     tnt.menu("File", "Exit")
     wait_until(lambda: answered(s, boxes) and tnt.proc.poll() is not None or None, "TambrinNT to end", session=s)
@@ -80,16 +75,8 @@ def road(s):
                           or None, "the template on the screen", timeout=30, session=s)
     print(f"the template on the full work folder: {template} pixels drawn")
     started.end(s)
-    s.check(map_files(path) == saved, "the saved map's files changed")
+    s.check(refusals.map_files(path) == saved, "the saved map's files changed")
     outside.check()
-
-
-def map_files(path):
-    """The saved map's files (its .map, .mpi and the others of its name)
-    and their content's hashes."""
-    name = os.path.splitext(os.path.basename(path))[0]
-    return {k: v for k, v in refusals.file_hashes(os.path.dirname(path)).items()
-            if os.path.basename(k).startswith(name + ".")}
 
 
 def drawn(picture):

@@ -3,6 +3,7 @@
 #include "KvGuiDbWait.h"
 
 #include "KvGuiProgressDlg.h"
+#include "kvmessagebox.h"
 #include "kvwait.h"
 
 #include <QApplication>
@@ -112,6 +113,7 @@ bool CKvGuiDbWait::PollOfAnotherThread()
     CKvGuiDbWait* wait = g_instance;
     if (!wait)
         return false;
+    wait->m_strOtherText = kvora::WaitText();
     if (!wait->m_bOtherPolled.exchange(true))
         QMetaObject::invokeMethod(wait, [wait] { wait->PolledByAnotherThread(); }, Qt::QueuedConnection);
     return wait->m_bOtherCancel.load();
@@ -138,33 +140,43 @@ void CKvGuiDbWait::PolledByAnotherThread()
 {
     const InCall call(*this);
     m_bOtherPolled = false;
-    ShowWindow();
+    std::string text;
+    {
+        const std::lock_guard<std::mutex> lock(g_instanceMutex);
+        text = m_strOtherText;
+    }
+    ShowWindow(text);
     m_idle.start();
-    m_bOtherCancel = m_pWindow && m_pWindow->CheckCancelButton() != 0;
+    m_bOtherCancel = (m_pWindow && m_pWindow->CheckCancelButton() != 0) || kvui::StopRequested();
 }
 
 bool CKvGuiDbWait::Poll()
 {
     const InCall call(*this);
     BeginHold();
-    ShowWindow();
+    ShowWindow(kvora::WaitText());
     m_idle.start();
     QCoreApplication::processEvents();
     // read while the input is held: the read takes in events too
-    const bool cancel = m_pWindow && m_pWindow->CheckCancelButton() != 0;
+    const bool cancel = (m_pWindow && m_pWindow->CheckCancelButton() != 0) || kvui::StopRequested();
     EndHold();
     return cancel;
 }
 
-void CKvGuiDbWait::ShowWindow()
+void CKvGuiDbWait::ShowWindow(const std::string& text)
 {
-    if (m_pWindow)
+    // a wait for a file not named (a statement said by no one) says the database
+    const std::string said = text.empty() ? kvora::LockWaitText("") : text;
+    if (m_pWindow) {
+        if (m_pWindow->GetStatus() != said)
+            m_pWindow->SetStatus(said.c_str());
         return;
+    }
     // the waits of the window made now have not ended while it is made
     m_idle.stop();
     m_pWindow = std::make_unique<CKvGuiProgressDlg>(0);
     CKvGuiProgressDlg* window = m_pWindow.get();
-    window->SetStatus("Waiting: another program holds the database.");
+    window->SetStatus(said.c_str());
     // over the window the user works in: a modal one's Cancel would be
     // blocked under any other; an earlier Progress window, still active
     // while it goes, is none: the main window then

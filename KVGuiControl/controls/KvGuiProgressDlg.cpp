@@ -5,11 +5,15 @@
 
 #include "CommonFrameWork.h"
 #include "KvWindowMessage.h"
+#include "kvmessagebox.h"
 #include "kvwait.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -80,9 +84,10 @@ bool CKvGuiProgressDlg::Create(QWidget* parent)
 {
     ShowOver(parent, true);
     m_pWait = std::make_unique<kvora::WaitHandlerScope>([this] {
+        ShowWaitText(kvora::WaitText());
         QCoreApplication::processEvents();
         m_pumped.start();
-        return m_bCancel != 0;
+        return CheckCancelled() != 0;
     });
     return true;
 }
@@ -164,6 +169,8 @@ void CKvGuiProgressDlg::OnCancel()
 
 void CKvGuiProgressDlg::PumpMessages()
 {
+    // the operation goes on: its statement waits no more
+    EndWaitText();
     // A build steps and polls thousands of times a second: the events (the
     // window's paints, a Cancel) are taken in at most every kPumpIntervalMs.
     if (m_pumped.isValid() && !m_pumped.hasExpired(kPumpIntervalMs))
@@ -174,7 +181,64 @@ void CKvGuiProgressDlg::PumpMessages()
 
 void CKvGuiProgressDlg::SetStatus(const char* text)
 {
-    SetDlgItemText(IDC_STATUS, text ? text : "");
+    m_bWaitShown = false;
+    ShowStatus(text ? text : "");
+}
+
+std::string CKvGuiProgressDlg::GetStatus() const
+{
+    return GetDlgItemText(IDC_STATUS);
+}
+
+void CKvGuiProgressDlg::ShowWaitText(const std::string& text)
+{
+    if (text.empty())
+        return;
+    if (!m_bWaitShown)
+        m_strStatus = GetStatus();
+    m_bWaitShown = true;
+    if (GetStatus() != text)
+        ShowStatus(text);
+}
+
+void CKvGuiProgressDlg::EndWaitText()
+{
+    if (!m_bWaitShown)
+        return;
+    m_bWaitShown = false;
+    ShowStatus(m_strStatus);
+}
+
+void CKvGuiProgressDlg::ShowStatus(const std::string& text)
+{
+    SetDlgItemText(IDC_STATUS, text);
+    auto* label = Item<QLabel>(IDC_STATUS);
+    if (!label)
+        return;
+    // As wide as the longest word (a file's path) needs, within the screen;
+    // as high as the lines then need.  The controls keep their places
+    // beside it, and move down below it.
+    const QFontMetrics metrics = label->fontMetrics();
+    int word = 0;
+    for (const QString& part : label->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        word = std::max(word, metrics.horizontalAdvance(part));
+    const QScreen* screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                        : QGuiApplication::primaryScreen();
+    const int frame = width() - label->width();
+    const int most = screen ? screen->availableGeometry().width() - frame : word;
+    const int widen = std::max(0, std::min(word, most) - label->width());
+    const int grow = std::max(0, label->heightForWidth(label->width() + widen) - label->height());
+    if (widen == 0 && grow == 0)
+        return;
+    const QRect status = label->geometry();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == label)
+            continue;
+        const QRect place = child->geometry();
+        child->move(place.x() + widen / 2, place.y() + (place.top() >= status.bottom() ? grow : 0));
+    }
+    label->resize(status.width() + widen, status.height() + grow);
+    setFixedSize(width() + widen, height() + grow);
 }
 
 void CKvGuiProgressDlg::SetRange(int lower, int upper)
@@ -243,7 +307,13 @@ int CKvGuiProgressDlg::StepIt()
 int CKvGuiProgressDlg::CheckCancelButton()
 {
     PumpMessages();
-    return m_bCancel;
+    return CheckCancelled();
+}
+
+int CKvGuiProgressDlg::CheckCancelled() const
+{
+    // a program that stops cancels what it does
+    return m_bCancel != 0 || kvui::StopRequested() ? 1 : 0;
 }
 
 void CKvGuiProgressDlg::UpdatePercent(int position)

@@ -49,7 +49,7 @@ protected:
         GuiDb::SetUp();
         kvui::TestApplication();
         Sql({"create table lockme (n number)", "insert into lockme values (1)"});
-        const std::string file = (m_home / "oracle" / "test" / "tambrin.db").string();
+        const std::string file = LockedFile();
         ASSERT_EQ(sqlite3_open(file.c_str(), &m_holder), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(m_holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
                   SQLITE_OK)
@@ -60,6 +60,9 @@ protected:
         sqlite3_close(m_holder);
         GuiDb::TearDown();
     }
+
+    // The file another program holds locked.
+    std::string LockedFile() const { return (m_home / "oracle" / "test" / "tambrin.db").string(); }
 
     // A query of the window: the message of its failure ("" when it ran).
     static std::string Query()
@@ -198,7 +201,8 @@ TEST_F(DbWait, TheWindowOverAModalDialogTakesCancel)
     EXPECT_LT(elapsed, kCancelledWithinMs) << "Cancel did not reach the window over the modal dialog";
 }
 
-// What the window says of the wait fits its status line: none of it is cut.
+// The window says what the wait waits for, with the database file, and all
+// of it shows: none of it is cut, however long the file's path.
 TEST_F(DbWait, TheWindowSaysTheWaitWhole)
 {
     CKvGuiDbWait waits;
@@ -215,7 +219,9 @@ TEST_F(DbWait, TheWindowSaysTheWaitWhole)
             if (label->text().startsWith("Waiting")) {
                 said = label->text();
                 fits = label->heightForWidth(label->width()) <= label->height() &&
-                       label->fontMetrics().horizontalAdvance(said) <= label->width();
+                       label->geometry().right() < progress->width();
+                for (const QString& word : said.split(' '))
+                    fits = fits && label->fontMetrics().horizontalAdvance(word) <= label->width();
             }
         PressCancel(*progress);
     });
@@ -224,6 +230,7 @@ TEST_F(DbWait, TheWindowSaysTheWaitWhole)
     tick.stop();
     EXPECT_NE(message.find("ORA-01013"), std::string::npos) << message;
     ASSERT_FALSE(said.isEmpty()) << "the window says nothing of the wait";
+    EXPECT_EQ(said.toStdString(), "Waiting: another program holds the database " + LockedFile() + ".");
     EXPECT_TRUE(fits) << "cut in the window: " << said.toStdString();
 }
 

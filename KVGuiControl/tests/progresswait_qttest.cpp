@@ -8,6 +8,7 @@
 #include "KvGuiProgressDlg.h"
 #include "dialogs_support.h"
 #include "guictl_db.h"
+#include "kvwait.h"
 #include "ora_cursor.h"
 
 #include <QElapsedTimer>
@@ -67,11 +68,14 @@ TEST_P(ProgressWait, CancelEndsAStatementThatWaitsForALock)
     // statement: only the wait's event processing can run it, however
     // slowly a loaded machine gives the ticks.
     int ticks = 0;
+    std::string waiting;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&ticks, &dlg] {
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        waiting = dlg.GetStatus();
         if (++ticks == 5)
             dlgtest::Click(dlg, kvui::IDCANCEL);
     });
+    dlg.SetStatus("Querying Leases...");
 
     CKvDbInfo("TAMBRIN", "tambrin", "TEST");
     CKvDbAbsDataMgr db;
@@ -91,6 +95,14 @@ TEST_P(ProgressWait, CancelEndsAStatementThatWaitsForALock)
     EXPECT_LT(elapsed, 10000) << "long before the 30 s lock wait ends";
     EXPECT_GE(ticks, 5) << "the events came while the statement waited";
     EXPECT_NE(dlg.CheckCancelButton(), 0);
+    // a lock of the file database is said with its file while the statement
+    // waits (a server's answer is no lock of a file), and once the
+    // operation goes on its own status is back
+    if (GetParam())
+        EXPECT_EQ(waiting, "Querying Leases...");
+    else
+        EXPECT_EQ(waiting, kvora::LockWaitText((m_home / "oracle" / "test" / "tambrin.db").string()));
+    EXPECT_EQ(dlg.GetStatus(), "Querying Leases...");
     dlg.DestroyWindow();
 
     // with the window gone, a wait calls nothing: the lock's own timeout

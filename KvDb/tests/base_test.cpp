@@ -235,14 +235,16 @@ TEST_F(DataSetBase, AQueryThatFailsAfterCancelEndsAsCancelled)
     Probe reporting = Make();
     reporting.sql.clear();
     m_progress.cancelAfter = -1;
-    reporting.ReportFailure("ORA-01013: user requested cancel of current operation");
+    reporting.ReportFailure("ORA-00942: table or view does not exist");
     EXPECT_EQ(Messages().size(), 1u) << "without Cancel a failure is shown";
     CKvDb::S_BeginBuild();
     m_progress.cancelAfter = 0;
     m_progress.polls = 0;
     reporting.ReportFailure("ORA-01013: user requested cancel of current operation");
-    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages().size(), 1u) << "the one shown before";
     EXPECT_TRUE(CKvDb::S_GetBuildFailures().empty());
+    // the user's own cancel is logged without the database's words for it
+    EXPECT_NE(LogText().find("Wells () stopped by Cancel. - "), std::string::npos) << LogText();
 }
 
 TEST_F(DataSetBase, TheComputerIdKeepsSessionsApart)

@@ -204,6 +204,10 @@ CKvDispPoint CKvDbFinalBorderItem::GetOffsetPtLoc(CKvDataPara* para, const std::
             (side == KVS_BOTTOM_MAP ? south : side == KVS_TOP_MAP ? north : side == KVS_LEFT_MAP ? west : east) +=
                 m_dTextAreaGrowth;
         }
+        west += m_SideRoom.left;
+        south += m_SideRoom.bottom;
+        east += m_SideRoom.right;
+        north += m_SideRoom.top;
         ll = Point(ll.GetX() - west + m_dAnchorInset, ll.GetY() - south + m_dAnchorInset);
         ur = Point(ur.GetX() + east - m_dAnchorInset, ur.GetY() + north - m_dAnchorInset);
     }

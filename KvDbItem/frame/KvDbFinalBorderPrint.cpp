@@ -105,6 +105,65 @@ double CKvDbFinalBorderItem::BorderLineInset(CKvDataPara* para, const T_KV_FRAME
     return 0.5 * (line.Int(KVS_LINEWIDTH, 5) + 1) * page.lineUnit * page.unitsPerInch;
 }
 
+CKvDbFinalBorderItem::SheetOnPage CKvDbFinalBorderItem::MeasureSheet(CKvDataPara* para, const T_KV_FRAME_PAGE& page)
+{
+    // an outline measured as a line turned with the frame
+    auto outline = [&](std::vector<CKvDispPoint> points) {
+        CKvDispPolyLine line(points);
+        RotateAboutCenter(para, &line);
+        double cell = 0.0;
+        return page.measure(line, cell);
+    };
+    SheetOnPage on;
+    const CKvDispPoint ll(GetXMin(), GetYMin(), 0.0, true), ur(GetXMax(), GetYMax(), 0.0, true);
+    const CKvDispPoint ul(ll.GetX(), ur.GetY(), 0.0, true), lr(ur.GetX(), ll.GetY(), 0.0, true);
+    on.map = outline({ll, ul, ur, lr, ll});
+    const std::vector<CKvDispPoint> c = BorderCorners(para);
+    on.border = outline({c[0], c[1], c[2], c[3], c[0]});
+    std::vector<CKvDispPoint> sheet;
+    GetBorderBoundary(para, sheet, false);
+    on.sheet = outline(sheet);
+    return on;
+}
+
+void CKvDbFinalBorderItem::KeepMapRoom(CKvDataPara* para, const T_KV_FRAME_PAGE& page)
+{
+    m_SideRoom = T_KV_PAGE_SIDES();
+    const T_KV_PAGE_SIDES& room = page.mapRoom;
+    if (room.left <= 0.0 && room.bottom <= 0.0 && room.right <= 0.0 && room.top <= 0.0)
+        return;
+    m_dGrowth = 1.0;
+    m_dTextAreaGrowth = 0.0;
+    m_nPrintScale = page.printScale;
+    m_dAnchorInset = 0.0;
+    const SheetOnPage on = MeasureSheet(para, page);
+    if (!on.map.valid || !on.border.valid || !on.sheet.valid)
+        return;
+    // what each side lacks between the map and the border line's inner
+    // edge (the page's axes stand for the frame's: a turned frame takes
+    // the room of its bounds)
+    const double inset = BorderLineInset(para, page) / page.unitsPerInch;
+    T_KV_PAGE_SIDES lack{std::max(0.0, room.left + inset - (on.map.left - on.border.left)),
+                         std::max(0.0, room.bottom + inset - (on.map.bottom - on.border.bottom)),
+                         std::max(0.0, room.right + inset - (on.border.right - on.map.right)),
+                         std::max(0.0, room.top + inset - (on.border.top - on.map.top))};
+    // as far as the printable part of the page holds the sheet, shared
+    // between the two sides
+    auto share = [](double& a, double& b, double spare) {
+        if (a + b > spare) {
+            const double part = spare > 0.0 ? spare / (a + b) : 0.0;
+            a *= part;
+            b *= part;
+        }
+    };
+    const double width = page.pageWidth > 0.0 ? page.pageWidth : page.width;
+    const double height = page.pageHeight > 0.0 ? page.pageHeight : page.height;
+    share(lack.left, lack.right, width - (on.sheet.right - on.sheet.left));
+    share(lack.bottom, lack.top, height - (on.sheet.top - on.sheet.bottom));
+    m_SideRoom = {lack.left * page.unitsPerInch, lack.bottom * page.unitsPerInch, lack.right * page.unitsPerInch,
+                  lack.top * page.unitsPerInch};
+}
+
 bool CKvDbFinalBorderItem::MeasurePrint(CKvDataPara* para, const T_KV_FRAME_PAGE& page, double growth, Trial& trial)
 {
     m_dGrowth = growth;
@@ -119,21 +178,16 @@ bool CKvDbFinalBorderItem::MeasurePrint(CKvDataPara* para, const T_KV_FRAME_PAGE
     trial = Trial();
     trial.side = TextAreaSide(para);
     auto measure = [&](CKvDisplayItem& item, double& cell) { return ToTextSideBottom(page.measure(item, cell), trial.side); };
-    // an outline measured as a line turned with the frame
-    auto outline = [&](std::vector<CKvDispPoint> points) {
-        CKvDispPolyLine line(points);
-        RotateAboutCenter(para, &line);
-        double cell = 0.0;
-        return measure(line, cell);
-    };
-    const CKvDispPoint ll(GetXMin(), GetYMin(), 0.0, true), ur(GetXMax(), GetYMax(), 0.0, true);
-    const CKvDispPoint ul(ll.GetX(), ur.GetY(), 0.0, true), lr(ur.GetX(), ll.GetY(), 0.0, true);
-    trial.mapBox = outline({ll, ul, ur, lr, ll});
-    const std::vector<CKvDispPoint> c = BorderCorners(para);
-    trial.border = outline({c[0], c[1], c[2], c[3], c[0]});
-    std::vector<CKvDispPoint> sheet;
-    GetBorderBoundary(para, sheet, false);
-    trial.sheet = outline(sheet);
+    const SheetOnPage on = MeasureSheet(para, page);
+    // the map with the room its grid's annotation takes about it
+    T_KV_PAGE_BOX map = on.map;
+    map.left -= m_MapRoom.left;
+    map.bottom -= m_MapRoom.bottom;
+    map.right += m_MapRoom.right;
+    map.top += m_MapRoom.top;
+    trial.mapBox = ToTextSideBottom(map, trial.side);
+    trial.border = ToTextSideBottom(on.border, trial.side);
+    trial.sheet = ToTextSideBottom(on.sheet, trial.side);
     if (!trial.mapBox.valid || !trial.border.valid || !trial.sheet.valid)
         return false;
 
@@ -221,10 +275,18 @@ double CKvDbFinalBorderItem::LayOutForPrint(CKvDataPara* para, const T_KV_FRAME_
     m_dTextAreaGrowth = 0.0;
     m_nPrintScale = page.printScale;
     m_dAnchorInset = 0.0;
+    m_MapRoom = T_KV_PAGE_SIDES();
+    m_SideRoom = T_KV_PAGE_SIDES();
     if (!para || !para->GetMapBounds())
         return m_dGrowth;
     SetDataPara(para);
     SetLatLonBounds();
+    // the grid's annotation about the map: the border's sides keep its
+    // room, the elements keep off it
+    if (page.measure && page.unitsPerInch > 0.0) {
+        KeepMapRoom(para, page);
+        m_MapRoom = page.mapRoom;
+    }
 
     double growth = 1.0, grow = 0.0;
     Trial design;

@@ -367,3 +367,81 @@ TEST(FramePrint, ATextAreaOnAnotherSideGrowsOnThatSide)
         EXPECT_TRUE(Apart(boxes[C_CULT_FB_PROJ_TEXT], mapBox));
     }
 }
+
+// The grid's annotation about the map needs room the border's sides do
+// not leave at the page's scale (0.073 inch each way of the settings' half
+// inch at 2000 feet to the inch): the sides move out to hold it, and the
+// projection, scale and title block keep off it, as far as the printable
+// part of the page holds the sheet; what the page has not is shared
+// between the two sides in their measure.
+TEST(FramePrint, TheBorderKeepsTheRoomOfTheGridsAnnotationAboutTheMap)
+{
+    const double sheetWidth = 102400.0 / 13654.0; // the settings' sheet across, inches
+    const T_KV_PAGE_SIDES room{0.3, 0.35, 0.4, 0.25};
+    const struct
+    {
+        const char* what;
+        double pageWidth, pageHeight;
+        double across; // inches the two sides together move out
+    } cases[] = {
+        {"room on the page", 8.5, 11.0, -1.0},
+        {"room across for half of it", sheetWidth + 0.3, 11.0, 0.3},
+        {"no room across", sheetWidth, 11.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintMap screen;
+        screen.frame.BuildItem(&screen.m.para);
+        PrintMap f;
+        T_KV_FRAME_PAGE page = Page(13654, 7.5, 10.0, 0.1);
+        page.mapRoom = room;
+        page.pageWidth = c.pageWidth;
+        page.pageHeight = c.pageHeight;
+        f.frame.LayOutForPrint(&f.m.para, page);
+
+        std::map<int, T_KV_PAGE_BOX> boxes = Elements(f.m, page.unitsPerInch);
+        const T_KV_PAGE_BOX border = boxes[C_CULT_FB_BDRLINE_TEXT];
+        const T_KV_PAGE_BOX before = Elements(screen.m, page.unitsPerInch)[C_CULT_FB_BDRLINE_TEXT];
+        T_KV_PAGE_BOX mapBox;
+        FakePage{page.unitsPerInch}.Add(mapBox, 1800000, 100000);
+        FakePage{page.unitsPerInch}.Add(mapBox, 1900000, 160000);
+        const double moved = (before.left - border.left) + (border.right - before.right);
+        if (c.across < 0.0) {
+            // each side as far from the map as the annotation needs
+            EXPECT_NEAR(mapBox.left - border.left, room.left, 1e-6);
+            EXPECT_NEAR(border.right - mapBox.right, room.right, 1e-6);
+            EXPECT_NEAR(border.top - mapBox.top, room.top, 1e-6);
+            EXPECT_GE(mapBox.bottom - border.bottom, room.bottom - 1e-6) << "the text area holds it";
+        } else {
+            EXPECT_NEAR(moved, c.across, 1e-6);
+            if (c.across > 0.0) {
+                // shared in the measure each side lacks
+                const double offset = mapBox.left - before.left;
+                EXPECT_NEAR((before.left - border.left) / (border.right - before.right),
+                            (room.left - offset) / (room.right - offset), 1e-6);
+            }
+            EXPECT_NEAR(border.top - mapBox.top, room.top, 1e-6) << "room down the page";
+        }
+        // the elements keep off the annotation about the map
+        T_KV_PAGE_BOX about = mapBox;
+        about.left -= room.left;
+        about.bottom -= room.bottom;
+        about.right += room.right;
+        about.top += room.top;
+        const double descent = 0.25 * kCellPerHeight * 0.1 * 2000 * f.frame.GetGrowth() / page.unitsPerInch;
+        for (int culture : {C_CULT_FB_PROJ_TEXT, C_CULT_FB_SCALE_TEXT, C_CULT_FB_TITLEBLK_TEXT}) {
+            ASSERT_TRUE(boxes[culture].valid) << culture;
+            EXPECT_TRUE(Apart(boxes[culture], about)) << culture;
+            // (the title block's bottom row on the border line, its descent over it)
+            T_KV_PAGE_BOX inner = boxes[culture];
+            if (culture == C_CULT_FB_TITLEBLK_TEXT)
+                inner.bottom += descent;
+            EXPECT_TRUE(Within(inner, border)) << culture;
+        }
+        // the sheet on the printable part of the page
+        CKvDispPoint ll, ur;
+        f.m.map.GetMapBoundTemp(ll, ur);
+        EXPECT_LE((ur.GetX() - ll.GetX()) / page.unitsPerInch, std::max(c.pageWidth, sheetWidth) + 1e-6);
+        EXPECT_LE((ur.GetY() - ll.GetY()) / page.unitsPerInch, c.pageHeight + 1e-6);
+    }
+}

@@ -732,14 +732,15 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     for (const auto& s : m_vecSymbols)
         if (!cut || Overlap({s.left, s.bottom, s.right, s.top}, frameBox, 0.0))
             placed.Add({s.left, s.bottom, s.right, s.top});
-    // every line drawn; the widest of the ticks' and the frame's, half
-    double lineReach = 0.0;
+    // every line drawn; the widest of the ticks' and the frame's, half, and
+    // of the map's
+    double lineReach = 0.0, mapReach = 0.0;
     for (const Segment& s : m_vecLines) {
         double x0 = s.x0, y0 = s.y0, x1 = s.x1, y1 = s.y1;
         if (!cut || !s.map || ClipToBox(x0, y0, x1, y1, frameBox))
             placed.AddSegment(x0, y0, x1, y1, s.reach, s.map);
-        if (!s.map)
-            lineReach = std::max(lineReach, s.reach);
+        double& reach = s.map ? mapReach : lineReach;
+        reach = std::max(reach, s.reach);
     }
     // the grid's annotation placed
     std::vector<Box> gridPlaced;
@@ -995,16 +996,25 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                                       [&](const Box& a, const Box& b) { return farness(a) < farness(b); });
                     holders.resize(kMostHolders);
                 }
+                // spread from just inside the holder's own outline (the
+                // lines' gap and half width off it) to its far sides, both
+                // ends taken
+                const double inset = lineGap + mapReach + kPast;
+                auto steps = [&](double span) {
+                    const double most = std::min(std::ceil(span / (kStepInBlock * em)), double(kStepsInBlock));
+                    return std::max(1, static_cast<int>(most));
+                };
                 std::vector<Point> further;
                 for (const Box& ob : holders) {
-                    const double roomX = ob.right - ob.left - width, roomY = ob.top - ob.bottom - height;
-                    const double stepX = std::max(kStepInBlock * em, roomX / kStepsInBlock);
-                    const double stepY = std::max(kStepInBlock * em, roomY / kStepsInBlock);
-                    if (!(roomX >= 0.0 && roomY >= 0.0))
+                    const double spanX = ob.right - ob.left - width - 2.0 * inset;
+                    const double spanY = ob.top - ob.bottom - height - 2.0 * inset;
+                    if (!(spanX >= 0.0 && spanY >= 0.0))
                         continue;
-                    for (double y = 0.0; y <= roomY; y += stepY)
-                        for (double x = 0.0; x <= roomX; x += stepX)
-                            further.emplace_back(ob.left + x - outline.left, ob.bottom + y - outline.bottom);
+                    const int nx = steps(spanX), ny = steps(spanY);
+                    for (int j = 0; j <= ny; ++j)
+                        for (int i = 0; i <= nx; ++i)
+                            further.emplace_back(ob.left + inset + spanX * i / nx - outline.left,
+                                                 ob.bottom + inset + spanY * j / ny - outline.bottom);
                 }
                 std::stable_sort(further.begin(), further.end(), [](const Point& a, const Point& b) {
                     return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
@@ -1067,8 +1077,10 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         // the nearest free place; the grid's annotation, with none, the
         // nearest on the page on its side, or at last where it stands
         auto chosen = firstFit(true);
-        if (grid && chosen == moves.end())
+        if (grid && chosen == moves.end()) {
+            ++layout.gridCrowded;
             chosen = firstFit(false);
+        }
         if (grid && chosen == moves.end()) {
             moves.emplace_back(0.0, 0.0);
             chosen = moves.end() - 1;
@@ -1088,6 +1100,20 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             if (grid)
                 gridPlaced.push_back(grown[k].Moved(move.first, move.second));
         }
+    }
+    // how far the grid's annotation beyond the neat line reaches from it
+    for (const Box& b : gridPlaced) {
+        if (!hasFrame)
+            break;
+        T_KV_PAGE_SIDES& reach = layout.gridReach;
+        if (b.right <= frameBox.left)
+            reach.left = std::max(reach.left, frameBox.left - b.left);
+        if (b.left >= frameBox.right)
+            reach.right = std::max(reach.right, b.right - frameBox.right);
+        if (b.top <= frameBox.bottom)
+            reach.bottom = std::max(reach.bottom, frameBox.bottom - b.bottom);
+        if (b.bottom >= frameBox.top)
+            reach.top = std::max(reach.top, b.top - frameBox.top);
     }
     return layout;
 }

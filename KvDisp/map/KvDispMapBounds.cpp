@@ -51,6 +51,12 @@ bool CKvDispMap::GetMapBound(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight) 
     return true;
 }
 
+void CKvDispMap::GetNeatLineBound(CKvDispPoint& lowerLeft, CKvDispPoint& upperRight) const
+{
+    lowerLeft = m_ptMapLowerLeft;
+    upperRight = m_ptMapUpperRight;
+}
+
 bool CKvDispMap::SetMapBoundTemp(const CKvDispPoint& lowerLeft, const CKvDispPoint& upperRight)
 {
     m_ptTempLowerLeft = lowerLeft;

@@ -192,6 +192,7 @@ TEST(LabelLayout, TheNeatLineHoldsTheDataLabelsAndThePageAllTexts)
 // off it, out on the side where it stands, as far from it as it stood: the
 // bottom edge's numbers (centred below it) and the right edge's (turned,
 // their middle beside it), and one placed inside the line stays inside.
+// The layout says how far beyond each side the annotation reaches.
 TEST(LabelLayout, TheGridsAnnotationStandsClearOfTheNeatLineOnItsSide)
 {
     const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
@@ -242,13 +243,22 @@ TEST(LabelLayout, TheGridsAnnotationStandsClearOfTheNeatLineOnItsSide)
         EXPECT_GE(clear, 10 - 1e-9) << c.what << ": the gap from the line at least";
         const bool inside = left >= 1000 && right <= 9000 && bottom >= -9000 && top <= -1000;
         EXPECT_EQ(inside, std::string(c.what) == "inside the top") << c.what;
+        // how far it reaches beyond the side it stands beyond, none beyond
+        // the others (a frame keeps that room about the neat line)
+        const T_KV_PAGE_SIDES& reach = layout.gridReach;
+        EXPECT_NEAR(reach.left, right <= 1000 ? 1000 - left : 0.0, 1e-6) << c.what;
+        EXPECT_NEAR(reach.right, left >= 9000 ? right - 9000 : 0.0, 1e-6) << c.what;
+        EXPECT_NEAR(reach.bottom, top <= -9000 ? -9000 - bottom : 0.0, 1e-6) << c.what;
+        EXPECT_NEAR(reach.top, bottom >= -1000 ? top + 1000 : 0.0, 1e-6) << c.what;
+        EXPECT_EQ(reach.left + reach.right + reach.bottom + reach.top > 0.0, !inside) << c.what;
+        EXPECT_EQ(layout.gridCrowded, 0u) << c.what;
     }
 }
 
 // The grid's annotation is placed first and never left out: with its
 // place and those near it taken by the frame's fixed texts it goes further
 // out or along the neat line, and with no free place at all it is drawn on
-// its side all the same.
+// its side all the same, and counted as crowded.
 TEST(LabelLayout, TheGridsAnnotationIsNeverLeftOut)
 {
     const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
@@ -292,6 +302,8 @@ TEST(LabelLayout, TheGridsAnnotationIsNeverLeftOut)
         for (const Box& t : c.taken)
             over = over || (b.left < t.right && t.left < b.right && b.bottom < t.top && t.bottom < b.top);
         EXPECT_EQ(over, !c.free) << c.what;
+        // drawn over the rest, and counted so for the question
+        EXPECT_EQ(layout.gridCrowded, c.free ? 0u : 1u) << c.what;
     }
 }
 
@@ -839,5 +851,52 @@ TEST(LabelLayout, TheOwnAreasNameGoesBeforeTheRingsNumbers)
         // the block drawn whole is the map's own either way
         EXPECT_TRUE(layout.places[1].drawn) << asked;
         EXPECT_EQ(layout.leftOut, std::vector<std::string>{"105"}) << asked;
+    }
+}
+
+// A block's number whose block is taken but for a corner a little larger
+// than the number takes the corner, clear of the block's outline by the
+// lines' gap, whichever corner it is.
+TEST(LabelLayout, ABlocksNumberTakesTheFreeCornerOfItsBlock)
+{
+    struct Case
+    {
+        const char* what;
+        double left, bottom; // the free corner's, 200 square
+    };
+    const Case cases[] = {
+        {"top right", 5800, -4200},
+        {"top left", 4000, -4200},
+        {"bottom right", 5800, -6000},
+        {"bottom left", 4000, -6000},
+    };
+    const double lineWidth = 6, gap = 10;
+    for (const Case& c : cases) {
+        CKvLabelLayout labels;
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17709#24# ", Square(4000, -6000, 2000), lineWidth);
+        // the block taken by symbols but for the corner
+        const Box taken[] = {{4000, -6000, c.left, -4000},
+                             {c.left + 200, -6000, 6000, -4000},
+                             {c.left, -6000, c.left + 200, c.bottom},
+                             {c.left, c.bottom + 200, c.left + 200, -4000}};
+        for (const Box& t : taken) {
+            if (!(t.right > t.left && t.top > t.bottom))
+                continue;
+            labels.BeginSymbol();
+            labels.AddLine(L_WELLS, 0, "", {{t.left, t.bottom}, {t.right, t.top}});
+            labels.EndSymbol();
+        }
+        const T_KV_LABEL_TEXT number = Text("24", "17709#24# ", L_LEASE_BLOCKS, 5000, -5000, 100);
+        labels.AddText(number);
+        labels.AddArea(kPage);
+        labels.SetGap(gap);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        ASSERT_EQ(layout.labels.size(), 1u) << c.what;
+        ASSERT_TRUE(layout.places[0].drawn) << c.what;
+        const Box b = Drawn(number, layout.places[0]);
+        const double clear = gap + lineWidth / 2;
+        EXPECT_TRUE(b.left >= std::max(c.left, 4000 + clear) && b.right <= std::min(c.left + 200, 6000 - clear) &&
+                    b.bottom >= std::max(c.bottom, -6000 + clear) && b.top <= std::min(c.bottom + 200, -4000 - clear))
+            << c.what << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top << "]";
     }
 }

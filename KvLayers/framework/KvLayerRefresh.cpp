@@ -106,9 +106,7 @@ CKvLayer::QueryEnd CKvLayer::QueryUset(int post, int uset, CKvDbProgress* progre
         // Cancel during the connect's wait for a locked database cancels
         // the build, as it does in a query
         if (IsCancelled(progress)) {
-            CKvLog::Output(CKvLayerInfo::GetLayerTitle(m_eLayer) + " (" + key + ") stopped by Cancel: " +
-                               e.GetErrorMessage(true, true),
-                           KVLOG_SYSTEM, true);
+            CKvDb::S_LogStoppedByCancel(m_eLayer, key, e.GetErrorMessage(true, true));
             return QueryEnd::Cancelled;
         }
         // A data set that cannot reach the database (its server gone) ends

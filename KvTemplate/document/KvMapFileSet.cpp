@@ -6,12 +6,15 @@
 #include "KvLog.h"
 #include "KvSettingsManager.h"
 #include "kvfs.h"
+#include "kvmessagebox.h"
 #include "kvmsgbox.h"
 
 #include <QApplication>
 #include <QProgressDialog>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -25,6 +28,20 @@ kvfs::FileSet::Names NamesOf(const CKvDispFileIO::SetFiles& files, bool settings
     (drawing ? names.members : names.others).push_back(files.map);
     (drawing && offsets ? names.members : names.others).push_back(files.off);
     return names;
+}
+
+// The sets of the saves under way (the user-interface thread's), and what
+// became of those a stop met.
+std::vector<CKvMapFileSet*>& LiveSets()
+{
+    static std::vector<CKvMapFileSet*> sets;
+    return sets;
+}
+
+std::vector<std::string>& StoppedSaves()
+{
+    static std::vector<std::string> said;
+    return said;
 }
 
 } // namespace
@@ -49,6 +66,9 @@ struct CKvMapFileSet::Waiting
                            false);
             said = true;
         }
+        // a program that stops waits no more
+        if (kvui::StopRequested())
+            return false;
         // without a window (a program without a desktop) the wait goes on
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
             return true;
@@ -84,6 +104,8 @@ CKvMapFileSet::CKvMapFileSet(const std::string& mapPath, CKvDispMap* map, CKvSet
     , m_pSettings(settings)
 {
     const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapPath);
+    m_strMapFile = files.map;
+    LiveSets().push_back(this);
     m_pSet = std::make_unique<kvfs::FileSet>(NamesOf(files, settings != nullptr, map != nullptr, withOffsets));
     m_pSet->SetWaitHandler([waiting = m_pWaiting](const kvfs::FileSet::Wait& wait) { return waiting->Wait(wait); });
     if (m_pMap) {
@@ -98,6 +120,9 @@ CKvMapFileSet::CKvMapFileSet(const std::string& mapPath, CKvDispMap* map, CKvSet
 
 CKvMapFileSet::~CKvMapFileSet()
 {
+    std::erase(LiveSets(), this);
+    if (kvui::StopRequested())
+        Stopped(m_bCommitted);
     if (m_pMap)
         m_pMap->SetFileSet(nullptr);
     if (m_pSettings)
@@ -114,6 +139,7 @@ bool CKvMapFileSet::Open()
 bool CKvMapFileSet::Commit()
 {
     const bool committed = m_pSet->Commit();
+    m_bCommitted = committed;
     m_pWaiting->End();
     for (const auto& [file, kept] : m_pSet->KeptDamaged()) {
         const std::string text = kvfs::DamagedKeptText(file, kept);
@@ -121,6 +147,33 @@ bool CKvMapFileSet::Commit()
         KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONINFORMATION);
     }
     return committed;
+}
+
+void CKvMapFileSet::Stopped(bool finished)
+{
+    if (m_bSaid)
+        return;
+    m_bSaid = true;
+    StoppedSaves().push_back(
+        "The save of " + m_strMapFile + " that was under way " +
+        (finished ? std::string("was finished.")
+         : m_pSet->Partly()
+             ? "stopped half way: the map's next open or save finishes it."
+             : "was given up: the files saved before are as they were, and what it wrote was removed."));
+}
+
+std::vector<std::string> CKvMapFileSet::S_TakeStoppedSaves()
+{
+    return std::exchange(StoppedSaves(), {});
+}
+
+void CKvMapFileSet::S_GiveUpAll()
+{
+    for (CKvMapFileSet* set : LiveSets()) {
+        if (!set->m_bCommitted && !set->m_pSet->Partly())
+            set->m_pSet->Abandon();
+        set->Stopped(set->m_bCommitted);
+    }
 }
 
 bool CKvMapFileSet::Partly() const

@@ -141,7 +141,7 @@ std::vector<Output> LabelOutputs::Outputs(const std::string& stem)
 TEST_F(LabelOutputs, EachOutputCountsTheLabelsAlikeAndKeepsTheMapsOwnFirst)
 {
     const std::regex counted(
-        R"re(^(\d+) of the map's (\d+) labels have no room (at this print scale|on the CGM's page))re");
+        R"re(^(\d+) of the map's (\d+) labels ha(?:ve|s) no room (at this print scale|on the CGM's page))re");
     std::set<std::string> totals;
     for (const Output& o : Outputs("labels")) {
         boxes->Clear();
@@ -160,6 +160,64 @@ TEST_F(LabelOutputs, EachOutputCountsTheLabelsAlikeAndKeepsTheMapsOwnFirst)
         EXPECT_TRUE(fs::exists(o.file)) << o.what << ": written on Yes";
     }
     EXPECT_EQ(totals.size(), 1u) << "the outputs count the map's labels alike";
+}
+
+// One label left out is said in the singular, more in the plural.
+TEST(LabelOutputsQuestion, CountsTheLabelsLeftOutInNumber)
+{
+    struct Case
+    {
+        size_t leftOut;
+        const char* said;
+    };
+    const Case cases[] = {
+        {1, "1 of the map's 3 labels has no room here and is left out"},
+        {2, "2 of the map's 3 labels have no room here and are left out"},
+        {3, "3 of the map's 3 labels have no room here and are left out"},
+    };
+    for (const Case& c : cases) {
+        T_KV_LABEL_LAYOUT layout;
+        layout.labels = {"A", "B", "C"};
+        layout.leftOut.assign(layout.labels.begin(), layout.labels.begin() + static_cast<long>(c.leftOut));
+        EXPECT_EQ(CKvDispView::S_NoRoom(layout, "here"), c.said);
+    }
+}
+
+// A layout whose grid annotation found no place clear beside the neat line
+// (a frame with no room about the map) is said before the print, with the
+// way that gives it room; Yes prints, No does not.
+TEST_F(LabelOutputs, TheQuestionSaysWhenTheGridsAnnotationLiesOverTheMap)
+{
+    const struct
+    {
+        size_t crowded;
+        int answer;
+        const char* said;
+    } cases[] = {
+        {1, KV_IDYES, "1 of its texts is printed over"},
+        {3, KV_IDNO, "3 of its texts are printed over"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        T_KV_LABEL_LAYOUT layout;
+        layout.labels = {"2,080,000", "24"};
+        layout.gridCrowded = c.crowded;
+        boxes->Clear();
+        boxes->Answer(c.answer);
+        EXPECT_EQ(view->ConfirmLabelLayout(layout), c.answer == KV_IDYES);
+        ASSERT_EQ(boxes->Count(), 1u);
+        const std::string question = boxes->Texts()[0];
+        EXPECT_EQ(question.rfind("The grid's annotation has no room beside the map's neat line at this print scale: ", 0),
+                  0u)
+            << question;
+        EXPECT_NE(question.find(c.said), std::string::npos) << question;
+        EXPECT_NE(question.find("A print scale of more feet to the inch gives them room."), std::string::npos)
+            << question;
+    }
+    // a layout with nothing to say asks nothing
+    boxes->Clear();
+    EXPECT_TRUE(view->ConfirmLabelLayout(T_KV_LABEL_LAYOUT()));
+    EXPECT_EQ(boxes->Count(), 0u);
 }
 
 // No to the question writes nothing, in each of them.

@@ -547,7 +547,7 @@ TEST_F(Printing, EveryRoadToThePrinterAsksAboutTheLabelsLeftOut)
             boxes->Answer(answer);
             road.walk();
             ASSERT_EQ(boxes->Count(), 1u);
-            EXPECT_NE(boxes->Texts()[0].find(" labels have no room at this print scale"), std::string::npos)
+            EXPECT_NE(boxes->Texts()[0].find(" no room at this print scale"), std::string::npos)
                 << boxes->Texts()[0];
             ASSERT_EQ(fs::exists(pdf), answer == KV_IDYES);
             if (answer == KV_IDNO)

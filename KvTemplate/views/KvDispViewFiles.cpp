@@ -16,6 +16,7 @@
 #include <cstdio>
 #include "KvLog.h"
 #include "KvMapFileSet.h"
+#include "KvUvException.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
@@ -111,7 +112,8 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
     if (framed) {
         cgm.SetFramedView(lowerLeft, upperRight);
         cgm.FitFrame(frame, dialog.GetTrueTypeFont(), dialog.GetLandScapeMode(), unit, lowerLeft, upperRight);
-    } else if (m_pMap->GetMapBound(neatLow, neatHigh)) {
+    } else {
+        m_pMap->GetNeatLineBound(neatLow, neatHigh);
         cgm.SetNeatLine(neatLow, neatHigh);
     }
     cgm.SetAskedBlocks(bounds.GetPickedBlocks());
@@ -143,11 +145,10 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
             // LibreOffice fits the picture to its page whatever the scale:
             // what keeps more is less of the map on the page
             const std::string text =
-                std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
-                " labels have no room on the CGM's page, in texts of " + points +
-                " points or more (LibreOffice fits the picture to its page: its scale changes little of that room), "
-                "and are left out of it: " +
-                S_NamedLeftOut(layout, "CGM") +
+                S_NoRoom(layout, std::string("on the CGM's page, in texts of ") + points +
+                                     " points or more (LibreOffice fits the picture to its page: its scale changes "
+                                     "little of that room),") +
+                " of it: " + S_NamedLeftOut(layout, "CGM") +
                 ". A CGM of a zoomed view of the map (Map > Zoom Area, and No to the full map) keeps more of "
                 "them.\n\nWrite the CGM without them?";
             if (KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
@@ -291,11 +292,23 @@ CKvDispView::MapRead CKvDispView::ReadMapFile(const std::string& path)
     if (!m_pMap)
         return MapRead::Failed;
     DocumentTitle title(GetDocument());
-    const MapRead read = S_ReadMapFile(m_pMap, path, &title);
-    if (read == MapRead::Failed)
-        return read;
-    m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
-    m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    MapRead read = MapRead::Failed;
+    try {
+        read = S_ReadMapFile(m_pMap, path, &title);
+        if (read == MapRead::Failed)
+            return read;
+        m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
+        m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    } catch (const CKvUvException& e) {
+        // Departs from letting it reach the loop's "Unhandled Exception": a
+        // display file that cannot be written ends the open, said with its cause.
+        m_pMap->Clear(true);
+        const std::string text = "The map " + kvfs::NativePath(path) + " cannot be opened: " +
+                                 e.GetErrorMessage(false, false);
+        CKvLog::Output(text, KVLOG_SYSTEM, true);
+        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONERROR);
+        return MapRead::Failed;
+    }
     if (CKvDispDoc* doc = GetDispDocument())
         doc->SetState(CKvDispDoc::STATE_MAP_BUILT);
     ResetZoom();

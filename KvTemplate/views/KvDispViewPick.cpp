@@ -27,6 +27,7 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "kvfs.h"
+#include "kvmessagebox.h"
 #include "kvmsgbox.h"
 #include "ora_ident.h"
 
@@ -165,7 +166,14 @@ void CKvDispView::BuildPickMenu(QPoint point)
             }
         }
     } catch (const CKvException& e) {
-        KvShowMessage(e.GetErrorMessage(true, true).c_str(), "", KV_MB_OK);
+        // the user's Cancel of the wait ends the pick: nothing is reported
+        if (e.IsCancel()) {
+            m_vPopupEntries.clear();
+            CKvLog::Output(kvui::CancelledLine("The pick: " + e.GetErrorMessage(false, false)),
+                           KVLOG_SYSTEM, true);
+        } else {
+            KvShowMessage(e.GetErrorMessage(true, true).c_str(), "", KV_MB_OK);
+        }
     }
     db.FreeData();
     db.Disconnect();

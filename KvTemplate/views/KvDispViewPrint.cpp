@@ -385,9 +385,10 @@ T_KV_LABEL_LAYOUT CKvDispView::LayOutMeasuredLabels(CKvDispMetaFile& measurer, c
     // the labels of the map's data inside its neat line, a framed view's
     // edges
     CKvDispPoint lowerLeft, upperRight;
+    m_pMap->GetNeatLineBound(lowerLeft, upperRight);
     if (sheet.viewFramed)
         labels.SetNeatLine(onPage(sheet.extent));
-    else if (m_pMap->GetMapBound(lowerLeft, upperRight))
+    else
         labels.SetNeatLine(onPage({lowerLeft, CKvDispPoint(lowerLeft.GetX(), upperRight.GetY(), 0.0, true),
                                    upperRight, CKvDispPoint(upperRight.GetX(), lowerLeft.GetY(), 0.0, true)}));
     if (CKvDispDoc* doc = GetDispDocument())
@@ -435,19 +436,25 @@ std::string CKvDispView::S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const s
            (layout.leftOutNamed.size() > kLabelsNamed ? " (the log lists them all)" : "");
 }
 
+std::string CKvDispView::S_NoRoom(const T_KV_LABEL_LAYOUT& layout, const std::string& where)
+{
+    const bool one = layout.leftOut.size() == 1;
+    return std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
+           (one ? " labels has no room " : " labels have no room ") + where +
+           (one ? " and is left out" : " and are left out");
+}
+
 bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture)
 {
     const double smallest = layout.smallestFixedEm * kPointsPerInch / CKvDispMetaFile::PRINT_UNITS;
     const bool smallFrame = layout.smallestFixedEm > 0.0 && smallest < m_nMinimalFontSize - 0.05;
-    if (layout.leftOut.empty() && !smallFrame)
+    if (layout.leftOut.empty() && !smallFrame && layout.gridCrowded == 0)
         return true;
     std::string text;
     if (!layout.leftOut.empty()) {
         const std::string what = picture ? "picture" : "print";
-        text = std::to_string(layout.leftOut.size()) + " of the map's " + std::to_string(layout.labels.size()) +
-               " labels have no room at this print scale with the Minimal Font Size " +
-               std::to_string(m_nMinimalFontSize) + " and are left out of the " + what + ": " +
-               S_NamedLeftOut(layout, what) +
+        text = S_NoRoom(layout, "at this print scale with the Minimal Font Size " + std::to_string(m_nMinimalFontSize)) +
+               " of the " + what + ": " + S_NamedLeftOut(layout, what) +
                ". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, keeps more of them.";
     }
     if (smallFrame) {
@@ -455,6 +462,16 @@ bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool pictu
         std::snprintf(size, sizeof size, "%.1f", smallest);
         text += std::string(text.empty() ? "" : "\n\n") + "The frame's smallest texts are printed at " + size +
                 " points: the page has no room to grow them to " + std::to_string(m_nMinimalFontSize) + ".";
+    }
+    if (layout.gridCrowded > 0) {
+        CKvDispDoc* doc = GetDispDocument();
+        const bool feet = !doc || doc->GetMapBoundPtr()->GetFeet();
+        text += std::string(text.empty() ? "" : "\n\n") +
+                "The grid's annotation has no room beside the map's neat line at this print scale: " +
+                std::to_string(layout.gridCrowded) +
+                (layout.gridCrowded == 1 ? " of its texts is" : " of its texts are") +
+                " printed over the map's lines or labels. A print scale of more " +
+                (feet ? "feet to the inch" : "to one") + " gives them room.";
     }
     text += picture ? "\n\nSave the picture all the same?" : "\n\nPrint the map all the same?";
     return KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES;
@@ -481,10 +498,12 @@ bool CKvDispView::LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, doub
     CKvDispPoint lowerLeft, upperRight;
     GetMapBoundForPlot(lowerLeft, upperRight);
     measurer.BeginMeasure(lowerLeft.GetX(), lowerLeft.GetY(), upperRight.GetX(), upperRight.GetY(), printer, false);
+    T_KV_FRAME_PAGE framePage;
+    // the border keeps the grid's annotation's room about the map
+    framePage.mapRoom = GridRoomForPrint(measurer);
     const int layer = L_FINAL_BORDER;
     measurer.WriteTagInfo(1, &layer);
 
-    T_KV_FRAME_PAGE framePage;
     framePage.printScale = m_nPlotScale;
     framePage.unitsPerInch = unitsPerInch;
     // the cell of a text whose em is the minimal font size
@@ -495,6 +514,10 @@ bool CKvDispView::LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, doub
     // the room the print settings fitted the sheet into
     framePage.width = std::min(area.width(), paper.width() - CKvGuiPrintControl::m_fMargin);
     framePage.height = std::min(area.height(), paper.height() - CKvGuiPrintControl::m_fMargin);
+    // with the border grown about the map into the margin the print
+    // settings keep for that annotation
+    framePage.pageWidth = area.width();
+    framePage.pageHeight = area.height();
     framePage.lineUnit = static_cast<double>(measurer.GetLineWidthUnit()) / CKvDispMetaFile::PRINT_UNITS;
     framePage.measure = [&measurer](CKvDisplayItem& item, double& cell) {
         item.Draw(&measurer);
@@ -503,6 +526,37 @@ bool CKvDispView::LayOutFrameForPrint(CKvDispMap& frame, QPrinter* printer, doub
     const bool laidOut = finalBorder->LayOutForPrint(frame, doc->GetMapBoundPtr(), framePage, border);
     measurer.Quit();
     return laidOut;
+}
+
+T_KV_PAGE_SIDES CKvDispView::GridRoomForPrint(CKvDispMetaFile& measurer)
+{
+    if (!m_bTrueType || !m_pMap)
+        return T_KV_PAGE_SIDES();
+    CKvDispPoint lowerLeft, upperRight;
+    m_pMap->GetNeatLineBound(lowerLeft, upperRight);
+    CKvLabelLayout grid;
+    measurer.RecordLabels(&grid, false);
+    const CKvDisplayContext* shown = m_pMap->GetContext();
+    m_pMap->SetContext(&measurer);
+    m_pMap->Draw(L_TICK_MARKS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+    m_pMap->SetContext(const_cast<CKvDisplayContext*>(shown));
+    measurer.RecordLabels(nullptr, false);
+    double cell = 0.0;
+    measurer.TakeMeasure(cell); // what the ticks drew is none of the frame's
+    CKvLabelLayout::Polygon neatLine;
+    for (const CKvDispPoint& p : {lowerLeft, CKvDispPoint(lowerLeft.GetX(), upperRight.GetY(), 0.0, true), upperRight,
+                                  CKvDispPoint(upperRight.GetX(), lowerLeft.GetY(), 0.0, true)})
+        neatLine.push_back(measurer.PagePoint(p));
+    grid.SetNeatLine(neatLine);
+    grid.SetGap(kLabelGap);
+    grid.SetLineGap(kLineGap);
+    const T_KV_PAGE_SIDES reach = grid.LayOut(CKvDispMetaFile::S_EmOfPoints(m_nMinimalFontSize)).gridReach;
+    // the gap a label keeps from the border's line, and as much again to
+    // spare
+    auto room = [](double r) {
+        return r > 0.0 ? (r + 2.0 * kLabelGap) / CKvDispMetaFile::PRINT_UNITS : 0.0;
+    };
+    return {room(reach.left), room(reach.bottom), room(reach.right), room(reach.top)};
 }
 
 bool CKvDispView::LayOutViewFrame(CKvDispMap& frame, const std::vector<CKvDispPoint>& extent,

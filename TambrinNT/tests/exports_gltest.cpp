@@ -239,7 +239,7 @@ TEST_F(DemoExports, SaveCgmWritesAFileLibreOfficeDraws)
     // the others, the grid's crosses and the heavy lines (no block number
     // is among them, below)
     for (const std::string& box : m_boxes->Texts())
-        if (box.find("labels have no room on the CGM's page, in texts of") == std::string::npos)
+        if (box.find(" no room on the CGM's page, in texts of") == std::string::npos)
             ADD_FAILURE() << box;
     std::string error;
     const fs::path pdf = cgmtest::LibreOfficeConvert(trueType, Work() / "lo", "pdf", error);

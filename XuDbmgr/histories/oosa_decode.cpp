@@ -3,6 +3,7 @@
 // operator, area and block, locations and coordinates, lease, type, field,
 // depths, dates and elevations into the well record.
 #include "oosa_p.h"
+#include "well_readers_p.h"
 
 #include "XuCommon.h"
 
@@ -325,7 +326,9 @@ int Decode(Collected& k, hist::Lookups& lk, hist::Control& c, const std::string&
 
     const int code = Number(Cols(header, 19, 22));
     const std::string company = Trimmed(Cols(header, 108, 132));
-    if (code != 0)
+    // A well the load refuses as cut adds no operator of its own.
+    const readers::ReaderNotes& notes = readers::LastReaderNotes();
+    if (code != 0 && notes.end.Why(notes.unit, "well").empty())
         c.newOperator = lk.AddOperator(code, company);
     w.cocode = static_cast<short>(code);
     w.coname = company;

@@ -418,6 +418,9 @@ bool ReadWell(int unit, CollectedLines& k, Take take)
             return true;
         errors = 0;
         const std::string line = Normalised(rec.View(), Width);
+        // A blank line is passed over: no card of the well.
+        if (Trimmed(line).empty())
+            continue;
         const std::string code(Cols(line, 46, 47));
         if (code == "01") {
             if (k.open) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace xudbmgr::shape {
 
@@ -75,6 +76,7 @@ bool DbfTable::Open(const std::string& path)
     if (!h)
         return false;
     m_handle = h;
+    m_path = path;
     m_records = std::max(0, DBFGetRecordCount(h));
     const int fields = std::max(0, DBFGetFieldCount(h));
     for (int j = 0; j < fields; ++j) {
@@ -92,11 +94,33 @@ bool DbfTable::Open(const std::string& path)
     return true;
 }
 
+std::string DbfCutText(const std::string& file, const std::string& path, const void* handle)
+{
+    const auto* d = static_cast<const DBFInfo*>(handle);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!d || error || d->nRecords <= 0 || d->nRecordLength <= 0)
+        return std::string();
+    const auto header = static_cast<std::uintmax_t>(std::max(0, d->nHeaderLength));
+    const auto length = static_cast<std::uintmax_t>(d->nRecordLength);
+    const std::uintmax_t whole = size > header ? (size - header) / length : 0;
+    if (whole >= static_cast<std::uintmax_t>(d->nRecords))
+        return std::string();
+    return " *** " + file + " holds " + std::to_string(whole) + (whole == 1 ? " whole record" : " whole records") + " of the " +
+           std::to_string(d->nRecords) + " its header counts: the file may be cut; nothing of it is loaded ***";
+}
+
+std::string DbfTable::Cut(const std::string& file) const
+{
+    return m_handle ? DbfCutText(file, m_path, m_handle) : std::string();
+}
+
 void DbfTable::Close()
 {
     if (m_handle)
         DBFClose(Dbf(m_handle));
     m_handle = nullptr;
+    m_path.clear();
     m_fields.clear();
     m_records = 0;
     m_sink = nullptr;

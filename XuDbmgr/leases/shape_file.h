@@ -38,6 +38,9 @@ public:
 
     // False when the file cannot be opened as a dBase table.
     bool Open(const std::string& path);
+    // Why the table opened as `file` cannot be loaded whole (DbfCutText);
+    // empty for a whole one.
+    std::string Cut(const std::string& file) const;
     void Close();
     bool IsOpen() const { return m_handle != nullptr; }
 
@@ -71,11 +74,17 @@ private:
     std::string Raw(int record, int field) const;
 
     void* m_handle = nullptr;
+    std::string m_path;
     std::vector<FieldInfo> m_fields;
     int m_records = 0;
     Sink m_sink;
     mutable std::pair<int, std::string> m_lastSaid{-1, {}};
 };
+
+// The line said of a dBase table `file` (at `path`, opened by shapelib as
+// `handle`) whose header counts more records than the file holds whole: a
+// copy stopped or a disk that filled cut it; empty when it holds them all.
+XUDBMGR_API std::string DbfCutText(const std::string& file, const std::string& path, const void* handle);
 
 // The text of a dBase number field read whole: a field of blanks or of
 // asterisks (dBase's null) is Blank, text that is no number NoNumber (both

@@ -174,6 +174,8 @@ void OpenInput(Load& load, const std::string& name, DbfTable& dbf, ShpFile* shp)
     const std::string dbfName = name + ".dbf";
     if (!dbf.Open(kvfs::NativePath(dbfName)))
         OpenFailure(load, "DBFOpen(" + dbfName + ",\"r\") failed.", kOpenExitDbf);
+    if (const std::string cut = dbf.Cut(dbfName); !cut.empty())
+        OpenFailure(load, cut, kOpenExitDbf);
     const std::string shpName = name + ".shp";
     if (shp && !shp->Open(kvfs::NativePath(shpName)))
         OpenFailure(load, "SHFOpen(" + shpName + ",\"r\") failed.", kOpenExitShp);

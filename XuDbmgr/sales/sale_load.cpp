@@ -58,6 +58,21 @@ bool BlankLine(std::string_view line)
     return xforc::LenTrim(line) == 0;
 }
 
+// Whether a line is read for its fields: a blank line is passed over, but
+// a last line of blanks alone without its line end was cut before them.
+bool ReadForFields(int unit, std::string_view line)
+{
+    const xforc::LineRead read = xforc::UnitLineRead(unit);
+    return !BlankLine(line) || (read.unended && read.length > 0);
+}
+
+// A comment last line without its line end: it may have been cut where a
+// line of the file began.
+void NoteUnended(int unit, xucommon::ItemEnd& end)
+{
+    end.unended = end.unended || xforc::UnitLineRead(unit).unended;
+}
+
 } // namespace
 
 std::string RefusedTract(std::string_view acreageLine)
@@ -146,8 +161,12 @@ bool LoadCompanies(int unit, CompanyTable& table, int& code, xucommon::ItemEnd& 
         }
         if (s.IsEnd())
             break;
-        if (!BlankLine(record.View()) && record.At(1) != '$')
-            end.Note(xucommon::CheckRecordEnd(unit, kCompanyFields, 1));
+        if (ReadForFields(unit, record.View())) {
+            if (record.At(1) != '$')
+                end.Note(xucommon::CheckRecordEnd(unit, kCompanyFields, 1));
+            else
+                NoteUnended(unit, end);
+        }
         bool tooLarge = false;
         int number = 0;
         if (!table.Line(record.View(), tooLarge, number))
@@ -177,7 +196,7 @@ bool LoadBidLines(int unit, BidLines& lines, int& code, xucommon::ItemEnd& end)
         }
         if (s.IsEnd())
             break;
-        if (!BlankLine(record.View()))
+        if (ReadForFields(unit, record.View()))
             end.Note(xucommon::CheckRecordEnd(unit, kBidFields, std::size(kBidFields)));
         lines.Add(record.View());
         if (lines.truncated)
@@ -338,8 +357,8 @@ int SaleLoad::Run()
         return 1;
     detail::Sql().Commit();
     Summary();
-    if (!m_unended.empty())
-        Msg(xucommon::UnendedText(m_unended, "the sale " + m_p.saleName));
+    for (const std::string& file : m_unended)
+        Msg(xucommon::UnendedText(file, "the sale " + m_p.saleName));
     m_ops.ShowList();
     return 0;
 }
@@ -376,9 +395,9 @@ int SaleLoad::ReadNameTables(const std::function<std::string(int code)>& company
     if (const std::string why = RefusedBidLine(m_bids); !why.empty())
         return Fatal(why);
     if (companies.unended)
-        m_unended = m_p.companyFile;
+        m_unended.insert(m_p.companyFile);
     if (bids.unended)
-        m_unended = m_p.bidFile;
+        m_unended.insert(m_p.bidFile);
     return kGoOn;
 }
 
@@ -409,16 +428,15 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
         m_fatal = RefusedTract(record.View());
         if (!m_fatal.empty())
             return false;
-        if (!BlankLine(record.View())) {
-            xucommon::ItemEnd end;
+        xucommon::ItemEnd end;
+        if (ReadForFields(m_acreageUnit, record.View()))
             end.Note(xucommon::CheckRecordEnd(m_acreageUnit, kTractFields, kTractRequired));
-            if (!end.cut.empty()) {
-                m_fatal = CutFile("sale acreage file", m_p.acreageFile, end.cut);
-                return false;
-            }
-            if (end.unended)
-                m_unended = m_p.acreageFile;
+        if (!end.cut.empty()) {
+            m_fatal = CutFile("sale acreage file", m_p.acreageFile, end.cut);
+            return false;
         }
+        if (end.unended)
+            m_unended.insert(m_p.acreageFile);
         const Tract t = ParseTract(record.View());
         if (locate) {
             if (t.mapName != lastMap || areaCode.empty()) {

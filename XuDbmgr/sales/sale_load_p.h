@@ -8,6 +8,7 @@
 #include "sale_operators_p.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace xudbmgr::sale {
@@ -149,9 +150,9 @@ protected:
     CompanyTable m_companies;
     BidLines m_bids;
     std::string m_fatal;
-    // The file whose last line, without its line end, may be cut where a
-    // whole one may end (said after the load); empty for none.
-    std::string m_unended;
+    // The files whose last line, without its line end, may be cut where a
+    // whole one may end (each said after the load).
+    std::set<std::string> m_unended;
 
 private:
     // Whether the tables exist, and their drop when the user asks; false

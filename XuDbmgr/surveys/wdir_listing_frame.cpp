@@ -40,8 +40,8 @@ struct Pass
     wdirframe::Tables tables;
     std::string wellId;
     std::vector<StationValues> stations;
-    // Why the listing is not whole: its last line, without its line end, a
-    // station line cut short.
+    // Why the listing is not whole: a station line cut short; whether its
+    // last line, without its line end, is no station line.
     xucommon::ItemEnd end;
 };
 
@@ -156,8 +156,16 @@ ReadResult ReadListing(const ListingFormat& f)
         }
         StationValues st;
         if (!f.station(text, st)) {
-            if (const xforc::LineRead read = xforc::UnitLineRead(g_pass.unit); read.unended && CutStation(text))
-                g_pass.end.cut = xucommon::EndsBefore(read, read.length, "end of its station values");
+            // A line of station values that is no whole station line, which
+            // the listing's rule passes over, was cut short: the survey is
+            // refused wherever the line stands.  Any other last line without
+            // its line end may have been cut where a heading or a station began.
+            const xforc::LineRead read = xforc::UnitLineRead(g_pass.unit);
+            if (CutStation(text))
+                g_pass.end.Note({xucommon::RecordEnd::Cut,
+                                 xucommon::EndsBefore(read, read.length, "end of its station values")});
+            else if (read.unended)
+                g_pass.end.unended = true;
             continue;
         }
         // A value that does not read would be stored as 0: a station at no
@@ -272,6 +280,9 @@ Outcome RunPass(const ListingFormat& f)
     Sql().Commit();
     if (SqlFailed())
         return SqlError();
+    if (g_pass.end.unended)
+        Msg(xucommon::UnendedText(xforc::InquireUnit(g_pass.unit).name,
+                                  g_pass.wellId.empty() ? "the survey" : "the survey of " + g_pass.wellId));
     return EndOfPass(f);
 }
 

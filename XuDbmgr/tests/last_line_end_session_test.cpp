@@ -113,7 +113,13 @@ std::string OneSurvey(std::string_view, const std::string& current)
 // PI leases: a lease begins with its quoted lease line.
 std::string PiLease(std::string_view line, const std::string&)
 {
-    return line.starts_with('\'') && line.size() > 1 ? FirstField(line) : std::string();
+    if (!line.starts_with('\'') || line.size() < 2)
+        return std::string();
+    // (named as the load names it, without the blanks about it)
+    std::string number = FirstField(line);
+    number.erase(number.find_last_not_of(' ') + 1);
+    number.erase(0, number.find_first_not_of(' '));
+    return number;
 }
 // Land: an item begins with its record 0, named by its area.
 std::string LandItem(std::string_view line, const std::string&)
@@ -174,46 +180,78 @@ protected:
         long counted = 0;
     };
 
+    enum class Copy { AsItIs, WithoutLastLineEnd, WithBlankLines };
+
     // The case's load in this test's database, its files copied as they are
-    // or with the one without its last line end.
-    Load Run(const SampleCase& c, bool cut)
+    // or with the one without its last line end, or with a blank line in its
+    // middle and one at its end.
+    Load Run(const SampleCase& c, Copy copy)
     {
         const std::string dataset = "LLE";
         Load l;
         static_cast<SampleLoad&>(l) =
-            RunSamples(c.files, c.answers, dataset, [&c, cut](std::size_t i, const std::string& from, const std::string& to) {
-                if (cut && i == c.cut) {
-                    CopyWithoutLastLineEnd(std::filesystem::path(from).filename().string(), to);
+            RunSamples(c.files, c.answers, dataset, [&c, copy](std::size_t i, const std::string& from, const std::string& to) {
+                const std::string name = std::filesystem::path(from).filename().string();
+                if (i != c.cut || copy == Copy::AsItIs) {
+                    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+                } else if (copy == Copy::WithoutLastLineEnd) {
+                    CopyWithoutLastLineEnd(name, to);
                     const std::string text = FileText(to);
                     EXPECT_TRUE(!text.empty() && text.back() != '\n') << to;
                 } else {
-                    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+                    std::vector<std::string> lines = FileLines(DataFile(name));
+                    lines.insert(lines.begin() + static_cast<long>(lines.size() / 2), "");
+                    std::string text;
+                    for (const std::string& line : lines)
+                        text += line + "\n";
+                    std::ofstream(to, std::ios::binary) << text << "\n";
                 }
             });
         l.counted = Count(FillSample(c.counted, dataset, ""));
         return l;
+    }
+
+    // Every table of `whole` in `load`, with the same rows.
+    static void ExpectSameTables(const Load& load, const Load& whole)
+    {
+        ASSERT_EQ(load.tables.size(), whole.tables.size());
+        for (const auto& [table, rows] : whole.tables) {
+            const auto it = load.tables.find(table);
+            ASSERT_NE(it, load.tables.end()) << table;
+            EXPECT_EQ(it->second, rows) << table;
+        }
     }
 };
 
 TEST_P(LastLineEnd, TheLastLineIsReadWhole)
 {
     const SampleCase& c = GetParam();
-    const Load whole = Run(c, false);
+    const Load whole = Run(c, Copy::AsItIs);
     ASSERT_GT(whole.counted, 0) << whole.session.output;
     // the same database again, fresh
     Fresh();
-    const Load cut = Run(c, true);
+    const Load cut = Run(c, Copy::WithoutLastLineEnd);
     EXPECT_EQ(cut.session.exitCode, whole.session.exitCode) << cut.session.output;
     EXPECT_FALSE(Contains(cut.session.output, "was not loaded")) << cut.session.output;
     EXPECT_FALSE(Contains(cut.session.output, "were left out")) << cut.session.output;
     EXPECT_EQ(cut.counted, whole.counted);
-    ASSERT_EQ(cut.tables.size(), whole.tables.size());
-    for (const auto& [table, rows] : whole.tables) {
-        const auto it = cut.tables.find(table);
-        ASSERT_NE(it, cut.tables.end()) << table;
-        EXPECT_EQ(it->second, rows) << table;
-    }
+    ExpectSameTables(cut, whole);
     EXPECT_EQ(cut.logs, whole.logs);
+}
+
+// Blank lines, inside an item too, are passed over by the loaders whose
+// items run over several lines of keys of their own.
+using BlankLines = LastLineEnd;
+
+TEST_P(BlankLines, ArePassedOver)
+{
+    const SampleCase& c = GetParam();
+    const Load whole = Run(c, Copy::AsItIs);
+    ASSERT_GT(whole.counted, 0) << whole.session.output;
+    Fresh();
+    const Load blank = Run(c, Copy::WithBlankLines);
+    EXPECT_EQ(blank.session.exitCode, whole.session.exitCode) << blank.session.output;
+    ExpectSameTables(blank, whole);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<SampleCase>& info)
@@ -221,8 +259,19 @@ std::string CaseName(const ::testing::TestParamInfo<SampleCase>& info)
     return info.param.name;
 }
 
+std::vector<SampleCase> Named(std::initializer_list<std::string_view> names)
+{
+    std::vector<SampleCase> cases;
+    for (const SampleCase& c : kSampleCases)
+        if (std::find(names.begin(), names.end(), c.name) != names.end())
+            cases.push_back(c);
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, LastLineEnd, ::testing::ValuesIn(kSampleCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Sale, LastLineEnd, ::testing::ValuesIn(kSaleCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Samples, BlankLines,
+                         ::testing::ValuesIn(Named({"DwightsWells", "OosaHistories", "ScoutHistories"})), CaseName);
 
 // The same loads on their file cut at every line end (a spread of them in a
 // long file) and inside each of its last three records, as a copy stopped
@@ -371,7 +420,8 @@ protected:
     // Where the file is cut: at every line end, or in a long file at the
     // start of a spread of its items (the first and the last three among
     // them) and at two line ends inside each, every one of the last item;
-    // and at three places inside each of its last three records.
+    // at three places inside each of its last three records; and at three
+    // places through the file.
     static std::vector<std::size_t> Cuts(const std::string& text, const std::vector<Item>& items)
     {
         constexpr long kEveryLineEnd = 60;
@@ -409,6 +459,15 @@ protected:
                         cuts.insert(item.begin);
             }
             end = begin;
+        }
+        // A copy stopped anywhere: at a tenth, half and 93 hundredths of the
+        // file, with the start of the item each falls in.
+        for (const std::size_t percent : {10, 50, 93}) {
+            const std::size_t at = text.size() * percent / 100;
+            cuts.insert(at);
+            for (const Item& item : items)
+                if (item.begin <= at && at < item.end)
+                    cuts.insert(item.begin);
         }
         // The ends of the items cut inside, to tell an item stored whole.
         for (const Item& item : items)
@@ -632,6 +691,17 @@ TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
     }
 }
 
+// Samples whose odd lines (blank, unordered, zero values, lines of no
+// record) the loads pass over or take by their own rules, cut alike.
+const SampleCase kOddCases[] = {
+    {"PaleoTopsOdd", {{"tops_paleo_odd.csv", nullptr}}, 0, {"3", "", "<DS>", "", "", "", "<F>", "", "", "", "", "n"},
+     "<DS>_WTOP_DATA", CsvWell},
+    {"VelocityOdd", {{"velocity_odd.dat", nullptr}}, 0, {"10", "", "", "<DS>", "", "<F>", "", "n"},
+     "<DS>_WVEL_DATA", WellRun<13, 24>},
+    {"SchlumbergerOdd", {{"schlumberger_odd_lines.txt", nullptr}}, 0,
+     {"4", "1", "3", "", "<DS>", "", "<F>", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey},
+};
+INSTANTIATE_TEST_SUITE_P(Odd, CutFiles, ::testing::ValuesIn(kOddCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Samples, CutFiles, ::testing::ValuesIn(kSampleCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Sale, CutFiles, ::testing::ValuesIn(kSaleCases), CaseName);
 

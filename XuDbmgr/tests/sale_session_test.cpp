@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 namespace xutest {
@@ -208,6 +209,35 @@ TEST_F(SaleLoad, LeaseInfoRowsFollowTheSaleFiles)
     EXPECT_EQ(Query("select operator, db_name, to_char(entry_date,'yyyymmdd') from TAMBRIN.KVI_OPERATORS where code "
                     "= 4002"),
               (Rows{{"DELTA SHELF PARTNERS", "DELTA SHELF", "20240514"}}));
+}
+
+// A company file cut inside its comment line, before its companies, and
+// an acreage file whose last line, without its line end, ends after its
+// area: the sale loads as the files stand (they cannot tell), and says of
+// each file that its last line had no line end.
+TEST_F(SaleLoad, LastLinesThatMayBeCutAreSaidOfEachFile)
+{
+    UseFiles("sale_prebid_short_records.dat", "sale_bid.dat", "sale_company2.dat");
+    std::string acreage;
+    {
+        std::ifstream in(m_folder + "/prebid.dat", std::ios::binary);
+        acreage.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_TRUE(acreage.ends_with("\n"));
+    acreage.pop_back();
+    std::ofstream(m_folder + "/prebid.dat", std::ios::binary) << acreage;
+    std::ofstream(m_folder + "/company2.dat", std::ios::binary) << "$ MMS company names of the sal";
+    std::vector<std::string> a = Start();
+    LeaseInfo(a);
+    Add(a, {"9"});
+    const Session s = Run(a);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    for (const char* file : {"company2.dat", "prebid.dat"})
+        EXPECT_TRUE(Contains(s.output, " *** The last line of " + std::string(file) +
+                                           " has no line end: the sale S001, which it ends, was loaded as the line "
+                                           "stands; should the file be cut there, load it again whole ***\n"))
+            << file << "\n" << s.output;
+    EXPECT_EQ(Count("SALE_LEH"), 6);
 }
 
 TEST_F(SaleLoad, LesseesAndBidHistoryNumberTheTractsAlike)

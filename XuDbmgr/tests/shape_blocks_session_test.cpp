@@ -146,6 +146,11 @@ TEST_F(BlockLoad, InputsThatCannotBeUsedAreSaidAtTheQuestionOrEndWithTheirExitCo
     // questions, which fails the run).
     const std::string question = " Enter input SHAPE filename (no extension) : [ no more ]  *** ";
     std::filesystem::create_directory(m_folder + "/la_folder.shp");
+    // A table cut inside its seventh record, beside its whole shapes.
+    ASSERT_TRUE(CopySample("la_blocks"));
+    for (const char* ext : {".shp", ".shx"})
+        std::filesystem::rename(m_folder + "/la_blocks" + ext, m_folder + "/la_cut_dbf" + ext);
+    CopyDbfCutInRecord(m_folder + "/la_blocks.dbf", m_folder + "/la_cut_dbf.dbf", 6);
     const Case cases[] = {
         {"la_blocks_no_dbf", "NODBF", 1, " *** la_blocks_no_dbf.dbf could not be opened: file not found ***\n",
          " Continue with loading ?  [ No ] "},
@@ -153,6 +158,9 @@ TEST_F(BlockLoad, InputsThatCannotBeUsedAreSaidAtTheQuestionOrEndWithTheirExitCo
         {"la_blocks_no_fields", "NOFIELDS", 3, "There are no fields in this table!\n"},
         {"la_blocks_truncated", "CUT", 1,
          " *** The load of la_blocks_truncated failed: shape 3 of la_blocks_truncated.shp cannot be read ***\n"},
+        {"la_cut_dbf", "CUTDBF", 1,
+         " *** la_cut_dbf.dbf holds 6 whole records of the 13 its header counts: the file may be cut; nothing of it "
+         "is loaded ***\n"},
         {"missing_input", "MISSING", 1, " *** missing_input.shp could not be opened: file not found ***\n"},
         {"la_folder", "FOLDER", 1, " *** la_folder.shp is a folder, not a file ***\n"},
     };

@@ -20,10 +20,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
 namespace xutest {
+
+// A copy of the dBase table `from` as `to` that ends half way into its
+// record `record` (from 0), as a copy stopped there leaves it: the header
+// (its length at bytes 8-9, the record length at 10-11) counts them all.
+inline void CopyDbfCutInRecord(const std::string& from, const std::string& to, std::size_t record)
+{
+    std::ifstream in(from, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto u16 = [&bytes](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes.at(at))) |
+               static_cast<std::size_t>(static_cast<unsigned char>(bytes.at(at + 1))) << 8;
+    };
+    const std::size_t header = u16(8), length = u16(10);
+    std::ofstream(to, std::ios::binary) << bytes.substr(0, header + record * length + length / 2);
+}
 
 struct GeoPoint
 {

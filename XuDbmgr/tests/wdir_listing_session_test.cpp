@@ -6,9 +6,12 @@
 #include "xudbmgr_fixture.h"
 
 #include "vendorsamples.h"
+#include "wdir_listings.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace xutest {
 
@@ -273,6 +276,57 @@ TEST_F(ListingLoad, AListingLongerThanTheStationTableIsRefused)
     const Session t = Load(Listing::OpenWorks, {{file, "LONG"}}, true);
     ASSERT_EQ(t.exitCode, 0) << t.output;
     EXPECT_EQ(Count("DIRT_WDIR_SURV"), 1500);
+}
+
+// A station line cut short is refused with its listing wherever it stands
+// (here in the middle, its line end kept); a listing whose last line, a
+// heading without its line end, may have lost the stations after it is
+// loaded and said.
+TEST_F(ListingLoad, AStationLineCutShortRefusesItsListing)
+{
+    for (const auto& [kind, sample] : {std::pair{Listing::Halliburton, "halliburton_survey.txt"},
+                                       std::pair{Listing::Schlumberger, "schlumberger_survey.txt"},
+                                       std::pair{Listing::OpenWorks, "openworks_survey.txt"}}) {
+        SCOPED_TRACE(sample);
+        std::vector<std::string> lines = FileLines(DataFile(sample));
+        std::size_t station = lines.size() / 2;
+        const auto isStation = [kind](const std::string& line) {
+            xudbmgr::wdirlist::StationValues v;
+            return kind == Listing::Halliburton    ? xudbmgr::wdirlist::HalliburtonStation(line, v)
+                   : kind == Listing::Schlumberger ? xudbmgr::wdirlist::SchlumbergerStation(line, v)
+                                                   : xudbmgr::wdirlist::OpenWorksStation(line, v);
+        };
+        while (station < lines.size() && !isStation(lines[station]))
+            ++station;
+        ASSERT_LT(station + 1, lines.size());
+        lines[station].resize(lines[station].size() / 2);
+        lines[station].erase(lines[station].find_last_not_of(' ') + 1);
+        const std::string file = m_folder + "/cut.txt";
+        std::string error;
+        ASSERT_TRUE(vendorsamples::WriteLines(file, lines, error)) << error;
+        const Session s = Load(kind, {{file, "177194000100"}}, false);
+        EXPECT_NE(s.exitCode, 0) << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** The survey of 177194000100 was not loaded: line " +
+                                           std::to_string(station + 1) + " ends at column " +
+                                           std::to_string(lines[station].size()) +
+                                           ", before the end of its station values ***\n"))
+            << s.output;
+        EXPECT_EQ(AllRows(), 0);
+    }
+
+    // Cut inside its heading, before the stations.
+    std::ifstream in(DataFile("halliburton_survey.txt"), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string file = m_folder + "/heading.txt";
+    std::ofstream(file, std::ios::binary) << text.substr(0, text.find("TRUE VERT"));
+    const Session s = Load(Listing::Halliburton, {{file, "177194000100"}}, true);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The last line of " + file + " has no line end: the survey of 177194000100, "
+                                   "which it ends, was loaded as the line stands; should the file be cut there, load "
+                                   "it again whole ***\n"))
+        << s.output;
+    EXPECT_EQ(Query("select well_id from DIRT_WDIR_HDR"), (Rows{{"177194000100"}}));
+    EXPECT_EQ(Count("DIRT_WDIR_SURV"), 0);
 }
 
 TEST_F(ListingLoad, AListingWithoutStationsWritesTheHeaderAlone)

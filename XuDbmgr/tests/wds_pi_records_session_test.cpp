@@ -299,6 +299,41 @@ TEST_F(WdsPiRecords, DwightsRecordsWithControlBytesAreNotDecoded)
     EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 3))) << s.output;
 }
 
+// A blank line and a line that is no WDS record among a well's records:
+// the well is stored whole, as without them; the text line goes to the
+// unprocessed log and counts, the blank line is passed over.
+TEST_F(WdsPiRecords, DwightsLinesOfNoRecordLeaveTheirWellWhole)
+{
+    const auto wells = [](bool lines) {
+        std::vector<PiRec> first = WdsRecords("177054000101", "Sound Operator");
+        if (lines) {
+            first.insert(first.begin() + 3, PiRec(40).At(1, "@@@ this is no record ###"));
+            first.insert(first.begin() + 2, PiRec(10));
+        }
+        return Join({first, WdsRecords("177054000102")});
+    };
+    const auto stored = [this](const std::string& ds) {
+        return Query("select h.well_id, nvl(op.operator, '-'), h.mdepth, h.tvd, h.well_number, "
+                     "to_char(h.spud_date, 'yyyymmdd'), l.surf_lat, l.bott_long from " + ds + "_WELL_HDR h, " + ds +
+                     "_WELL_LOC l, " + ds + "_OPERATORS op where l.refnum = h.refnum and op.code (+) = "
+                     "h.operator_code order by h.well_id");
+    };
+    ASSERT_EQ(LoadWds("WHOL", wells(false)).exitCode, 0);
+    const Rows whole = stored("WHOL");
+    ASSERT_EQ(whole.size(), 2u);
+    ASSERT_EQ(whole[0][1], "SOUND OPERATOR");
+    const Session s = LoadWds("WLIN", wells(true));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(stored("WLIN"), whole);
+    const std::string unprocessed = WellLog("unprocessed", "wlin");
+    EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: no DWIGHTS WDS record: columns 9-10 hold no "
+                                       "record type"),
+              1)
+        << unprocessed;
+    EXPECT_TRUE(Contains(unprocessed, "@@@ this is no record ###")) << unprocessed;
+    EXPECT_TRUE(Contains(s.output, PiCounter(kErrors, 1))) << s.output;
+}
+
 TEST_F(WdsPiRecords, PiCardsWithControlBytesAreNotDecoded)
 {
     // A bad header without an end card: its cards are not the next well's.

@@ -6,6 +6,7 @@
 #include "xudbmgr_fixture.h"
 
 #include "ora_cursor.h"
+#include "shape_session.h"
 #include "wellsamples.h"
 
 #include <algorithm>
@@ -214,6 +215,24 @@ TEST_F(WellFormats, TheWellShapefileLoadsSurfaceAndBottomRecords)
 
 // Dates of a well shapefile that are no dates of the calendar: the well is
 // stored without them, and each is said with its record.
+
+// A table cut inside a record (a copy stopped) is said and loads nothing,
+// where its records past the cut read as records without a position.
+TEST_F(WellFormats, ACutWellShapeTableLoadsNothing)
+{
+    for (const char* ext : {".shp", ".shx"})
+        std::filesystem::copy_file(DataFile("wellshape") + ext, m_folder + "/cut" + ext);
+    CopyDbfCutInRecord(DataFile("wellshape") + ".dbf", m_folder + "/cut.dbf", 2);
+    const std::string base = m_folder + "/cut";
+    const Session load = Answers({"8", "6", "WSH", "", base, "", "", "", "", "n"});
+    EXPECT_EQ(load.exitCode, 1) << load.output;
+    EXPECT_TRUE(Contains(load.output, " *** " + base + ".dbf holds 2 whole records of the 6 its header counts: the "
+                                      "file may be cut; nothing of it is loaded ***\n"))
+        << load.output;
+    EXPECT_FALSE(Contains(load.output, "no surface position")) << load.output;
+    EXPECT_FALSE(Contains(load.output, "Normal completion")) << load.output;
+    EXPECT_EQ(Value("select count(*) from WSH_WELL_HDR"), "0");
+}
 TEST_F(WellFormats, WellShapeDatesThatAreNoDatesAreSaidWithTheirRecord)
 {
     wellsamples::ShapeRecord w;

@@ -4,6 +4,7 @@
 // the operator table and the index set of the well tables.  Each written
 // record is committed at once, so a failure loses only the record in
 // progress and the report names the last well committed.
+#include "shape_file.h"
 #include "wellshape_p.h"
 #include "xudbmgr_p.h"
 
@@ -461,6 +462,13 @@ End LoadFile(Pass& p, int logStatus)
     if (!dbf) {
         std::printf("DBFOpen(%s,\"r\") failed.\n", dbfName.c_str());
         std::fflush(stdout);
+        xforc::CloseAll();
+        throw xforc::StopRequest(kNoShape);
+    }
+    if (const std::string cut = shape::DbfCutText(dbfName, dbfName, dbf); !cut.empty()) {
+        DBFClose(dbf);
+        Msg(cut);
+        SetLoadFailed();
         xforc::CloseAll();
         throw xforc::StopRequest(kNoShape);
     }

@@ -7,6 +7,7 @@
 
 #include "XuCommon.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace xudbmgr {
@@ -56,6 +57,21 @@ void BadField(const char* message, const Record& rec, bool listed = true)
 bool NotWds(const Record& rec)
 {
     return readers::Reject(rec.View(), readers::Unsound(rec.View()));
+}
+
+// A line that is no WDS record at all: one whose columns 9-10 hold no record
+// type of two digits, or with control bytes.  It is noted for the
+// unprocessed log, and neither ends the well it stands in nor starts one,
+// where the format's rule would end the well at its other key (and pass its
+// later records over, unsaid).
+bool NoWdsLine(const Record& rec)
+{
+    const std::string_view type = Cols(rec.View(), 9, 10);
+    const bool typed = type.size() == 2 && std::isdigit(static_cast<unsigned char>(type[0])) &&
+                       std::isdigit(static_cast<unsigned char>(type[1]));
+    if (std::string reason = readers::Unsound(rec.View()); !reason.empty())
+        return readers::Reject(rec.View(), std::move(reason));
+    return !typed && readers::Reject(rec.View(), "columns 9-10 hold no record type", false);
 }
 
 using xucommon::RecordField;
@@ -421,8 +437,16 @@ extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, 
             *status = -1;
             return;
         }
-        if (Cols(rec.View(), 9, 10) == "10" && !NotWds(rec))
-            break;
+        if (Blank(rec.View()))
+            continue;
+        if (Cols(rec.View(), 9, 10) == "10") {
+            if (!NotWds(rec))
+                break;
+            continue;
+        }
+        // (a record of another type before its well's location record is
+        // passed over, as the format says)
+        NoWdsLine(rec);
     }
     // A location record cut before its API number is decoded as far as it
     // goes, and its well refused with it (the notes' cut).
@@ -437,9 +461,14 @@ extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, 
             *status = -2;
             return;
         }
+        // Blank lines are passed over, inside a well too.
+        if (!s.IsEnd() && Blank(rec.View()))
+            continue;
         // (a last line cut inside its well key may be this well's)
         if (s.IsEnd() || (Cols(rec.View(), 1, 8) != k.key &&
                           !xucommon::CutInsideKey(xforc::UnitLineRead(*unit), Cols(rec.View(), 1, 8), k.key))) {
+            if (!s.IsEnd() && NoWdsLine(rec))
+                continue;
             xforc::Backspace(*unit);
             break;
         }

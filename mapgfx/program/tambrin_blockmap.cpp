@@ -16,6 +16,7 @@
 #include "kvfs.h"
 
 #include "KvDbInfo.h"
+#include "KvGuiApplication.h"
 #include "KvGuiDbWait.h"
 #include "KvMisc.h"
 #include "KvUtRegistry.h"
@@ -62,7 +63,8 @@ int main(int argc, char** argv)
         }
         grpOpenBeside(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
     }
-    QApplication app(argc, argv);
+    // no event ends the program; a stop by signal ends it in order
+    CKvGuiApplication app(argc, argv);
     // a wait for a database file another program holds locked shows the
     // Progress window with Cancel
     CKvGuiDbWait waits;

@@ -4,6 +4,7 @@
 #include "MapWindow_p.h"
 
 #include "gdrv.h"
+#include "kvmessagebox.h"
 #include "kvwaitcursor.h"
 #include "mapgfx_settings.h"
 
@@ -257,7 +258,8 @@ void grpSetStatus(const char* text)
 int grpStatusCancelled()
 {
     PumpStatus();
-    return grpState().statusCancelled ? 1 : 0;
+    // a program that stops cancels what it does
+    return grpState().statusCancelled || kvui::StopRequested() ? 1 : 0;
 }
 
 void grpEndStatus()

@@ -228,11 +228,16 @@ public:
     // The damaged members a commit kept: each with the name it keeps now.
     const std::vector<std::pair<std::string, std::string>>& KeptDamaged() const { return m_kept; }
 
+    // The temporaries taken go now, as at the set's end without a Commit
+    // (a process that ends from where it stands); the members stay.
+    void Abandon() { Discard(); }
+
     // Makes the set whole (above) under the set's lock.  False when a
     // stopped save cannot be finished, `error` then naming each member as
     // the one saved before or the one of the stopped save; `finished` says
-    // when a stopped save was finished, or a file of the journal's name is
-    // no journal and was left alone.
+    // when a stopped save was finished, a file of the journal's name is no
+    // journal and was left alone, or what a save that stopped before its
+    // journal left was removed.
     bool Recover(std::string* error, std::string* finished = nullptr);
     static bool Recover(const std::string& journal, const std::vector<std::string>& members, std::string* error,
                         std::string* finished = nullptr);

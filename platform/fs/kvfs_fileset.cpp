@@ -206,9 +206,11 @@ bool IsLeftOver(const std::string& entry, const std::string& name)
 }
 
 // Removes the temporaries and kept copies that saves of these files left
-// beside them; a temporary still locked is being written and stays.
-void RemoveLeftOvers(const std::vector<std::string>& files)
+// beside them; a temporary still locked is being written and stays.  The
+// files removed.
+std::vector<std::string> RemoveLeftOvers(const std::vector<std::string>& files)
 {
+    std::vector<std::string> removed;
     for (const std::string& file : files) {
         const std::string folder = FolderOf(file), name = NameOf(file);
         DIR* d = ::opendir(folder.c_str());
@@ -224,11 +226,13 @@ void RemoveLeftOvers(const std::vector<std::string>& files)
             if (fd < 0)
                 continue;
             struct stat st;
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-                ::unlink(path.c_str());
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                ::unlink(path.c_str()) == 0 && std::find(removed.begin(), removed.end(), path) == removed.end())
+                removed.push_back(path);
             ::close(fd);
         }
     }
+    return removed;
 }
 
 // A journal's entry, its paths made those of the set's files.
@@ -631,8 +635,12 @@ bool FileSet::RecoverLocked(std::string* error, std::string* finished)
         files.push_back(file);
         files.push_back(Resolved(file));
     }
-    if (whole)
-        RemoveLeftOvers(files);
+    if (whole) {
+        const std::vector<std::string> removed = RemoveLeftOvers(files);
+        if (finished && finished->empty() && !removed.empty())
+            *finished = "a save that stopped before its files were put in place left " + Listed(removed) + ", which " +
+                        (removed.size() > 1 ? "were" : "was") + " removed";
+    }
     return whole;
 }
 

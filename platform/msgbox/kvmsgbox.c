@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #pragma weak KvMessageBoxHook
+#pragma weak KvMessageBoxAnswered
 
 // The journal's records are built in a growing buffer and written at once.
 typedef struct
@@ -143,6 +144,9 @@ static void Journal(const char* text, const char* caption, unsigned type)
 
 int KvShowMessage(const char* text, const char* caption, unsigned type)
 {
+    int answer = 0;
+    if (KvMessageBoxAnswered && KvMessageBoxAnswered(text ? text : "", type, &answer))
+        return answer;
     Journal(text ? text : "", caption ? caption : "", type);
     if (KvMessageBoxHook)
         return KvMessageBoxHook(text ? text : "", caption ? caption : "", type);

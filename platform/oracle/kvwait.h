@@ -11,6 +11,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace kvora {
 
@@ -45,7 +47,17 @@ bool CallWaitHandler() noexcept;
 // the most.  Empty: none.  Returns the one it replaced.
 std::function<bool()> SetLockWaitFallback(std::function<bool()> handler);
 // The thread's handler (CallWaitHandler), else its lock-wait fallback;
-// true when it asks to cancel.
-bool CallLockWaitHandler() noexcept;
+// true when it asks to cancel.  `waitingFor` says what the statement waits
+// for (WaitText) while the handler runs.
+bool CallLockWaitHandler(std::string_view waitingFor = {}) noexcept;
+
+// What the calling thread's statement waits for while it calls a handler,
+// for the window that shows the wait: on the file back end "Waiting:
+// another program holds the database FILE."; "" for a wait said by no one
+// (a server's answer).
+const std::string& WaitText() noexcept;
+// The text of a wait for a database file that another program holds
+// locked ("" for a file not known: the database).
+std::string LockWaitText(const std::string& file);
 
 } // namespace kvora

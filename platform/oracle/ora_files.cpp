@@ -404,8 +404,22 @@ void ForgetFileRefusal()
 
 std::string TakeLockedFile()
 {
-    std::string file = t_lockedFile.text;
+    std::string file = LockedFile();
     t_lockedFile.text[0] = 0;
+    return file;
+}
+
+std::string LockedFile()
+{
+    std::string file = t_lockedFile.text;
+    // a lock of the database's companion files is the database's
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        const std::size_t length = std::strlen(companion);
+        if (file.size() > length && file.compare(file.size() - length, length, companion) == 0) {
+            file.resize(file.size() - length);
+            break;
+        }
+    }
     return file;
 }
 

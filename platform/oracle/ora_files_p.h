@@ -45,9 +45,11 @@ const char* RecordingVfsName();
 // take or forget.
 bool TakeFileRefusal(FileRefusal& refusal);
 void ForgetFileRefusal();
-// The newest file whose lock another connection held on this thread ("" for
-// none), taken.
+// The newest database file whose lock (its own, or its write-ahead log's or
+// shared-memory index's) another connection held on this thread ("" for
+// none), taken; LockedFile() leaves it kept.
 std::string TakeLockedFile();
+std::string LockedFile();
 
 // The system's cause that keeps `path` from being read (or read and
 // written, `write`) now; for a missing file that was to be made (`create`),

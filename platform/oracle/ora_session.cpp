@@ -49,7 +49,7 @@ int WaitForLock(void* data, int count)
     if (waited >= kBusyTimeoutMs)
         return 0;
     if (now >= wait.next) {
-        if (CallLockWaitHandler()) {
+        if (CallLockWaitHandler(LockWaitText(LockedFile()))) {
             wait.cancelled = true;
             return 0;
         }

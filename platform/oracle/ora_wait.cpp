@@ -2,6 +2,8 @@
 #include "kvwait.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace kvora {
@@ -12,6 +14,7 @@ thread_local std::vector<WaitHandlerScope*> t_scopes;
 thread_local bool t_inHandler = false;
 thread_local std::function<bool()> t_lockFallback;
 thread_local int t_fallbackDepth = 0;
+thread_local std::string t_waitText;
 
 // How many lock waits may call the fallback at once, each from inside the
 // one before (an event it takes in runs a query that waits).
@@ -64,17 +67,39 @@ std::function<bool()> SetLockWaitFallback(std::function<bool()> handler)
     return previous;
 }
 
-bool CallLockWaitHandler() noexcept
+bool CallLockWaitHandler(std::string_view waitingFor) noexcept
 {
-    if (HasWaitHandler())
-        return CallWaitHandler();
-    if (!t_lockFallback || t_fallbackDepth >= kMostNestedFallbacks)
-        return false;
-    const std::function<bool()> handler = t_lockFallback;
-    ++t_fallbackDepth;
-    const bool cancel = CallAsHandler(handler);
-    --t_fallbackDepth;
-    return cancel;
+    // a wait inside a handler says its own text, then the outer one's again
+    struct Said
+    {
+        std::string outer;
+        explicit Said(std::string_view text) : outer(std::exchange(t_waitText, std::string(text))) {}
+        ~Said() { t_waitText = std::move(outer); }
+    };
+    try {
+        const Said said(waitingFor);
+        if (HasWaitHandler())
+            return CallWaitHandler();
+        if (!t_lockFallback || t_fallbackDepth >= kMostNestedFallbacks)
+            return false;
+        const std::function<bool()> handler = t_lockFallback;
+        ++t_fallbackDepth;
+        const bool cancel = CallAsHandler(handler);
+        --t_fallbackDepth;
+        return cancel;
+    } catch (const std::bad_alloc&) {
+        return false; // the text could not be kept: the wait goes on
+    }
+}
+
+const std::string& WaitText() noexcept
+{
+    return t_waitText;
+}
+
+std::string LockWaitText(const std::string& file)
+{
+    return "Waiting: another program holds the database" + (file.empty() ? std::string() : " " + file) + ".";
 }
 
 } // namespace kvora

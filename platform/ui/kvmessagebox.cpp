@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <mutex>
 
@@ -15,6 +18,9 @@ namespace {
 std::mutex g_mutex;                  // guards g_capture and the records
 MessageCapture* g_capture = nullptr; // innermost live capture
 thread_local MessageRoute t_route;   // this thread's route, if any
+std::atomic<bool> g_stopping{false};
+std::mutex g_cancelMutex; // guards g_cancelRoute
+CancelNoticeRoute g_cancelRoute;
 
 enum : unsigned { MB_ABORTRETRYIGNORE = 0x2, MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0, MB_DEFMASK = 0xF00 };
 
@@ -93,6 +99,16 @@ QString Shown(const char* text)
     return shown;
 }
 
+// The answer of a user who is gone, who agrees to nothing.
+int StopAnswer(unsigned type)
+{
+    const std::vector<ButtonRow> rows = Buttons(type);
+    const auto has = [&rows](int button) {
+        return std::any_of(rows.begin(), rows.end(), [button](const ButtonRow& row) { return row.answer == button; });
+    };
+    return has(KV_IDCANCEL) ? KV_IDCANCEL : has(KV_IDNO) ? KV_IDNO : DefaultAnswer(type);
+}
+
 int ShowQt(const char* text, const char* caption, unsigned type)
 {
     // without a caption the box is titled with the program's name, as on Windows
@@ -107,6 +123,9 @@ int ShowQt(const char* text, const char* caption, unsigned type)
     if (def < rows.size())
         box.setDefaultButton(rows[def].button);
     box.exec();
+    // a box open when the program stops closes with it
+    if (g_stopping)
+        return StopAnswer(type);
     QAbstractButton* pressed = box.clickedButton();
     for (const ButtonRow& s : rows)
         if (pressed && box.standardButton(pressed) == s.button)
@@ -138,6 +157,39 @@ int DefaultAnswer(unsigned type)
 int ShowMessage(const std::string& text, const std::string& caption, unsigned type)
 {
     return KvShowMessage(text.c_str(), caption.c_str(), type);
+}
+
+void RequestStop()
+{
+    g_stopping = true;
+}
+
+bool StopRequested()
+{
+    return g_stopping;
+}
+
+constexpr const char* kCancelWords = "ORA-01013:";
+
+bool IsCancelText(const std::string& text)
+{
+    return text.find(kCancelWords) != std::string::npos;
+}
+
+std::string CancelledLine(const std::string& text)
+{
+    std::string what = text.substr(0, text.find(kCancelWords));
+    while (!what.empty() && (std::isspace(static_cast<unsigned char>(what.back())) || what.back() == ':' ||
+                             what.back() == '-'))
+        what.pop_back();
+    return what.empty() ? std::string("Cancelled.") : what + ": cancelled.";
+}
+
+CancelNoticeRoute SetCancelNoticeRoute(CancelNoticeRoute route)
+{
+    const std::lock_guard<std::mutex> lock(g_cancelMutex);
+    std::swap(route, g_cancelRoute);
+    return route;
 }
 
 MessageRoute SetThreadMessageRoute(MessageRoute route)
@@ -207,6 +259,26 @@ int MessageCapture::Record(const char* text, const char* caption, unsigned type)
 }
 
 } // namespace kvui
+
+extern "C" int KvMessageBoxAnswered(const char* text, unsigned type, int* answer)
+{
+    using namespace kvui;
+    if (g_stopping) {
+        *answer = StopAnswer(type);
+        return 1;
+    }
+    if ((type & MB_TYPEMASK) != KV_MB_OK || !IsCancelText(text ? text : ""))
+        return 0;
+    CancelNoticeRoute route;
+    {
+        const std::lock_guard<std::mutex> lock(g_cancelMutex);
+        route = g_cancelRoute;
+    }
+    if (route)
+        route(text ? text : "");
+    *answer = KV_IDOK;
+    return 1;
+}
 
 extern "C" int KvMessageBoxHook(const char* text, const char* caption, unsigned type)
 {

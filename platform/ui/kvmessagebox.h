@@ -32,6 +32,24 @@ int DefaultAnswer(unsigned type);
 // Shows a box through KvShowMessage; the button pressed.
 int ShowMessage(const std::string& text, const std::string& caption = "", unsigned type = KV_MB_OK);
 
+// A program that stops (a signal, its display lost) shows no box from
+// RequestStop on: each is answered as by a user who is gone, Cancel where
+// the box has it, else No, else OK.  Any thread.
+void RequestStop();
+bool StopRequested();
+
+// Whether a message says the user's own Cancel of a statement (Cancel of a
+// Progress window: ORA-01013), which is no error.
+bool IsCancelText(const std::string& text);
+// The log's one line for such a message: "<what>: cancelled." (what the
+// message names before the database's words), else "Cancelled.".
+std::string CancelledLine(const std::string& text);
+// A notice (OK alone) that says such a cancel is no box: the route set
+// here gets its text instead (the program's log), and it is answered OK.
+// Returns the route it replaced; without one such a notice says nothing.
+using CancelNoticeRoute = std::function<void(const std::string& text)>;
+CancelNoticeRoute SetCancelNoticeRoute(CancelNoticeRoute route);
+
 // The boxes of one thread that is not the application's (a worker's) go
 // where its route sends them, typically to the application's thread to be
 // shown there, while the route is set; an empty route ends it.  A capture

@@ -246,6 +246,11 @@ bool CKvRepData::Refetch()
     return m_nRecords > 0;
 }
 
+bool CKvRepData::WasCancelled() const
+{
+    return m_pRepDb && m_pRepDb->WasCancelled();
+}
+
 bool CKvRepData::BuildReport()
 {
     if (!m_pRepDb)

@@ -2,6 +2,7 @@
 #include "KvRepWorker.h"
 
 #include "KvDbInfo.h"
+#include "KvException.h"
 #include "KvGuiDbWait.h"
 #include "KvLog.h"
 #include "kvmessagebox.h"
@@ -67,6 +68,12 @@ void CKvRepWorker::Run(const std::function<void()>& job)
     auto guarded = [&job] {
         try {
             job();
+        } catch (const CKvException& e) {
+            // the user's Cancel of the job's wait is no failure
+            const std::string message = e.GetErrorMessage(false, false);
+            CKvLog::Output(e.IsCancel() ? kvui::CancelledLine("Report window: " + message)
+                                        : "Report window: a database job ended: " + message,
+                           KVLOG_SYSTEM);
         } catch (const std::exception& e) {
             CKvLog::Output(std::string("Report window: a database job ended: ") + e.what(), KVLOG_SYSTEM);
         } catch (...) {

@@ -22,8 +22,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -192,6 +194,12 @@ void CKvRepView::InitializeTab(int tab, bool first)
     if (first && data) {
         data->Refetch();
         m_bLoaded = true;
+        // the user's Cancel of the window's first fetch takes the window back
+        if (data->WasCancelled())
+            QTimer::singleShot(0, window(), [shown = QPointer<QWidget>(window())] {
+                if (shown)
+                    shown->close();
+            });
     }
     BuildColumns();
     BuildRows();

@@ -6,6 +6,7 @@
 #include "KvDbAbsDataMgr.h"
 #include "KvException.h"
 #include "KvLog.h"
+#include "kvmessagebox.h"
 #include "kvmsgbox.h"
 
 #include <algorithm>
@@ -391,6 +392,7 @@ void** CKvRepDb::OraGetData()
     m_vecRecords.clear();
     m_bFetching = true;
     m_bWithoutDataset = false;
+    m_bCancelled = false;
     if (m_pSink)
         m_pSink->FetchBegin();
     try {
@@ -411,7 +413,11 @@ void** CKvRepDb::OraGetData()
             ShowMessage(e.GetMessage());
         }
     } catch (const CKvException& e) {
-        if (e.GetErrorMessage(false, false).find(kTableMissing) != std::string::npos)
+        m_bCancelled = e.IsCancel();
+        if (m_bCancelled)
+            CKvLog::Output(kvui::CancelledLine("Report " + m_strKey + ": " + e.GetErrorMessage(false, false)),
+                           KVLOG_SYSTEM);
+        else if (e.GetErrorMessage(false, false).find(kTableMissing) != std::string::npos)
             CKvLog::Output("Report " + m_strKey + ": a table of dataset \"" + m_strDataset +
                                "\" does not exist, the report stays empty",
                            KVLOG_SYSTEM);

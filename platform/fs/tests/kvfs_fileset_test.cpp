@@ -151,7 +151,11 @@ TEST_F(FileSetTest, AKillAtAnyStepLeavesOneWholeSet)
         const std::map<std::string, std::string> files = Files(m_dir);
         // the journal written (step 1) makes the save
         EXPECT_EQ(files, step >= 1 ? kNew : kOld) << "killed at step " << step;
-        EXPECT_EQ(!finished.empty(), killed && step >= 1 && step < 6) << finished;
+        // a kill before the journal left temporaries: their removal is said
+        if (killed && step == 0)
+            EXPECT_EQ(finished.find("a save that stopped before its files were put in place left "), 0u) << finished;
+        else
+            EXPECT_EQ(!finished.empty(), killed && step >= 1 && step < 6) << finished;
         // the hook's last step is after the journal is gone: a kill there is a finished save
         if (step == 7) {
             EXPECT_FALSE(killed);
@@ -175,7 +179,18 @@ TEST_F(FileSetTest, RecoveryRemovesWhatKilledSavesLeft)
         Write(name, "other");
     kvfs::AtomicFile writing(Path("north.off"));
     ASSERT_TRUE(writing.IsOpen());
-    EXPECT_TRUE(kvfs::FileSet::Recover(Journal(), Members(), nullptr));
+    std::string finished;
+    EXPECT_TRUE(kvfs::FileSet::Recover(Journal(), Members(), nullptr, &finished));
+    // the recovery says what it removed, each file by its path
+    EXPECT_EQ(finished.find("a save that stopped before its files were put in place left "), 0u) << finished;
+    EXPECT_NE(finished.find(", which were removed"), std::string::npos) << finished;
+    const auto said = [&finished](const std::string& path) {
+        return finished.find(path + ",") != std::string::npos || finished.find(path + " and") != std::string::npos;
+    };
+    for (const std::string& name : left)
+        EXPECT_TRUE(said(Path(name))) << name << ": " << finished;
+    for (const std::string& name : others)
+        EXPECT_FALSE(said(Path(name))) << name << ": " << finished;
     std::map<std::string, std::string> expected = kOld;
     for (const std::string& name : others)
         expected[name] = "other";

@@ -172,16 +172,28 @@ protected:
 TEST_P(LockedFile, AWaitOutsideAnyScopeCallsTheFallbackWhichMayCancelIt)
 {
     int calls = 0;
-    Fallback([&calls] { return ++calls >= 3; });
+    std::string said;
+    Fallback([&] {
+        said = WaitText();
+        return ++calls >= 3;
+    });
     EXPECT_EQ(LogonError().code, 1013);
     EXPECT_GE(calls, 3);
+    // the handler is told what the logon waits for: the file another program holds
+    EXPECT_EQ(said, "Waiting: another program holds the database " + TambrinFile() + ".");
+    EXPECT_EQ(WaitText(), "") << "said only while the handler runs";
     {
         int inScope = 0;
         const int before = calls;
-        WaitHandlerScope scope([&inScope] { return ++inScope > 0; });
+        WaitHandlerScope scope([&] {
+            said = WaitText();
+            return ++inScope > 0;
+        });
+        said.clear();
         EXPECT_EQ(LogonError().code, 1013);
         EXPECT_GE(inScope, 1);
         EXPECT_EQ(calls, before) << "a scope of the thread takes the wait, not the fallback";
+        EXPECT_EQ(said, LockWaitText(TambrinFile()));
     }
     Release();
     EXPECT_EQ(LogonError().code, 0);
@@ -195,10 +207,13 @@ TEST_P(LockedFile, AWaitInsideTheFallbackCallsItToo)
     int depth = 0;
     int deepest = 0;
     Error inner;
+    std::string after;
     Fallback([&] {
         deepest = std::max(deepest, ++depth);
-        if (depth == 1 && inner.code == 0)
+        if (depth == 1 && inner.code == 0) {
             inner = LogonError();
+            after = WaitText();
+        }
         --depth;
         return true;
     });
@@ -207,6 +222,7 @@ TEST_P(LockedFile, AWaitInsideTheFallbackCallsItToo)
     EXPECT_LT(SecondsSince(start), 10.0) << "the inner wait ran to the end of the lock wait";
     EXPECT_EQ(inner.code, 1013);
     EXPECT_EQ(deepest, 2);
+    EXPECT_EQ(after, LockWaitText(TambrinFile())) << "the outer wait's text again once the inner one ended";
 }
 
 TEST_P(LockedFile, ALockThatDoesNotGoIsSaidWithItsFile)

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 using namespace kvui;
@@ -155,4 +157,57 @@ TEST(MessageBoxHook, AWorkerThreadsRouteTakesItsBoxesAndEndsWithIt)
     MessageCapture capture;
     KvShowMessage("main", "", KV_MB_OK);
     EXPECT_EQ(capture.Texts(), std::vector<std::string>{"main"});
+}
+
+// The user's own Cancel of a statement is no error: a notice that says it
+// goes to the program's log, unshown and unjournaled; a question that says
+// it is asked all the same.
+TEST(MessageBoxHook, ANoticeOfTheUsersCancelGoesToTheLogNotToTheScreen)
+{
+    MessageCapture capture;
+    std::vector<std::string> logged;
+    const CancelNoticeRoute previous =
+        SetCancelNoticeRoute([&logged](const std::string& text) { logged.push_back(text); });
+    const std::string cancel = "ORA-01013: user requested cancel of current operation";
+    EXPECT_EQ(KvShowMessage(cancel.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING), KV_IDOK);
+    EXPECT_EQ(KvShowMessage(("Report well: " + cancel).c_str(), "", KV_MB_OK), KV_IDOK);
+    capture.Answer(KV_IDNO);
+    EXPECT_EQ(KvShowMessage((cancel + "\nTry again?").c_str(), "", KV_MB_YESNO), KV_IDNO);
+    KvShowMessage("ORA-00054: resource busy", "", KV_MB_OK);
+    SetCancelNoticeRoute(previous);
+    EXPECT_EQ(logged, (std::vector<std::string>{cancel, "Report well: " + cancel}));
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{cancel + "\nTry again?", "ORA-00054: resource busy"}));
+}
+
+// Once the program stops no box is shown or journaled: each gives the
+// answer of a user who is gone, who agrees to nothing.
+TEST(MessageBoxHook, AStoppingProgramAsksNothing)
+{
+    if (!kvtest::InOwnProcess()) // the stop is for the rest of the process
+        return;
+    const std::string journal = testing::TempDir() + "stop-journal.jsonl";
+    std::remove(journal.c_str());
+    setenv("TAMBRIN_MESSAGE_JOURNAL", journal.c_str(), 1);
+    BoxApp();
+    RequestStop();
+    EXPECT_TRUE(StopRequested());
+    MessageCapture capture;
+    const struct
+    {
+        unsigned type;
+        int answer;
+    } cases[] = {{KV_MB_OK, KV_IDOK},
+                 {KV_MB_OKCANCEL, KV_IDCANCEL},
+                 {KV_MB_YESNO, KV_IDNO},
+                 {KV_MB_YESNO | KV_MB_DEFBUTTON2, KV_IDNO},
+                 {KV_MB_YESNOCANCEL, KV_IDCANCEL},
+                 {KV_MB_RETRYCANCEL, KV_IDCANCEL},
+                 {0x2, 3}}; // abort, retry, ignore: Abort
+    for (const auto& c : cases)
+        EXPECT_EQ(KvShowMessage("Map name already exists! Overwrite it?", "", c.type), c.answer) << c.type;
+    EXPECT_EQ(capture.Count(), 0u);
+    std::FILE* f = std::fopen(journal.c_str(), "r");
+    EXPECT_EQ(f, nullptr) << "a box of the stop was journaled";
+    if (f)
+        std::fclose(f);
 }

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""File > Open of a saved map with the work folder nearly full, one case
+for each room left (68 kB and 192 kB of a tmpfs of the test's own over
+~/Tambrin), the program started again on it: the map's display files
+cannot all be written there.  The program stays up (no "Unhandled
+Exception", no crash), every box it shows names a file of the work folder
+and "No space left on device", and the saved map's files are as they
+were.  With the room back the same open shows the map, and nothing was
+written outside the user's folders."""
+
+import os
+
+import harness
+import refusals
+import tambrin
+from harness import wait_until
+
+NAME = "EUGENE_ISLAND"
+
+
+def leave_room(s, kib):
+    """The work folder filled up to `kib` KiB left."""
+    folder = refusals.work_folder(s)
+    st = os.statvfs(folder)
+    take = st.f_bavail * st.f_frsize - kib * 1024
+    if take > 0:
+        with open(os.path.join(folder, f"filler{len(os.listdir(folder))}"), "wb") as f:
+            f.write(b"\0" * take)
+    st = os.statvfs(folder)
+    print(f"room left in the work folder: {st.f_bavail * st.f_frsize // 1024} KiB")
+
+
+def road(s, kib):
+    full = refusals.WorkFolderFull(room=4096)
+    outside, tnt, frame, path, saved = refusals.first_map_under(s, full)
+    s.check(saved, f"no files of {path}")
+    tnt.menu("File", "Exit")
+    tambrin.exited(s, tnt)
+
+    # started again on the nearly full work folder, the map opened
+    leave_room(s, kib)
+    boxes = s.expect_any(full.said)
+    tnt = s.start_tambrin()
+    frame = tnt.main_window()
+    lines = len(tambrin.log_lines(frame))
+    tambrin.take_pointer(s, tnt)
+    chooser = tambrin.file_dialog(s, tnt, "Open...", path)
+    tnt.window_closed(chooser.name)
+
+    def settled():
+        refusals.answer(s, boxes)
+        s.check_running(tnt)
+        return frame.name.endswith(" - " + NAME) or boxes.boxes or None
+    wait_until(settled, "the map opened or the refusal said", session=s)
+    s.settle()
+    refusals.answer(s, boxes)
+    s.check_running(tnt)
+    said = [b["text"] for b in boxes.boxes]
+    print(f"the open: {frame.name!r}; its boxes: {said}")
+    print("the log:", tambrin.log_lines(frame)[lines:])
+    for text in said:
+        s.check(not text.startswith("Unhandled Exception"), f"the open ended in {text!r}")
+        s.check(full.names_cause(s, text), f"a box names no file of the work folder: {text!r}")
+    s.check(refusals.map_files(path) == saved, "the saved map's files changed")
+
+    # with room again the same open works
+    for name in os.listdir(refusals.work_folder(s)):
+        if name.startswith("filler"):
+            os.remove(os.path.join(refusals.work_folder(s), name))
+    tambrin.take_pointer(s, tnt)
+    chooser = tambrin.file_dialog(s, tnt, "Open...", path)
+    tnt.window_closed(chooser.name)
+    wait_until(lambda: refusals.answer(s, boxes) or frame.name.endswith(" - " + NAME) or None,
+               "the map opened with room again", session=s)
+    view = tambrin.MapView(s, frame, calibrate=False)
+    wait_until(lambda: any(p != (0, 0, 0) for p in view.picture().getdata()) or None, "the map on the screen",
+               session=s)
+    tnt.menu("File", "Exit")
+    wait_until(lambda: refusals.answer(s, boxes) or tnt.proc.poll() is not None or None, "TambrinNT to end",
+               session=s)
+    s.apps.remove(tnt)
+    s.check(refusals.map_files(path) == saved, "the saved map's files changed at Exit")
+    outside.check()
+
+
+CASES = {"68k": 68, "192k": 192}
+
+harness.run_cases(CASES, road)
