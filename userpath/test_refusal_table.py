@@ -836,8 +836,10 @@ class Case:
                     break
             button = button or walker.default_button(box)
             # a command's box is printed, or shown where it has the desktop's dialogs
-            console = self.app is not None and box["pid"] == self.app.pid and not self.window_program and \
-                within(lambda: any(r == "alert" for _, r, _ in windows_now(self.app)), 2) is None
+            # (the loader's, in its terminal, has no program of the session's)
+            console = not self.window_program and (self.app is None or box["pid"] == self.app.pid) and \
+                within(lambda: self.app is not None and any(r == "alert" for _, r, _ in windows_now(self.app)),
+                       2) is None
             if not console:
                 try:
                     self.s.answer_box(box, button)
@@ -1740,7 +1742,10 @@ def lease_search(case, window):
     every status, Run."""
     tambrin.field(window, "MMS code/Block").type("17709")
     tambrin.field(window, "MMS code/Block", 1).type("25")
-    window.find("label", "Areacode/Block")
+    if within(lambda: window.find_now("label", "Areacode/Block"), 30, session=case.s) is None:
+        # the search form's lists not filled: their query refused or cancelled
+        case.check(False, "Detail Selections' search form shows no Areacode/Block list", "no-form")
+        return
     tambrin.fill(case.s, window, "Lease Status", "")
     window.find("push button", "Run").click()
 
