@@ -46,7 +46,7 @@ bool WriteLoginFile(const std::string& native, const std::string& text, mode_t m
 {
     kvfs::AtomicFile out(native);
     if (out.IsOpen())
-        ::fchmod(::fileno(out.Handle()), mode);
+        ::fchmod(out.Descriptor(), mode);
     if (out.IsOpen() && out.Write(text) && out.Commit())
         return true;
     error = out.Error();

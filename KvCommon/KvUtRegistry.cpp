@@ -45,29 +45,36 @@ std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::st
             break;
         }
     }
-    if (perUser && valueName == m_strWorkKey) {
-        const bool folder = found && !result.empty();
-        std::string user;
-        CKvMisc::S_GetMUserName(user);
-        result += "\\" + user;
-        // Only a folder the registry names is created; with the work folder
-        // itself when that is missing (a first start), not one level only.
-        if (folder) {
-            std::error_code error;
-            std::filesystem::create_directories(kvfs::NativePath(result), error);
-        }
-    }
+    if (perUser && valueName == m_strWorkKey)
+        return found && !result.empty() ? UserFolderOf(result) : result + "\\" + UserName();
     return result;
+}
+
+std::string CKvUtRegistry::UserName()
+{
+    std::string user;
+    CKvMisc::S_GetMUserName(user);
+    return user;
+}
+
+std::string CKvUtRegistry::UserFolderOf(const std::string& work)
+{
+    const std::string folder = work + "\\" + UserName();
+    // Only a folder the registry names is created; with the work folder
+    // itself when that is missing (a first start), not one level only.
+    std::error_code error;
+    kvfs::MakeFolders(kvfs::NativePath(folder), error);
+    return folder;
 }
 
 std::string CKvUtRegistry::S_GetUserWorkFolder()
 {
-    // The value as set: the per-user read appends the user to a missing or
-    // empty one too, which would name a folder at the root.
+    // The value as set, read once: the per-user read appends the user to a
+    // missing or empty one too, which would name a folder at the root.
     const std::string set = GetRegistry(m_strWorkPath, m_strWorkKey, false);
     if (set.empty() || set == NO_VALUE)
         return std::string();
-    return GetRegistry(m_strWorkPath, m_strWorkKey, true);
+    return UserFolderOf(set);
 }
 
 std::string CKvUtRegistry::S_GetUserWorkPath(const std::string& relative)
@@ -130,9 +137,12 @@ bool CKvUtRegistry::S_CommandHasWorkFolder()
 
 bool CKvUtRegistry::S_CheckUserWorkFolder()
 {
-    if (!S_GetUserWorkFolder().empty())
-        return true;
+    // said once while the folder stays unset, and again once it was set
     static std::atomic<bool> said{false};
+    if (!S_GetUserWorkFolder().empty()) {
+        said = false;
+        return true;
+    }
     if (!said.exchange(true))
         KvShowMessage(S_WorkFolderNotice().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
     return false;
@@ -202,11 +212,16 @@ void CKvUtRegistry::S_RecordFirstStart()
     // a registry file that cannot be written (a full or read-only home) is
     // said once, by the first value that meets it
     for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"}) {
-        std::string value;
-        if (isHome && !kvreg::GetValue(key, "HOME_DIR", value) && !SetRegistry(key, "HOME_DIR", home.string()))
+        // a value is missing only in a registry that reads: one that cannot
+        // be read (said by the registry) is not written over
+        std::string value, unread;
+        const auto missing = [&](const char* name) { return !kvreg::GetValue(key, name, value, &unread); };
+        if (isHome && missing("HOME_DIR") && (!unread.empty() || !SetRegistry(key, "HOME_DIR", home.string())))
             return;
-        if (!work.empty() && !kvreg::GetValue(key, "WORK_DIR", value)) {
-            fs::create_directories(work, error);
+        if (!work.empty() && missing("WORK_DIR")) {
+            if (!unread.empty())
+                return;
+            kvfs::MakeFolders(work.string(), error);
             if (!SetRegistry(key, "WORK_DIR", work.string()))
                 return;
         }

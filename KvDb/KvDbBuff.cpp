@@ -10,6 +10,7 @@
 #include "kvmsgbox.h"
 #include "ora_ident.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -78,7 +79,16 @@ public:
     bool First(const std::string& path, const std::string& cause = std::string())
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        return m_said.insert(path + '\n' + cause).second;
+        const bool first = m_said.insert(path + '\n' + cause).second;
+        m_any.store(true, std::memory_order_relaxed);
+        return first;
+    }
+    // The file `folder` + `name` was written.  While no refusal is said, as
+    // in most runs, nothing is looked up (a record is written per block).
+    void Worked(const std::string& folder, const char* name)
+    {
+        if (m_any.load(std::memory_order_relaxed))
+            Worked(folder + name);
     }
     void Worked(const std::string& path)
     {
@@ -86,11 +96,13 @@ public:
         const std::string head = path + '\n';
         for (auto at = m_said.lower_bound(head); at != m_said.end() && at->compare(0, head.size(), head) == 0;)
             at = m_said.erase(at);
+        m_any.store(!m_said.empty(), std::memory_order_relaxed);
     }
 
 private:
     std::mutex m_lock;
     std::set<std::string> m_said;
+    std::atomic<bool> m_any{false};
 };
 
 Refusals& Said()
@@ -289,7 +301,7 @@ void CKvDbBuff::SaveBoundsData(CKvDataItem* item, std::string key)
         LogWriteRefused(m_strFolder + kDataFile, errno);
         return;
     }
-    Said().Worked(m_strFolder + kDataFile);
+    Said().Worked(m_strFolder, kDataFile);
 
     RightTrim(key);
     const std::size_t first = key.find('#');
@@ -316,7 +328,7 @@ void CKvDbBuff::SaveBoundsData(CKvDataItem* item, std::string key)
         LogWriteRefused(m_strFolder + kIndexFile, errno);
         return;
     }
-    Said().Worked(m_strFolder + kIndexFile);
+    Said().Worked(m_strFolder, kIndexFile);
     m_index.insert_or_assign(key, offset);
 }
 

@@ -200,11 +200,15 @@ bool CKvDbUSetData::OpenFile(bool write)
         return false;
     }
     // Items are read in the order of their ids, back and forth in the files:
-    // from their bytes in memory, where they can be read whole.
+    // from their bytes in memory, where they can be read whole.  An empty
+    // file (a well sub-file no well wrote to) is no bytes in memory either,
+    // where every item's seek and read in it would ask the system.
     m_pStreams = new CKvDataPara;
     const auto registered = [this, write](FILE*& file, std::unique_ptr<char[]>& copy, int index) {
         std::size_t size = 0;
-        if (!write && kvfs::ReadWhole(file, copy, size)) {
+        struct stat status {};
+        if (!write && (kvfs::ReadWhole(file, copy, size) ||
+                       (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0))) {
             std::fclose(file);
             file = nullptr;
             m_pStreams->SetStreamBytes(copy.get(), size, index);

@@ -5,7 +5,11 @@
 #include "KvLog.h"
 #include "KvMisc.h"
 #include "KvOciConnection.h"
+#include "kvmsgbox.h"
 #include "ora_ident.h"
+
+#include <atomic>
+#include <mutex>
 
 std::string CKvDbAbsDataMgr::m_strLoginUID;
 std::string CKvDbAbsDataMgr::m_strLoginPWD;
@@ -28,6 +32,25 @@ CKvDbAbsDataMgr::CKvDbAbsDataMgr(int type)
     : m_eConnectType(static_cast<enuConnectType>(type))
 {
 }
+
+namespace {
+
+// the refusal CatchException said last, until a logon or a query succeeds
+std::mutex g_refusalMutex;
+std::string g_lastRefusal;
+std::atomic<bool> g_refusalSaid{false};
+std::atomic<long> g_refusals{0};
+
+void ForgetRefusal()
+{
+    if (!g_refusalSaid.load(std::memory_order_relaxed))
+        return;
+    std::lock_guard<std::mutex> lock(g_refusalMutex);
+    g_lastRefusal.clear();
+    g_refusalSaid = false;
+}
+
+} // namespace
 
 CKvDbAbsDataMgr::~CKvDbAbsDataMgr()
 {
@@ -58,6 +81,7 @@ int CKvDbAbsDataMgr::ConnectAs(const std::string& user, const std::string& passw
     // a login the dialog took is saved only once it logged on
     if (m_pConnection->Logon()) {
         CKvMisc::S_LogonSucceeded(user, password, service);
+        ForgetRefusal();
         return 1;
     }
     CKvMisc::S_LogonFailed(user, password, service);
@@ -97,6 +121,7 @@ int CKvDbAbsDataMgr::Select(const std::string& sql)
     const int rows = m_pConnection->Select(m_Result, sql);
     if (rows < 0)
         ThrowStatementError(sql, __FILE__, __LINE__);
+    ForgetRefusal();
     m_bDataHeld = true;
     return rows;
 }
@@ -262,8 +287,40 @@ void CKvDbAbsDataMgr::SetDbInfo(CKvDbInfo&)
 {
 }
 
-void CKvDbAbsDataMgr::CatchException(std::string)
+long CKvDbAbsDataMgr::S_RefusalCount()
 {
+    return g_refusals.load();
+}
+
+bool CKvDbAbsDataMgr::S_IsRefusal(const std::string& message)
+{
+    // the stand-in's words for the files of a database the system refused
+    for (const char* code : {"ORA-01114", "ORA-01115", "ORA-01116", "ORA-00372", "ORA-01653", "ORA-03113",
+                             "ORA-00054", "ORA-01578"})
+        if (message.find(code) != std::string::npos)
+            return true;
+    return message.find("ORA-12154") != std::string::npos && message.find("cannot be read") != std::string::npos;
+}
+
+// Silent for what a look-up may meet (a missing table of an optional one,
+// say); a refusal of the database's files is said, once until a logon
+// succeeds again.
+void CKvDbAbsDataMgr::CatchException(std::string message)
+{
+    if (!S_IsRefusal(message))
+        return;
+    ++g_refusals;
+    // the thrower's source place is for the log
+    if (const size_t at = message.find(" File:"); at != std::string::npos)
+        message.resize(at);
+    {
+        std::lock_guard<std::mutex> lock(g_refusalMutex);
+        if (message == g_lastRefusal)
+            return;
+        g_lastRefusal = message;
+        g_refusalSaid = true;
+    }
+    KvShowMessage(("The database refused a look-up: " + message).c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
 }
 
 void CKvDbAbsDataMgr::PostProgressMessage()

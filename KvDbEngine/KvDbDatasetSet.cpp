@@ -101,6 +101,7 @@ bool CKvDbDatasetSet::S_QueryDataset(E_DATASET_INDEX family)
         return true;
     } catch (const CKvException& e) {
         CKvLog::Output(e.GetErrorMessage(true, true), KVLOG_SYSTEM, false);
+        CKvDbAbsDataMgr::CatchException(e.GetErrorMessage(false, false));
         return false;
     }
 }
@@ -140,6 +141,7 @@ bool CKvDbDatasetSet::Get2d3dDatasets()
     } catch (const CKvException& e) {
         CKvLog::Output(std::string(__FILE__) + " " + std::to_string(__LINE__) + ">>>" + e.GetErrorMessage(true, true),
                        KVLOG_SYSTEM, false);
+        CKvDbAbsDataMgr::CatchException(e.GetErrorMessage(false, false));
         return false;
     }
 }

@@ -149,6 +149,7 @@ int CKvDbUtil::S_GetProjectionByArea(std::string area, std::string dataset)
         return s_lastAnswer;
     int answer = -1;
     const std::string code = AreaCode5(area);
+    bool refused = false;
     RunLookup(
         [&](CKvDbAbsDataMgr& mgr) {
             mgr.Select("select baseproj from " + TableName(dataset, "_connam2") + " where stcode = " + Quote(code));
@@ -160,8 +161,15 @@ int CKvDbUtil::S_GetProjectionByArea(std::string area, std::string dataset)
             if (mgr.NumberOfRows() > 0)
                 answer = LeadingInt(mgr.GetItem(0, 0));
         },
-        [](const std::string& message) { CKvLog::Output(message, KVLOG_DEBUG, false); });
-    s_lastArea = area;
-    s_lastAnswer = answer;
+        [&refused](const std::string& message) {
+            CKvLog::Output(message, KVLOG_DEBUG, false);
+            refused = CKvDbAbsDataMgr::S_IsRefusal(message);
+            CKvDbAbsDataMgr::CatchException(message);
+        });
+    // an answer the database's files refused is asked again next time
+    if (!refused) {
+        s_lastArea = area;
+        s_lastAnswer = answer;
+    }
     return answer;
 }

@@ -11,6 +11,9 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <cerrno>
+#include <cstring>
+#include <sstream>
 #include <fstream>
 
 namespace {
@@ -50,12 +53,16 @@ bool CKvSettings::AdjustSettings(std::string folder)
     const std::string path = folder + (slash == std::string::npos ? m_strFilename : m_strFilename.substr(slash + 1));
     if (path.empty())
         return false;
-    std::ifstream in(kvfs::NativePath(path));
-    if (!in) {
-        std::string text = "Can't open settings file " + path + ".\nSettings not read.";
+    std::string bytes;
+    int error = 0;
+    if (!kvfs::ReadFile(kvfs::NativePath(path), bytes, &error)) {
+        std::string text = "Can't open settings file " + path +
+                           (error == ENOENT ? std::string() : std::string(": ") + std::strerror(error)) +
+                           ".\nSettings not read.";
         KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
         return false;
     }
+    std::istringstream in(bytes);
     CKvSettingsText text(in, kvfs::NativePath(path));
     CKvSettingsReader reader(text, std::string(), 0.0);
     CAdjustSink sink(*this);

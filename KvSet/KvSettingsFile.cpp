@@ -13,6 +13,8 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -197,13 +199,25 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
     if (file.empty())
         return false;
     const std::string native = kvfs::NativePath(file);
-    std::ifstream in(native);
-    if (!in) {
-        KvSetShowMessage("Can't open settings file " + file + ".\nSettings not read.");
+    // A file with lines that do not read is kept when this store writes it:
+    // one the system refuses to read too.
+    const std::string stamp = kvfs::StampOf(native);
+    std::string bytes;
+    int error = 0;
+    if (!kvfs::ReadFile(native, bytes, &error)) {
+        // a file not there is said as it always was; a refusal with its cause
+        KvSetShowMessage("Can't open settings file " + file +
+                         (error == ENOENT ? std::string() : std::string(": ") + std::strerror(error)) +
+                         ".\nSettings not read.");
+        if (!stamp.empty()) {
+            m_strDamagedFile = native;
+            m_strDamagedStamp = stamp;
+            m_bReadRefused = true;
+        }
         return false;
     }
-    // A file with lines that do not read is kept when this store writes it.
-    const std::string stamp = kvfs::StampOf(native);
+    m_bReadRefused = false;
+    std::istringstream in(bytes);
     CKvSettingsText text(in, native);
     const bool read = ReadBlock(text, dataset, initialVersion);
     text.Say(CKvSettingsReader::HEADING);
@@ -227,12 +241,12 @@ bool CKvSettings::ReadSettings(bool merge)
 {
     if (m_strFilename.empty())
         return false;
+    // a file not there yet holds no settings; one that is there is read, or
+    // its refusal said
     const std::string native = kvfs::NativePath(m_strFilename);
-    std::ifstream probe(native);
-    if (!probe)
+    if (!kvfs::Exists(native))
         return false;
-    probe.close();
-    return ReadSettingsFile(m_strFilename, merge ? kBlank : "") || m_strDamagedFile == native;
+    return ReadSettingsFile(m_strFilename, merge ? kBlank : "") || (m_strDamagedFile == native && !m_bReadRefused);
 }
 
 bool CKvSettings::ImportSubset(const std::string& file, const std::string& dataset, bool useDataset)

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,14 +48,16 @@ const LayerFile kLayerFiles[] = {
 
 const int kNoLayer = 100;
 
-// Creates one folder level when the folder does not exist; the outcome is
-// not checked (later file operations report).
+// Creates one folder level when the folder does not exist; a folder that
+// the system refuses is said (one whose own folder is missing is left to
+// the saves into it, which say it).
 void CreateFolder(const std::string& folder)
 {
     std::string path = kvfs::NativePath(folder);
     struct stat st;
-    if (!path.empty() && ::stat(path.c_str(), &st) != 0)
-        ::mkdir(path.c_str(), 0777);
+    if (!path.empty() && ::stat(path.c_str(), &st) != 0 && kvfs::MakeFolder(path) != 0 && errno != EEXIST &&
+        errno != ENOENT)
+        KvSetShowMessage("The folder " + path + " could not be made: " + std::strerror(errno) + ".");
 }
 
 // Clears read-only attributes: the owner may write.

@@ -35,7 +35,7 @@ bool FolderExists(const std::string& folder)
 // else 0.
 int CreateFolderLevel(const std::string& folder)
 {
-    if (FolderExists(folder) || ::mkdir(kvfs::NativePath(folder).c_str(), 0777) == 0 || errno == EEXIST)
+    if (FolderExists(folder) || kvfs::MakeFolder(kvfs::NativePath(folder)) == 0 || errno == EEXIST)
         return 0;
     return errno;
 }
@@ -255,11 +255,14 @@ bool CKvSettingsManager::ReadNewSettings()
         return false;
     ChangeMapName(GetMapName());
     const std::string file = kvfs::NativePath(MapFilePath());
-    std::ifstream in(file);
-    if (!in) {
-        KvSetShowMessage("Can't read the settings file " + file);
+    std::string bytes;
+    int error = 0;
+    if (!kvfs::ReadFile(file, bytes, &error)) {
+        KvSetShowMessage("Can't read the settings file " + file +
+                         (error == ENOENT ? std::string() : std::string(": ") + std::strerror(error)));
         return false;
     }
+    std::istringstream in(bytes);
     // A line that does not read (in the header, the bounds or a layer's
     // block) is named and the rest is read; the map opens with what was read.
     const std::string stamp = kvfs::StampOf(file);
@@ -319,9 +322,14 @@ bool CKvSettingsManager::WriteBounds(std::string& error)
 bool CKvSettingsManager::ReadBounds()
 {
     const std::string file = kvfs::NativePath(BoundsFilePath());
-    std::ifstream in(file);
-    if (!in)
+    std::string bytes;
+    int error = 0;
+    if (!kvfs::ReadFile(file, bytes, &error)) {
+        if (error != ENOENT && error != ENOTDIR)
+            KvSetShowMessage("Can't read the settings file " + file + ": " + std::strerror(error));
         return false;
+    }
+    std::istringstream in(bytes);
     CKvSettingsText text(in, file);
     CKvSettingsLines lines(text);
     lines.InBounds(true);
@@ -409,7 +417,7 @@ bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
         // An older-form folder of this name is replaced by the map file (the
         // bounds held now are the ones saved), and removed only once the file
         // is in place: a save that fails keeps it.
-        const bool older = static_cast<bool>(std::ifstream(kvfs::NativePath(BoundsFilePath())));
+        const bool older = kvfs::Exists(kvfs::NativePath(BoundsFilePath()));
         if (older && !IsOldFormRemovable()) {
             KvSetShowMessage("can't delete file.");
             return false;

@@ -145,7 +145,7 @@ bool CReportLoginDlg::SaveLogonFile() const
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_strFile).parent_path(), ec);
     kvfs::AtomicFile file(m_strFile, true);
-    if (!file.IsOpen() || ::fchmod(fileno(file.Handle()), 0600) != 0 || !file.Write(text))
+    if (!file.IsOpen() || ::fchmod(file.Descriptor(), 0600) != 0 || !file.Write(text))
         return false;
     return file.Commit();
 }

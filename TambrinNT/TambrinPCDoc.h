@@ -13,6 +13,7 @@
 // files, defaults), TambrinPCDocOptions.cpp (switches).
 #pragma once
 
+#include "KvDispView.h"
 #include "KvDispCustom.h"
 #include "KvTempDoc.h"
 
@@ -142,6 +143,11 @@ private:
     // with default settings (`defaults`) only when the user says so.  False
     // when nothing is to be opened.
     bool CheckMapFile(const std::string& path, bool& defaults);
+    // Reads a checked map's settings and drawing into the map shown.  A map
+    // that cannot be read whole (its swap files refused by a full or
+    // read-only work folder) opens nothing: the refusal is said, and the map
+    // shown before stays as it was (MapKeeper); Failed then.
+    CKvDispView::MapRead ReadMap(const std::string& path, bool defaults);
     // The replace question of Save As about the files a chosen name ends on
     // after the name's handling; true when there are none or Yes.
     bool ConfirmSaveAsReplace(const std::string& chosen, int filter);

@@ -11,11 +11,13 @@
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
 #include "KvDispView.h"
+#include "KvException.h"
 #include "KvLayerMgr.h"
 #include "KvLog.h"
 #include "KvMapFileSet.h"
 #include "KvMapBounds.h"
 #include "KvSettingsManager.h"
+#include "KvUvException.h"
 #include "KvUtilLLdrv.h"
 #include "TambrinPCFileDlg.h"
 #include "TambrinPCIds.h"
@@ -185,14 +187,13 @@ void CTambrinPCDoc::OnOpenMap()
         bool defaults = false;
         if (!CheckMapFile(path, defaults))
             return;
-        LoadMapSettings(folder, name, name, defaults);
-        CKvDispView* view = V_GetMapView();
-        // a map that could not be read does not go to the top of the list
-        if (!view || view->ReadMapFile(path) != CKvDispView::MapRead::Failed) {
-            NoteMapFile(path, false);
-            CTambrinPCRecentFiles::Instance().Add(path);
-            ++m_nOpenedMaps;
-        }
+        // a map that could not be read does not go to the top of the list,
+        // and the map shown before is back as it was
+        if (ReadMap(path, defaults) == CKvDispView::MapRead::Failed)
+            return;
+        NoteMapFile(path, false);
+        CTambrinPCRecentFiles::Instance().Add(path);
+        ++m_nOpenedMaps;
     } else if (extension == "MPI") {
         // Settings applied to the map shown open no map: the map is as
         // changed as they make it, not cleared as after an open.
@@ -230,6 +231,38 @@ bool CTambrinPCDoc::CheckMapFile(const std::string& path, bool& defaults)
     return CKvMapFileSet::S_CheckToOpen(path, &defaults);
 }
 
+CKvDispView::MapRead CTambrinPCDoc::ReadMap(const std::string& path, bool defaults)
+{
+    CKvDispView::MapRead read = CKvDispView::MapRead::Current;
+    std::string refused;
+    {
+        MapKeeper kept(*this, "opening of the map " + kvfs::NativePath(path));
+        try {
+            {
+                WaitCursor wait;
+                CommonFrameWork frame;
+                std::string folder, file;
+                SplitPath(path, folder, file);
+                LoadMapSettings(folder, MapNameOf(file), MapNameOf(file), defaults);
+            }
+            if (CKvDispView* view = V_GetMapView())
+                read = view->ReadMapFile(path);
+        } catch (const CKvUvException& e) {
+            refused = e.GetErrorMessage(false, false);
+        } catch (const CKvException& e) {
+            refused = e.GetErrorMessage(false, false);
+        }
+        kept.End(refused.empty() && read != CKvDispView::MapRead::Failed);
+    }
+    if (refused.empty())
+        return read;
+    const std::string text = "The map " + kvfs::NativePath(path) + " could not be opened: " + refused +
+                             "\nThe map shown before is kept.";
+    CKvLog::Output(text, KVLOG_SYSTEM, true);
+    kvui::ShowMessage(text, "", KV_MB_OK | KV_MB_ICONWARNING);
+    return CKvDispView::MapRead::Failed;
+}
+
 bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
 {
     if (!AskToSave("Trying to open a map",
@@ -244,16 +277,9 @@ bool CTambrinPCDoc::OnOpenDocument(const std::string& path)
     if (!CKvTempDoc::OnOpenDocument(path))
         return false;
     LeaveEditMode();
-    CKvDispView::MapRead read = CKvDispView::MapRead::Current;
-    {
-        WaitCursor wait;
-        CommonFrameWork frame;
-        std::string folder, file;
-        SplitPath(path, folder, file);
-        LoadMapSettings(folder, MapNameOf(file), MapNameOf(file), defaults);
-    }
-    if (CKvDispView* view = V_GetMapView())
-        read = view->ReadMapFile(path);
+    const CKvDispView::MapRead read = ReadMap(path, defaults);
+    if (read == CKvDispView::MapRead::Failed)
+        return false;
     // the converted file was written with the user's leave: it is this
     // window's, and the save after it asks nothing
     NoteMapFile(path, read == CKvDispView::MapRead::Converted);

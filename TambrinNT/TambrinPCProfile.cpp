@@ -34,6 +34,33 @@ int GetProfileInt(const std::string& section, const std::string& entry, int fall
     return std::atoi(value.c_str());
 }
 
+bool ReadProfileSection(const std::string& section, std::map<std::string, std::string>& entries,
+                        std::string* error)
+{
+    entries.clear();
+    std::vector<kvreg::Value> values;
+    std::string refused;
+    if (!kvreg::ListValues(SectionKey(section), values, &refused)) {
+        if (error)
+            *error = refused;
+        // a section not there yet is an empty one
+        return refused.empty();
+    }
+    for (const kvreg::Value& value : values)
+        if (!value.isDword)
+            entries[value.name] = value.data;
+    return true;
+}
+
+bool WriteProfileEntries(const std::string& section, const std::map<std::string, std::string>& entries,
+                         std::string* error)
+{
+    std::vector<kvreg::Value> values;
+    for (const auto& [name, data] : entries)
+        values.push_back({name, data, false});
+    return kvreg::SetValues(kvreg::Root::LocalMachine, SectionKey(section), values, error);
+}
+
 bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value)
 {
     return kvreg::SetValue(SectionKey(section), entry, value);

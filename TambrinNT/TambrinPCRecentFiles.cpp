@@ -3,9 +3,16 @@
 
 #include "TambrinPCProfile.h"
 #include "kvfs.h"
+#include "kvmessagebox.h"
 
 #include <algorithm>
 #include <filesystem>
+
+namespace {
+
+const char* const kSection = "Recent File List";
+
+} // namespace
 
 CTambrinPCRecentFiles& CTambrinPCRecentFiles::Instance()
 {
@@ -19,7 +26,8 @@ void CTambrinPCRecentFiles::Add(const std::string& path)
         return;
     // One list for every window of the program: the profile's as it is
     // now (another window may have changed it), written back at once.
-    Load();
+    if (!Load())
+        return;
     m_vecPaths.erase(std::remove(m_vecPaths.begin(), m_vecPaths.end(), path), m_vecPaths.end());
     m_vecPaths.insert(m_vecPaths.begin(), path);
     if (Count() > MAX_ENTRIES)
@@ -38,7 +46,8 @@ void CTambrinPCRecentFiles::Remove(int index)
         return;
     // the entry shown at `index`, wherever the profile holds it now
     const std::string path = m_vecPaths[static_cast<std::size_t>(index)];
-    Load();
+    if (!Load())
+        return;
     m_vecPaths.erase(std::remove(m_vecPaths.begin(), m_vecPaths.end(), path), m_vecPaths.end());
     Save();
 }
@@ -62,18 +71,28 @@ void CTambrinPCRecentFiles::Clear()
     Save();
 }
 
-void CTambrinPCRecentFiles::Load()
+bool CTambrinPCRecentFiles::Load()
 {
+    std::map<std::string, std::string> entries;
+    if (!tambrin::ReadProfileSection(kSection, entries))
+        return false;
     m_vecPaths.clear();
     for (int i = 1; i <= MAX_ENTRIES; ++i) {
-        const std::string path = tambrin::GetProfileString("Recent File List", "File" + std::to_string(i), "");
-        if (!path.empty())
-            m_vecPaths.push_back(path);
+        const auto entry = entries.find("File" + std::to_string(i));
+        if (entry != entries.end() && !entry->second.empty())
+            m_vecPaths.push_back(entry->second);
     }
+    return true;
 }
 
-void CTambrinPCRecentFiles::Save() const
+bool CTambrinPCRecentFiles::Save() const
 {
+    std::map<std::string, std::string> entries;
     for (int i = 1; i <= MAX_ENTRIES; ++i)
-        tambrin::WriteProfileString("Recent File List", "File" + std::to_string(i), Get(i - 1));
+        entries["File" + std::to_string(i)] = Get(i - 1);
+    std::string error;
+    if (tambrin::WriteProfileEntries(kSection, entries, &error))
+        return true;
+    kvui::ShowMessage("The list of recent maps could not be kept: " + error + ".", "", KV_MB_OK | KV_MB_ICONWARNING);
+    return false;
 }

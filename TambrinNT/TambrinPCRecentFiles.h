@@ -24,12 +24,15 @@ public:
     void Clear();
     // Removes every entry whose file is gone (an empty entry counts as gone).
     void RemoveMissing();
-    // Every change above is written to the profile at once, and Add and
-    // Remove read it first: the windows of the program share one list.
+    // Every change above is written to the profile at once, all entries in
+    // one write, and Add and Remove read it first: the windows of the
+    // program share one list.  A profile that cannot be read (the registry
+    // says so) is not written: the list it holds is not lost.  A write that
+    // fails is said with the file and the cause.
 
-    // The profile of the product key.
-    void Load();
-    void Save() const;
+    // The profile of the product key; false when it cannot be read.
+    bool Load();
+    bool Save() const;
 
 private:
     std::vector<std::string> m_vecPaths;

@@ -42,7 +42,7 @@ namespace xucommon::detail {
 void OracleErrorReport(const kvora::esql::Context& ctx, std::string_view routine, bool blankLine)
 {
     const std::string code = RightAligned(ctx.sqlca().sqlcode, 5);
-    const std::string message = ctx.ErrorMessage(kReportText);
+    const std::string message = ctx.ErrorLines(kReportText);
     if (blankLine)
         Line("");
     // A right the load needs, withdrawn while it runs: said as the check

@@ -50,7 +50,7 @@ bool DefaultTablespace(std::string_view user, std::string& tablespace)
         ctx.Close("get_tbsp_C");
     if (ctx.sqlca().sqlcode < 0) {
         Line(" ***** Oracle error in get_tbsp.pfo *****");
-        Line(" ORACLE error: code is " + RightAligned(ctx.sqlca().sqlcode, 5) + "\n " + ctx.ErrorMessage(70));
+        Line(" ORACLE error: code is " + RightAligned(ctx.sqlca().sqlcode, 5) + "\n " + ctx.ErrorLines(70));
         ctx.Close("get_tbsp_C");
         return false;
     }

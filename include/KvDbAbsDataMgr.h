@@ -92,8 +92,16 @@ public:
     // Nothing to do: constructing a CKvDbInfo already set the logon data.
     void SetDbInfo(CKvDbInfo& info);
     // Where callers hand the message of an exception they caught and do not
-    // show; it shows nothing.
+    // show.  It shows nothing but a refusal of the database's files (the
+    // file and the system's cause: a full, read-only, damaged, locked or
+    // lost database), which the user is told once while it stays the same.
     static void CatchException(std::string message);
+    // Whether an error's message is such a refusal.
+    static bool S_IsRefusal(const std::string& message);
+    // How many refusals CatchException met so far: a build that met one in
+    // a look-up it needed fails rather than draw a map without what the
+    // look-up would have given.
+    static long S_RefusalCount();
 
     // Logon of the last interactive logon, for modules that pass it on.
     static std::string m_strLoginUID;

@@ -122,6 +122,10 @@ private:
     bool UpdateItem(CKvDisplayItem* item, bool* changed);
     // The record at the offset, or null; `end` receives where it ends.
     CKvDisplayItem* ReadItemAt(long offset, long* end = nullptr);
+    // The record of an item the index lists: one that cannot be read (the
+    // system refused the read, or the record is not whole) is the file's
+    // error, thrown as ThrowFileError does, never the list's end.
+    CKvDisplayItem* ReadListed(long offset);
     CKvDisplayItem* GetFirstItem();
     CKvDisplayItem* GetNextItem();
 
@@ -168,7 +172,14 @@ private:
     bool WriteRecordAt(const std::string& record, long& offset, long oldSize);
     // "Can't Read File " or "Can't Write File ", the file, the system's
     // cause (`error`, an errno; none for 0) and the advice.
+    // Writes the held records where they go; false (errno set, the records
+    // still held) when the file refuses them.
+    bool WriteHeld();
+    // Closes a write handle whose records the file still refuses: they go
+    // with the list.
+    void DropWrite();
     [[noreturn]] void ThrowFileError(bool reading, int error);
+    [[noreturn]] void ThrowFileError(bool reading, const std::string& cause);
 
     FILE* m_pFile = nullptr;          // the swap file, open for reading or writing
     std::unique_ptr<char[]> m_pImage; // the copy of the file that a walk reads, in place of m_pFile
@@ -185,9 +196,14 @@ private:
     bool m_bOpenRead = false;
     bool m_bOpenWrite = false;
     CKvDispMap* m_pMap = nullptr;     // not owned
-    long m_lWriteEnd = 0;             // end of the file while open for writing
-    bool m_bWriteFailed = false;      // buffered records were lost when the write handle closed
-    int m_nWriteError = 0;            // the errno of that loss
+    long m_lWriteEnd = 0;             // end of the file while open for writing, records held included
+    // Records appended are held here until the write handle closes (or
+    // many are held): a write the file refuses keeps them, and the next
+    // close writes them, so that the list loses no record its index names.
+    std::string m_strHeld;
+    long m_lHeldAt = 0;               // where the held records go in the file
+    bool m_bWriteFailed = false;      // the file refused the held records when the write handle closed
+    int m_nWriteError = 0;            // the errno of that refusal
     std::string m_strFileName;        // built once
     std::shared_ptr<kvdisp::SwapFolder> m_pSwapFolder;
     int m_nMemoryFile = -1;           // the swap file in memory (a template's, CKvDispMap::IsTemplateInMemory)

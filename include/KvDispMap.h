@@ -205,6 +205,8 @@ public:
     // so that no offsets of an earlier save stay beside the map), -1 when
     // the file cannot be written.
     int SaveOffsetItems();
+    // Why the last SaveOffsetItems wrote nothing (the file and the cause).
+    const std::string& GetOffsetSaveError() const { return m_strOffsetSaveError; }
     // While a set is given, the map file and the offset file a save writes
     // are among the files its caller saves together (and commits); null:
     // each is written on its own.
@@ -285,6 +287,7 @@ private:
     std::string m_strOffsetFileName;
     std::string m_strOffsetError;              // what the last load could not read
     std::string m_strOffsetStamp;              // the file then, when it could not
+    std::string m_strOffsetSaveError;          // what the last save could not write
     kvfs::FileSet* m_pFileSet = nullptr;       // not owned; see SetFileSet
     std::shared_ptr<kvdisp::SpareFolder> m_pSpareFolder; // the folder of the lists before the last build
     std::shared_ptr<kvdisp::SwapFolder> m_pSwapFolder;

@@ -1,7 +1,9 @@
-// CKvItemStream: the one stream under an item data file.  The records of the
-// items are read and written through a buffer of the stream's own, so that a
-// record's many small values are taken from it and put into it without a call
-// into the C library each.
+// CKvItemStream: the one stream under an item data file.  A record's many
+// small values are put into a buffer of the stream's own and reach the file
+// in large pieces, and are taken where they stand from bytes in memory,
+// without a call into the C library each.  From a stdio file they are read
+// through stdio's buffer, no further than the record goes, so that the file
+// stands where the record ended without a seek back.
 //
 // The stream lies over a stdio file (not owned) or over the bytes of a file
 // held in memory (not owned; read only).  Between records the file is where
@@ -82,13 +84,12 @@ public:
 
 private:
     enum Mode { Idle, Reading, Writing };
-    static constexpr std::size_t kReadAhead = 4096;
     static constexpr std::size_t kWriteRoom = 64 * 1024;
 
     const char* PeekMore(std::size_t size);
     std::size_t ReadMore(void* to, std::size_t size);
     bool WriteMore(const void* from, std::size_t size);
-    // Reads ahead until `size` bytes are at the position, or the file ends.
+    // Reads until `size` bytes are at the position, or the file ends.
     void Fill(std::size_t size);
     // Puts the stdio file at the position for reading (true) or writing.
     void StartReading();

@@ -198,4 +198,5 @@ private:
     // then (kvfs::StampOf).
     std::string m_strDamagedFile;
     std::string m_strDamagedStamp;
+    bool m_bReadRefused = false; // the system refused the damaged file's read: nothing of it is held
 };

@@ -147,11 +147,12 @@ public:
     // (CKvLayerMgr::BeginKeep).  End(true) keeps the build; End(false), and
     // a keeper destroyed unended, puts the map before the build back whole
     // and draws it again.  Keepers nest: the outermost acts, and puts the
-    // map back when any of them ended with false.
+    // map back when any of them ended with false.  `step` names what may
+    // fail in the log line of a put-back ("build", "opening of the map").
     class MapKeeper
     {
     public:
-        explicit MapKeeper(CKvTempDoc& doc);
+        explicit MapKeeper(CKvTempDoc& doc, std::string step = "build");
         MapKeeper(const MapKeeper&) = delete;
         MapKeeper& operator=(const MapKeeper&) = delete;
         ~MapKeeper();
@@ -162,6 +163,7 @@ public:
         void PutBack();
 
         CKvTempDoc& m_doc;
+        std::string m_strStep;
         bool m_bEnded = false;
         std::unique_ptr<Kept> m_pKept; // the outermost keeper's
     };

@@ -43,7 +43,7 @@ public:
     // and what a program cannot do without a work folder.
     static std::string S_WorkFolderNotice();
     // A program's start-up check: false without a work folder, and then the
-    // notice is shown, once in the process.
+    // notice is shown, once while the folder stays unset.
     static bool S_CheckUserWorkFolder();
     // Writes a text value, creating the key; a message box and false on failure.
     static bool SetRegistry(const std::string& keyPath, const std::string& valueName, std::string value);
@@ -75,6 +75,10 @@ public:
     static void S_RecordFirstStart();
 
 private:
+    static std::string UserName();
+    // The user's folder in the work folder `work`, made when missing.
+    static std::string UserFolderOf(const std::string& work);
+
     static std::string m_strHomePath;    // key path of the home-folder value
     static std::string m_strHomeKey;     // name of the home-folder value
     static std::string m_strWorkPath;    // key path of the work-folder value

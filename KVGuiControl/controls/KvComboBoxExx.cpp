@@ -293,5 +293,7 @@ void CKvDbComboBox::FillFromQuery(const std::string& sql, bool reset)
         mgr.Disconnect();
     } catch (const CKvException& e) {
         CKvLog::Output(e.GetErrorMessage(true, true), KVLOG_SYSTEM);
+        // a list left short by a refusal of the database says why
+        CKvDbAbsDataMgr::CatchException(e.GetErrorMessage(false, false));
     }
 }

@@ -61,6 +61,16 @@ protected:
         buff->SetTableDate(date);
         return buff;
     }
+    // The log's lines saying that `file` cannot be written for a full device.
+    std::size_t FullDeviceLines(const fs::path& file) const
+    {
+        const std::string line = "Can't write file " + file.string() + ": " + std::strerror(ENOSPC);
+        const std::string log = LogText();
+        std::size_t lines = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++lines;
+        return lines;
+    }
 };
 
 TEST_F(BoundsCache, AFirstRunSavesEveryBlockAndASecondRunFindsThem)
@@ -225,13 +235,32 @@ TEST_F(BoundsCache, ADataFileThatCannotBeWrittenIsLoggedOnce)
         CKvDbAPDItem found;
         EXPECT_FALSE(buff->DataExist(&found, "B#2#"));
     }
-    const std::string line = "Can't write file " + data.string() + ": " + std::strerror(ENOSPC);
-    const std::string log = LogText();
-    std::size_t lines = 0;
-    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 1u) << log;
+    EXPECT_EQ(FullDeviceLines(data), 1u) << LogText();
     EXPECT_EQ(fs::file_size(Folder() / "DataIndex.idx"), 20u);
+    fs::remove(data);
+}
+
+// Once a write of the data file worked, its next refusal is said again.
+TEST_F(BoundsCache, ADataFileRefusedAgainAfterAWriteThatWorkedIsLoggedAgain)
+{
+    const fs::path data = Folder() / "BoundsData.dat";
+    const auto save = [&](const char* key, bool full) {
+        auto buff = Open("01/02/2003");
+        fs::remove(data);
+        if (full)
+            fs::create_symlink("/dev/full", data);
+        else
+            std::ofstream(data, std::ios::binary).flush();
+        buff.reset();
+        buff = Open("01/02/2003");
+        buff->SaveBoundsData(Block(key, 29.0).get(), key);
+    };
+    save("A#0#", false);
+    save("A#1#", true);
+    save("A#2#", true);
+    save("A#3#", false);
+    save("A#4#", true);
+    EXPECT_EQ(FullDeviceLines(data), 2u) << LogText();
     fs::remove(data);
 }
 

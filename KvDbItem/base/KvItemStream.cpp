@@ -1,5 +1,5 @@
-// CKvItemStream: records read ahead in the stream's own buffer and written
-// into it, handed to the stdio file in large pieces.
+// CKvItemStream: records taken from the stream's own buffer and written into
+// it, handed to the stdio file in large pieces.
 #include "KvItemStream.h"
 
 #include <sys/stat.h>
@@ -47,7 +47,7 @@ bool CKvItemStream::EndRecord()
     if (m_eMode == Writing)
         FlushWritten();
     else if (m_eMode == Reading && (m_nAt != m_nHave || (!m_bEnd && ::feof_unlocked(m_pFile))))
-        // the file was read ahead (to its end, perhaps): back to where the
+        // bytes looked at and not taken, or the end met: back to where the
         // record ended, which is no end of the file
         std::fseek(m_pFile, m_nBase + static_cast<long>(m_nAt), SEEK_SET);
     m_nBase = Tell();
@@ -60,7 +60,7 @@ void CKvItemStream::Room(std::size_t size)
 {
     if (m_nRoom >= size)
         return;
-    const std::size_t room = std::max({size, kWriteRoom, kReadAhead});
+    const std::size_t room = std::max(size, kWriteRoom);
     std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
     // what is buffered stays where it is
     const std::size_t kept = m_eMode == Writing ? m_nPending : m_nHave;
@@ -91,8 +91,8 @@ void CKvItemStream::StartWriting()
     if (m_eMode == Writing)
         return;
     const long position = Tell();
-    // the file read ahead stands after the position; stdio asks for a seek
-    // between a read and a write in any case
+    // the file stands after the position when bytes were looked at and
+    // not taken; stdio asks for a seek between a read and a write in any case
     if (m_eMode == Reading)
         std::fseek(m_pFile, position, SEEK_SET);
     m_nBase = position;
@@ -112,10 +112,13 @@ void CKvItemStream::Fill(std::size_t size)
         m_nAt = 0;
         m_nHave = left;
     }
-    const std::size_t want = std::max(size, kReadAhead);
-    Room(want);
+    // No more than asked for: stdio reads the file ahead in its own
+    // buffer, and what the stream takes leaves the file where the record
+    // stands, with nothing to seek back to at its end (a seek costs the
+    // system calls of a read).
+    Room(size);
     while (m_nHave < size) {
-        const std::size_t got = ::fread_unlocked(m_pBuffer.get() + m_nHave, 1, want - m_nHave, m_pFile);
+        const std::size_t got = ::fread_unlocked(m_pBuffer.get() + m_nHave, 1, size - m_nHave, m_pFile);
         m_nHave += got;
         if (got == 0)
             break;
@@ -140,20 +143,12 @@ std::size_t CKvItemStream::ReadMore(void* to, std::size_t size)
         std::memcpy(out, m_pData + m_nAt, got);
     m_nAt += got;
     if (m_pFile && got < size) {
-        if (size - got >= kReadAhead) {
-            // a large block goes from the file to its place directly
-            m_nBase += static_cast<long>(m_nHave);
-            m_nAt = m_nHave = 0;
-            const std::size_t direct = ::fread_unlocked(out + got, 1, size - got, m_pFile);
-            m_nBase += static_cast<long>(direct);
-            got += direct;
-        } else {
-            Fill(size - got);
-            const std::size_t more = std::min(size - got, m_nHave - m_nAt);
-            std::memcpy(out + got, m_pData + m_nAt, more);
-            m_nAt += more;
-            got += more;
-        }
+        // the rest goes from the file to its place directly
+        m_nBase += static_cast<long>(m_nHave);
+        m_nAt = m_nHave = 0;
+        const std::size_t direct = ::fread_unlocked(out + got, 1, size - got, m_pFile);
+        m_nBase += static_cast<long>(direct);
+        got += direct;
     }
     if (got < size)
         m_bEnd = !m_pFile || ::feof_unlocked(m_pFile) != 0;
@@ -216,7 +211,7 @@ bool CKvItemStream::Seek(long position)
         m_bEnd = false;
         return true;
     }
-    // Within what was read ahead: the buffer serves.
+    // Within what the buffer holds: the buffer serves.
     if (m_eMode == Reading && position >= m_nBase && position - m_nBase <= static_cast<long>(m_nHave)) {
         m_nAt = static_cast<std::size_t>(position - m_nBase);
         m_bEnd = false;

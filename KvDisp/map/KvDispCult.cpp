@@ -23,6 +23,7 @@ CKvDispCult::~CKvDispCult()
 {
     CloseRead();
     CloseWrite();
+    DropWrite();
     RemoveGridMap();
     RemoveSecondIdxMap();
     for (auto& entry : m_mapItems)
@@ -136,9 +137,14 @@ CKvDisplayItem* CKvDispCult::GetItem(unsigned int pickId)
     if (!_LookUp(pickId, offset))
         return nullptr;
     OpenForRead();
-    CKvDisplayItem* item = ReadItemAt(offset);
-    if (item)
-        item->SetCultureID(m_eCulture);
+    CKvDisplayItem* item = nullptr;
+    try {
+        item = ReadListed(offset);
+    } catch (...) {
+        CloseRead();
+        throw;
+    }
+    item->SetCultureID(m_eCulture);
     CloseRead();
     return item;
 }
@@ -155,10 +161,12 @@ CKvDisplayItem* CKvDispCult::GetFirstItem()
     if (!_GetFirstOffset(pickId, offset))
         return nullptr;
     OpenForRead(true);
-    CKvDisplayItem* item = ReadItemAt(offset);
-    if (!item)
+    try {
+        return ReadListed(offset);
+    } catch (...) {
         CloseRead();
-    return item;
+        throw;
+    }
 }
 
 CKvDisplayItem* CKvDispCult::GetNextItem()
@@ -169,10 +177,12 @@ CKvDisplayItem* CKvDispCult::GetNextItem()
         CloseRead();
         return nullptr;
     }
-    CKvDisplayItem* item = ReadItemAt(offset);
-    if (!item)
+    try {
+        return ReadListed(offset);
+    } catch (...) {
         CloseRead();
-    return item;
+        throw;
+    }
 }
 
 KvDispItemList* CKvDispCult::GetDispList()

@@ -80,13 +80,13 @@ FILE* CKvDispCult::OpenStream(const char* mode)
         (m_bFirstWrite && m_eLayer == L_TEMPLATE && m_pMap && m_pMap->IsTemplateInMemory()))
         return OpenMemoryStream();
     const std::string name = GetFileName();
-    FILE* file = std::fopen(name.c_str(), mode);
+    FILE* file = kvfs::OpenFile(name, mode);
     if (!file && (errno == EMFILE || errno == ENFILE)) {
         const std::set<CKvDispCult*> writers = OpenWriters();
         for (CKvDispCult* other : writers)
             if (other != this)
                 other->CloseWrite();
-        file = std::fopen(name.c_str(), mode);
+        file = kvfs::OpenFile(name, mode);
     }
     return file;
 }
@@ -117,6 +117,8 @@ bool CKvDispCult::OpenForWrite()
         std::fclose(file);
         ThrowFileError(false, error);
     }
+    m_lHeldAt = m_lWriteEnd;
+    m_strHeld.clear();
     m_bFirstWrite = false;
     m_pFile = file;
     m_bOpenWrite = true;
@@ -140,9 +142,14 @@ bool CKvDispCult::OpenForRead(bool walk)
         ThrowFileError(true, errno);
     // A walk reads every record in index order, back and forth in the file:
     // out of a copy of it when one can be had.
+    errno = 0;
     if (walk && kvfs::ReadWhole(file, m_pImage, m_nImageSize)) {
         std::fclose(file);
         file = nullptr;
+    } else if (walk && std::ferror(file)) {
+        const int error = errno ? errno : EIO;
+        std::fclose(file);
+        ThrowFileError(true, error);
     }
     m_pFile = file;
     m_bOpenRead = true;
@@ -162,14 +169,33 @@ bool CKvDispCult::CloseRead()
     return true;
 }
 
+bool CKvDispCult::WriteHeld()
+{
+    if (m_strHeld.empty())
+        return true;
+    std::clearerr(m_pFile);
+    if (!kvfs::SeekTo(m_pFile, m_lHeldAt) ||
+        ::fwrite_unlocked(m_strHeld.data(), 1, m_strHeld.size(), m_pFile) != m_strHeld.size() ||
+        std::fflush(m_pFile) != 0)
+        return false;
+    m_lHeldAt += static_cast<long>(m_strHeld.size());
+    m_strHeld.clear();
+    return true;
+}
+
 bool CKvDispCult::CloseWrite()
 {
     if (!m_bOpenWrite)
         return false;
-    if (!kvfs::CutAtPosition(m_pFile)) {
+    // Records the file refused stay held, and the stream stays open: a
+    // later close, with room again, writes them, and the list keeps every
+    // record its index names.
+    if (!WriteHeld() || !kvfs::CutAtPosition(m_pFile)) {
         m_bWriteFailed = true;
         m_nWriteError = errno;
+        return true;
     }
+    m_bWriteFailed = false;
     if (std::fclose(m_pFile) != 0 && !m_bWriteFailed) {
         m_bWriteFailed = true;
         m_nWriteError = errno;
@@ -178,6 +204,16 @@ bool CKvDispCult::CloseWrite()
     m_bOpenWrite = false;
     OpenWriters().erase(this);
     return true;
+}
+
+void CKvDispCult::DropWrite()
+{
+    if (!m_bOpenWrite)
+        return;
+    std::fclose(m_pFile);
+    m_pFile = nullptr;
+    m_bOpenWrite = false;
+    OpenWriters().erase(this);
 }
 
 bool CKvDispCult::CloseFiles()
@@ -190,16 +226,20 @@ bool CKvDispCult::HibRecord(CKvDisplayItem* item, const char*& data, size_t& siz
     return Serialize(item, data, size);
 }
 
-// Writes the record at the end of the file, where the write handle stands.
+// Holds the record for the end of the file, where the write handle stands;
+// many held go to the file at once (a refusal keeps them held, for the
+// close to say).
 bool CKvDispCult::HibItem(CKvDisplayItem* item)
 {
+    constexpr size_t kHeldMost = 4 << 20;
     const char* data = nullptr;
     size_t size = 0;
     if (!Serialize(item, data, size))
         return false;
-    if (::fwrite_unlocked(data, 1, size, m_pFile) != size || std::ferror(m_pFile))
-        return false;
+    m_strHeld.append(data, size);
     m_lWriteEnd += static_cast<long>(size);
+    if (m_strHeld.size() >= kHeldMost)
+        WriteHeld();
     return true;
 }
 
@@ -238,6 +278,18 @@ CKvDisplayItem* CKvDispCult::ReadItemAt(long offset, long* end)
     if (item && end)
         *end = std::ftell(m_pFile);
     return item;
+}
+
+CKvDisplayItem* CKvDispCult::ReadListed(long offset)
+{
+    errno = 0;
+    if (CKvDisplayItem* item = ReadItemAt(offset))
+        return item;
+    // a record of the list's own writing that does not read back whole is
+    // as lost as one the system refused to read
+    if (m_pFile && std::ferror(m_pFile))
+        ThrowFileError(true, errno ? errno : EIO);
+    ThrowFileError(true, "the record at byte " + std::to_string(offset) + " does not read whole");
 }
 
 bool CKvDispCult::UpdateItem(CKvDisplayItem* item, bool* changed)
@@ -296,8 +348,13 @@ void CKvDispCult::ThrowFileError(bool reading, int error)
     // made has the folder's cause
     if (error == ENOENT && m_pSwapFolder && m_pSwapFolder->Error())
         error = m_pSwapFolder->Error();
-    const std::string cause = error ? std::string(": ") + std::strerror(error) : std::string();
-    const std::string text = std::string(reading ? "Can't Read File " : "Can't Write File ") + GetFileName() + cause +
-                             ". " + "Please check your disk space or access right.";
+    ThrowFileError(reading, error ? std::string(std::strerror(error)) : std::string());
+}
+
+void CKvDispCult::ThrowFileError(bool reading, const std::string& cause)
+{
+    const std::string text = std::string(reading ? "Can't Read File " : "Can't Write File ") + GetFileName() +
+                             (cause.empty() ? "" : ": " + cause) + ". " +
+                             "Please check your disk space or access right.";
     throw CKvUvException(KVUV_USER_TEXT, __FILE__, __LINE__, text);
 }

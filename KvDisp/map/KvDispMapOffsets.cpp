@@ -134,10 +134,12 @@ int CKvDispMap::SaveOffsetItems()
     const bool written = file.Write(out.str()) && (m_pFileSet ? m_pFileSet->Take(file) : file.Commit());
     if (!written) {
         const std::string error = m_pFileSet && file.Error().empty() ? m_pFileSet->Error() : file.Error();
-        CKvLog::Output("Could not write the label offset file " + kvfs::NativePath(m_strOffsetFileName) + ": " + error,
-                       KVLOG_SYSTEM, true);
+        m_strOffsetSaveError = "the label offset file " + kvfs::NativePath(m_strOffsetFileName) +
+                               " could not be written: " + error;
+        CKvLog::Output(m_strOffsetSaveError, KVLOG_SYSTEM, true);
         return -1;
     }
+    m_strOffsetSaveError.clear();
     return count;
 }
 

@@ -52,13 +52,13 @@ std::string DispFileFolder(const std::string& dispFilePath, int* error = nullptr
             return std::string();
         folder = kvfs::NativePath(kvfs::JoinPath(cache + "/Tambrin", dispFilePath));
         std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), error);
+        kvfs::MakeFolders(std::filesystem::path(folder).parent_path().string(), error);
         above = error.value();
     }
     // a failure shows when a file is opened; the folders above that could not
     // be made are its cause (a cache folder read-only, or a file in its place),
     // not the missing folder the make then meets
-    const int made = ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST ? 0 : (above ? above : errno);
+    const int made = kvfs::MakeFolder(folder) == 0 || errno == EEXIST ? 0 : (above ? above : errno);
     if (error)
         *error = made;
     return folder;
@@ -144,7 +144,7 @@ const std::string& SwapFolder::Path()
         }
     }
     std::string pattern = parent + "/" + FolderPrefix() + std::to_string(::getpid()) + "-XXXXXX";
-    if (::mkdtemp(pattern.data())) {
+    if (kvfs::MakeTempFolder(pattern)) {
         m_strPath = pattern;
         m_bMade = true;
     } else {
@@ -161,7 +161,7 @@ bool SwapFolder::Remake()
     std::error_code error;
     if (m_strPath.empty() || std::filesystem::is_directory(m_strPath, error))
         return false;
-    std::filesystem::create_directories(m_strPath, error);
+    kvfs::MakeFolders(m_strPath, error);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 using disptest::ReadAll;
@@ -502,7 +503,9 @@ TEST_F(CultureList, TemplateYellowGoesOutInColourFourBesideOpenGL)
     }
 }
 
-TEST_F(CultureList, DamagedSwapFileEndsTheWalkWithoutCrash)
+// A record that does not read whole is the swap file's error, said with the
+// file, never the list's end: nothing is drawn or saved short of it.
+TEST_F(CultureList, DamagedSwapFileIsSaidWithoutCrash)
 {
     CKvDispCult& list = List();
     for (unsigned id = 1; id <= 3; ++id)
@@ -515,17 +518,27 @@ TEST_F(CultureList, DamagedSwapFileEndsTheWalkWithoutCrash)
     ASSERT_TRUE(first);
     const size_t recordSize = bytes.size() / 3;
     disptest::WriteAll(list.GetFileName(), bytes.substr(0, recordSize + recordSize / 2));
-    EXPECT_EQ(list.GetItem(2), nullptr);
-    EXPECT_EQ(list.GetItem(3), nullptr);
+    const auto refused = [&](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const CKvUvException& e) {
+            return e.GetErrorMessage(false, false);
+        }
+        return std::string();
+    };
+    const std::string said = "Can't Read File " + list.GetFileName() + ": the record at byte ";
+    EXPECT_EQ(refused([&] { delete list.GetItem(2); }).rfind(said, 0), 0u);
+    EXPECT_EQ(refused([&] { delete list.GetItem(3); }).rfind(said, 0), 0u);
     std::unique_ptr<CKvDisplayItem> still(list.GetItem(1));
     EXPECT_TRUE(still);
-    EXPECT_TRUE(DrawnLabels(list).empty()); // item 3 comes first and cannot be read
+    // item 3 comes first and cannot be read
+    EXPECT_EQ(refused([&] { DrawnLabels(list); }).rfind(said, 0), 0u);
 
     // A record whose kind is none of 1 to 7.
     std::string wrongKind = bytes;
     wrongKind[0] = 9;
     disptest::WriteAll(list.GetFileName(), wrongKind);
-    EXPECT_EQ(list.GetItem(1), nullptr);
+    EXPECT_EQ(refused([&] { delete list.GetItem(1); }).rfind(said, 0), 0u);
 }
 
 TEST_F(CultureList, UnwritableFolderThrowsWithThePathAndTheCause)

@@ -4,12 +4,14 @@
 #include "KvLayerMgr.h"
 
 #include "KvDb.h"
+#include "KvDbAbsDataMgr.h"
 #include "KvDbConnectionScope.h"
 #include "KvDbDatasetSet.h"
 #include "KvDbLayerData.h"
 #include "KvDbLeaseItem.h"
 #include "KvDbUtil.h"
 #include "KvDispMap.h"
+#include "KvLayerInfo.h"
 #include "KvManagerProgress_p.h"
 #include "KvUvException.h"
 #include "kvmessagebox.h"
@@ -98,11 +100,18 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
         object->ApplyTempSettings();
         return object->GetRefreshCount();
     };
+    // a look-up the layer needed that the database refused (said by the
+    // look-up) fails it as a failed query does
     const auto run = [this, &progress](CKvLayer* object) {
         object->SetExportFlag(m_bExportFlag);
         object->SetQueryFlag(m_bNewQueryFlag);
         object->SetDrawMapFlag(m_bDrawMapFlag);
-        return object->RunRefresh(m_pMapBounds, progress.Get());
+        const long refusals = CKvDbAbsDataMgr::S_RefusalCount();
+        const bool failed = object->RunRefresh(m_pMapBounds, progress.Get());
+        if (!failed && CKvDbAbsDataMgr::S_RefusalCount() != refusals && m_strBuildFailure.empty())
+            m_strBuildFailure = "a look-up of the layer " + CKvLayerInfo::GetLayerTitle(object->GetLayerID()) +
+                                " was refused by the database";
+        return failed || CKvDbAbsDataMgr::S_RefusalCount() != refusals;
     };
 
     if (layer == L_ALL_LAYERS) {
@@ -189,7 +198,14 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
     m_pQueryProgress = &progress;
     m_strBuildFailure.clear();
     try {
+        // the map's angle from a look-up the database refused would turn
+        // every layer: the build fails, as the look-up said
+        const long refusals = CKvDbAbsDataMgr::S_RefusalCount();
         CKvDbUtil::S_CalculateAngle(m_pMapBounds, CKvDbDatasetSet::S_GetGlobalDataset());
+        if (CKvDbAbsDataMgr::S_RefusalCount() != refusals) {
+            m_strBuildFailure = "the map's angle could not be read from the database";
+            return kRefreshFailed;
+        }
         each([this, newMap](CKvLayer* object) {
             object->SetGlobalSettings(m_pGlobalSettings);
             object->SetRefreshLevel(KV_REFRESH_REQUERY);

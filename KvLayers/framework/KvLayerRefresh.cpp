@@ -207,6 +207,14 @@ bool CKvLayer::BuildStep(CKvMapBounds* bounds, int post, int uset, CKvDbProgress
 {
     ShowStatus("Building Primitives...", progress, KVLOG_DEBUG);
     Build(bounds, post, uset);
+    // Items the spill files lost on the way (a write refused when they
+    // were flushed, a record that does not read back) leave the user set
+    // short: the build fails, and says so, rather than draw it without them.
+    if (m_pLayerData && m_pLayerData->GetUSetFailed(post, uset)) {
+        CKvDb::S_ReportFailure(m_eLayer, "Post#" + std::to_string(post) + "\\USET#" + std::to_string(uset),
+                               m_pLayerData->GetUSetFailure(post, uset));
+        return false;
+    }
     return StepDone(progress);
 }
 

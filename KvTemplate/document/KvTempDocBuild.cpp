@@ -6,6 +6,8 @@
 // standard scale of a map.
 #include "KvTempDoc.h"
 
+#include "KvDbAbsDataMgr.h"
+
 #include "KvDbDatasetSet.h"
 #include "KvDispMap.h"
 #include "KvDispMapClipper.h"
@@ -105,8 +107,11 @@ bool CKvTempDoc::RunQuickBuilder(CKvGuiQuickOffBldDlg& dialog)
 {
     dialog.SetMode(m_bPickOne, m_bPickMult, m_bPickWin);
     dialog.SetXYBounded(GetSettingsMgr()->GetXYBounded());
+    // the builder's bounds and projection from look-ups the database
+    // refused (each said) build no map
+    const long refusals = CKvDbAbsDataMgr::S_RefusalCount();
     dialog.DoModal();
-    if (dialog.GetTermination())
+    if (dialog.GetTermination() && CKvDbAbsDataMgr::S_RefusalCount() == refusals)
         return true;
     SetPickOneMode();
     dialog.SetMode(1, 0, 0);

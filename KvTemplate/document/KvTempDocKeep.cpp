@@ -28,7 +28,7 @@ struct CKvTempDoc::MapKeeper::Kept
     std::string dataset, regionDataset;
 };
 
-CKvTempDoc::MapKeeper::MapKeeper(CKvTempDoc& doc) : m_doc(doc)
+CKvTempDoc::MapKeeper::MapKeeper(CKvTempDoc& doc, std::string step) : m_doc(doc), m_strStep(std::move(step))
 {
     if (m_doc.m_nMapKeepers++ == 0) {
         m_doc.m_bMapKeepFailed = false;
@@ -117,5 +117,6 @@ void CKvTempDoc::MapKeeper::PutBack()
         view->FitMapIntoView();
     }
     m_doc.UpdateAllViews(nullptr);
-    CKvLog::Output("The build did not complete: the map shown before it is back, as it was.", KVLOG_SYSTEM, true);
+    CKvLog::Output("The " + m_strStep + " did not complete: the map shown before it is back, as it was.",
+                   KVLOG_SYSTEM, true);
 }

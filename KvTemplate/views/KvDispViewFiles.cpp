@@ -122,20 +122,33 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
                                    static_cast<float>(upperRight.GetX()), static_cast<float>(upperRight.GetY()),
                                    native, "myTitle", dialog.GetTrueTypeFont(), dialog.GetColorMode(),
                                    dialog.GetLandScapeMode(), m_nZoomIndex != 0, unit);
+    // a map whose swap files cannot be read is no whole picture: none is written
+    std::string refused;
     if (written) {
         // the map cut to the view without its own tick marks, then the view's
         cgm.SetClipToView(framed);
         cgm.SetLeftOutLayer(framed ? L_TICK_MARKS : -1);
         m_pMap->SetContext(&cgm);
-        m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
+        try {
+            m_pMap->Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures,
+                         false);
+        } catch (const CKvUvException& e) {
+            refused = e.GetErrorMessage(false, false);
+        }
         m_pMap->SetContext(m_bGLCreated ? m_pGL : nullptr);
         cgm.SetClipToView(false);
         cgm.SetLeftOutLayer(-1);
-        if (framed) {
+        if (framed && refused.empty()) {
             frame.SetContext(&cgm);
             frame.Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
             frame.SetContext(nullptr);
         }
+    }
+    if (!refused.empty()) {
+        KvShowMessage(("The CGM file " + native + " could not be written: " + refused).c_str(), "", KV_MB_OK);
+        return false;
+    }
+    if (written) {
         // the labels the page has no room for are said before the file is
         // written; No writes nothing
         const T_KV_LABEL_LAYOUT& layout = cgm.LayOutTexts();
@@ -276,7 +289,7 @@ bool CKvDispView::S_WriteMapFile(CKvDispMap* map, const std::string& path, bool 
     // Label offsets that could not be written make the save fail too, where
     // they were passed over; a set without them leaves their file as it is.
     if (map->GetFileSet()->Holds(kvfs::NativePath(map->GetOffsetFileName())) && map->SaveOffsetItems() < 0) {
-        error = "its label offsets could not be written";
+        error = map->GetOffsetSaveError();
         return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include "KvSettingsManager.h"
 #include "KvTickMarkLayer.h"
 #include "KvUtRegistry.h"
+#include "KvUvException.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
@@ -615,9 +616,24 @@ void CKvDispView::OnFilePrint(bool direct)
     if (!prepared)
         return;
     QPrinter* printer = GetPrinter();
-    OnBeginPrinting(printer);
-    // What the page can hold is said before the job begins.
-    if (!ConfirmPrintLabels(printer)) {
+    const auto say = [](const std::string& failure) {
+        const std::string text = "The map could not be printed" + failure;
+        CKvLog::Output(text, KVLOG_SYSTEM, true);
+        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+    };
+    // a map whose swap files cannot be read prints no page
+    std::string refused;
+    bool confirmed = false;
+    try {
+        OnBeginPrinting(printer);
+        // What the page can hold is said before the job begins.
+        confirmed = ConfirmPrintLabels(printer);
+    } catch (const CKvUvException& e) {
+        refused = e.GetErrorMessage(false, false);
+        say(": " + refused);
+    }
+    if (!confirmed) {
+        m_bLabelsLaidOut = false;
         OnEndPrinting(false);
         return;
     }
@@ -636,9 +652,13 @@ void CKvDispView::OnFilePrint(bool direct)
     const bool begun = painter.begin(printer);
     bool drawn = false;
     if (begun) {
-        OnPrint(&painter, printer, false);
+        try {
+            OnPrint(&painter, printer, false);
+        } catch (const CKvUvException& e) {
+            refused = e.GetErrorMessage(false, false);
+        }
         const bool page = m_bPrinted;
-        drawn = painter.end() && page;
+        drawn = painter.end() && page && refused.empty();
     }
     std::string failure;
     if (staging) {
@@ -648,7 +668,11 @@ void CKvDispView::OnFilePrint(bool direct)
         std::string bytes, error;
         // a page that was not drawn was said already
         if (drawn && failure.empty()) {
-            if (!kvfs::ReadFile(staged.fileName().toStdString(), bytes) || bytes.empty())
+            int unread = 0;
+            if (!kvfs::ReadFile(staged.fileName().toStdString(), bytes, &unread))
+                error = "the printer's page could not be read back from " + staged.fileName().toStdString() + ": " +
+                        std::strerror(unread);
+            else if (bytes.empty())
                 error = "the printer's page could not be made in " + QDir::tempPath().toStdString();
             else
                 kvfs::WriteFileAtomic(target.toStdString(), bytes, &error);
@@ -660,11 +684,10 @@ void CKvDispView::OnFilePrint(bool direct)
     } else if (failure = CKvGuiPrintControl::S_PrintFailure(printer, begun); !failure.empty()) {
         failure = ": " + failure;
     }
-    if (!failure.empty()) {
-        const std::string text = "The map could not be printed" + failure;
-        CKvLog::Output(text, KVLOG_SYSTEM, true);
-        KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
-    }
+    if (!refused.empty())
+        failure = ": " + refused;
+    if (!failure.empty())
+        say(failure);
     m_bLabelsLaidOut = false;
     OnEndPrinting(false);
 }

@@ -82,6 +82,8 @@ protected:
     void SetUp() override
     {
         TambrinApp::SetUp();
+        // a check with the folder set: its notice is due again once unset
+        ASSERT_TRUE(CKvUtRegistry::S_CheckUserWorkFolder());
         kvreg::SetValue(kUnsetKey, "WORK_DIR", "");
         // the login comes from the all-users file: there is no per-user one
         CKvMisc::SetConnectString("TAMBRIN", "tambrin", "DEMO");

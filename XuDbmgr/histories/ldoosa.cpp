@@ -104,7 +104,7 @@ void Both(Load& l, const std::string& text)
 // progress is rolled back; "no" stops at once, "yes" goes to the end.
 [[noreturn]] void DbError(Load& l)
 {
-    const std::string message = Text(Sql().ErrorMessage(70));
+    const std::string message = Text(Sql().ErrorLines(70));
     const long code = Sql().sqlca().sqlcode;
     // (a right withdrawn while the load runs is named instead)
     if (!xucommon::DatasetTables::SayRefusedRight())

@@ -97,7 +97,7 @@ void End(Load& l)
 
 void DbError(Load& l)
 {
-    const std::string message = Text(Sql().ErrorMessage(70));
+    const std::string message = Text(Sql().ErrorLines(70));
     Msg(" ");
     // (a right withdrawn while the load runs is named instead)
     if (!xucommon::DatasetTables::SayRefusedRight())

@@ -98,7 +98,7 @@ void Fail(Load& load, const std::string& why)
 
 void OracleError(Load& load)
 {
-    const std::string message = detail::Text(detail::Sql().ErrorMessage(kOracleTextWidth));
+    const std::string message = detail::Text(detail::Sql().ErrorLines(kOracleTextWidth));
     const std::string statement = detail::Sql().LastStatement();
     Msg(" ");
     // (a right withdrawn while the load runs is named instead)

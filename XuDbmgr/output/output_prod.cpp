@@ -30,7 +30,7 @@ constexpr int kCompletions = 25;
 [[noreturn]] void SqlFailure()
 {
     Msg(" ");
-    Msg(detail::Formatted("(' ORACLE error: code is ',a,a)", detail::Text(Sql().ErrorMessage(70)), xforc::kNul));
+    Msg(detail::Formatted("(' ORACLE error: code is ',a,a)", detail::Text(Sql().ErrorLines(70)), xforc::kNul));
     Sql().Rollback();
     Sql().Rollback(true);
     SetLoadFailed();

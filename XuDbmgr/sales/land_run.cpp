@@ -107,7 +107,7 @@ bool SqlErrorHandler(Run& r)
     Msg(" ");
     // (a right withdrawn while the load runs is named instead)
     if (!xucommon::DatasetTables::SayRefusedRight())
-        Msg(Formatted("(' ORACLE error: code is ',a,a)", detail::Text(Sql().ErrorMessage(70)), xforc::kNul));
+        Msg(Formatted("(' ORACLE error: code is ',a,a)", detail::Text(Sql().ErrorLines(70)), xforc::kNul));
     const int answer = detail::AskWord("Continue ? ", 1);
     SetLoadFailed();
     if (answer == 1) {

@@ -26,7 +26,7 @@ void OracleErrorReport(bool blankLine)
     if (xucommon::DatasetTables::SayRefusedRight())
         return;
     const int code = static_cast<int>(ctx.sqlca().sqlcode);
-    Msg(Formatted("(' ORACLE error: code is ',i5,'\\n',1x,a)", code, ctx.ErrorMessage(kReportWidth)));
+    Msg(Formatted("(' ORACLE error: code is ',i5,'\\n',1x,a)", code, ctx.ErrorLines(kReportWidth)));
     Msg(" in " + ctx.LastStatement().substr(0, kReportWidth));
     const std::string unit = std::filesystem::path(ctx.LastUnit()).filename().string();
     Msg(Formatted("(1x,'on line ',i5,' of ',a)", ctx.LastLine(), unit.substr(0, kReportWidth)));
@@ -45,7 +45,7 @@ void OracleMessageLine()
 {
     if (xucommon::DatasetTables::SayRefusedRight())
         return;
-    Msg(" ORACLE error: code is " + Text(Sql().ErrorMessage(kReportWidth)));
+    Msg(" ORACLE error: code is " + Text(Sql().ErrorLines(kReportWidth)));
 }
 
 WellSavepoint::WellSavepoint()

@@ -385,7 +385,7 @@ bool Loader::WriteSurvey(const Survey& s, bool& skipped)
 
 void Loader::SqlError(const std::string& api)
 {
-    const std::string message = detail::Text(Sql().ErrorMessage(70));
+    const std::string message = detail::Text(Sql().ErrorLines(70));
     Msg(" ");
     // (a right withdrawn while the load runs is named instead)
     if (!xucommon::DatasetTables::SayRefusedRight())

@@ -282,7 +282,7 @@ void Load::ReadFailure(int code)
 
 void Load::SqlFailure(const Well& w)
 {
-    const std::string message = detail::Text(Sql().ErrorMessage(70));
+    const std::string message = detail::Text(Sql().ErrorLines(70));
     // (a right withdrawn while the load runs is named instead)
     const bool refused = xucommon::DatasetTables::SayRefusedRight();
     Sql().Rollback();

@@ -91,7 +91,7 @@ void SqlError(Pass& p, bool reported = false)
         Msg(" ");
         // (a right withdrawn while the load runs is named instead)
         if (!xucommon::DatasetTables::SayRefusedRight())
-            Msg(" ORACLE error: code is " + Text(Sql().ErrorMessage(70)));
+            Msg(" ORACLE error: code is " + Text(Sql().ErrorLines(70)));
     }
     Sql().Rollback();
     SetLoadFailed();

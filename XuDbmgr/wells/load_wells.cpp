@@ -9,6 +9,7 @@
 #include "ora_ident.h"
 #include "ora_session.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -326,6 +327,10 @@ Next OpenError(const std::string& file, const xforc::IoStatus& s)
                               "number ---> ',i5)",
                               s.code));
         Msg(" *** " + xforc::OpenFailureText(file, s) + " ***");
+        // a file the system refused fails the run; a folder named is the
+        // answer's own mistake, said as such
+        if (s.osError != EISDIR)
+            SetLoadFailed();
     }
     return AskWord(" Return to main menu ? ", 0) == 0 ? Next::EndOfPass : Next::NewPass;
 }

@@ -681,9 +681,10 @@ void HandOver(Work& w)
     Put(file.fldname, w.asRead->fieldName);
 }
 
-void ReadError(int code)
+// (the system's reason after the number: the Halvik line alone names no cause)
+void ReadError(const xforc::IoStatus& s)
 {
-    Msg(" *** ERROR reading input file *** ERR =" + Code5(code));
+    Msg(" *** ERROR reading input file *** ERR =" + Code5(s.code) + xforc::SystemReason(s));
 }
 
 // The record being decoded: the columns of the line read (valid until the
@@ -785,7 +786,7 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
     for (;;) {
         const xforc::IoStatus s = ReadRecord(*unit, cur);
         if (s.IsError()) {
-            ReadError(s.code);
+            ReadError(s);
             *status = -2;
             return;
         }
@@ -811,7 +812,7 @@ extern "C" void rd_halvik_fmt(char* text, const int* text_len, const int* unit, 
     for (;;) {
         const xforc::IoStatus s = ReadRecord(*unit, cur);
         if (s.IsError()) {
-            ReadError(s.code);
+            ReadError(s);
             *status = -2;
             return;
         }

@@ -1,4 +1,5 @@
 #include "kvfs.h"
+#include "kvfs_fault.h"
 #include "kvfs_p.h"
 
 #include <cerrno>
@@ -50,12 +51,12 @@ bool SyncFolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = OpenFd(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const bool ok = SyncFd(fd) == 0 || errno == EINVAL;
     const int saved = errno;
-    ::close(fd);
+    CloseFd(fd);
     errno = saved;
     return ok;
 }
@@ -66,6 +67,11 @@ std::string NativePath(std::string_view path)
     for (char& c : in)
         if (c == '\\')
             c = '/';
+    // A path that leads somewhere as it is written has every folder on the
+    // way as it is written: nothing to look up part by part (the walk below
+    // drops empty parts, so such a path takes the walk).
+    if (in.find("//") == std::string::npos && Leads(in))
+        return in;
 
     std::string out;
     size_t pos = 0;
@@ -165,7 +171,7 @@ constexpr long kLargestCopy = 64L << 20;
 bool CopyWhole(FILE* file, std::unique_ptr<char[]>& bytes, size_t& size)
 {
     struct stat status;
-    if (!file || ::fstat(::fileno(file), &status) != 0 || status.st_size <= 0 || status.st_size > kLargestCopy)
+    if (!file || ::fstat(FdOf(file), &status) != 0 || status.st_size <= 0 || status.st_size > kLargestCopy)
         return false;
     size = static_cast<size_t>(status.st_size);
     bytes = std::make_unique_for_overwrite<char[]>(size);
@@ -187,9 +193,9 @@ bool ReadWhole(FILE* file, std::unique_ptr<char[]>& bytes, size_t& size)
 
 FILE* OpenToRewrite(const std::string& path)
 {
-    FILE* file = std::fopen(path.c_str(), "r+b");
+    FILE* file = OpenFile(path, "r+b");
     if (!file && errno == ENOENT)
-        file = std::fopen(path.c_str(), "wb");
+        file = OpenFile(path, "wb");
     return file;
 }
 
@@ -198,7 +204,15 @@ bool CutAtPosition(FILE* file)
     if (std::fflush(file) != 0)
         return false;
     const long end = std::ftell(file);
-    return end >= 0 && ::ftruncate(::fileno(file), end) == 0;
+    if (end < 0)
+        return false;
+    // a file no longer than what was written has nothing to cut (and a cut
+    // past a size limit is refused even where it changes nothing)
+    struct stat status;
+    const int fd = FdOf(file);
+    if (::fstat(fd, &status) == 0 && status.st_size <= end)
+        return true;
+    return TruncateFd(fd, end) == 0;
 }
 
 std::string LinkTarget(const std::string& path, std::string* error)
@@ -231,7 +245,7 @@ AtomicFile::AtomicFile(std::string target, bool binary)
     if (m_target.empty())
         return;
     m_temp = m_target + ".tmpXXXXXX";
-    int fd = ::mkstemp(m_temp.data());
+    const int fd = TempFd(m_temp);
     if (fd < 0) {
         m_error = "cannot create " + m_temp + ": " + std::strerror(errno);
         if (m_target != target)
@@ -247,13 +261,16 @@ AtomicFile::AtomicFile(std::string target, bool binary)
         ::fchmod(fd, st.st_mode & 07777);
     else
         ::fchmod(fd, 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
-    m_file = ::fdopen(fd, binary ? "wb" : "w");
+    // the cause of a write that fails on the way is kept for Error()
+    m_file = RecordingStream(fd, binary ? "wb" : "w", &m_streamError);
     if (!m_file) {
-        m_error = std::strerror(errno);
-        ::close(fd);
+        m_error = "cannot create " + m_temp + ": " + std::strerror(errno);
+        CloseFd(fd);
         ::unlink(m_temp.c_str());
         m_temp.clear();
+        return;
     }
+    m_fd = fd;
 }
 
 AtomicFile::~AtomicFile()
@@ -267,7 +284,7 @@ bool AtomicFile::Write(std::string_view bytes)
         return false;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
         m_failed = true;
-        m_error = std::strerror(errno);
+        m_error = std::strerror(m_streamError ? m_streamError : errno);
     }
     return !m_failed;
 }
@@ -277,13 +294,13 @@ bool AtomicFile::Commit(Keeping keeping)
     if (!m_file)
         return false;
     const bool durable = keeping == Keeping::Durable;
-    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 &&
-              (!durable || ::fsync(::fileno(m_file)) == 0);
+    bool ok = !m_failed && std::fflush(m_file) == 0 && !std::ferror(m_file) &&
+              (!durable || SyncFd(m_fd) == 0);
     if (!ok && m_error.empty())
-        m_error = std::strerror(errno);
+        m_error = std::strerror(m_streamError ? m_streamError : errno);
     ok = (std::fclose(m_file) == 0) && ok;
     m_file = nullptr;
-    if (ok && ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+    if (ok && Rename(m_temp, m_target) != 0) {
         m_error = "cannot rename to " + m_target + ": " + std::strerror(errno);
         ok = false;
     }
@@ -302,19 +319,21 @@ std::string AtomicFile::Finish(int& fd)
     fd = -1;
     if (!m_file)
         return std::string();
-    bool ok = !m_failed && !std::ferror(m_file) && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+    bool ok = !m_failed && std::fflush(m_file) == 0 && !std::ferror(m_file) && SyncFd(m_fd) == 0;
     if (!ok && m_error.empty())
-        m_error = std::strerror(errno);
+        m_error = std::strerror(m_streamError ? m_streamError : errno);
     // the copy keeps the temporary's lock after the stream is closed
-    if (ok && (fd = ::fcntl(::fileno(m_file), F_DUPFD_CLOEXEC, 0)) < 0) {
+    if (ok && (fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0)) < 0) {
         m_error = std::strerror(errno);
         ok = false;
     }
+    if (fd >= 0 && fault::g_on.load(std::memory_order_relaxed))
+        fault::NoteFile(fd, m_temp);
     ok = (std::fclose(m_file) == 0) && ok;
     m_file = nullptr;
     if (!ok) {
         if (fd >= 0)
-            ::close(fd);
+            CloseFd(fd);
         fd = -1;
         ::unlink(m_temp.c_str());
         m_temp.clear();
@@ -345,18 +364,15 @@ FileLock::~FileLock()
 FileLock::Result FileLock::Lock(const std::string& path, bool wait, std::string* error)
 {
     Unlock();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = OpenFd(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (error)
             *error = "cannot open " + path + ": " + std::strerror(errno);
         return Result::Failed;
     }
-    int rc = 0;
-    while ((rc = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
-    }
-    if (rc != 0) {
+    if (LockFd(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
         const int saved = errno;
-        ::close(fd);
+        CloseFd(fd);
         if (saved == EWOULDBLOCK)
             return Result::Busy;
         if (error)
@@ -370,7 +386,7 @@ FileLock::Result FileLock::Lock(const std::string& path, bool wait, std::string*
 void FileLock::Unlock()
 {
     if (m_fd >= 0) {
-        ::close(m_fd);
+        CloseFd(m_fd);
         m_fd = -1;
     }
 }
@@ -384,19 +400,24 @@ bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::str
     return ok;
 }
 
-bool ReadFile(const std::string& path, std::string& out)
+bool ReadFile(const std::string& path, std::string& out, int* error)
 {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+    const int fd = OpenFd(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
         return false;
+    }
     out.clear();
     char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    long n;
+    while ((n = ReadFd(fd, buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    const int failed = n < 0 ? errno : 0;
+    CloseFd(fd);
+    if (error)
+        *error = failed;
+    return failed == 0;
 }
 
 namespace {
@@ -413,42 +434,35 @@ NoReplaceRename g_noReplaceRename = SystemNoReplaceRename;
 // once the copy is whole.
 int CopyToNewFile(const std::string& from, const std::string& to, bool move)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = OpenFd(from, O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return errno;
     struct stat st;
     const mode_t mode = ::fstat(in, &st) == 0 ? (st.st_mode & 07777) : 0644;
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int out = OpenFd(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (out < 0) {
         const int saved = errno;
-        ::close(in);
+        CloseFd(in);
         return saved;
     }
     int error = 0;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = ReadFd(in, buffer, sizeof buffer);
         if (n <= 0) {
             error = n < 0 ? errno : 0;
             break;
         }
-        for (ssize_t done = 0; done < n && !error;) {
-            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno != EINTR)
-                error = errno;
-            else if (w > 0)
-                done += w;
-        }
-        if (error)
+        if (!WriteFd(out, buffer, static_cast<size_t>(n))) {
+            error = errno;
             break;
+        }
     }
-    if (!error && ::fsync(out) != 0)
+    if (!error && SyncFd(out) != 0)
         error = errno;
-    if (::close(out) != 0 && !error)
+    if (CloseFd(out) != 0 && !error)
         error = errno;
-    ::close(in);
+    CloseFd(in);
     if (error) {
         ::unlink(to.c_str());
         return error;
@@ -462,6 +476,8 @@ int CopyToNewFile(const std::string& from, const std::string& to, bool move)
 
 int MoveNoReplace(const std::string& from, const std::string& to)
 {
+    if (const int refused = fault::Refused(fault::Domain::Files, fault::Call::Rename, to.c_str()))
+        return refused;
     if (g_noReplaceRename(from.c_str(), to.c_str()) == 0)
         return 0;
     const int error = errno;
@@ -490,7 +506,7 @@ std::string MoveToFreeName(const std::string& from, const std::string& stem, con
 
 int KeepUnderName(const std::string& from, const std::string& to)
 {
-    if (::link(from.c_str(), to.c_str()) == 0)
+    if (Link(from, to) == 0)
         return 0;
     const int error = errno;
     // the file system has no hard links
@@ -545,7 +561,7 @@ std::string UseOwnRuntimeFolder(const std::string& systemRoot)
             return std::string();
         folder = cache + "/Tambrin/runtime";
         std::error_code error;
-        std::filesystem::create_directories(folder, error);
+        MakeFolders(folder, error);
         if (!PrivateFolder(folder, true))
             return std::string();
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace kvfs {
@@ -67,6 +68,38 @@ std::string UserCacheFolder();
 // left alone.  The folder used, "" when none could be had (then unset).
 std::string UseOwnRuntimeFolder(const std::string& systemRoot = "/run/user");
 
+// ---- The layer's system calls
+// The file calls of the system, made through the layer so that a test can
+// make any of them fail (kvfs_fault.h).  Each acts, and fails, as the call
+// of its name: -1 (a null stream) with errno set.
+// fopen, and fdopen of a descriptor the stream then owns (`path` names it).
+FILE* OpenFile(const std::string& path, const char* mode);
+FILE* StreamOf(int fd, const char* mode, const std::string& path);
+// The descriptor of a stream (fileno), also of one the layer made for a test.
+int FdOf(FILE* file);
+// open, and mkstemp (the pattern's XXXXXX made the name).
+int OpenFd(const std::string& path, int flags, unsigned mode = 0666);
+int TempFd(std::string& pattern);
+int CloseFd(int fd);
+// read and pread, again after a signal; write and pwrite of every byte
+// (false with errno when some could not be written).
+long ReadFd(int fd, void* buffer, size_t size);
+long PreadFd(int fd, void* buffer, size_t size, long long offset);
+bool WriteFd(int fd, const void* bytes, size_t size);
+// ftruncate, counted as a write.
+int TruncateFd(int fd, long long size);
+// rename, and link (a second name, counted as a rename).
+int Rename(const std::string& from, const std::string& to);
+int Link(const std::string& from, const std::string& to);
+// mkdir; and every missing folder of a path made (create_directories):
+// true when the folder is there, else false with `error`; mkdtemp.
+int MakeFolder(const std::string& path, unsigned mode = 0777);
+bool MakeFolders(const std::string& path, std::error_code& error);
+bool MakeTempFolder(std::string& pattern);
+// fsync, and flock.
+int SyncFd(int fd);
+int LockFd(int fd, int operation);
+
 class FileSet;
 
 // Writes a file through a temporary beside it ("name.tmpXXXXXX") that is
@@ -90,7 +123,10 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     bool IsOpen() const { return m_file != nullptr; }
+    // The stream, which keeps the cause of a write refused on the way, and
+    // the temporary's descriptor under it.
     FILE* Handle() const { return m_file; }
+    int Descriptor() const { return m_file ? m_fd : -1; }
     bool Write(std::string_view bytes);
     // Flushes, syncs, renames and syncs the folder; false (and the target
     // untouched) on any write error met on the way.  A folder that cannot be
@@ -111,6 +147,8 @@ private:
     std::string m_target;
     std::string m_temp;
     FILE* m_file = nullptr;
+    int m_fd = -1;
+    int m_streamError = 0;
     bool m_failed = false;
     std::string m_error;
 };
@@ -219,8 +257,9 @@ public:
     // A folder removed by the commit once the members are replaced.
     void RemoveFolder(const std::string& folder);
     // Replaces the members (above); false with Error() when nothing was
-    // replaced, or, after step 3, when the save could not be finished (the
-    // next Recover() finishes it).
+    // replaced, or, after step 3, when the save could not be finished even
+    // by a recovery at once (the next Recover() finishes it), or was
+    // finished but its folder cannot be synced (Partly() false then).
     bool Commit();
     // True when Commit() failed after step 3: some members are new.
     bool Partly() const { return m_bPartly; }
@@ -300,8 +339,9 @@ int KeepUnderName(const std::string& from, const std::string& to);
 bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::string* error = nullptr,
                      Keeping keeping = Keeping::Durable);
 
-// Whole file into a string; false when it cannot be opened or read.
-bool ReadFile(const std::string& path, std::string& out);
+// Whole file into a string; false when it cannot be opened or read, with
+// the errno in `error`.
+bool ReadFile(const std::string& path, std::string& out, int* error = nullptr);
 
 // Moves a file to a name that must not exist yet, never replacing one:
 // renameat2(RENAME_NOREPLACE), or, on file systems without it, an exclusive

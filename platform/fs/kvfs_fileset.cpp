@@ -123,16 +123,16 @@ std::string HolderOf(int fd)
 // when the wait handler gave up).
 int LockFolder(const std::string& folder, const FileSet::WaitHandler& wait)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = OpenFd(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return -1;
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (LockFd(fd, LOCK_EX | LOCK_NB) == 0)
             return fd;
         const int error = errno;
         if (error != EWOULDBLOCK && error != EINTR) {
-            ::close(fd);
+            CloseFd(fd);
             errno = error;
             return -1;
         }
@@ -142,7 +142,7 @@ int LockFolder(const std::string& folder, const FileSet::WaitHandler& wait)
             state.holder = HolderOf(fd);
             state.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (!wait(state)) {
-                ::close(fd);
+                CloseFd(fd);
                 errno = ECANCELED;
                 return -1;
             }
@@ -222,14 +222,14 @@ std::vector<std::string> RemoveLeftOvers(const std::vector<std::string>& files)
                 found.push_back((fs::path(folder) / e->d_name).string());
         ::closedir(d);
         for (const std::string& path : found) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            const int fd = OpenFd(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0)
                 continue;
             struct stat st;
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockFd(fd, LOCK_EX | LOCK_NB) == 0 &&
                 ::unlink(path.c_str()) == 0 && std::find(removed.begin(), removed.end(), path) == removed.end())
                 removed.push_back(path);
-            ::close(fd);
+            CloseFd(fd);
         }
     }
     return removed;
@@ -272,11 +272,20 @@ std::string FamilyFile(const Family& family, const std::string& folder, const st
 
 // Reads a journal into entries for the set's files; a journal naming any
 // other file is damaged.
-Journal ReadJournal(const std::string& journal, const Family& family, std::vector<Entry>& entries)
+Journal ReadJournal(const std::string& journal, const Family& family, std::vector<Entry>& entries,
+                    int* readError = nullptr)
 {
-    std::ifstream in(journal, std::ios::binary);
-    if (!in)
-        return Journal::None;
+    std::string bytes;
+    int error = 0;
+    if (!ReadFile(journal, bytes, &error)) {
+        // a journal that is there but cannot be read may be a save's to finish
+        if (error == ENOENT || error == ENOTDIR || !Exists(journal))
+            return Journal::None;
+        if (readError)
+            *readError = error;
+        return Journal::Damaged;
+    }
+    std::istringstream in(bytes);
     std::string line;
     // a file cut in its first line (empty, too) is a journal whose writer
     // was killed before it had written it
@@ -340,9 +349,7 @@ bool HashOf(int fd, unsigned long long& hash)
     hash = 14695981039346656037ull;
     char buffer[65536];
     for (off_t at = 0;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = PreadFd(fd, buffer, sizeof buffer, at);
         if (n <= 0)
             return n == 0;
         for (ssize_t i = 0; i < n; ++i)
@@ -360,11 +367,11 @@ bool HasStamp(const std::string& path, const Entry& entry)
         return false;
     if (st.st_mtim.tv_sec == entry.seconds && st.st_mtim.tv_nsec == entry.nanoseconds)
         return true;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenFd(path, O_RDONLY | O_CLOEXEC);
     unsigned long long hash = 0;
     const bool same = fd >= 0 && HashOf(fd, hash) && hash == entry.hash;
     if (fd >= 0)
-        ::close(fd);
+        CloseFd(fd);
     return same;
 }
 
@@ -387,7 +394,7 @@ std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
             if (!done[i])
                 failed = file + ": " + (error ? error.message() : std::string("it cannot be removed"));
         } else if (Exists(entry.temp)) {
-            done[i] = ::rename(entry.temp.c_str(), file.c_str()) == 0;
+            done[i] = Rename(entry.temp, file) == 0;
         } else {
             // a temporary that is gone was renamed before the stop: the file
             // holds what it was given, unless that is lost
@@ -411,7 +418,8 @@ bool Finish(const std::string& journal, const Family& family, std::string* error
             Journal* state = nullptr)
 {
     std::vector<Entry> entries;
-    const Journal read = ReadJournal(journal, family, entries);
+    int readError = 0;
+    const Journal read = ReadJournal(journal, family, entries, &readError);
     if (state)
         *state = read;
     if (read == Journal::None)
@@ -431,8 +439,9 @@ bool Finish(const std::string& journal, const Family& family, std::string* error
     }
     if (read == Journal::Damaged) {
         if (error)
-            *error = "a save of " + when + " stopped half way, and its journal " + journal +
-                     " cannot be read: the files may be of two saves";
+            *error = "a save of " + when + " stopped half way, and its journal " + journal + " cannot be read" +
+                     (readError ? std::string(" (") + std::strerror(readError) + ")" : std::string()) +
+                     ": the files may be of two saves";
         return false;
     }
     std::vector<bool> done;
@@ -561,7 +570,7 @@ FileSet::~FileSet()
         Discard();
     for (Member& member : m_members)
         if (member.fd >= 0)
-            ::close(member.fd);
+            CloseFd(member.fd);
 }
 
 void FileSet::SetStepHook(Step hook)
@@ -601,7 +610,7 @@ bool FileSet::Recover(std::string* error, std::string* finished)
         return none;
     }
     const bool whole = RecoverLocked(error, finished);
-    ::close(lock);
+    CloseFd(lock);
     return whole;
 }
 
@@ -620,7 +629,9 @@ bool FileSet::RecoverLocked(std::string* error, std::string* finished)
         // damage or foreign content leave it alone
         std::vector<Entry> entries;
         const std::string earlier = Absolute(m_names.earlierJournal);
-        std::ifstream in(earlier);
+        std::string bytes;
+        ReadFile(earlier, bytes);
+        std::istringstream in(bytes);
         std::string line;
         if (std::getline(in, line) && line == kFirstLineV1 &&
             ReadJournal(earlier, family, entries) == Journal::Whole)
@@ -688,14 +699,14 @@ bool FileSet::Take(AtomicFile& file)
     unsigned long long hash = 0;
     if (::fstat(fd, &st) != 0 || !HashOf(fd, hash)) {
         m_error = temp + ": " + std::strerror(errno);
-        ::close(fd);
+        CloseFd(fd);
         ::unlink(temp.c_str());
         return false;
     }
     if (!member->temp.empty())
         ::unlink(member->temp.c_str());
     if (member->fd >= 0)
-        ::close(member->fd);
+        CloseFd(member->fd);
     member->temp = std::move(temp);
     member->fd = fd;
     member->size = st.st_size;
@@ -728,7 +739,7 @@ bool FileSet::Commit()
     const auto fail = [&](const std::string& error) {
         m_error = error;
         Discard();
-        ::close(lock);
+        CloseFd(lock);
         return false;
     };
     // a stopped save that cannot be finished is replaced by this one
@@ -774,18 +785,16 @@ bool FileSet::Commit()
         journal << "folder\n" << Escaped(relative(gone)) << '\n';
     journal << "end\n";
     const std::string text = journal.str();
-    const int fd = ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    bool written = fd >= 0;
-    for (size_t done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        written = n > 0 || (n < 0 && errno == EINTR);
-        done += n > 0 ? static_cast<size_t>(n) : 0;
-    }
-    written = written && ::fsync(fd) == 0;
-    const int saved = errno;
+    const int fd = OpenFd(m_journal, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    bool written = fd >= 0 && WriteFd(fd, text.data(), text.size()) && SyncFd(fd) == 0;
+    int saved = errno;
     if (fd >= 0)
-        ::close(fd);
-    if (!written || !SyncFolderOf(m_journal)) {
+        CloseFd(fd);
+    if (written && !SyncFolderOf(m_journal)) {
+        written = false;
+        saved = errno;
+    }
+    if (!written) {
         if (fd >= 0)
             ::unlink(m_journal.c_str());
         return fail("the journal of the save cannot be written: " + m_journal + ": " + std::strerror(saved));
@@ -795,14 +804,28 @@ bool FileSet::Commit()
     // recovery.
     int step = 2;
     const auto partly = [&](const std::string& error) {
+        // Once more at once: a refusal that passes (a rename or a sync the
+        // system refused once) leaves the save whole now rather than at the
+        // next recovery.
+        std::string again;
+        if (RecoverLocked(&again, nullptr)) {
+            for (Member& member : m_members)
+                member.temp.clear();
+            m_error.clear();
+            for (const Member& member : m_members)
+                if (m_error.empty() && !SyncFolderOf(member.path))
+                    m_error = "the folder of " + member.path + " cannot be synced: " + std::strerror(errno);
+            CloseFd(lock);
+            return m_error.empty();
+        }
         m_error = error;
         m_bPartly = true;
-        ::close(lock);
+        CloseFd(lock);
         return false;
     };
     for (Member& member : m_members) {
         const bool done = member.temp.empty() ? ::unlink(member.path.c_str()) == 0 || errno == ENOENT
-                                              : ::rename(member.temp.c_str(), member.path.c_str()) == 0;
+                                              : Rename(member.temp, member.path) == 0;
         if (!done)
             return partly(member.path + " cannot be replaced: " + std::strerror(errno));
         member.temp.clear();
@@ -823,7 +846,7 @@ bool FileSet::Commit()
     ::unlink(m_journal.c_str());
     SyncFolderOf(m_journal);
     AtStep(step);
-    ::close(lock);
+    CloseFd(lock);
     return true;
 }
 

@@ -9,4 +9,9 @@ namespace kvfs {
 // File systems that cannot sync folders count as synced.
 bool SyncFolderOf(const std::string& path);
 
+// A stream over the descriptor `fd` (which it owns) that keeps in `error`
+// the errno of the first of its writes or seeks that failed: stdio says
+// only that one did.  Its reads and writes are the layer's.
+FILE* RecordingStream(int fd, const char* mode, int* error);
+
 } // namespace kvfs

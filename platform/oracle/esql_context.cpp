@@ -118,6 +118,16 @@ std::string Context::ErrorMessage(std::size_t max) const
     return m_message.substr(0, max);
 }
 
+// The loaders' line holds the first 70 characters alone; the rest follows, where a file and a cause stand.
+std::string Context::ErrorLines(std::size_t width) const
+{
+    if (m_message.size() <= width || width == 0)
+        return m_message.substr(0, width);
+    const std::size_t blank = m_message.rfind(' ', width);
+    const std::size_t rest = blank == std::string::npos ? 0 : blank + 1;
+    return m_message.substr(0, width) + "\n " + m_message.substr(rest);
+}
+
 // ---- host variables ------------------------------------------------------------
 
 void Context::BindInputs(Cursor& c, const HostVars& in, int row)

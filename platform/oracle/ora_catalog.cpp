@@ -162,13 +162,41 @@ Catalog::~Catalog()
 sqlite3_stmt* Catalog::Prepared(int slot, const char* sql)
 {
     sqlite3_stmt*& s = m_statements[static_cast<std::size_t>(slot)];
-    if (!s)
-        sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-    else
+    if (!s) {
+        if (const int rc = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr); rc != SQLITE_OK) {
+            sqlite3_finalize(s);
+            s = nullptr;
+            Throw(rc);
+        }
+    } else {
         sqlite3_reset(s);
-    if (s)
-        sqlite3_clear_bindings(s);
+    }
+    sqlite3_clear_bindings(s);
     return s;
+}
+
+void Catalog::Throw(int rc)
+{
+    if (m_errorMaker)
+        throw OraException(m_errorMaker(rc));
+    throw OraException(600, {"catalog", sqlite3_errstr(rc)});
+}
+
+bool Catalog::Step(sqlite3_stmt* s)
+{
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    // the error is taken before the reset, which would give it again
+    const int code = sqlite3_extended_errcode(m_db);
+    try {
+        Throw(code ? code : rc);
+    } catch (...) {
+        sqlite3_reset(s);
+        throw;
+    }
 }
 
 namespace {
@@ -184,12 +212,6 @@ std::string ColumnText(sqlite3_stmt* s, int i)
     return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(s, i))) : std::string();
 }
 
-// Steps once; resets the statement so that it holds no read lock.
-bool StepOnce(sqlite3_stmt* s)
-{
-    return s && sqlite3_step(s) == SQLITE_ROW;
-}
-
 } // namespace
 
 bool Catalog::UserExists(std::string_view owner)
@@ -198,7 +220,7 @@ bool Catalog::UserExists(std::string_view owner)
         return ServerUserExists(owner);
     sqlite3_stmt* s = Prepared(kUserExists, "SELECT 1 FROM main._ora_users WHERE username = ?1");
     BindText(s, 1, owner);
-    const bool found = StepOnce(s);
+    const bool found = Step(s);
     sqlite3_reset(s);
     return found;
 }
@@ -226,10 +248,9 @@ std::vector<std::string> Catalog::Users()
     if (m_server)
         return users; // schemas need no attaching there
     sqlite3_stmt* s = Prepared(kUsers, "SELECT username FROM main._ora_users ORDER BY username");
-    while (s && sqlite3_step(s) == SQLITE_ROW)
+    while (Step(s))
         users.push_back(ColumnText(s, 0));
-    if (s)
-        sqlite3_reset(s);
+    sqlite3_reset(s);
     return users;
 }
 
@@ -258,7 +279,7 @@ std::optional<std::string> Catalog::ObjectType(std::string_view owner, std::stri
     BindText(s, 1, owner);
     BindText(s, 2, name);
     std::optional<std::string> type;
-    if (StepOnce(s))
+    if (Step(s))
         type = ColumnText(s, 0);
     sqlite3_reset(s);
     return type;
@@ -274,7 +295,7 @@ std::optional<std::string> Catalog::IndexOwnerTable(std::string_view owner, std:
     BindText(s, 1, owner);
     BindText(s, 2, name);
     std::optional<std::string> table;
-    if (StepOnce(s))
+    if (Step(s))
         table = ColumnText(s, 0);
     sqlite3_reset(s);
     return table;
@@ -299,7 +320,7 @@ std::shared_ptr<const TableInfo> Catalog::Table(std::string_view owner, std::str
                                " AND object_name = ?2 AND object_type IN ('TABLE', 'VIEW')");
     BindText(s, 1, owner);
     BindText(s, 2, name);
-    if (!StepOnce(s)) {
+    if (!Step(s)) {
         sqlite3_reset(s);
         return nullptr;
     }
@@ -315,7 +336,7 @@ std::shared_ptr<const TableInfo> Catalog::Table(std::string_view owner, std::str
                  " FROM main._ora_columns WHERE owner = ?1 AND table_name = ?2 ORDER BY column_id");
     BindText(s, 1, owner);
     BindText(s, 2, name);
-    while (s && sqlite3_step(s) == SQLITE_ROW) {
+    while (Step(s)) {
         ColumnInfo c;
         c.name = ColumnText(s, 0);
         c.type = ParseColType(ColumnText(s, 1));
@@ -325,14 +346,13 @@ std::shared_ptr<const TableInfo> Catalog::Table(std::string_view owner, std::str
         c.nullable = ColumnText(s, 5) != "N";
         info->columns.push_back(std::move(c));
     }
-    if (s)
-        sqlite3_reset(s);
+    sqlite3_reset(s);
 
     if (info->kind == ObjectKind::View) {
         s = Prepared(kViewText, "SELECT text FROM main._ora_views WHERE owner = ?1 AND view_name = ?2");
         BindText(s, 1, owner);
         BindText(s, 2, name);
-        if (StepOnce(s))
+        if (Step(s))
             info->viewText = ColumnText(s, 0);
         sqlite3_reset(s);
     }
@@ -350,7 +370,7 @@ std::optional<std::pair<std::string, std::string>> Catalog::Synonym(std::string_
     BindText(s, 1, owner);
     BindText(s, 2, name);
     std::optional<std::pair<std::string, std::string>> target;
-    if (StepOnce(s))
+    if (Step(s))
         target = std::make_pair(ColumnText(s, 0), ColumnText(s, 1));
     sqlite3_reset(s);
     return target;
@@ -366,7 +386,7 @@ std::optional<SequenceInfo> Catalog::Sequence(std::string_view owner, std::strin
     BindText(s, 1, owner);
     BindText(s, 2, name);
     std::optional<SequenceInfo> seq;
-    if (StepOnce(s)) {
+    if (Step(s)) {
         SequenceInfo info;
         info.owner = std::string(owner);
         info.name = std::string(name);
@@ -390,10 +410,9 @@ bool Catalog::Refresh()
     }
     sqlite3_stmt* s = Prepared(kDataVersion, "PRAGMA main.data_version");
     long long version = -1;
-    if (StepOnce(s))
+    if (Step(s))
         version = sqlite3_column_int64(s, 0);
-    if (s)
-        sqlite3_reset(s);
+    sqlite3_reset(s);
     if (version == m_dataVersion)
         return false;
     m_dataVersion = version;

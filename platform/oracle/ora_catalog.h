@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,11 @@ public:
     Catalog& operator=(const Catalog&) = delete;
 
     const std::string& LoginUser() const { return m_user; }
+    // Oracle's error for a read of the catalog that SQLite failed (`rc`):
+    // the catalog's calls throw it, as a read that cannot be made is no
+    // name that is missing.  Without one they throw ORA-00600.
+    using ErrorMaker = std::function<Error(int rc)>;
+    void SetErrorMaker(ErrorMaker maker) { m_errorMaker = std::move(maker); }
 
     bool UserExists(std::string_view owner);
     std::vector<std::string> Users();
@@ -150,6 +156,10 @@ public:
 
 private:
     sqlite3_stmt* Prepared(int slot, const char* sql);
+    // Steps a statement of the catalog: true for a row, false at its end;
+    // throws the error of a step that failed, the statement reset.
+    bool Step(sqlite3_stmt* s);
+    [[noreturn]] void Throw(int rc);
     // The server's answers (ora_catalog_pg.cpp).
     std::optional<std::string> ServerObjectType(std::string_view owner, std::string_view name);
     std::optional<std::string> ServerIndexOwnerTable(std::string_view owner, std::string_view name);
@@ -168,6 +178,7 @@ private:
     pg::Connection* m_server = nullptr;
     std::string m_user;
     std::vector<sqlite3_stmt*> m_statements;
+    ErrorMaker m_errorMaker;
     std::unordered_map<std::string, std::shared_ptr<const TableInfo>> m_tables;
     long long m_dataVersion = -1;
     long long m_generation = 0;

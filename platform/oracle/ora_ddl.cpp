@@ -106,13 +106,27 @@ private:
             if (!m_done)
                 ExecSql(m_change.m_db, "ROLLBACK");
         }
-        void Commit()
+        void Commit() { Commit(nullptr, nullptr); }
+        // The commit of a change that makes or drops the table: refused part
+        // way, the catalog and the schema's file are put in step again
+        // (Reconcile) before the refusal is thrown.
+        void CommitTable(const std::string& owner, const std::string& name) { Commit(&owner, &name); }
+
+    private:
+        void Commit(const std::string* owner, const std::string* name)
         {
-            m_change.Exec("COMMIT");
+            try {
+                m_change.Exec("COMMIT");
+            } catch (const OraException&) {
+                ExecSql(m_change.m_db, "ROLLBACK");
+                m_done = true;
+                if (owner)
+                    m_change.Reconcile(*owner, *name);
+                throw;
+            }
             m_done = true;
         }
 
-    private:
         SchemaChange& m_change;
         bool m_done = false;
     };
@@ -126,6 +140,18 @@ private:
         if (message.find("already exists") != std::string::npos)
             throw OraException(alreadyExistsCode);
         throw OraException(m_session.SqliteError(rc, nullptr));
+    }
+
+    // The next row of a catalog query; a query the files refuse throws
+    // that refusal, never taken for a catalog without the row.
+    bool Next(SqlStatement& q)
+    {
+        const int rc = q.Ok() ? q.Step() : sqlite3_errcode(m_db);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw OraException(m_session.SqliteError(sqlite3_extended_errcode(m_db), nullptr));
     }
 
     // Runs a prepared catalog statement with text/integer/NULL arguments.
@@ -217,7 +243,7 @@ private:
     {
         SqlStatement q(m_db, "SELECT 1 FROM main._ora_constraints WHERE owner = ?1 AND constraint_name = ?2");
         q.Bind(1, owner).Bind(2, name);
-        return q.Ok() && q.Row();
+        return Next(q);
     }
 
     std::string SystemConstraintName()
@@ -226,7 +252,7 @@ private:
                        "SELECT max(CAST(substr(constraint_name, 6) AS INTEGER)) FROM main._ora_constraints"
                        " WHERE substr(constraint_name, 1, 5) = 'SYS_C'");
         long long n = 0;
-        if (q.Ok() && q.Row())
+        if (Next(q))
             n = q.Int(0);
         char name[32];
         std::snprintf(name, sizeof name, "SYS_C%06lld", n + 1 + m_generated++);
@@ -242,7 +268,7 @@ private:
                                          : "SELECT columns FROM main._ora_constraints WHERE owner = ?1 AND table_name = ?2"
                                            " AND constraint_type IN ('P', 'U')");
         q.Bind(1, owner).Bind(2, table);
-        while (q.Ok() && q.Row())
+        while (Next(q))
             keys.push_back(q.Text(0));
         return keys;
     }
@@ -340,7 +366,7 @@ private:
             if (k.type == 'P' || k.type == 'U')
                 AddIndex(owner, k.name, owner, name, true, k.columns, now);
         }
-        tx.Commit();
+        tx.CommitTable(owner, name);
     }
 
     void ResolveReference(const Statement& s, const std::string& owner, const std::string& name,
@@ -418,7 +444,7 @@ private:
                           " AND (SELECT group_concat(column_name, ',') FROM (SELECT column_name FROM main._ora_ind_columns c"
                           " WHERE c.index_owner = i.owner AND c.index_name = i.index_name ORDER BY column_position)) = ?3");
         same.Bind(1, table->owner).Bind(2, table->name).Bind(3, Join(cols, ",", false));
-        if (same.Ok() && same.Row())
+        if (Next(same))
             throw OraException(1408);
 
         const std::string ddl = std::string(s.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
@@ -529,7 +555,7 @@ private:
             SqlStatement q(m_db, "SELECT created FROM main._ora_objects WHERE owner = ?1 AND object_name = ?2"
                                  " AND object_type = 'VIEW'");
             q.Bind(1, owner).Bind(2, name);
-            if (q.Ok() && q.Row())
+            if (Next(q))
                 created = q.Text(0);
         }
         Transaction tx(*this);
@@ -608,11 +634,19 @@ private:
                               "SELECT 1 FROM main._ora_constraints WHERE constraint_type = 'R' AND r_owner = ?1"
                               " AND r_table_name = ?2 AND NOT (owner = ?1 AND table_name = ?2)");
         children.Bind(1, owner).Bind(2, name);
-        if (children.Ok() && children.Row())
+        if (Next(children))
             throw OraException(2449);
 
         Transaction tx(*this);
         Exec("DROP TABLE " + QuoteSqlIdentifier(owner) + "." + QuoteSqlIdentifier(name));
+        ForgetTable(owner, name);
+        tx.CommitTable(owner, name);
+    }
+
+    // The catalog's rows of a table: its indexes, constraints, columns and
+    // object.
+    void ForgetTable(const std::string& owner, const std::string& name)
+    {
         Write("DELETE FROM main._ora_objects WHERE object_type = 'INDEX' AND EXISTS (SELECT 1 FROM main._ora_indexes i"
               " WHERE i.owner = _ora_objects.owner AND i.index_name = _ora_objects.object_name"
               " AND i.table_owner = ?1 AND i.table_name = ?2)",
@@ -623,7 +657,46 @@ private:
         Write("DELETE FROM main._ora_columns WHERE owner = ?1 AND table_name = ?2", {owner, name});
         Write("DELETE FROM main._ora_objects WHERE owner = ?1 AND object_name = ?2 AND object_type = 'TABLE'",
               {owner, name});
-        tx.Commit();
+    }
+
+    // After a commit the disk refused part way: the catalog (the service's
+    // system file) and each schema's file commit one after the other, and
+    // one may hold the table the other does not.  A table its schema's file
+    // lacks leaves the catalog, and one the catalog lacks leaves its file
+    // (it is of the refused work), as far as the disk takes it now; when
+    // either cannot be read, both stay as they are.
+    void Reconcile(const std::string& owner, const std::string& name)
+    {
+        bool held = false, listed = false;
+        try {
+            SqlStatement file(m_db, "SELECT 1 FROM " + QuoteSqlIdentifier(owner) +
+                                        ".sqlite_master WHERE type = 'table' AND name = ?1");
+            file.Bind(1, name);
+            held = Next(file);
+            SqlStatement catalog(m_db, "SELECT 1 FROM main._ora_objects WHERE owner = ?1 AND object_name = ?2"
+                                       " AND object_type = 'TABLE'");
+            catalog.Bind(1, owner).Bind(2, name);
+            listed = Next(catalog);
+        } catch (const OraException&) {
+            return;
+        }
+        if (listed && !held)
+            Quietly([&] { ForgetTable(owner, name); });
+        else if (held && !listed)
+            Quietly([&] { Exec("DROP TABLE " + QuoteSqlIdentifier(owner) + "." + QuoteSqlIdentifier(name)); });
+        m_session.CatalogChanged();
+    }
+
+    // Runs `work` in a transaction of its own; a refusal leaves it undone.
+    template <class Work>
+    void Quietly(Work work)
+    {
+        try {
+            Transaction tx(*this);
+            work();
+            tx.Commit();
+        } catch (const OraException&) {
+        }
     }
 
     // ---- GRANT ---------------------------------------------------------------

@@ -2,6 +2,8 @@
 // ora_files_p.h).
 #include "ora_files_p.h"
 
+#include "kvfs_fault.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -81,6 +83,29 @@ int ErrnoOr(int seen, int otherwise)
     return seen != 0 ? seen : otherwise;
 }
 
+// The errno with which a test's switch (kvfs_fault.h) fails this call on
+// `path`, or 0.
+int Injected(kvfs::fault::Call call, const std::string& path)
+{
+    if (!kvfs::fault::g_on.load(std::memory_order_relaxed))
+        return 0;
+    return kvfs::fault::Check(kvfs::fault::Domain::Database, call, path.c_str());
+}
+
+int Injected(kvfs::fault::Call call, sqlite3_file* file)
+{
+    if (!kvfs::fault::g_on.load(std::memory_order_relaxed))
+        return 0;
+    return Injected(call, PathOf(file));
+}
+
+// The system VFS's answer to a refusal with `error` of a write: a full disk
+// is SQLite's own code.
+int WriteRefused(int error, int otherwise)
+{
+    return error == ENOSPC || error == EDQUOT ? SQLITE_FULL : otherwise;
+}
+
 int Close(sqlite3_file* file)
 {
     return Real(file)->pMethods->xClose(Real(file));
@@ -100,26 +125,42 @@ int Recorded(sqlite3_file* file, FileRefusal::Step step, long long offset, Call 
     return rc;
 }
 
+// A call the test's switch refuses, recorded as the system's refusals are.
+int Refuse(sqlite3_file* file, FileRefusal::Step step, int error, long long offset, int rc)
+{
+    errno = error;
+    Record(step, PathOf(file), error, offset, rc);
+    return rc;
+}
+
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 {
+    if (const int error = Injected(kvfs::fault::Call::Read, file))
+        return Refuse(file, FileRefusal::Step::Read, error, offset, SQLITE_IOERR_READ);
     return Recorded(file, FileRefusal::Step::Read, offset,
                     [&](sqlite3_file* f) { return f->pMethods->xRead(f, buffer, amount, offset); });
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
+    if (const int error = Injected(kvfs::fault::Call::Write, file))
+        return Refuse(file, FileRefusal::Step::Write, error, offset, WriteRefused(error, SQLITE_IOERR_WRITE));
     return Recorded(file, FileRefusal::Step::Write, offset,
                     [&](sqlite3_file* f) { return f->pMethods->xWrite(f, buffer, amount, offset); });
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size)
 {
+    if (const int error = Injected(kvfs::fault::Call::Write, file))
+        return Refuse(file, FileRefusal::Step::Write, error, size, WriteRefused(error, SQLITE_IOERR_TRUNCATE));
     return Recorded(file, FileRefusal::Step::Write, size,
                     [&](sqlite3_file* f) { return f->pMethods->xTruncate(f, size); });
 }
 
 int Sync(sqlite3_file* file, int flags)
 {
+    if (const int error = Injected(kvfs::fault::Call::Sync, file))
+        return Refuse(file, FileRefusal::Step::Write, error, -1, SQLITE_IOERR_FSYNC);
     return Recorded(file, FileRefusal::Step::Write, -1, [&](sqlite3_file* f) { return f->pMethods->xSync(f, flags); });
 }
 
@@ -131,6 +172,14 @@ int FileSize(sqlite3_file* file, sqlite3_int64* size)
 
 int Lock(sqlite3_file* file, int level)
 {
+    // The system refuses a database's lock only as held by another: a
+    // refused lock is one another connection holds, whatever its cause (a
+    // lock SQLite was told it has not, but the system's VFS took, would
+    // leave the two at odds for every connection of the process).
+    if (Injected(kvfs::fault::Call::Lock, file)) {
+        t_lockedFile.Keep(PathOf(file));
+        return SQLITE_BUSY;
+    }
     errno = 0;
     const int rc = Real(file)->pMethods->xLock(Real(file), level);
     const int seen = errno;
@@ -168,6 +217,9 @@ int DeviceCharacteristics(sqlite3_file* file)
 
 int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** mapped)
 {
+    // Not a call of the test's switch: the index is memory that the
+    // process's connections share, whose refusal only the system's VFS can
+    // make and keep in step (the real refusals' tests make it).
     errno = 0;
     const int rc = Real(file)->pMethods->xShmMap(Real(file), region, size, extend, mapped);
     const int seen = errno;
@@ -187,6 +239,8 @@ int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile**
 
 int ShmLock(sqlite3_file* file, int offset, int count, int flags)
 {
+    // not a call of the test's switch: the system answers a lock of the
+    // index in memory only with a wait, which SQLite meets on its own
     const int rc = Real(file)->pMethods->xShmLock(Real(file), offset, count, flags);
     if (rc == SQLITE_BUSY)
         t_lockedFile.Keep(PathOf(file));
@@ -205,6 +259,8 @@ int ShmUnmap(sqlite3_file* file, int deleteFlag)
 
 int Fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** page)
 {
+    if (const int error = Injected(kvfs::fault::Call::Read, file))
+        return Refuse(file, FileRefusal::Step::Read, error, offset, SQLITE_IOERR_READ);
     return Recorded(file, FileRefusal::Step::Read, offset,
                     [&](sqlite3_file* f) { return f->pMethods->xFetch(f, offset, amount, page); });
 }
@@ -239,6 +295,12 @@ int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
     f->base.pMethods = nullptr;
     f->real = reinterpret_cast<sqlite3_file*>(f + 1);
     f->path = name;
+    if (const int error = Injected(kvfs::fault::Call::Open, name ? name : "(a temporary file)")) {
+        f->real->pMethods = nullptr;
+        errno = error;
+        Record(FileRefusal::Step::Open, name ? name : "(a temporary file)", error, -1, SQLITE_CANTOPEN);
+        return SQLITE_CANTOPEN;
+    }
     errno = 0;
     const int rc = Base(vfs)->xOpen(Base(vfs), name, f->real, flags, outFlags);
     const int seen = errno;

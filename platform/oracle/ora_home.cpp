@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace kvora {
@@ -235,8 +237,12 @@ bool ResolveService(std::string_view service, ServiceLocation& location, Error& 
 {
     const std::string home = OracleHome();
     std::string text;
-    if (home.empty() || !kvfs::ReadFile(ServicesFilePath(), text)) {
+    int unread = 0;
+    if (home.empty() || !kvfs::ReadFile(ServicesFilePath(), text, &unread)) {
         error = MakeError(12154);
+        // a services file that is there but cannot be read names no service
+        if (!home.empty() && unread != ENOENT && unread != ENOTDIR)
+            error.text += " (the services file " + ServicesFilePath() + " cannot be read: " + std::strerror(unread) + ")";
         return false;
     }
     std::string damage;

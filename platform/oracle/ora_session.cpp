@@ -12,8 +12,10 @@
 #include "ora_pg_p.h"
 #include "ora_sqlite_p.h"
 
+#include "kvfs.h"
 #include "kvwait.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -87,11 +89,16 @@ std::optional<Error> FileError(sqlite3* db, int rc, std::string_view table, bool
                                const std::string& file)
 {
     const int primary = rc & 0xff;
-    if (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR && primary != SQLITE_FULL && primary != SQLITE_READONLY)
+    if (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR && primary != SQLITE_FULL &&
+        primary != SQLITE_READONLY && primary != SQLITE_PROTOCOL)
         return std::nullopt;
     FileRefusal refusal;
-    if (TakeFileRefusal(refusal) && (refusal.result & 0xff) == primary)
+    // a lock of the write-ahead log's index that was refused fails the
+    // statement as a broken locking protocol
+    if (TakeFileRefusal(refusal) && ((refusal.result & 0xff) == primary || primary == SQLITE_PROTOCOL))
         return RefusalError(refusal, table, opening);
+    if (primary == SQLITE_PROTOCOL)
+        return std::nullopt;
     if (primary == SQLITE_READONLY && db) {
         const char* name = !schema.empty() && sqlite3_db_readonly(db, schema.c_str()) == 1 ? schema.c_str() : nullptr;
         for (int i = 0; !name && sqlite3_db_name(db, i); ++i)
@@ -316,14 +323,22 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
         return false;
     }
     m_catalog = std::make_unique<Catalog>(m_db, m_user);
-    if (!AttachSchemas(error))
-        return false;
-    if (RegisterOracleFunctions(m_db) != SQLITE_OK || RegisterSessionFunctions(m_db, this) != SQLITE_OK ||
-        !CreateDictionaryViews(m_db, m_user, &message)) {
-        error = MakeError(600, {"logon", message.empty() ? sqlite3_errmsg(m_db) : message});
+    m_catalog->SetErrorMaker([this](int rc) { return SqliteError(rc, nullptr); });
+    try {
+        if (!AttachSchemas(error))
+            return false;
+        if (RegisterOracleFunctions(m_db) != SQLITE_OK || RegisterSessionFunctions(m_db, this) != SQLITE_OK ||
+            !CreateDictionaryViews(m_db, m_user, &message)) {
+            error = OpeningError(sqlite3_extended_errcode(m_db), system, "logon");
+            if (error.code == 600 && !message.empty())
+                error = MakeError(600, {"logon", message});
+            return false;
+        }
+        m_catalog->Refresh();
+    } catch (const OraException& e) {
+        error = e.error();
         return false;
     }
-    m_catalog->Refresh();
     m_translator = std::make_unique<Translator>(*m_catalog, m_user);
     return true;
 }
@@ -387,8 +402,9 @@ void Session::Refresh()
 {
     if (!m_catalog->Refresh() || InTransaction())
         return;
-    Error ignored;
-    AttachSchemas(ignored);
+    Error error;
+    if (!AttachSchemas(error))
+        throw OraException(error);
 }
 
 Session::~Session()
@@ -456,6 +472,14 @@ bool Session::EndWork(const char* statement, Error& error, bool endsSchemaWork)
             error = e.error();
             ok = false;
         }
+    } else if (const std::string gone = std::strcmp(statement, "COMMIT") == 0 ? MovedFile() : std::string();
+               !gone.empty()) {
+        // work written into a file removed since it was opened is lost with
+        // it: no commit says it was kept
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        ++g_undoCount;
+        error = RefusalError({FileRefusal::Step::Open, gone, ENOENT});
+        ok = false;
     } else if (const int rc = sqlite3_exec(m_db, statement, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
         error = SqliteError(rc, nullptr);
         ok = false;
@@ -508,6 +532,42 @@ void Session::CommitBeforeDdl()
     Error error;
     if (!EndWork("COMMIT", error, false))
         throw OraException(error);
+}
+
+std::string Session::MovedFile() const
+{
+    // only a file the open work wrote into loses it
+    for (int i = 0; const char* name = sqlite3_db_name(m_db, i); ++i) {
+        int moved = 0;
+        const char* path = sqlite3_db_filename(m_db, name);
+        if (path && *path && sqlite3_txn_state(m_db, name) == SQLITE_TXN_WRITE &&
+            sqlite3_file_control(m_db, name, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+            return path;
+    }
+    return std::string();
+}
+
+std::string Session::DamagedFile(const std::string& owner) const
+{
+    const auto fileOf = [this](const char* name) {
+        const char* path = sqlite3_db_filename(m_db, name);
+        return std::string(path ? path : "");
+    };
+    if (!owner.empty() && m_attached.count(owner))
+        return fileOf(owner.c_str());
+    // else the first whose header is no database's
+    static const char kHeader[] = "SQLite format 3";
+    for (int i = 0; const char* name = sqlite3_db_name(m_db, i); ++i) {
+        const std::string path = fileOf(name);
+        const int fd = path.empty() ? -1 : kvfs::OpenFd(path, O_RDONLY | O_CLOEXEC);
+        char header[sizeof kHeader] = {};
+        const long n = fd >= 0 ? kvfs::ReadFd(fd, header, sizeof header) : -1;
+        if (fd >= 0)
+            kvfs::CloseFd(fd);
+        if (n == static_cast<long>(sizeof header) && std::memcmp(header, kHeader, sizeof header) != 0)
+            return path;
+    }
+    return "a database file in " + m_folder;
 }
 
 void Session::Savepoint(const std::string& name)
@@ -755,8 +815,11 @@ Error Session::SqliteError(int rc, const Translation* t) const
     case SQLITE_FULL:
         return MakeError(1653, {table});
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return MakeError(1578);
+    case SQLITE_NOTADB: {
+        Error error = MakeError(1578);
+        error.text += ": " + DamagedFile(owner);
+        return error;
+    }
     case SQLITE_INTERRUPT:
         return MakeError(1013);
     case SQLITE_IOERR:

@@ -150,6 +150,12 @@ private:
     // refusal of the file system, a damaged file, else an internal error of
     // `step`.
     Error OpeningError(int rc, const std::string& file, const char* step);
+    // The database file the open work wrote into that was removed (or
+    // replaced) since the session opened it, "" for none.
+    std::string MovedFile() const;
+    // The file a statement found damaged: the schema of `owner`, else the
+    // first whose header is no database's, else the folder of the files.
+    std::string DamagedFile(const std::string& owner) const;
     // The same for the connection of the sequence counters.
     Error SequenceError(int rc, bool opening);
     std::string ConstraintForColumns(const std::string& owner, const std::string& table, const std::string& columns,

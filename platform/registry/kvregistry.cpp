@@ -11,6 +11,7 @@
 #include "kvmsgbox.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -363,11 +364,13 @@ bool Load(const std::string& file, Store& store, std::string* error)
 {
     std::string text;
     store.stamp = kvfs::StampOf(file);
-    if (!kvfs::ReadFile(file, text)) {
-        if (errno == ENOENT)
+    int failed = 0;
+    if (!kvfs::ReadFile(file, text, &failed)) {
+        // no file there (nor its folder): an empty registry
+        if (failed == ENOENT || failed == ENOTDIR)
             return true;
         if (error)
-            *error = "cannot read " + file + ": " + std::strerror(errno);
+            *error = "cannot read " + file + ": " + std::strerror(failed);
         return false;
     }
     return store.Parse(text, file);
@@ -402,7 +405,7 @@ bool MakeFolders(const std::string& folder)
     size_t slash = folder.rfind('/');
     if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
         return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+    return kvfs::MakeFolder(folder, 0700) == 0 || errno == EEXIST;
 }
 
 bool Save(Root root, const std::string& file, Store& store, std::string* error)
@@ -429,7 +432,7 @@ bool Save(Root root, const std::string& file, Store& store, std::string* error)
         return false;
     }
     if (isNew)
-        ::fchmod(::fileno(out.Handle()), 0600);
+        ::fchmod(out.Descriptor(), 0600);
     std::string text = store.Text();
     if (isNew)
         text = std::string("; Tambrin registry: keys below ") +
@@ -454,14 +457,16 @@ public:
         size_t slash = file.rfind('/');
         if (slash != std::string::npos && slash > 0)
             MakeFolders(file.substr(0, slash));
-        m_fd = ::open((file + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        // a lock that cannot be had leaves the write to the rename's
+        // guarantee: a reader never sees half a file
+        m_fd = kvfs::OpenFd(file + ".lock", O_CREAT | O_RDWR | O_CLOEXEC, 0600);
         if (m_fd >= 0)
-            ::flock(m_fd, LOCK_EX);
+            kvfs::LockFd(m_fd, LOCK_EX);
     }
     ~WriteLock()
     {
         if (m_fd >= 0)
-            ::close(m_fd);
+            kvfs::CloseFd(m_fd);
     }
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
@@ -493,22 +498,53 @@ bool Modify(Root root, std::string* error, F change)
     return done;
 }
 
-bool Snapshot(Root root, Store& store)
+void SetError(std::string* error, std::string text)
+{
+    if (error)
+        *error = std::move(text);
+}
+
+// Says a registry file that is there but cannot be read: its values keep
+// their defaults (its readers cannot tell them from missing ones), once for
+// the same file and cause until the file reads again.
+std::mutex g_refusedMutex;
+std::set<std::string> g_refusedSaid;
+std::atomic<bool> g_refusedAny{false};
+
+void SayRefused(const std::string& error)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_refusedMutex);
+        if (!g_refusedSaid.insert(error).second)
+            return;
+        g_refusedAny = true;
+    }
+    const std::string text = "The registry " + error + ".\nThe settings it holds keep their defaults until it can "
+                             "be read; nothing is written into it meanwhile.";
+    KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+}
+
+// The file read, for a reader: a file that cannot be read is said (once),
+// and given in `error`.
+bool Snapshot(Root root, Store& store, std::string* error = nullptr)
 {
     std::string file;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         file = CurrentFileLocked(root);
     }
-    const bool loaded = Load(file, store, nullptr);
+    std::string refused;
+    const bool loaded = Load(file, store, &refused);
+    if (!loaded) {
+        SayRefused(refused);
+        SetError(error, refused);
+    } else if (g_refusedAny.exchange(false)) {
+        // read again: a refusal that comes back later is said again
+        std::lock_guard<std::mutex> lock(g_refusedMutex);
+        g_refusedSaid.clear();
+    }
     SayUnread(store);
     return loaded;
-}
-
-void SetError(std::string* error, std::string text)
-{
-    if (error)
-        *error = std::move(text);
 }
 
 } // namespace
@@ -544,10 +580,10 @@ bool KeyExists(Root root, std::string_view key)
     return Snapshot(root, store) && store.Exists(NormalKey(key));
 }
 
-bool GetValue(Root root, std::string_view key, std::string_view name, std::string& data)
+bool GetValue(Root root, std::string_view key, std::string_view name, std::string& data, std::string* error)
 {
     Store store;
-    if (!Snapshot(root, store))
+    if (!Snapshot(root, store, error))
         return false;
     if (const Line* l = store.FindValue(NormalKey(key), name); l && !l->isDword) {
         data = l->data;
@@ -568,12 +604,12 @@ bool GetDword(Root root, std::string_view key, std::string_view name, std::uint3
     return false;
 }
 
-bool ListValues(Root root, std::string_view key, std::vector<Value>& values)
+bool ListValues(Root root, std::string_view key, std::vector<Value>& values, std::string* error)
 {
     values.clear();
     Store store;
     std::string k = NormalKey(key);
-    if (!Snapshot(root, store) || !store.Exists(k))
+    if (!Snapshot(root, store, error) || !store.Exists(k))
         return false;
     for (Section* s : store.SectionsOf(k))
         for (const Line& l : s->lines)
@@ -734,11 +770,14 @@ std::string DefaultFile() { return DefaultFile(Root::LocalMachine); }
 void SetFile(std::string path) { SetFile(Root::LocalMachine, std::move(path)); }
 std::string File() { return File(Root::LocalMachine); }
 bool KeyExists(std::string_view key) { return KeyExists(Root::LocalMachine, key); }
-bool GetValue(std::string_view key, std::string_view name, std::string& data)
+bool GetValue(std::string_view key, std::string_view name, std::string& data, std::string* error)
 {
-    return GetValue(Root::LocalMachine, key, name, data);
+    return GetValue(Root::LocalMachine, key, name, data, error);
 }
-bool ListValues(std::string_view key, std::vector<Value>& values) { return ListValues(Root::LocalMachine, key, values); }
+bool ListValues(std::string_view key, std::vector<Value>& values, std::string* error)
+{
+    return ListValues(Root::LocalMachine, key, values, error);
+}
 std::vector<std::string> SubKeys(std::string_view key) { return SubKeys(Root::LocalMachine, key); }
 bool CreateKey(std::string_view key, std::string* error) { return CreateKey(Root::LocalMachine, key, error); }
 bool SetValue(std::string_view key, std::string_view name, std::string_view data, std::string* error)

@@ -7,7 +7,9 @@
 // file afresh, so values set by another process (the kvreg tool, an install
 // step) are seen at once; writes go through a temporary that is renamed into
 // place, under a lock file, so concurrent writers never lose each other's
-// values or leave half a file.
+// values or leave half a file.  A file that is there but cannot be read is
+// said once for each cause until it reads again, and its values read as
+// missing; nothing is written into it then.
 //
 // Key paths and value names match without regard to case, as on Windows; a
 // value keeps the spelling it was first written with.  Values are listed in
@@ -77,11 +79,12 @@ std::string File();
 
 bool KeyExists(std::string_view key);
 
-// The named value; false when the key or the value is missing.
-bool GetValue(std::string_view key, std::string_view name, std::string& data);
+// The named value; false when the key or the value is missing, or the file
+// cannot be read (said once, and in `error`).
+bool GetValue(std::string_view key, std::string_view name, std::string& data, std::string* error = nullptr);
 
 // Every value of the key in creation order; false when the key is missing.
-bool ListValues(std::string_view key, std::vector<Value>& values);
+bool ListValues(std::string_view key, std::vector<Value>& values, std::string* error = nullptr);
 
 // The direct sub-keys of a key, as spelled where they were created.
 std::vector<std::string> SubKeys(std::string_view key);
@@ -111,9 +114,10 @@ std::string DefaultFile(Root root);
 void SetFile(Root root, std::string path);
 std::string File(Root root);
 bool KeyExists(Root root, std::string_view key);
-bool GetValue(Root root, std::string_view key, std::string_view name, std::string& data);
+bool GetValue(Root root, std::string_view key, std::string_view name, std::string& data,
+              std::string* error = nullptr);
 bool GetDword(Root root, std::string_view key, std::string_view name, std::uint32_t& value);
-bool ListValues(Root root, std::string_view key, std::vector<Value>& values);
+bool ListValues(Root root, std::string_view key, std::vector<Value>& values, std::string* error = nullptr);
 std::vector<std::string> SubKeys(Root root, std::string_view key);
 bool CreateKey(Root root, std::string_view key, std::string* error = nullptr);
 bool SetValue(Root root, std::string_view key, std::string_view name, std::string_view data,

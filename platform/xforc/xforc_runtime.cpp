@@ -288,11 +288,11 @@ IoStatus Runtime::Open(int unit, const OpenSpec& spec)
         if (w.action == Action::Read) {
             if (!exists)
                 return Record(unit, IoStatus::Error(kIoFileNotFound));
-            f = std::fopen(full.c_str(), "rb");
+            f = kvfs::OpenFile(full, "rb");
         } else {
-            f = std::fopen(full.c_str(), exists ? "r+b" : "w+b");
+            f = kvfs::OpenFile(full, exists ? "r+b" : "w+b");
             if (!f && exists && !w.actionGiven && (errno == EACCES || errno == EROFS)) {
-                f = std::fopen(full.c_str(), "rb");
+                f = kvfs::OpenFile(full, "rb");
                 w.action = Action::Read;
             }
         }

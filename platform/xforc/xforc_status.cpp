@@ -39,8 +39,13 @@ std::string OpenFailureText(std::string_view file, const IoStatus& status)
     if (status.osError == EISDIR)
         return name + " is a folder, not a file";
     if (status.osError != 0)
-        return name + " could not be opened: " + std::strerror(status.osError);
+        return name + " could not be opened" + SystemReason(status);
     return name + " could not be opened: " + ErrorText(status.code);
+}
+
+std::string SystemReason(const IoStatus& status)
+{
+    return status.osError != 0 ? std::string(": ") + std::strerror(status.osError) : std::string();
 }
 
 } // namespace xforc

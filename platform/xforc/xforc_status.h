@@ -60,5 +60,8 @@ const char* ErrorText(int code);
 // file", "<file> could not be opened: <the system's reason>", or the error
 // number's text.
 std::string OpenFailureText(std::string_view file, const IoStatus& status);
+// The system's reason behind a failed read or write, after ": "; empty
+// when none is known.
+std::string SystemReason(const IoStatus& status);
 
 } // namespace xforc

@@ -4,7 +4,10 @@
 // and after their bytes (the common layout of Fortran run times on Linux).
 #include "xforc_unit_p.h"
 
+#include "kvfs.h"
+
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +41,7 @@ Unit::Unit(FILE* file, bool owns, std::string name, std::string path, Access acc
       m_action(action), m_recl(recl), m_scratch(scratch)
 {
     struct stat st;
-    if (m_file && m_owns && !m_scratch && ::fstat(fileno(m_file), &st) == 0 && S_ISREG(st.st_mode))
+    if (m_file && m_owns && !m_scratch && ::fstat(kvfs::FdOf(m_file), &st) == 0 && S_ISREG(st.st_mode))
         m_limit = static_cast<long long>(st.st_size);
 }
 
@@ -108,7 +111,7 @@ bool Unit::TruncateHere()
     const off_t pos = ftello(m_file);
     if (pos < 0)
         return false;
-    if (ftruncate(fileno(m_file), pos) != 0)
+    if (ftruncate(kvfs::FdOf(m_file), pos) != 0)
         return false;
     return fseeko(m_file, pos, SEEK_SET) == 0;
 }
@@ -192,7 +195,7 @@ IoStatus Unit::ReadLine(std::string_view& record)
         m_atStart = false;
         if (m_limit >= 0 && KnowPosition()) {
             if (!NextBufferedLine(n))
-                return IoStatus::Error(kIoSystem);
+                return IoStatus::System(errno);
         } else {
             n = getline(&m_lineBuffer, &m_lineCapacity, m_file);
             m_line = m_lineBuffer;
@@ -201,8 +204,9 @@ IoStatus Unit::ReadLine(std::string_view& record)
     // a read that fails is no end of the file, nor the end of a last line
     // that it cut
     if (std::ferror(m_file)) {
+        const int error = errno;
         std::clearerr(m_file);
-        return IoStatus::Error(kIoSystem);
+        return IoStatus::System(error);
     }
     if (n < 0) {
         std::clearerr(m_file);
@@ -426,7 +430,7 @@ IoStatus Unit::Rewind()
 long long Unit::GrownSinceEnd() const
 {
     struct stat st;
-    if (!m_endMet || !m_file || ::fstat(fileno(m_file), &st) != 0)
+    if (!m_endMet || !m_file || ::fstat(kvfs::FdOf(m_file), &st) != 0)
         return 0;
     return std::max(0LL, static_cast<long long>(st.st_size) - m_endSize);
 }

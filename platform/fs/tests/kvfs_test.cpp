@@ -164,6 +164,22 @@ TEST_F(KvfsTest, NativePathResolvesCaseAndSeparators)
         EXPECT_EQ(kvfs::NativePath(c.in), c.out) << c.in;
 }
 
+// A path that leads to a file as written is kept as written, its "." and
+// ".." parts too; one with empty parts is walked, which drops them.
+TEST_F(KvfsTest, NativePathKeepsAPathThatLeadsAsWritten)
+{
+    const std::string base = m_dir.string();
+    struct Case { std::string in, out; } cases[] = {
+        {base + "/template/./con_dos.asc", base + "/template/./con_dos.asc"},
+        {base + "/template/../template/con_dos.asc", base + "/template/../template/con_dos.asc"},
+        {base + "\\template\\..\\Template\\CON_DOS.ASC", base + "/template/../template/con_dos.asc"},
+        {base + "//template//con_dos.asc", base + "/template/con_dos.asc"},
+        {base + "//Template//", base + "/template/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvfs::NativePath(c.in), c.out) << c.in;
+}
+
 TEST_F(KvfsTest, JoinPathTrimsLeadingSeparators)
 {
     EXPECT_EQ(kvfs::JoinPath("/home/x", "\\template\\a.dat"), "/home/x/template\\a.dat");

@@ -209,6 +209,21 @@ std::string LockedByAnotherProcess(const std::string& path)
     return told && answer == '1' ? "" : "the other process did not get the lock of " + path;
 }
 
+// The error of a statement run to its end (0 when it runs).
+Error StatementError(Session& s, const std::string& sql)
+{
+    Cursor c(s);
+    try {
+        c.Parse(sql);
+        c.Execute();
+        while (c.IsQuery() && c.Fetch()) {
+        }
+    } catch (const OraException& e) {
+        return e.error();
+    }
+    return Error{};
+}
+
 class Refusals : public OraFixture
 {
 public:
@@ -428,6 +443,27 @@ TEST_P(Refusals, EachRefusalIsSaidWithTheFileAndTheCause)
          },
          false, [](Refusals& f) { return RefusedWith(f.m_folder + "/probe", O_CREAT | O_WRONLY, EROFS); }, logon,
          nullptr, 1116, {"/test/system.db-", "Read-only file system"}},
+        // damaged and lost under a session that is open: its next statement
+        {"a schema's file damaged under a statement", nullptr, false, nullptr,
+         [](Refusals& f) {
+             return f.TryLogon("tambrin", [&f](Session& s) {
+                 const std::string file = f.m_folder + "/tambrin.db";
+                 std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << std::string(8192, 'x');
+                 std::filesystem::remove(file + "-wal");
+                 return StatementError(s, "select count(*) from t");
+             });
+         },
+         nullptr, 1578, {"ORACLE data block corrupted: ", "/test/tambrin.db"}},
+        {"a schema's file removed under a statement", nullptr, false, nullptr,
+         [](Refusals& f) {
+             return f.TryLogon("tambrin", [&f](Session& s) {
+                 for (const char* side : {"", "-wal", "-shm"})
+                     std::filesystem::remove(f.m_folder + "/tambrin.db" + side);
+                 const Error inserted = StatementError(s, "insert into t values (2, 'two')");
+                 return inserted ? inserted : StatementError(s, "commit");
+             });
+         },
+         nullptr, 3113, {"the database file ", "/test/tambrin.db is gone", "No such file or directory"}},
         {"a full disk at the logon", [](Refusals& f) { return f.OnSmallTmpfs(0); }, false,
          [](Refusals& f) { return NoRoomFor(f.m_folder + "/probe"); }, logon, nullptr, 1114,
          {"/test/system.db-shm", "No space left on device"}},

@@ -1,0 +1,235 @@
+// The test's switch over the layer's calls: the nth call of a kind fails
+// with the cause chosen and the report names its file; every call of the
+// layer's own writers failed in turn leaves the files whole, as they were
+// or as written, with the file and the cause said.
+#include "kvfs.h"
+#include "kvfs_fault.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using kvfs::fault::Call;
+using kvfs::fault::Domain;
+
+namespace {
+
+class FaultSwitch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("kvfs_fault_" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        kvfs::fault::Off();
+        fs::remove_all(m_dir);
+    }
+
+    // Every file of the folder with its bytes.
+    std::map<std::string, std::string> Files() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(m_dir)) {
+            std::string bytes;
+            kvfs::ReadFile(entry.path().string(), bytes);
+            files[entry.path().filename().string()] = bytes;
+        }
+        return files;
+    }
+
+    fs::path m_dir;
+};
+
+const int kCauses[] = {ENOSPC, EACCES, EROFS, EIO};
+
+// Runs `step` once counting, then once for every call it made of each
+// kind, that call failed with the causes in turn; `judge` is given what the
+// step said and the call failed (none when the step did not reach it).
+// `prepare` runs before each, with the switch off.
+void EveryCallInTurn(const std::function<void()>& prepare, const std::function<std::string()>& step,
+                     const std::function<void(const std::string&, const kvfs::fault::Failure*)>& judge)
+{
+    prepare();
+    kvfs::fault::Count();
+    step();
+    long counts[kvfs::fault::kCalls];
+    for (int c = 0; c < kvfs::fault::kCalls; ++c)
+        counts[c] = kvfs::fault::Calls(Domain::Files, static_cast<Call>(c));
+    kvfs::fault::Off();
+    for (int c = 0; c < kvfs::fault::kCalls; ++c)
+        for (long n = 1; n <= counts[c]; ++n) {
+            const int cause = kCauses[n % 4];
+            prepare();
+            kvfs::fault::Fail(Domain::Files, static_cast<Call>(c), n, cause);
+            const std::string said = step();
+            kvfs::fault::Off();
+            const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+            SCOPED_TRACE(std::string(kvfs::fault::CallName(static_cast<Call>(c))) + " " + std::to_string(n) + " " +
+                         kvfs::fault::ErrorName(cause));
+            judge(said, failed ? &*failed : nullptr);
+        }
+}
+
+} // namespace
+
+TEST_F(FaultSwitch, TheNthCallOfAKindFailsWithItsCauseAndTheOthersRun)
+{
+    const std::string file = (m_dir / "a.txt").string();
+    ASSERT_TRUE(kvfs::WriteFileAtomic(file, "first"));
+    kvfs::fault::Fail(Domain::Files, Call::Open, 2, EACCES);
+    std::string bytes;
+    int error = 0;
+    EXPECT_TRUE(kvfs::ReadFile(file, bytes, &error));
+    EXPECT_FALSE(kvfs::ReadFile(file, bytes, &error));
+    EXPECT_EQ(error, EACCES);
+    EXPECT_TRUE(kvfs::ReadFile(file, bytes, &error));
+    EXPECT_EQ(bytes, "first");
+    const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->path, file);
+    EXPECT_EQ(failed->nth, 2);
+    EXPECT_EQ(kvfs::fault::Calls(Domain::Files, Call::Open), 3);
+    EXPECT_EQ(kvfs::fault::Calls(Domain::Files, Call::Read), 4);
+    EXPECT_EQ(kvfs::fault::FormatFailure(*failed), "failed files.open 2 EACCES " + file + "\n");
+
+    // a stream's reads and writes are the layer's too, with its file named
+    kvfs::fault::Fail(Domain::Files, Call::Write, 1, ENOSPC);
+    FILE* out = kvfs::OpenFile((m_dir / "b.txt").string(), "wb");
+    ASSERT_NE(out, nullptr);
+    EXPECT_GE(kvfs::FdOf(out), 0);
+    std::fputs("some bytes", out);
+    EXPECT_NE(std::fflush(out), 0);
+    EXPECT_EQ(errno, ENOSPC);
+    std::fclose(out);
+    ASSERT_TRUE(kvfs::fault::Failed());
+    EXPECT_EQ(kvfs::fault::Failed()->path, (m_dir / "b.txt").string());
+
+    // off: nothing more is counted
+    kvfs::fault::Off();
+    const long opened = kvfs::fault::Calls(Domain::Files, Call::Open);
+    EXPECT_TRUE(kvfs::ReadFile(file, bytes));
+    EXPECT_EQ(kvfs::fault::Calls(Domain::Files, Call::Open), opened);
+}
+
+TEST_F(FaultSwitch, SpecsReadAsTheEnvironmentGivesThem)
+{
+    struct Case
+    {
+        const char* spec;
+        bool reads;
+        Domain domain;
+        Call call;
+        long nth;
+        int error;
+    };
+    const Case cases[] = {
+        {"files.write:17:ENOSPC", true, Domain::Files, Call::Write, 17, ENOSPC},
+        {"database.lock:1:EIO", true, Domain::Database, Call::Lock, 1, EIO},
+        {"files.mkdir:3:EROFS", true, Domain::Files, Call::MakeFolder, 3, EROFS},
+        {"files.sync:2:5", true, Domain::Files, Call::Sync, 2, 5},
+        {"files.write:0:ENOSPC", false, {}, {}, 0, 0},
+        {"files.write:x:ENOSPC", false, {}, {}, 0, 0},
+        {"disk.write:1:ENOSPC", false, {}, {}, 0, 0},
+        {"files.erase:1:ENOSPC", false, {}, {}, 0, 0},
+        {"files.write:1:ENOWHERE", false, {}, {}, 0, 0},
+        {"files.write:1", false, {}, {}, 0, 0},
+        {"count", false, {}, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Domain domain{};
+        Call call{};
+        long nth = 0;
+        int error = 0;
+        const bool reads = kvfs::fault::ParseSpec(c.spec, domain, call, nth, error);
+        EXPECT_EQ(reads, c.reads) << c.spec;
+        if (reads && c.reads) {
+            EXPECT_EQ(domain, c.domain) << c.spec;
+            EXPECT_EQ(call, c.call) << c.spec;
+            EXPECT_EQ(nth, c.nth) << c.spec;
+            EXPECT_EQ(error, c.error) << c.spec;
+        }
+    }
+}
+
+// A file written through a temporary, and a set of two replaced together:
+// each call failed in turn leaves the old files or the new ones (a set
+// whole), no temporary, and a refusal that names the file and the cause.
+TEST_F(FaultSwitch, EveryCallOfTheWritersFailedInTurnLeavesWholeFiles)
+{
+    const std::string one = (m_dir / "one.txt").string(), two = (m_dir / "two.txt").string();
+    const std::string journal = (m_dir / "pair.journal").string();
+    const auto write = [&](const std::string& a, const std::string& b) {
+        kvfs::fault::Off();
+        ASSERT_TRUE(kvfs::WriteFileAtomic(one, a));
+        ASSERT_TRUE(kvfs::WriteFileAtomic(two, b));
+    };
+    const std::map<std::string, std::string> before = {{"one.txt", "old one"}, {"two.txt", "old two"}};
+    const std::map<std::string, std::string> after = {{"one.txt", "new one"}, {"two.txt", "new two"}};
+    const auto names = [](const std::string& said, const kvfs::fault::Failure& failed) {
+        const std::string file = failed.path.substr(0, failed.path.find(".tmp"));
+        const std::string folder = fs::path(file).parent_path().string();
+        return said.find(std::strerror(failed.error)) != std::string::npos &&
+               (said.find(file) != std::string::npos || said.find(folder) != std::string::npos);
+    };
+
+    const auto prepare = [&] { write("old one", "old two"); };
+
+    // one file
+    EveryCallInTurn(
+        prepare,
+        [&] {
+            std::string error;
+            return kvfs::WriteFileAtomic(one, "new one", &error) ? std::string() : "cannot write " + one + ": " + error;
+        },
+        [&](const std::string& said, const kvfs::fault::Failure* failed) {
+            std::string bytes;
+            ASSERT_TRUE(kvfs::ReadFile(one, bytes));
+            const std::map<std::string, std::string> now = Files();
+            EXPECT_TRUE(now.size() == 2) << "a temporary was left";
+            EXPECT_TRUE(bytes == "old one" || bytes == "new one") << bytes;
+            if (said.empty()) {
+                EXPECT_EQ(bytes, "new one");
+            }
+            ASSERT_NE(failed, nullptr);
+            if (!said.empty()) {
+                EXPECT_TRUE(names(said, *failed)) << said;
+            }
+        });
+
+    // two files replaced together
+    EveryCallInTurn(
+        prepare,
+        [&] {
+            kvfs::FileSet set(journal, {one, two});
+            kvfs::AtomicFile a(one), b(two);
+            const bool made = set.Open() && a.Write("new one") && b.Write("new two") && set.Take(a) && set.Take(b) &&
+                              set.Commit();
+            const std::string error = set.Error().empty() ? a.Error() + b.Error() : set.Error();
+            return made ? std::string() : "cannot save " + one + ": " + error;
+        },
+        [&](const std::string& said, const kvfs::fault::Failure* failed) {
+            // a save stopped after its journal is finished by the next look
+            std::string recovered;
+            kvfs::FileSet::Recover(journal, {one, two}, &recovered);
+            const std::map<std::string, std::string> now = Files();
+            EXPECT_TRUE(now == before || now == after) << "the set is not whole";
+            if (said.empty()) {
+                EXPECT_EQ(now, after);
+            }
+            ASSERT_NE(failed, nullptr);
+            if (!said.empty()) {
+                EXPECT_TRUE(names(said, *failed)) << said;
+            }
+        });
+}

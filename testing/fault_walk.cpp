@@ -1,0 +1,197 @@
+// What the walks over every failing call share (see fault_walk.h).
+#include "fault_walk.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace tambrintest {
+
+namespace fs = std::filesystem;
+
+CallCounts CountedCalls()
+{
+    CallCounts counts;
+    for (int d = 0; d < kvfs::fault::kDomains; ++d)
+        for (int c = 0; c < kvfs::fault::kCalls; ++c)
+            counts.calls[d][c] = kvfs::fault::Calls(static_cast<Domain>(d), static_cast<Call>(c));
+    return counts;
+}
+
+CallCounts ReadCounts(const std::string& report)
+{
+    CallCounts counts;
+    std::istringstream lines(report);
+    std::string name;
+    long n = 0;
+    while (lines >> name) {
+        if (name == "failed") {
+            std::string rest;
+            std::getline(lines, rest);
+            continue;
+        }
+        if (!(lines >> n))
+            break;
+        for (int d = 0; d < kvfs::fault::kDomains; ++d)
+            for (int c = 0; c < kvfs::fault::kCalls; ++c)
+                if (name == std::string(kvfs::fault::DomainName(static_cast<Domain>(d))) + "." +
+                                kvfs::fault::CallName(static_cast<Call>(c)))
+                    counts.calls[d][c] = n;
+    }
+    return counts;
+}
+
+std::string Spec(const FaultCase& c)
+{
+    return std::string(kvfs::fault::DomainName(c.domain)) + "." + kvfs::fault::CallName(c.call) + ":" +
+           std::to_string(c.nth) + ":" + kvfs::fault::ErrorName(c.error);
+}
+
+std::string Describe(const FaultCase& c)
+{
+    return std::string(kvfs::fault::DomainName(c.domain)) + "." + kvfs::fault::CallName(c.call) + " " +
+           std::to_string(c.nth) + " " + kvfs::fault::ErrorName(c.error);
+}
+
+void Arm(const FaultCase& c)
+{
+    kvfs::fault::Fail(c.domain, c.call, c.nth, c.error);
+}
+
+WalkSize SizeOfWalk(WalkSize wanted)
+{
+    if (const char* set = std::getenv("TAMBRIN_FAULT_WALK"); set && *set) {
+        WalkSize size;
+        char colon = 0;
+        std::istringstream in(set);
+        if (in >> size.all >> colon >> size.spread && colon == ':')
+            return size;
+    }
+#ifdef TAMBRIN_SANITIZED
+    wanted.all = std::max(1L, wanted.all / 4);
+    wanted.spread = std::max(1L, wanted.spread / 4);
+#endif
+    return wanted;
+}
+
+std::vector<FaultCase> WalkCases(const CallCounts& counts, WalkSize size, const std::vector<Domain>& domains)
+{
+    static const int kCauses[] = {ENOSPC, EACCES, EROFS, EIO};
+    std::vector<FaultCase> cases;
+    for (Domain domain : domains)
+        for (int c = 0; c < kvfs::fault::kCalls; ++c) {
+            const Call call = static_cast<Call>(c);
+            const long count = counts.Of(domain, call);
+            std::vector<long> numbers;
+            for (long n = 1; n <= std::min(count, size.all); ++n)
+                numbers.push_back(n);
+            const long rest = count - size.all;
+            for (long k = 1; rest > 0 && k <= size.spread; ++k) {
+                const long n = size.all + (rest * k + size.spread - 1) / size.spread;
+                if (numbers.empty() || n > numbers.back())
+                    numbers.push_back(n);
+            }
+            for (long n : numbers)
+                cases.push_back({domain, call, n, kCauses[n % 4]});
+        }
+    return cases;
+}
+
+namespace {
+
+// The file a temporary ("name.tmpXXXXXX") of it stands for.
+std::string WithoutTemporary(const std::string& path)
+{
+    const size_t at = path.rfind(".tmp");
+    return at != std::string::npos && path.size() == at + 10 ? path.substr(0, at) : path;
+}
+
+std::string WithoutSide(std::string path)
+{
+    for (const char* side : {"-wal", "-shm", "-journal"})
+        if (path.size() > std::strlen(side) && path.ends_with(side))
+            return path.substr(0, path.size() - std::strlen(side));
+    return path;
+}
+
+} // namespace
+
+bool NamesFileAndCause(const std::string& text, const kvfs::fault::Failure& failure)
+{
+    if (text.find(std::strerror(failure.error)) == std::string::npos)
+        return false;
+    const std::string file = WithoutSide(WithoutTemporary(failure.path));
+    const std::string folder = fs::path(file).parent_path().string();
+    return text.find(file) != std::string::npos || (!folder.empty() && text.find(folder) != std::string::npos);
+}
+
+FileTree TreeOf(const fs::path& folder, bool bytes, const Skip& skip)
+{
+    FileTree tree;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const std::string name = fs::relative(it->path(), folder, error).string();
+        if (skip && skip(name)) {
+            if (it->is_directory(error))
+                it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_directory(error) && !it->is_symlink(error)) {
+            tree[name] = "<folder>";
+        } else if (bytes) {
+            std::ifstream in(it->path(), std::ios::binary);
+            std::ostringstream content;
+            content << in.rdbuf();
+            tree[name] = content.str();
+        } else {
+            const auto size = fs::file_size(it->path(), error);
+            const auto time = fs::last_write_time(it->path(), error).time_since_epoch().count();
+            tree[name] = std::to_string(size) + " " + std::to_string(time);
+        }
+    }
+    return tree;
+}
+
+void PutBack(const fs::path& folder, const FileTree& tree, const Skip& skip)
+{
+    std::error_code error;
+    const FileTree now = TreeOf(folder, false, skip);
+    // what is not to be there, deepest first
+    for (auto it = now.rbegin(); it != now.rend(); ++it)
+        if (!tree.count(it->first) || (tree.at(it->first) == "<folder>") != (it->second == "<folder>"))
+            fs::remove_all(folder / it->first, error);
+    for (const auto& [name, content] : tree) {
+        if (content == "<folder>") {
+            fs::create_directories(folder / name, error);
+            continue;
+        }
+        std::ifstream in(folder / name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (in && bytes.str() == content)
+            continue;
+        in.close();
+        fs::create_directories((folder / name).parent_path(), error);
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << content;
+    }
+}
+
+std::string Differences(const FileTree& before, const FileTree& after)
+{
+    std::string text;
+    for (const auto& [name, content] : after)
+        if (!before.count(name))
+            text += "+ " + name + "\n";
+        else if (before.at(name) != content)
+            text += "~ " + name + "\n";
+    for (const auto& [name, content] : before)
+        if (!after.count(name))
+            text += "- " + name + "\n";
+    return text;
+}
+
+} // namespace tambrintest
