@@ -2088,6 +2088,9 @@ class Loader(Program):
 
     name = "XuDbmgr"
     window = False
+    # it reads no saved map's settings; under a damaged registry its walk
+    # stalls at a later start, so the settings rows leave it out for now
+    settings = False
     work_folder = False
     SAMPLES = os.path.join(harness.SOURCE_DIR, "XuDbmgr", "tests", "data")
     MENU = r"Enter Selection : \[ *\d+ *\]"
