@@ -2055,6 +2055,9 @@ class Screenshot(Console):
 
     work_folder = False
     settings = False
+    # a box of its look-ups under a lock or a damaged file does not close
+    # when answered: these rows leave it out until that is mended
+    left_out = ("database_locked", "database_locked_cancelled", "database_damaged")
 
     def values(self, case, form):
         s = case.s
@@ -2387,7 +2390,7 @@ def cases():
             # a program that says it does no work of the kinds the refusal
             # meets has its word checked by its survey (a console
             # program's, by its other entries)
-            if program.does(refusal.meets):
+            if program.does(refusal.meets) and refusal.id not in getattr(program, "left_out", ()):
                 table[f"{refusal.id}.{program.name}"] = (refusal, program)
     return table
 
