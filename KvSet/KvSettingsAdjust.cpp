@@ -5,6 +5,7 @@
 // post of an outside-file layer.
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvSettingsManager_p.h"
 #include "KvSettingsReader_p.h"
 
 #include "KvSettingKeys.h"
@@ -56,9 +57,7 @@ bool CKvSettings::AdjustSettings(std::string folder)
     std::string bytes;
     int error = 0;
     if (!kvfs::ReadFile(kvfs::NativePath(path), bytes, &error)) {
-        std::string text = "Can't open settings file " + path +
-                           (error == ENOENT ? std::string() : std::string(": ") + std::strerror(error)) +
-                           ".\nSettings not read.";
+        const std::string text = KvSetOpenErrorText(path, error == ENOENT ? std::string() : std::strerror(error));
         KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
         return false;
     }

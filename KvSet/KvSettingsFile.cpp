@@ -117,6 +117,17 @@ bool CKvSettings::WriteSettingsFile(const std::string& file)
     return WriteFile(file, out.str());
 }
 
+namespace {
+
+// The folder a path is in; "" for a name without one.
+std::string ParentFolder(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+}
+
+} // namespace
+
 bool CKvSettings::WriteFile(const std::string& file, const std::string& text)
 {
     if (file.empty()) {
@@ -130,8 +141,20 @@ bool CKvSettings::WriteFile(const std::string& file, const std::string& text)
         KvSetShowMessage(KvSetWriteErrorText(file, error));
         return false;
     }
+    // The file's folder is made where it is missing; a module's folder in
+    // the map folder with the map folder itself, but never the work folder.
+    std::string folder = ParentFolder(native);
+    const std::string holder = ParentFolder(folder);
+    std::string maps = kvfs::NativePath(KvSetMapFolder(std::string()));
+    while (maps.size() > 1 && maps.back() == '/')
+        maps.pop_back();
+    int made = !holder.empty() && holder == maps ? CreateFolderLevel(holder) : 0;
+    if (made != 0)
+        folder = holder;
+    else if (!folder.empty())
+        made = CreateFolderLevel(folder);
     if (!kvfs::WriteFileAtomic(native, text, &error)) {
-        KvSetShowMessage(KvSetWriteErrorText(file, error));
+        KvSetShowMessage(KvSetWriteErrorText(file, WriteCause(folder, made, error)));
         return false;
     }
     if (damaged)
@@ -206,9 +229,7 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
     int error = 0;
     if (!kvfs::ReadFile(native, bytes, &error)) {
         // a file not there is said as it always was; a refusal with its cause
-        KvSetShowMessage("Can't open settings file " + file +
-                         (error == ENOENT ? std::string() : std::string(": ") + std::strerror(error)) +
-                         ".\nSettings not read.");
+        KvSetShowMessage(KvSetOpenErrorText(file, error == ENOENT ? std::string() : std::strerror(error)));
         if (!stamp.empty()) {
             m_strDamagedFile = native;
             m_strDamagedStamp = stamp;

@@ -31,8 +31,16 @@ bool FolderExists(const std::string& folder)
     return ::stat(kvfs::NativePath(folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Makes the folder where it is missing: the errno of a make that failed,
-// else 0.
+std::string Underscored(std::string title)
+{
+    for (char& c : title)
+        if (c == ' ')
+            c = '_';
+    return title;
+}
+
+} // namespace
+
 int CreateFolderLevel(const std::string& folder)
 {
     if (FolderExists(folder) || kvfs::MakeFolder(kvfs::NativePath(folder)) == 0 || errno == EEXIST)
@@ -40,9 +48,6 @@ int CreateFolderLevel(const std::string& folder)
     return errno;
 }
 
-// The cause of a write that failed: the folder that could not be made
-// (`made`, its errno), where one could not, rather than the file it was to
-// hold.
 std::string WriteCause(const std::string& folder, int made, const std::string& error)
 {
     if (made == 0)
@@ -53,15 +58,6 @@ std::string WriteCause(const std::string& folder, int made, const std::string& e
     return "cannot make the folder " + shown + ": " + std::strerror(made);
 }
 
-std::string Underscored(std::string title)
-{
-    for (char& c : title)
-        if (c == ' ')
-            c = '_';
-    return title;
-}
-
-} // namespace
 
 namespace {
 
@@ -141,6 +137,11 @@ std::string CKvSettingsManager::QuietMessages::First() const
 std::string KvSetWriteErrorText(const std::string& file, const std::string& cause)
 {
     return "Can't write to settings file " + file + (cause.empty() ? "" : ": " + cause);
+}
+
+std::string KvSetOpenErrorText(const std::string& file, const std::string& cause)
+{
+    return "Can't open settings file " + file + (cause.empty() ? "" : ": " + cause) + ".\nSettings not read.";
 }
 
 unsigned long CKvSettingsManager::S_MessagesSaid()
@@ -319,12 +320,14 @@ bool CKvSettingsManager::WriteBounds(std::string& error)
     return kvfs::WriteFileAtomic(kvfs::NativePath(BoundsFilePath()), out.str(), &error);
 }
 
-bool CKvSettingsManager::ReadBounds()
+bool CKvSettingsManager::ReadBounds(int* said)
 {
     const std::string file = kvfs::NativePath(BoundsFilePath());
     std::string bytes;
     int error = 0;
     if (!kvfs::ReadFile(file, bytes, &error)) {
+        if (said)
+            *said = error;
         if (error != ENOENT && error != ENOTDIR)
             KvSetShowMessage("Can't read the settings file " + file + ": " + std::strerror(error));
         return false;
@@ -371,9 +374,11 @@ bool CKvSettingsManager::LoadMap(bool mapFile)
         return false;
     ChangeMapName(GetMapName());
     if (!mapFile) {
-        if (!ReadBounds()) {
-            if (!m_bIGIS)
-                KvSetShowMessage("Can't open settings file " + GetMapName() + ".\nSettings not read.");
+        int error = 0;
+        if (!ReadBounds(&error)) {
+            // a refusal other than a missing file was said by the read
+            if (!m_bIGIS && (error == ENOENT || error == ENOTDIR))
+                KvSetShowMessage(KvSetOpenErrorText(kvfs::NativePath(BoundsFilePath()), std::strerror(error)));
             return false;
         }
         for (auto& [layer, store] : m_mapLayers) {

@@ -172,7 +172,8 @@ private:
     };
     explicit CKvSettingsManager(Scratch);
 
-    bool ReadBounds();
+    // false when the bounds file does not read; `error`, when given, its errno
+    bool ReadBounds(int* error = nullptr);
     bool WriteBounds(std::string& error);
     // The bounds block; false when a line of it does not read (named in
     // the lines' text, and read on after it).

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 using kvsettest::DataFile;
 using kvsettest::Messages;
@@ -522,7 +524,8 @@ TEST_F(MapFile, Failures)
     m.SetMapName("Nowhere");
     EXPECT_FALSE(m.LoadMap(false));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Can't open settings file Nowhere.\nSettings not read.");
+    EXPECT_EQ(Messages()[0], "Can't open settings file " + m_savefiles + "/Nowhere$/Nowhere.bnd: " +
+                                 std::strerror(ENOENT) + ".\nSettings not read.");
 
     kvsettest::ClearMessages();
     m.SetIGIS(true);
@@ -636,4 +639,27 @@ TEST_F(MapFile, TheOlderFormGoesOnlyWithTheSavedFile)
         }
     }
     EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// A store's file in a module's folder of the map folder: the write makes the
+// module's folder and the map folder where they are missing; a folder
+// elsewhere is made only at its own level, and the write names the folder
+// that could not be made with the system's cause.
+TEST_F(MapFile, AStoreMakesItsModuleFolderButNoFolderAboveTheMapFolder)
+{
+    fs::remove_all(m_savefiles);
+    CKvSettings s;
+    s.SetInteger("A", 1);
+    s.SetFilename(m_savefiles + "/3D Map/Globals.tsf");
+    ASSERT_TRUE(s.WriteSettings());
+    EXPECT_EQ(ReadText(m_savefiles + "/3D Map/Globals.tsf"), "# KORVANE TAMBRIN PC VER 5.1\n0 A 1\nEND_OF_FILE\n");
+    EXPECT_TRUE(Messages().empty());
+
+    const std::string gone = kvsettest::NativeWorkFolder() + "/Gone";
+    s.SetFilename(gone + "/Module/Globals.tsf");
+    EXPECT_FALSE(s.WriteSettings());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Can't write to settings file " + gone + "/Module/Globals.tsf: cannot make the folder " +
+                                 gone + "/Module: " + std::strerror(ENOENT));
+    EXPECT_FALSE(fs::exists(gone));
 }

@@ -8,7 +8,6 @@
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -18,7 +17,7 @@ const char* const kStartModuleKey = "ZVMAIN_START_MODULE";
 // Creates one folder level (an existing folder is fine).
 void MakeFolder(const std::string& folder)
 {
-    ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
+    kvfs::MakeFolder(kvfs::NativePath(folder));
 }
 
 } // namespace

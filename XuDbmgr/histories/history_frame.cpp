@@ -336,7 +336,8 @@ void OpenLoadFiles(const std::string& ds, const std::vector<std::pair<int, std::
     for (const auto& [unit, name] : files) {
         const xforc::IoStatus s = xforc::Open(unit, name, "UNKNOWN");
         if (s.IsError()) {
-            Msg(" *** " + xforc::OpenFailureText(name, s) + " ***");
+            // named by its whole path: the file is in the folder the loader runs in
+            Msg(" *** " + xforc::OpenFailureText(xforc::InquireFile(name).fullName, s) + " ***");
             SetLoadFailed();
             StopNow();
         }
