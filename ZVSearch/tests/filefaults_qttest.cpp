@@ -288,4 +288,16 @@ TEST_F(ZVFileFaults, HostClosedWithItsModules)
     Walk(road);
 }
 
+// Window > Detail Selections in a host just started: the module's window
+// opened, with its settings.
+TEST_F(ZVFileFaults, DetailSelectionsOpened)
+{
+    Road road;
+    road.before = [] {};
+    road.step = [&] { m_view = Open("ZVSearch"); };
+    road.shown = [&] { return std::to_string(m_host->Frames().size()) + " module windows"; };
+    road.size = {20, 8};
+    Walk(road);
+}
+
 } // namespace
