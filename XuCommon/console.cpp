@@ -33,6 +33,7 @@ xucommon::ConsoleInput g_kind = xucommon::ConsoleInput::AsTheStreamIs;
 
 long g_linesRead = 0;   // lines read from the input so far
 void (*g_beforeRead)() = nullptr; // checked before and while a line is read
+std::string (*g_atQuit)() = nullptr; // what a quit at a question says first
 std::string g_pending;  // written since the last line end: the question the next line answers
 std::string g_question; // ... of the line read last
 
@@ -52,6 +53,14 @@ void RingBell(int count)
         std::fputc(kBell, Out());
 }
 
+void SayAtQuit()
+{
+    if (!g_atQuit)
+        return;
+    if (const std::string said = g_atQuit(); !said.empty())
+        Line(said);
+}
+
 // The input has ended while a prompt waits: quit as the operator's quit
 // does, so that a scripted run never loops on a question.  An answer file
 // that ends before the questions do did not run what it was written for:
@@ -60,6 +69,7 @@ void RingBell(int count)
 {
     Line("");
     Line(" *** End of input ***");
+    SayAtQuit();
     xforc::CloseAll();
     Line("[Stop]");
     throw xforc::StopRequest(xucommon::AnswersFromFile() ? kAnswerFileEndExitCode : kEndOfInputExitCode);
@@ -146,6 +156,7 @@ namespace {
     using namespace detail;
     Line("");
     Line(text, 1);
+    SayAtQuit();
     xforc::CloseAll();
     Line("[Stop]");
     throw xforc::StopRequest(kOutOfStepExitCode);
@@ -201,6 +212,11 @@ int OutputDescriptor()
 void SetBeforeRead(void (*check)())
 {
     g_beforeRead = check;
+}
+
+void SetAtQuit(std::string (*end)())
+{
+    g_atQuit = end;
 }
 
 } // namespace xucommon::detail

@@ -80,6 +80,34 @@ std::string KeyMaster(const std::string& dataset, const std::string& table)
     return {};
 }
 
+void RowsWithoutTheirMaster(kvora::esql::Context& ctx, const std::string& owner, const std::string& dataset,
+                            const std::vector<std::string>& toMake, const std::vector<std::string>& existing,
+                            std::vector<std::string>& missing)
+{
+    for (const std::string& master : toMake) {
+        std::vector<std::string> holding;
+        for (const std::string& table : existing) {
+            if (KeyMaster(dataset, table) != master)
+                continue;
+            int rows = 0;
+            ctx.SelectInto("select count(*) from " + Upper(owner + "." + table), {},
+                           {kvora::esql::HostVar::Int32(&rows)});
+            if (ctx.sqlca().sqlcode < 0) {
+                missing.push_back("the rows of " + Upper(owner + "." + table) +
+                                  " could not be counted: " + ctx.ErrorMessage());
+                return;
+            }
+            if (rows > 0)
+                holding.push_back(Upper(owner + "." + table));
+        }
+        if (!holding.empty())
+            missing.push_back(Upper(owner + "." + master) + " is missing while " + List(holding, " and ") +
+                              (holding.size() > 1 ? " hold" : " holds") +
+                              " rows that its REFNUM numbers: made anew, it would number new rows as those; drop "
+                              "or empty " + (holding.size() > 1 ? "them" : "it") + " as well, or load another dataset");
+    }
+}
+
 } // namespace xucommon::detail
 
 namespace xucommon {

@@ -172,8 +172,10 @@ bool DatasetTables::Open(Plan plan)
                 missing.push_back("no right to create tables in the schema of " + m_owner + " (for " + List(toMake) +
                                   "); the database administrator grants it: GRANT USAGE, CREATE ON SCHEMA \"" +
                                   m_owner + "\" TO \"" + user + "\"");
-            if (!m_plan.readOnly)
+            if (!m_plan.readOnly) {
                 NeededRights(c, toMake, missing);
+                RowsWithoutTheirMaster(Ctx(), m_owner, m_plan.dataset, toMake, m_existing, missing);
+            }
             if (!refused.empty()) {
                 std::vector<std::string> makers, privileges, tables;
                 for (const auto& [name, a] : refused)

@@ -216,6 +216,31 @@ void CloseMaking(bool committed)
     }
 }
 
+// The open making ended as a stop ends it (on a server undone); the line
+// that says what of it stays.
+std::string UndoMaking()
+{
+    Making& m = TheMaking();
+    const std::string notice = Notice(m, false);
+    // (the server undoes the making; its end closes it)
+    if (m.oneTransaction)
+        m.context->Rollback();
+    CloseMaking(false);
+    return notice;
+}
+
+// The making open when the program quits at a question (SetAtQuit): on a
+// server undone as a stop undoes it, and the line that says so; in a folder
+// (or with none open) nothing: its statements were committed, and the
+// loader's own end says what it keeps of them.
+std::string EndMaking()
+{
+    Making& m = TheMaking();
+    if (!m.open || !m.oneTransaction)
+        return {};
+    return UndoMaking();
+}
+
 // The making, opened by its first statement.
 Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& context, bool signals)
 {
@@ -236,6 +261,7 @@ Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& 
     g_stop = 0;
     g_noticeFd = OutputDescriptor();
     SetBeforeRead(&StopIfAsked);
+    SetAtQuit(&EndMaking);
     KeepNotice(m);
     if (signals) {
         Catch(SIGINT, m.savedInt);
@@ -260,11 +286,7 @@ void StopIfAsked()
         return;
     const int stop = g_stop;
     g_stop = 0;
-    const std::string notice = Notice(m, false);
-    // (the server undoes the making; its end closes it)
-    if (m.oneTransaction)
-        m.context->Rollback();
-    CloseMaking(false);
+    const std::string notice = UndoMaking();
     Line("");
     Line(notice, 1);
     xforc::CloseAll();

@@ -35,6 +35,10 @@ int OutputDescriptor();
 // What ReadLine calls before it reads, and again when a signal breaks the
 // read off (null: nothing).
 void SetBeforeRead(void (*check)());
+// What a quit of the program at a question (the answers ran out or out of
+// step) calls first: the line it returns, when not empty, is said before
+// "[Stop]" (null: nothing).
+void SetAtQuit(std::string (*end)());
 
 // ---- the making of a load's tables (table_work.cpp)
 
@@ -97,5 +101,14 @@ void TablesInUse(const DatasetTables* tables, bool inUse);
 // DATASET_WELL_LOC), whose refnum the table's key points at; "" for a
 // table without one.  Upper case.
 std::string KeyMaster(const std::string& dataset, const std::string& table);
+// Each key master of `toMake` (a well family's header) whose tables of
+// `existing` hold rows, said as a want of the load in `missing`: made anew
+// empty, its numbers would be given again to rows those tables already
+// hold for others.  Counted on `ctx`, in the schema of `owner`.  (The
+// lease and shape loaders' table dialogues keep a table beside a header
+// made anew, as the user answers.)
+void RowsWithoutTheirMaster(kvora::esql::Context& ctx, const std::string& owner, const std::string& dataset,
+                            const std::vector<std::string>& toMake, const std::vector<std::string>& existing,
+                            std::vector<std::string>& missing);
 
 } // namespace xucommon::detail

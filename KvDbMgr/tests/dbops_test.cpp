@@ -38,8 +38,10 @@ protected:
     }
 
     // The rights plan of a load of the dataset's tables by TAMBRIN, on a
-    // connection of its own, with the dataset's writers' lock.
-    xucommon::DatasetTables& Plan(const std::string& dataset)
+    // connection of its own, with the dataset's writers' lock; opened as
+    // `opened` says.
+    xucommon::DatasetTables& Plan(const std::string& dataset,
+                                  xucommon::DatasetTables::Opened opened = xucommon::DatasetTables::Opened::Yes)
     {
         kvora::esql::Context& ctx = kvora::esql::DefaultContext();
         if (!ctx.IsConnected())
@@ -55,7 +57,7 @@ protected:
                                    "_WDIR_SURV", "_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_ONSHORE",
                                    "_WELL_ONSTEXAS", "_WELL_COMM"})
             plan.tables.push_back(plan.dataset + suffix);
-        EXPECT_EQ(m_plan->OpenForWriting(plan), xucommon::DatasetTables::Opened::Yes);
+        EXPECT_EQ(m_plan->OpenForWriting(plan), opened);
         return *m_plan;
     }
 
@@ -225,11 +227,18 @@ TEST_F(DbOps, AMissingHeaderIsSaidAndNothingIsDropped)
 {
     Sql({"create table DS_WDIR_SURV (refnum number not null, mdepth number(5))",
          "insert into DS_WDIR_SURV (refnum, mdepth) values (1, 100)"});
+    // a row there: the plan refuses (made anew, the header would number
+    // new rows as it)
+    Plan("DS", xucommon::DatasetTables::Opened::Refused);
+    EXPECT_EQ(Count("DS_WDIR_SURV"), 1);
+    EXPECT_FALSE(TableExists(m_mgr.get(), "DS_WDIR_HDR"));
+    // none: the tables' check says it
+    Sql({"delete from DS_WDIR_SURV"});
     DirTables t;
     EXPECT_TRUE(CheckDirTables(Plan("DS"), t));
     EXPECT_TRUE(t.exists[WDIR_SURV]);
     EXPECT_FALSE(CreateDirTables(*m_plan, t));
-    EXPECT_EQ(Count("DS_WDIR_SURV"), 1);
+    EXPECT_TRUE(TableExists(m_mgr.get(), "DS_WDIR_SURV"));
     EXPECT_FALSE(TableExists(m_mgr.get(), "DS_WDIR_HDR"));
     ASSERT_EQ(m_capture->Count(), 1u);
     EXPECT_NE(m_capture->Texts()[0].find("lacks TAMBRIN.DS_WDIR_HDR, which TAMBRIN.DS_WDIR_SURV belong to; the load "
@@ -296,8 +305,13 @@ TEST_F(DbOps, WellTablesAreMadeWhereMissingAndNoneDropped)
     Sql({"drop table DS_WELL_LOC", "drop table DS_WELL_OFFSHORE", "drop table DS_WELL_ONSHORE",
          "drop table DS_WELL_ONSTEXAS", "drop table DS_WELL_COMM", "drop table DS_WELL_HDR",
          "create table DS_WELL_COMM (refnum number)", "insert into DS_WELL_COMM values (5)"});
-    EXPECT_FALSE(CreateWellTables(Plan("DS")));
+    // (with a row there the plan refuses it: made anew, the header would
+    // number new rows as it)
+    Plan("DS", xucommon::DatasetTables::Opened::Refused);
     EXPECT_EQ(Count("DS_WELL_COMM"), 1);
+    Sql({"delete from DS_WELL_COMM"});
+    EXPECT_FALSE(CreateWellTables(Plan("DS")));
+    EXPECT_TRUE(TableExists(m_mgr.get(), "DS_WELL_COMM"));
     EXPECT_FALSE(TableExists(m_mgr.get(), "DS_WELL_HDR"));
     EXPECT_EQ(m_capture->Count(), 1u);
 }

@@ -64,6 +64,33 @@ bool TableExists(const xucommon::DatasetTables& tables, const std::string& name,
     return true;
 }
 
+bool SequenceExists(const std::string& name, bool& exists)
+{
+    detail::TextVar<30> key, found;
+    key.Set(name);
+    detail::Sql().SelectInto("select sequence_name from user_sequences where sequence_name = :c", {key.Var()},
+                             {found.Var()});
+    if (detail::SqlFailed())
+        return false;
+    exists = !detail::SqlNoRow();
+    return true;
+}
+
+void MakeHeaderSequence(xucommon::DatasetTables& tables, const std::string& header)
+{
+    const std::string sequence = header + "_seq";
+    const std::size_t dot = header.find('.');
+    bool stale = false;
+    if (!SequenceExists(detail::Upper(header.substr(dot == std::string::npos ? 0 : dot + 1) + "_SEQ"), stale))
+        return;
+    if (stale) {
+        tables.Make("drop sequence " + sequence, sequence, xucommon::DatasetTables::MadeKind::Drop);
+        if (detail::SqlFailed())
+            return;
+    }
+    tables.Make("create sequence " + sequence + " start with 1", sequence, xucommon::DatasetTables::MadeKind::Sequence);
+}
+
 Creation AskCreation(xucommon::DatasetTables& dataset)
 {
     Creation c;

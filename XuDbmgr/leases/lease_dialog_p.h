@@ -45,6 +45,14 @@ std::string AskDatasetName(std::string_view prompt, std::string_view defaultName
 // Whether the owner's schema holds a table of the name.  False when the
 // lookup failed; it has said so itself.
 bool TableExists(const xucommon::DatasetTables& tables, const std::string& name, bool& exists);
+// Whether the user owns the sequence of the name (upper case, without the
+// owner).  False after a database error.
+bool SequenceExists(const std::string& name, bool& exists);
+// The sequence of a header table (OWNER.NAME), made as a statement of the
+// making: one that a header table which is gone left behind (a dataset made
+// in part) is dropped first, so that its numbers start again with the
+// table.  The SQL status is left as the last statement leaves it.
+void MakeHeaderSequence(xucommon::DatasetTables& tables, const std::string& header);
 
 // ---- creation dialogue
 

@@ -4,6 +4,7 @@
 #include "lease_shapes_p.h"
 
 #include "XuCommon.h"
+#include "lease_dialog_p.h"
 
 #include <array>
 
@@ -98,8 +99,7 @@ void CreateFamily(Load& load, const LeaseTableForm& form, LeaseFamily& f)
     if (!header.exists) {
         CreateTable(load, header, form.keys ? KeyedHeaderColumns(load) : form.headerColumns, form.headerStorage,
                     "TABLESPACE ", kLinePrefix);
-        load.dsTables.Make("create sequence " + header.name + "_seq start with 1", header.name + "_seq",
-                           xucommon::DatasetTables::MadeKind::Sequence);
+        lease::MakeHeaderSequence(load.dsTables, header.name);
         Check(load);
         Msg(" Sequence " + header.name + "_SEQ created");
         if (form.keys)

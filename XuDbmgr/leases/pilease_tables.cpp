@@ -50,17 +50,6 @@ const TableText kTexts[kTableCount] = {
      " storage (initial 1m next 1m pctincrease 10)"},
 };
 
-bool Exists(const std::string& name, const char* statement, bool& exists)
-{
-    detail::TextVar<30> key, found;
-    key.Set(name);
-    Sql().SelectInto(statement, {key.Var()}, {found.Var()});
-    if (SqlFailed())
-        return false;
-    exists = !detail::SqlNoRow();
-    return true;
-}
-
 bool Drop(Run& r, std::initializer_list<Table> group, const char* notice, const char* question)
 {
     bool any = false;
@@ -99,21 +88,9 @@ bool Create(Run& r, Table t)
 
 bool CreateLeaseTable(Run& r)
 {
-    bool stale = false;
-    if (!Exists(detail::Upper(r.dataset + "_LEH_SEQ"),
-                "select sequence_name from user_sequences where sequence_name = :c", stale))
-        return false;
-    // (a sequence left by a header table that is gone: made anew with it)
-    if (stale) {
-        r.tables.Make("drop sequence " + r.names[kLeh] + "_seq", r.names[kLeh] + "_seq",
-                      xucommon::DatasetTables::MadeKind::Drop);
-        if (SqlFailed())
-            return false;
-    }
     if (!Create(r, kLeh))
         return false;
-    r.tables.Make("create sequence " + r.names[kLeh] + "_seq start with 1", r.names[kLeh] + "_seq",
-                  xucommon::DatasetTables::MadeKind::Sequence);
+    lease::MakeHeaderSequence(r.tables, r.names[kLeh]);
     if (SqlFailed())
         return false;
     Msg("  Sequence " + r.names[kLeh] + "_SEQ created");

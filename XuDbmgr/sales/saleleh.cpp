@@ -81,8 +81,7 @@ bool LeaseInfoLoad::Create()
         if (SqlFailed() || !lease::Grant(m_creation, m_leh))
             return false;
         Msg(" Table    " + m_leh + " created");
-        m_tables.Make("create sequence " + m_leh + "_seq start with 1", m_leh + "_seq",
-                      xucommon::DatasetTables::MadeKind::Sequence);
+        lease::MakeHeaderSequence(m_tables, m_leh);
         if (SqlFailed())
             return false;
         Msg(" Sequence " + m_leh + "_SEQ created");

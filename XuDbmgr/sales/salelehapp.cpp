@@ -144,18 +144,6 @@ bool CopyLessees(const std::string& from, const std::string& to, int shift, int&
                        copied);
 }
 
-// Whether the user owns the sequence of the name.
-bool SequenceExists(const std::string& name, bool& exists)
-{
-    detail::TextVar<30> key, found;
-    key.Set(name);
-    Sql().SelectInto("select sequence_name from user_sequences where sequence_name = :c", {key.Var()}, {found.Var()});
-    if (SqlFailed())
-        return false;
-    exists = !detail::SqlNoRow();
-    return true;
-}
-
 int Append(const Parameters& p)
 {
     AppendTables t;
@@ -168,7 +156,7 @@ int Append(const Parameters& p)
     const std::string& targetLessees = t.targetSecond;
     const std::string sequence = lease::Qualified(t.owner, d.target, "_LEH_SEQ");
     bool sequenceExists = false;
-    if (!SequenceExists(d.target + "_LEH_SEQ", sequenceExists))
+    if (!lease::SequenceExists(d.target + "_LEH_SEQ", sequenceExists))
         return lease::FailedOperation();
     if (!sequenceExists) {
         Msg("  --- FATAL ERROR ---");

@@ -44,6 +44,7 @@ struct Answering
     std::string dataset;
     bool existing = false; // the dataset's tables are there (emptied)
     bool partial = false;  // ... but one of them (MadeInPart)
+    bool headerMissing = false; // ... the first, whose rows the others point at
     std::string access;    // the answer of the access-mode question
     std::string output;    // a reader's output file (in the folder)
     std::string well;      // a well of the demo data for a reader
@@ -277,7 +278,8 @@ const std::vector<LoaderCase>& Cases()
                                          // replaced (2)
                          return Join({{"5", "", "2", a.dataset, data("pi_leases.dat"), ""},
                                       Tables(a, {"", ""}),
-                                      a.existing ? std::vector<std::string>{"2"} : std::vector<std::string>{},
+                                      a.existing && !a.headerMissing ? std::vector<std::string>{"2"}
+                                                                     : std::vector<std::string>{},
                                       std::vector<std::string>(6, "")});
                      }});
         LoaderCase sale{"ld_sale", xucommon::TableSchema::User, true, {}, Suffixes({"_LEH", "_LEL"}), Counted("_LEH"),
@@ -702,6 +704,43 @@ protected:
         return answers;
     }
 
+    // A new dataset loaded by the owner of the product schema, Enter at the
+    // access mode.
+    void LoadNew(const std::string& dataset)
+    {
+        Answering a = Into(dataset, false, "");
+        a.first = true;
+        ExpectLoaded(Run(As("", a)), Owner(""), dataset, Granted("", ""));
+    }
+
+    // LoadNew for a loader that writes two tables or more: the dataset's
+    // first, its header; "" (and nothing loaded) for the others.
+    std::string LoadNewWithAHeader(const std::string& dataset)
+    {
+        if (m_case->readsOnly || m_case->tables(dataset).size() < 2)
+            return {};
+        LoadNew(dataset);
+        return m_case->tables(dataset).front();
+    }
+
+    // The dataset made in part (as a load stopped between its tables in a
+    // folder leaves it, or a drop by hand): `dropped` dropped by the tables'
+    // owner (the product schema's user), with the keys that point at it
+    // when it is the `header`, the other tables emptied; then loaded again
+    // by that owner.
+    Session RerunWithout(const std::string& dataset, const std::string& dropped, bool header)
+    {
+        ServerAdmin tambrin(m_serverDatabase, "TAMBRIN", demodb::kDefaultTambrinPassword);
+        tambrin.Exec("DROP TABLE \"" + Owner("") + "\".\"" + dropped + "\"" + (header ? " CASCADE" : ""));
+        for (const std::string& table : m_case->tables(dataset))
+            if (table != dropped)
+                Admin().Exec("DELETE FROM \"" + Owner("") + "\".\"" + table + "\"");
+        Answering a = Into(dataset, true, "");
+        a.partial = true;
+        a.headerMissing = header;
+        return Run(As("", a));
+    }
+
     const LoaderCase* m_case = nullptr;
 };
 
@@ -792,22 +831,72 @@ TEST_P(EveryLoader, MakesTheMissingTableOfADatasetMadeInPart)
     const LoaderCase& c = *m_case;
     if (c.readsOnly || c.tables("XH").size() < 2)
         return;
-    Answering a = Into("XH", false, "");
-    a.first = true;
-    Session s = Run(As("", a));
-    ExpectLoaded(s, Owner(""), "XH", Granted("", ""));
+    LoadNew("XH");
     const std::string dropped = c.tables("XH")[1];
-    // by the tables' owner (the product schema's user)
-    ServerAdmin tambrin(m_serverDatabase, "TAMBRIN", demodb::kDefaultTambrinPassword);
-    tambrin.Exec("DROP TABLE \"" + Owner("") + "\".\"" + dropped + "\"");
-    for (const std::string& table : c.tables("XH"))
-        if (table != dropped)
-            Admin().Exec("DELETE FROM \"" + Owner("") + "\".\"" + table + "\"");
-    a = Into("XH", true, "");
-    a.partial = true;
-    s = Run(As("", a));
+    const Session s = RerunWithout("XH", dropped, false);
     EXPECT_TRUE(Contains(s.output, dropped)) << "the missing table is not named\n" << s.output;
     ExpectLoaded(s, Owner(""), "XH", Granted("", ""));
+}
+
+// A dataset whose header table was dropped by hand, the sequence that
+// numbers its rows left behind (a table's drop leaves it): the next load
+// makes both anew, the table granted as the dataset's other tables are, and
+// numbers the rows from 1 again.  The loaders whose header rows a sequence
+// numbers.
+TEST_P(EveryLoader, MakesADroppedHeaderTableAndItsSequenceAnew)
+{
+    const std::string header = LoadNewWithAHeader("XQ");
+    if (header.empty() || Admin().Value("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE"
+                      " c.relkind = 'S' AND n.nspname = '" + Owner("") + "' AND upper(c.relname) = '" + header +
+                      "_SEQ'") != "1")
+        return; // no sequence numbers its rows
+    const Session s = RerunWithout("XQ", header, true);
+    EXPECT_TRUE(Contains(s.output, header)) << "the missing table is not named\n" << s.output;
+    ExpectLoaded(s, Owner(""), "XQ", Granted("", ""));
+    EXPECT_EQ(Admin().Value("SELECT min(\"REFNUM\") FROM \"" + Owner("") + "\".\"" + header + "\""), "1");
+}
+
+// A well family's header table dropped by hand while the tables whose rows
+// its REFNUM numbers keep them: made anew, the header would number new rows
+// as those.  The load is refused before it asks more, names the header, and
+// every table stays as it was.  The loaders of the product schema's well
+// families.
+TEST_P(EveryLoader, RefusesADroppedHeaderTableWhoseNumberedRowsStay)
+{
+    if (m_case->schema != xucommon::TableSchema::Product)
+        return;
+    const std::string header = LoadNewWithAHeader("XR");
+    if (header.empty())
+        return;
+    const auto numbers = [&](const std::string& t) {
+        return Admin().Value("SELECT count(*) FROM information_schema.columns WHERE table_schema = '" + Owner("") +
+                             "' AND table_name = '" + t + "' AND upper(column_name) = 'REFNUM'") == "1";
+    };
+    // the other tables that number their rows by a REFNUM, as the header
+    // does, holding rows
+    long numbered = 0;
+    for (const std::string& t : m_case->tables("XR"))
+        if (t != header && numbers(t))
+            numbered += std::stol(Admin().Value("SELECT count(*) FROM \"" + Owner("") + "\".\"" + t + "\""));
+    if (numbered == 0 || !numbers(header))
+        return; // nothing numbered by the header holds a row
+    ServerAdmin tambrin(m_serverDatabase, "TAMBRIN", demodb::kDefaultTambrinPassword);
+    tambrin.Exec("DROP TABLE \"" + Owner("") + "\".\"" + header + "\" CASCADE");
+    const xutest::Rows before = Snapshot();
+    Answering a = Into("XR", true, "");
+    a.partial = true;
+    a.headerMissing = true;
+    const Session s = Run(UpToTheCheck(As("", a), "XR"));
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** TAMBRIN cannot load the dataset XR on this service:\n ***   " + Owner("") +
+                                       "." + header + " is missing while "))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** Nothing was written, and no table was made.\n")) << s.output;
+    const xutest::Rows after = Snapshot();
+    xutest::Rows changed;
+    std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(changed));
+    for (const Row& r : changed)
+        ADD_FAILURE() << "changed: " << r.at(0) << "." << r.at(1) << " " << r.at(2) << "\n" << s.output;
 }
 
 // A user the service lists whose role was dropped on the server by hand

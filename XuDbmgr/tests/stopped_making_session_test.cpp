@@ -229,16 +229,12 @@ protected:
     // question; what it said.
     Session StopAtThePlanningArea(int signal)
     {
-        for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
-                                       {"sale_company2.dat", "company2.dat"}})
-            std::filesystem::copy_file(DataFile(from), this->m_folder + "/" + to,
-                                       std::filesystem::copy_options::overwrite_existing);
+        CopySaleFiles();
         int answers = -1;
         const int pid = this->StartPiped(answers);
         std::string text;
-        for (const char* a : {"TAMBRIN", "tambrin", "DEMO", "6", "", "1", "S001", "2024", "5", "14", "", "", "", "",
-                              "SQ", "", "", ""})
-            text += std::string(a) + "\n";
+        for (const std::string& a : UpToThePlanningArea())
+            text += a + "\n";
         EXPECT_EQ(::write(answers, text.data(), text.size()), static_cast<ssize_t>(text.size()));
         const bool asked = this->WaitForOutput(pid, " Enter the planning area for this sale : ", 120);
         EXPECT_EQ(::kill(pid, signal), 0);
@@ -250,9 +246,40 @@ protected:
         return s;
     }
 
-    long Tables()
+    // A sale loaded into `ds` from an answer file that ends at its planning
+    // area question, or gives it a line that does not fit.
+    Session EndAtThePlanningArea(const std::string& ds, bool outOfStep)
     {
-        return std::stol(this->Value("select count(*) from user_tables where table_name in ('SQ_LEH', 'SQ_LEL')"));
+        CopySaleFiles();
+        std::vector<std::string> answers = UpToThePlanningArea(ds);
+        // (the planning area, then a word that answers no Yes/No question)
+        if (outOfStep)
+            answers.insert(answers.end(), {"2", "area"});
+        const Session s = this->Run(answers);
+        EXPECT_TRUE(Contains(s.output, "TAMBRIN." + ds + "_LEL created")) << s.output;
+        EXPECT_TRUE(Contains(s.output, outOfStep ? " *** The answers are out of step with the questions: "
+                                                 : " *** End of input ***\n"))
+            << s.output;
+        return s;
+    }
+
+    void CopySaleFiles()
+    {
+        for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
+                                       {"sale_company2.dat", "company2.dat"}})
+            std::filesystem::copy_file(DataFile(from), this->m_folder + "/" + to,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
+    static std::vector<std::string> UpToThePlanningArea(const std::string& ds = "SQ")
+    {
+        return {"TAMBRIN", "tambrin", "DEMO", "6", "", "1", "S001", "2024", "5", "14", "", "", "", "", ds, "", "", ""};
+    }
+
+    long Tables(const std::string& ds = "SQ")
+    {
+        return std::stol(this->Value("select count(*) from user_tables where table_name in ('" + ds + "_LEH', '" +
+                                     ds + "_LEL')"));
     }
 };
 
@@ -277,6 +304,22 @@ TEST_F(ServerStop, LeavesNoneOfTheTablesAsSaid)
                                    "had made, and the tables of SQ are as they were before the load ***"))
         << s.output;
     EXPECT_EQ(Tables(), 0);
+}
+
+// The answers ending, or running out of step, while the making is open:
+// on a server the load ends as a stop ends it, and says that nothing of
+// the making stays.
+TEST_F(ServerStop, AtTheEndOfTheAnswersLeavesNoneOfTheTablesAsSaid)
+{
+    for (const auto& [ds, outOfStep] : {std::pair{"SQ", false}, {"SR", true}}) {
+        const Session s = EndAtThePlanningArea(ds, outOfStep);
+        const std::string d = ds;
+        EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of " + d + ": the server "
+                                       "undid what it had made, and the tables of " + d + " are as they were before "
+                                       "the load ***\n[Stop]"))
+            << s.output;
+        EXPECT_EQ(Tables(ds), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, StoppedMaking, ::testing::ValuesIn(Makings()),

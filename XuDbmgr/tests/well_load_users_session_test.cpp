@@ -345,9 +345,17 @@ TEST_F(WellLoadUsers, ARerunMakesTheMissingTablesAndLeavesTheGrantsOfThoseThere)
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(ofDataset("HD").size(), 6u) << s.output;
     EXPECT_EQ(rights(reader, "HD_WDIR_HDR"), "tttt");
-    // (the header lost: the loader makes it, the others are there)
+    // (the header lost while the others keep their rows: refused, made
+    // anew it would number new rows as those; with them emptied the loader
+    // makes it, the others are there)
     Admin("REVOKE ALL ON \"TAMBRIN\".\"HD_WDIR_SURV\" FROM \"" + reader +
           "\"; DROP TABLE \"TAMBRIN\".\"HD_WDIR_HDR\" CASCADE");
+    s = Run(As(m_user, "loader", directional));
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " ***   TAMBRIN.HD_WDIR_HDR is missing while TAMBRIN.HD_WDIR_")) << s.output;
+    EXPECT_EQ(ofDataset("HD").size(), 5u) << s.output;
+    for (const char* t : {"HD_WDIR_COMM", "HD_WDIR_SRUN", "HD_WDIR_SSUM", "HD_WDIR_TIES", "HD_WDIR_SURV"})
+        Admin("DELETE FROM \"TAMBRIN\".\"" + std::string(t) + "\"");
     s = Run(As(m_user, "loader", directional));
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " Table TAMBRIN.HD_WDIR_HDR granted select,delete,update,insert to GOMDATA and "
