@@ -14,6 +14,10 @@
 #include "KvDbDatasetSet.h"
 #include "KvGenericReportBuilder.h"
 #include "KvLogFile.h"
+#include "KvRepDialogs.h"
+#include "KvRepFrame.h"
+#include "KvRepView.h"
+#include "KvRepWindows.h"
 #include "KvReportRequests.h"
 #include "KvUtRegistry.h"
 #include "ZVHostWindow.h"
@@ -23,6 +27,8 @@
 #include "fault_walk.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
+#include "kvmodalscript.h"
+#include "scrview.h"
 #include "kvtestapp.h"
 #include "mapgfx_recorder.h"
 
@@ -212,6 +218,25 @@ protected:
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 
+    // Spins the events until `done`, for at most 10 seconds.
+    static bool SettleUntil(const std::function<bool()>& done)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+    static void CloseReportWindow(const std::string& window)
+    {
+        if (!ScreenRptExist(window.c_str()))
+            return;
+        ScreenRptDestroy(window.c_str());
+        SettleUntil([&] { return !ScreenRptExist(window.c_str()); });
+    }
+
     // The module window of a type opened in the host, and its page.
     CZVSearchView* Open(const std::string& type)
     {
@@ -298,6 +323,49 @@ TEST_F(ZVFileFaults, DetailSelectionsOpened)
     road.shown = [&] { return std::to_string(m_host->Frames().size()) + " module windows"; };
     road.size = {20, 8};
     Walk(road);
+}
+
+// The Leases page's List Report in its report window, all its rows saved
+// with File > Save As as a text file in the work folder.
+TEST_F(ZVFileFaults, ListReportSavedAsATextFile)
+{
+    // the report's window, as the search names it
+    Start({[&] { m_view = Open("ZVSearch"); }, nullptr, nullptr, {}});
+    m_view->GetReportBuilder()->V_SetSelectedFormat("List Report");
+    m_view->OnButtonRun();
+    ASSERT_EQ(m_reports.lists.size(), 1u);
+    const std::string window = m_reports.lists.front().windowName;
+    // from here the report window opens for real
+    kvrpt::SetRecorder(nullptr);
+    const std::string text = (Work() / "leases.txt").string();
+    CKvRepFrame* report = nullptr;
+    Road road;
+    road.before = [&] {
+        CloseReportWindow(window);
+        m_view = Open("ZVSearch");
+        ASSERT_NE(m_view, nullptr);
+        m_view->GetReportBuilder()->V_SetSelectedFormat("List Report");
+        m_view->OnButtonRun();
+        ASSERT_TRUE(SettleUntil([&] { return ScreenRptExist(window.c_str()); })) << "no report window " << window;
+        report = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow(window)));
+        ASSERT_NE(report, nullptr);
+    };
+    road.step = [&] {
+        kvui::ModalScript<QFileDialog> file(nullptr, [&](QFileDialog& d) {
+            kvui::ChooseFile(d, QString::fromStdString(text));
+        });
+        kvui::ModalScript<CKvRepRowScopeDlg> scope(nullptr,
+                                                   [](CKvRepRowScopeDlg& d) { d.SendCommand(kvui::IDOK); });
+        report->OnCommand(ID_FILE_SAVE_AS);
+    };
+    road.shown = [&] {
+        return std::string(ScreenRptExist(window.c_str()) ? "the report window" : "no report window") + ", " +
+               std::to_string(report && report->GetMasterView() ? report->GetMasterView()->GetRowCount() : -1) +
+               " rows";
+    };
+    road.size = {25, 10};
+    Walk(road);
+    CloseReportWindow(window);
 }
 
 } // namespace

@@ -168,6 +168,12 @@ void CannotOpen(const std::string& path, const std::string& cause)
     kvui::ShowMessage("File " + path + " cound not be opened" + (cause.empty() ? "" : ": " + cause));
 }
 
+// The file named with the system's cause: the cause alone names no file.
+void CannotWrite(const std::string& path, const std::string& cause)
+{
+    kvui::ShowMessage("File " + path + " cound not be written" + (cause.empty() ? "" : ": " + cause));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -224,7 +230,7 @@ bool CKvRepView::WriteTextFile(const std::string& name, const std::string& path,
     if (!headerMode && body)
         ok = ok && rowLines(first);
     if (!ok || !first.Commit()) {
-        kvui::ShowMessage(first.Error().empty() ? "File " + path + " cound not be written" : first.Error());
+        CannotWrite(path, first.Error());
         return false;
     }
     // A report without rows gets its data file too, with the caption line
@@ -241,7 +247,7 @@ bool CKvRepView::WriteTextFile(const std::string& name, const std::string& path,
         return false;
     }
     if (!rowLines(second) || !second.Commit()) {
-        kvui::ShowMessage(second.Error().empty() ? "File " + text + " cound not be written" : second.Error());
+        CannotWrite(text, second.Error());
         return false;
     }
     return true;
@@ -558,7 +564,7 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
     std::error_code ec;
     if (error != LXW_NO_ERROR) {
         std::filesystem::remove(temp, ec);
-        kvui::ShowMessage("File " + path + " cound not be written: " + lxw_strerror(error));
+        CannotWrite(path, lxw_strerror(error));
         return false;
     }
     std::filesystem::rename(temp, path, ec);
@@ -591,7 +597,7 @@ bool CKvRepView::ExpressExcel(bool allRows)
     const std::string path = kvfs::MoveToFreeName(temp, folder + "/listrep", ".xlsx", failed);
     if (path.empty()) {
         std::filesystem::remove(temp, ec);
-        kvui::ShowMessage("File " + folder + "/listrep.xlsx cound not be written: " + std::strerror(failed));
+        CannotWrite(folder + "/listrep.xlsx", std::strerror(failed));
         return false;
     }
     const CKvRepData* data = GetTab();
