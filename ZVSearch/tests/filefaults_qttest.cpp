@@ -237,6 +237,36 @@ protected:
         SettleUntil([&] { return !ScreenRptExist(window.c_str()); });
     }
 
+    // The name of the window of the Leases page's List Report, as the search
+    // gives it; from then on report windows open for real.
+    std::string ListReportWindow()
+    {
+        Start({[&] { m_view = Open("ZVSearch"); }, nullptr, nullptr, {}});
+        m_view->GetReportBuilder()->V_SetSelectedFormat("List Report");
+        m_view->OnButtonRun();
+        const std::string window = m_reports.lists.size() == 1 ? m_reports.lists.front().windowName : std::string();
+        kvrpt::SetRecorder(nullptr);
+        return window;
+    }
+    // Detail Selections opened, and its List Report run into its window.
+    CKvRepFrame* OpenListReport(const std::string& window)
+    {
+        CloseReportWindow(window);
+        m_view = Open("ZVSearch");
+        if (!m_view)
+            return nullptr;
+        m_view->GetReportBuilder()->V_SetSelectedFormat("List Report");
+        m_view->OnButtonRun();
+        EXPECT_TRUE(SettleUntil([&] { return ScreenRptExist(window.c_str()); })) << "no report window " << window;
+        return static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow(window)));
+    }
+    static std::string ReportShown(const std::string& window, CKvRepFrame* report)
+    {
+        return std::string(ScreenRptExist(window.c_str()) ? "the report window" : "no report window") + ", " +
+               std::to_string(report && report->GetMasterView() ? report->GetMasterView()->GetRowCount() : -1) +
+               " rows";
+    }
+
     // The module window of a type opened in the host, and its page.
     CZVSearchView* Open(const std::string& type)
     {
@@ -329,27 +359,12 @@ TEST_F(ZVFileFaults, DetailSelectionsOpened)
 // with File > Save As as a text file in the work folder.
 TEST_F(ZVFileFaults, ListReportSavedAsATextFile)
 {
-    // the report's window, as the search names it
-    Start({[&] { m_view = Open("ZVSearch"); }, nullptr, nullptr, {}});
-    m_view->GetReportBuilder()->V_SetSelectedFormat("List Report");
-    m_view->OnButtonRun();
-    ASSERT_EQ(m_reports.lists.size(), 1u);
-    const std::string window = m_reports.lists.front().windowName;
-    // from here the report window opens for real
-    kvrpt::SetRecorder(nullptr);
+    const std::string window = ListReportWindow();
+    ASSERT_FALSE(window.empty());
     const std::string text = (Work() / "leases.txt").string();
     CKvRepFrame* report = nullptr;
     Road road;
-    road.before = [&] {
-        CloseReportWindow(window);
-        m_view = Open("ZVSearch");
-        ASSERT_NE(m_view, nullptr);
-        m_view->GetReportBuilder()->V_SetSelectedFormat("List Report");
-        m_view->OnButtonRun();
-        ASSERT_TRUE(SettleUntil([&] { return ScreenRptExist(window.c_str()); })) << "no report window " << window;
-        report = static_cast<CKvRepFrame*>(kvscrview::FrameOfSlot(kvscrview::FindWindow(window)));
-        ASSERT_NE(report, nullptr);
-    };
+    road.before = [&] { report = OpenListReport(window); };
     road.step = [&] {
         kvui::ModalScript<QFileDialog> file(nullptr, [&](QFileDialog& d) {
             kvui::ChooseFile(d, QString::fromStdString(text));
@@ -358,11 +373,7 @@ TEST_F(ZVFileFaults, ListReportSavedAsATextFile)
                                                    [](CKvRepRowScopeDlg& d) { d.SendCommand(kvui::IDOK); });
         report->OnCommand(ID_FILE_SAVE_AS);
     };
-    road.shown = [&] {
-        return std::string(ScreenRptExist(window.c_str()) ? "the report window" : "no report window") + ", " +
-               std::to_string(report && report->GetMasterView() ? report->GetMasterView()->GetRowCount() : -1) +
-               " rows";
-    };
+    road.shown = [&] { return ReportShown(window, report); };
     road.size = {25, 10};
     Walk(road);
     CloseReportWindow(window);
