@@ -101,6 +101,9 @@ public:
     // Every visible item as drawing-file records on the parameter's stream.
     void Write(CKvDispFileParam& param);
     bool CloseFiles();
+    // Writes the held records and closes the write handle; a file that
+    // refuses them throws as ThrowFileError does.
+    void FinishWrite();
 
     // The secondary index's pick ids of an id (not owned by the caller).
     bool LookUpItemPickID(const std::string& id, std::vector<unsigned int>*& pickIds);
@@ -178,6 +181,8 @@ private:
     // Closes a write handle whose records the file still refuses: they go
     // with the list.
     void DropWrite();
+    // Throws the refusal CloseWrite met, if one is outstanding.
+    void ThrowRefusedWrite();
     [[noreturn]] void ThrowFileError(bool reading, int error);
     [[noreturn]] void ThrowFileError(bool reading, const std::string& cause);
 

@@ -3,7 +3,7 @@
 built there as the service DEMO): the first map, Water Depth turned on and
 the map saved with File > Save Map, then Map > Rebuild... while the test
 holds a lock on the data's tables, so that the rebuild's query waits; the
-server is stopped under it.  The failed layer is said, and the map before
+server is stopped under it.  The failed step is said once, and the map before
 the rebuild is drawn again (the map area's picture is the one before the
 rebuild), whole.  File > Save Map then writes that map: every file of the
 Savefiles folder keeps its SHA-256, and the saved map holds the items of
@@ -68,7 +68,8 @@ def walk(s, server):
     wait_until(lambda: "locked" in holder.stdout.readline(), "the tables locked", session=s)
 
     lines = len(tambrin.log_lines(frame))
-    failed = s.expect(r"^The layer .* could not be loaded completely\.")
+    # one box says it: the refused query, the map's angle look-up or a layer's
+    failed = s.expect(r"^(The layer .* could not be loaded completely\.|The database refused a look-up: ORA-03113)")
     rebuild = s.expect(r"^Are you sure you would like to rebuild this map\?")
     tnt.menu("Map", "Rebuild...")
     box = rebuild.wait()

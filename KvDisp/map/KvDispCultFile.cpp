@@ -102,10 +102,7 @@ bool CKvDispCult::OpenForWrite()
     if (m_bOpenWrite)
         return true;
     CloseRead();
-    if (m_bWriteFailed) {
-        m_bWriteFailed = false;
-        ThrowFileError(false, m_nWriteError);
-    }
+    ThrowRefusedWrite();
     FILE* file = OpenStream("r+b");
     if (!file && errno == ENOENT && m_bFirstWrite)
         file = OpenStream("wb");
@@ -133,10 +130,7 @@ bool CKvDispCult::OpenForRead(bool walk)
         return true;
     CloseRead();
     CloseWrite();
-    if (m_bWriteFailed) {
-        m_bWriteFailed = false;
-        ThrowFileError(false, m_nWriteError);
-    }
+    ThrowRefusedWrite();
     FILE* file = OpenStream("r+b");
     if (!file)
         ThrowFileError(true, errno);
@@ -219,6 +213,20 @@ void CKvDispCult::DropWrite()
 bool CKvDispCult::CloseFiles()
 {
     return CloseWrite();
+}
+
+void CKvDispCult::FinishWrite()
+{
+    CloseWrite();
+    ThrowRefusedWrite();
+}
+
+void CKvDispCult::ThrowRefusedWrite()
+{
+    if (!m_bWriteFailed)
+        return;
+    m_bWriteFailed = false;
+    ThrowFileError(false, m_nWriteError);
 }
 
 bool CKvDispCult::HibRecord(CKvDisplayItem* item, const char*& data, size_t& size)

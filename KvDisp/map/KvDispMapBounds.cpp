@@ -180,6 +180,15 @@ void CKvDispMap::ReadTemplates(const std::function<void()>& read)
 {
     const auto draw = [&] {
         read();
+        // the records go to the swap files here, where a refusal is met
+        // (the lists hold them until their write handles close)
+        if (CKvDispLayer* layer = GetDispLayer(L_TEMPLATE))
+            for (CKvDispPost* post = layer->GetFirstPost(); post; post = layer->GetNextPost())
+                for (CKvDispUSet* uset = post->GetFirstUSet(); !post->IsLastUSet(); uset = post->GetNextUSet())
+                    for (CKvDispCult* cult = uset ? uset->GetFirstCulture() : nullptr; uset && !uset->IsLastCulture();
+                         cult = uset->GetNextCulture())
+                        if (cult)
+                            cult->FinishWrite();
         Draw(static_cast<E_Layer>(DISP_SELECT_ALL), DISP_SELECT_ALL, DISP_SELECT_ALL,
              static_cast<KVCulture>(DISP_ALL_CULTURES), false);
     };

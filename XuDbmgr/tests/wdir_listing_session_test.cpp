@@ -290,7 +290,7 @@ TEST_F(ListingLoad, AStationLineCutShortRefusesItsListing)
         SCOPED_TRACE(sample);
         std::vector<std::string> lines = FileLines(DataFile(sample));
         std::size_t station = lines.size() / 2;
-        const auto isStation = [kind](const std::string& line) {
+        const auto isStation = [kind = kind](const std::string& line) {
             xudbmgr::wdirlist::StationValues v;
             return kind == Listing::Halliburton    ? xudbmgr::wdirlist::HalliburtonStation(line, v)
                    : kind == Listing::Schlumberger ? xudbmgr::wdirlist::SchlumbergerStation(line, v)
