@@ -9,6 +9,8 @@
 #include "kvmsgbox.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -205,10 +207,13 @@ bool CKvLog::SetConfigSetting(std::string options)
     if (work.empty())
         return false;
     const std::string folder = kvfs::NativePath(work + "\\" + kOptionsFolder);
-    ::mkdir(folder.c_str(), 0777);
+    const int made = ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
     const std::string path = kvfs::NativePath(work + "\\" + kOptionsFolder + "\\" + kOptionsFile);
     std::string error;
     if (!kvfs::WriteFileAtomic(path, options + "\n", &error)) {
+        // a folder that could not be made is the cause, not the file it was to hold
+        if (made != 0)
+            error = "cannot make the folder " + folder + ": " + std::strerror(made);
         KvShowMessage(("Can't Open " + path + (error.empty() ? "" : ": " + error)).c_str(), "", KV_MB_OK);
         return false;
     }

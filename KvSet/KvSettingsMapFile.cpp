@@ -16,9 +16,9 @@
 #include "kvmsgbox.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -31,10 +31,26 @@ bool FolderExists(const std::string& folder)
     return ::stat(kvfs::NativePath(folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void CreateFolderLevel(const std::string& folder)
+// Makes the folder where it is missing: the errno of a make that failed,
+// else 0.
+int CreateFolderLevel(const std::string& folder)
 {
-    if (!FolderExists(folder))
-        kvfs::MakeFolder(kvfs::NativePath(folder));
+    if (FolderExists(folder) || kvfs::MakeFolder(kvfs::NativePath(folder)) == 0 || errno == EEXIST)
+        return 0;
+    return errno;
+}
+
+// The cause of a write that failed: the folder that could not be made
+// (`made`, its errno), where one could not, rather than the file it was to
+// hold.
+std::string WriteCause(const std::string& folder, int made, const std::string& error)
+{
+    if (made == 0)
+        return error;
+    std::string shown = kvfs::NativePath(folder);
+    while (shown.size() > 1 && shown.back() == '/')
+        shown.pop_back();
+    return "cannot make the folder " + shown + ": " + std::strerror(made);
 }
 
 std::string Underscored(std::string title)
@@ -97,6 +113,7 @@ thread_local CKvSettingsManager::QuietMessages* t_pQuiet = nullptr;
 // How many messages the settings said on this thread: a read that said one
 // met damage.
 thread_local unsigned long t_nSaid = 0;
+thread_local std::string t_strLastSaid;
 
 } // namespace
 
@@ -126,9 +143,20 @@ std::string KvSetWriteErrorText(const std::string& file, const std::string& caus
     return "Can't write to settings file " + file + (cause.empty() ? "" : ": " + cause);
 }
 
+unsigned long CKvSettingsManager::S_MessagesSaid()
+{
+    return t_nSaid;
+}
+
+std::string CKvSettingsManager::S_LastMessage()
+{
+    return t_strLastSaid;
+}
+
 void KvSetShowMessage(const std::string& text)
 {
     ++t_nSaid;
+    t_strLastSaid = text;
     if (t_pQuiet) {
         t_pQuiet->Add(text);
         return;
@@ -171,7 +199,7 @@ bool CKvSettingsManager::SaveNewSettings(bool forVersion5)
 {
     if (!CheckMapName())
         return false;
-    CreateFolderLevel(m_strPathName);
+    const int made = CreateFolderLevel(m_strPathName);
     ChangeMapName(GetMapName());
     const std::string file = MapFilePath();
     std::ostringstream out;
@@ -197,7 +225,7 @@ bool CKvSettingsManager::SaveNewSettings(bool forVersion5)
     if (!saved) {
         if (error.empty())
             error = m_pFileSet && written.Error().empty() ? m_pFileSet->Error() : written.Error();
-        KvSetShowMessage(KvSetWriteErrorText(native, error));
+        KvSetShowMessage(KvSetWriteErrorText(native, WriteCause(m_strPathName, made, error)));
         return false;
     }
     if (!kept.empty())
@@ -284,11 +312,11 @@ bool CKvSettingsManager::ReadNewSettings()
     return true;
 }
 
-bool CKvSettingsManager::WriteBounds()
+bool CKvSettingsManager::WriteBounds(std::string& error)
 {
     std::ostringstream out;
     SaveNewBounds(out, false);
-    return kvfs::WriteFileAtomic(kvfs::NativePath(BoundsFilePath()), out.str());
+    return kvfs::WriteFileAtomic(kvfs::NativePath(BoundsFilePath()), out.str(), &error);
 }
 
 bool CKvSettingsManager::ReadBounds()
@@ -400,11 +428,14 @@ bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
             return false;
         return !older || m_pFileSet || RemoveOldFormFolder();
     }
-    CreateFolderLevel(m_strPathName);
+    const int madeMap = CreateFolderLevel(m_strPathName);
     ChangeMapName(GetMapName());
-    CreateFolderLevel(OldFormFolder());
-    if (!WriteBounds()) {
-        KvSetShowMessage("Can't write to settings file " + GetMapName());
+    const int made = CreateFolderLevel(OldFormFolder());
+    std::string error;
+    if (!WriteBounds(error)) {
+        const std::string cause = madeMap != 0 ? WriteCause(m_strPathName, madeMap, error)
+                                               : WriteCause(OldFormFolder(), made, error);
+        KvSetShowMessage(KvSetWriteErrorText(kvfs::NativePath(BoundsFilePath()), cause));
         return false;
     }
     // the first store that cannot be written (a full disk) ends the save,

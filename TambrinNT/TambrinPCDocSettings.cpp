@@ -58,9 +58,12 @@ void CTambrinPCDoc::OnSaveSettings()
     const size_t dot = file.rfind('.');
     const std::string name = dot == std::string::npos ? file : file.substr(0, dot);
     const std::string shown = "Saving map to - " + target + name + ".mpi";
-    // the log says what the write did
+    // the log says what the write did, and why it failed as its message did
+    const unsigned long said = CKvSettingsManager::S_MessagesSaid();
     if (GetSettingsMgr()->SaveMapAs(target, name, true, false))
         CKvLog::Output(shown + " - is completed successfully.", KVLOG_SYSTEM, false);
+    else if (CKvSettingsManager::S_MessagesSaid() != said)
+        CKvLog::Output(shown + " - failed: " + CKvSettingsManager::S_LastMessage(), KVLOG_SYSTEM, false);
     else
         CKvLog::Output(shown + " - failed.", KVLOG_SYSTEM, false);
 }

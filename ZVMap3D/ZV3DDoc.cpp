@@ -70,6 +70,9 @@ CZV3DDoc::CZV3DDoc()
 
 CZV3DDoc::~CZV3DDoc()
 {
+    // the tick marks' settings live in the work folder: none written without one
+    if (CKvUtRegistry::S_GetUserWorkFolder().empty())
+        return;
     if (CKvSettings* ticks = GetSettingsMgr()->GetLayerSettings(L_TICK_MARKS)) {
         ticks->SetFilename(m_strTickmarksFile);
         ticks->WriteSettings();

@@ -96,7 +96,7 @@ public:
     void ZV3DCreateAVI();
     // The view's picture with the title line as a 32-bit bitmap file; 1
     // when it was written.
-    int WriteWindowToDIB(const std::string& file);
+    int WriteWindowToDIB(const std::string& file, std::string* error = nullptr);
     // The recording's settings store (made with its defaults on first use).
     CKvSettings* GetAviSettings();
     bool IsRecording() const { return m_bRecording; }

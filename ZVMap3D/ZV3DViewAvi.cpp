@@ -126,7 +126,7 @@ void CZV3DView::EndRecording(bool finish, const char* message, bool information)
     GetGLWindow()->update();
 }
 
-int CZV3DView::WriteWindowToDIB(const std::string& file)
+int CZV3DView::WriteWindowToDIB(const std::string& file, std::string* error)
 {
     QImage picture = GetGLWindow()->GrabImage();
     if (picture.isNull())
@@ -137,8 +137,7 @@ int CZV3DView::WriteWindowToDIB(const std::string& file)
         AddTitleToPainter(painter, picture.width(), picture.height());
     }
     CKvOffScreenRender writer(GetGLWindow(), m_pMap);
-    writer.CopyDCToDIBFile(kvfs::NativePath(file).c_str(), picture, 32);
-    return 1;
+    return writer.CopyDCToDIBFile(kvfs::NativePath(file).c_str(), picture, 32, error) ? 1 : 0;
 }
 
 void CZV3DView::ZV3DCreateAVI()
@@ -188,12 +187,16 @@ void CZV3DView::ZV3DCreateAVI()
     // written anew for every frame and left beside the film (the README says so)
     const std::string bitmap = ZV3DAviString(s, "AVI_FILE_PATH", "") + "avi.bmp";
     QImage frame;
-    if (WriteWindowToDIB(bitmap))
+    std::string error;
+    if (WriteWindowToDIB(bitmap, &error))
         frame = QImage(QString::fromStdString(kvfs::NativePath(bitmap))).convertToFormat(QImage::Format_RGB32);
     if (frame.isNull()) {
-        // Without a picture the film cannot go on: it ends here, no file made.
-        EndRecording(false, "The view's picture could not be captured.\nAVI file creating process is stopped.",
-                     false);
+        // Without a picture the film cannot go on: it ends here, no file made;
+        // a picture that could not be written says where and why
+        const std::string text = error.empty() ? std::string("The view's picture could not be captured.")
+                                               : "The view's picture could not be written to " +
+                                                     kvfs::NativePath(bitmap) + ": " + error + ".";
+        EndRecording(false, (text + "\nAVI file creating process is stopped.").c_str(), false);
         return;
     }
     const kvavi::Frame pixels{frame.width(), frame.height(), static_cast<int>(frame.bytesPerLine()), frame.constBits()};

@@ -114,12 +114,21 @@ public:
     std::string GetExportFolder() const { return m_strExportFolder; }
     // A name of the export folder: the folder, a separator and the name.
     std::string ExportPath(const std::string& name) const;
+    // The first export file that could not be written and the system's
+    // cause; empty while none.
+    const std::string& GetWriteError() const { return m_strWriteError; }
 
     // Replaces each of / \ : * ? " < > | by "_"; one log line when any was
     // replaced.  The number replaced.
     static int ValidateStringAsFileName(std::string& name);
 
 protected:
+    // Keeps the first file that could not be written, with its cause.
+    void SetWriteError(const std::string& text)
+    {
+        if (m_strWriteError.empty())
+            m_strWriteError = text;
+    }
     // The post and user-set part of an export file name.
     std::string BuildExportFileMoniker();
     // The short form: "_" and the qualifier-set name cut before " - Color".
@@ -177,6 +186,7 @@ protected:
     bool m_bOneFilePerLayer = false;
     bool m_bBrevane = false;                           // map-document export
     std::string m_strExportFolder;                     // where the files go
+    std::string m_strWriteError;                       // see GetWriteError
     bool m_bExportFailed = false;                      // a file of the export could not be made or written
 
 private:

@@ -141,6 +141,9 @@ public:
     // failed.  A later refresh of the layer that completes, or a reset,
     // takes it off.
     std::vector<std::string> GetIncompleteLayers();
+    // The first failure of the last build or refresh, "" for none: why the
+    // layers are incomplete.
+    const std::string& GetBuildFailure() const { return m_strBuildFailure; }
 
 protected:
     // Builds what an export needs; false when the user declined the rebuild

@@ -32,8 +32,8 @@ public:
     bool WriteWindowToDIB(const char* file, QWidget* window);
 
     // The pixels of a picture as a bitmap file at the bit count; false for
-    // no picture or a file that cannot be written.
-    bool CopyDCToDIBFile(const char* file, const QImage& picture, int bitCount);
+    // no picture or a file that cannot be written (`error`: why it could not).
+    bool CopyDCToDIBFile(const char* file, const QImage& picture, int bitCount, std::string* error = nullptr);
 
     // The bits a pixel of the screen's pictures: 32 on a 32-bit display,
     // else 24.

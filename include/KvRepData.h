@@ -151,6 +151,7 @@ private:
     std::string m_strBaseKey;
     std::string m_strAppKey;
     std::string m_strReportKey;
+    std::string m_strKeyError; // why CreateRegistryKeys could not make a key, "" when it made them
     CKvRepDb* m_pRepDb = nullptr;
     KvReportInfo m_info;
     CKvRepThread* m_pThread;

@@ -186,7 +186,9 @@ public:
     // <work>\report\listrep.xlsx of the rows, then opened; false when it
     // could not be written.
     bool ExpressExcel(bool allRows);
-    bool WriteWorkbook(const std::string& path, bool allRows, int* rowCount);
+    // `shown`: the file the messages name (the one the user gets, where
+    // `path` is a temporary of it); empty: `path`.
+    bool WriteWorkbook(const std::string& path, bool allRows, int* rowCount, const std::string& shown = "");
     bool GetSelectedCellText(const std::string& title, std::string& text) const;
     bool GetSelectedCellInt(const std::string& title, int& value) const;
     bool GetSelectedText(const std::string& title, std::string& text) const { return GetSelectedCellText(title, text); }

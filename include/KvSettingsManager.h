@@ -114,6 +114,11 @@ public:
     // cannot be read whole.
     static bool S_CheckMapFile(const std::string& path, std::string& error);
 
+    // The number of messages the settings said on this thread so far, and
+    // the last of them: what a caller logs beside a save that failed.
+    static unsigned long S_MessagesSaid();
+    static std::string S_LastMessage();
+
     // While one lives on a thread, the messages the settings would show on
     // that thread are kept in it instead, in order.
     class QuietMessages
@@ -168,7 +173,7 @@ private:
     explicit CKvSettingsManager(Scratch);
 
     bool ReadBounds();
-    bool WriteBounds();
+    bool WriteBounds(std::string& error);
     // The bounds block; false when a line of it does not read (named in
     // the lines' text, and read on after it).
     bool ReadBoundsBlock(CKvSettingsLines& lines);

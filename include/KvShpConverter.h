@@ -189,8 +189,9 @@ protected:
     bool CreateShpFile16();
     bool CreateShpFile17();
     bool CreateShpFile18();
-    void ShpOpenWarning(const std::string& name);
-    void DBOpenWarning(const std::string& name);
+    // A file of the export that could not be made ("Shape", "DB"): logged
+    // with its path and the cause, kept as the export's write error.
+    void CreateWarning(const char* kind, const std::string& name, const std::string& cause);
     // Closes a set's files and keeps them (renamed to their names) when
     // they received records and were written without error, else removes
     // them.  False on a write error (logged).
@@ -262,6 +263,9 @@ protected:
     void WriteWellLabels(CKvDbWellItem* well, const std::string& opName);
     // A projection file of a kept set: the geographic system of the map.
     bool WriteSetProjection(const std::string& shpName);
+    // A projection file of the export folder; false, logged with the file
+    // and the cause, when it cannot be written.
+    bool WriteProjectionFile(const std::string& name, const std::string& wkt);
     // The stem, or the stem with "_2", "_3" ... when an earlier set of the
     // export has it (logged): two sets never share their files.
     std::string UniqueStem(const std::string& stem);

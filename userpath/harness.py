@@ -21,6 +21,7 @@ A test is a function of the session, run by run():
     harness.run(road)
 """
 
+import hashlib
 import json
 import os
 import re
@@ -389,7 +390,10 @@ class Session:
         self.faults = faults or {}
         self.seen_faults = {}    # key -> what showed
         self.passed_faults = set()
-        self.root = tempfile.mkdtemp(prefix=f"userpath-{test}-")
+        # a short folder name: the session's Unix sockets (the bus, tmux) live
+        # below it, and a socket's path has room for 107 bytes
+        short = test if len(test) <= 32 else f"{test[:24]}-{hashlib.sha1(test.encode()).hexdigest()[:7]}"
+        self.root = tempfile.mkdtemp(prefix=f"userpath-{short}-")
         self.home = os.path.join(self.root, "home")
         self.cwd = os.path.join(self.root, "cwd")
         self.runtime = os.path.join(self.root, "run")
@@ -498,15 +502,24 @@ class Session:
 
     # -- programs
 
-    def start(self, program, *args, name=None, cwd=None, env=None):
+    def start(self, program, *args, name=None, cwd=None, env=None, stdin=None):
+        """A program started in the session (`stdin`: bytes its standard
+        input reads, then its end)."""
         name = name or os.path.basename(program)
         log = os.path.join(self.root, f"{name}.{len(self.apps)}.log")
         e = dict(self.env)
         e.update(env or {})
         with open(log, "wb") as out:
             proc = subprocess.Popen([program if os.path.isabs(program) else bin_path(program), *args],
-                                    cwd=cwd or self.cwd, env=e, stdin=subprocess.DEVNULL, stdout=out,
+                                    cwd=cwd or self.cwd, env=e,
+                                    stdin=subprocess.DEVNULL if stdin is None else subprocess.PIPE, stdout=out,
                                     stderr=subprocess.STDOUT, start_new_session=True)
+        if stdin is not None:
+            try:
+                proc.stdin.write(stdin)
+                proc.stdin.close()
+            except BrokenPipeError:
+                pass
         app = App(self, name, proc, log)
         self.apps.append(app)
         return app
@@ -925,14 +938,15 @@ def run(road, test=None, screen="1280x1024"):
     sys.exit(status)
 
 
-def run_cases(cases, road, screen="1280x1024"):
+def run_cases(cases, road, screen="1280x1024", fixtures=None):
     """Runs one case of a table of cases ({id: case}): the one named by the
     command's argument, as run() runs a road, road(s, case).  With
     --cases, lists the cases' ids, one a line (CMake makes a test of each:
-    userpath.<test>.<id>)."""
+    userpath.<test>.<id>), each followed by what fixtures(id) gives: CTest
+    fixtures the case sets up ("setup=NAME") or needs ("requires=NAME")."""
     test = re.sub(r"^test_", "", os.path.splitext(os.path.basename(sys.argv[0]))[0])
     if sys.argv[1:] == ["--cases"]:
-        print("\n".join(cases))
+        print("\n".join(f"{id} {fixtures(id) if fixtures else ''}".strip() for id in cases))
         sys.exit(0)
     if len(sys.argv) != 2 or sys.argv[1] not in cases:
         print(f"FAILED: name one case of {list(cases)}")

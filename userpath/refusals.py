@@ -455,18 +455,28 @@ class ReadOnly:
 
 class Full:
     """The folder on a full disk: a tmpfs of its own over it with the
-    folder's files, filled up."""
+    folder's files (room for them and 2 MiB more), filled up; `free` KiB
+    left free again where the disk is to be nearly full."""
 
     name = "full"
+
+    def __init__(self, free=0):
+        self.free = free
 
     def prepare(self, folder):
         pass
 
     def command(self, folder, argv):
-        script = ('kept=$(mktemp -d) && cp -a "$1/." "$kept/" && mount -t tmpfs -o size=256m tmpfs "$1" && '
-                  'cp -a "$kept/." "$1/" && rm -rf "$kept" || '
+        script = ('kept=$(mktemp -d) && cp -a "$1/." "$kept/" && size=$(( $(du -sk "$kept" | cut -f1) + 2048 )) && '
+                  'mount -t tmpfs -o size=${size}k tmpfs "$1" && cp -a "$kept/." "$1/" && rm -rf "$kept" || '
                   f'{{ echo "the refusal was not made: no tmpfs over $1" >&2; exit {NOT_MADE}; }}; '
                   'dd if=/dev/zero of="$1/.fill" bs=65536 2>/dev/null; ')
+        if self.free:
+            script += (f'truncate -s -{self.free}K "$1/.fill"; free=$(df -k --output=avail "$1" | tail -1); '
+                       f'if [ "$free" -lt {self.free} ] || [ "$free" -gt {self.free + 64} ]; then '
+                       f'echo "the refusal was not made: $free KiB free in $1, not {self.free}" >&2; exit {NOT_MADE}; '
+                       'fi; ')
+            return _own_mounts(_shell(script, folder, argv))
         return _own_mounts(_shell(script + _CHECK_FULL, folder, argv))
 
     def restore(self, folder):
@@ -489,4 +499,66 @@ class Locked:
         self._lock.release()
 
 
-ALL = (NotTheUsers, ReadOnly, Full, Locked)
+class Damaged:
+    """The folder's TAMBRIN schema file damaged where a disk's bad sectors
+    would lie under the data: every eighth leaf page of each table and
+    index overwritten with bytes of no page's (the pages sqlite3's dbstat
+    names), the schema's own pages and the other files whole, so that the
+    logon works and a query that reads more than a few pages of a table
+    meets the damage.  restore() puts the bytes back."""
+
+    name = "damaged"
+
+    def prepare(self, folder):
+        self.path = os.path.join(folder, "tambrin.db")
+        r = subprocess.run(["sqlite3", "-readonly", self.path, "PRAGMA page_size",
+                            "SELECT pageno FROM dbstat WHERE name NOT LIKE 'sqlite_%' AND pagetype = 'leaf' "
+                            "ORDER BY name, pageno"],
+                           capture_output=True, text=True, check=True, timeout=120)
+        size, *pages = (int(v) for v in r.stdout.split())
+        self._kept = []
+        with open(self.path, "r+b") as f:
+            for page in pages[4::8]:
+                at = (page - 1) * size
+                f.seek(at)
+                self._kept.append((at, f.read(size)))
+                f.seek(at)
+                f.write(bytes((i * 37 + page) % 251 for i in range(size)))
+
+    def command(self, folder, argv):
+        check = (f'if sqlite3 -readonly "$1/tambrin.db" "PRAGMA quick_check" 2>/dev/null | grep -qx ok; then '
+                 f'echo "the refusal did not happen: $1/tambrin.db reads whole" >&2; exit {NOT_MADE}; fi; ')
+        return _shell(check, folder, argv)
+
+    def restore(self, folder):
+        with open(self.path, "r+b") as f:
+            for at, data in self._kept:
+                f.seek(at)
+                f.write(data)
+
+
+class FileInPlace:
+    """A file where the folder stands: the folder moved aside (restore()
+    puts it back), a file of that name in its place."""
+
+    name = "a file in its place"
+
+    def prepare(self, folder):
+        self.kept = folder + ".kept-aside"
+        os.rename(folder, self.kept)
+        with open(folder, "w") as f:
+            f.write("a file where the folder was\n")
+
+    def command(self, folder, argv):
+        check = (f'if [ ! -f "$1" ]; then echo "the refusal was not made: $1 is no file" >&2; '
+                 f'exit {NOT_MADE}; fi; ')
+        return _shell(check, folder, argv)
+
+    def restore(self, folder):
+        if os.path.isfile(folder):
+            os.remove(folder)
+        if os.path.isdir(self.kept) and not os.path.exists(folder):
+            os.rename(self.kept, folder)
+
+
+ALL = (NotTheUsers, ReadOnly, Full, Locked, Damaged, FileInPlace)

@@ -682,10 +682,11 @@ def menu_texts(app, bar, name):
     return texts
 
 
-def window_frame(s, title):
-    """The box (left, top, right, bottom) of the window titled `title` with
-    its window manager's frame, from the X server (xwininfo, xprop)."""
-    window = s.x_window(title)
+def window_frame(s, title=None, wid=None):
+    """The box (left, top, right, bottom) of the window titled `title` (or
+    of the X window `wid`) with its window manager's frame, from the X
+    server (xwininfo, xprop)."""
+    window = wid or s.x_window(title)
     info = subprocess.run(["xwininfo", "-id", window], env=s.env, capture_output=True, text=True,
                           check=True).stdout
     field = {k.strip(): v.strip() for k, v in (line.split(":", 1) for line in info.splitlines() if ":" in line)}

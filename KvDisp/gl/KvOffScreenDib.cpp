@@ -98,12 +98,12 @@ std::string BitmapFile(const std::string& dib)
     return file;
 }
 
-bool WriteDIB(const std::string& file, const std::string& dib)
+bool WriteDIB(const std::string& file, const std::string& dib, std::string* error)
 {
     const std::string bytes = BitmapFile(dib);
     if (bytes.empty() || file.empty())
         return false;
-    return kvfs::WriteFileAtomic(kvfs::NativePath(file), bytes);
+    return kvfs::WriteFileAtomic(kvfs::NativePath(file), bytes, error);
 }
 
 } // namespace kvdib

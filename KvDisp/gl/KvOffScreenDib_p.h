@@ -28,7 +28,7 @@ std::string DDBToDIB(const QImage& image, std::uint32_t compression, int bitCoun
 std::string BitmapFile(const std::string& dib);
 
 // Writes the bitmap file through a temporary renamed into place; false for
-// no DIB or a file that cannot be written.
-bool WriteDIB(const std::string& file, const std::string& dib);
+// no DIB or a file that cannot be written (`error`: the file layer's why).
+bool WriteDIB(const std::string& file, const std::string& dib, std::string* error = nullptr);
 
 } // namespace kvdib

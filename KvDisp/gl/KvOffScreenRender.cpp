@@ -161,10 +161,10 @@ bool CKvOffScreenRender::WriteWindowToDIB(const char* file, QWidget* window)
     return CopyDCToDIBFile(file, picture, ScreenBitCount());
 }
 
-bool CKvOffScreenRender::CopyDCToDIBFile(const char* file, const QImage& picture, int bitCount)
+bool CKvOffScreenRender::CopyDCToDIBFile(const char* file, const QImage& picture, int bitCount, std::string* error)
 {
     const std::string dib = kvdib::DDBToDIB(picture, kvdib::BI_RGB, bitCount);
     if (dib.empty() || !file)
         return false;
-    return kvdib::WriteDIB(file, dib);
+    return kvdib::WriteDIB(file, dib, error);
 }

@@ -43,6 +43,7 @@ std::string DispFileFolder(const std::string& dispFilePath, int* error = nullptr
 {
     const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     std::string folder;
+    int above = 0; // the errno of the cache folder's folders that could not be made
     if (!work.empty()) {
         folder = kvfs::NativePath(work + "\\" + dispFilePath);
     } else {
@@ -52,9 +53,12 @@ std::string DispFileFolder(const std::string& dispFilePath, int* error = nullptr
         folder = kvfs::NativePath(kvfs::JoinPath(cache + "/Tambrin", dispFilePath));
         std::error_code error;
         kvfs::MakeFolders(std::filesystem::path(folder).parent_path().string(), error);
+        above = error.value();
     }
-    // a failure shows when a file is opened
-    const int made = kvfs::MakeFolder(folder) == 0 || errno == EEXIST ? 0 : errno;
+    // a failure shows when a file is opened; the folders above that could not
+    // be made are its cause (a cache folder read-only, or a file in its place),
+    // not the missing folder the make then meets
+    const int made = kvfs::MakeFolder(folder) == 0 || errno == EEXIST ? 0 : (above ? above : errno);
     if (error)
         *error = made;
     return folder;

@@ -57,9 +57,11 @@ bool CKvLayerMgr::Convert(CKvConverter* converter, E_Layer layer, bool updateVie
             const bool exported = object->Convert(converter);
             object->SetProgressDlg(nullptr);
             if (!exported) {
-                m_strConvertError = "the " + CKvLayerInfo::GetLayerTitle(object->GetLayerID()) +
-                                    " layer could not be written into " + converter->GetExportFolder() +
-                                    " or its export was cancelled";
+                const std::string& cause = converter->GetWriteError();
+                m_strConvertError = "the " + CKvLayerInfo::GetLayerTitle(object->GetLayerID()) + " layer " +
+                                    (cause.empty() ? "could not be written into " + converter->GetExportFolder() +
+                                                         " or its export was cancelled"
+                                                   : "could not be written: " + cause);
                 return false;
             }
         }

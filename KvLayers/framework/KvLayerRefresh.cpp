@@ -57,7 +57,11 @@ bool CKvLayer::RunRefresh(CKvMapBounds* bounds, CKvDbProgress* progress)
         for (const std::string& uset : UsetList(m_pSettings, post)) {
             m_strUsetKey = uset;
             if (!RefreshUset(post, uset, progress, bounds)) {
-                CKvLog::Output("REFRESH PROCESS FAILED/CANCELLED", KVLOG_SYSTEM, true);
+                // the cause the build met, where it met one (else it was cancelled)
+                const std::vector<std::string>& failures = CKvDb::S_GetBuildFailures();
+                CKvLog::Output(failures.empty() ? std::string("REFRESH PROCESS FAILED/CANCELLED")
+                                                : "REFRESH PROCESS FAILED: " + failures.back(),
+                               KVLOG_SYSTEM, true);
                 return true;
             }
             CKvLog::Output("Finished Refreshing " + SetName(post, uset), KVLOG_DEBUG, true);

@@ -102,14 +102,11 @@ bool CKvShpConverter::PubMapOn()
     return value == "YES";
 }
 
-void CKvShpConverter::ShpOpenWarning(const std::string& name)
+void CKvShpConverter::CreateWarning(const char* kind, const std::string& name, const std::string& cause)
 {
-    CKvLog::Output("Fail to create Shape file - " + name, KVLOG_SYSTEM, false);
-}
-
-void CKvShpConverter::DBOpenWarning(const std::string& name)
-{
-    CKvLog::Output("Fail to create DB file - " + name, KVLOG_SYSTEM, false);
+    const std::string path = ExportPath(name);
+    CKvLog::Output(std::string("Fail to create ") + kind + " file - " + path + " (" + cause + ")", KVLOG_SYSTEM, false);
+    SetWriteError(path + ": " + cause);
 }
 
 std::string CKvShpConverter::UniqueStem(const std::string& stem)
@@ -140,12 +137,12 @@ bool CKvShpConverter::CreateSet(CKvShpFileSet& set)
     set.m_pStatus.reset();
     set.m_hShp = kvshp::CreateShape(ExportPath(set.m_strShpName), set.m_nShapeType, set.m_pStatus);
     if (!set.m_hShp) {
-        ShpOpenWarning(set.m_strShpName);
+        CreateWarning("Shape", set.m_strShpName, set.m_pStatus->error);
         return false;
     }
     set.m_hDbf = kvshp::CreateTable(ExportPath(set.m_strDbfName), set.m_pStatus);
     if (!set.m_hDbf) {
-        DBOpenWarning(set.m_strDbfName);
+        CreateWarning("DB", set.m_strDbfName, set.m_pStatus->error);
         return false;
     }
     return true;
@@ -198,6 +195,7 @@ bool CKvShpConverter::CloseSet(CKvShpFileSet& set, bool* kept)
     if (!kvshp::Keep(status)) {
         CKvLog::Output("Fail to write Shape file - " + set.m_strShpName + " (" + status.error + ")", KVLOG_SYSTEM,
                        false);
+        SetWriteError(ExportPath(set.m_strShpName) + ": " + status.error);
         return false;
     }
     *kept = true;

@@ -166,7 +166,13 @@ Handle Opened(std::shared_ptr<WriteStatus>& status, Create create)
     tl_opening = status;
     tl_message.clear();
     Handle handle = create();
+    const int made = errno;
     tl_opening.reset();
+    // a file that could not be made keeps why, as a write that failed does
+    if (!handle && !status->failed) {
+        status->failed = true;
+        status->error = std::strerror(made);
+    }
     return handle;
 }
 

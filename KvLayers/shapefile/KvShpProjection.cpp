@@ -273,13 +273,18 @@ bool CKvShpConverter::V_ExportProjectFiles()
                        KVLOG_SYSTEM, false);
         return true;
     }
+    return WriteProjectionFile(m_strMapName + ".prj", wkt);
+}
+
+bool CKvShpConverter::WriteProjectionFile(const std::string& name, const std::string& wkt)
+{
     std::string error;
-    const std::string name = m_strMapName + ".prj";
-    if (!kvfs::WriteFileAtomic(ExportPath(name), wkt, &error)) {
-        CKvLog::Output("Fail to create projection file - " + name + " (" + error + ")", KVLOG_SYSTEM, false);
-        return false;
-    }
-    return true;
+    const std::string path = ExportPath(name);
+    if (kvfs::WriteFileAtomic(path, wkt, &error))
+        return true;
+    CKvLog::Output("Fail to create projection file - " + path + " (" + error + ")", KVLOG_SYSTEM, false);
+    SetWriteError(path + ": " + error);
+    return false;
 }
 
 bool CKvShpConverter::WriteSetProjection(const std::string& shpName)
@@ -300,11 +305,5 @@ bool CKvShpConverter::WriteSetProjection(const std::string& shpName)
     }
     if (m_strGeographicWkt.empty())
         return true;
-    const std::string name = shpName.substr(0, shpName.size() - 4) + ".prj";
-    std::string error;
-    if (!kvfs::WriteFileAtomic(ExportPath(name), m_strGeographicWkt, &error)) {
-        CKvLog::Output("Fail to create projection file - " + name + " (" + error + ")", KVLOG_SYSTEM, false);
-        return false;
-    }
-    return true;
+    return WriteProjectionFile(shpName.substr(0, shpName.size() - 4) + ".prj", m_strGeographicWkt);
 }

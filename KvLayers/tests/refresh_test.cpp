@@ -187,7 +187,16 @@ TEST_F(RefreshCycle, AFailedRequeryLeavesTheUserSetEmptyAndStillToBeQueried)
     Set("Post#1\\USET#0\\DATASET", "NO_SUCH");
     m_layer.SetRefreshLevel(KV_REFRESH_REQUERY);
     EXPECT_TRUE(Run());
-    EXPECT_EQ(LogCount("REFRESH PROCESS FAILED/CANCELLED", true), 1);
+    // the log's end line says why: the build's failure, as its message does
+    const std::vector<std::string> lines = LogLines();
+    const auto failed = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("REFRESH PROCESS FAILED: ", 0) == 0;
+    });
+    ASSERT_NE(failed, lines.end());
+    ASSERT_EQ(CKvDb::S_GetBuildFailures().size(), 1u);
+    const std::string failure = CKvDb::S_GetBuildFailures().back();
+    EXPECT_EQ(*failed, "REFRESH PROCESS FAILED: " + failure.substr(0, failure.find('\n')));
+    EXPECT_EQ(LogCount("REFRESH PROCESS FAILED/CANCELLED", true), 0);
     EXPECT_EQ(m_layer.GetUsetLevel("Post#1", "USET#0"), KV_REFRESH_REQUERY);
     EXPECT_FALSE(m_store.GetHasData(1, 0));
     EXPECT_TRUE(StoredIds().empty());

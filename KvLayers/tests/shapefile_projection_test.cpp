@@ -132,7 +132,10 @@ TEST_F(ShapeProjection, AProjectionFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(m_converter->V_ExportProjectFiles());
     bool logged = false;
     for (const std::string& line : LogLines())
-        logged = logged || line.rfind("Fail to create projection file - Map1.prj", 0) == 0;
+        logged = logged ||
+                 line.rfind("Fail to create projection file - " + (m_folder / "missing" / "folder" / "Map1.prj").string() +
+                                " (",
+                            0) == 0;
     EXPECT_TRUE(logged);
 }
 

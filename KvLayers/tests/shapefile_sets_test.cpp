@@ -277,7 +277,9 @@ TEST_F(ShapeSets, AFolderThatCannotBeWrittenEndsTheLayer)
     std::ofstream(blocked) << "x";
     m_converter->SetExportFolder(blocked.string());
     EXPECT_FALSE(Open(L_PLATFORMS));
-    EXPECT_EQ(LogCount("Fail to create Shape file - platform.shp", false), 1);
+    const std::string said = (blocked / "platform.shp").string() + " (Not a directory)";
+    EXPECT_EQ(LogCount("Fail to create Shape file - " + said, false), 1);
+    EXPECT_EQ(m_converter->GetWriteError(), (blocked / "platform.shp").string() + ": Not a directory");
     EXPECT_EQ(FilesIn(m_folder), std::vector<std::string>{"blocked"});
 }
 

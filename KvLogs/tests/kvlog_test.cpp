@@ -92,6 +92,20 @@ TEST(CKvLog, OptionsFileThatCannotBeWrittenIsReported)
     EXPECT_NE(text.find(std::strerror(ENOTDIR)), std::string::npos) << text;
 }
 
+TEST(CKvLog, OptionsFolderThatCannotBeMadeIsTheCause)
+{
+    TempWork work;
+    fs::remove_all(work.user);
+    WriteAll(work.user, "a file where the user's folder should be");
+    kvui::MessageCapture capture;
+    EXPECT_TRUE(CKvLog::SetConfigParams("1 1 10 10 1 APPEND"));
+    ASSERT_EQ(capture.Count(), 1u);
+    // the folder that could not be made, and why: not the temporary it was to hold
+    EXPECT_EQ(capture.Texts()[0], "Can't Open " + (work.user / "Settings" / "KvLog.ini").string() +
+                                      ": cannot make the folder " + (work.user / "Settings").string() + ": " +
+                                      std::strerror(ENOTDIR));
+}
+
 TEST(CKvLog, StandAloneLogFile)
 {
     TempWork work;

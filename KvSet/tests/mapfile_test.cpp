@@ -537,16 +537,19 @@ TEST_F(MapFile, Failures)
     m.SetPathName(m_folder.File("a/b/c"));
     EXPECT_FALSE(m.SaveNewSettings(false));
     ASSERT_EQ(Messages().size(), 1u);
-    // the file, and why it could not be written
+    // the file, and why it could not be written: its folder could not be made
+    const std::string folder = kvfs::NativePath(m_folder.File("a/b/c"));
     const std::string file = kvfs::NativePath(m_folder.File("a/b/c") + "\\Nowhere.mpi");
-    EXPECT_EQ(Messages()[0].rfind("Can't write to settings file " + file + ": cannot create " + file + ".tmp", 0), 0u)
-        << Messages()[0];
-    EXPECT_NE(Messages()[0].find(": No such file or directory"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(Messages()[0], "Can't write to settings file " + file + ": cannot make the folder " + folder +
+                                 ": No such file or directory");
 
     kvsettest::ClearMessages();
     EXPECT_FALSE(m.SaveMap(false, false));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Can't write to settings file Nowhere");
+    EXPECT_EQ(Messages()[0].rfind("Can't write to settings file " + folder, 0), 0u) << Messages()[0];
+    EXPECT_NE(Messages()[0].find(": cannot make the folder " + folder + ": No such file or directory"),
+              std::string::npos)
+        << Messages()[0];
 }
 
 TEST_F(MapFile, MapNamesNeverLeaveTheMapFolder)

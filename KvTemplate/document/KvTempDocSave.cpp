@@ -214,7 +214,10 @@ bool CKvTempDoc::ConfirmIncompleteSave()
     std::string names;
     for (const std::string& title : missing)
         names += (names.empty() ? "" : ", ") + title;
+    // why, as the build said it
+    const std::string& why = GetLayerManager()->GetBuildFailure();
     const std::string question = "These layers could not be loaded completely: " + names +
+                                 (why.empty() ? "" : " (" + why + ")") +
                                  ".\nThe map would be saved without what they did not draw, in place of the map "
                                  "saved before.\nDo you want to save it all the same?";
     return KvShowMessage(question.c_str(), "", KV_MB_YESNO | KV_MB_ICONWARNING | KV_MB_DEFBUTTON2) == KV_IDYES;

@@ -6,6 +6,7 @@
 // after the template and after the build.
 //
 //   tambrin_screenshot --home DIR --output-dir DIR [--area CODE --block N]
+//   tambrin_screenshot --help
 //
 // The demo password is TAMBRIN_DEMO_PASSWORD, else the demo default.
 #include "KvDbAbsDataMgr.h"
@@ -19,6 +20,7 @@
 #include "TambrinPCIds.h"
 #include "kvregistry.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,15 +34,31 @@ namespace {
 bool Save(QWidget* window, const std::string& file)
 {
     QApplication::processEvents();
-    const bool saved = window->grab().save(QString::fromStdString(file));
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", file.c_str());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    std::string error = "the picture could not be made";
+    const bool saved = window->grab().save(&buffer, "PNG") &&
+                       kvfs::WriteFileAtomic(file, std::string_view(png.constData(), png.size()), &error);
+    if (saved)
+        std::printf("wrote %s\n", file.c_str());
+    else
+        std::fprintf(stderr, "could not write %s: %s\n", file.c_str(), error.c_str());
     return saved;
 }
+
+const char* const kUsage = "usage: %s --home DIR --output-dir DIR [--area CODE --block N]\n";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::printf(kUsage, argv[0]);
+        std::printf("Saves the map program's window after the Gulf of Mexico template and after the build of\n"
+                    "the area and block (default: none) into DIR, from the home folder DIR's demo database.\n");
+        return 0;
+    }
     // a runtime folder of the user's own, not one in /tmp
     kvfs::UseOwnRuntimeFolder();
     CTambrinPCQtApp qt(argc, argv);
@@ -57,7 +75,7 @@ int main(int argc, char** argv)
             block = argv[i + 1];
     }
     if (home.empty()) {
-        std::fprintf(stderr, "usage: %s --home DIR --output-dir DIR [--area CODE --block N]\n", argv[0]);
+        std::fprintf(stderr, kUsage, argv[0]);
         return 2;
     }
     QTemporaryDir work;

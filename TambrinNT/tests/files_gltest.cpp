@@ -137,7 +137,10 @@ TEST_F(Files, SaveSettingsLogsWhatTheWriteDid)
         return kvui::IDOK;
     });
     Frame()->OnCommand(ID_SAVE_SETTINGS);
-    EXPECT_TRUE(Logged("Saving map to - " + (Work() / "blocked").string() + "/x.mpi - failed."));
+    // the log says why, as the box did: the folder is a file
+    EXPECT_TRUE(Logged("Saving map to - " + (Work() / "blocked").string() + "/x.mpi - failed: Can't write to settings "
+                       "file " + (Work() / "blocked").string() + "/x.mpi: cannot create " +
+                       (Work() / "blocked").string() + "/x.mpi.tmp"));
     EXPECT_FALSE(Logged("Saving map to - " + (Work() / "blocked").string() + "/x.mpi - is completed"));
 
     // the settings dialog's filter is the one Save As starts with

@@ -7,7 +7,6 @@
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
-#include "kvfs.h"
 #include "ora_ident.h"
 
 #include <cstring>
@@ -303,11 +302,7 @@ bool WriteFiles(const Run& r, const std::string& header)
         std::string text = header + "\n";
         for (const std::string& rec : records)
             text += rec + "\n";
-        std::string error;
-        if (kvfs::WriteFileAtomic(kvfs::NativePath(path), text, &error))
-            return true;
-        Msg(" *** The file " + path + " cannot be written: " + error + " ***", 1);
-        return false;
+        return detail::WriteOutputFile(path, text);
     };
     bool ok = true;
     if (r.format != 'C')

@@ -11,7 +11,6 @@
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
-#include "kvfs.h"
 
 #include <algorithm>
 #include <ctime>
@@ -678,10 +677,8 @@ void Output::NormalEnd()
         std::string text;
         for (const std::string& l : lines)
             text += l + "\n";
-        std::string error;
-        if (kvfs::WriteFileAtomic(kvfs::NativePath(m_base + suffix), text, &error))
+        if (detail::WriteOutputFile(m_base + suffix, text))
             return true;
-        Msg(" *** The file " + m_base + suffix + " cannot be written: " + error + " ***", 1);
         SetLoadFailed();
         return false;
     };

@@ -3,6 +3,7 @@
 #include "xudbmgr_p.h"
 
 #include "XuCommon.h"
+#include "kvfs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +16,16 @@ void Msg(std::string_view line, int bells)
     const std::string text(line);
     const int length = static_cast<int>(text.size());
     kv_msg(text.c_str(), &length, &bells);
+}
+
+bool WriteOutputFile(const std::string& path, const std::string& text)
+{
+    const std::string file = kvfs::NativePath(path);
+    std::string error;
+    if (kvfs::WriteFileAtomic(file, text, &error))
+        return true;
+    Msg(" *** The file " + file + " cannot be written: " + error + " ***", 1);
+    return false;
 }
 
 int AskWord(std::string_view prompt, int defaultAnswer, bool useDefault)

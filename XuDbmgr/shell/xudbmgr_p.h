@@ -30,6 +30,9 @@ namespace xudbmgr::detail {
 
 // One line through kv_msg, after `bells` bells.
 void Msg(std::string_view line, int bells = 0);
+// An output file written whole (a temporary renamed into place); false when
+// it cannot be, said with the file as it is named on disk and the cause.
+bool WriteOutputFile(const std::string& path, const std::string& text);
 // Answer-word question (getkvan): 0 No, 1 Yes, 2 Hidden, 3 Finished, 4 ?, 5 Ooops.
 int AskWord(std::string_view prompt, int defaultAnswer, bool useDefault = true);
 // Integer question (getkvi4); the prompt shows the default itself.

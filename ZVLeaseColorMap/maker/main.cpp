@@ -3,6 +3,7 @@
 // home folder's template folder) from the database.
 //
 //   TAMBRIN_LOGIN=user/password@service tambrin_leasecolormap [--folder DIR]
+//   tambrin_leasecolormap --help
 //
 // The home and work folders come from the registry, as for the programs;
 // the login from the environment, never from the command line.
@@ -22,6 +23,14 @@
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::printf("usage: tambrin_leasecolormap [--folder DIR]\n"
+                    "Writes the lease colour map module's prepared map (Gulf_Of_Mexico.map and .mpi) from the\n"
+                    "database into DIR (default: the home folder's template folder).  The login is %s\n"
+                    "(user/password@service) of the environment.\n",
+                    ZV_LOGIN_VARIABLE);
+        return 0;
+    }
     // a runtime folder of the user's own, not one in /tmp
     kvfs::UseOwnRuntimeFolder();
     QApplication app(argc, argv);

@@ -44,6 +44,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -906,9 +908,13 @@ TEST_F(Map3DRecording, AFailedCaptureEndsTheWriterWithItsMessageAndNoFilm)
         view->ZV3DCreateAVI();
         EXPECT_FALSE(view->IsRecording()) << framesBefore;
         EXPECT_FALSE(view->HasAviWriter()) << framesBefore;
-        EXPECT_EQ(boxes->Texts(), std::vector<std::string>{"The view's picture could not be captured.\nAVI file "
-                                                           "creating process is stopped."})
-            << framesBefore;
+        // the picture's file and why it could not be written
+        ASSERT_EQ(boxes->Texts().size(), 1u) << framesBefore;
+        const std::string text = boxes->Texts()[0];
+        EXPECT_EQ(text.rfind("The view's picture could not be written to " + kvfs::NativePath(picture) + ": ", 0), 0u)
+            << text;
+        EXPECT_NE(text.find(std::strerror(EISDIR)), std::string::npos) << text;
+        EXPECT_NE(text.find(".\nAVI file creating process is stopped."), std::string::npos) << text;
         EXPECT_FALSE(std::filesystem::exists(Film())) << framesBefore;
         EXPECT_FALSE(std::filesystem::exists(Film() + ".part")) << framesBefore;
         std::filesystem::remove(picture);

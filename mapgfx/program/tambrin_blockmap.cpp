@@ -15,8 +15,10 @@
 #include "mapgfx_beside.h"
 #include "kvfs.h"
 
+#include "KvDbInfo.h"
 #include "KvGuiApplication.h"
 #include "KvGuiDbWait.h"
+#include "KvMisc.h"
 #include "KvUtRegistry.h"
 
 #include <QApplication>
@@ -75,6 +77,10 @@ int main(int argc, char** argv)
         CKvUtRegistry::S_SetProductPaths();
     }
     CKvUtRegistry::S_SetPathOnLLdrv();
+    // the window's own commands (Check Index, Projection...) log on with
+    // the login handed over, as they do in the program that asked for it
+    CKvMisc::HoldLogin(login[0], login[1], login[2]);
+    const CKvDbInfo logon(login[0], login[1], login[2]);
     const char* picked = mapgfx(login[0].c_str(), login[1].c_str(), login[2].c_str(), 1, login[4].c_str(),
                                 login[3].c_str());
     if (!picked)

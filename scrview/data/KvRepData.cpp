@@ -10,12 +10,12 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 
 namespace {
 
 const char* const kRegistry = "Registry";
 // What the registry says of a key that is not there.
-const char* const kKeyMissing = "The system cannot find the file specified.";
 // The longest value text GetRegistryValue reads (its buffer held 512 bytes).
 constexpr std::size_t kValueBuffer = 512;
 
@@ -29,8 +29,17 @@ std::string FactoryName(const std::string& key, bool title)
 
 } // namespace
 
+// A registry that cannot be written is said once in the process: every tab
+// of every report window lays its columns out in it, and would say it again.
 void ShowRegistryError(const char* caption, const std::string& error)
 {
+    static std::mutex mutex;
+    static std::set<std::string> said;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!said.insert(error).second)
+            return;
+    }
     KvShowMessage(error.c_str(), caption, KV_MB_OK | KV_MB_ICONWARNING);
 }
 
@@ -78,6 +87,7 @@ void CKvRepData::CreateRegistryKeys()
         std::string error;
         if (!kvreg::KeyExists(kvreg::Root::CurrentUser, *key) &&
             !kvreg::CreateKey(kvreg::Root::CurrentUser, *key, &error)) {
+            m_strKeyError = error;
             ShowRegistryError(kRegistry, error);
             return;
         }
@@ -156,7 +166,10 @@ const int* CKvRepData::GetWindowRect() const
 std::string CKvRepData::GetRegistryValue(const std::string& name) const
 {
     if (!kvreg::KeyExists(kvreg::Root::CurrentUser, m_strReportKey)) {
-        ShowRegistryError(kRegistry, kKeyMissing);
+        // the key and the file it is missing from, and why it could not be made
+        ShowRegistryError(kRegistry, "The report's key " + m_strReportKey + " is not in the registry file " +
+                                         kvreg::File(kvreg::Root::CurrentUser) +
+                                         (m_strKeyError.empty() ? std::string(".") : ": " + m_strKeyError));
         return "";
     }
     std::string value;

@@ -38,6 +38,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -183,6 +184,37 @@ TEST_F(ReportWindowDb, ColumnLayoutCasesInTheRegistry)
     EXPECT_EQ(justify, j);
     EXPECT_EQ(flags, s);
     kvreg::DeleteKey(kvreg::Root::CurrentUser, tab.GetColumnsKey());
+}
+
+// A registry that cannot be written (a file where its folder should be) is
+// said once, with the file and the cause, not by every tab that lays its
+// columns out in it.
+TEST_F(ReportWindowDb, AnUnwritableRegistryIsSaidOnce)
+{
+    const std::string kept = kvreg::File(kvreg::Root::CurrentUser);
+    char folder[] = "/tmp/kvrep_registry_XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string blocked = std::string(folder) + "/file";
+    std::ofstream(blocked) << "a file where the registry's folder should be\n";
+    kvreg::SetFile(kvreg::Root::CurrentUser, blocked + "/user-registry.ini");
+    {
+        kvui::MessageCapture capture;
+        for (int tab = 0; tab < 3; ++tab) {
+            CKvRepData data(WellRequest("1=2"), nullptr);
+            data.SaveDefaultColumns();
+        }
+        ASSERT_EQ(capture.Count(), 1u);
+        EXPECT_NE(capture.Texts()[0].find(blocked), std::string::npos) << capture.Texts()[0];
+        EXPECT_NE(capture.Texts()[0].find(std::strerror(ENOTDIR)), std::string::npos) << capture.Texts()[0];
+        // a value of the key that could not be made: the key, the file and why
+        CKvRepData data(WellRequest("1=2"), nullptr);
+        EXPECT_EQ(data.GetRegistryValue("WindowRect"), "");
+        ASSERT_EQ(capture.Count(), 2u);
+        EXPECT_EQ(capture.Texts()[1], "The report's key " + data.GetRegistryKey() + " is not in the registry file " +
+                                          blocked + "/user-registry.ini: " + capture.Texts()[0]);
+    }
+    kvreg::SetFile(kvreg::Root::CurrentUser, kept);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ReportWindowDb, UnknownKindGivesAnEmptyTabAndAMessage)
@@ -414,6 +446,19 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     if (!csv.empty()) {
         EXPECT_EQ(LinesOf(csv), 3);
         EXPECT_NE(csv.find(ids[0]), std::string::npos);
+    }
+
+    // a workbook the disk has no room for names the file the user gets and
+    // the system's cause, not its temporary nor the workbook library's code
+    {
+        const std::string full = (std::filesystem::path(out) / "full.xlsx").string();
+        std::filesystem::create_symlink("/dev/full", full + ".tmp" + std::to_string(::getpid()));
+        kvui::MessageCapture capture;
+        EXPECT_FALSE(master->WriteWorkbook(full, true, &rows, full + "x"));
+        ASSERT_EQ(capture.Texts().size(), 1u);
+        EXPECT_EQ(capture.Texts()[0], "File " + full + "x could not be written: " + std::strerror(ENOSPC));
+        EXPECT_FALSE(std::filesystem::exists(full));
+        std::filesystem::remove(full + ".tmp" + std::to_string(::getpid()));
     }
 
     // a plain text file under the chosen name, not four characters short

@@ -165,13 +165,17 @@ private:
 // With the system's cause, when there is one (a full or read-only folder).
 void CannotOpen(const std::string& path, const std::string& cause)
 {
-    kvui::ShowMessage("File " + path + " cound not be opened" + (cause.empty() ? "" : ": " + cause));
+    kvui::ShowMessage("File " + path + " could not be opened" + (cause.empty() ? "" : ": " + cause));
 }
 
-// The file named with the system's cause: the cause alone names no file.
+// The file that was being written, and why it could not be (the file
+// layer's error, which may name the file already).
 void CannotWrite(const std::string& path, const std::string& cause)
 {
-    kvui::ShowMessage("File " + path + " cound not be written" + (cause.empty() ? "" : ": " + cause));
+    if (cause.find(path) != std::string::npos)
+        kvui::ShowMessage(cause);
+    else
+        kvui::ShowMessage("File " + path + " could not be written" + (cause.empty() ? "" : ": " + cause));
 }
 
 } // namespace
@@ -466,8 +470,10 @@ void CKvRepView::PageSetup()
 // ---------------------------------------------------------------------------
 // Express Excel
 
-bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCount)
+bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCount, const std::string& shown)
 {
+    // the file the messages name: the one the user gets
+    const std::string& said = shown.empty() ? path : shown;
     const std::vector<int> rows = RowsToWrite(allRows);
     if (rowCount)
         *rowCount = static_cast<int>(rows.size());
@@ -488,7 +494,7 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
     options.tmpdir = tmpdir.data();
     lxw_workbook* book = workbook_new_opt(temp.c_str(), &options);
     if (!book) {
-        CannotOpen(path, std::strerror(errno));
+        CannotOpen(said, std::strerror(errno));
         return false;
     }
     // the sheet is named after the grid written
@@ -557,21 +563,25 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
             }
         }
     }
+    // the system's cause of a write the workbook library failed (its own
+    // code says only that a file operation failed)
+    errno = 0;
     if (error == LXW_NO_ERROR)
         error = workbook_close(book);
     else
         workbook_close(book);
+    const int cause = errno;
     std::error_code ec;
     if (error != LXW_NO_ERROR) {
         std::filesystem::remove(temp, ec);
-        CannotWrite(path, lxw_strerror(error));
+        CannotWrite(said, cause != 0 ? std::strerror(cause) : lxw_strerror(error));
         return false;
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-        const std::string cause = ec.message();
+        const std::string why = ec.message();
         std::filesystem::remove(temp, ec);
-        CannotOpen(path, cause);
+        CannotWrite(said, why);
         return false;
     }
     return true;
@@ -589,7 +599,7 @@ bool CKvRepView::ExpressExcel(bool allRows)
     std::filesystem::create_directories(folder, ec);
     const std::string temp = folder + "/listrep.xlsx.tmp" + std::to_string(::getpid());
     int rows = 0;
-    if (!WriteWorkbook(temp, allRows, &rows))
+    if (!WriteWorkbook(temp, allRows, &rows, folder + "/listrep.xlsx"))
         return false;
     // Unlike a workbook replaced at every run, each run's workbook stays:
     // listrep.xlsx, then listrep_2.xlsx and on, and the name is said.

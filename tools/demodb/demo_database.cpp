@@ -8,7 +8,9 @@
 #include "ora_ident.h"
 #include "ora_log.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -52,7 +54,7 @@ public:
     {
         std::string pattern = (parent / ".demodb-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
-            error = "cannot create a staging folder in " + parent.string();
+            error = "cannot create a staging folder in " + parent.string() + ": " + std::strerror(errno);
             return false;
         }
         m_path = pattern;
