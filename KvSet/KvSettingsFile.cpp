@@ -128,6 +128,23 @@ std::string ParentFolder(const std::string& path)
 
 } // namespace
 
+int CKvSettings::S_MakeFolder(std::string& folder)
+{
+    std::string native = kvfs::NativePath(folder);
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    const std::string holder = ParentFolder(native);
+    std::string maps = kvfs::NativePath(KvSetMapFolder(std::string()));
+    while (maps.size() > 1 && maps.back() == '/')
+        maps.pop_back();
+    int made = !holder.empty() && holder == maps ? CreateFolderLevel(holder) : 0;
+    if (made != 0)
+        folder = holder;
+    else
+        made = CreateFolderLevel(native);
+    return made;
+}
+
 bool CKvSettings::WriteFile(const std::string& file, const std::string& text)
 {
     if (file.empty()) {
@@ -141,18 +158,8 @@ bool CKvSettings::WriteFile(const std::string& file, const std::string& text)
         KvSetShowMessage(KvSetWriteErrorText(file, error));
         return false;
     }
-    // The file's folder is made where it is missing; a module's folder in
-    // the map folder with the map folder itself, but never the work folder.
     std::string folder = ParentFolder(native);
-    const std::string holder = ParentFolder(folder);
-    std::string maps = kvfs::NativePath(KvSetMapFolder(std::string()));
-    while (maps.size() > 1 && maps.back() == '/')
-        maps.pop_back();
-    int made = !holder.empty() && holder == maps ? CreateFolderLevel(holder) : 0;
-    if (made != 0)
-        folder = holder;
-    else if (!folder.empty())
-        made = CreateFolderLevel(folder);
+    const int made = folder.empty() ? 0 : S_MakeFolder(folder);
     if (!kvfs::WriteFileAtomic(native, text, &error)) {
         KvSetShowMessage(KvSetWriteErrorText(file, WriteCause(folder, made, error)));
         return false;

@@ -140,6 +140,12 @@ public:
     void MergeUsedField(const std::string& prefix, std::vector<std::string>& fields);
     void GetSubsetChanged(std::string prefix, bool& changed) const;
 
+    // Makes the folder of a settings file where it is missing (a module's
+    // folder in the map folder with the map folder itself, never the work
+    // folder): 0, else the errno, with `folder` the map folder where that
+    // could not be made.
+    static int S_MakeFolder(std::string& folder);
+
     // Culture colour keys: for a culture drawn by a post and user set, the key
     // of its colour setting in the layer's store.
     static bool S_GetCultureColorSettingString(CKvSettings* settings, KVCulture culture, std::string post,
