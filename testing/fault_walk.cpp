@@ -2,6 +2,7 @@
 #include "fault_walk.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -192,6 +193,61 @@ std::string Differences(const FileTree& before, const FileTree& after)
         if (!after.count(name))
             text += "- " + name + "\n";
     return text;
+}
+
+std::string LeftTemporaries(const fs::path& folder)
+{
+    std::string left;
+    for (const auto& [name, stamp] : TreeOf(folder, false))
+        if (const size_t at = name.rfind(".tmp"); at != std::string::npos && name.size() == at + 10)
+            left += name + "\n";
+    return left;
+}
+
+Watchdog::Watchdog(double seconds) : m_seconds(seconds), m_thread([this] { Watch(); }) {}
+
+Watchdog::~Watchdog()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_done = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void Watchdog::Start(const std::string& what)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_case = what;
+    m_since = std::chrono::steady_clock::now();
+    m_wake.notify_all();
+}
+
+void Watchdog::Stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_case.clear();
+}
+
+void Watchdog::Watch()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_done) {
+        if (m_case.empty()) {
+            m_wake.wait(lock);
+            continue;
+        }
+        const auto end = m_since + std::chrono::duration<double>(m_seconds);
+        if (m_wake.wait_until(lock, end) == std::cv_status::timeout && !m_case.empty() &&
+            std::chrono::steady_clock::now() >= end) {
+            const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+            std::fprintf(stderr, "the case %s (%s) runs past %.0f s: it hangs\n", m_case.c_str(),
+                         failed ? failed->path.c_str() : "no call failed yet", m_seconds);
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
 }
 
 } // namespace tambrintest

@@ -8,10 +8,14 @@
 
 #include "kvfs_fault.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tambrintest {
@@ -73,7 +77,33 @@ FileTree TreeOf(const std::filesystem::path& folder, bool bytes = true, const Sk
 // Makes the folder hold exactly `tree` (taken with its bytes and the same
 // `skip`) again; what `skip` leaves out stays as it is.
 void PutBack(const std::filesystem::path& folder, const FileTree& tree, const Skip& skip = nullptr);
+// The temporaries (NAME.tmpXXXXXX) left below a folder, one a line.
+std::string LeftTemporaries(const std::filesystem::path& folder);
 // The paths whose entries differ, one a line ("+ new", "- gone", "~ changed").
 std::string Differences(const FileTree& before, const FileTree& after);
+
+// Ends the process, naming the case and the call failed, when a case runs
+// past its bound: a hang fails the walk instead of stopping it.
+class Watchdog
+{
+public:
+    explicit Watchdog(double seconds);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    void Start(const std::string& what);
+    void Stop();
+
+private:
+    void Watch();
+
+    double m_seconds;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::string m_case;
+    std::chrono::steady_clock::time_point m_since;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 } // namespace tambrintest

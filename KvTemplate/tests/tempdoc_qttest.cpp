@@ -605,4 +605,24 @@ TEST_F(ZVHost, ProjectGlobalsAreReadOnlyWhenAsked)
     EXPECT_TRUE(zv->ZVReadGlobalSettings(true));
 }
 
+// A file where a settings folder is to be made: the host's and the
+// project's settings are neither read nor kept, as said once, and the file
+// stays.
+TEST_F(ZVHost, AFileInPlaceOfTheSettingsFolderIsSaid)
+{
+    std::unique_ptr<CZVDocument> zv(CZVDocument::CreateObject());
+    ASSERT_TRUE(zv->OnNewDocument());
+    zv->ZVReadGlobalSettings(false);
+    const fs::path project = fs::path(kvfs::NativePath(zv->GetGlobalSettings()->GetFilename())).parent_path();
+    fs::remove_all(project);
+    std::ofstream(project) << "not a folder";
+    boxes.Clear();
+    EXPECT_FALSE(zv->ZVReadGlobalSettings(true));
+    EXPECT_EQ(zv->GetGlobalSettings()->GetFilename(), "");
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The folder " + project.string() +
+                                                      "/ could not be made: a file stands in its place.\nThe "
+                                                      "settings in it are not kept."});
+    EXPECT_TRUE(fs::is_regular_file(project));
+}
+
 } // namespace

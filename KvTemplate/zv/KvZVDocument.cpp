@@ -6,19 +6,37 @@
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
 #include "KvUtRegistry.h"
+#include "KvLog.h"
 #include "kvfs.h"
+#include "kvmsgbox.h"
 
-#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace {
 
 const char* const kGlobalsFile = "Globals.tsf";
 const char* const kStartModuleKey = "ZVMAIN_START_MODULE";
 
-// Creates one folder level (an existing folder is fine).
-void MakeFolder(const std::string& folder)
+// Creates one folder level (an existing folder is fine).  A folder the
+// system refuses is said with its cause, and false: the settings file in
+// it is then neither read nor kept, rather than refused again at the close.
+bool MakeFolder(const std::string& folder)
 {
-    ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
+    const std::string native = kvfs::NativePath(folder);
+    if (kvfs::MakeFolder(native) == 0)
+        return true;
+    const int cause = errno;
+    std::error_code error;
+    if (std::filesystem::is_directory(native, error))
+        return true;
+    const std::string text = "The folder " + native + " could not be made: " +
+                             (cause == EEXIST ? std::string("a file stands in its place") : std::strerror(cause)) +
+                             ".\nThe settings in it are not kept.";
+    CKvLog::Output(text, KVLOG_SYSTEM, true);
+    KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+    return false;
 }
 
 } // namespace
@@ -55,9 +73,8 @@ std::string CZVDocument::S_HostSettingsFile()
 {
     // "" without a work folder: the settings are then neither read nor kept
     const std::string folder = CKvUtRegistry::S_GetUserWorkPath("Savefiles\\");
-    if (folder.empty())
-        return folder;
-    MakeFolder(folder);
+    if (folder.empty() || !MakeFolder(folder))
+        return std::string();
     return folder + kGlobalsFile;
 }
 
@@ -105,7 +122,10 @@ bool CZVDocument::ZVReadGlobalSettings(bool read)
         return false;
     }
     const std::string folder = GetSettingsMgr()->GetPathName() + project + "\\";
-    MakeFolder(folder);
+    if (!MakeFolder(folder)) {
+        global->SetFilename(std::string());
+        return false;
+    }
     global->SetFilename(folder + kGlobalsFile);
     return read ? global->ReadSettings(false) : false;
 }

@@ -20,16 +20,15 @@
 #include "KvDbDatasetSet.h"
 #include "KvDispMap.h"
 #include "KvGuiQuickOffBldDlg.h"
-#include "KvException.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
-#include "KvUvException.h"
 #include "KvGuiPrintControl.h"
 #include "KvGuiSizingDlg.h"
 #include "TambrinPCDoc.h"
 #include "TambrinPCFileDlg.h"
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
+#include "fault_step.h"
 #include "fault_walk.h"
 #include "kvdialog.h"
 #include "kvfs.h"
@@ -43,72 +42,12 @@
 #include <QPrinter>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 using namespace tambrintest;
 using namespace tambrin;
 
 namespace {
-
-// Ends the process, naming the case, when a case runs past its bound.
-class Watchdog
-{
-public:
-    explicit Watchdog(double seconds) : m_seconds(seconds), m_thread([this] { Watch(); }) {}
-    ~Watchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_done = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-    void Start(const std::string& what)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_case = what;
-        m_since = std::chrono::steady_clock::now();
-        m_wake.notify_all();
-    }
-    void Stop()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_case.clear();
-    }
-
-private:
-    void Watch()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_done) {
-            if (m_case.empty()) {
-                m_wake.wait(lock);
-                continue;
-            }
-            const auto end = m_since + std::chrono::duration<double>(m_seconds);
-            if (m_wake.wait_until(lock, end) == std::cv_status::timeout && !m_case.empty() &&
-                std::chrono::steady_clock::now() >= end) {
-                const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
-                std::fprintf(stderr, "the case %s (%s) runs past %.0f s: it hangs\n", m_case.c_str(),
-                             failed ? failed->path.c_str() : "no call failed yet", m_seconds);
-                std::fflush(stderr);
-                std::_Exit(3);
-            }
-        }
-    }
-
-    double m_seconds;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::string m_case;
-    std::chrono::steady_clock::time_point m_since;
-    bool m_done = false;
-    std::thread m_thread;
-};
 
 class FileFaults : public TambrinApp
 {
@@ -187,15 +126,6 @@ protected:
         return path.starts_with("root/Disp") || path.starts_with("root/output/KV") || path.starts_with("root/Temp") ||
                path.starts_with("root/DataBuff");
     }
-    // A temporary left behind, in the session's files too.
-    std::string LeftTemporaries() const
-    {
-        std::string left;
-        for (const auto& [name, stamp] : TreeOf(Work(), false))
-            if (const size_t at = name.rfind(".tmp"); at != std::string::npos && name.size() == at + 10)
-                left += name + "\n";
-        return left;
-    }
     // The saved maps and the settings, as against exports and prints.
     static bool Kept(const std::string& path)
     {
@@ -222,23 +152,6 @@ protected:
         for (auto& [name, stamp] : TreeOf(fs::current_path(), false))
             tree["./" + name] = stamp;
         return tree;
-    }
-
-    // The step, with what it let out.
-    std::string Step(const Road& road)
-    {
-        try {
-            road.step();
-        } catch (const CKvUvException& e) {
-            return e.GetErrorMessage(false, false);
-        } catch (const CKvException& e) {
-            return e.GetErrorMessage(false, false);
-        } catch (const std::exception& e) {
-            return e.what();
-        } catch (...) {
-            return "an exception";
-        }
-        return std::string();
     }
 
     // The program as it was before the step, from a fresh start.
@@ -302,7 +215,7 @@ protected:
             const size_t logged = LogLines().size();
             watchdog.Start(what);
             Arm(c);
-            const std::string escaped = Step(road);
+            const std::string escaped = LetOut(road.step);
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
             kvfs::fault::Count();
             watchdog.Stop();
@@ -340,7 +253,7 @@ protected:
                     << said << "(files: " << Differences(after, saved) << "; shown: " << shown << ")";
             }
             EXPECT_EQ(Differences(outside, Outside()), "") << "written outside the user's folders";
-            EXPECT_EQ(LeftTemporaries(), "") << "temporaries left behind";
+            EXPECT_EQ(LeftTemporaries(Work()), "") << "temporaries left behind";
             // what a failure made the program keep (a setting it could not
             // read, say) goes with a fresh start
             fresh = isStart || !escaped.empty() || !said.empty() ||

@@ -2,6 +2,7 @@
 // criterion entered in the embedded dialog as the user enters it, Run with
 // the List Report, and the rows of the list report counted against
 // hand-written SQL of the same question.
+#include "demo_fixture.h"
 #include "search_env.h"
 
 #include "KvGenericReportBuilder.h"
@@ -99,17 +100,14 @@ Enter AreaCode(const std::string& area, const std::string& block)
     };
 }
 
-class SearchDemo : public ::testing::Test
+class SearchDemo : public SearchDemoRecorded
 {
 protected:
     void SetUp() override
     {
-        kvui::TestApplication();
-        std::string error;
-        ASSERT_TRUE(searchtest::EnsureDemo(error)) << error;
-        searchtest::UseDemo();
-        ASSERT_TRUE(m_mapgfx.Use()) << m_mapgfx.library.errorString().toStdString();
-        kvrpt::SetRecorder(&m_reports);
+        SearchDemoRecorded::SetUp();
+        if (HasFatalFailure())
+            return;
         auto doc = std::make_unique<CZVSearchDoc>();
         doc->OnNewDocument();
         m_frame = std::make_unique<CZVSearchFrame>(nullptr, std::move(doc));
@@ -119,8 +117,7 @@ protected:
     void TearDown() override
     {
         m_frame.reset();
-        kvrpt::SetRecorder(nullptr);
-        MapgfxRecorder::Release();
+        SearchDemoRecorded::TearDown();
     }
     static int Count(const std::string& sql)
     {
@@ -128,8 +125,6 @@ protected:
         return rows.empty() ? -1 : std::stoi(rows.front());
     }
 
-    MapgfxRecorder m_mapgfx;
-    kvrpt::Recorder m_reports;
     kvui::MessageCapture m_capture;
     std::unique_ptr<CZVSearchFrame> m_frame;
 };
