@@ -3,7 +3,10 @@
 
 #include "KvUtRegistry.h"
 #include "kvfs.h"
+#include "kvregistry.h"
 #include "ora_home.h"
+
+#include <vector>
 
 namespace kvdbengine {
 
@@ -18,9 +21,18 @@ bool Known(const std::string& value)
 
 std::string RegistryOracleHome()
 {
-    const std::string oracle = CKvUtRegistry::GetRegistry("SOFTWARE\\ORACLE", "ORACLE_HOME", true);
-    if (Known(oracle))
-        return kvfs::NativePath(oracle);
+    std::vector<kvreg::Value> values;
+    std::string refused;
+    // a registry that cannot be read names no home: never the product's
+    // demo database in the place of the one it names
+    if (!kvreg::ListValues("SOFTWARE\\ORACLE", values, &refused) && !refused.empty())
+        return std::string();
+    for (const kvreg::Value& v : values)
+        if (v.name == "ORACLE_HOME") {
+            const std::string oracle = v.data.substr(0, v.data.find('\0'));
+            if (Known(oracle))
+                return kvfs::NativePath(oracle);
+        }
     // a program that named no home value has no home folder
     if (CKvUtRegistry::S_GetHomeKey().empty())
         return std::string();

@@ -150,6 +150,12 @@ int OpenNADConverterDialog(void)
 
 int OpenProjectionDialog(int projection, int* cancelled)
 {
+    // a read of the choices the user cancelled opens no dialog
+    if (!CKvGuiProjCtrl::S_ReadDescriptions()) {
+        if (cancelled)
+            *cancelled = 1;
+        return -1;
+    }
     CKvGuiProjectionDialog dialog;
     dialog.SetProjection(projection);
     const bool ok = dialog.DoModal() == kvui::IDOK;

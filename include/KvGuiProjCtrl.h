@@ -68,12 +68,15 @@ public:
     struct ChooserAnswer { int projection = 0; int utmZone = 0; bool rectSpec = false; double rectLat = 0, rectLon = 0; };
     using ChooserHook = bool (*)(int start, ChooserAnswer& answer);
     static void S_SetChooserHook(ChooserHook hook);
+    // Reads the projections' descriptions once: false when the user
+    // cancelled the read's database wait (they are read again next time).
+    static bool S_ReadDescriptions();
 
     static std::map<int, std::string> m_tMapDesc;
     static bool m_bMapDescHasData;
 
 private:
-    static void BuildCodeDescMap();
+    static bool BuildCodeDescMap();
     QComboBox* Combo();
 };
 

@@ -930,7 +930,8 @@ def chosen(case, id, known):
     refusal, program = case.refusal, case.program
     if not walked(refusal, program, known):
         return False
-    if known is None or WHOLE or refusal.whole or not refusal.family or essential(case, refusal, id, known):
+    if (known is None or WHOLE or refusal.whole or program.whole or not refusal.family or
+            essential(case, refusal, id, known)):
         return True
     return id in share(case)
 
@@ -1293,6 +1294,7 @@ class Program:
     speaks_as = None  # its own name where another program's command starts it (that one's watch is no survey of it)
     locked_file = "tambrin.db"  # the database file whose lock it meets (the map data's)
     logs_on = True  # it logs on as it starts (a program handed a login opens the database later)
+    whole = False  # each row walks every command it meets, not its share of the family's
 
     def prepare(self, s):
         """What the commands need, made without the refusal before it."""
@@ -1798,6 +1800,9 @@ class BlockMap(Program):
     name = "tambrin_blockmap"
     settings = False
     logs_on = False
+    # a few commands read the database, none of them a road: dealt out, a
+    # row's share may hold none of them
+    whole = True
 
     def start(self, case):
         fields = ["TAMBRIN", "tambrin", "DEMO", "TAMBRIN", "", "SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR",

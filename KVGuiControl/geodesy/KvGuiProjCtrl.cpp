@@ -45,12 +45,17 @@ void CKvGuiProjCtrl::S_SetChooserHook(ChooserHook hook)
     s_chooserHook = hook;
 }
 
-void CKvGuiProjCtrl::BuildCodeDescMap()
+bool CKvGuiProjCtrl::S_ReadDescriptions()
+{
+    return m_bMapDescHasData || BuildCodeDescMap();
+}
+
+bool CKvGuiProjCtrl::BuildCodeDescMap()
 {
     m_bMapDescHasData = true;
     const std::string table = ZoneTable();
     if (!kvora::IsPlainIdentifier(table, true))
-        return;
+        return true;
     CKvDbAbsDataMgr db(KV_CONNECT_ORACLE);
     try {
         db.Connect();
@@ -73,13 +78,18 @@ void CKvGuiProjCtrl::BuildCodeDescMap()
         db.FreeData();
     } catch (const CKvException& e) {
         KvShowMessage(e.GetErrorMessage(true, true).c_str(), "", KV_MB_OK);
+        if (e.IsCancel()) {
+            m_tMapDesc.clear();
+            m_bMapDescHasData = false;
+            return false;
+        }
     }
+    return true;
 }
 
 std::string CKvGuiProjCtrl::S_GetProjDesc(int code)
 {
-    if (!m_bMapDescHasData)
-        BuildCodeDescMap();
+    S_ReadDescriptions();
     std::string text = m_tMapDesc[code];
     if (IsUtm(code) && code % 100 != 99)
         text = "Zone: " + std::to_string(code % 100) + ": " + m_tMapDesc[code - code % 100];
@@ -102,8 +112,7 @@ QComboBox* CKvGuiProjCtrl::Combo()
 void CKvGuiProjCtrl::Initialize(kvui::KvDialog* dialog, int comboId, int projection, int utmZone, bool rectSpec,
                                 double rectLat, double rectLon)
 {
-    if (!m_bMapDescHasData)
-        BuildCodeDescMap();
+    S_ReadDescriptions();
     m_pParent = dialog;
     m_nComboId = comboId;
     m_nProjection = projection;

@@ -98,7 +98,9 @@ bool CKvLayerMgr::Check_Convert(E_Layer layer, bool interactive)
     // An export runs only on a rebuild that went through.
     if (ExecuteQuery(layer, false, interactive && !gis, false) == kRefreshDone)
         return true;
-    m_strConvertError = "the rebuild of the map it needs did not complete";
+    // with what stopped it (the file and the cause where one refused)
+    m_strConvertError = "the rebuild of the map it needs did not complete" +
+                        (m_strBuildFailure.empty() ? std::string() : ": " + m_strBuildFailure);
     return false;
 }
 

@@ -56,7 +56,14 @@ std::string HomeFolder()
 void ApplyOracleHome()
 {
     std::string home;
-    if (!kvreg::GetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", home) || home.empty())
+    std::string refused;
+    // a registry that cannot be read (said) names no home: the logon then
+    // finds no service, never the product's demo database in its stead
+    if (!kvreg::GetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", home, &refused) && !refused.empty()) {
+        kvora::SetOracleHome(std::string());
+        return;
+    }
+    if (home.empty())
         home = kvfs::JoinPath(HomeFolder(), "oracle");
     kvora::SetOracleHome(kvfs::NativePath(home));
 }

@@ -22,6 +22,19 @@ namespace kvora {
 
 namespace admin {
 
+std::string FailureText(sqlite3* db, bool opening)
+{
+    FileRefusal refusal;
+    if (TakeFileRefusal(refusal))
+        return RefusalError(refusal, {}, opening).text;
+    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        const char* file = sqlite3_db_filename(db, "main");
+        return LockedError(file ? file : "").text;
+    }
+    return sqlite3_errmsg(db);
+}
+
 DbHandle OpenDatabase(const std::string& path, bool create, std::string& message)
 {
     sqlite3* db = nullptr;
@@ -36,9 +49,8 @@ DbHandle OpenDatabase(const std::string& path, bool create, std::string& message
         return nullptr;
     }
     sqlite3_busy_timeout(db, 30000);
-    if (!ExecSql(db, "PRAGMA journal_mode = WAL", &message)) {
-        if (TakeFileRefusal(refusal))
-            message = RefusalError(refusal, {}, true).text;
+    if (!ExecSql(db, "PRAGMA journal_mode = WAL")) {
+        message = FailureText(db, true);
         sqlite3_close_v2(db);
         return nullptr;
     }

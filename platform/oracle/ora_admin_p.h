@@ -21,6 +21,11 @@ struct DbCloser
 };
 using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 
+// Why the last call on `db` failed: the file and the system's cause where
+// the file system refused it (`opening`: while the file is opened), the
+// database file held where another program keeps it locked, else SQLite's
+// message.
+std::string FailureText(sqlite3* db, bool opening = false);
 // A database file of a service (in WAL mode), made when `create` says so.
 DbHandle OpenDatabase(const std::string& path, bool create, std::string& message);
 // The system database of an existing service, and the service's folder.

@@ -30,7 +30,7 @@ bool StorePassword(sqlite3* db, const std::string& user, std::string_view passwo
     if (create)
         q.Bind(5, ToUpperAscii(tablespace)).Bind(6, NowDateText());
     if (!q.Ok() || !q.Run()) {
-        message = sqlite3_errmsg(db);
+        message = FailureText(db);
         return false;
     }
     if (sqlite3_changes(db) != 1) {
@@ -420,8 +420,8 @@ bool RemoveFolderUser(std::string_view service, const std::string& name, bool ca
         if (std::find(attached.begin(), attached.end(), owner) == attached.end()) {
             if (!ExecSql(db, ("ATTACH DATABASE " + QuoteLiteral(SchemaDatabasePath(folder, owner)) + " AS " +
                               QuoteSqlIdentifier(owner))
-                                 .c_str(),
-                         &message)) {
+                                 .c_str())) {
+                message = FailureText(db);
                 detach();
                 return false;
             }
@@ -442,9 +442,11 @@ bool RemoveFolderUser(std::string_view service, const std::string& name, bool ca
           " DELETE FROM main._ora_views WHERE owner = " + n + ";"
           " DELETE FROM main._ora_sequences WHERE owner = " + n + ";"
           " DELETE FROM main._ora_users WHERE username = " + n + "; COMMIT";
-    const bool removed = ExecSql(db, sql.c_str(), &message);
-    if (!removed)
+    const bool removed = ExecSql(db, sql.c_str());
+    if (!removed) {
+        message = FailureText(db);
         ExecSql(db, "ROLLBACK");
+    }
     detach();
     if (!removed)
         return false;
@@ -500,7 +502,7 @@ bool CreateUser(std::string_view service, std::string_view user, std::string_vie
     SqlStatement count(system.get(), "SELECT count(*), sum(username = ?1) FROM main._ora_users");
     count.Bind(1, name);
     if (!count.Ok() || !count.Row()) {
-        message = sqlite3_errmsg(system.get());
+        message = FailureText(system.get());
         return false;
     }
     if (count.Int(1) > 0) {

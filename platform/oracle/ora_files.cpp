@@ -471,6 +471,16 @@ std::string TakeLockedFile()
     return file;
 }
 
+Error LockedError(const std::string& what)
+{
+    FileRefusal locked;
+    locked.step = FileRefusal::Step::Lock;
+    locked.path = TakeLockedFile();
+    if (locked.path.empty())
+        locked.path = what;
+    return RefusalError(locked);
+}
+
 std::string LockedFile()
 {
     std::string file = t_lockedFile.text;

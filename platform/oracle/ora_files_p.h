@@ -50,6 +50,10 @@ void ForgetFileRefusal();
 // none), taken; LockedFile() leaves it kept.
 std::string TakeLockedFile();
 std::string LockedFile();
+// ORA-00054 with the database another program keeps locked: the file the
+// thread's last lock wait met (taken), else `what` (a file, or the folder
+// of the service's files).
+Error LockedError(const std::string& what);
 
 // The system's cause that keeps `path` from being read (or read and
 // written, `write`) now; for a missing file that was to be made (`create`),

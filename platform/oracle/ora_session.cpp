@@ -72,12 +72,7 @@ Error LockError(Session::LockWait& wait, const std::string& what)
         wait.cancelled = false;
         return MakeError(1013);
     }
-    FileRefusal locked;
-    locked.step = FileRefusal::Step::Lock;
-    locked.path = TakeLockedFile();
-    if (locked.path.empty())
-        locked.path = what;
-    return RefusalError(locked);
+    return LockedError(what);
 }
 
 // The error of a failed SQLite call on `db` that the file system refused:
