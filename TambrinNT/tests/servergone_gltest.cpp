@@ -150,8 +150,8 @@ TEST_F(ServerGone, RebuildAndRunSayOnceThatTheServerIsGoneAndTheMapShowsIt)
     EXPECT_FALSE(Doc()->IsMapChanged());
     EXPECT_TRUE(Doc()->GetLayerManager()->GetIncompleteLayers().empty());
     const std::vector<std::string> log = LogLines();
-    for (const std::string& line : {"Leases (Post#1\\USET#0) could not be loaded completely: " + noListener,
-                                    std::string("REFRESH PROCESS FAILED/CANCELLED")})
+    const std::string failed = "Leases (Post#1\\USET#0) could not be loaded completely: " + noListener;
+    for (const std::string& line : {failed, "REFRESH PROCESS FAILED: " + failed})
         EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(line, 0) == 0; }),
                   1)
             << line;
