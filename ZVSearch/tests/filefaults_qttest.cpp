@@ -348,7 +348,12 @@ TEST_F(ZVFileFaults, HostClosedWithItsModules)
 TEST_F(ZVFileFaults, DetailSelectionsOpened)
 {
     Road road;
-    road.before = [] {};
+    // a first start: no module settings that another test of the process left
+    road.before = [&] {
+        std::error_code error;
+        for (const fs::directory_entry& user : fs::directory_iterator(Work(), error))
+            fs::remove_all(user.path() / "Savefiles" / "Detail Selections", error);
+    };
     road.step = [&] { m_view = Open("ZVSearch"); };
     road.shown = [&] { return std::to_string(m_host->Frames().size()) + " module windows"; };
     road.size = {20, 8};
