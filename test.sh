@@ -118,7 +118,7 @@ else
   "$src/scripts/whole-tests.sh" .
   end $?
   while read -r code _ name _; do
-    [ "$code" -eq 0 ] || failed_tests+=("whole: $name (exit $code) $(sed -n 's/^\[  FAILED  \] \([^ ,]*\).*/\1/p' "whole-tests/$name.log" 2>/dev/null | sort -u | head -n 5 | tr '\n' ' ')")
+    [ "$code" -eq 0 ] || failed_tests+=("whole: $name (exit $code) $(sed -n 's/^\[  FAILED  \] \([^ ,]*\).*/\1/p' "whole-tests/$name.log" 2>/dev/null | grep -v '^[0-9]*$' | sort -u | head -n 5 | tr '\n' ' ')")
   done < <(sort -k3 whole-tests/status 2>/dev/null)
 fi
 # The user-path tests (userpath/): the programs driven on desktops of their
