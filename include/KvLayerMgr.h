@@ -123,6 +123,8 @@ public:
     // "Map Build failed: " and the first failure it met (a data set's, or a
     // swap file that could not be written).
     std::string GetBuildEndText() const;
+    // The log's line of a build the user cancelled.
+    static constexpr const char* kCancelledBuild = "Cancelled Map Build";
     void Reset(E_Layer layer, E_LMRESET mode);
     void SetRefreshLevel(KVRefresh level);
     void Synchronize();

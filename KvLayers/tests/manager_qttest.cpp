@@ -11,10 +11,16 @@
 #include "KvLayerPostDlg.h"
 #include "KvMisc.h"
 #include "KvSettingsManager.h"
+#include "KvGuiProgressDlg.h"
 #include "converter_env.h"
 #include "kvtestapp.h"
+#include "kvwait.h"
+#include "ora_home.h"
 
+#include <QPushButton>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -178,6 +184,56 @@ TEST_F(Manager, RefreshResults)
     m_mgr.EndKeep(true);
     EXPECT_EQ(Symbols(), 2);
     EXPECT_TRUE(m_mgr.IsLayerHasData(L_APDS));
+}
+
+// Another program holds the database file locked; the user presses Cancel
+// in the Progress window of the first statement that waits, and the lock
+// goes then, as the other program ends: whatever the statement was (a
+// look-up the layers need, a layer's query), the requery ends cancelled,
+// with no box, no failure in the log and the map before it back.
+TEST_F(Manager, CancelOfAWaitForALockedDatabaseCancelsTheRequery)
+{
+    ASSERT_EQ(m_mgr.ExecuteQuery(L_ALL_LAYERS, true, true, false), CKvLayerMgr::kRefreshDone);
+    ASSERT_EQ(Symbols(), 2);
+    m_mgr.EstablishRefresh(L_APDS);
+    const size_t queries = Queries();
+    const size_t lines = LogLines().size();
+
+    const std::string file = kvora::OracleHome() + "/test/tambrin.db";
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK) << file;
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(holder);
+    std::string waited;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = dynamic_cast<CKvGuiProgressDlg*>(widget);
+            if (!progress || !progress->isVisible() || !waited.empty() ||
+                progress->GetStatus() != kvora::LockWaitText(file))
+                continue;
+            waited = progress->GetStatus();
+            progress->findChild<QPushButton*>()->click();
+            sqlite3_close(holder);
+            holder = nullptr;
+        }
+    });
+    tick.start(20);
+    const bool result = m_mgr.ExecuteQuery(L_ALL_LAYERS, false, true, false);
+    tick.stop();
+    if (holder)
+        sqlite3_close(holder);
+    ASSERT_FALSE(waited.empty()) << "no Progress window said the wait";
+    EXPECT_EQ(result, CKvLayerMgr::kRefreshFailed);
+    EXPECT_EQ(m_mgr.GetBuildEndText(), CKvLayerMgr::kCancelledBuild);
+    EXPECT_EQ(Queries(), queries) << "the layer queried after the Cancel";
+    EXPECT_EQ(Symbols(), 2);
+    EXPECT_TRUE(m_mgr.GetIncompleteLayers().empty());
+    EXPECT_TRUE(Messages().empty());
+    const std::vector<std::string> log = LogLines();
+    for (size_t i = lines; i < log.size(); ++i)
+        EXPECT_EQ(log[i].find("FAILED"), std::string::npos) << log[i];
 }
 
 TEST_F(Manager, ResetDropsDataAndClearsTheMapUnlessAskedToKeepIt)
