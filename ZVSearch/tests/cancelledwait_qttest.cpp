@@ -16,6 +16,7 @@
 #include "ZVHostWindow.h"
 #include "ZVSearchFrame.h"
 #include "ZVSearchView.h"
+#include "fault_walk.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
 #include "kvwait.h"
@@ -144,6 +145,13 @@ protected:
     {
         kvui::MessageCapture boxes;
         const size_t logged = LogLines().size();
+        // the user's folders but for the log
+        const auto saved = [] {
+            return tambrintest::TreeOf(DemoRoot() / "work", true, [](const std::string& path) {
+                return path.ends_with("/output") || path.find("/output/") != std::string::npos;
+            });
+        };
+        const tambrintest::FileTree before = saved();
         HoldAndCancelTheFirstWait();
         ASSERT_FALSE(HasFatalFailure());
         QMainWindow* cancelled = m_host->OpenDocument(type);
@@ -153,6 +161,7 @@ protected:
         EXPECT_EQ(m_waits, 1) << "the opening waited for the database " << m_waits << " times";
         EXPECT_EQ(cancelled, nullptr) << "the window opened over the user's Cancel";
         EXPECT_TRUE(m_host->Frames().empty());
+        EXPECT_EQ(tambrintest::Differences(before, saved()), "") << "the user's folders are not as they were";
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
         std::vector<std::string> said;
         const std::vector<std::string> log = LogLines();
