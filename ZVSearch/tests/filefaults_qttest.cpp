@@ -203,8 +203,7 @@ protected:
         SearchDemoRecorded::SetUp();
         if (HasFatalFailure())
             return;
-        // the demo installation's folder: its home, work folder and registry
-        m_root = fs::path(CKvUtRegistry::GetRegistry("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", false)).parent_path();
+        m_root = DemoRoot();
         kvfs::fault::Count();
     }
     void TearDown() override
