@@ -283,6 +283,8 @@ bool CKvDbBuff::DataExist(CKvDataItem* item, std::string key)
             m_pImageStreams = std::make_unique<CKvDataPara>();
             m_pImageStreams->SetStreamBytes(m_pImage.get(), size, 0);
             m_nImageSize = static_cast<long>(size);
+        } else {
+            std::clearerr(m_pDataFile); // the records are read from the file as they stand
         }
     }
     if (m_pImageStreams && hit->second < m_nImageSize) {
