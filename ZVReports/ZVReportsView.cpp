@@ -3,6 +3,7 @@
 #include "ZVReportsView.h"
 
 #include "KvGenericReportBuilder.h"
+#include "KvReportServerWait.h"
 #include "KvRptParaFormDlg.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
@@ -178,24 +179,18 @@ CZVReportsView::CZVReportsView(CZVReportsDoc* document, QWidget* parent)
     m_answerWait.setSingleShot(true);
     connect(&m_answerWait, &QTimer::timeout, this, [this] {
         this->page()->triggerAction(QWebEnginePage::Stop);
-        ShowNoAnswer(QStringLiteral("It gave no answer in %1 seconds.").arg((S_AnswerWait() + 999) / 1000));
+        ShowNoAnswer(QString::fromStdString(kvrptwait::NoAnswerCause()));
     });
 }
 
-namespace {
-
-int g_answerWait = 30000;
-
-} // namespace
-
 int CZVReportsView::S_AnswerWait()
 {
-    return g_answerWait;
+    return kvrptwait::AnswerWait();
 }
 
 void CZVReportsView::S_SetAnswerWait(int milliseconds)
 {
-    g_answerWait = milliseconds;
+    kvrptwait::SetAnswerWait(milliseconds);
 }
 
 CZVReportsView::~CZVReportsView()
@@ -237,16 +232,15 @@ void CZVReportsView::NavigateStart()
     setHtml(QStringLiteral("<html><head><title>GOM Reports</title></head><body style=\"font-family:sans-serif\">"
                            "<h3>%1</h3><p>It is given %2 seconds to answer.</p></body></html>")
                 .arg(text)
-                .arg((S_AnswerWait() + 999) / 1000));
+                .arg(kvrptwait::AnswerWaitSeconds()));
 }
 
 void CZVReportsView::ShowNoAnswer(const QString& why)
 {
     // the server by its name only: the address may carry the login
     m_bServerPage = false;
-    const QString text = QStringLiteral("The report server %1 does not answer.")
-                             .arg(QString::fromStdString(CKvGenericReportBuilder::S_GetServerName()))
-                             .toHtmlEscaped();
+    const QString text =
+        QString::fromStdString(kvrptwait::NoAnswerText(CKvGenericReportBuilder::S_GetServerName())).toHtmlEscaped();
     setHtml(QStringLiteral("<html><head><title>GOM Reports</title></head><body style=\"font-family:sans-serif\">"
                            "<h3>%1</h3><p>%2</p><p>Refresh asks it again.</p></body></html>")
                 .arg(text, why.toHtmlEscaped()));

@@ -13,6 +13,7 @@
 #include "KvHtmlRptLinks.h"
 #include "kvdialog.h"
 
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -64,12 +65,17 @@ protected:
 
 private:
     void OnDownload(QWebEngineDownloadRequest* download);
+    // The page that says the server of url does not answer.
+    void ShowNoAnswer(const QUrl& url);
 
     bool m_bDownloadStarted = false;
     bool m_bBusy = false;
     bool m_bLoaded = false;
     bool m_bShownPage = false; // a page has loaded since the window opened
     int m_nDownloadTimer = 0;
+    QTimer m_answerWait; // the report server's answer, waited for
+    QUrl m_answerAsked;  // the address it is waited for at
+
     QWebEngineDownloadRequest* m_pDownload = nullptr;
     std::function<void()> m_closeFrame;
 };

@@ -3,7 +3,9 @@
 #include "KvHtmlRptView.h"
 
 #include "KvLogImageDlgs.h"
+#include "KvLog.h"
 #include "KvMisc.h"
+#include "KvReportServerWait.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
 
@@ -97,10 +99,13 @@ CKvHtmlRptView::CKvHtmlRptView(QWidget* parent)
         m_bLoaded = false;
     });
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        m_answerWait.stop();
         m_bBusy = false;
         m_bLoaded = true;
         m_bShownPage = m_bShownPage || ok;
     });
+    m_answerWait.setSingleShot(true);
+    connect(&m_answerWait, &QTimer::timeout, this, [this] { ShowNoAnswer(m_answerAsked); });
     connect(page->profile(), &QWebEngineProfile::downloadRequested, this,
             [this](QWebEngineDownloadRequest* download) {
                 if (download->page() == this->page())
@@ -114,7 +119,25 @@ void CKvHtmlRptView::Navigate(const QUrl& url)
 {
     m_bLoaded = false;
     m_bBusy = true;
+    // a report server that takes the request and never answers is said
+    // after the wait, where the browser would wait for minutes
+    if (url.scheme().startsWith(QLatin1String("http"))) {
+        m_answerAsked = url;
+        m_answerWait.start(kvrptwait::AnswerWait());
+    }
     load(url);
+}
+
+void CKvHtmlRptView::ShowNoAnswer(const QUrl& url)
+{
+    page()->triggerAction(QWebEnginePage::Stop);
+    // the server by its name only: the address may carry the login
+    const std::string server = url.adjusted(QUrl::RemoveUserInfo).authority().toStdString();
+    CKvLog::Output(kvrptwait::NoAnswerText(server) + " " + kvrptwait::NoAnswerCause(), KVLOG_SYSTEM, true);
+    setHtml(QStringLiteral("<html><head><title>Report</title></head><body style=\"font-family:sans-serif\">"
+                           "<h3>%1</h3><p>%2</p></body></html>")
+                .arg(QString::fromStdString(kvrptwait::NoAnswerText(server)).toHtmlEscaped(),
+                     QString::fromStdString(kvrptwait::NoAnswerCause()).toHtmlEscaped()));
 }
 
 bool CKvHtmlRptView::OnBeforeNavigate(const QUrl& url, bool reload)

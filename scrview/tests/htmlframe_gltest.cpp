@@ -7,6 +7,7 @@
 #include "KvRepFrame2.h"
 #include "KvRepThread.h"
 #include "KvRepWindows.h"
+#include "KvReportServerWait.h"
 #include "KvWindowMessage.h"
 
 #include "httpfixture.h"
@@ -21,11 +22,15 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -308,3 +313,46 @@ TEST_F(HtmlFrameTest, AWindowThatOnlyServedADownloadClosesWhenItIsDone)
 }
 
 } // namespace
+
+// A report server that takes the connection and never answers: the
+// "Generating Report..." notice shows the wait; once it is over the window
+// says that the server does not answer (by its name, never the login), and
+// the notice goes.
+TEST(HtmlFrameSilentServer, AServerThatNeverAnswersIsSaidAfterTheWait)
+{
+    WithBrowserApplication app;
+    kvtest::TempInstall install;
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> taken; // held open, never answered
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            taken.push_back(socket);
+    });
+    const std::string server = "127.0.0.1:" + std::to_string(silent.serverPort());
+    const int wait = kvrptwait::AnswerWait();
+    kvrptwait::SetAnswerWait(1500);
+    KvReportInfo request;
+    request.strKey = "oracle_rpt2";
+    request.strClause = "http://scott:tiger@" + server + "/rpt/wells.jsp?fmt=htmlcss&t=htmlcss";
+    request.strWindowName = "oracle0";
+    QPointer<CKvRepFrame2> frame = new CKvRepFrame2(request);
+    frame->ActivateFrame();
+    frame->InitialLoad();
+    ASSERT_NE(frame->GeneratingWindow(), nullptr);
+    const std::string said = kvrptwait::NoAnswerText(server);
+    const auto text = [&] {
+        auto answer = std::make_shared<std::optional<QString>>();
+        frame->GetBrowserView()->page()->toPlainText([answer](const QString& t) { *answer = t; });
+        WaitUntil([&] { return answer->has_value(); });
+        return answer->value_or(QString()).toStdString();
+    };
+    std::string page;
+    ASSERT_TRUE(WaitUntil([&] { return (page = text()).find(said) != std::string::npos; }, 20000)) << page;
+    EXPECT_NE(page.find("It gave no answer in 2 seconds."), std::string::npos) << page;
+    EXPECT_EQ(page.find("tiger"), std::string::npos) << page;
+    EXPECT_FALSE(taken.empty()) << "the server was never asked";
+    EXPECT_TRUE(WaitUntil([&] { return frame->GeneratingWindow() == nullptr; }, 2000));
+    kvrptwait::SetAnswerWait(wait);
+    delete frame;
+}
