@@ -109,6 +109,18 @@ def normal(s, text):
 
 # ---------------------------------------------------------------- refusals
 
+def names_folder(text, folder):
+    """True when the text names the folder (a path: itself or a path in it,
+    also by way of a link, as a program given a linked home names it)."""
+    if folder in text:
+        return True
+    if not folder.startswith("/"):
+        return False
+    real = os.path.realpath(folder)
+    return any((os.path.realpath(p.rstrip(".")) + "/").startswith(real + "/")
+               for p in re.findall(r"/[^\s'\"(),:;]+", text))
+
+
 class Refusal:
     """A row of the table: what it refuses (`meets`: the survey's kinds of
     a command it meets), the cause its messages give (`cause`, a pattern),
@@ -159,7 +171,7 @@ class Refusal:
 
     def names(self, s, text):
         """True when a message names what refuses and the cause."""
-        return re.search(self.cause, text) is not None and self.resource(s) in text
+        return re.search(self.cause, text) is not None and names_folder(text, self.resource(s))
 
     def of_it(self, text):
         return re.search(self.cause, text) is not None
@@ -314,12 +326,14 @@ class DatabaseLocked(Refusal):
         return not program.window
 
     def poll(self, case):
-        if self.lock is None or case.app is None or case.app.proc is None or not case.window_program:
+        if self.lock is None or case.app is None or case.app.proc is None:
             return
         if not case.s.x_search(PROGRESS, "--onlyvisible"):
             return
         try:
-            progress = next((w for w in case.app.windows() if w.name == PROGRESS), None)
+            # a command of the desktop's that waits with the Progress window too
+            shown = case.app.windows() if case.window_program else [w for w, _, _ in windows_now(case.app)]
+            progress = next((w for w in shown if w.name == PROGRESS), None)
             texts = [w.name for w in progress.find_all("label")] if progress else []
         except Exception:  # the window closing meanwhile
             return
@@ -1939,13 +1953,15 @@ class Console(Program):
             step(case, id, lambda a=argv: runs.append(self.run(case, a)), always=True)
             if case.refusal is None:
                 continue
+            # the user's Cancel of its wait ends it, with nothing more to say
+            cancelled = case.cancelled
             boxes = case.said[said:]
             survey_console(case, id, lambda a=argv: runs.append(self.run(case, a)))
             (code, output), (alone, _) = runs
             # a command that fails under the refusal, where it works without
             # it, says why (on a line, or in a box of the desktop's)
             lines = [l for l in output.splitlines() + boxes if case.refusal.names(case.s, l)]
-            case.check(code == alone or code == 0 or lines, f"ended with {code} (without the refusal {alone}) and no "
+            case.check(code == alone or code == 0 or lines or cancelled, f"ended with {code} (without the refusal {alone}) and no "
                        f"line names {case.refusal.resource(case.s) or 'the file'} and the cause:\n{output[-1500:]}",
                        "unnamed", command=id)
 
@@ -1958,10 +1974,11 @@ class Console(Program):
             if app.proc.poll() is not None:
                 return True
             # a dialog a command of the desktop's shows (a login it asks for)
-            # is cancelled, as the user who runs the command does
+            # is cancelled, as the user who runs the command does; its
+            # Progress window is the refusal's to answer
             try:
-                for w, role, _ in windows_now(app):
-                    if role == "dialog" and w.find_now("push button", "Cancel") is not None:
+                for w, role, title in windows_now(app):
+                    if role == "dialog" and title != PROGRESS and w.find_now("push button", "Cancel") is not None:
                         w.find("push button", "Cancel").click()
             except Exception:
                 pass
@@ -2060,14 +2077,8 @@ class Screenshot(Console):
 
     work_folder = False
     settings = False
-    # a box of its look-ups under a lock or a damaged file does not close
-    # when answered: these rows leave it out until that is mended
-    left_out = ("database_locked", "database_locked_cancelled", "database_damaged")
 
-    def values(self, case, form):
-        s = case.s
-        folder = os.path.join(refusals.user_folder(s), "pictures")
-        os.makedirs(folder, exist_ok=True)
+    def product_home(self, s):
         home = os.path.join(s.root, "product-home")
         if not os.path.isdir(home):
             os.makedirs(home)
@@ -2075,7 +2086,14 @@ class Screenshot(Console):
                 source = os.path.dirname(s.demo_folder()) if name == "oracle" else os.path.join(harness.BINARY_DIR,
                                                                                              name)
                 os.symlink(source, os.path.join(home, name))
-        return {"--home DIR": home, "--output-dir DIR": folder, "--area CODE": "17709", "--block N": "ALL"}
+        return home
+
+    def values(self, case, form):
+        s = case.s
+        folder = os.path.join(refusals.user_folder(s), "pictures")
+        os.makedirs(folder, exist_ok=True)
+        return {"--home DIR": self.product_home(s), "--output-dir DIR": folder, "--area CODE": "17709",
+                "--block N": "ALL"}
 
 
 def loads_folder(s):
