@@ -67,7 +67,6 @@ public:
 };
 
 constexpr int kSetDatasets = 24 + 960 + 28 + 100 + 32; // first dataset record
-constexpr int kSetCgm = 24 + 960 + 28 + 100;
 
 class GuiSettingsFile : public ::testing::Test
 {
