@@ -1194,6 +1194,8 @@ def chosen(case, id, known):
     database row: touches the database; its settings, its saves: reads or
     writes them), or falls to the row's share of the family's others."""
     refusal, program = case.refusal, case.program
+    if refusal.by_survey and known is not None and program.road(id):
+        return True  # the roads to the few commands that meet it
     if not walked(refusal, program, known):
         return False
     if (known is None or WHOLE or refusal.whole or program.whole or not refusal.family or
