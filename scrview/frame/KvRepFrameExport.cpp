@@ -153,7 +153,7 @@ bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags
     }
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    kvfs::MakeFolders(folder, ec);
     const std::string list = folder + "/temfile.txt";
     std::string error;
     if (!kvfs::WriteFileAtomic(list, std::to_string(count) + "\r\n" + keys, &error)) {

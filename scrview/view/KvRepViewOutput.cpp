@@ -301,7 +301,7 @@ bool CKvRepView::WriteExportFiles(int* rows, bool allRows)
     }
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    kvfs::MakeFolders(folder, ec);
     CKvRepData* data = GetTab();
     if (!data)
         return false;
