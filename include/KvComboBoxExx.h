@@ -61,6 +61,8 @@ public:
 
 signals:
     void focusIn();
+    // the focus left the box for another place; a box shown over the
+    // window meanwhile is none
     void focusOut();
     void dropDown();
 

@@ -30,7 +30,9 @@ files go there); the database files read-only, another user's, locked by
 another program (the lock let go once the program said that it waits, or
 the Progress window's Cancel pressed), on a full disk, damaged; a file in
 the place of the saved maps' folder; a garbage line in each settings file;
-the registry file cut inside its last line; SIGTERM, SIGINT and SIGHUP 30 ms into each
+the registry file cut inside its last line; a garbage line in the lease
+map's list of datasets; bytes appended to the lease map's settings file; a
+report server that takes the connection and never answers; SIGTERM, SIGINT and SIGHUP 30 ms into each
 command that writes a saved map.  Each is proven before the program
 starts (refusals.py).
 
@@ -54,6 +56,7 @@ import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import threading
 import time
@@ -75,6 +78,10 @@ DATABASE = "database"              # a file of the database's folder
 DATABASE_USED = "database used"    # ... of a database it uses (not one it makes)
 SETTINGS = "settings"              # a settings file read: the login file, a saved map's settings
 CACHE = "cache folder"
+DATASET_LIST = "dataset list"      # the lease map's list of datasets read (Settings/dataset.itx)
+LEASE_SETTINGS = "lease map settings"  # the lease map's settings file read (SETTINGS/<user>.set)
+REPORT_SERVER = "report server"    # it asks the report server (without one set, it says so)
+NO_REPORT_SERVER = "No report server is set"
 HELD = 1.0  # seconds a window may be held without the Progress window
 REPEATS = 4  # the times a command may show one box
 PROGRESS = "Progress"
@@ -109,6 +116,18 @@ def normal(s, text):
 
 # ---------------------------------------------------------------- refusals
 
+def names_folder(text, folder):
+    """True when the text names the folder (a path: itself or a path in it,
+    also by way of a link, as a program given a linked home names it)."""
+    if folder in text:
+        return True
+    if not folder.startswith("/"):
+        return False
+    real = os.path.realpath(folder)
+    return any((os.path.realpath(p.rstrip(".")) + "/").startswith(real + "/")
+               for p in re.findall(r"/[^\s'\"(),:;]+", text))
+
+
 class Refusal:
     """A row of the table: what it refuses (`meets`: the survey's kinds of
     a command it meets), the cause its messages give (`cause`, a pattern),
@@ -128,6 +147,7 @@ class Refusal:
     cancels = False         # the user cancels the wait it makes
     whole = False           # it walks every command it meets, not its family's spread
     family = ""             # the rows that share among them the commands of no result of theirs (none: all walked)
+    by_survey = False       # its members are the programs whose survey touched what it refuses
 
     def make(self, s):
         pass
@@ -147,6 +167,9 @@ class Refusal:
     def during(self, case, command):
         pass
 
+    def after(self, case):
+        pass
+
     def refuses_logon_of(self, program):
         return self.refuses_logon
 
@@ -159,7 +182,7 @@ class Refusal:
 
     def names(self, s, text):
         """True when a message names what refuses and the cause."""
-        return re.search(self.cause, text) is not None and self.resource(s) in text
+        return re.search(self.cause, text) is not None and names_folder(text, self.resource(s))
 
     def of_it(self, text):
         return re.search(self.cause, text) is not None
@@ -314,12 +337,14 @@ class DatabaseLocked(Refusal):
         return not program.window
 
     def poll(self, case):
-        if self.lock is None or case.app is None or case.app.proc is None or not case.window_program:
+        if self.lock is None or case.app is None or case.app.proc is None:
             return
         if not case.s.x_search(PROGRESS, "--onlyvisible"):
             return
         try:
-            progress = next((w for w in case.app.windows() if w.name == PROGRESS), None)
+            # a command of the desktop's that waits with the Progress window too
+            shown = case.app.windows() if case.window_program else [w for w, _, _ in windows_now(case.app)]
+            progress = next((w for w in shown if w.name == PROGRESS), None)
             texts = [w.name for w in progress.find_all("label")] if progress else []
         except Exception:  # the window closing meanwhile
             return
@@ -394,6 +419,220 @@ class SettingsGarbage(Refusal):
 
     def of_it(self, text):
         return re.search(r"\.(ini|mpi)" + self.cause, text) is not None
+
+
+DATASET_LIST_FILE = re.compile(r"(^|/)settings/dataset\.itx$", re.I)
+LEASE_SETTINGS_FILE = re.compile(r"(^|/)settings/[^/]+\.set$", re.I)
+LEASE_SETTINGS_SIZE = 530444  # its seven records
+
+
+class WorkFileDamaged(SettingsGarbage):
+    """A file of the work folder's kind (`pattern`) damaged, and damaged
+    again before each command where the program wrote it anew since; its
+    members are the programs whose survey read such a file."""
+
+    by_survey = True
+    pattern = None
+
+    def files(self, s):
+        found = []
+        for folder, _, names in os.walk(refusals.work_folder(s)):
+            found += [p for p in (os.path.join(folder, n) for n in names)
+                      if self.pattern.search(os.path.relpath(p, s.home))]
+        return found
+
+    def damage(self, text):
+        raise NotImplementedError
+
+    def is_damaged(self, text):
+        raise NotImplementedError
+
+    def make(self, s):
+        self.damaged = {}
+        self.said_at = {}
+        # the files of the kind the survey's walk left, as a user who worked before has them
+        kept = survey_files(s.program_name)
+        for folder, _, names in os.walk(kept):
+            for name in names:
+                path = os.path.join(s.home, os.path.relpath(os.path.join(folder, name), kept))
+                if self.pattern.search(os.path.relpath(path, s.home)) and not os.path.exists(path):
+                    os.makedirs(os.path.dirname(path), exist_ok=True)
+                    shutil.copyfile(os.path.join(folder, name), path)
+        self.damage_all(s)
+
+    def damage_all(self, s, case=None):
+        for path in self.files(s):
+            with open(path, "rb") as f:
+                text = f.read()
+            if self.is_damaged(text):
+                continue
+            if case is not None and path in self.damaged:
+                self.rewritten(case, path, any(self.of_it(m) for m in case.said[self.said_at[path]:]))
+            self.damaged[path] = text
+            self.said_at[path] = len(case.said) if case is not None else 0
+            with open(path, "wb") as f:
+                f.write(self.damage(text))
+
+    def rewritten(self, case, path, read):
+        """The program wrote the damaged file anew (a command before this
+        one), after it said that it read it damaged (`read`)."""
+
+    def before(self, case):
+        self.damage_all(case.s, case)
+
+    def undo(self, s):
+        for path, text in self.damaged.items():
+            if os.path.exists(path):
+                with open(path, "wb") as f:
+                    f.write(text)
+
+    def command(self, s, argv):
+        for path in self.damaged:
+            if os.path.exists(path):
+                with open(path, "rb") as f:
+                    s.check(self.is_damaged(f.read()), f"the refusal did not happen: {path} is whole")
+        return list(argv)
+
+
+class DatasetListGarbage(WorkFileDamaged):
+    """A line of garbage in the lease map's list of datasets, after its
+    first: the reader leaves out each word that is no dataset and names it
+    with its line."""
+
+    id = "dataset_list_garbage"
+    meets = (DATASET_LIST,)
+    pattern = DATASET_LIST_FILE
+
+    def damage(self, text):
+        first, _, rest = text.partition(b"\n")
+        return first + b"\n" + GARBAGE + rest
+
+    def is_damaged(self, text):
+        return GARBAGE in text
+
+    def of_it(self, text):
+        return re.search(r"dataset\.itx" + self.cause, text, re.I) is not None
+
+
+class LeaseSettingsLonger(WorkFileDamaged):
+    """Bytes appended to the lease map's settings file: it is said to be
+    longer than its records, which are taken, and kept as .damaged beside
+    the file a save writes (checked before the next command)."""
+
+    id = "lease_settings_longer"
+    meets = (LEASE_SETTINGS,)
+    pattern = LEASE_SETTINGS_FILE
+    cause = (r" could not be read whole: it is \d+ bytes long, \d+ more than its seven records "
+             rf"\({LEASE_SETTINGS_SIZE} bytes\)")
+
+    def damage(self, text):
+        return text + GARBAGE
+
+    def is_damaged(self, text):
+        return len(text) > LEASE_SETTINGS_SIZE
+
+    def rewritten(self, case, path, read):
+        if not read:
+            # a save of the settings the program holds, the bytes appended since unread
+            print(f"  {case.what(case.current)}: {path} written anew before it was read again")
+            return
+        longer = self.damage(self.damaged[path])
+        kept = []
+        for name in os.listdir(os.path.dirname(path)):
+            if re.fullmatch(re.escape(os.path.basename(path)) + r"\.damaged(-\d+)?", name):
+                with open(os.path.join(os.path.dirname(path), name), "rb") as f:
+                    kept.append(f.read() == longer)
+        case.check(any(kept), f"{path} written anew without its longer bytes kept as {path}.damaged", "not-kept",
+                   command=case.order[-1] if case.order else None)
+
+    def of_it(self, text):
+        return re.search(r"\.set could not be read whole|\.set\.damaged", text) is not None
+
+
+class ReportServerSilent(Refusal):
+    """The user's report server (server.tsf of the user's folder) one that
+    takes the connection and never answers: each command that asks it
+    says, after a wait the user sees and within a minute, that it does not
+    answer (no setting shortens the program's wait: each such command
+    takes it)."""
+
+    id = "report_server_silent"
+    meets = (REPORT_SERVER,)
+    by_survey = True
+    cause = r"does not answer"
+    SAID = re.compile(r"^The report server \S+ does not answer\.")
+    WAIT = 60
+
+    def make(self, s):
+        self.listening = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listening.bind(("127.0.0.1", 0))
+        self.listening.listen(16)
+        self.listening.settimeout(0.2)
+        self.name = f"127.0.0.1:{self.listening.getsockname()[1]}"
+        self.held, self.asked, self.stopped = [], [], threading.Event()
+        threading.Thread(target=self.hold, daemon=True).start()
+        settings = next((os.path.join(refusals.user_folder(s), n) for n in os.listdir(refusals.user_folder(s))
+                         if n.lower() == "settings"), os.path.join(refusals.user_folder(s), "SETTINGS"))
+        os.makedirs(settings, exist_ok=True)
+        self.file = os.path.join(settings, "server.tsf")
+        with open(self.file, "w") as f:
+            f.write(f"# KORVANE TAMBRIN PC VER 5.1\n2 SERVER_NAME {self.name}\nEND_OF_FILE\n")
+
+    def hold(self):
+        """Takes each connection and keeps it, unanswered."""
+        while not self.stopped.is_set():
+            try:
+                connection, _ = self.listening.accept()
+            except OSError:
+                continue
+            self.held.append(connection)
+            self.asked.append(time.monotonic())
+
+    def command(self, s, argv):
+        with open(self.file) as f:
+            s.check(self.name in f.read(), f"the refusal did not happen: {self.file} names no {self.name}")
+        # the reports' page in the accessibility tree, where the walk reads it
+        return [shutil.which("env"), "QTWEBENGINE_CHROMIUM_FLAGS=--force-renderer-accessibility", *argv]
+
+    def after(self, case):
+        """A command that asked the server (within a few seconds of its
+        end): its page says that the server does not answer, after a wait
+        the user sees."""
+        seen = getattr(case, "server_asked", 0)
+        known = (case.survey or {}).get("steps", {}).get(case.current)
+        # a road or a command that asks it may connect a moment after its end
+        asks = case.program.road(case.current) or known is not None and REPORT_SERVER in kinds(known)
+        if not case.running() or (within(lambda: len(self.asked) > seen or None, 3, session=case.s) if asks else
+                                  len(self.asked) > seen or None) is None:
+            return
+        case.server_asked = len(self.asked)
+        first = self.asked[seen]
+
+        def said():
+            for window in case.app.windows():
+                text = window.find_now(None, self.SAID)
+                if text is not None:
+                    return text.name
+            return None
+        text = within(said, self.WAIT, session=case.s)
+        if text is None:
+            case.check(False, f"asked the report server {self.name}, and said nothing of it in {self.WAIT} s",
+                       "unsaid")
+            return
+        waited = time.monotonic() - first
+        case.said_line(f"the reports' page: {text}", waits=True)
+        case.check(waited >= 5, f"said that the server does not answer after {waited:.0f} s: no wait", "no-wait")
+
+    def undo(self, s):
+        self.stopped.set()
+        for connection in self.held:
+            connection.close()
+        self.listening.close()
+        if os.path.exists(self.file):
+            os.remove(self.file)
+
+    def resource(self, s):
+        return self.name
 
 
 class RegistryCut(SettingsGarbage):
@@ -496,6 +735,9 @@ REFUSALS = [
                   ("saved maps written",), refuses_writes=True),
     SettingsGarbage(),
     RegistryCut(),
+    DatasetListGarbage(),
+    LeaseSettingsLonger(),
+    ReportServerSilent(),
     Stopped("sigterm_during_save", signal.SIGTERM),
     Stopped("sigint_during_save", signal.SIGINT),
     Stopped("sighup_during_save", signal.SIGHUP),
@@ -506,6 +748,24 @@ REFUSALS = [
 
 def survey_path(program):
     return os.path.join(SURVEYS, program + ".json")
+
+
+def survey_files(program):
+    """The folder of the user's files the program's survey left that a row
+    damages (their paths below the home folder)."""
+    return os.path.join(SURVEYS, program + ".files")
+
+
+def keep_survey_files(s, program):
+    folder = survey_files(program.name)
+    shutil.rmtree(folder, ignore_errors=True)
+    for top, _, names in os.walk(refusals.work_folder(s)):
+        for name in names:
+            path = os.path.join(top, name)
+            relative = os.path.relpath(path, s.home)
+            if any(r.pattern.search(relative) for r in REFUSALS if isinstance(r, WorkFileDamaged)):
+                os.makedirs(os.path.dirname(os.path.join(folder, relative)), exist_ok=True)
+                shutil.copyfile(path, os.path.join(folder, relative))
 
 
 def load_survey(program):
@@ -552,6 +812,12 @@ def kinds(step):
             found.add(CACHE)
         if path.endswith((".mpi", ".off")):
             found.add(SETTINGS)
+        if DATASET_LIST_FILE.search(path):
+            found.add(DATASET_LIST)
+        if LEASE_SETTINGS_FILE.search(path):
+            found.add(LEASE_SETTINGS)
+    if any(m.startswith(NO_REPORT_SERVER) for m in step.get("messages", [])):
+        found.add(REPORT_SERVER)
     for path in step.get("writes", []):
         if ROUTINE.search(path):
             continue
@@ -928,6 +1194,8 @@ def chosen(case, id, known):
     database row: touches the database; its settings, its saves: reads or
     writes them), or falls to the row's share of the family's others."""
     refusal, program = case.refusal, case.program
+    if refusal.by_survey and known is not None and program.road(id):
+        return True  # the roads to the few commands that meet it
     if not walked(refusal, program, known):
         return False
     if (known is None or WHOLE or refusal.whole or program.whole or not refusal.family or
@@ -988,6 +1256,8 @@ def step(case, id, run, always=False):
     # the watch's moments after the table's own reads of the folders
     mark = case.watch.mark() if case.watch is not None else None
     outcome = run()
+    if refusal is not None:
+        refusal.after(case)
     events = case.watch.since(mark) if mark is not None else []
     s.check_boxes()
     for line in (case.program.log_lines(case) or [])[len(lines):] if lines is not None else []:
@@ -1291,6 +1561,8 @@ class Program:
     database = "uses"
     settings = True
     saves_maps = False
+    lease_map = False  # it reads the lease map's settings and its list of datasets
+    report_server = False  # it asks the report server
     speaks_as = None  # its own name where another program's command starts it (that one's watch is no survey of it)
     locked_file = "tambrin.db"  # the database file whose lock it meets (the map data's)
     logs_on = True  # it logs on as it starts (a program handed a login opens the database later)
@@ -1340,12 +1612,14 @@ class Program:
         """Whether the program declares work of one of the kinds."""
         declared = {WORK: self.work_folder, WORK_WRITE: self.work_folder, CACHE: self.work_folder,
                     HOME_WRITE: self.home, DATABASE: self.database != "none", DATABASE_USED: self.database == "uses",
-                    SETTINGS: self.settings, "saved maps written": self.saves_maps}
+                    SETTINGS: self.settings, "saved maps written": self.saves_maps, DATASET_LIST: self.lease_map,
+                    LEASE_SETTINGS: self.lease_map, REPORT_SERVER: self.report_server}
         return any(declared.get(k, True) for k in kinds)
 
     def declared_none(self):
         """The kinds of work the program declares it does not do."""
-        return [k for k in (WORK, HOME_WRITE, DATABASE, SETTINGS, "saved maps written") if not self.does([k])]
+        return [k for k in (WORK, HOME_WRITE, DATABASE, SETTINGS, "saved maps written", DATASET_LIST, LEASE_SETTINGS,
+                            REPORT_SERVER) if not self.does([k])]
 
 
 # ---------------------------------------------------------------- the map program
@@ -1370,6 +1644,7 @@ class MapProgram(Program):
 
     name = "TambrinNT"
     saves_maps = True
+    report_server = True  # its report windows' PDF reports
 
     def prepare(self, s):
         tnt = s.start_tambrin()
@@ -1603,6 +1878,8 @@ class Host(Program):
     share)."""
 
     work_folder = True
+    lease_map = True
+    report_server = True
 
     def __init__(self, share):
         self.share = share
@@ -1944,15 +2221,17 @@ class Console(Program):
             step(case, id, lambda a=argv: runs.append(self.run(case, a)), always=True)
             if case.refusal is None:
                 continue
+            # the user's Cancel of its wait ends it, with nothing more to say
+            cancelled = case.cancelled
             boxes = case.said[said:]
             survey_console(case, id, lambda a=argv: runs.append(self.run(case, a)))
             (code, output), (alone, _) = runs
             # a command that fails under the refusal, where it works without
             # it, says why (on a line, or in a box of the desktop's)
             lines = [l for l in output.splitlines() + boxes if case.refusal.names(case.s, l)]
-            case.check(code == alone or code == 0 or lines, f"ended with {code} (without the refusal {alone}) and no "
-                       f"line names {case.refusal.resource(case.s) or 'the file'} and the cause:\n{output[-1500:]}",
-                       "unnamed", command=id)
+            case.check(code == alone or code == 0 or lines or cancelled, f"ended with {code} (without the refusal "
+                       f"{alone}) and no line names {case.refusal.resource(case.s) or 'the file'} and the cause:\n"
+                       f"{output[-1500:]}", "unnamed", command=id)
 
     def run(self, case, argv):
         """The command run to its end: its exit code and output."""
@@ -1963,10 +2242,11 @@ class Console(Program):
             if app.proc.poll() is not None:
                 return True
             # a dialog a command of the desktop's shows (a login it asks for)
-            # is cancelled, as the user who runs the command does
+            # is cancelled, as the user who runs the command does; its
+            # Progress window is the refusal's to answer
             try:
-                for w, role, _ in windows_now(app):
-                    if role == "dialog" and w.find_now("push button", "Cancel") is not None:
+                for w, role, title in windows_now(app):
+                    if role == "dialog" and title != PROGRESS and w.find_now("push button", "Cancel") is not None:
                         w.find("push button", "Cancel").click()
             except Exception:
                 pass
@@ -2065,14 +2345,8 @@ class Screenshot(Console):
 
     work_folder = False
     settings = False
-    # a box of its look-ups under a lock or a damaged file does not close
-    # when answered: these rows leave it out until that is mended
-    left_out = ("database_locked", "database_locked_cancelled", "database_damaged")
 
-    def values(self, case, form):
-        s = case.s
-        folder = os.path.join(refusals.user_folder(s), "pictures")
-        os.makedirs(folder, exist_ok=True)
+    def product_home(self, s):
         home = os.path.join(s.root, "product-home")
         if not os.path.isdir(home):
             os.makedirs(home)
@@ -2080,7 +2354,14 @@ class Screenshot(Console):
                 source = os.path.dirname(s.demo_folder()) if name == "oracle" else os.path.join(harness.BINARY_DIR,
                                                                                              name)
                 os.symlink(source, os.path.join(home, name))
-        return {"--home DIR": home, "--output-dir DIR": folder, "--area CODE": "17709", "--block N": "ALL"}
+        return home
+
+    def values(self, case, form):
+        s = case.s
+        folder = os.path.join(refusals.user_folder(s), "pictures")
+        os.makedirs(folder, exist_ok=True)
+        return {"--home DIR": self.product_home(s), "--output-dir DIR": folder, "--area CODE": "17709",
+                "--block N": "ALL"}
 
 
 def loads_folder(s):
@@ -2101,9 +2382,6 @@ class Loader(Program):
 
     name = "XuDbmgr"
     window = False
-    # it reads no saved map's settings; under a damaged registry its walk
-    # stalls at a later start, so the settings rows leave it out for now
-    settings = False
     work_folder = False
     SAMPLES = os.path.join(harness.SOURCE_DIR, "XuDbmgr", "tests", "data")
     MENU = r"Enter Selection : \[ *\d+ *\]"
@@ -2119,10 +2397,16 @@ class Loader(Program):
             self.close(case)
             return
         for number, entry in entries:
+            id = f"{number}. {entry}"
+            # an entry whose survey touched nothing the refusal refuses is not walked (its start met it)
+            known = (case.survey or {}).get("steps", {}).get(id)
+            if case.refusal is not None and not walked(case.refusal, self, known):
+                print(f"  {case.what(id)}: not walked: it touched nothing that the refusal refuses")
+                continue
             if case.terminal is None:
                 if not self.start(case):
                     return
-            step(case, f"{number}. {entry}", lambda n=number, e=entry: self.entry(case, n, e), always=True)
+            step(case, id, lambda n=number, e=entry: self.entry(case, n, e), always=True)
         self.close(case)
 
     def close(self, case):
@@ -2345,6 +2629,7 @@ def survey_road(s, program):
     finally:
         case.close()
     os.makedirs(SURVEYS, exist_ok=True)
+    keep_survey_files(s, program)
     record = {"program": program.name, "steps": case.steps, "order": case.order}
     with open(survey_path(program.name) + ".tmp", "w", encoding="utf-8") as f:
         json.dump(record, f, indent=1, sort_keys=True)
@@ -2357,11 +2642,18 @@ def road(s, refusal, program):
     survey = load_survey(program.name)
     if program.surveyed and survey is None:
         s.check(False, f"no survey of {program.name}: its entry userpath.refusal_table.survey.{program.name} runs first")
+    if refusal.by_survey and program.surveyed and survey is not None and \
+            not any(set(refusal.meets) & kinds(known) for known in survey["steps"].values()):
+        # (a ZV host's share without the module that does that work)
+        print(f"{program.name} under {refusal.id}: its survey touched nothing that the refusal refuses: "
+              f"it does no work of that kind")
+        return
     case = Case(s, refusal, program, survey)
     # the user's own folder, where the walk's dialogs save
     os.makedirs(refusals.user_folder(s), exist_ok=True)
     s.refused_database = program.database_folder(s)
     s.locked_file = program.locked_file
+    s.program_name = program.name
     case.prepared = program.prepare(s)
     refusal.make(s)
     undone = []

@@ -432,6 +432,15 @@ class Walker:
             self.on_typed()
         return pressed
 
+    def own_save(self, dialog):
+        """A dialog that saves for every user unless told otherwise saves
+        for the user alone: the all-users file is the product's folder's,
+        which every other road of the build reads."""
+        shared = dialog.find_now("check box", "Save to all users")
+        if shared is not None and shared.checked:
+            shared.click()
+            within(lambda: not shared.checked or None, 10, session=self.s)
+
     def step(self, dialog, outcome, tries, page_changed):
         """One step through a dialog: its handler, or its default (Return)
         while it moves on, then Cancel, then its close box."""
@@ -441,6 +450,8 @@ class Walker:
             return
         if self.file_dialog(dialog, outcome, tries) or self.print_dialog(dialog, outcome, tries):
             return
+        if tries == 0:
+            self.own_save(dialog)
         if tries == 0 or page_changed and tries < MAX_STEPS:
             self.focus(dialog)
             self.s.key("Return")

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
@@ -251,6 +252,11 @@ void CComboBoxExx::focusInEvent(QFocusEvent* event)
 void CComboBoxExx::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
+    // a box shown over the window takes the focus for a while, it does not
+    // leave the box: a look-up then would show its failure over that box
+    if (event->reason() == Qt::ActiveWindowFocusReason && QApplication::activeModalWidget() &&
+        QApplication::activeModalWidget() != window())
+        return;
     emit focusOut();
 }
 

@@ -1,9 +1,11 @@
 // The type-ahead combo: completion while typing, no completion after
 // Backspace, the caret kept when editing inside the text, the colours it
-// paints with, and which notifications reach a database combo's reaction.
+// paints with, and which notifications reach a database combo's reaction
+// (a box shown over the window is no focus loss).
 #include "KvComboBoxExx.h"
 #include "dialogs_support.h"
 
+#include <QDialog>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -127,4 +129,29 @@ TEST(CKvDbComboBox, SelectionAndFocusLossForceTheReactionEditsDoNot)
     r.calls.clear();
     emit r.dropDown();
     EXPECT_TRUE(r.calls.empty()) << "other notifications only route";
+}
+
+// A box shown over the window takes the focus for a while: the box is not
+// left, and no look-up runs (its failure would show over the box); the
+// focus leaving for another window or widget still takes what was typed.
+TEST(CKvDbComboBox, ABoxShownOverTheWindowIsNoFocusLoss)
+{
+    kvui::TestApplication();
+    Recorder r;
+    const auto lose = [&r](Qt::FocusReason reason) {
+        r.calls.clear();
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(&r, &out);
+        return r.calls;
+    };
+    EXPECT_EQ(lose(Qt::ActiveWindowFocusReason), std::vector<bool>({true})) << "another window activated";
+    {
+        QDialog box;
+        box.setModal(true);
+        box.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &box);
+        EXPECT_TRUE(lose(Qt::ActiveWindowFocusReason).empty()) << "the box over the window";
+        EXPECT_EQ(lose(Qt::TabFocusReason), std::vector<bool>({true})) << "the focus moved on in the window";
+    }
+    EXPECT_EQ(lose(Qt::ActiveWindowFocusReason), std::vector<bool>({true})) << "the box gone";
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -504,47 +505,74 @@ void ReadDatasetList(const std::string& list)
 
 } // namespace
 
+namespace {
+
+// What keeps a settings file's bytes from being read whole (`fault`: the
+// records do not read, the defaults are taken; `longer`: more bytes than
+// the records, which are taken), the records read into `r`.
+struct ReadFault
+{
+    std::string fault;
+    std::string longer;
+    bool defaults = false;
+    bool any() const { return !fault.empty() || !longer.empty(); }
+};
+
+ReadFault FaultOf(const std::string& bytes, GuiSettingsRecords& r)
+{
+    ReadFault f;
+    if (!GuiDeserialize(bytes, r)) {
+        f.fault = GuiCutFault(bytes.size());
+        f.defaults = true;
+    } else if (!GuiCheckHeader(r)) {
+        f.fault = "its first 24 bytes are no lease map settings header (\"tambrin_report\", version 5.2)";
+        f.defaults = true;
+    } else {
+        f.fault = GuiContentsFault(r);
+        f.defaults = !f.fault.empty();
+    }
+    // More than the records (a line written into the file, say): the records
+    // at its start are taken, as a read of the records takes them.
+    if (!f.defaults && bytes.size() > kSettingsFileSize)
+        f.longer = "it is " + std::to_string(bytes.size()) + " bytes long, " +
+                   std::to_string(bytes.size() - kSettingsFileSize) + " more than its seven records (" +
+                   std::to_string(kSettingsFileSize) + " bytes)";
+    return f;
+}
+
+std::string FaultText(const std::string& path, const ReadFault& f)
+{
+    return "The lease map settings file " + path + " could not be read" + (f.longer.empty() ? "" : " whole") + ": " +
+           (f.longer.empty() ? f.fault : f.longer) + ".";
+}
+
+} // namespace
+
 bool GuiLoadFrom(const std::string& path)
 {
-    bool defaults = false;
-    std::string bytes, fault;
+    std::string bytes;
+    ReadFault f;
     const std::string stamp = kvfs::StampOf(path);
     // A short read leaves the records read so far, as a partial read would.
     if (!kvfs::ReadFile(path, bytes)) {
         // no file yet: the defaults, and nothing to say
         if (errno != ENOENT)
-            fault = std::string("it cannot be read: ") + std::strerror(errno);
-        defaults = true;
-    } else if (!GuiDeserialize(bytes, g_records)) {
-        fault = GuiCutFault(bytes.size());
-        defaults = true;
-    } else if (!GuiCheckHeader(g_records)) {
-        fault = "its first 24 bytes are no lease map settings header (\"tambrin_report\", version 5.2)";
-        defaults = true;
+            f.fault = std::string("it cannot be read: ") + std::strerror(errno);
+        f.defaults = true;
     } else {
-        fault = GuiContentsFault(g_records);
-        defaults = !fault.empty();
+        f = FaultOf(bytes, g_records);
     }
-    // More than the records (a line written into the file, say): the records
-    // at its start are taken, as a read of the records takes them.
-    const std::string longer =
-        !defaults && bytes.size() > kSettingsFileSize
-            ? "it is " + std::to_string(bytes.size()) + " bytes long, " +
-                  std::to_string(bytes.size() - kSettingsFileSize) + " more than its seven records (" +
-                  std::to_string(kSettingsFileSize) + " bytes)"
-            : std::string();
+    const bool defaults = f.defaults;
     if (defaults)
         GuiSetDefaultSettings();
     // Departs from the silent defaults of such a file: it is said, and kept
     // when a save replaces it.
-    if (!fault.empty() || !longer.empty()) {
+    if (f.any()) {
         g_damagedFile = path;
         g_damagedStamp = stamp;
         if (g_said.insert(path + "\n" + stamp).second)
-            Warn("The lease map settings file " + path + " could not be read" + (longer.empty() ? "" : " whole") +
-                 ": " + (longer.empty() ? fault : longer) +
-                 (longer.empty() ? ".\nThe lease map keeps its default settings."
-                                 : ".\nThe lease map takes its settings from the records at its start."));
+            Warn(FaultText(path, f) + (f.longer.empty() ? "\nThe lease map keeps its default settings."
+                                                        : "\nThe lease map takes its settings from the records at its start."));
     } else if (g_damagedFile == path) {
         g_damagedFile.clear();
     }
@@ -573,7 +601,20 @@ bool GuiSaveTo(const std::string& path)
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     // Written through a temporary and renamed: a failed write keeps the old
     // file, and a file that could not be read is kept beside the new one.
-    std::string kept, error;
+    std::string kept, error, unread;
+    // A file this program did not read (another's, or one changed since it
+    // read it) that does not read whole is kept beside the new one too.
+    std::string bytes;
+    if (path != g_damagedFile && kvfs::ReadFile(path, bytes)) {
+        const std::string stamp = kvfs::StampOf(path);
+        const auto scratch = std::make_unique<GuiSettingsRecords>();
+        const ReadFault f = FaultOf(bytes, *scratch);
+        if (f.any()) {
+            g_damagedFile = path;
+            g_damagedStamp = stamp;
+            unread = FaultText(path, f) + "\n";
+        }
+    }
     if (path == g_damagedFile && !kvfs::KeepDamaged(path, g_damagedStamp, kept, error)) {
         Warn("Error in writting settings file " + path + ": " + error + ".");
         return false;
@@ -585,7 +626,8 @@ bool GuiSaveTo(const std::string& path)
     if (path == g_damagedFile)
         g_damagedFile.clear();
     if (!kept.empty())
-        Warn(kvfs::DamagedKeptText(path, kept));
+        Warn(unread.empty() ? kvfs::DamagedKeptText(path, kept)
+                            : unread + "This save replaced it, and keeps it as " + kept + ".");
     if (SaveNotice())
         SaveNotice()();
     return true;

@@ -67,7 +67,6 @@ public:
 };
 
 constexpr int kSetDatasets = 24 + 960 + 28 + 100 + 32; // first dataset record
-constexpr int kSetCgm = 24 + 960 + 28 + 100;
 
 class GuiSettingsFile : public ::testing::Test
 {
@@ -255,6 +254,31 @@ TEST_F(GuiSettingsFile, ALineWrittenIntoTheFileIsSaidAndKeptUntilASave)
                                      kvfs::DamagedKeptText(SetFile().string(), SetFile().string() + ".damaged")});
         fs::remove(SetFile().string() + ".damaged");
     }
+}
+
+// A file the program did not read (another program wrote into it since)
+// that does not read whole: the save says it and keeps it beside the new
+// one; a whole one it replaces without a word.
+TEST_F(GuiSettingsFile, AFileNotReadThatDoesNotReadWholeIsKeptByTheSave)
+{
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+    const std::string good = kvtest::ReadAll(SetFile());
+    const std::string damaged = SetFile().string() + ".damaged";
+    kvtest::WriteAll(SetFile(), good + "@@@\n");
+    boxes.Clear();
+    ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+    EXPECT_EQ(kvtest::ReadAll(damaged), good + "@@@\n");
+    EXPECT_EQ(kvtest::ReadAll(SetFile()), good);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The lease map settings file " + SetFile().string() +
+                                                      " could not be read whole: it is 530448 bytes long, 4 more "
+                                                      "than its seven records (530444 bytes).\nThis save replaced "
+                                                      "it, and keeps it as " + damaged + "."});
+    fs::remove(damaged);
+    boxes.Clear();
+    ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_FALSE(fs::exists(damaged));
 }
 
 TEST_F(GuiSettingsFile, UnterminatedTextsAreCutToTheirFields)
