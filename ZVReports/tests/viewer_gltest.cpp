@@ -19,12 +19,11 @@
 #include "kvmodalscript.h"
 #include "kvtestwait.h"
 #include "kvtestprocess.h"
+#include "silent_server.h"
 
 #include <QAction>
 #include <QLoggingCategory>
 #include <QMdiArea>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
@@ -474,14 +473,9 @@ TEST_F(ReportsModule, WithoutAServerThePageAndTheCommandsSaySo)
 // not answer.
 TEST_F(ReportsModule, AServerThatNeverAnswersIsSaidAfterTheWait)
 {
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    std::vector<QTcpSocket*> taken; // held open, never answered
-    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket* socket = silent.nextPendingConnection())
-            taken.push_back(socket);
-    });
-    const std::string server = "127.0.0.1:" + std::to_string(silent.serverPort());
+    kvtest::SilentServer silent;
+    ASSERT_TRUE(silent.Listening());
+    const std::string server = silent.HostPort();
     CKvGenericReportBuilder::S_SetServerName(server);
     const int wait = CZVReportsView::S_AnswerWait();
     CZVReportsView::S_SetAnswerWait(2000);
@@ -498,7 +492,7 @@ TEST_F(ReportsModule, AServerThatNeverAnswersIsSaidAfterTheWait)
     ASSERT_TRUE(WaitUntil([&] { return (text = PageText(&view)).find(said) != std::string::npos; }, 20000)) << text;
     EXPECT_NE(text.find("It gave no answer in 2 seconds."), std::string::npos) << text;
     EXPECT_EQ(text.find("No report server is set"), std::string::npos) << text;
-    EXPECT_FALSE(taken.empty()) << "the server was never asked";
+    EXPECT_TRUE(silent.Asked()) << "the server was never asked";
     EXPECT_FALSE(view.IsServerPageShown());
     CZVReportsView::S_SetAnswerWait(wait);
 }

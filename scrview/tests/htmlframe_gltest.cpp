@@ -18,12 +18,11 @@
 #include "kvtestapp.h"
 #include "scrview.h"
 #include "kvtestwait.h"
+#include "silent_server.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
@@ -322,14 +321,9 @@ TEST(HtmlFrameSilentServer, AServerThatNeverAnswersIsSaidAfterTheWait)
 {
     WithBrowserApplication app;
     kvtest::TempInstall install;
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    std::vector<QTcpSocket*> taken; // held open, never answered
-    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket* socket = silent.nextPendingConnection())
-            taken.push_back(socket);
-    });
-    const std::string server = "127.0.0.1:" + std::to_string(silent.serverPort());
+    kvtest::SilentServer silent;
+    ASSERT_TRUE(silent.Listening());
+    const std::string server = silent.HostPort();
     const int wait = kvrptwait::AnswerWait();
     kvrptwait::SetAnswerWait(1500);
     KvReportInfo request;
@@ -351,7 +345,7 @@ TEST(HtmlFrameSilentServer, AServerThatNeverAnswersIsSaidAfterTheWait)
     ASSERT_TRUE(WaitUntil([&] { return (page = text()).find(said) != std::string::npos; }, 20000)) << page;
     EXPECT_NE(page.find("It gave no answer in 2 seconds."), std::string::npos) << page;
     EXPECT_EQ(page.find("tiger"), std::string::npos) << page;
-    EXPECT_FALSE(taken.empty()) << "the server was never asked";
+    EXPECT_TRUE(silent.Asked()) << "the server was never asked";
     EXPECT_TRUE(WaitUntil([&] { return frame->GeneratingWindow() == nullptr; }, 2000));
     kvrptwait::SetAnswerWait(wait);
     delete frame;
