@@ -31,8 +31,16 @@ std::string CKvUtRegistry::m_strInstallKey;
 
 std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser)
 {
+    std::string refused;
+    return GetRegistry(keyPath, valueName, perUser, refused);
+}
+
+std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser,
+                                       std::string& refused)
+{
+    refused.clear();
     std::vector<kvreg::Value> values;
-    if (!kvreg::ListValues(keyPath, values))
+    if (!kvreg::ListValues(keyPath, values, &refused))
         return NO_VALUE;
     std::string result = NO_VALUE;
     bool found = false;

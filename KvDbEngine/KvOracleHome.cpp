@@ -3,10 +3,7 @@
 
 #include "KvUtRegistry.h"
 #include "kvfs.h"
-#include "kvregistry.h"
 #include "ora_home.h"
-
-#include <vector>
 
 namespace kvdbengine {
 
@@ -21,18 +18,14 @@ bool Known(const std::string& value)
 
 std::string RegistryOracleHome()
 {
-    std::vector<kvreg::Value> values;
     std::string refused;
+    const std::string oracle = CKvUtRegistry::GetRegistry("SOFTWARE\\ORACLE", "ORACLE_HOME", true, refused);
     // a registry that cannot be read names no home: never the product's
     // demo database in the place of the one it names
-    if (!kvreg::ListValues("SOFTWARE\\ORACLE", values, &refused) && !refused.empty())
+    if (!refused.empty())
         return std::string();
-    for (const kvreg::Value& v : values)
-        if (v.name == "ORACLE_HOME") {
-            const std::string oracle = v.data.substr(0, v.data.find('\0'));
-            if (Known(oracle))
-                return kvfs::NativePath(oracle);
-        }
+    if (Known(oracle))
+        return kvfs::NativePath(oracle);
     // a program that named no home value has no home folder
     if (CKvUtRegistry::S_GetHomeKey().empty())
         return std::string();

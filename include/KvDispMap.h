@@ -137,6 +137,10 @@ public:
     std::vector<std::string> GetApiSndIdxVec(E_Layer layer, int post, int userSet, KVCulture culture);
     bool FreeItems(E_Layer layer, int post, int userSet);
     bool CloseFiles(E_Layer layer, int post, int userSet);
+    // Writes the held records of every culture list of the layer and closes
+    // their write handles; a file that refuses them throws
+    // (CKvDispCult::FinishWrite).
+    void FinishWrites(E_Layer layer);
     int GetCultureCount(E_Layer layer, int post, int userSet, KVCulture culture);
 
     // Structure.

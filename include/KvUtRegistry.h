@@ -26,6 +26,11 @@ public:
     // `valueName` equal to the work key, "\" and the login user name are
     // appended, and that folder is created when the value was found.
     static std::string GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser);
+    // The same read, telling a registry that cannot be read apart from an
+    // absent value: then NO_VALUE, and `refused` holds the cause (said by
+    // the registry); "" when the registry reads.
+    static std::string GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser,
+                                   std::string& refused);
     // The per-user work folder (GetRegistry of the work key, per user); ""
     // when the registry names no work folder, or an empty one.  Every
     // reader of the work folder goes through it: with "" nothing is written.

@@ -125,6 +125,47 @@ TEST(CKvUtRegistry, ValuesThatDoNotFitTheBuffersEndTheSearch)
     EXPECT_EQ(CKvUtRegistry::GetRegistry("SOFTWARE\\W", "WANTED", false), "ab");
 }
 
+// The form that tells the caller why nothing came back: a registry file
+// that cannot be read (a folder stands in its place) apart from an absent
+// key or value, which read as before.
+TEST(CKvUtRegistry, ARegistryThatCannotBeReadIsToldApartFromAnAbsentValue)
+{
+    TempInstall inst;
+    const std::string user = LoginName();
+    const struct
+    {
+        const char* what;
+        std::string key, name;
+        std::string expected;
+    } reads[] = {
+        {"a value", inst.KEY, "HOME_DIR", inst.home.string()},
+        {"missing value", inst.KEY, "NOTHING", "no value from registry"},
+        {"missing key", "SOFTWARE\\NOBODY", "HOME_DIR", "no value from registry"},
+        {"the work key per user", inst.KEY, "WORK_DIR", inst.work.string() + "\\" + user},
+    };
+    for (const auto& r : reads) {
+        std::string refused = "left from before";
+        EXPECT_EQ(CKvUtRegistry::GetRegistry(r.key, r.name, true, refused), r.expected) << r.what;
+        EXPECT_EQ(refused, "") << r.what;
+        EXPECT_EQ(CKvUtRegistry::GetRegistry(r.key, r.name, true), r.expected) << r.what;
+    }
+
+    const fs::path unreadable = inst.root / "unreadable.ini";
+    fs::create_directories(unreadable);
+    kvreg::SetFile(unreadable.string());
+    kvui::MessageCapture capture;
+    for (const auto& r : reads) {
+        std::string refused;
+        // the fallback text alone, the user name not appended: no folder is named
+        EXPECT_EQ(CKvUtRegistry::GetRegistry(r.key, r.name, true, refused), "no value from registry") << r.what;
+        EXPECT_NE(refused.find(unreadable.string()), std::string::npos) << r.what << ": " << refused;
+        EXPECT_NE(refused.find(std::strerror(EISDIR)), std::string::npos) << r.what << ": " << refused;
+        EXPECT_EQ(CKvUtRegistry::GetRegistry(r.key, r.name, true), "no value from registry") << r.what;
+    }
+    // said by the registry, once while it stays unreadable
+    EXPECT_EQ(capture.Count(), 1u);
+}
+
 TEST(CKvUtRegistry, SetRegistryCreatesReplacesAndReportsFailure)
 {
     TempInstall inst;

@@ -161,6 +161,19 @@ std::vector<std::string> CKvDispMap::GetApiSndIdxVec(E_Layer layer, int post, in
     return cult ? cult->GetApiSndIdxVec() : std::vector<std::string>();
 }
 
+namespace {
+
+// Every culture list of the user set.
+template <class Visit>
+void ForEachCult(CKvDispUSet& uset, Visit visit)
+{
+    for (CKvDispCult* cult = uset.GetFirstCulture(); !uset.IsLastCulture(); cult = uset.GetNextCulture())
+        if (cult)
+            visit(*cult);
+}
+
+} // namespace
+
 bool CKvDispMap::FreeItems(E_Layer layer, int post, int userSet)
 {
     CKvDispLayer* container = GetDispLayer(layer);
@@ -168,9 +181,7 @@ bool CKvDispMap::FreeItems(E_Layer layer, int post, int userSet)
     CKvDispUSet* uset = target ? target->GetUSet(userSet) : nullptr;
     if (!uset)
         return false;
-    for (CKvDispCult* cult = uset->GetFirstCulture(); !uset->IsLastCulture(); cult = uset->GetNextCulture())
-        if (cult)
-            cult->FreeItems();
+    ForEachCult(*uset, [](CKvDispCult& cult) { cult.FreeItems(); });
     return true;
 }
 
@@ -181,10 +192,19 @@ bool CKvDispMap::CloseFiles(E_Layer layer, int post, int userSet)
     CKvDispUSet* uset = target ? target->GetUSet(userSet) : nullptr;
     if (!uset)
         return false;
-    for (CKvDispCult* cult = uset->GetFirstCulture(); !uset->IsLastCulture(); cult = uset->GetNextCulture())
-        if (cult)
-            cult->CloseFiles();
+    ForEachCult(*uset, [](CKvDispCult& cult) { cult.CloseFiles(); });
     return true;
+}
+
+void CKvDispMap::FinishWrites(E_Layer layer)
+{
+    CKvDispLayer* container = GetDispLayer(layer);
+    if (!container)
+        return;
+    for (CKvDispPost* post = container->GetFirstPost(); post; post = container->GetNextPost())
+        for (CKvDispUSet* uset = post->GetFirstUSet(); !post->IsLastUSet(); uset = post->GetNextUSet())
+            if (uset)
+                ForEachCult(*uset, [](CKvDispCult& cult) { cult.FinishWrite(); });
 }
 
 int CKvDispMap::GetCultureCount(E_Layer layer, int post, int userSet, KVCulture culture)

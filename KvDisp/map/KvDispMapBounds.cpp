@@ -7,9 +7,7 @@
 #include "KvDispCult.h"
 #include "KvDispLayer.h"
 #include "KvDispMemCtrl.h"
-#include "KvDispPost.h"
 #include "KvDispTemplateReader.h"
-#include "KvDispUSet.h"
 #include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvSettings.h"
@@ -182,13 +180,7 @@ void CKvDispMap::ReadTemplates(const std::function<void()>& read)
         read();
         // the records go to the swap files here, where a refusal is met
         // (the lists hold them until their write handles close)
-        if (CKvDispLayer* layer = GetDispLayer(L_TEMPLATE))
-            for (CKvDispPost* post = layer->GetFirstPost(); post; post = layer->GetNextPost())
-                for (CKvDispUSet* uset = post->GetFirstUSet(); !post->IsLastUSet(); uset = post->GetNextUSet())
-                    for (CKvDispCult* cult = uset ? uset->GetFirstCulture() : nullptr; uset && !uset->IsLastCulture();
-                         cult = uset->GetNextCulture())
-                        if (cult)
-                            cult->FinishWrite();
+        FinishWrites(L_TEMPLATE);
         Draw(static_cast<E_Layer>(DISP_SELECT_ALL), DISP_SELECT_ALL, DISP_SELECT_ALL,
              static_cast<KVCulture>(DISP_ALL_CULTURES), false);
     };

@@ -2,9 +2,9 @@
 // program's home folder and the Oracle home of its logon.
 #include "xudbmgr_p.h"
 
+#include "KvUtRegistry.h"
 #include "XuCommon.h"
 #include "kvfs.h"
-#include "kvregistry.h"
 #include "ora_home.h"
 
 #include <dlfcn.h>
@@ -55,15 +55,15 @@ std::string HomeFolder()
 
 void ApplyOracleHome()
 {
-    std::string home;
     std::string refused;
+    std::string home = CKvUtRegistry::GetRegistry("SOFTWARE\\ORACLE", "ORACLE_HOME", false, refused);
     // a registry that cannot be read (said) names no home: the logon then
     // finds no service, never the product's demo database in its stead
-    if (!kvreg::GetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", home, &refused) && !refused.empty()) {
+    if (!refused.empty()) {
         kvora::SetOracleHome(std::string());
         return;
     }
-    if (home.empty())
+    if (home.empty() || home == CKvUtRegistry::NO_VALUE)
         home = kvfs::JoinPath(HomeFolder(), "oracle");
     kvora::SetOracleHome(kvfs::NativePath(home));
 }

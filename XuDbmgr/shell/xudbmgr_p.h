@@ -480,7 +480,8 @@ private:
 // levels above the program (the folder that holds bin/ and lib/).
 std::string HomeFolder();
 // Points the Oracle client at its home: the registry's ORACLE_HOME of
-// SOFTWARE\ORACLE, else the "oracle" folder of the home folder.
+// SOFTWARE\ORACLE, else the "oracle" folder of the home folder; none when
+// the registry cannot be read.
 void ApplyOracleHome();
 // Logs on again with the logon record when a loader has ended the
 // connection; false when that fails (reported).
