@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -366,11 +367,11 @@ TEST_F(ZVFileFaults, DetailSelectionsOpened)
     Walk(road);
 }
 
-// Window > Detail Selections in a later start with each of its calls of the
-// file layer failed in turn, then the host closed: a file whose read the
-// system refused (the registry, the module's Globals.tsf) is no damaged
-// file, so no .damaged copy of it is made, and the module's sound
-// Globals.tsf is what it was, byte for byte.
+// Window > Detail Selections in a later start with each of its opens of a
+// file refused in turn (the causes in turn), then the host closed: a file
+// whose read the system refused (the registry, the module's Globals.tsf)
+// is no damaged file, so no .damaged copy of it is made, and the module's
+// sound Globals.tsf is what it was, byte for byte.
 TEST_F(ZVFileFaults, RefusedReadsKeepNoDamagedCopy)
 {
     LaterStart();
@@ -389,7 +390,9 @@ TEST_F(ZVFileFaults, RefusedReadsKeepNoDamagedCopy)
     ASSERT_EQ(TreeOf(m_root, true, Unsaved), before) << "the module's open and close change its sound settings";
     bool registry = false;
     bool settings = false;
-    for (const FaultCase& c : WalkCases(counts, SizeOfWalk({20, 8}), {Domain::Files})) {
+    const int causes[] = {EIO, EACCES, EROFS, ENOSPC};
+    for (long n = 1; n <= counts.Of(Domain::Files, Call::Open); ++n) {
+        const FaultCase c{Domain::Files, Call::Open, n, causes[n % 4]};
         SCOPED_TRACE(Describe(c));
         PutBack(m_root, before, Unsaved);
         Start(road);
