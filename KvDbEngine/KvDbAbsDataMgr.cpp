@@ -40,6 +40,7 @@ std::mutex g_refusalMutex;
 std::string g_lastRefusal;
 std::atomic<bool> g_refusalSaid{false};
 std::atomic<long> g_refusals{0};
+std::atomic<long> g_cancels{0};
 
 void ForgetRefusal()
 {
@@ -292,6 +293,11 @@ long CKvDbAbsDataMgr::S_RefusalCount()
     return g_refusals.load();
 }
 
+long CKvDbAbsDataMgr::S_CancelCount()
+{
+    return g_cancels.load();
+}
+
 bool CKvDbAbsDataMgr::S_IsRefusal(const std::string& message)
 {
     // the stand-in's words for the files of a database the system refused
@@ -307,6 +313,10 @@ bool CKvDbAbsDataMgr::S_IsRefusal(const std::string& message)
 // succeeds again.
 void CKvDbAbsDataMgr::CatchException(std::string message)
 {
+    if (CKvException::S_IsCancel(message)) {
+        ++g_cancels;
+        return;
+    }
     if (!S_IsRefusal(message))
         return;
     ++g_refusals;

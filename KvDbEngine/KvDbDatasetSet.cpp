@@ -5,7 +5,9 @@
 #include "KvDbDatasetSet.h"
 
 #include "KvDbAbsDataMgr.h"
+#include "KvException.h"
 #include "KvLog.h"
+#include "kvmessagebox.h"
 
 std::map<std::string, std::vector<CKvDbDatasetSet::OwnerDataset>> CKvDbDatasetSet::m_datAvailDatasets;
 std::map<int, bool> CKvDbDatasetSet::m_mapDatasetQuery;
@@ -29,6 +31,17 @@ std::string EndsWithPattern(const std::string& suffix)
         pattern += c == '\'' ? std::string("''") : std::string(1, c);
     }
     return pattern + "'";
+}
+
+// A discovery that failed, in the log; the user's Cancel of its wait is no
+// error but one line that says so.
+void LogFailed(const CKvException& e, const std::string& place)
+{
+    if (e.IsCancel())
+        CKvLog::Output(kvui::CancelledLine("The dataset look-up: " + e.GetErrorMessage(false, false)), KVLOG_SYSTEM,
+                       true);
+    else
+        CKvLog::Output(place + e.GetErrorMessage(true, true), KVLOG_SYSTEM, false);
 }
 
 } // namespace
@@ -100,7 +113,7 @@ bool CKvDbDatasetSet::S_QueryDataset(E_DATASET_INDEX family)
         mgr.Disconnect();
         return true;
     } catch (const CKvException& e) {
-        CKvLog::Output(e.GetErrorMessage(true, true), KVLOG_SYSTEM, false);
+        LogFailed(e, "");
         CKvDbAbsDataMgr::CatchException(e.GetErrorMessage(false, false));
         return false;
     }
@@ -139,8 +152,7 @@ bool CKvDbDatasetSet::Get2d3dDatasets()
         mgr.Disconnect();
         return true;
     } catch (const CKvException& e) {
-        CKvLog::Output(std::string(__FILE__) + " " + std::to_string(__LINE__) + ">>>" + e.GetErrorMessage(true, true),
-                       KVLOG_SYSTEM, false);
+        LogFailed(e, std::string(__FILE__) + " " + std::to_string(__LINE__) + ">>>");
         CKvDbAbsDataMgr::CatchException(e.GetErrorMessage(false, false));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "KvDbUtil.h"
 
 #include "KvDbLookup_p.h"
+#include "KvException.h"
 #include "KvLog.h"
 #include "KvUtilLLdrv.h"
 #include "kvmsgbox.h"
@@ -163,10 +164,11 @@ int CKvDbUtil::S_GetProjectionByArea(std::string area, std::string dataset)
         },
         [&refused](const std::string& message) {
             CKvLog::Output(message, KVLOG_DEBUG, false);
-            refused = CKvDbAbsDataMgr::S_IsRefusal(message);
+            refused = CKvDbAbsDataMgr::S_IsRefusal(message) || CKvException::S_IsCancel(message);
             CKvDbAbsDataMgr::CatchException(message);
         });
-    // an answer the database's files refused is asked again next time
+    // an answer the database's files refused, or the user cancelled, is
+    // asked again next time
     if (!refused) {
         s_lastArea = area;
         s_lastAnswer = answer;

@@ -3,6 +3,7 @@
 #include "KvWindowMessage.h"
 
 #include "kvmessagebox.h"
+#include "kvwait.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -283,9 +284,18 @@ QMainWindow* CZVHostWindow::OpenDocument(const std::string& typeName)
     const ZVDocTypeInfo* type = FindDocType(typeName);
     if (!type)
         return nullptr;
+    // The user's Cancel of a wait for the database while the window is
+    // made or comes up: it is not opened (the code that read said the
+    // cancel), and the next opening reads again.
+    const unsigned long waits = kvora::CancelledWaits();
+    const auto cancelled = [waits] { return kvora::CancelledWaits() != waits; };
     QMainWindow* frame = type->createFrame(this, nullptr);
     if (!frame)
         return nullptr;
+    if (cancelled()) {
+        delete frame;
+        return nullptr;
+    }
     QMdiSubWindow* window = m_pMdi->addSubWindow(frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_vFrames.insert(m_vFrames.begin(), Frame{frame, window, type});
@@ -310,6 +320,10 @@ QMainWindow* CZVHostWindow::OpenDocument(const std::string& typeName)
     connect(frame, &QWidget::windowTitleChanged, this, &CZVHostWindow::UpdateTitle);
     window->showMaximized();
     m_pMdi->setActiveSubWindow(window);
+    if (cancelled()) {
+        delete window;
+        return nullptr;
+    }
     return frame;
 }
 

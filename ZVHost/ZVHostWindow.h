@@ -45,7 +45,8 @@ public:
     const std::vector<const ZVDocTypeInfo*>& DocTypes() const { return m_vTypes; }
     const ZVDocTypeInfo* FindDocType(const std::string& name) const;
     // Opens a new document of the type in a maximised sub-window; null when
-    // the type is unknown or its frame could not be made.
+    // the type is unknown, its frame could not be made, or the user
+    // cancelled a wait for the database of its opening.
     QMainWindow* OpenDocument(const std::string& type);
     // The frame of the type activated last, brought to the front, else a
     // new one; null as OpenDocument.

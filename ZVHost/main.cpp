@@ -14,6 +14,7 @@
 #include "KvUtRegistry.h"
 #include "kvbrowserengine.h"
 #include "kvmessagebox.h"
+#include "kvwait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,7 +106,10 @@ int main(int argc, char** argv)
     host.show();
     host.TakeCloseRequestsOverModalWindows();
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] != "--open" || host.OpenDocument(arguments[i + 1]))
+        const unsigned long cancelled = kvora::CancelledWaits();
+        // a window whose opening the user cancelled is no failure to say
+        if (arguments[i] != "--open" || host.OpenDocument(arguments[i + 1]) ||
+            kvora::CancelledWaits() != cancelled)
             continue;
         // said in the window too: a host started from a menu has no terminal
         const std::string text = (host.FindDocType(arguments[i + 1]) ? "The module window " + arguments[i + 1] +

@@ -94,7 +94,8 @@ public:
     // Where callers hand the message of an exception they caught and do not
     // show.  It shows nothing but a refusal of the database's files (the
     // file and the system's cause: a full, read-only, damaged, locked or
-    // lost database), which the user is told once while it stays the same.
+    // lost database), which the user is told once while it stays the same;
+    // the user's Cancel of the look-up's wait is counted, not shown.
     static void CatchException(std::string message);
     // Whether an error's message is such a refusal.
     static bool S_IsRefusal(const std::string& message);
@@ -102,6 +103,23 @@ public:
     // a look-up it needed fails rather than draw a map without what the
     // look-up would have given.
     static long S_RefusalCount();
+    // How many look-ups the user cancelled in their wait (ORA-01013) so
+    // far, which CatchException keeps silent: a step that met one ends as
+    // cancelled, with what was there before it.
+    static long S_CancelCount();
+
+    // What CatchException meets from the watch's making on.
+    class LookupWatch
+    {
+    public:
+        LookupWatch() : m_refusals(S_RefusalCount()), m_cancels(S_CancelCount()) {}
+        bool Refused() const { return S_RefusalCount() != m_refusals; }
+        bool Cancelled() const { return S_CancelCount() != m_cancels; }
+
+    private:
+        long m_refusals;
+        long m_cancels;
+    };
 
     // Logon of the last interactive logon, for modules that pass it on.
     static std::string m_strLoginUID;

@@ -123,6 +123,8 @@ public:
     // "Map Build failed: " and the first failure it met (a data set's, or a
     // swap file that could not be written).
     std::string GetBuildEndText() const;
+    // The log's line of a build the user cancelled.
+    static constexpr const char* kCancelledBuild = "Cancelled Map Build";
     void Reset(E_Layer layer, E_LMRESET mode);
     void SetRefreshLevel(KVRefresh level);
     void Synchronize();
@@ -132,6 +134,8 @@ public:
     bool Convert(CKvConverter* converter, E_Layer layer, bool updateView);
     // Why the last Convert returned false (empty after one that did not).
     const std::string& GetConvertError() const { return m_strConvertError; }
+    // Whether the last Convert stopped at a rebuild the user cancelled.
+    bool ConvertCancelled() const { return m_bConvertCancelled; }
 
     // The layer object of a number, or null.
     CKvLayer* GetLayer(E_Layer layer) const;
@@ -190,6 +194,7 @@ private:
     bool m_bKeepFailed = false;                     // one of them ended with false
     std::set<E_Layer> m_setIncompleteKept;          // m_setIncomplete at the outermost BeginKeep
     std::string m_strConvertError;                  // see GetConvertError
+    bool m_bConvertCancelled = false;               // see ConvertCancelled
 };
 
 // Initialises the layer library for a host that loads it (the external map

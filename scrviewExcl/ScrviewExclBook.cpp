@@ -334,44 +334,52 @@ void LoadReport(Workbook& book, const std::string& out, const std::string& name)
         kvui::ShowMessage("Error reading " + connection + ". --" + error);
 }
 
-void LoadReports(Workbook& book, const std::string& out)
+// The reports of the run's list, in its order; an error said when the list
+// cannot be read or ends short.
+struct ReportList
 {
-    const std::string path = out + "/temfile.txt";
-    std::string bytes;
-    if (!kvfs::ReadFile(path, bytes)) {
-        kvui::ShowMessage("Error reading " + path + ". --" + SystemError(errno));
-        return;
-    }
     std::vector<std::string> names;
     std::string error;
-    const bool whole = ParseList(bytes, names, error);
-    for (const std::string& name : names)
+};
+
+ReportList ReadReportList(const std::string& out)
+{
+    const std::string path = out + "/temfile.txt";
+    ReportList list;
+    std::string bytes;
+    if (!kvfs::ReadFile(path, bytes)) {
+        list.error = "Error reading " + path + ". --" + SystemError(errno);
+        return list;
+    }
+    std::string error;
+    if (!ParseList(bytes, list.names, error))
+        list.error = "Error reading " + path + ". --" + error;
+    return list;
+}
+
+void LoadReports(Workbook& book, const std::string& out, const ReportList& list)
+{
+    for (const std::string& name : list.names)
         LoadReport(book, out, name);
     // the reports before a short list's end are loaded all the same
-    if (!whole)
-        kvui::ShowMessage("Error reading " + path + ". --" + error);
+    if (!list.error.empty())
+        kvui::ShowMessage(list.error);
 }
 
 // The files the report window wrote for this run (the list, and each
 // listed report's header and data) are its working files: gone once the
 // workbook is made, or could not be.  A listed name that is no plain file
-// name removes nothing.
-void RemoveExchangeFiles(const std::string& out)
+// name removes nothing.  The list is read once, for the load: a second
+// read that failed would leave the files without a word.
+void RemoveExchangeFiles(const std::string& out, const ReportList& list)
 {
-    const std::string list = out + "/temfile.txt";
-    std::string bytes;
-    if (!kvfs::ReadFile(list, bytes))
-        return;
-    std::vector<std::string> names;
-    std::string error;
-    ParseList(bytes, names, error);
-    for (const std::string& name : names) {
+    for (const std::string& name : list.names) {
         if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
             continue;
         ::unlink((out + "/" + name + ".hdr").c_str());
         ::unlink((out + "/" + name + ".txt").c_str());
     }
-    ::unlink(list.c_str());
+    ::unlink((out + "/temfile.txt").c_str());
 }
 
 // The workbook's place: a name no earlier run took, moved in without
@@ -401,34 +409,34 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
     }
     const std::string out = OutputFolder(arg);
     std::error_code ec;
-    std::filesystem::create_directories(out, ec);
+    kvfs::MakeFolders(out, ec);
     const std::string name =
         stamp.empty() ? QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss").toStdString() : stamp;
-    const std::string temp = out + "/Reports_" + name + ".xlsx.tmp" + std::to_string(::getpid());
+    const std::string workbook = out + "/Reports_" + name + ".xlsx";
+    const std::string temp = workbook + ".tmp" + std::to_string(::getpid());
     std::string error;
+    const ReportList list = ReadReportList(out);
+    // a workbook that cannot be made is said with its file and the cause
+    const auto cannot = [&](const std::string& cause) {
+        ::unlink(temp.c_str());
+        kvui::ShowMessage("Error in loading Excel. --" + workbook + ": " + cause);
+        return std::string();
+    };
     {
         Workbook book;
         if (!book.Create(temp, out, error)) {
-            ::unlink(temp.c_str());
-            RemoveExchangeFiles(out);
-            kvui::ShowMessage("Error in loading Excel. --" + error);
-            return "";
+            RemoveExchangeFiles(out, list);
+            return cannot(error);
         }
-        LoadReports(book, out);
+        LoadReports(book, out, list);
         const lxw_error closed = book.Close();
-        RemoveExchangeFiles(out);
-        if (closed != LXW_NO_ERROR) {
-            ::unlink(temp.c_str());
-            kvui::ShowMessage(std::string("Error in loading Excel. --") + lxw_strerror(closed));
-            return "";
-        }
+        RemoveExchangeFiles(out, list);
+        if (closed != LXW_NO_ERROR)
+            return cannot(lxw_strerror(closed));
     }
     const std::string path = Publish(temp, out, name, error);
-    if (path.empty()) {
-        ::unlink(temp.c_str());
-        kvui::ShowMessage("Error in loading Excel. --" + error);
-        return "";
-    }
+    if (path.empty())
+        return cannot(error);
     // The workbook is written before it is opened, so a desktop without a
     // program for it is told where the workbook is, not an error.
     if (!open(path, error))

@@ -21,6 +21,7 @@ bool CKvLayerMgr::Convert(CKvConverter* converter, E_Layer layer, bool updateVie
 {
     ManagerProgress progress;
     m_strConvertError.clear();
+    m_bConvertCancelled = false;
     if (!converter || !m_bActiveMap) {
         m_strConvertError = "no map is built to export";
         return false;
@@ -98,9 +99,14 @@ bool CKvLayerMgr::Check_Convert(E_Layer layer, bool interactive)
     // An export runs only on a rebuild that went through.
     if (ExecuteQuery(layer, false, interactive && !gis, false) == kRefreshDone)
         return true;
+    // the user's Cancel of the rebuild is said by the build's own log line
+    if (m_strBuildFailure.empty()) {
+        m_bConvertCancelled = true;
+        m_strConvertError = "the rebuild of the map it needs was cancelled";
+        return false;
+    }
     // with what stopped it (the file and the cause where one refused)
-    m_strConvertError = "the rebuild of the map it needs did not complete" +
-                        (m_strBuildFailure.empty() ? std::string() : ": " + m_strBuildFailure);
+    m_strConvertError = "the rebuild of the map it needs did not complete: " + m_strBuildFailure;
     return false;
 }
 

@@ -101,17 +101,18 @@ bool CKvLayerMgr::Refresh(E_Layer layer, bool, bool acceptEmpty)
         return object->GetRefreshCount();
     };
     // a look-up the layer needed that the database refused (said by the
-    // look-up) fails it as a failed query does
+    // look-up) fails it as a failed query does; one the user cancelled in
+    // its wait cancels the refresh
     const auto run = [this, &progress](CKvLayer* object) {
         object->SetExportFlag(m_bExportFlag);
         object->SetQueryFlag(m_bNewQueryFlag);
         object->SetDrawMapFlag(m_bDrawMapFlag);
-        const long refusals = CKvDbAbsDataMgr::S_RefusalCount();
+        const CKvDbAbsDataMgr::LookupWatch lookups;
         const bool failed = object->RunRefresh(m_pMapBounds, progress.Get());
-        if (!failed && CKvDbAbsDataMgr::S_RefusalCount() != refusals && m_strBuildFailure.empty())
+        if (!failed && lookups.Refused() && !lookups.Cancelled() && m_strBuildFailure.empty())
             m_strBuildFailure = "a look-up of the layer " + CKvLayerInfo::GetLayerTitle(object->GetLayerID()) +
                                 " was refused by the database";
-        return failed || CKvDbAbsDataMgr::S_RefusalCount() != refusals;
+        return failed || lookups.Refused() || lookups.Cancelled();
     };
 
     if (layer == L_ALL_LAYERS) {
@@ -199,10 +200,13 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
     m_strBuildFailure.clear();
     try {
         // the map's angle from a look-up the database refused would turn
-        // every layer: the build fails, as the look-up said
-        const long refusals = CKvDbAbsDataMgr::S_RefusalCount();
+        // every layer: the build fails, as the look-up said; cancelled in
+        // its wait, the build is
+        const CKvDbAbsDataMgr::LookupWatch lookups;
         CKvDbUtil::S_CalculateAngle(m_pMapBounds, CKvDbDatasetSet::S_GetGlobalDataset());
-        if (CKvDbAbsDataMgr::S_RefusalCount() != refusals) {
+        if (lookups.Cancelled())
+            return kRefreshFailed;
+        if (lookups.Refused()) {
             m_strBuildFailure = "the map's angle could not be read from the database";
             return kRefreshFailed;
         }
@@ -229,7 +233,7 @@ bool CKvLayerMgr::ExecuteQuery(E_Layer layer, bool newMap, bool unused, bool acc
 
 std::string CKvLayerMgr::GetBuildEndText() const
 {
-    return m_strBuildFailure.empty() ? std::string("Cancelled Map Build") : "Map Build failed: " + m_strBuildFailure;
+    return m_strBuildFailure.empty() ? std::string(kCancelledBuild) : "Map Build failed: " + m_strBuildFailure;
 }
 
 void CKvLayerMgr::Reset(E_Layer layer, E_LMRESET mode)

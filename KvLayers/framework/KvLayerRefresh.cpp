@@ -57,11 +57,13 @@ bool CKvLayer::RunRefresh(CKvMapBounds* bounds, CKvDbProgress* progress)
         for (const std::string& uset : UsetList(m_pSettings, post)) {
             m_strUsetKey = uset;
             if (!RefreshUset(post, uset, progress, bounds)) {
-                // the cause the build met, where it met one (else it was cancelled)
+                // the cause the build met, where it met one; the user's
+                // Cancel is no failure, and its end is said by the caller
                 const std::vector<std::string>& failures = CKvDb::S_GetBuildFailures();
-                CKvLog::Output(failures.empty() ? std::string("REFRESH PROCESS FAILED/CANCELLED")
-                                                : "REFRESH PROCESS FAILED: " + failures.back(),
-                               KVLOG_SYSTEM, true);
+                if (!failures.empty() || !IsCancelled(progress))
+                    CKvLog::Output(failures.empty() ? std::string("REFRESH PROCESS FAILED/CANCELLED")
+                                                    : "REFRESH PROCESS FAILED: " + failures.back(),
+                                   KVLOG_SYSTEM, true);
                 return true;
             }
             CKvLog::Output("Finished Refreshing " + SetName(post, uset), KVLOG_DEBUG, true);

@@ -11,10 +11,16 @@
 #include "KvLayerPostDlg.h"
 #include "KvMisc.h"
 #include "KvSettingsManager.h"
+#include "KvGuiProgressDlg.h"
 #include "converter_env.h"
 #include "kvtestapp.h"
+#include "kvwait.h"
+#include "ora_home.h"
 
+#include <QPushButton>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -82,6 +88,41 @@ protected:
         LayerTest::TearDown();
     }
     CKvSettings& Permits() { return *m_settingsMgr.GetLayerSettings(L_APDS); }
+    // Runs step while another program holds the database file locked; the
+    // user presses Cancel in the Progress window of the first statement
+    // that waits, and the lock goes then, as the other program ends.
+    // Whether a Progress window said the wait.
+    bool CancelFirstLockWait(const std::function<void()>& step)
+    {
+        const std::string file = kvora::OracleHome() + "/test/tambrin.db";
+        sqlite3* holder = nullptr;
+        if (sqlite3_open(file.c_str(), &holder) != SQLITE_OK ||
+            sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) !=
+                SQLITE_OK) {
+            ADD_FAILURE() << file << ": " << sqlite3_errmsg(holder);
+            sqlite3_close(holder);
+            return false;
+        }
+        bool waited = false;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* progress = dynamic_cast<CKvGuiProgressDlg*>(widget);
+                if (!progress || !progress->isVisible() || waited || progress->GetStatus() != kvora::LockWaitText(file))
+                    continue;
+                waited = true;
+                progress->findChild<QPushButton*>()->click();
+                sqlite3_close(holder);
+                holder = nullptr;
+            }
+        });
+        tick.start(20);
+        step();
+        tick.stop();
+        if (holder)
+            sqlite3_close(holder);
+        return waited;
+    }
     size_t Queries() const { return Statements("SELECT well_id").size(); }
     int Symbols() { return m_map.map.GetCultureCount(L_APDS, 1, 0, C_CULT_APD_SYMBOL); }
 
@@ -178,6 +219,55 @@ TEST_F(Manager, RefreshResults)
     m_mgr.EndKeep(true);
     EXPECT_EQ(Symbols(), 2);
     EXPECT_TRUE(m_mgr.IsLayerHasData(L_APDS));
+}
+
+// Another program holds the database file locked; the user presses Cancel
+// in the Progress window of the first statement that waits, and the lock
+// goes then, as the other program ends: whatever the statement was (a
+// look-up the layers need, a layer's query), the requery ends cancelled,
+// with no box, no failure in the log and the map before it back.
+TEST_F(Manager, CancelOfAWaitForALockedDatabaseCancelsTheRequery)
+{
+    ASSERT_EQ(m_mgr.ExecuteQuery(L_ALL_LAYERS, true, true, false), CKvLayerMgr::kRefreshDone);
+    ASSERT_EQ(Symbols(), 2);
+    m_mgr.EstablishRefresh(L_APDS);
+    const size_t queries = Queries();
+    const size_t lines = LogLines().size();
+
+    bool result = CKvLayerMgr::kRefreshDone;
+    ASSERT_TRUE(CancelFirstLockWait([&] { result = m_mgr.ExecuteQuery(L_ALL_LAYERS, false, true, false); }));
+    EXPECT_EQ(result, CKvLayerMgr::kRefreshFailed);
+    EXPECT_EQ(m_mgr.GetBuildEndText(), CKvLayerMgr::kCancelledBuild);
+    EXPECT_EQ(Queries(), queries) << "the layer queried after the Cancel";
+    EXPECT_EQ(Symbols(), 2);
+    EXPECT_TRUE(m_mgr.GetIncompleteLayers().empty());
+    EXPECT_TRUE(Messages().empty());
+    const std::vector<std::string> log = LogLines();
+    for (size_t i = lines; i < log.size(); ++i)
+        EXPECT_EQ(log[i].find("FAILED"), std::string::npos) << log[i];
+}
+
+// The rebuild an export needs, cancelled in its wait: the export stops as
+// cancelled (its caller says no failure), nothing is written.
+TEST_F(Manager, AnExportWhoseRebuildTheUserCancelledStopsAsCancelled)
+{
+    RecordingConverter converter;
+    converter.SetExportFolder(WorkFolder().string());
+    m_mgr.SetActiveMap(true);
+    m_capture->Answer(KV_IDYES);
+    bool exported = true;
+    ASSERT_TRUE(CancelFirstLockWait([&] { exported = m_mgr.Convert(&converter, L_APDS, true); }));
+    EXPECT_FALSE(exported);
+    EXPECT_TRUE(m_mgr.ConvertCancelled());
+    EXPECT_TRUE(converter.calls.empty());
+    EXPECT_EQ(Messages().size(), 1u) << "only the rebuild question";
+
+    // a failed rebuild is no cancel
+    Permits().SetString(kKey + "\\DATASET", "NO_SUCH");
+    m_capture->Answer(KV_IDYES);
+    EXPECT_FALSE(m_mgr.Convert(&converter, L_APDS, true));
+    EXPECT_FALSE(m_mgr.ConvertCancelled());
+    EXPECT_NE(m_mgr.GetConvertError().find("did not complete: "), std::string::npos) << m_mgr.GetConvertError();
 }
 
 TEST_F(Manager, ResetDropsDataAndClearsTheMapUnlessAskedToKeepIt)

@@ -163,7 +163,8 @@ TEST_F(RefreshCycle, ACancelledRequeryKeepsTheOldItemsAndDrawing)
     m_layer.SetRefreshLevel(KV_REFRESH_REQUERY);
     m_progress.cancelAfter = 0; // Cancel at the data set's first poll
     EXPECT_TRUE(Run());
-    EXPECT_EQ(LogCount("REFRESH PROCESS FAILED/CANCELLED", true), 1);
+    // the user's Cancel is no failure: the caller says the end, as cancelled
+    EXPECT_EQ(LogCount("REFRESH PROCESS FAILED/CANCELLED", true), 0);
     EXPECT_EQ(LogCount("Cancel Button Registered", true), 1);
     // The level stays for the next refresh ...
     EXPECT_EQ(m_layer.GetUsetLevel("Post#1", "USET#0"), KV_REFRESH_REQUERY);

@@ -108,10 +108,13 @@ bool CKvTempDoc::RunQuickBuilder(CKvGuiQuickOffBldDlg& dialog)
     dialog.SetMode(m_bPickOne, m_bPickMult, m_bPickWin);
     dialog.SetXYBounded(GetSettingsMgr()->GetXYBounded());
     // the builder's bounds and projection from look-ups the database
-    // refused (each said) build no map
-    const long refusals = CKvDbAbsDataMgr::S_RefusalCount();
+    // refused (each said), or that the user cancelled in their wait, build
+    // no map
+    const CKvDbAbsDataMgr::LookupWatch lookups;
     dialog.DoModal();
-    if (dialog.GetTermination() && CKvDbAbsDataMgr::S_RefusalCount() == refusals)
+    if (dialog.GetTermination() && lookups.Cancelled())
+        Log(CKvLayerMgr::kCancelledBuild, true);
+    else if (dialog.GetTermination() && !lookups.Refused())
         return true;
     SetPickOneMode();
     dialog.SetMode(1, 0, 0);

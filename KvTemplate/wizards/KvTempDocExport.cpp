@@ -180,7 +180,7 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
             result = ExportSHPFile(L_WELLS, true);
         } else {
             result = ExportSHPFile(L_ALL_LAYERS, true);
-            if (!notPC)
+            if (!notPC && !layers->ConvertCancelled())
                 result = ExportShpDispFile() && result;
         }
     } else if (format == kDxfFile) {
@@ -189,6 +189,10 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     } else {
         result = ExportMapFile(sheet.GetInitDir());
     }
+    // the user's Cancel of the rebuild is no failure: the build's log line
+    // says it, and no box
+    if (!result && layers->ConvertCancelled())
+        return false;
     if (!result && error.empty())
         error = m_strWriterError;
     if (!result && error.empty() && !layers->GetConvertError().empty())

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "KvReportRequests.h"
+#include "KvUtRegistry.h"
 #include "kvtestapp.h"
 #include "mapgfx_recorder.h"
 #include "search_env.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 class SearchDemoRecorded : public ::testing::Test
@@ -27,6 +29,13 @@ protected:
     {
         kvrpt::SetRecorder(nullptr);
         MapgfxRecorder::Release();
+    }
+
+    // The demo installation's folder: its home, work folder and registry.
+    static std::filesystem::path DemoRoot()
+    {
+        return std::filesystem::path(CKvUtRegistry::GetRegistry("SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR", false))
+            .parent_path();
     }
 
     MapgfxRecorder m_mapgfx;

@@ -51,6 +51,12 @@ std::function<bool()> SetLockWaitFallback(std::function<bool()> handler);
 // for (WaitText) while the handler runs.
 bool CallLockWaitHandler(std::string_view waitingFor = {}) noexcept;
 
+// How many times a handler of the calling thread asked to cancel its wait
+// (the user's Cancel) so far: a step that compares the count before and
+// after tells that one of its reads was cancelled where the code that read
+// took it and went on.
+unsigned long CancelledWaits() noexcept;
+
 // What the calling thread's statement waits for while it calls a handler,
 // for the window that shows the wait: on the file back end "Waiting:
 // another program holds the database FILE."; "" for a wait said by no one

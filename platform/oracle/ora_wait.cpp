@@ -15,6 +15,7 @@ thread_local bool t_inHandler = false;
 thread_local std::function<bool()> t_lockFallback;
 thread_local int t_fallbackDepth = 0;
 thread_local std::string t_waitText;
+thread_local unsigned long t_cancelled = 0;
 
 // How many lock waits may call the fallback at once, each from inside the
 // one before (an event it takes in runs a query that waits).
@@ -27,6 +28,8 @@ bool CallAsHandler(const std::function<bool()>& handler)
     t_inHandler = true;
     const bool cancel = handler();
     t_inHandler = outer;
+    if (cancel)
+        ++t_cancelled;
     return cancel;
 }
 
@@ -90,6 +93,11 @@ bool CallLockWaitHandler(std::string_view waitingFor) noexcept
     } catch (const std::bad_alloc&) {
         return false; // the text could not be kept: the wait goes on
     }
+}
+
+unsigned long CancelledWaits() noexcept
+{
+    return t_cancelled;
 }
 
 const std::string& WaitText() noexcept
