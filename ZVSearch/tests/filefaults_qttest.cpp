@@ -469,7 +469,9 @@ protected:
     // its own, which leaves the module's settings in the work folder.
     void LaterStart()
     {
-        Start({[&] { ASSERT_NE(Open("ZVSearch"), nullptr); }, nullptr, nullptr, {}});
+        Road first;
+        first.before = [&] { ASSERT_NE(Open("ZVSearch"), nullptr); };
+        Start(first);
         m_host.reset();
     }
 
@@ -574,26 +576,27 @@ TEST_F(ZVFileFaults, DetailSelectionsOpened)
 TEST_F(ZVFileFaults, RefusedReadsKeepNoDamagedCopy)
 {
     LaterStart();
-    const FileTree before = TreeOf(m_root, true, Unsaved);
+    const FileTree before = TreeOf(m_root, true, Unsaved());
     std::string globals;
     for (const auto& [name, content] : before)
         if (name.ends_with("/Savefiles/Detail Selections/Globals.tsf"))
             globals = name;
     ASSERT_FALSE(globals.empty()) << "no module settings after a start";
-    const Road road{[] {}, nullptr, nullptr, {}};
+    Road road;
+    road.before = [] {};
     Start(road);
     kvfs::fault::Count();
     ASSERT_NE(Open("ZVSearch"), nullptr);
     const CallCounts counts = CountedCalls();
     m_host.reset();
-    ASSERT_EQ(TreeOf(m_root, true, Unsaved), before) << "the module's open and close change its sound settings";
+    ASSERT_EQ(TreeOf(m_root, true, Unsaved()), before) << "the module's open and close change its sound settings";
     bool registry = false;
     bool settings = false;
     const int causes[] = {EIO, EACCES, EROFS, ENOSPC};
     for (long n = 1; n <= counts.Of(Domain::Files, Call::Open); ++n) {
         const FaultCase c{Domain::Files, Call::Open, n, causes[n % 4]};
         SCOPED_TRACE(Describe(c));
-        PutBack(m_root, before, Unsaved);
+        PutBack(m_root, before, Unsaved());
         Start(road);
         Arm(c);
         const std::string escaped = LetOut([&] { Open("ZVSearch"); });
@@ -604,7 +607,7 @@ TEST_F(ZVFileFaults, RefusedReadsKeepNoDamagedCopy)
         const std::string path = failed ? failed->path : std::string();
         registry = registry || path.ends_with("/registry.ini");
         settings = settings || path == (m_root / globals).string();
-        const FileTree after = TreeOf(m_root, true, Unsaved);
+        const FileTree after = TreeOf(m_root, true, Unsaved());
         for (const auto& [name, content] : after)
             EXPECT_FALSE(name.find(".damaged") != std::string::npos && !before.count(name))
                 << name << " kept for the refused call on " << path;
