@@ -4,6 +4,7 @@
 
 #include "KvDataItem.h"
 #include "KvDataPara.h"
+#include "KvItemStream.h"
 #include "KvLog.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
@@ -272,6 +273,24 @@ bool CKvDbBuff::DataExist(CKvDataItem* item, std::string key)
     const auto hit = m_index.find(key);
     if (hit == m_index.end())
         return false;
+    // The records the file held at the first hit are read from a copy of
+    // it: one read for all, instead of a seek and a read for most.  Records
+    // are only ever appended, so the copy stays true for them.
+    if (!m_bImageTaken) {
+        m_bImageTaken = true;
+        std::size_t size = 0;
+        if (kvfs::ReadWhole(m_pDataFile, m_pImage, size)) {
+            m_pImageStreams = std::make_unique<CKvDataPara>();
+            m_pImageStreams->SetStreamBytes(m_pImage.get(), size, 0);
+            m_nImageSize = static_cast<long>(size);
+        } else {
+            std::clearerr(m_pDataFile); // the records are read from the file as they stand
+        }
+    }
+    if (m_pImageStreams && hit->second < m_nImageSize) {
+        m_pImageStreams->GetItemStream(0)->Seek(hit->second);
+        return item->WakeItem(m_pImageStreams.get(), -1);
+    }
     if (!kvfs::SeekTo(m_pDataFile, hit->second))
         return false;
     if (!m_pStreams) {

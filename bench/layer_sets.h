@@ -40,7 +40,7 @@
 #include "KvMapBounds.h"
 #include "KvSettings.h"
 #include "KvUtRegistry.h"
-#include "demo_database.h"
+#include "demo_bench_database.h"
 #include "kvfs.h"
 #include "kvregistry.h"
 #include "ora_session.h"
@@ -81,27 +81,11 @@ public:
 class Map
 {
 public:
-    Map()
+    Map() : m_db("kvdbbench", TAMBRIN_HOME_DIR)
     {
-        std::string pattern = (fs::temp_directory_path() / "kvdbbenchXXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            Fail("no temporary folder");
-        m_root = pattern;
-        const std::string oracleHome = (fs::path(m_root) / "oracle").string();
-        demodb::Options options;
-        options.home = TAMBRIN_HOME_DIR;
-        options.oracleHome = oracleHome;
-        options.tambrinPassword = demodb::kDefaultTambrinPassword;
-        options.ownerPassword = demodb::kDefaultOwnerPassword;
-        demodb::BuildReport report;
-        std::string error;
-        if (!demodb::BuildDemoDatabase(options, report, error))
-            Fail(error);
-        kvreg::SetFile((fs::path(m_root) / "registry.ini").string());
-        kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", oracleHome);
         kvreg::SetValue(kKey, "HOME_DIR", TAMBRIN_HOME_DIR);
-        fs::create_directories(fs::path(m_root) / "work");
-        kvreg::SetValue(kKey, "WORK_DIR", (fs::path(m_root) / "work").string());
+        fs::create_directories(m_db.root / "work");
+        kvreg::SetValue(kKey, "WORK_DIR", (m_db.root / "work").string());
         CKvUtRegistry::S_SetHomePath(kKey);
         CKvUtRegistry::S_SetHomeKey("HOME_DIR");
         CKvUtRegistry::S_SetWorkPath(kKey);
@@ -114,13 +98,6 @@ public:
         Configure();
         CaptureStatements();
     }
-    ~Map()
-    {
-        kvreg::SetFile("");
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
     // One load of every layer, as the refresh of a map build loads them:
     // inside its connection scope, where the data sets' own logons are
     // taken again; the items filed.
@@ -174,7 +151,7 @@ public:
         return items;
     }
     // The work folder, which holds the layers' spill files.
-    fs::path Work() const { return fs::path(m_root) / "work"; }
+    fs::path Work() const { return m_db.root / "work"; }
     int Blocks() const { return m_blocks; }
 
 private:
@@ -318,7 +295,7 @@ private:
             m_translated.push_back(m_session->translator().Translate(sql)->sql);
     }
 
-    std::string m_root;
+    benchdb::DemoDatabase m_db;
     CKvMapBounds m_bounds;
     std::vector<Layer> m_layers;
     std::vector<std::string> m_statements, m_translated;

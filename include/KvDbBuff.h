@@ -20,11 +20,13 @@
 #include "KvDbLayerData.h"
 
 #include <cstdio>
+#include <memory>
 #include <memory_resource>
 #include <string>
 #include <unordered_map>
 
 class CKvDataItem;
+class CKvDataPara;
 
 class CKvDbBuff : public CKvDbUSetData
 {
@@ -72,6 +74,12 @@ private:
     std::pmr::unordered_map<std::string, long> m_index{&m_indexPool}; // key, offset of the record
     FILE* m_pDataFile = nullptr;
     FILE* m_pIndexFile = nullptr;
+    // The data file's bytes at the first hit, and a stream over them; none
+    // when the file was too large for a copy.
+    std::unique_ptr<char[]> m_pImage;
+    std::unique_ptr<CKvDataPara> m_pImageStreams;
+    long m_nImageSize = 0;
+    bool m_bImageTaken = false;
     bool m_bChecked = false;
     bool m_bLocked = false; // this object holds the lock of the files
 };

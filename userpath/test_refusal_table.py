@@ -1499,6 +1499,11 @@ def map_build(case):
     area.type("17709")
     block.type("ALL")
     case.wait(lambda: area.text == "17709" and block.text == "ALL", "the area and block typed")
+    if case.cancelled:
+        # the Cancel fell on the bar's list fill while the area was typed:
+        # the user's step ends there, and a Run after it would be a new one
+        print(f"  {case.what('build')}: cancelled while the area was typed")
+        return
     start, said = len(tambrin.log_lines(frame)), len(case.said)
     bar.find("push button", "").click()  # Run
 

@@ -107,6 +107,31 @@ TEST_F(BoundsCache, AFirstRunSavesEveryBlockAndASecondRunFindsThem)
     EXPECT_EQ(found.GetWellName(), "BLOCK 17709#330#");
 }
 
+// The records found after a first hit come from a copy of the file; one
+// saved after it lies beyond the copy and is read from the file.
+TEST_F(BoundsCache, ABlockSavedAfterTheFirstHitIsFoundInAnyOrder)
+{
+    const std::vector<std::pair<std::string, double>> blocks = {
+        {"17709#330#", 29.0}, {"17709#331#A", 29.1}, {"17709#332#", 29.2}};
+    {
+        auto buff = Open("01/02/2003");
+        for (std::size_t k = 0; k < 2; ++k)
+            buff->SaveBoundsData(Block(blocks[k].first, blocks[k].second).get(), blocks[k].first);
+    }
+    auto buff = Open("01/02/2003");
+    CKvDbAPDItem first;
+    ASSERT_TRUE(buff->DataExist(&first, blocks[1].first));
+    buff->SaveBoundsData(Block(blocks[2].first, blocks[2].second).get(), blocks[2].first);
+    for (const std::size_t k : {2u, 0u, 1u, 2u, 0u}) {
+        CKvDbAPDItem found;
+        ASSERT_TRUE(buff->DataExist(&found, blocks[k].first)) << blocks[k].first;
+        EXPECT_EQ(found.GetWellName(), "BLOCK " + blocks[k].first);
+        ASSERT_EQ(found.GetPointsList().size(), 3u);
+        EXPECT_DOUBLE_EQ(found.GetPointsList()[0].GetX(), blocks[k].second);
+        EXPECT_DOUBLE_EQ(found.GetPointsList()[2].GetY(), -90.95);
+    }
+}
+
 TEST_F(BoundsCache, AChangedTableDateEmptiesTheCache)
 {
     {

@@ -9,8 +9,7 @@
 #include "KvDbInfo.h"
 #include "KvDbUtil.h"
 #include "KvLog.h"
-#include "demo_database.h"
-#include "kvregistry.h"
+#include "demo_bench_database.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -23,40 +22,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class BenchDatabase
 {
 public:
-    BenchDatabase()
+    BenchDatabase() : m_db("kvbenchdb", TAMBRIN_HOME_DIR)
     {
-        std::string pattern = (fs::temp_directory_path() / "kvbenchdbXXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            Fail("no temporary folder");
-        m_root = pattern;
-        const std::string oracleHome = (fs::path(m_root) / "oracle").string();
-        demodb::Options options;
-        options.home = TAMBRIN_HOME_DIR;
-        options.oracleHome = oracleHome;
-        options.tambrinPassword = demodb::kDefaultTambrinPassword;
-        options.ownerPassword = demodb::kDefaultOwnerPassword;
-        demodb::BuildReport report;
-        std::string error;
-        if (!demodb::BuildDemoDatabase(options, report, error))
-            Fail(error);
-        m_schemaFile = (fs::path(report.serviceFolder) / "tambrin.db").string();
-        // a registry of its own that names the Oracle home, as an installation does
-        kvreg::SetFile((fs::path(m_root) / "registry.ini").string());
-        kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", oracleHome);
+        m_schemaFile = (std::filesystem::path(m_db.report.serviceFolder) / "tambrin.db").string();
         CKvDbInfo("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
         CKvLog::SetLogLevel(0); // the log is not what is measured
         ReadSamples();
-    }
-    ~BenchDatabase()
-    {
-        kvreg::SetFile("");
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
     }
 
     const std::string& SchemaFile() const { return m_schemaFile; }
@@ -101,7 +75,7 @@ private:
             Fail("the demo database has no blocks or operators");
     }
 
-    std::string m_root;
+    benchdb::DemoDatabase m_db;
     std::string m_schemaFile;
 };
 
