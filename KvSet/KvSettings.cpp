@@ -69,6 +69,8 @@ CKvSettings::CKvSettings(const CKvSettings& other)
     , m_bOldFormat(other.m_bOldFormat)
     , m_strDamagedFile(other.m_strDamagedFile)
     , m_strDamagedStamp(other.m_strDamagedStamp)
+    , m_strRefusedFile(other.m_strRefusedFile)
+    , m_nRefusedError(other.m_nRefusedError)
 {
     SetMap(other.m_mapItems);
 }
@@ -80,6 +82,8 @@ CKvSettings& CKvSettings::operator=(const CKvSettings& other)
     m_strFilename = other.m_strFilename;
     m_strDamagedFile = other.m_strDamagedFile;
     m_strDamagedStamp = other.m_strDamagedStamp;
+    m_strRefusedFile = other.m_strRefusedFile;
+    m_nRefusedError = other.m_nRefusedError;
     DeleteAll();
     SetMap(other.m_mapItems);
     m_eLayer = other.m_eLayer;

@@ -148,20 +148,26 @@ int CKvSettings::S_MakeFolder(std::string& folder)
 bool CKvSettings::WriteFile(const std::string& file, const std::string& text)
 {
     if (file.empty()) {
-        KvSetShowMessage(KvSetWriteErrorText(file, std::string()));
+        KvSetWriteRefused(file, std::string());
         return false;
     }
     const std::string native = kvfs::NativePath(file);
+    if (native == m_strRefusedFile) {
+        // the store holds none of it: written over, what it holds would be lost
+        KvSetWriteRefused(file, std::string("it could not be read (") + std::strerror(m_nRefusedError) +
+                                    ") and keeps what it holds");
+        return false;
+    }
     const bool damaged = !m_strDamagedFile.empty() && native == m_strDamagedFile;
     std::string kept, error;
     if (damaged && !kvfs::KeepDamaged(native, m_strDamagedStamp, kept, error)) {
-        KvSetShowMessage(KvSetWriteErrorText(file, error));
+        KvSetWriteRefused(file, error);
         return false;
     }
     std::string folder = ParentFolder(native);
     const int made = folder.empty() ? 0 : S_MakeFolder(folder);
     if (!kvfs::WriteFileAtomic(native, text, &error)) {
-        KvSetShowMessage(KvSetWriteErrorText(file, WriteCause(folder, made, error)));
+        KvSetWriteRefused(file, WriteCause(folder, made, error));
         return false;
     }
     if (damaged)
@@ -229,8 +235,8 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
     if (file.empty())
         return false;
     const std::string native = kvfs::NativePath(file);
-    // A file with lines that do not read is kept when this store writes it:
-    // one the system refuses to read too.
+    // A file with lines that do not read is kept when this store writes it;
+    // one the system refuses to read is not written over at all.
     const std::string stamp = kvfs::StampOf(native);
     std::string bytes;
     int error = 0;
@@ -238,13 +244,13 @@ bool CKvSettings::ReadFileBlock(const std::string& file, const std::string& data
         // a file not there is said as it always was; a refusal with its cause
         KvSetShowMessage(KvSetOpenErrorText(file, error == ENOENT ? std::string() : std::strerror(error)));
         if (!stamp.empty()) {
-            m_strDamagedFile = native;
-            m_strDamagedStamp = stamp;
-            m_bReadRefused = true;
+            m_strRefusedFile = native;
+            m_nRefusedError = error;
         }
         return false;
     }
-    m_bReadRefused = false;
+    if (m_strRefusedFile == native)
+        m_strRefusedFile.clear();
     std::istringstream in(bytes);
     CKvSettingsText text(in, native);
     const bool read = ReadBlock(text, dataset, initialVersion);
@@ -274,7 +280,7 @@ bool CKvSettings::ReadSettings(bool merge)
     const std::string native = kvfs::NativePath(m_strFilename);
     if (!kvfs::Exists(native))
         return false;
-    return ReadSettingsFile(m_strFilename, merge ? kBlank : "") || (m_strDamagedFile == native && !m_bReadRefused);
+    return ReadSettingsFile(m_strFilename, merge ? kBlank : "") || (m_strDamagedFile == native && m_strRefusedFile != native);
 }
 
 bool CKvSettings::ImportSubset(const std::string& file, const std::string& dataset, bool useDataset)

@@ -14,6 +14,10 @@ std::string KvSetMapFolder(const std::string& folder);
 // "Can't write to settings file <file>", with the system's cause after it.
 std::string KvSetWriteErrorText(const std::string& file, const std::string& cause);
 
+// Says KvSetWriteErrorText, and keeps "<file>: <cause>" as this thread's
+// last write refusal (the one a save of a whole map remembers).
+void KvSetWriteRefused(const std::string& file, const std::string& cause);
+
 // "Can't open settings file <file>: <cause>.\nSettings not read." (no cause
 // when `cause` is empty).
 std::string KvSetOpenErrorText(const std::string& file, const std::string& cause);

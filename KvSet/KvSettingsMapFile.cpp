@@ -20,6 +20,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -110,6 +112,12 @@ thread_local CKvSettingsManager::QuietMessages* t_pQuiet = nullptr;
 // met damage.
 thread_local unsigned long t_nSaid = 0;
 thread_local std::string t_strLastSaid;
+thread_local std::string t_strLastRefused;
+
+// The refusal of the last save of each map's older form (by its bounds
+// file) this program made, while no later save of it went through.
+std::mutex g_refusedLock;
+std::map<std::string, std::string> g_refusedSaves;
 
 } // namespace
 
@@ -137,6 +145,12 @@ std::string CKvSettingsManager::QuietMessages::First() const
 std::string KvSetWriteErrorText(const std::string& file, const std::string& cause)
 {
     return "Can't write to settings file " + file + (cause.empty() ? "" : ": " + cause);
+}
+
+void KvSetWriteRefused(const std::string& file, const std::string& cause)
+{
+    t_strLastRefused = file + (cause.empty() ? "" : ": " + cause);
+    KvSetShowMessage(KvSetWriteErrorText(file, cause));
 }
 
 std::string KvSetOpenErrorText(const std::string& file, const std::string& cause)
@@ -226,7 +240,7 @@ bool CKvSettingsManager::SaveNewSettings(bool forVersion5)
     if (!saved) {
         if (error.empty())
             error = m_pFileSet && written.Error().empty() ? m_pFileSet->Error() : written.Error();
-        KvSetShowMessage(KvSetWriteErrorText(native, WriteCause(m_strPathName, made, error)));
+        KvSetWriteRefused(native, WriteCause(m_strPathName, made, error));
         return false;
     }
     if (!kept.empty())
@@ -433,14 +447,27 @@ bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
             return false;
         return !older || m_pFileSet || RemoveOldFormFolder();
     }
-    const int madeMap = CreateFolderLevel(m_strPathName);
     ChangeMapName(GetMapName());
+    const std::string bounds = kvfs::NativePath(BoundsFilePath());
+    t_strLastRefused.clear();
+    const bool saved = SaveOldForm();
+    std::lock_guard<std::mutex> lock(g_refusedLock);
+    if (saved)
+        g_refusedSaves.erase(bounds);
+    else if (!t_strLastRefused.empty())
+        g_refusedSaves[bounds] = t_strLastRefused;
+    return saved;
+}
+
+bool CKvSettingsManager::SaveOldForm()
+{
+    const int madeMap = CreateFolderLevel(m_strPathName);
     const int made = CreateFolderLevel(OldFormFolder());
     std::string error;
     if (!WriteBounds(error)) {
         const std::string cause = madeMap != 0 ? WriteCause(m_strPathName, madeMap, error)
                                                : WriteCause(OldFormFolder(), made, error);
-        KvSetShowMessage(KvSetWriteErrorText(kvfs::NativePath(BoundsFilePath()), cause));
+        KvSetWriteRefused(kvfs::NativePath(BoundsFilePath()), cause);
         return false;
     }
     // the first store that cannot be written (a full disk) ends the save,
@@ -449,6 +476,18 @@ bool CKvSettingsManager::SaveMap(bool mapFile, bool forVersion5)
         if (store && layer >= 1 && layer <= 99 && !store->WriteSettings())
             return false;
     return true;
+}
+
+bool CKvSettingsManager::OldFormSaved()
+{
+    return IsValidMapName(GetMapName()) && kvfs::Exists(kvfs::NativePath(BoundsFilePath()));
+}
+
+std::string CKvSettingsManager::RefusedSave()
+{
+    std::lock_guard<std::mutex> lock(g_refusedLock);
+    const auto it = g_refusedSaves.find(kvfs::NativePath(BoundsFilePath()));
+    return it == g_refusedSaves.end() ? std::string() : it->second;
 }
 
 bool CKvSettingsManager::SaveMapAs(const std::string& folder, const std::string& name, bool mapFile,

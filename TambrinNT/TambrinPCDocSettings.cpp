@@ -165,7 +165,17 @@ void CTambrinPCDoc::OnLoadUserDefaults()
     const std::string keptName = settings->GetMapName();
     settings->ResetPathName();
     settings->SetMapName("Default");
-    const bool loaded = settings->LoadMap(false);
+    // Defaults whose last save was refused (what it left is no whole set) or
+    // that were never saved are said as such, not as a file that does not
+    // open, and nothing is loaded.
+    const std::string refused = settings->RefusedSave();
+    bool loaded = false;
+    if (!refused.empty())
+        kvui::ShowMessage("No user defaults were saved: " + refused + ".");
+    else if (!settings->GetPathName().empty() && !settings->OldFormSaved())
+        kvui::ShowMessage("No user defaults have been saved yet: Settings > Save Settings as Defaults saves them.");
+    else
+        loaded = settings->LoadMap(false);
     CKvDbUtil::S_CalculateAngle(&settings->GetMapBounds(), CKvDbDatasetSet::S_GetGlobalDataset());
     settings->SetPathName(keptFolder);
     settings->SetMapName(keptName);

@@ -179,6 +179,10 @@ public:
     bool CopyToClipboard();
 
     // --- spreadsheets and image rows ----------------------------------------------
+    // The folder `name` of the user's work folder ("OutPut", "report"), made
+    // where it is missing: its native path, or "" once a message said why
+    // there is none (no work folder, or the folder and the system's cause).
+    static std::string S_WorkSubfolder(const std::string& name);
     // The spreadsheet loader's <key>.hdr and <key>.txt in <work>\OutPut
     // (CR LF lines); at 1,000,000 rows or more the user is asked first.
     bool WriteExportFiles(int* rows, bool allRows);

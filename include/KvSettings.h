@@ -204,5 +204,8 @@ private:
     // then (kvfs::StampOf).
     std::string m_strDamagedFile;
     std::string m_strDamagedStamp;
-    bool m_bReadRefused = false; // the system refused the damaged file's read: nothing of it is held
+    // The file whose last read the system refused (its errno): nothing of it
+    // is held, and it is no damaged file, so it is not written over.
+    std::string m_strRefusedFile;
+    int m_nRefusedError = 0;
 };

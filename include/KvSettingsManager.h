@@ -101,6 +101,12 @@ public:
     bool LoadDamagedMap();
     bool SaveMap(bool mapFile, bool forVersion5);
     bool SaveMapAs(const std::string& folder, const std::string& name, bool mapFile, bool forVersion5);
+    // Whether the current map's older form is there to load (its bounds file).
+    bool OldFormSaved();
+    // The refusal ("<file>: <cause>") of this program's last save of the
+    // current map's older form, while no later save of it went through; ""
+    // when there is none.
+    std::string RefusedSave();
     bool ReadNewSettings();
     bool SaveNewSettings(bool forVersion5);
     // While a set is given, the map file SaveNewSettings writes is one of
@@ -175,6 +181,8 @@ private:
     // false when the bounds file does not read; `error`, when given, its errno
     bool ReadBounds(int* error = nullptr);
     bool WriteBounds(std::string& error);
+    // SaveMap's older form: the bounds file, then each layer's store.
+    bool SaveOldForm();
     // The bounds block; false when a line of it does not read (named in
     // the lines' text, and read on after it).
     bool ReadBoundsBlock(CKvSettingsLines& lines);

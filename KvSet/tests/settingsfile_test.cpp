@@ -3,11 +3,13 @@
 #include "KvSettings.h"
 #include "kvset_support.h"
 #include "kvfs.h"
+#include "kvfs_fault.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -390,6 +392,42 @@ TEST_F(SettingsFile, AStoreReadDamagedKeepsTheFileUntilItSaves)
     ASSERT_TRUE(s.WriteSettings());
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(std::filesystem::exists(file + ".damaged-2"));
+}
+
+// A store's own file whose read the system refused (its open or a read of
+// it) is no damaged file: the store holds none of it, so its save keeps no
+// .damaged copy and does not write over the file, and says so with the
+// file and the cause; once the file reads, the store saves it again.
+TEST_F(SettingsFile, AStoreWhoseReadWasRefusedLeavesTheFileAsItIs)
+{
+    TempFolder folder;
+    const std::string file = folder.File("Globals.tsf");
+    const std::string sound = "# KORVANE TAMBRIN PC VER 5.1\n0 A 1\nEND_OF_FILE\n";
+    for (const kvfs::fault::Call call : {kvfs::fault::Call::Open, kvfs::fault::Call::Read}) {
+        SCOPED_TRACE(kvfs::fault::CallName(call));
+        WriteText(file, sound);
+        kvsettest::ClearMessages();
+        CKvSettings s;
+        s.SetFilename(file);
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, call, 1, EIO);
+        EXPECT_FALSE(s.ReadSettings(false));
+        kvfs::fault::Off();
+        ASSERT_TRUE(kvfs::fault::Failed());
+        EXPECT_EQ(SavedIntOf(s, "A"), -9999);
+        s.SetInteger("B", 2);
+        EXPECT_FALSE(s.WriteSettings());
+        EXPECT_EQ(ReadText(file), sound);
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+        ASSERT_EQ(Messages().size(), 2u);
+        EXPECT_EQ(Messages()[0], "Can't open settings file " + file + ": " + std::strerror(EIO) +
+                                     ".\nSettings not read.");
+        EXPECT_EQ(Messages()[1], "Can't write to settings file " + file + ": it could not be read (" +
+                                     std::strerror(EIO) + ") and keeps what it holds");
+        EXPECT_TRUE(s.ReadSettings(false));
+        EXPECT_EQ(SavedIntOf(s, "A"), 1);
+        EXPECT_TRUE(s.WriteSettings());
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+    }
 }
 
 TEST_F(SettingsFile, LinesAreLimitedTo255Characters)

@@ -16,14 +16,21 @@
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
 #include "TambrinPCRecentFiles.h"
+#include "fault_walk.h"
 #include "kvfs.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <optional>
 
 using namespace tambrintest;
 using namespace tambrin;
 
 namespace {
+
+const char* const kNoDefaultsYet =
+    "No user defaults have been saved yet: Settings > Save Settings as Defaults saves them.";
 
 class SettingsFiles : public TambrinApp
 {
@@ -222,9 +229,8 @@ TEST_F(SettingsFiles, UserDefaultsLoadOnlyWhenSaved)
     Doc()->GetLayerManager()->SetActiveMap(true);
     Doc()->GetSettingsManager()->SetMapName("mine");
     Frame()->OnCommand(ID_SETTINGS_LOAD_DEFAULTS);
-    // the settings manager says it found no file; nothing claims a load
-    for (const std::string& text : m_boxes->Texts())
-        EXPECT_EQ(text.find("Default Settings Loaded."), std::string::npos);
+    // none saved yet is said in a sentence of its own; nothing claims a load
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{kNoDefaultsYet});
     EXPECT_FALSE(Doc()->GetLayerManager()->GetActiveMap());
     EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), "mine");
 
@@ -233,6 +239,68 @@ TEST_F(SettingsFiles, UserDefaultsLoadOnlyWhenSaved)
     m_boxes->Clear();
     Frame()->OnCommand(ID_SETTINGS_LOAD_DEFAULTS);
     EXPECT_EQ(m_boxes->Texts().back(), "Default Settings Loaded.");
+}
+
+// Every call of the file layer that Save Settings as Defaults makes failed
+// in turn, over defaults never saved and over defaults saved before: a save
+// whose files were refused is what the load then says, naming the file and
+// the cause of that refusal, and it loads nothing; a save that went through
+// loads, and one stopped before its files (the registry refused) leaves
+// what there was.
+TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CKvSettingsManager* settings = Doc()->GetSettingsManager();
+    settings->SetMapName("mine");
+    const fs::path defaults = UserWork() / "Savefiles" / "Default$";
+    kvfs::fault::Count();
+    Frame()->OnCommand(ID_SETTINGS_SAVE_DEFAULTS);
+    const CallCounts counts = CountedCalls();
+    kvfs::fault::Off();
+    ASSERT_TRUE(fs::exists(defaults / "Default.bnd"));
+    const std::string saved = m_boxes->Texts().back();
+    int refused = 0;
+    for (const bool before : {false, true}) {
+        for (const FaultCase& c : WalkCases(counts, SizeOfWalk({15, 10}), {Domain::Files})) {
+            SCOPED_TRACE(Describe(c) + (before ? " over saved defaults" : ""));
+            std::error_code error;
+            fs::remove_all(defaults, error);
+            if (before)
+                Frame()->OnCommand(ID_SETTINGS_SAVE_DEFAULTS);
+            m_boxes->Clear();
+            Arm(c);
+            Frame()->OnCommand(ID_SETTINGS_SAVE_DEFAULTS);
+            const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+            kvfs::fault::Off();
+            const std::vector<std::string> texts = m_boxes->Texts();
+            const bool done = std::find(texts.begin(), texts.end(), saved) != texts.end();
+            ASSERT_TRUE(done || failed) << "the save failed with no call failed";
+            const bool files = failed && (failed->path + "/").starts_with(defaults.parent_path().string() + "/");
+            Doc()->GetLayerManager()->SetActiveMap(true);
+            m_boxes->Clear();
+            Frame()->OnCommand(ID_SETTINGS_LOAD_DEFAULTS);
+            ASSERT_EQ(m_boxes->Texts().size(), 1u);
+            const std::string said = m_boxes->Texts().front();
+            if (done || (before && !files)) {
+                EXPECT_EQ(said, "Default Settings Loaded.");
+            } else if (!files) {
+                EXPECT_EQ(said, kNoDefaultsYet);
+            } else {
+                ++refused;
+                EXPECT_EQ(said.rfind("No user defaults were saved: ", 0), 0u) << said;
+                EXPECT_TRUE(NamesFileAndCause(said, *failed)) << said << " names neither " << failed->path
+                                                              << " nor " << std::strerror(failed->error);
+            }
+            EXPECT_FALSE(Doc()->GetLayerManager()->GetActiveMap());
+            EXPECT_EQ(settings->GetMapName(), "mine");
+        }
+    }
+    EXPECT_GT(refused, 0) << "no failed call refused the save";
+    // a save that goes through again is loaded again
+    m_boxes->Clear();
+    Frame()->OnCommand(ID_SETTINGS_SAVE_DEFAULTS);
+    Frame()->OnCommand(ID_SETTINGS_LOAD_DEFAULTS);
+    EXPECT_EQ(m_boxes->Texts(), (std::vector<std::string>{saved, "Default Settings Loaded."}));
 }
 
 TEST_F(SettingsFiles, RecentMapsWhoseFilesAreGone)

@@ -44,13 +44,16 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -462,6 +465,16 @@ protected:
                " rows";
     }
 
+    // A later start: Detail Selections opened and closed once in a host of
+    // its own, which leaves the module's settings in the work folder.
+    void LaterStart()
+    {
+        Road first;
+        first.before = [&] { ASSERT_NE(Open("ZVSearch"), nullptr); };
+        Start(first);
+        m_host.reset();
+    }
+
     // The module window of a type opened in the host, and its page.
     CZVSearchView* Open(const std::string& type)
     {
@@ -546,17 +559,63 @@ TEST_F(ZVFileFaults, HostClosedWithItsModules)
 // opened, with its settings.
 TEST_F(ZVFileFaults, DetailSelectionsOpened)
 {
+    LaterStart();
     Road road;
-    // a first start: no module settings that another test of the process left
-    road.before = [&] {
-        std::error_code error;
-        for (const fs::directory_entry& user : fs::directory_iterator(Work(), error))
-            fs::remove_all(user.path() / "Savefiles" / "Detail Selections", error);
-    };
+    road.before = [] {};
     road.step = [&] { m_view = Open("ZVSearch"); };
     road.shown = [&] { return std::to_string(m_host->Frames().size()) + " module windows"; };
     road.size = {20, 8};
     Walk(road);
+}
+
+// Window > Detail Selections in a later start with each of its opens of a
+// file refused in turn (the causes in turn), then the host closed: a file
+// whose read the system refused (the registry, the module's Globals.tsf)
+// is no damaged file, so no .damaged copy of it is made, and the module's
+// sound Globals.tsf is what it was, byte for byte.
+TEST_F(ZVFileFaults, RefusedReadsKeepNoDamagedCopy)
+{
+    LaterStart();
+    const FileTree before = TreeOf(m_root, true, Unsaved());
+    std::string globals;
+    for (const auto& [name, content] : before)
+        if (name.ends_with("/Savefiles/Detail Selections/Globals.tsf"))
+            globals = name;
+    ASSERT_FALSE(globals.empty()) << "no module settings after a start";
+    Road road;
+    road.before = [] {};
+    Start(road);
+    kvfs::fault::Count();
+    ASSERT_NE(Open("ZVSearch"), nullptr);
+    const CallCounts counts = CountedCalls();
+    m_host.reset();
+    ASSERT_EQ(TreeOf(m_root, true, Unsaved()), before) << "the module's open and close change its sound settings";
+    bool registry = false;
+    bool settings = false;
+    const int causes[] = {EIO, EACCES, EROFS, ENOSPC};
+    for (long n = 1; n <= counts.Of(Domain::Files, Call::Open); ++n) {
+        const FaultCase c{Domain::Files, Call::Open, n, causes[n % 4]};
+        SCOPED_TRACE(Describe(c));
+        PutBack(m_root, before, Unsaved());
+        Start(road);
+        Arm(c);
+        const std::string escaped = LetOut([&] { Open("ZVSearch"); });
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        kvfs::fault::Count();
+        m_host.reset();
+        EXPECT_EQ(escaped, "");
+        const std::string path = failed ? failed->path : std::string();
+        registry = registry || path.ends_with("/registry.ini");
+        settings = settings || path == (m_root / globals).string();
+        const FileTree after = TreeOf(m_root, true, Unsaved());
+        for (const auto& [name, content] : after)
+            EXPECT_FALSE(name.find(".damaged") != std::string::npos && !before.count(name))
+                << name << " kept for the refused call on " << path;
+        EXPECT_TRUE(after.count(globals) && after.at(globals) == before.at(globals))
+            << globals << " is not what it was (the call on " << path << ")";
+    }
+    EXPECT_TRUE(registry) << "no read of the registry was refused";
+    EXPECT_TRUE(settings) << "no read of " << globals << " was refused";
 }
 
 // The Leases page's List Report in its report window, all its rows saved

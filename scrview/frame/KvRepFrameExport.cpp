@@ -146,14 +146,11 @@ bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags
         keys += names.back() + "\r\n";
     }
     const int count = static_cast<int>(names.size());
-    const std::string work = WorkFolder();
-    if (work.empty()) {
-        kvui::ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
+    const std::string folder = CKvRepView::S_WorkSubfolder("OutPut");
+    if (folder.empty())
         return false;
-    }
-    const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));
+    const std::string work = WorkFolder();
     std::error_code ec;
-    kvfs::MakeFolders(folder, ec);
     const std::string list = folder + "/temfile.txt";
     std::string error;
     if (!kvfs::WriteFileAtomic(list, std::to_string(count) + "\r\n" + keys, &error)) {

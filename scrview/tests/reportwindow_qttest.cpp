@@ -22,6 +22,7 @@
 #include "KvWindowMessage.h"
 #include "KvDbInfo.h"
 #include "kvfs.h"
+#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 #include "kvregistry.h"
 #include "kvtestapp.h"
@@ -41,6 +42,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 #include <fstream>
 #include <sstream>
@@ -465,6 +467,27 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
     const std::string chosen = (std::filesystem::path(out) / "wells").string();
     ASSERT_TRUE(master->WriteTextFile("savefile", chosen, true, false, "\t", &rows));
     EXPECT_EQ(LinesOf(ReadText(chosen)), 3);
+
+    // the export folder refused (the making of <work>/OutPut failed with the
+    // switch): the exchange files and the loader's list each say the folder
+    // and the cause, and write nothing
+    std::filesystem::rename(out, out + ".aside");
+    const std::string made = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));
+    for (const bool loader : {false, true}) {
+        SCOPED_TRACE(loader ? "the loader's list" : "the exchange files");
+        kvui::MessageCapture capture;
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::MakeFolder, 1, EROFS);
+        const bool done = loader ? frame->StartSpreadsheetLoader({1}) : master->WriteExportFiles(&rows, true);
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        kvfs::fault::Off();
+        EXPECT_FALSE(done);
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->path, made);
+        EXPECT_EQ(capture.Texts(), std::vector<std::string>{"The folder " + made + " could not be made: " +
+                                                            std::strerror(EROFS) + "."});
+        EXPECT_FALSE(std::filesystem::exists(made));
+    }
+    std::filesystem::rename(out + ".aside", out);
 
     // a paint while the pressure tab queries again reads none of the rows
     // whose records the tab has freed

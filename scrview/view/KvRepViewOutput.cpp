@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -290,18 +291,31 @@ bool CKvRepView::CopyToClipboard()
     return true;
 }
 
+std::string CKvRepView::S_WorkSubfolder(const std::string& name)
+{
+    const std::string work = WorkFolder();
+    if (work.empty()) {
+        kvui::ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
+        return std::string();
+    }
+    const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, name));
+    std::error_code error;
+    if (kvfs::MakeFolders(folder, error))
+        return folder;
+    struct stat st;
+    const bool file = ::stat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    kvui::ShowMessage("The folder " + folder + " could not be made: " +
+                      (file ? std::string("a file stands in its place") : error.message()) + ".");
+    return std::string();
+}
+
 bool CKvRepView::WriteExportFiles(int* rows, bool allRows)
 {
     if (rows)
         *rows = 0;
-    const std::string work = WorkFolder();
-    if (work.empty()) {
-        kvui::ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
+    const std::string folder = S_WorkSubfolder("OutPut");
+    if (folder.empty())
         return false;
-    }
-    const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "OutPut"));
-    std::error_code ec;
-    kvfs::MakeFolders(folder, ec);
     CKvRepData* data = GetTab();
     if (!data)
         return false;
@@ -589,14 +603,10 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
 
 bool CKvRepView::ExpressExcel(bool allRows)
 {
-    const std::string work = WorkFolder();
-    if (work.empty()) {
-        kvui::ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
+    const std::string folder = S_WorkSubfolder("report");
+    if (folder.empty())
         return false;
-    }
-    const std::string folder = kvfs::NativePath(kvfs::JoinPath(work, "report"));
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
     const std::string temp = folder + "/listrep.xlsx.tmp" + std::to_string(::getpid());
     int rows = 0;
     if (!WriteWorkbook(temp, allRows, &rows, folder + "/listrep.xlsx"))
