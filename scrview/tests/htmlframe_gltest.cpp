@@ -326,27 +326,33 @@ TEST(HtmlFrameSilentServer, AServerThatNeverAnswersIsSaidAfterTheWait)
     const std::string server = silent.HostPort();
     const int wait = kvrptwait::AnswerWait();
     kvrptwait::SetAnswerWait(1500);
-    KvReportInfo request;
-    request.strKey = "oracle_rpt2";
-    request.strClause = "http://scott:tiger@" + server + "/rpt/wells.jsp?fmt=htmlcss&t=htmlcss";
-    request.strWindowName = "oracle0";
-    QPointer<CKvRepFrame2> frame = new CKvRepFrame2(request);
-    frame->ActivateFrame();
-    frame->InitialLoad();
-    ASSERT_NE(frame->GeneratingWindow(), nullptr);
-    const std::string said = kvrptwait::NoAnswerText(server);
-    const auto text = [&] {
-        auto answer = std::make_shared<std::optional<QString>>();
-        frame->GetBrowserView()->page()->toPlainText([answer](const QString& t) { *answer = t; });
-        WaitUntil([&] { return answer->has_value(); });
-        return answer->value_or(QString()).toStdString();
-    };
-    std::string page;
-    ASSERT_TRUE(WaitUntil([&] { return (page = text()).find(said) != std::string::npos; }, 20000)) << page;
-    EXPECT_NE(page.find("It gave no answer in 2 seconds."), std::string::npos) << page;
-    EXPECT_EQ(page.find("tiger"), std::string::npos) << page;
-    EXPECT_TRUE(silent.Asked()) << "the server was never asked";
-    EXPECT_TRUE(WaitUntil([&] { return frame->GeneratingWindow() == nullptr; }, 2000));
+    // the HTML report and the PDF one (Images > PDF Report)
+    for (const bool pdf : {false, true}) {
+        SCOPED_TRACE(pdf ? "PDF" : "HTML");
+        KvReportInfo request;
+        request.strKey = "oracle_rpt2";
+        request.strClause = "http://scott:tiger@" + server + "/rpt/wells.jsp?fmt=htmlcss&t=htmlcss";
+        request.strWindowName = "oracle0";
+        QPointer<CKvRepFrame2> frame = new CKvRepFrame2(request);
+        frame->ActivateFrame();
+        if (pdf)
+            frame->OnCommand(CKvRepFrame2::ID_PDF);
+        frame->InitialLoad();
+        ASSERT_NE(frame->GeneratingWindow(), nullptr);
+        const std::string said = kvrptwait::NoAnswerText(server);
+        const auto text = [&] {
+            auto answer = std::make_shared<std::optional<QString>>();
+            frame->GetBrowserView()->page()->toPlainText([answer](const QString& t) { *answer = t; });
+            WaitUntil([&] { return answer->has_value(); });
+            return answer->value_or(QString()).toStdString();
+        };
+        std::string page;
+        ASSERT_TRUE(WaitUntil([&] { return (page = text()).find(said) != std::string::npos; }, 20000)) << page;
+        EXPECT_NE(page.find("It gave no answer in 2 seconds."), std::string::npos) << page;
+        EXPECT_EQ(page.find("tiger"), std::string::npos) << page;
+        EXPECT_TRUE(silent.Asked()) << "the server was never asked";
+        EXPECT_TRUE(WaitUntil([&] { return frame->GeneratingWindow() == nullptr; }, 2000));
+        delete frame;
+    }
     kvrptwait::SetAnswerWait(wait);
-    delete frame;
 }
