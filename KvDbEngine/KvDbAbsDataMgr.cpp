@@ -6,6 +6,7 @@
 #include "KvMisc.h"
 #include "KvOciConnection.h"
 #include "kvmsgbox.h"
+#include "kvwait.h"
 #include "ora_ident.h"
 
 #include <atomic>
@@ -40,7 +41,6 @@ std::mutex g_refusalMutex;
 std::string g_lastRefusal;
 std::atomic<bool> g_refusalSaid{false};
 std::atomic<long> g_refusals{0};
-std::atomic<long> g_cancels{0};
 
 void ForgetRefusal()
 {
@@ -295,7 +295,8 @@ long CKvDbAbsDataMgr::S_RefusalCount()
 
 long CKvDbAbsDataMgr::S_CancelCount()
 {
-    return g_cancels.load();
+    // the waits' own count: a Cancel is the wait handler's answer
+    return static_cast<long>(kvora::CancelledWaits());
 }
 
 bool CKvDbAbsDataMgr::S_IsRefusal(const std::string& message)
@@ -313,10 +314,8 @@ bool CKvDbAbsDataMgr::S_IsRefusal(const std::string& message)
 // succeeds again.
 void CKvDbAbsDataMgr::CatchException(std::string message)
 {
-    if (CKvException::S_IsCancel(message)) {
-        ++g_cancels;
+    if (CKvException::S_IsCancel(message))
         return;
-    }
     if (!S_IsRefusal(message))
         return;
     ++g_refusals;

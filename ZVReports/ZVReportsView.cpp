@@ -155,7 +155,7 @@ CZVReportsView::CZVReportsView(CZVReportsDoc* document, QWidget* parent)
         if (!m_startAsked.isEmpty()) {
             const QUrl start = m_startAsked;
             m_startAsked.clear();
-            m_answerWait.start(S_AnswerWait());
+            m_answerWait.start(kvrptwait::AnswerWait());
             setUrl(start);
             return;
         }
@@ -181,16 +181,6 @@ CZVReportsView::CZVReportsView(CZVReportsDoc* document, QWidget* parent)
         this->page()->triggerAction(QWebEnginePage::Stop);
         ShowNoAnswer(QString::fromStdString(kvrptwait::NoAnswerCause()));
     });
-}
-
-int CZVReportsView::S_AnswerWait()
-{
-    return kvrptwait::AnswerWait();
-}
-
-void CZVReportsView::S_SetAnswerWait(int milliseconds)
-{
-    kvrptwait::SetAnswerWait(milliseconds);
 }
 
 CZVReportsView::~CZVReportsView()

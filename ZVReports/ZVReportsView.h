@@ -46,11 +46,6 @@ public:
     CZVReportsView(CZVReportsDoc* document, QWidget* parent = nullptr);
     ~CZVReportsView() override;
 
-    // How long the server's start page is waited for before the page says
-    // that the server does not answer (milliseconds; 30 seconds).
-    static int S_AnswerWait();
-    static void S_SetAnswerWait(int milliseconds);
-
     CZVReportsDoc* GetDocument() const { return m_pDocument; }
     CKvSettings* GetLayerSettings(int layer) const;
 

@@ -103,8 +103,8 @@ public:
     // a look-up it needed fails rather than draw a map without what the
     // look-up would have given.
     static long S_RefusalCount();
-    // How many look-ups the user cancelled in their wait (ORA-01013) so
-    // far, which CatchException keeps silent: a step that met one ends as
+    // How many waits of this thread the user cancelled (ORA-01013, which
+    // CatchException keeps silent) so far: a step that met one ends as
     // cancelled, with what was there before it.
     static long S_CancelCount();
 

@@ -31,8 +31,7 @@ bool MakeFolder(const std::string& folder)
         return true;
     if (cause == 0)
         cause = EEXIST;
-    const std::string text = "The folder " + native + " could not be made: " +
-                             (cause == EEXIST ? std::string("a file stands in its place") : std::strerror(cause)) +
+    const std::string text = kvfs::FolderNotMade(native, std::error_code(cause, std::generic_category())) +
                              ".\nThe settings in it are not kept.";
     CKvLog::Output(text, KVLOG_SYSTEM, true);
     KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);

@@ -8,6 +8,7 @@
 
 #include "KvGenericReportBuilder.h"
 #include "KvLog.h"
+#include "KvReportServerWait.h"
 #include "KvRptParaFormDlg.h"
 #include "ZVHostWindow.h"
 #include "ZVReportsDoc.h"
@@ -477,8 +478,8 @@ TEST_F(ReportsModule, AServerThatNeverAnswersIsSaidAfterTheWait)
     ASSERT_TRUE(silent.Listening());
     const std::string server = silent.HostPort();
     CKvGenericReportBuilder::S_SetServerName(server);
-    const int wait = CZVReportsView::S_AnswerWait();
-    CZVReportsView::S_SetAnswerWait(2000);
+    const int wait = kvrptwait::AnswerWait();
+    kvrptwait::SetAnswerWait(2000);
     CZVReportsDoc doc;
     CZVReportsView view(&doc);
     view.resize(800, 600);
@@ -494,7 +495,7 @@ TEST_F(ReportsModule, AServerThatNeverAnswersIsSaidAfterTheWait)
     EXPECT_EQ(text.find("No report server is set"), std::string::npos) << text;
     EXPECT_TRUE(silent.Asked()) << "the server was never asked";
     EXPECT_FALSE(view.IsServerPageShown());
-    CZVReportsView::S_SetAnswerWait(wait);
+    kvrptwait::SetAnswerWait(wait);
 }
 
 } // namespace

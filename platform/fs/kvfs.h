@@ -95,6 +95,10 @@ int Link(const std::string& from, const std::string& to);
 // true when the folder is there, else false with `error`; mkdtemp.
 int MakeFolder(const std::string& path, unsigned mode = 0777);
 bool MakeFolders(const std::string& path, std::error_code& error);
+// What the user is told of a folder that could not be made: "The folder F
+// could not be made: a file stands in its place" where a file stands at F,
+// else with the cause.
+std::string FolderNotMade(const std::string& folder, const std::error_code& error);
 bool MakeTempFolder(std::string& pattern);
 // fsync, and flock.
 int SyncFd(int fd);

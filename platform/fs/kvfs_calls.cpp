@@ -303,6 +303,17 @@ int MakeFolder(const std::string& path, unsigned mode)
     return ::mkdir(path.c_str(), static_cast<mode_t>(mode));
 }
 
+std::string FolderNotMade(const std::string& folder, const std::error_code& error)
+{
+    // "a/b/" of a file b is ENOTDIR: the name without its trailing '/'
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    struct stat st;
+    const bool file = ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return "The folder " + folder + " could not be made: " + (file ? "a file stands in its place" : error.message());
+}
+
 bool MakeFolders(const std::string& path, std::error_code& error)
 {
     namespace fs = std::filesystem;

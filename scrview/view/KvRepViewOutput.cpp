@@ -33,7 +33,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -302,10 +301,7 @@ std::string CKvRepView::S_WorkSubfolder(const std::string& name)
     std::error_code error;
     if (kvfs::MakeFolders(folder, error))
         return folder;
-    struct stat st;
-    const bool file = ::stat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-    kvui::ShowMessage("The folder " + folder + " could not be made: " +
-                      (file ? std::string("a file stands in its place") : error.message()) + ".");
+    kvui::ShowMessage(kvfs::FolderNotMade(folder, error) + ".");
     return std::string();
 }
 
