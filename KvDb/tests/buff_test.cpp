@@ -10,6 +10,10 @@
 #include <cstring>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace dbtest
 {
 namespace
@@ -20,6 +24,30 @@ std::string ReadBytes(const fs::path& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// The cache locks its data file, and /dev/full is one file for every
+// process: the tests that put it in the data file's place take turns.
+class DevFullTurn
+{
+public:
+    DevFullTurn()
+        : m_fd(::open((fs::temp_directory_path() / "tambrin-tests-dev-full.lock").c_str(),
+                      O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~DevFullTurn()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    DevFullTurn(const DevFullTurn&) = delete;
+    DevFullTurn& operator=(const DevFullTurn&) = delete;
+
+private:
+    int m_fd;
+};
 
 // A line item standing for a lease block: id, name and outline.
 std::unique_ptr<CKvDbAPDItem> Block(const std::string& id, double lat)
@@ -245,6 +273,7 @@ TEST_F(BoundsCache, AHeaderThatCannotBeWrittenIsShownOnceWhileItIsRefused)
 
 TEST_F(BoundsCache, ADataFileThatCannotBeWrittenIsLoggedOnce)
 {
+    const DevFullTurn turn;
     {
         auto buff = Open("01/02/2003");
         buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
@@ -268,6 +297,7 @@ TEST_F(BoundsCache, ADataFileThatCannotBeWrittenIsLoggedOnce)
 // Once a write of the data file worked, its next refusal is said again.
 TEST_F(BoundsCache, ADataFileRefusedAgainAfterAWriteThatWorkedIsLoggedAgain)
 {
+    const DevFullTurn turn;
     const fs::path data = Folder() / "BoundsData.dat";
     const auto save = [&](const char* key, bool full) {
         auto buff = Open("01/02/2003");

@@ -822,14 +822,18 @@ TEST_F(ZVMapHost, TheStatusBarSaysReadyAndThePointersPositionAndEachButtonItsNam
             panes.push_back(label);
     }
     ASSERT_NE(ready, nullptr) << "no Ready in the status bar";
+    // The display may be shared: another program's pointer resting on a
+    // button here shows its prompt in place of Ready, and moving over the
+    // map moves the panes; each is read before events are handled again.
+    status->clearMessage();
     EXPECT_TRUE(ready->isVisibleTo(frame));
     ASSERT_EQ(panes.size(), 2u);
     std::sort(panes.begin(), panes.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
     CZVMapView* view = frame->GetMapView();
     QWidget* gl = view->GetGLWindow();
     for (const QPoint at : {QPoint(gl->width() / 3, gl->height() / 3), QPoint(gl->width() / 2, gl->height() / 2)}) {
-        SendMouse(gl, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
         Settle();
+        SendMouse(gl, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
         const auto [x, y] = CKvTempView::S_PositionTexts(view->GetMapPosition(at));
         EXPECT_EQ(panes[0]->text().toStdString(), x);
         EXPECT_EQ(panes[1]->text().toStdString(), y);
