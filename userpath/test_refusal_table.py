@@ -167,6 +167,9 @@ class Refusal:
     def during(self, case, command):
         pass
 
+    def quiet(self, case):
+        """The command is quiet, with the windows it opened still shown."""
+
     def after(self, case):
         pass
 
@@ -594,10 +597,20 @@ class ReportServerSilent(Refusal):
         # the reports' page in the accessibility tree, where the walk reads it
         return [shutil.which("env"), "QTWEBENGINE_CHROMIUM_FLAGS=--force-renderer-accessibility", *argv]
 
+    def before(self, case):
+        case.server_judged = False
+
+    def quiet(self, case):
+        # the page is read in the window the command opened, before the walk closes it
+        self.after(case)
+
     def after(self, case):
         """A command that asked the server (within a few seconds of its
         end): its page says that the server does not answer, after a wait
         the user sees."""
+        if getattr(case, "server_judged", False):
+            return
+        case.server_judged = True
         seen = getattr(case, "server_asked", 0)
         known = (case.survey or {}).get("steps", {}).get(case.current)
         # a road or a command that asks it may connect a moment after its end
@@ -1416,7 +1429,8 @@ def make_walker(case, scope):
             refusal.during(case, case.current)
     w = walker.Walker(s, case.app, lambda: scope.window(case), refusals.user_folder(s),
                       files=lambda action: user_files(s, case.program.first_files(case, action)),
-                      handlers=case.program.handlers(case), on_typed=typed)
+                      handlers=case.program.handlers(case), on_typed=typed,
+                      on_quiet=lambda: refusal is not None and refusal.quiet(case))
     return w
 
 

@@ -301,7 +301,7 @@ class Walker:
     text ("Open", else "other")."""
 
     def __init__(self, s, app, window, folder, files=lambda action: [], handlers=None, on_typed=None,
-                 on_chosen=None):
+                 on_chosen=None, on_quiet=None):
         self.s = s
         self.app = app
         self.window = window
@@ -310,6 +310,7 @@ class Walker:
         self.handlers = handlers or {}   # dialog title -> handler(walker, dialog, outcome, tries): True when done
         self.on_typed = on_typed         # called once a file dialog's name is typed and taken
         self.on_chosen = on_chosen       # called once the command is chosen
+        self.on_quiet = on_quiet         # called once it is quiet, before the windows it opened close
 
     # -- the program's windows
 
@@ -536,6 +537,8 @@ class Walker:
                 raise Failure(f"{command.id}: not done after {COMMAND_TIME} s: {state}")
             time.sleep(0.1)
         if not outcome.ended:
+            if self.on_quiet:
+                self.on_quiet()
             self.close_opened(opened)
         outcome.seconds = time.monotonic() - started
         return outcome
