@@ -88,8 +88,14 @@ GLsizei CKvGLGeometry::ToList(GLenum& mode, GLsizei start, GLsizei count, const 
     return VertexCount() - start;
 }
 
-void CKvGLGeometry::AddPrimitive(GLenum mode, GLsizei count, const T_KV_GL_PEN& pen)
+void CKvGLGeometry::AddPrimitive(GLenum mode, GLsizei count, const T_KV_GL_PEN& given)
 {
+    // Blending an opaque colour gives its own pixels: an opaque pen joins
+    // the runs of blended ones.  Text strokes may be smooth, where blending
+    // would mix the coverage in, and keep their own.
+    T_KV_GL_PEN pen = given;
+    if (!pen.blend && pen.color[3] == 1.0f && pen.text == 0.0f)
+        pen.blend = true;
     const GLsizei start = VertexCount() - count;
     count = ToList(mode, start, count, pen);
     if (mode == GL_LINES)
