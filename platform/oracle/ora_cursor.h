@@ -265,9 +265,11 @@ private:
     // until its next bind, which spares SQLite a copy of its own each run.
     void BindKeptText(int position, std::string_view text);
     // What SQLite holds bound at a placeholder, as bound last through
-    // BindBound: a value bound again as it is held is not bound again (a
-    // text without a copy: the same bytes, which SQLite reads as the
-    // statement runs).  Unknown after any other bind.
+    // BindBound: a value bound again as it is held is not bound again.  A
+    // text bound without a copy is held as its bytes, which SQLite reads
+    // as the statement runs; only for a value stored into a column (one
+    // with a store rule), since a text elsewhere (LIKE) may shape SQLite's
+    // plan, which a bind makes it redo.  Unknown after any other bind.
     struct Held
     {
         enum Kind : unsigned char { Unknown, Null, Integer, Real, Text };
@@ -314,7 +316,7 @@ private:
             break;
         case BoundValue::Type::Text:
             // (a copy SQLite makes holds the bytes of its bind, not those of the caller)
-            if (text == SQLITE_STATIC) {
+            if (text == SQLITE_STATIC && StoreRuleOf(position)) {
                 now.kind = Held::Text;
                 now.text = value.text.data();
                 now.length = value.text.size();
