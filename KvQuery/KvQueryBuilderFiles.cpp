@@ -2,7 +2,8 @@
 // modules, both in the per-user work folder: output\ZVField.sql (the
 // criteria string, rewritten at every ExecuteQuery) and settings\ZVField.ini
 // (owner.dataset, report id, "1").  Both are written through a temporary
-// that is renamed into place; the criteria file is not synced to disk.
+// that is renamed into place; the criteria file is not synced to disk, nor
+// written again when it holds the criteria already.
 #include "KvQueryBuilder.h"
 
 #include "KvUtRegistry.h"
@@ -38,6 +39,12 @@ void CKvQueryBuilder::WriteZVFieldSql()
     const std::string path = kvfs::JoinPath(folder, "ZVField.sql");
     std::error_code ec;
     std::filesystem::create_directories(kvfs::NativePath(folder), ec);
+    // Most queries write what the file holds already (no criteria at all
+    // for a layer without them): such a file is left as it is, without a
+    // new file made and renamed over it at every query.
+    std::string held;
+    if (!ec && kvfs::ReadFile(kvfs::NativePath(path), held) && held == m_strCriteria)
+        return;
     // Rewritten at every query and read within the session: not synced.  A
     // folder that could not be made is the cause.
     const std::string failed = ec ? "File " + kvfs::NativePath(path) + " could not be created or modified: " +

@@ -6,6 +6,10 @@
 #include "KvQueryBuilder.h"
 #include "kvfs.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 using namespace qtest;
 
 namespace {
@@ -176,6 +180,45 @@ TEST_F(Base, CriteriaStringIsWrittenToTheZVFiles)
     ASSERT_TRUE(builder.CreateZVFieldInterfaceFile(path));
     ASSERT_TRUE(kvfs::ReadFile(kvfs::NativePath(path), ini));
     EXPECT_EQ(ini, "TAMBRIN.GULF_MEXICO\nLB\n1\n");
+}
+
+// A query whose criteria the file holds already leaves the file as it is
+// (the same file, not a new one renamed over it); other criteria, or bytes
+// changed beside the program, are written.
+TEST_F(Base, TheCriteriaFileIsWrittenWhenItsBytesDiffer)
+{
+    const std::filesystem::path file = WorkFolder() / "output" / "ZVField.sql";
+    auto held = [&] {
+        std::string bytes;
+        EXPECT_TRUE(kvfs::ReadFile(file.string(), bytes));
+        return bytes;
+    };
+    auto inode = [&] {
+        struct stat st{};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    ListField("AREA", {"17709"}, "AREACODE");
+    OpenBuilder first = Make();
+    Result(first, "refnum", "LB");
+    const std::string criteria = held();
+    ASSERT_EQ(criteria.find(" and  ("), 0u);
+    const auto written = inode();
+
+    OpenBuilder again = Make();
+    EXPECT_EQ(Result(again, "refnum", "LB"), (Ids{"7", "8", "10"}));
+    EXPECT_EQ(held(), criteria);
+    EXPECT_EQ(inode(), written);
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << criteria.substr(1);
+    OpenBuilder changed = Make();
+    Result(changed, "refnum", "LB");
+    EXPECT_EQ(held(), criteria);
+
+    Set("USED_FIELDS", std::vector<std::string>{});
+    OpenBuilder none = Make();
+    Result(none, "refnum", "LB");
+    EXPECT_EQ(held(), "");
 }
 
 TEST_F(Base, ColumnTypesAreQueriedOncePerUserSet)

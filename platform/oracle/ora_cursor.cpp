@@ -106,6 +106,7 @@ void Cursor::Close()
     m_storeRules.clear();
     m_storeErrors.clear();
     m_storeErrorCount = 0;
+    m_held.clear();
 }
 
 void Cursor::Parse(std::string_view sql)
@@ -127,6 +128,7 @@ void Cursor::Parse(std::string_view sql)
 void Cursor::Prepare()
 {
     m_storeRules.clear(); // they point into the translation before
+    m_held.clear();       // the statement to come holds no bind of this cursor
     if (!m_translation->IsQuery() && !m_translation->IsDml())
         return;
     if (!m_server) {
@@ -149,6 +151,8 @@ void Cursor::Prepare()
     const std::size_t placeholders = std::max(m_storeErrors.size(), m_translation->bindNames.size());
     if (m_storedTexts.size() < placeholders)
         m_storedTexts.resize(placeholders);
+    if (!m_server)
+        m_held.assign(m_translation->bindNames.size(), Held());
     if (m_server) {
         ServerPrepare();
         return;
@@ -224,6 +228,7 @@ void Cursor::BindKeptText(int position, std::string_view text)
     std::string& kept = m_storedTexts[i];
     kept.assign(text);
     sqlite3_bind_text(m_stmt, position, kept.data(), static_cast<int>(kept.size()), SQLITE_STATIC);
+    Forget(position);
 }
 
 void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& value, bool copy)
@@ -233,6 +238,7 @@ void Cursor::BindStored(int position, const StoreRule& rule, const BoundValue& v
     if (Error error; !ApplyStoreRule(rule, value, stored, scratch, error)) {
         SetStoreError(position, std::move(error));
         sqlite3_bind_null(m_stmt, position);
+        Forget(position);
         return;
     }
     if (m_storeErrorCount > 0)
@@ -296,10 +302,12 @@ void Cursor::BindBlob(int position, std::string_view bytes)
     Rewind();
     if (!m_stmt)
         return;
-    if (StoreRuleOf(position))
+    if (StoreRuleOf(position)) {
         BindUnderRule(position, BoundValue::Text(bytes), true);
-    else
-        sqlite3_bind_blob(m_stmt, position, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    sqlite3_bind_blob(m_stmt, position, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    Forget(position);
 }
 
 void Cursor::ClearBindings()
@@ -310,6 +318,7 @@ void Cursor::ClearBindings()
         SetStoreError(p, Error());
     if (m_stmt)
         sqlite3_clear_bindings(m_stmt);
+    std::fill(m_held.begin(), m_held.end(), Held());
     for (std::size_t i = 0; i < m_paramValues.size(); ++i)
         m_paramValues[i] = nullptr;
 }

@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -262,17 +264,70 @@ private:
     // Binds a copy of the text that the cursor keeps for the placeholder
     // until its next bind, which spares SQLite a copy of its own each run.
     void BindKeptText(int position, std::string_view text);
+    // What SQLite holds bound at a placeholder, as bound last through
+    // BindBound: a value bound again as it is held is not bound again.  A
+    // text bound without a copy is held as its bytes, which SQLite reads
+    // as the statement runs; only for a value stored into a column (one
+    // with a store rule), since a text elsewhere (LIKE) may shape SQLite's
+    // plan, which a bind makes it redo.  Unknown after any other bind.
+    struct Held
+    {
+        enum Kind : unsigned char { Unknown, Null, Integer, Real, Text };
+        Kind kind = Unknown;
+        std::int64_t value = 0; // Integer; Real: the bits of the double
+        const char* text = nullptr;
+        std::size_t length = 0;
+    };
+    Held* HeldAt(int position)
+    {
+        const auto i = static_cast<std::size_t>(position) - 1; // position 0 wraps around
+        return i < m_held.size() ? &m_held[i] : nullptr;
+    }
+    void Forget(int position)
+    {
+        if (Held* held = HeldAt(position))
+            held->kind = Held::Unknown;
+    }
     // Binds a value as it is; `text` says how SQLite keeps a text.
     void BindBound(int position, const BoundValue& value, sqlite3_destructor_type text)
     {
+        Held* const held = HeldAt(position);
+        Held now;
         switch (value.type) {
-        case BoundValue::Type::Null: sqlite3_bind_null(m_stmt, position); break;
-        case BoundValue::Type::Integer: sqlite3_bind_int64(m_stmt, position, value.i); break;
-        case BoundValue::Type::Real: sqlite3_bind_double(m_stmt, position, value.d); break;
+        case BoundValue::Type::Null:
+            now.kind = Held::Null;
+            if (held && held->kind == Held::Null)
+                return;
+            sqlite3_bind_null(m_stmt, position);
+            break;
+        case BoundValue::Type::Integer:
+            now.kind = Held::Integer;
+            now.value = value.i;
+            if (held && held->kind == Held::Integer && held->value == value.i)
+                return;
+            sqlite3_bind_int64(m_stmt, position, value.i);
+            break;
+        case BoundValue::Type::Real:
+            now.kind = Held::Real;
+            std::memcpy(&now.value, &value.d, sizeof now.value);
+            if (held && held->kind == Held::Real && held->value == now.value)
+                return;
+            sqlite3_bind_double(m_stmt, position, value.d);
+            break;
         case BoundValue::Type::Text:
+            // (a copy SQLite makes holds the bytes of its bind, not those of the caller)
+            if (text == SQLITE_STATIC && StoreRuleOf(position)) {
+                now.kind = Held::Text;
+                now.text = value.text.data();
+                now.length = value.text.size();
+                if (held && held->kind == Held::Text && held->text == now.text && held->length == now.length)
+                    return;
+            }
             sqlite3_bind_text(m_stmt, position, value.text.data(), static_cast<int>(value.text.size()), text);
             break;
         }
+        if (held)
+            *held = now;
     }
     void SetStoreError(int position, Error error);
 
@@ -308,6 +363,7 @@ private:
     // one, else empty: into m_translation's rules, made as it is prepared.
     std::vector<const StoreRule*> m_storeRules;
     std::vector<std::string> m_storedTexts; // texts made by store rules or kept copies, by placeholder
+    std::vector<Held> m_held;               // by placeholder (SQLite only)
     std::vector<Error> m_storeErrors;       // values refused by their column, by placeholder
     int m_storeErrorCount = 0;
     std::vector<TracedValue> m_tracedBinds;     // while a tracer is set

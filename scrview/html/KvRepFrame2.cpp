@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimerEvent>
 #include <QToolBar>
 
@@ -190,6 +192,11 @@ void CKvRepFrame2::ActivateFrame(int)
         setGeometry(left, top, right - left, bottom - top);
         kvreg::GetValue(kvreg::Root::CurrentUser, m_strRegKey, "Window Zoomed", zoomed);
         placed = true;
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // never placed: three quarters of the screen, as the system places a new window
+        const QRect free = screen->availableGeometry();
+        resize(free.width() * 3 / 4, free.height() * 3 / 4);
+        move(free.center() - rect().center());
     }
     // The stored zoom is kept (a restore after it would undo it).
     if (placed && zoomed == "True")

@@ -20,6 +20,8 @@
 #include "kvtestwait.h"
 #include "silent_server.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -258,6 +260,10 @@ TEST_F(HtmlFrameTest, CloseTellsTheCallerAndKeepsThePlacement)
     Caller caller;
     QPointer<CKvRepFrame2> frame = Open(Request("oracle_rpt2", "/rpt/wells.jsp?fmt=htmlcss"), &caller);
     EXPECT_EQ(frame->RegistryKey(), "Software\\Korvane\\ZVMain\\oracle_rpt2");
+    // a kind never placed opens at three quarters of the screen, not at the size of an empty page
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(frame->size(), QSize(free.width() * 3 / 4, free.height() * 3 / 4));
+    EXPECT_TRUE(free.contains(frame->geometry()));
     frame->setGeometry(40, 50, 640, 480);
     QCoreApplication::processEvents();
     const QRect placed = frame->geometry();

@@ -204,11 +204,21 @@ TEST_P(WellSurveys, StationsInFeetMetresAndTheAreasZone)
     metric.SetBoolean("MAP_FEET", false);
     const Fetched m = Fetch("wdir", kMain + ";" + kMain, clause, &metric);
     ASSERT_EQ(m.count, f.count);
+    // the wells of the list may come in another order from a second query
+    // (it has no order of its own): each station is matched by its well
+    std::map<std::string, std::vector<int>> feetRows;
+    for (int i = 0; i < f.count; ++i)
+        feetRows[f.Text(i, "Well Number")].push_back(i);
+    std::map<std::string, std::size_t> taken;
     for (int i = 0; i < m.count; ++i) {
-        EXPECT_NEAR(m.Double(i, "X Offset"), f.Double(i, "X Offset") * 0.3048, 1e-9);
-        EXPECT_NEAR(m.Double(i, "Y Offset"), f.Double(i, "Y Offset") * 0.3048, 1e-9);
-        EXPECT_EQ(m.Int(i, "Measured Depth"), f.Int(i, "Measured Depth"));
-        EXPECT_EQ(m.Double(i, "True Vertical Depth"), f.Double(i, "True Vertical Depth"));
+        const std::string id = m.Text(i, "Well Number");
+        const std::size_t k = taken[id]++;
+        ASSERT_LT(k, feetRows[id].size()) << id;
+        const int j = feetRows[id][k];
+        EXPECT_NEAR(m.Double(i, "X Offset"), f.Double(j, "X Offset") * 0.3048, 1e-9);
+        EXPECT_NEAR(m.Double(i, "Y Offset"), f.Double(j, "Y Offset") * 0.3048, 1e-9);
+        EXPECT_EQ(m.Int(i, "Measured Depth"), f.Int(j, "Measured Depth"));
+        EXPECT_EQ(m.Double(i, "True Vertical Depth"), f.Double(j, "True Vertical Depth"));
     }
 
     const int zone = std::stoi(

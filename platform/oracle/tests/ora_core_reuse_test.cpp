@@ -156,6 +156,63 @@ TEST_P(Reuse, AStatementGivenBackKeepsNoValueOfItsLastExecute)
     EXPECT_EQ(Query("select n, t from r order by n"), (Rows{{"1", "one"}, {"2", "two"}, {kNull, kNull}}));
 }
 
+// One prepared insert run row after row through the same host variables,
+// as the well loader runs its writes: each value stored is the row's own,
+// whether it stays as it was, changes at the same length or another, turns
+// NULL and back, or follows a row that failed.
+TEST_P(Reuse, EachRowThroughTheSameHostVariablesStoresItsOwnValues)
+{
+    Exec("create table r (k number primary key, n number, x number, t varchar2(8), d date)");
+    Context ctx;
+    ctx.Connect("tambrin", "tambrin", "TEST");
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0);
+    ctx.Prepare("INS", "insert into r values (:c1, :c2, :c3, :c4, to_date(to_char(:c5),'yyyymmdd'))");
+    ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
+    struct Row
+    {
+        int k, n;
+        double x;
+        const char* t;
+        int d;
+        bool stored; // false: the key of an earlier row
+    };
+    constexpr int kNullNumber = -1;
+    const Row rows[] = {
+        {1, 7, 1.5, "aaaa", 20200101, true},   {2, 7, 1.5, "aaaa", 20200101, true},
+        {3, 7, 2.5, "bbbb", 20200102, true},   {4, kNullNumber, 2.5, "cc", 20210202, true},
+        {4, 9, 2.5, "cc", 20210202, false},    {5, 9, 2.5, "cc", 20210202, true},
+        {6, kNullNumber, 0, "", 0, true},      {7, 7, 1.5, "aaaa", 20200101, true},
+        {8, 7, 1.5, "aaaaaaaa", 20200101, true},
+    };
+    int k = 0, n = 0, d = 0;
+    double x = 0;
+    char t[9] = {};
+    short nInd = 0, xInd = 0, dInd = 0;
+    const esql::HostVars vars = {HostVar::Int32(&k), HostVar::Int32(&n, &nInd), HostVar::Double(&x, &xInd),
+                                 HostVar::Text(t, sizeof t), HostVar::Int32(&d, &dInd)};
+    Rows expected;
+    for (const Row& row : rows) {
+        k = row.k;
+        n = row.n;
+        nInd = row.n == kNullNumber ? -1 : 0;
+        x = row.x;
+        xInd = row.d == 0 ? -1 : 0; // the row without a date has no number either
+        std::snprintf(t, sizeof t, "%s", row.t);
+        d = row.d;
+        dInd = row.d == 0 ? -1 : 0;
+        ctx.Execute("INS", vars);
+        EXPECT_EQ(ctx.sqlca().sqlcode, row.stored ? 0 : -1) << row.k << ": " << ctx.ErrorMessage();
+        if (!row.stored)
+            continue;
+        const std::string date = row.d == 0 ? std::string() : std::to_string(row.d);
+        expected.push_back({std::to_string(row.k), nInd < 0 ? kNull : std::to_string(row.n),
+                            xInd < 0 ? kNull : OracleNumberText(row.x), *row.t ? row.t : kNull,
+                            date.empty() ? kNull : date});
+    }
+    ctx.Commit();
+    EXPECT_EQ(Query("select k, n, x, t, to_char(d, 'yyyymmdd') from r order by k"), expected);
+}
+
 TEST_P(Reuse, FormatModelsThatAlternateRowAfterRow)
 {
     Exec("create table r (n number, d varchar2(10), m varchar2(10))");
