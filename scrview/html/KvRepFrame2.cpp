@@ -258,6 +258,10 @@ void CKvRepFrame2::Reload()
 
 bool CKvRepFrame2::event(QEvent* event)
 {
+    // The browser view makes the frame's window anew once it shows, over
+    // the notice shown before: the notice is put back on top.
+    if (event->type() == QEvent::WinIdChange && m_pGeneratingWnd && m_pGeneratingWnd->isVisible())
+        m_pGeneratingWnd->raise();
     if (event->type() == CKvWindowMessage::EventType()) {
         auto* message = static_cast<CKvWindowMessage*>(event);
         if (message->Message() == WM_DESTROY_REPORT) {
