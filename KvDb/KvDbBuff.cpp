@@ -402,11 +402,14 @@ void CKvDbBuff::ClearDataBuff()
     for (const std::string& folder : folders) {
         for (const char* file : kCacheFiles) {
             const std::string path = folder + "/" + file;
+            // the path apart from the words, and the system's cause after it
             if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-                KvShowMessage(("Cannot remove file" + path).c_str(), nullptr, KV_MB_OK);
+                KvShowMessage(("Cannot remove file " + path + ": " + std::strerror(errno)).c_str(), nullptr,
+                              KV_MB_OK);
         }
         if (::rmdir(folder.c_str()) != 0)
-            KvShowMessage("Clear Local Buffer Failed!", nullptr, KV_MB_OK);
+            KvShowMessage(("Clear Local Buffer Failed!\n" + folder + ": " + std::strerror(errno)).c_str(), nullptr,
+                          KV_MB_OK);
         else
             CKvLog::Output("Local Data Buffer Cleared Successfully!", KVLOG_SYSTEM, false);
     }

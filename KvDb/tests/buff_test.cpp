@@ -336,7 +336,8 @@ TEST_F(BoundsCache, ClearingRemovesOnlyTheCachesOwnFiles)
     EXPECT_FALSE(fs::exists(Folder("OTHER") / "BoundsData.dat"));
     EXPECT_TRUE(fs::exists(Folder("OTHER") / "notes.txt"));
     EXPECT_TRUE(fs::exists(elsewhere / "BoundsData.dat"));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Clear Local Buffer Failed!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Clear Local Buffer Failed!\n" + Folder("OTHER").string() + ": " +
+                                                   std::strerror(ENOTEMPTY)});
     EXPECT_NE(LogText().find("Local Data Buffer Cleared Successfully!"), std::string::npos);
 }
 
