@@ -1066,10 +1066,14 @@ class Case:
         unknown = FAILURE.search(words) and normal(self.s, text) not in (self.known if known is None else known)
         if self.cancelled:
             # the user's Cancel is no error: no box comes of it, and no line
-            # but one that says it was cancelled
+            # but one that says it was cancelled (a box the command shows
+            # in the survey too, as the walk answers its dialog, is not of it)
             said = re.search(r"cancel", words, re.I) and not FAILURE.search(words) and not self.cancel_said
             self.cancel_said = self.cancel_said or bool(said)
-            self.check(source == "the log's line" and (said or not unknown), f"the user's Cancel brought {source} "
+            surveyed = (self.survey or {}).get("steps", {}).get(self.current, {}).get("messages", [])
+            self.check(source == "the log's line" and (said or not unknown) or
+                       source != "the log's line" and normal(self.s, text) in surveyed,
+                       f"the user's Cancel brought {source} "
                        f"{text!r}", "cancel-box")
             return
         if ours or unknown:
