@@ -5,14 +5,11 @@
 
 #include "KvDbAPDItem.h"
 #include "KvDbBuff.h"
+#include "file_turn.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace dbtest
 {
@@ -27,27 +24,10 @@ std::string ReadBytes(const fs::path& path)
 
 // The cache locks its data file, and /dev/full is one file for every
 // process: the tests that put it in the data file's place take turns.
-class DevFullTurn
+kvtest::FileTurn DevFullTurn()
 {
-public:
-    DevFullTurn()
-        : m_fd(::open((fs::temp_directory_path() / "tambrin-tests-dev-full.lock").c_str(),
-                      O_RDWR | O_CREAT | O_CLOEXEC, 0600))
-    {
-        if (m_fd >= 0)
-            ::flock(m_fd, LOCK_EX);
-    }
-    ~DevFullTurn()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    DevFullTurn(const DevFullTurn&) = delete;
-    DevFullTurn& operator=(const DevFullTurn&) = delete;
-
-private:
-    int m_fd;
-};
+    return kvtest::FileTurn(fs::temp_directory_path() / "tambrin-tests-dev-full.lock");
+}
 
 // A line item standing for a lease block: id, name and outline.
 std::unique_ptr<CKvDbAPDItem> Block(const std::string& id, double lat)
@@ -273,7 +253,7 @@ TEST_F(BoundsCache, AHeaderThatCannotBeWrittenIsShownOnceWhileItIsRefused)
 
 TEST_F(BoundsCache, ADataFileThatCannotBeWrittenIsLoggedOnce)
 {
-    const DevFullTurn turn;
+    const kvtest::FileTurn turn = DevFullTurn();
     {
         auto buff = Open("01/02/2003");
         buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
@@ -297,7 +277,7 @@ TEST_F(BoundsCache, ADataFileThatCannotBeWrittenIsLoggedOnce)
 // Once a write of the data file worked, its next refusal is said again.
 TEST_F(BoundsCache, ADataFileRefusedAgainAfterAWriteThatWorkedIsLoggedAgain)
 {
-    const DevFullTurn turn;
+    const kvtest::FileTurn turn = DevFullTurn();
     const fs::path data = Folder() / "BoundsData.dat";
     const auto save = [&](const char* key, bool full) {
         auto buff = Open("01/02/2003");

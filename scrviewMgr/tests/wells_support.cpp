@@ -8,6 +8,7 @@
 #include "KvLogFile.h"
 #include "KvUtRegistry.h"
 #include "demo_database.h"
+#include "file_turn.h"
 #include "kvesql.h"
 #include "kvfs.h"
 #include "kvschema.h"
@@ -24,9 +25,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace welltest {
@@ -135,27 +134,6 @@ fs::path SharedFolder()
     return folder;
 }
 
-class FolderLock
-{
-public:
-    explicit FolderLock(const fs::path& folder)
-        : m_fd(::open((folder / "lock").c_str(), O_RDWR | O_CREAT, 0600))
-    {
-        if (m_fd >= 0)
-            ::flock(m_fd, LOCK_EX);
-    }
-    ~FolderLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int m_fd;
-};
-
 std::string ServerDatabaseName(const fs::path& shared)
 {
     return "wells_" + std::to_string(std::hash<std::string>()(shared.string()) % 1000000000u);
@@ -204,7 +182,7 @@ void UseOracleHome(const Installation& in, Backend backend)
 
 bool BuildService(Installation& in, Backend backend, std::string& error)
 {
-    FolderLock lock(in.shared);
+    const kvtest::FileTurn lock(in.shared / "lock");
     // the Oracle home goes into the registry: ours, not the one a test of
     // another fixture left
     PointRegistry(in);

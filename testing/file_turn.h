@@ -1,0 +1,35 @@
+// A turn at something the test processes share, held for the object's
+// life: an exclusive lock on `file` (made when missing), which a test in
+// another process taking the same file waits for.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace kvtest {
+
+class FileTurn
+{
+public:
+    explicit FileTurn(const std::filesystem::path& file)
+        : m_fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~FileTurn()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileTurn(const FileTurn&) = delete;
+    FileTurn& operator=(const FileTurn&) = delete;
+
+private:
+    int m_fd;
+};
+
+} // namespace kvtest
