@@ -132,6 +132,27 @@ void HoldStops(bool hold)
     sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
 }
 
+// A stop that came while the stops were held, taken from the queue (0:
+// none).
+int TakeHeldStop()
+{
+    sigset_t pending;
+    sigemptyset(&pending);
+    if (sigpending(&pending) != 0)
+        return 0;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        if (sigismember(&pending, signal) != 1)
+            continue;
+        sigset_t one;
+        sigemptyset(&one);
+        sigaddset(&one, signal);
+        const timespec now = {0, 0};
+        if (sigtimedwait(&one, nullptr, &now) == signal)
+            return signal;
+    }
+    return 0;
+}
+
 // The notice of a stop at once, kept in step with the making.
 void KeepNotice(const Making& m)
 {
@@ -185,8 +206,13 @@ void CloseMaking(bool committed)
     Making& m = TheMaking();
     if (!m.open)
         return;
+    // The stops are held while the making goes: one that comes meanwhile
+    // is taken as one during the commit, not with the open making's notice.
+    HoldStops(true);
     g_inStatement = 0;
-    const int stop = g_stop;
+    int stop = g_stop;
+    if (stop == 0 && m.signals)
+        stop = TakeHeldStop();
     if (m.signals) {
         // (unless another handler was put over this one meanwhile)
         for (const auto& [signal, saved] : {std::pair{SIGINT, &m.savedInt}, {SIGTERM, &m.savedTerm}}) {
@@ -198,6 +224,7 @@ void CloseMaking(bool committed)
     }
     g_stop = 0;
     g_noticeLength = 0;
+    HoldStops(false);
     const std::string notice = Notice(m, committed);
     // What stays, for a later making of the load to say.
     if (committed || !m.oneTransaction) {
