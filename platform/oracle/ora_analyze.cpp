@@ -31,13 +31,13 @@ std::shared_ptr<const TableInfo> Analyzer::Follow(const std::string& owner, cons
 {
     if (depth > kMaxSynonymDepth)
         throw OraException(1775);
-    const std::optional<std::string> type = m_catalog.ObjectType(owner, name);
+    const std::optional<std::string> type = ObjectType(owner, name);
     if (!type)
         return nullptr;
     if (*type == "TABLE" || *type == "VIEW")
-        return m_catalog.Table(owner, name);
+        return Table(owner, name);
     if (*type == "SYNONYM") {
-        const auto target = m_catalog.Synonym(owner, name);
+        const auto target = Synonym(owner, name);
         if (!target)
             return nullptr;
         auto t = Follow(target->first, target->second, depth + 1);
@@ -61,7 +61,7 @@ std::shared_ptr<const TableInfo> Analyzer::ResolveTable(const std::vector<std::s
     const std::string& name = parts.back();
     if (auto t = Follow(Schema(), name, 0))
         return t;
-    if (m_catalog.ObjectType("PUBLIC", name))
+    if (ObjectType("PUBLIC", name))
         if (auto t = Follow("PUBLIC", name, 0))
             return t;
     if (auto d = DictionaryView(name))
@@ -74,19 +74,84 @@ std::pair<std::string, std::string> Analyzer::ResolveSequence(const std::vector<
     std::string owner = parts.size() == 2 ? parts[0] : Schema();
     std::string name = parts.back();
     for (int depth = 0; depth <= kMaxSynonymDepth; ++depth) {
-        if (m_catalog.Sequence(owner, name))
+        if (SequenceExists(owner, name))
             return {owner, name};
         std::optional<std::pair<std::string, std::string>> target;
-        if (m_catalog.ObjectType(owner, name) == std::optional<std::string>("SYNONYM"))
-            target = m_catalog.Synonym(owner, name);
-        else if (parts.size() == 1 && depth == 0 && m_catalog.ObjectType("PUBLIC", name))
-            target = m_catalog.Synonym("PUBLIC", name);
+        if (ObjectType(owner, name) == std::optional<std::string>("SYNONYM"))
+            target = Synonym(owner, name);
+        else if (parts.size() == 1 && depth == 0 && ObjectType("PUBLIC", name))
+            target = Synonym("PUBLIC", name);
         if (!target)
             break;
         owner = target->first;
         name = target->second;
     }
     throw OraException(2289);
+}
+
+CatalogFact& Analyzer::NewFact(CatalogFact::Kind kind, const std::string& owner, const std::string& name)
+{
+    CatalogFact& fact = m_facts.emplace_back();
+    fact.kind = kind;
+    fact.owner = owner;
+    fact.name = name;
+    return fact;
+}
+
+std::optional<std::string> Analyzer::ObjectType(const std::string& owner, const std::string& name)
+{
+    std::optional<std::string> type = m_catalog.ObjectType(owner, name);
+    NewFact(CatalogFact::Kind::ObjectType, owner, name).type = type;
+    return type;
+}
+
+std::shared_ptr<const TableInfo> Analyzer::Table(const std::string& owner, const std::string& name)
+{
+    std::shared_ptr<const TableInfo> table = m_catalog.Table(owner, name);
+    NewFact(CatalogFact::Kind::Table, owner, name).table = table;
+    return table;
+}
+
+std::optional<std::pair<std::string, std::string>> Analyzer::Synonym(const std::string& owner,
+                                                                     const std::string& name)
+{
+    std::optional<std::pair<std::string, std::string>> target = m_catalog.Synonym(owner, name);
+    NewFact(CatalogFact::Kind::Synonym, owner, name).synonym = target;
+    return target;
+}
+
+bool Analyzer::SequenceExists(const std::string& owner, const std::string& name)
+{
+    std::optional<SequenceInfo> sequence = m_catalog.Sequence(owner, name);
+    const bool exists = sequence.has_value();
+    NewFact(CatalogFact::Kind::Sequence, owner, name).sequence = std::move(sequence);
+    return exists;
+}
+
+bool FactsHold(Catalog& catalog, const std::vector<CatalogFact>& facts)
+{
+    for (const CatalogFact& fact : facts) {
+        bool same = false;
+        switch (fact.kind) {
+        case CatalogFact::Kind::ObjectType:
+            same = catalog.ObjectType(fact.owner, fact.name) == fact.type;
+            break;
+        case CatalogFact::Kind::Table: {
+            const std::shared_ptr<const TableInfo> table = catalog.Table(fact.owner, fact.name);
+            same = table && fact.table ? *table == *fact.table : !table && !fact.table;
+            break;
+        }
+        case CatalogFact::Kind::Synonym:
+            same = catalog.Synonym(fact.owner, fact.name) == fact.synonym;
+            break;
+        case CatalogFact::Kind::Sequence:
+            same = catalog.Sequence(fact.owner, fact.name) == fact.sequence;
+            break;
+        }
+        if (!same)
+            return false;
+    }
+    return true;
 }
 
 std::string Analyzer::UniqueAlias(const std::string& base)

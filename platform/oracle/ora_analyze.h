@@ -8,6 +8,8 @@
 
 #include "ora_ast.h"
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,6 +25,24 @@ struct SequenceUse
     std::string owner, name;
     bool next = false;
 };
+
+// One answer of the catalog that an analysis relied on.  The analysis of
+// a text depends on nothing else of the service, so while each of its
+// questions gets the same answer its translation holds.
+struct CatalogFact
+{
+    enum class Kind { ObjectType, Table, Synonym, Sequence };
+    Kind kind = Kind::ObjectType;
+    std::string owner, name;
+    std::optional<std::string> type;                            // ObjectType
+    std::shared_ptr<const TableInfo> table;                     // Table
+    std::optional<std::pair<std::string, std::string>> synonym; // Synonym
+    std::optional<SequenceInfo> sequence;                       // Sequence
+};
+
+// Whether `catalog` answers each question of `facts`, asked in their order,
+// as it was answered.  Throws what the catalog throws.
+bool FactsHold(Catalog& catalog, const std::vector<CatalogFact>& facts);
 
 class Analyzer
 {
@@ -43,9 +63,17 @@ public:
     // The sequences of the statement analyzed, each use once, in the order
     // they were met.
     const std::vector<SequenceUse>& Sequences() const { return m_sequences; }
+    // The catalog's answers the analysis used, in the order asked.
+    const std::vector<CatalogFact>& Facts() const { return m_facts; }
 
 private:
     std::shared_ptr<const TableInfo> Follow(const std::string& owner, const std::string& name, int depth);
+    // The catalog's answers, each kept as a fact.
+    CatalogFact& NewFact(CatalogFact::Kind kind, const std::string& owner, const std::string& name);
+    std::optional<std::string> ObjectType(const std::string& owner, const std::string& name);
+    std::shared_ptr<const TableInfo> Table(const std::string& owner, const std::string& name);
+    std::optional<std::pair<std::string, std::string>> Synonym(const std::string& owner, const std::string& name);
+    bool SequenceExists(const std::string& owner, const std::string& name);
 
     void AnalyzeQuery(Query& q, Scope* parent);
     void AnalyzeBlock(Select& b, Scope* parent, Query& q);
@@ -76,6 +104,7 @@ private:
     std::vector<std::string_view> m_sources;
     std::set<std::string> m_aliases;
     std::vector<SequenceUse> m_sequences;
+    std::vector<CatalogFact> m_facts;
     int m_viewDepth = 0;
 };
 

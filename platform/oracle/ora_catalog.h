@@ -38,6 +38,8 @@ struct ColumnInfo
     int precision = -1; // NUMBER(p[,s]); -1 when not given
     int scale = -1;     // given with every precision, and may be negative
     bool nullable = true;
+
+    bool operator==(const ColumnInfo&) const = default;
 };
 
 enum class ObjectKind { Table, View, Dictionary };
@@ -52,6 +54,7 @@ struct TableInfo
     std::string viewText; // Oracle text of a view's query
 
     int FindColumn(std::string_view upperName) const;
+    bool operator==(const TableInfo&) const = default;
 };
 
 struct SequenceInfo
@@ -62,6 +65,8 @@ struct SequenceInfo
     long long minValue = 1;
     long long maxValue = 0; // 0: none
     bool cycle = false;
+
+    bool operator==(const SequenceInfo&) const = default;
 };
 
 // File names of a service folder.

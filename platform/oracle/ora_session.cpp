@@ -334,7 +334,7 @@ bool Session::Open(std::string_view user, std::string_view password, std::string
         error = e.error();
         return false;
     }
-    m_translator = std::make_unique<Translator>(*m_catalog, m_user);
+    m_translator = std::make_unique<Translator>(*m_catalog, m_user, sql::Dialect::Sqlite, m_folder);
     return true;
 }
 

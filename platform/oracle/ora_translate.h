@@ -1,6 +1,8 @@
 // The one place where Oracle statement text becomes SQLite (or PostgreSQL) text: parse,
 // analyze against the catalog, emit.  Translations are kept per statement
-// text until the catalog changes.
+// text until the catalog changes; those of a service's folder are also kept
+// for the process, with the catalog's answers they were made from, and a
+// later logon takes one only while the catalog answers alike.
 #pragma once
 
 #include "ora_analyze.h"
@@ -39,7 +41,10 @@ struct Translation
 class Translator
 {
 public:
-    Translator(Catalog& catalog, std::string loginUser, sql::Dialect dialect = sql::Dialect::Sqlite);
+    // `folder`: the service's folder, whose translations the logons of the
+    // process share ("" for none).
+    Translator(Catalog& catalog, std::string loginUser, sql::Dialect dialect = sql::Dialect::Sqlite,
+               std::string folder = {});
 
     // Throws OraException for statements Oracle would reject.
     std::shared_ptr<const Translation> Translate(std::string_view sql);
@@ -49,11 +54,16 @@ public:
     std::size_t CacheSize() const { return m_cache.size(); }
 
 private:
-    std::shared_ptr<const Translation> Build(std::string_view sql);
+    // `facts`, when given, receives the catalog's answers it used.
+    std::shared_ptr<const Translation> Build(std::string_view sql, std::vector<sql::CatalogFact>* facts = nullptr);
+    // From the process's translations when the catalog still answers as it
+    // did for it, else built and kept there.
+    std::shared_ptr<const Translation> Shared(std::string_view sql);
 
     Catalog& m_catalog;
     std::string m_user;
     sql::Dialect m_dialect;
+    std::string m_sharedKey; // folder and user, "" when nothing is shared
     std::unordered_map<std::string, std::shared_ptr<const Translation>> m_cache;
     long long m_generation = -1;
     bool m_cacheEnabled = true;

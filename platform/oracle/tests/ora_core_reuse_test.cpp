@@ -46,6 +46,67 @@ TEST_P(Reuse, TheSameTextFollowsATableThatWasMadeAgain)
     EXPECT_EQ(Query("select * from r"), (Rows{{"x", kNull}}));
 }
 
+// A text run in one logon and run again in a later one, after what it
+// names was changed while no logon of the first kind was open: the later
+// logon works on the catalog as it is now.
+TEST_P(Reuse, ALaterLogonFollowsWhatChangedSinceAnEarlierRanTheText)
+{
+    struct Case
+    {
+        std::vector<std::string> make, change;
+        std::string run;  // in a logon of its own, before and after the change
+        std::string look; // what shows its effect ("": the rows `run` reads)
+        Rows before, after;
+    };
+    const Case cases[] = {
+        {{"create table r1 (a number)", "insert into r1 values (1)"},
+         {"drop table r1", "create table r1 (a number, b varchar2(5))", "insert into r1 values (2, 'x')"},
+         "select * from r1",
+         "",
+         {{"1"}},
+         {{"2", "x"}}},
+        {{"create table r2 (a number)"},
+         {"delete from r2", "drop table r2", "create table r2 (a varchar2(5))"},
+         "insert into r2 values ('07')",
+         "select a from r2",
+         {{"7"}},
+         {{"07"}}},
+        {{"create table t1 (v number)", "insert into t1 values (1)", "create table t2 (v number)",
+          "insert into t2 values (2)", "create public synonym s3 for TAMBRIN.t1"},
+         {"drop public synonym s3", "create public synonym s3 for TAMBRIN.t2"},
+         "select v from s3",
+         "",
+         {{"1"}},
+         {{"2"}}},
+        {{"create view w4 as select 1 v from dual"},
+         {"create or replace view w4 as select 'two' v from dual"},
+         "select v from w4",
+         "",
+         {{"1"}},
+         {{"two"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        for (const std::string& sql : c.make)
+            Exec(sql);
+        Exec("commit");
+        const auto runInALogon = [&] {
+            std::unique_ptr<Session> later = Logon();
+            if (!c.look.empty()) {
+                Exec(*later, c.run);
+                Exec(*later, "commit");
+                return Query(c.look);
+            }
+            return Query(*later, c.run);
+        };
+        EXPECT_EQ(runInALogon(), c.before);
+        for (const std::string& sql : c.change)
+            Exec(sql);
+        Exec("commit");
+        EXPECT_EQ(runInALogon(), c.after);
+    }
+}
+
 TEST_P(Reuse, TwoCursorsOnOneTextFetchEachTheirOwnRows)
 {
     Exec("create table r (n number)");
