@@ -100,7 +100,7 @@ CatalogFact& Analyzer::NewFact(CatalogFact::Kind kind, const std::string& owner,
 
 std::optional<std::string> Analyzer::ObjectType(const std::string& owner, const std::string& name)
 {
-    std::optional<std::string> type = m_catalog.ObjectType(owner, name);
+    std::optional<std::string> type = m_catalog.KnownObjectType(owner, name);
     NewFact(CatalogFact::Kind::ObjectType, owner, name).type = type;
     return type;
 }
@@ -134,7 +134,7 @@ bool FactsHold(Catalog& catalog, const std::vector<CatalogFact>& facts)
         bool same = false;
         switch (fact.kind) {
         case CatalogFact::Kind::ObjectType:
-            same = catalog.ObjectType(fact.owner, fact.name) == fact.type;
+            same = catalog.KnownObjectType(fact.owner, fact.name) == fact.type;
             break;
         case CatalogFact::Kind::Table: {
             const std::shared_ptr<const TableInfo> table = catalog.Table(fact.owner, fact.name);

@@ -285,6 +285,20 @@ std::optional<std::string> Catalog::ObjectType(std::string_view owner, std::stri
     return type;
 }
 
+std::optional<std::string> Catalog::KnownObjectType(std::string_view owner, std::string_view name)
+{
+    if (m_server)
+        return ObjectType(owner, name);
+    std::string key(owner);
+    key += '\0';
+    key += name;
+    if (auto it = m_objectTypes.find(key); it != m_objectTypes.end())
+        return it->second;
+    std::optional<std::string> type = ObjectType(owner, name);
+    m_objectTypes.emplace(std::move(key), type);
+    return type;
+}
+
 std::optional<std::string> Catalog::IndexOwnerTable(std::string_view owner, std::string_view name)
 {
     if (m_server)
@@ -423,6 +437,7 @@ bool Catalog::Refresh()
 void Catalog::Invalidate()
 {
     m_tables.clear();
+    m_objectTypes.clear();
     ++m_generation;
 }
 

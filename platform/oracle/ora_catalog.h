@@ -110,6 +110,9 @@ public:
     // Object type ("TABLE", "VIEW", "SEQUENCE", "SYNONYM") of a name in the
     // namespace of `owner` (indexes have their own namespace).
     std::optional<std::string> ObjectType(std::string_view owner, std::string_view name);
+    // The same for the analysis of statements, asked of a folder's catalog
+    // once until the catalog changes (DDL asks ObjectType, as it changes it).
+    std::optional<std::string> KnownObjectType(std::string_view owner, std::string_view name);
     std::optional<std::string> IndexOwnerTable(std::string_view owner, std::string_view name);
 
     // Table or view of one owner, or nullptr.
@@ -185,6 +188,7 @@ private:
     std::vector<sqlite3_stmt*> m_statements;
     ErrorMaker m_errorMaker;
     std::unordered_map<std::string, std::shared_ptr<const TableInfo>> m_tables;
+    std::unordered_map<std::string, std::optional<std::string>> m_objectTypes;
     long long m_dataVersion = -1;
     long long m_generation = 0;
 };

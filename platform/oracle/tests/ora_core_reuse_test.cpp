@@ -6,6 +6,7 @@
 
 #include "kvesql.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -46,64 +47,86 @@ TEST_P(Reuse, TheSameTextFollowsATableThatWasMadeAgain)
     EXPECT_EQ(Query("select * from r"), (Rows{{"x", kNull}}));
 }
 
-// A text run in one logon and run again in a later one, after what it
-// names was changed while no logon of the first kind was open: the later
-// logon works on the catalog as it is now.
-TEST_P(Reuse, ALaterLogonFollowsWhatChangedSinceAnEarlierRanTheText)
+// A text run, then run again after another logon changed what it names:
+// in a logon of its own each time (the first logged off before the
+// change), and in one logon that stays open through the change.  Either
+// way the second run works on the catalog as it is now.  ("#" in a name
+// stands for the way, so that each way makes its own objects.)
+TEST_P(Reuse, ATextRunAgainFollowsWhatChangedSinceItRanBefore)
 {
     struct Case
     {
         std::vector<std::string> make, change;
-        std::string run;  // in a logon of its own, before and after the change
+        std::string run;  // before and after the change
         std::string look; // what shows its effect ("": the rows `run` reads)
         Rows before, after;
     };
     const Case cases[] = {
-        {{"create table r1 (a number)", "insert into r1 values (1)"},
-         {"drop table r1", "create table r1 (a number, b varchar2(5))", "insert into r1 values (2, 'x')"},
-         "select * from r1",
+        {{"create table r1# (a number)", "insert into r1# values (1)"},
+         {"drop table r1#", "create table r1# (a number, b varchar2(5))", "insert into r1# values (2, 'x')"},
+         "select * from r1#",
          "",
          {{"1"}},
          {{"2", "x"}}},
-        {{"create table r2 (a number)"},
-         {"delete from r2", "drop table r2", "create table r2 (a varchar2(5))"},
-         "insert into r2 values ('07')",
-         "select a from r2",
+        {{"create table r2# (a number)"},
+         {"delete from r2#", "drop table r2#", "create table r2# (a varchar2(5))"},
+         "insert into r2# values ('07')",
+         "select a from r2#",
          {{"7"}},
          {{"07"}}},
-        {{"create table t1 (v number)", "insert into t1 values (1)", "create table t2 (v number)",
-          "insert into t2 values (2)", "create public synonym s3 for TAMBRIN.t1"},
-         {"drop public synonym s3", "create public synonym s3 for TAMBRIN.t2"},
-         "select v from s3",
+        {{"create table t1# (v number)", "insert into t1# values (1)", "create table t2# (v number)",
+          "insert into t2# values (2)", "create public synonym s3# for TAMBRIN.t1#"},
+         {"drop public synonym s3#", "create public synonym s3# for TAMBRIN.t2#"},
+         "select v from s3#",
          "",
          {{"1"}},
          {{"2"}}},
-        {{"create view w4 as select 1 v from dual"},
-         {"create or replace view w4 as select 'two' v from dual"},
-         "select v from w4",
+        {{"create view w4# as select 1 v from dual"},
+         {"create or replace view w4# as select 'two' v from dual"},
+         "select v from w4#",
          "",
          {{"1"}},
          {{"two"}}},
+        {{"create table x5# (v number)", "insert into x5# values (1)", "create table y5# (v number)",
+          "insert into y5# values (5)"},
+         {"drop table x5#", "create public synonym x5# for TAMBRIN.y5#"},
+         "select v from x5#",
+         "",
+         {{"1"}},
+         {{"5"}}},
+        {{"create table a6# (v number)", "insert into a6# values (1)", "create public synonym z6# for TAMBRIN.a6#"},
+         {"create table z6# (v number)", "insert into z6# values (9)"},
+         "select v from z6#",
+         "",
+         {{"1"}},
+         {{"9"}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.run);
-        for (const std::string& sql : c.make)
-            Exec(sql);
-        Exec("commit");
-        const auto runInALogon = [&] {
-            std::unique_ptr<Session> later = Logon();
-            if (!c.look.empty()) {
-                Exec(*later, c.run);
-                Exec(*later, "commit");
-                return Query(c.look);
-            }
-            return Query(*later, c.run);
+    for (const bool stayOpen : {false, true}) {
+        const auto named = [stayOpen](std::string sql) {
+            std::replace(sql.begin(), sql.end(), '#', stayOpen ? '1' : '0');
+            return sql;
         };
-        EXPECT_EQ(runInALogon(), c.before);
-        for (const std::string& sql : c.change)
-            Exec(sql);
-        Exec("commit");
-        EXPECT_EQ(runInALogon(), c.after);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(named(c.run) + (stayOpen ? " in one logon" : " in a logon each"));
+            for (const std::string& sql : c.make)
+                Exec(named(sql));
+            Exec("commit");
+            std::unique_ptr<Session> open = stayOpen ? Logon() : nullptr;
+            const auto run = [&] {
+                std::unique_ptr<Session> own = stayOpen ? nullptr : Logon();
+                Session& s = stayOpen ? *open : *own;
+                if (c.look.empty())
+                    return Query(s, named(c.run));
+                Exec(s, named(c.run));
+                Exec(s, "commit");
+                return Query(named(c.look));
+            };
+            EXPECT_EQ(run(), c.before);
+            for (const std::string& sql : c.change)
+                Exec(named(sql));
+            Exec("commit");
+            EXPECT_EQ(run(), c.after);
+        }
     }
 }
 
