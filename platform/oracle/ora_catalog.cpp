@@ -2,6 +2,7 @@
 #include "ora_catalog.h"
 
 #include "ora_ident.h"
+#include "ora_files_p.h"
 #include "ora_sqlite_p.h"
 #include "kvfs.h"
 
@@ -422,11 +423,19 @@ bool Catalog::Refresh()
         Invalidate();
         return true;
     }
+    // A commit of another connection writes the log index's header anew:
+    // while it reads as at the last look, the data version is the same.
+    LogIndexHeader header{};
+    const bool indexRead = ReadLogIndexHeader(m_db, "main", header);
+    if (indexRead && m_indexRead && header == m_indexHeader)
+        return false;
     sqlite3_stmt* s = Prepared(kDataVersion, "PRAGMA main.data_version");
     long long version = -1;
     if (Step(s))
         version = sqlite3_column_int64(s, 0);
     sqlite3_reset(s);
+    m_indexRead = indexRead;
+    m_indexHeader = header;
     if (version == m_dataVersion)
         return false;
     m_dataVersion = version;

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -190,6 +191,8 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const TableInfo>> m_tables;
     std::unordered_map<std::string, std::optional<std::string>> m_objectTypes;
     long long m_dataVersion = -1;
+    bool m_indexRead = false; // m_indexHeader holds the log index's header as of the last version read
+    std::array<unsigned char, 48> m_indexHeader{};
     long long m_generation = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -59,6 +60,7 @@ struct RecordingFile
     sqlite3_file base;
     sqlite3_file* real;
     const char* path; // SQLite keeps the name until xClose; null for a temporary file
+    const volatile void* index; // the first region of its log's shared index, while mapped
 };
 
 RecordingFile* Of(sqlite3_file* file)
@@ -223,6 +225,8 @@ int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile**
     errno = 0;
     const int rc = Real(file)->pMethods->xShmMap(Real(file), region, size, extend, mapped);
     const int seen = errno;
+    if (rc == SQLITE_OK && region == 0)
+        Of(file)->index = *mapped;
     // SQLITE_READONLY: an index it may only read, which SQLite reads another way
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) {
         const std::string index = PathOf(file) + "-shm";
@@ -254,6 +258,7 @@ void ShmBarrier(sqlite3_file* file)
 
 int ShmUnmap(sqlite3_file* file, int deleteFlag)
 {
+    Of(file)->index = nullptr;
     return Real(file)->pMethods->xShmUnmap(Real(file), deleteFlag);
 }
 
@@ -295,6 +300,7 @@ int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
     f->base.pMethods = nullptr;
     f->real = reinterpret_cast<sqlite3_file*>(f + 1);
     f->path = name;
+    f->index = nullptr;
     if (const int error = Injected(kvfs::fault::Call::Open, name ? name : "(a temporary file)")) {
         f->real->pMethods = nullptr;
         errno = error;
@@ -413,6 +419,21 @@ std::string SystemWords(int error)
 }
 
 } // namespace
+
+bool ReadLogIndexHeader(sqlite3* db, const char* schema, LogIndexHeader& header)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, schema, SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        (file->pMethods != MethodsFor(2) && file->pMethods != MethodsFor(3)))
+        return false;
+    const auto* index = static_cast<const volatile unsigned char*>(Of(file)->index);
+    if (!index)
+        return false;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    for (std::size_t i = 0; i < header.size(); ++i)
+        header[i] = index[i];
+    return true;
+}
 
 const char* RecordingVfsName()
 {

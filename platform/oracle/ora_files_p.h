@@ -9,6 +9,9 @@
 
 #include "ora_status.h"
 
+#include <sqlite3.h>
+
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -40,6 +43,14 @@ Error RefusalError(const FileRefusal& refusal, std::string_view table = {}, bool
 
 // The name of the recording VFS (registered at the first call).
 const char* RecordingVfsName();
+
+// The first copy of the header of a write-ahead log's shared index, which
+// every commit to its database (and every restart of the log) writes anew.
+using LogIndexHeader = std::array<unsigned char, 48>;
+// That header of database `schema` of `db` as it stands in the shared index
+// now; false when the file is not of the recording VFS or its index is not
+// mapped.
+bool ReadLogIndexHeader(sqlite3* db, const char* schema, LogIndexHeader& header);
 
 // The thread's newest refusal; false when there was none since the last
 // take or forget.
