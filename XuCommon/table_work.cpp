@@ -354,9 +354,9 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
         return ctx.sqlca().sqlcode >= 0;
     }
     Making& m = OpenMaking(*this, ctx, console);
+    // (a stop is held until the notice says what the statement made)
     g_inStatement = 1;
     ctx.ExecuteImmediate(sql);
-    g_inStatement = 0;
     const bool ok = ctx.sqlca().sqlcode >= 0;
     if (ok && m.open) {
         if (kind == MadeKind::Grant) {
@@ -373,6 +373,7 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
         }
         KeepNotice(m);
     }
+    g_inStatement = 0;
     // (a failed statement leaves its error for the caller's report first)
     if (ok)
         StopIfAsked();

@@ -64,13 +64,13 @@ protected:
         fs::copy_file(fs::path(std::getenv("TAMBRIN_SOURCE_DIR")) / "home" / "template" / "gulstnm.tab",
                       home / "template" / "gulstnm.tab", fs::copy_options::overwrite_existing);
         std::string error;
-        ASSERT_TRUE(AddOperators(error)) << error;
         Execute({OperatorTable("NEWDS_OPERATORS")}, error);
         ASSERT_TRUE(Execute({"delete from TAMBRIN.NEWDS_OPERATORS",
                              "insert into TAMBRIN.NEWDS_OPERATORS (code, operator, db_name, map_name, short_name) "
                              "values (900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'NEW SHELL', 'NSH')"},
                             error))
             << error;
+        ASSERT_TRUE(AddOperators(error)) << error;
         Layer(L_LEASES).SetString("Post#1\\USET#0\\DATASET", "GULF_MEXICO");
     }
 };

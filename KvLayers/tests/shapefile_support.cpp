@@ -1,6 +1,7 @@
 // The shapefile export's test environment (shapefile_env.h).
 #include "shapefile_env.h"
 
+#include "KvDbUtil.h"
 #include "KvSettings.h"
 
 #include <shapefil.h>
@@ -133,12 +134,16 @@ std::string Ogr::Cell(size_t row, const std::string& field) const
 
 bool AddOperators(std::string& error)
 {
-    return Execute({"delete from TAMBRIN.GULF_MEXICO_OPERATORS where code in (900, 901)",
-                    "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) values "
-                    "(900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'SHELL', 'SHL')",
-                    "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) values "
-                    "(901, 'CHEVRON USA INC', 'CHEVRON USA', 'CHEVRON', 'CVX')"},
-                   error);
+    const bool written =
+        Execute({"delete from TAMBRIN.GULF_MEXICO_OPERATORS where code in (900, 901)",
+                 "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) values "
+                 "(900, 'SHELL OFFSHORE INC', 'SHELL OFFSHORE', 'SHELL', 'SHL')",
+                 "insert into TAMBRIN.GULF_MEXICO_OPERATORS (code, operator, db_name, map_name, short_name) values "
+                 "(901, 'CHEVRON USA INC', 'CHEVRON USA', 'CHEVRON', 'CVX')"},
+                error);
+    // (the process's operator names are read again, from these rows)
+    const CKvDbUtil reset;
+    return written;
 }
 
 std::string OperatorTable(const std::string& name)

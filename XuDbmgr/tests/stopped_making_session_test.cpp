@@ -167,6 +167,29 @@ protected:
         return whole;
     }
 
+    // Holds the started loader where it is (SIGSTOP), so that it takes the
+    // stop sent next there; true when it had ended already.
+    static bool Halt(int pid)
+    {
+        ::kill(pid, SIGSTOP);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
+            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            // (the state follows the name in parentheses)
+            const std::size_t close = line.rfind(')');
+            const char state = close != std::string::npos && close + 2 < line.size() ? line[close + 2] : '?';
+            if (state == 'Z')
+                return true;
+            if (state == 'T' || state == 't')
+                return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        ADD_FAILURE() << "the loader " << pid << " neither stopped nor ended";
+        return false;
+    }
+
     std::string m_log;
     tambrintest::ScopedEnvironment m_variables;
 };
@@ -193,13 +216,15 @@ TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (MakingStatements(from).size() < k && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(::kill(pid, signal), 0);
-        const Session s = Finish(pid, ds);
         // On a busy machine the log may be read late, after the loader ended
-        // whole: then it made everything, as below.
-        if (!(s.exitCode == 0 && Contains(s.output, " Job completed."))) {
-            EXPECT_EQ(s.exitCode, 128 + signal) << s.output;
+        // whole: then the stop comes too late, and it made everything.
+        const bool ended = Halt(pid);
+        if (!ended) {
+            ASSERT_EQ(::kill(pid, signal), 0);
+            ASSERT_EQ(::kill(pid, SIGCONT), 0);
         }
+        const Session s = Finish(pid, ds);
+        EXPECT_EQ(s.exitCode, ended ? 0 : 128 + signal) << s.output;
         EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
         // none, as the loader said, or all of them granted as the mode says
         // (a stop taken once the making was committed)

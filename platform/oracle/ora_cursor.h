@@ -288,8 +288,10 @@ private:
         if (Held* held = HeldAt(position))
             held->kind = Held::Unknown;
     }
-    // Binds a value as it is; `text` says how SQLite keeps a text.
-    void BindBound(int position, const BoundValue& value, sqlite3_destructor_type text)
+    // Binds a value as it is; `text` says how SQLite keeps a text.  (Always
+    // inline: most values are held already, which the caller's known type
+    // of the value leaves a few compares to tell.)
+    [[gnu::always_inline]] void BindBound(int position, const BoundValue& value, sqlite3_destructor_type text)
     {
         Held* const held = HeldAt(position);
         Held now;

@@ -331,7 +331,8 @@ TEST(HtmlFrameSilentServer, AServerThatNeverAnswersIsSaidAfterTheWait)
     ASSERT_TRUE(silent.Listening());
     const std::string server = silent.HostPort();
     const int wait = kvrptwait::AnswerWait();
-    kvrptwait::SetAnswerWait(1500);
+    // (long enough for the browser's first request on a busy machine)
+    kvrptwait::SetAnswerWait(5000);
     // the HTML report and the PDF one (Images > PDF Report)
     for (const bool pdf : {false, true}) {
         SCOPED_TRACE(pdf ? "PDF" : "HTML");
@@ -353,8 +354,8 @@ TEST(HtmlFrameSilentServer, AServerThatNeverAnswersIsSaidAfterTheWait)
             return answer->value_or(QString()).toStdString();
         };
         std::string page;
-        ASSERT_TRUE(WaitUntil([&] { return (page = text()).find(said) != std::string::npos; }, 20000)) << page;
-        EXPECT_NE(page.find("It gave no answer in 2 seconds."), std::string::npos) << page;
+        ASSERT_TRUE(WaitUntil([&] { return (page = text()).find(said) != std::string::npos; }, 30000)) << page;
+        EXPECT_NE(page.find("It gave no answer in 5 seconds."), std::string::npos) << page;
         EXPECT_EQ(page.find("tiger"), std::string::npos) << page;
         EXPECT_TRUE(silent.Asked()) << "the server was never asked";
         EXPECT_TRUE(WaitUntil([&] { return frame->GeneratingWindow() == nullptr; }, 2000));
