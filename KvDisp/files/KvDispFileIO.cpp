@@ -57,7 +57,8 @@ bool CKvDispFileIO::OpenFile(std::string path)
     m_pFile = m_pOut->Handle();
     if (!m_pWriter)
         m_pWriter = std::make_unique<Writer>();
-    m_pWriter->Start(m_pFile);
+    // a file a set takes is hashed for the set's journal as it is written
+    m_pWriter->Start(m_pFile, m_pMap && m_pMap->GetFileSet());
     m_strFileName = path;
     WriteHeader();
     WriteExternalSymbols();
@@ -85,7 +86,8 @@ bool CKvDispFileIO::CloseFile()
         // a stream that failed on the way is not committed
         m_pWriter->Flush();
         kvfs::FileSet* set = m_pMap ? m_pMap->GetFileSet() : nullptr;
-        const bool written = set ? set->Take(*m_pOut) : m_pOut->Commit();
+        const unsigned long long hash = m_pWriter->Hash();
+        const bool written = set ? set->Take(*m_pOut, m_pWriter->Hashing() ? &hash : nullptr) : m_pOut->Commit();
         if (!written)
             m_strError = set && m_pOut->Error().empty() ? set->Error() : m_pOut->Error();
         m_pOut.reset();

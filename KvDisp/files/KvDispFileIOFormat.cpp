@@ -2,10 +2,13 @@
 // binary map file.
 #include "KvDispFileIOFormat_p.h"
 
+#include "kvfs.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdio.h>
+#include <system_error>
 
 namespace kvmapfile {
 
@@ -58,11 +61,55 @@ CKvDispPoint Block::GetLegacyPoint(size_t at) const
     return CKvDispPoint(GetF64(at + 16), GetF64(at + 24), GetF64(at + 32), GetU8(at + 8) != 0);
 }
 
+void Writer::Start(FILE* file, bool hash)
+{
+    Settle();
+    m_pFile = file;
+    m_nHave = 0;
+    m_bHashing = hash;
+    m_hash = kvfs::Fnv1a().Value();
+    if (!m_buffer)
+        m_buffer = std::make_unique_for_overwrite<unsigned char[]>(kSize);
+    if (hash && !m_handed)
+        m_handed = std::make_unique_for_overwrite<unsigned char[]>(kSize);
+}
+
+void Writer::Settle()
+{
+    if (m_pending.valid())
+        m_hash = m_pending.get();
+}
+
+bool Writer::Hand(const unsigned char* bytes, size_t size)
+{
+    const bool handed = m_pFile && ::fwrite_unlocked(bytes, 1, size, m_pFile) == size;
+    if (!m_bHashing)
+        return handed;
+    Settle();
+    const auto hash = [](unsigned long long before, const unsigned char* piece, size_t count) {
+        kvfs::Fnv1a fnv(before);
+        fnv.Add(piece, count);
+        return fnv.Value();
+    };
+    if (bytes == m_buffer.get()) {
+        // the buffer is hashed while the other one is filled
+        std::swap(m_buffer, m_handed);
+        try {
+            m_pending = std::async(std::launch::async, hash, m_hash, bytes, size);
+            return handed;
+        } catch (const std::system_error&) {
+            // no thread to be had: hashed here
+        }
+    }
+    m_hash = hash(m_hash, bytes, size);
+    return handed;
+}
+
 bool Writer::Spill(const unsigned char* bytes, size_t size)
 {
     const bool handed = Flush();
     if (size >= kSize)
-        return m_pFile && ::fwrite_unlocked(bytes, 1, size, m_pFile) == size && handed;
+        return Hand(bytes, size) && handed;
     std::memcpy(m_buffer.get(), bytes, size);
     m_nHave = size;
     return handed;
@@ -74,7 +121,7 @@ bool Writer::Flush()
         return true;
     const size_t have = m_nHave;
     m_nHave = 0;
-    return m_pFile && ::fwrite_unlocked(m_buffer.get(), 1, have, m_pFile) == have;
+    return Hand(m_buffer.get(), have);
 }
 
 namespace {

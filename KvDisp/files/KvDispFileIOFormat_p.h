@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,13 +105,18 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    // Writes to `file` from now on; what was gathered for another is dropped.
-    void Start(FILE* file)
+    ~Writer() { Settle(); }
+
+    // Writes to `file` from now on; what was gathered for another is
+    // dropped.  With `hash`, the bytes handed to the stream are hashed as
+    // they go (Fnv1a, off this thread while the next are gathered).
+    void Start(FILE* file, bool hash = false);
+    bool Hashing() const { return m_bHashing; }
+    // The hash of every byte handed to the stream since Start(.., true).
+    unsigned long long Hash()
     {
-        m_pFile = file;
-        m_nHave = 0;
-        if (!m_buffer)
-            m_buffer = std::make_unique_for_overwrite<unsigned char[]>(kSize);
+        Settle();
+        return m_hash;
     }
     // False when the stream refused bytes handed to it.
     bool Put(const unsigned char* bytes, size_t size)
@@ -138,10 +144,18 @@ public:
 private:
     static constexpr size_t kSize = 1 << 20;
     bool Spill(const unsigned char* bytes, size_t size);
+    bool Hand(const unsigned char* bytes, size_t size);
+    // Waits for the hash of the bytes handed so far.
+    void Settle();
 
     FILE* m_pFile = nullptr;
     std::unique_ptr<unsigned char[]> m_buffer;
     size_t m_nHave = 0;
+    bool m_bHashing = false;
+    unsigned long long m_hash = 0;
+    // the buffer last handed, while it is hashed; the hash goes before it
+    std::unique_ptr<unsigned char[]> m_handed;
+    std::future<unsigned long long> m_pending;
 };
 
 // Writing; each false when the stream refused the bytes.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <functional>
 #include <sys/wait.h>
 #include <thread>
@@ -33,6 +34,7 @@ struct Version
 {
     double left, bottom, right, top;
     std::string offset;
+    int lines = 2500; // of its drawing
 };
 
 const Version kOld = {1000, 2000, 31000, 22000, "e222+API-OLD"};
@@ -65,7 +67,7 @@ protected:
         map.SetUseWaitCursor(false);
         map.SetMapBound(CKvDispPoint(version.left, version.bottom, 0, true),
                         CKvDispPoint(version.right, version.top, 0, true));
-        for (int i = 0; i < 2500; ++i) {
+        for (int i = 0; i < version.lines; ++i) {
             auto* line = new CKvDispPolyLine;
             for (int k = 0; k < 12; ++k)
                 line->AddPoint(CKvDispPoint(version.left + i, version.bottom + k, 0.0, true));
@@ -284,4 +286,55 @@ TEST_F(MapFileSet, DamagedLabelOffsetsAreKeptWhenTheMapIsSaved)
     ASSERT_TRUE(CKvDispView::S_SaveMapFile(&map, MapPath(), false, error)) << error;
     EXPECT_EQ(m_boxes.Texts().size(), 2u);
     m_boxes.Clear();
+}
+
+// The journal gives each new file the hash of its bytes (by which a stop's
+// recovery knows a file copied since), for drawings from a few records to
+// several times the writer's buffer.
+TEST_F(MapFileSet, TheJournalHashesEachNewFileWhole)
+{
+    static std::string journal;
+    static std::vector<std::string> wrong;
+    static int checked;
+    journal = CKvDispFileIO::S_SetFiles(MapPath()).journal;
+    checked = 0;
+    kvfs::FileSet::SetStepHook([](int step) {
+        if (step != 1)
+            return;
+        std::string text;
+        if (!kvfs::ReadFile(journal, text)) {
+            wrong.push_back("no journal");
+            return;
+        }
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line != "put")
+                continue;
+            std::string temp, named, stamp;
+            std::getline(lines, temp);
+            std::getline(lines, named);
+            std::getline(lines, stamp);
+            std::string bytes;
+            if (!kvfs::ReadFile((fs::path(journal).parent_path() / temp).string(), bytes)) {
+                wrong.push_back(named + ": its temporary cannot be read");
+                continue;
+            }
+            kvfs::Fnv1a hash;
+            hash.Add(bytes.data(), bytes.size());
+            std::ostringstream hex;
+            hex << std::hex << hash.Value();
+            if (stamp.substr(stamp.rfind(' ') + 1) != hex.str())
+                wrong.push_back(named + " (" + std::to_string(bytes.size()) + " bytes): " + stamp + ", not " +
+                                hex.str());
+            ++checked;
+        }
+    });
+    for (const int lines : {0, 1, 2700, 2800, 9000}) {
+        Version version = kNew;
+        version.lines = lines;
+        ASSERT_TRUE(Save(version)) << lines << " lines";
+    }
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+    EXPECT_GE(checked, 10); // the drawing and the settings of each save
+    EXPECT_TRUE(m_boxes.Texts().empty()) << m_boxes.Texts().front();
 }

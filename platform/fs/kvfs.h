@@ -106,6 +106,26 @@ int LockFd(int fd, int operation);
 
 class FileSet;
 
+// The 64-bit FNV-1a hash of bytes given in pieces, as a save's journal
+// records a file's content.
+class Fnv1a
+{
+public:
+    Fnv1a() = default;
+    // Goes on from the hash of the bytes before.
+    explicit Fnv1a(unsigned long long before) : m_value(before) {}
+    void Add(const void* bytes, size_t size)
+    {
+        const auto* at = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < size; ++i)
+            m_value = (m_value ^ at[i]) * 1099511628211ull;
+    }
+    unsigned long long Value() const { return m_value; }
+
+private:
+    unsigned long long m_value = 14695981039346656037ull;
+};
+
 // Writes a file through a temporary beside it ("name.tmpXXXXXX") that is
 // renamed over the target by Commit().  Destroying the writer without a
 // successful Commit() removes the temporary and leaves the target untouched.
@@ -251,8 +271,10 @@ public:
     // locked or the wait was cancelled.
     bool Open();
     // Finishes `file` as the new content of its member; false, with
-    // Error(), when it is no member or its writing failed.
-    bool Take(AtomicFile& file);
+    // Error(), when it is no member or its writing failed.  `hash`, when
+    // given, is the Fnv1a hash of every byte written to it, which its writer
+    // kept as it wrote; else the file is read back for it.
+    bool Take(AtomicFile& file, const unsigned long long* hash = nullptr);
     bool Holds(const std::string& path) const;
     // A member the program could not read (the stamp it had then,
     // StampOf): when a commit replaces or removes it unchanged since, it is

@@ -346,14 +346,15 @@ Journal ReadJournal(const std::string& journal, const Family& family, std::vecto
 // The FNV-1a hash of an open file's bytes; false when it cannot be read.
 bool HashOf(int fd, unsigned long long& hash)
 {
-    hash = 14695981039346656037ull;
+    Fnv1a fnv;
     char buffer[65536];
     for (off_t at = 0;;) {
         const long n = PreadFd(fd, buffer, sizeof buffer, at);
-        if (n <= 0)
+        if (n <= 0) {
+            hash = fnv.Value();
             return n == 0;
-        for (ssize_t i = 0; i < n; ++i)
-            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+        }
+        fnv.Add(buffer, static_cast<size_t>(n));
         at += n;
     }
 }
@@ -677,7 +678,7 @@ void FileSet::RemoveFolder(const std::string& folder)
         m_names.folders.push_back(folder);
 }
 
-bool FileSet::Take(AtomicFile& file)
+bool FileSet::Take(AtomicFile& file, const unsigned long long* given)
 {
     const std::string path = Resolved(file.Target());
     auto member = std::find_if(m_members.begin(), m_members.end(), [&](const Member& m) { return m.path == path; });
@@ -696,8 +697,8 @@ bool FileSet::Take(AtomicFile& file)
         return false;
     }
     struct stat st;
-    unsigned long long hash = 0;
-    if (::fstat(fd, &st) != 0 || !HashOf(fd, hash)) {
+    unsigned long long hash = given ? *given : 0;
+    if (::fstat(fd, &st) != 0 || (!given && !HashOf(fd, hash))) {
         m_error = temp + ": " + std::strerror(errno);
         CloseFd(fd);
         ::unlink(temp.c_str());
