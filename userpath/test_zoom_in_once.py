@@ -28,7 +28,8 @@ def road(s):
     status = frame.find("status bar")
     wait_until(lambda: status.name == ENDED or None, f"the status bar saying Zoom In is off (it says "
                f"{status.name!r})", session=s)
-    s.check(not zoom.checked, "Zoom In still shows checked after its zoom")
+    # (the tool bar is brought up to date at idle time, a quarter second at most)
+    wait_until(lambda: not zoom.checked, "Zoom In unchecked after its zoom", timeout=2, session=s)
     s.check(boxes() == ["17705", "24"], f"the zoom changed the area/block bar to {boxes()}")
 
     zoom.click()
