@@ -157,12 +157,23 @@ long long Cursor::ServerExecute()
                 throw OraException(e);
     }
     ServerClear();
-    const std::string& name = m_session.ServerStatement(m_translation->sql);
+    const auto execute = [this] {
+        return m_session.Server()->Execute(m_session.ServerStatement(m_translation->sql),
+                                           static_cast<int>(m_paramValues.size()), m_paramValues.data(),
+                                           IsDml() ? pg::Guard::Begin : pg::Guard::Savepoint,
+                                           WrittenBy(*m_translation));
+    };
     pg::Result r;
     try {
-        r = m_session.Server()->Execute(name, static_cast<int>(m_paramValues.size()), m_paramValues.data(),
-                                        IsDml() ? pg::Guard::Begin : pg::Guard::Savepoint,
-                                        WrittenBy(*m_translation));
+        try {
+            r = execute();
+        } catch (const pg::StalePlan&) {
+            // The notice of the change came before the refusal: taken, and
+            // the statement planned again on the catalog as it is now.
+            static_cast<void>(m_session.Server()->CatalogChanged());
+            m_session.CatalogChanged();
+            r = execute();
+        }
     } catch (const OraException& e) {
         throw OraException(NamedByTheStatement(e.error(), *m_translation, *m_session.Server()));
     }

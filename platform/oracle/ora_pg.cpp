@@ -505,8 +505,13 @@ Result Connection::Execute(const std::string& name, int count, const char* const
             guard);
     }
     const ExecStatusType s = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
+    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
+        const char* state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
+        const char* where = r ? PQresultErrorField(r.get(), PG_DIAG_SOURCE_FUNCTION) : nullptr;
+        if (state && where && std::strcmp(state, "0A000") == 0 && std::strcmp(where, "RevalidateCachedQuery") == 0)
+            throw StalePlan(ErrorOf(r.get(), written));
         Throw(r.get(), written);
+    }
     return r;
 }
 

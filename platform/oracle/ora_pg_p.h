@@ -46,6 +46,15 @@ struct Written
     std::string_view text; // the statement's text sent, where the server's error position points
 };
 
+// The server's refusal of a prepared query whose plan no longer gives the
+// columns it gave: a view or table it reads was made anew by another
+// session, whose notice of the change had not come yet.  Nothing ran.
+class StalePlan : public OraException
+{
+public:
+    using OraException::OraException;
+};
+
 class Connection
 {
 public:
@@ -78,7 +87,8 @@ public:
     void Prepare(const std::string& name, const std::string& sql);
     // Drops every statement prepared by Prepare.  Throws OraException.
     void DropStatements();
-    // Runs a prepared statement.  Throws OraException.
+    // Runs a prepared statement.  Throws OraException (StalePlan for a
+    // plan the server no longer runs).
     Result Execute(const std::string& name, int count, const char* const* values, Guard guard,
                    const Written& written = {});
 

@@ -50,8 +50,11 @@ TEST_P(Reuse, TheSameTextFollowsATableThatWasMadeAgain)
 // A text run, then run again after another logon changed what it names:
 // in a logon of its own each time (the first logged off before the
 // change), and in one logon that stays open through the change.  Either
-// way the second run works on the catalog as it is now.  ("#" in a name
-// stands for the way, so that each way makes its own objects.)
+// way the second run works on the catalog as it is now.  (A server tells
+// a logon of another's change with its next answer: the logon that stays
+// open runs a statement first, as any of its statements after the change
+// would be.  "#" in a name stands for the way, so that each way makes its
+// own objects.)
 TEST_P(Reuse, ATextRunAgainFollowsWhatChangedSinceItRanBefore)
 {
     struct Case
@@ -125,6 +128,9 @@ TEST_P(Reuse, ATextRunAgainFollowsWhatChangedSinceItRanBefore)
             for (const std::string& sql : c.change)
                 Exec(named(sql));
             Exec("commit");
+            if (open) {
+                EXPECT_EQ(Query(*open, "select 1 from dual"), (Rows{{"1"}}));
+            }
             EXPECT_EQ(run(), c.after);
         }
     }

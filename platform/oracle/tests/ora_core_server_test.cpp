@@ -113,6 +113,24 @@ TEST_P(ServerOnly, PrivilegesAreTheServersGrantsAndRevokes)
     EXPECT_EQ(ErrorOf(*scott, "grant select on tambrin.ds_leh to public").code, 1031);
 }
 
+// A view made anew by a connection of the server's own (which announces
+// nothing): the query a logon prepared on it before is planned again on
+// the view as it is now, with the columns it has now.
+TEST_P(ServerOnly, AQueryOnAViewMadeAnewOutsideIsPlannedAgain)
+{
+    Exec("create view w as select 1 v from dual");
+    EXPECT_EQ(Query("select v from w"), (Rows{{"1"}}));
+    PGconn* admin = ConnectAs(m_database, "", "");
+    ASSERT_EQ(PQstatus(admin), CONNECTION_OK) << PQerrorMessage(admin);
+    const std::string owner = Answer(admin, "SELECT viewowner FROM pg_views WHERE viewname = 'W'");
+    EXPECT_EQ(Answer(admin, "SET ROLE \"" + owner +
+                                "\"; BEGIN; DROP VIEW \"TAMBRIN\".\"W\";"
+                                " CREATE VIEW \"TAMBRIN\".\"W\" (\"V\") AS SELECT 'two'::varchar; COMMIT"),
+              "");
+    PQfinish(admin);
+    EXPECT_EQ(Query("select v from w"), (Rows{{"two"}}));
+}
+
 TEST_P(ServerOnly, TheServerChecksTheLogon)
 {
     Error error;
