@@ -3,6 +3,7 @@
 
 #include "KvDbAbsDataMgr.h"
 #include "KvDbDatasetSet.h"
+#include "KvDbInfo.h"
 #include "KvDbPlatformItem.h"
 #include "KvException.h"
 #include "KvLog.h"
@@ -18,6 +19,8 @@ namespace
 {
 
 const char* const kReportId = "PF";
+
+CKvLogonWatch g_probeLogon;
 
 std::string TrimLeft(const std::string& text)
 {
@@ -52,7 +55,9 @@ unsigned CKvDbPlatformSet::V_QueryUSet(std::string key, int post, int uset)
         !TableName(owner, dataset, "_CONNAM2", areas))
         return QUERY_DONE;
     // Probed per complex table: the first query of the process does not
-    // decide for every other dataset.
+    // decide for every other dataset, nor the first logon for another one.
+    if (g_probeLogon.Changed())
+        m_mapAreacodeInMas.clear();
     const auto probed = m_mapAreacodeInMas.find(complexes);
     const bool areacode = probed != m_mapAreacodeInMas.end()
                               ? probed->second

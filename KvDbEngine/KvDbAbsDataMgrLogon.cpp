@@ -124,6 +124,8 @@ bool CKvDbAbsDataMgr::OnConnection(bool useSaved)
         WaitCursor wait;
         try {
             Connect();
+            // what the last logon read is read again under this one
+            CKvDbInfo::S_NewLogon();
             return true;
         } catch (const CKvException& e) {
             wait.Restore();

@@ -1,10 +1,11 @@
 // CKvDbDatasetSet: dataset discovery by table-name suffix, per family, from
-// the dictionary view all_objects, cached for the process.  A family whose
+// the dictionary view all_objects, cached for the logon.  A family whose
 // discovery failed is not marked discovered, so the next request tries
 // again.
 #include "KvDbDatasetSet.h"
 
 #include "KvDbAbsDataMgr.h"
+#include "KvDbInfo.h"
 #include "KvException.h"
 #include "KvLog.h"
 #include "kvmessagebox.h"
@@ -19,6 +20,8 @@ namespace {
 
 const char* const kDefaultDataset = "GULF_MEXICO";
 const char* const kProductOwner = "TAMBRIN";
+
+CKvLogonWatch g_datasetLogon;
 
 // The suffix as a LIKE pattern that matches only itself after any text:
 // its wildcard characters escaped with "#".
@@ -51,8 +54,15 @@ std::vector<CKvDbDatasetSet::OwnerDataset>& CKvDbDatasetSet::ListOf(E_DATASET_IN
     return m_datAvailDatasets[GetDatasetSuffix(family)];
 }
 
+void CKvDbDatasetSet::ForgetOtherLogon()
+{
+    if (g_datasetLogon.Changed())
+        Clear();
+}
+
 E_DATASET_INDEX CKvDbDatasetSet::EnsureDiscovered(E_DATASET_INDEX family)
 {
+    ForgetOtherLogon();
     if (m_mapDatasetQuery[family])
         return family;
     // the scout family is filled by the wells discovery
@@ -189,6 +199,7 @@ void CKvDbDatasetSet::S_SetProductName(std::string name)
 
 void CKvDbDatasetSet::S_SetQueryDatasetFlag(E_DATASET_INDEX family, bool discovered)
 {
+    ForgetOtherLogon();
     m_mapDatasetQuery[family] = discovered;
     if (!discovered)
         ListOf(family).clear();

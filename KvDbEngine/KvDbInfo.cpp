@@ -1,8 +1,11 @@
 // CKvDbInfo: the process-wide logon data.
 #include "KvDbInfo.h"
 
+#include "ora_home.h"
+
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 
 std::string CKvDbInfo::m_strUsername;
 std::string CKvDbInfo::m_strPassword;
@@ -12,6 +15,18 @@ bool CKvDbInfo::m_bDB11g = false;
 namespace {
 
 thread_local const CKvDbThreadLogon* t_pLogon = nullptr;
+
+// The logon the generation was last given for, and the generation (never 0).
+std::mutex g_generationMutex;
+std::string g_generationLogon;
+unsigned long g_generation = 1;
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
 
 std::string Text(const char* s)
 {
@@ -65,6 +80,27 @@ std::string CKvDbInfo::GetConnectType()
 void CKvDbInfo::Set11gDB(bool flag)
 {
     m_bDB11g = flag;
+}
+
+unsigned long CKvDbInfo::S_LogonGeneration()
+{
+    std::string logon = Upper(GetUsername());
+    for (const std::string& part : {Upper(GetConnectType()), kvora::OracleHome()}) {
+        logon += '\0';
+        logon += part;
+    }
+    std::lock_guard<std::mutex> lock(g_generationMutex);
+    if (logon != g_generationLogon) {
+        g_generationLogon = std::move(logon);
+        ++g_generation;
+    }
+    return g_generation;
+}
+
+void CKvDbInfo::S_NewLogon()
+{
+    std::lock_guard<std::mutex> lock(g_generationMutex);
+    ++g_generation;
 }
 
 CKvDbThreadLogon::CKvDbThreadLogon(std::string user, std::string password, std::string service)

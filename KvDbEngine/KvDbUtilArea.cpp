@@ -1,11 +1,12 @@
 // CKvDbUtil: area names, codes and abbreviations.  Two caches read once per
-// process from the area table (_connam2) of the global dataset and owner:
+// logon from the area table (_connam2) of the global dataset and owner:
 // by area name and by area code.  Wildcard patterns ("MC*") match by the
 // prefix before the first "*"; a "*" in the first place is plain text.
 // Also the state-water block suffixes and the planning-area short names.
 #include "KvDbUtil.h"
 
 #include "KvDbDatasetSet.h"
+#include "KvDbInfo.h"
 #include "KvDbLookup_p.h"
 
 #include <cctype>
@@ -16,6 +17,7 @@ namespace {
 
 bool g_connamPending = true;  // m_mapConnam still to be read
 bool g_connam2Pending = true; // m_mapConnam2 still to be read
+CKvLogonWatch g_areaLogon;
 
 // The prefix of a wildcard pattern; false for plain text.
 bool WildcardPrefix(const std::string& pattern, std::string& prefix)
@@ -75,6 +77,11 @@ constexpr PlanningArea kPlanningAreas[] = {
 
 bool CKvDbUtil::LoadAreaMap(bool byName)
 {
+    if (g_areaLogon.Changed()) {
+        m_mapConnam.clear();
+        m_mapConnam2.clear();
+        g_connamPending = g_connam2Pending = true;
+    }
     bool& pending = byName ? g_connamPending : g_connam2Pending;
     if (!pending)
         return true;
@@ -111,8 +118,7 @@ std::string CKvDbUtil::S_GetAreaName(const std::string& areaCode, bool abbreviat
 
 std::vector<std::string> CKvDbUtil::S_GetAreacodesFromMMS(const std::string& pattern)
 {
-    if (m_mapConnam2.empty())
-        S_GetAreaName("17700", true);
+    LoadAreaMap(false);
     std::string prefix;
     const bool wildcard = WildcardPrefix(pattern, prefix);
     std::vector<std::string> codes;
@@ -142,8 +148,7 @@ std::vector<std::string> CKvDbUtil::S_GetAreacodeFromAreanameVec(const std::vect
 
 std::vector<std::string> CKvDbUtil::S_GetAreaFromAreanameWithWC(const std::string& pattern, bool abbreviation)
 {
-    if (m_mapConnam2.empty())
-        S_GetAreaName("17700", true);
+    LoadAreaMap(false);
     std::string prefix;
     if (!WildcardPrefix(pattern, prefix))
         return {S_GetArea(pattern, abbreviation)};
@@ -159,8 +164,7 @@ std::vector<std::string> CKvDbUtil::S_GetAreaFromAreanameWithWC(const std::strin
 
 std::vector<std::string> CKvDbUtil::S_GetAreacodesFromAreacodeWithWC(const std::string& pattern)
 {
-    if (m_mapConnam2.empty())
-        S_GetAreaName("17700", true);
+    LoadAreaMap(false);
     std::string prefix;
     if (!WildcardPrefix(pattern, prefix))
         return {pattern};

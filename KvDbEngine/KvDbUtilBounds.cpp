@@ -146,6 +146,11 @@ int CKvDbUtil::S_GetProjectionByArea(std::string area, std::string dataset)
 {
     static std::string s_lastArea;
     static int s_lastAnswer = -1;
+    static CKvLogonWatch s_logon;
+    if (s_logon.Changed()) {
+        s_lastArea.clear();
+        s_lastAnswer = -1;
+    }
     if (area == s_lastArea)
         return s_lastAnswer;
     int answer = -1;

@@ -2,10 +2,11 @@
 // own _OPERATORS table when it is current (has every column of the shared
 // KVI_OPERATORS table) or else from KVI_OPERATORS in the table owner's
 // schema; and the creation date of a table.  The operator maps are read
-// again when the dataset or the user operator table changes.
+// again when the dataset, the user operator table or the logon changes.
 #include "KvDbUtil.h"
 
 #include "KvDbDatasetSet.h"
+#include "KvDbInfo.h"
 #include "KvDbLookup_p.h"
 #include "KvLog.h"
 #include "KvTableOwner.h"
@@ -19,7 +20,23 @@ std::string g_operatorDataset;
 std::string g_operatorUserTable;
 bool g_operatorsLoaded = false;
 
+// The dataset the currency answer was last found for, and the answer.
+std::string g_currencyDataset;
+bool g_currencyAnswer = false;
+
+CKvLogonWatch g_operatorLogon;
+
 } // namespace
+
+void CKvDbUtil::ForgetOperatorsOfOtherLogon()
+{
+    if (!g_operatorLogon.Changed())
+        return;
+    ResetOperatorCache();
+    g_operatorDataset.clear();
+    g_currencyDataset.clear();
+    g_currencyAnswer = false;
+}
 
 void CKvDbUtil::ResetOperatorCache()
 {
@@ -31,11 +48,10 @@ void CKvDbUtil::ResetOperatorCache()
 
 bool CKvDbUtil::S_IsOperatorTableDatasetCurrent(std::string dataset)
 {
-    static std::string s_lastDataset;
-    static bool s_lastAnswer = false;
-    if (dataset == s_lastDataset)
-        return s_lastAnswer;
-    s_lastDataset = dataset;
+    ForgetOperatorsOfOtherLogon();
+    if (dataset == g_currencyDataset)
+        return g_currencyAnswer;
+    g_currencyDataset = dataset;
     std::string name = ToUpper(dataset);
     const std::size_t dot = name.size() > 1 ? name.find('.', 1) : std::string::npos;
     if (dot != std::string::npos)
@@ -44,9 +60,9 @@ bool CKvDbUtil::S_IsOperatorTableDatasetCurrent(std::string dataset)
         mgr.Select("select column_name from all_tab_columns where table_name = 'KVI_OPERATORS'"
                    " and column_name not in (select column_name from all_tab_columns where table_name = " +
                    Quote(name + "_OPERATORS") + ")");
-        s_lastAnswer = mgr.NumberOfRows() == 0;
+        g_currencyAnswer = mgr.NumberOfRows() == 0;
     });
-    return s_lastAnswer;
+    return g_currencyAnswer;
 }
 
 void CKvDbUtil::S_PopulateOpNameMap(std::string dataset, std::string userTable)
@@ -73,6 +89,7 @@ void CKvDbUtil::S_PopulateOpNameMap(std::string dataset, std::string userTable)
 std::string CKvDbUtil::S_GetOprName(std::string dataset, const std::string& key, bool byCode, E_KV_OPRNAME kind,
                                     std::string userTable)
 {
+    ForgetOperatorsOfOtherLogon();
     if (dataset != g_operatorDataset) {
         m_mapKeyOnOPC.clear();
         m_mapKeyOnOPN.clear();

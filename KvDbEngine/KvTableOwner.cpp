@@ -1,13 +1,22 @@
-// CKvTableOwner: the owner of the marker table WORLD, read once per process.
+// CKvTableOwner: the owner of the marker table WORLD, read once per logon.
 #include "KvTableOwner.h"
 
 #include "KvDbAbsDataMgr.h"
+#include "KvDbInfo.h"
 
 bool CKvTableOwner::m_bIsFirst = true;
 std::string CKvTableOwner::m_statOwnerName;
 
+namespace {
+
+CKvLogonWatch g_ownerLogon;
+
+} // namespace
+
 std::string CKvTableOwner::GetTableOwner()
 {
+    if (g_ownerLogon.Changed())
+        m_bIsFirst = true;
     if (m_bIsFirst) {
         std::string owner;
         CKvDbAbsDataMgr mgr(KV_CONNECT_ORACLE);

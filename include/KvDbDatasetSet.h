@@ -2,7 +2,7 @@
 // a set of tables and views named dataset + suffix (GetDatasetSuffix of
 // KvDatasetIndex.h); the same dataset may exist under several owners.  A
 // family is discovered from the dictionary on its first request and cached
-// for the process; the current (global) dataset and the host's product name
+// until the logon changes; the current (global) dataset and the host's product name
 // live here too.  All state is static and used from the user-interface
 // thread.
 #pragma once
@@ -58,6 +58,8 @@ private:
     // Discovers one family; false when the database could not be read.
     static bool S_QueryDataset(E_DATASET_INDEX family);
     static E_DATASET_INDEX EnsureDiscovered(E_DATASET_INDEX family);
+    // Forgets every family when the logon changed since they were found.
+    static void ForgetOtherLogon();
     static std::vector<OwnerDataset>& ListOf(E_DATASET_INDEX family);
 
     static std::map<std::string, std::vector<OwnerDataset>> m_datAvailDatasets; // by suffix

@@ -34,11 +34,39 @@ public:
 
     void Set11gDB(bool flag);
 
+    // A number for the database the calling thread's connections log on
+    // to: it changes when the user (in any case), the service or the Oracle
+    // home changes, and at each interactive logon (its service may name
+    // another database by now).  What a logon read and keeps is read again
+    // when it changed: see CKvLogonWatch.
+    static unsigned long S_LogonGeneration();
+    // A logon was made anew.
+    static void S_NewLogon();
+
 private:
     static std::string m_strUsername;
     static std::string m_strPassword;    // as given; its capitals are kept
     static std::string m_strConnectType;
     static bool m_bDB11g;
+};
+
+// Kept beside a cache of what a logon read: Changed() is true the first
+// time it is asked and whenever the logon generation moved since, and the
+// cache is then emptied before it is read or filled.
+class CKvLogonWatch
+{
+public:
+    bool Changed()
+    {
+        const unsigned long generation = CKvDbInfo::S_LogonGeneration();
+        if (generation == m_seen)
+            return false;
+        m_seen = generation;
+        return true;
+    }
+
+private:
+    unsigned long m_seen = 0;
 };
 
 // While one lives, the logon getters of CKvDbInfo answer on the thread that

@@ -27,6 +27,6 @@ private:
     // True when the complex table answers for its areacode column.
     bool IsAreacodeInMasTable(const std::string& table);
 
-    // The probe's answer by complex table.
+    // The probe's answer by complex table, for the current logon.
     static std::map<std::string, bool> m_mapAreacodeInMas;
 };

@@ -132,6 +132,9 @@ private:
                            double& minLon, double& minLat, double& maxLon, double& maxLat, int& projection,
                            int& userProjection);
     static void ResetOperatorCache();
+    // Empties the operator maps and the currency answer when the logon
+    // changed since they were read.
+    static void ForgetOperatorsOfOtherLogon();
 
     static CKvMapBounds* m_pMapBounds;
     static std::map<int, double> m_mapProjAngle;

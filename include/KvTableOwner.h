@@ -1,5 +1,5 @@
 // CKvTableOwner: the schema that owns the data tables, found once per
-// process as the owner of the marker table WORLD ("TAMBRIN" when it cannot
+// logon as the owner of the marker table WORLD ("TAMBRIN" when it cannot
 // be read) and then cached.
 #pragma once
 

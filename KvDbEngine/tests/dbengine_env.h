@@ -39,7 +39,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs statements as `user` (committed).
+    // Runs statements as `user` (committed), on the service m_service.
     void Sql(const std::vector<std::string>& statements, const std::string& user = "TAMBRIN");
     // One value of a query run as TAMBRIN through the stand-in.
     std::string Value(const std::string& query);
@@ -58,6 +58,8 @@ protected:
     std::string LogText() const;
 
     fs::path m_root, m_home, m_work, m_oracleHome;
+    // The service Sql, Value and the schema scripts run on.
+    std::string m_service = "TEST";
 
 private:
     std::unique_ptr<CKvLogFile> m_logFile;

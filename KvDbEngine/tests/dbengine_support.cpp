@@ -113,7 +113,7 @@ void EngineDb::Sql(const std::vector<std::string>& statements, const std::string
 {
     kvora::Error error;
     const std::string password = user == "SCOTT" ? "tiger" : "tambrin";
-    std::unique_ptr<kvora::Session> session = kvora::Session::Logon(user, password, "TEST", error);
+    std::unique_ptr<kvora::Session> session = kvora::Session::Logon(user, password, m_service, error);
     ASSERT_NE(session, nullptr) << error.text;
     for (const std::string& sql : statements) {
         try {
@@ -130,7 +130,7 @@ void EngineDb::Sql(const std::vector<std::string>& statements, const std::string
 std::string EngineDb::Value(const std::string& query)
 {
     kvora::Error error;
-    std::unique_ptr<kvora::Session> session = kvora::Session::Logon("TAMBRIN", "tambrin", "TEST", error);
+    std::unique_ptr<kvora::Session> session = kvora::Session::Logon("TAMBRIN", "tambrin", m_service, error);
     if (!session) {
         ADD_FAILURE() << error.text;
         return std::string();
@@ -152,7 +152,7 @@ void EngineDb::CreateSchema(const std::string& dataset, const std::vector<std::s
 {
     kvora::esql::Context ctx;
     try {
-        ctx.Connect("TAMBRIN", "tambrin", "TEST");
+        ctx.Connect("TAMBRIN", "tambrin", m_service);
     } catch (const std::exception& e) {
         FAIL() << e.what();
     }

@@ -1,10 +1,15 @@
 // CKvDbAbsDataMgr::OnConnection: the saved login first, then the login
 // dialog, at most three attempts in all, each failure shown with the
 // attempts left and never with the password; Cancel leaves the logon data
-// as they were.
+// as they were.  What one logon read (operator names, the table owner, area
+// names, projections, datasets) is read again under a logon to another
+// service or as another user, and after a logon again.
 #include "dbengine_env.h"
 
 #include "KvDbAbsDataMgr.h"
+#include "KvDbDatasetSet.h"
+#include "KvDbUtil.h"
+#include "KvTableOwner.h"
 #include "KvGuiDbInfo.h"
 #include "KvMisc.h"
 #include "kvmessagebox.h"
@@ -197,6 +202,120 @@ TEST_F(Logon, ConnectStringPartsWithSeparatorsInThePassword)
     EXPECT_EQ(CKvDbInfo::GetConnectType(), "");
     EXPECT_EQ(CKvDbInfo::GetPassword(), "p@ss/w@rd");
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// Two services of one Oracle home, each with GULF_MEXICO and its own
+// operators, areas and datasets; logons to them through the login dialog,
+// as Settings > Connection makes them.
+class LogonCaches : public Logon
+{
+protected:
+    void SetUp() override
+    {
+        Logon::SetUp();
+        CreateOperators();
+        CreateLeaseBlocks();
+        std::string message;
+        ASSERT_TRUE(kvora::CreateService("SECOND", "second", message)) << message;
+        ASSERT_TRUE(kvora::CreateUser("SECOND", "TAMBRIN", "tambrin", message)) << message;
+        ASSERT_TRUE(kvora::CreateUser("SECOND", "SCOTT", "tiger", message)) << message;
+        m_service = "SECOND";
+        CreateSchema("", {});
+        CreateSchema("GULF_MEXICO", {"operators", "areas"});
+        CreateSchema("OLD", {"operators"});
+        const std::string columns = " (CODE, OPERATOR, DB_NAME, MAP_NAME, SHORT_NAME) values ";
+        Sql({"insert into GULF_MEXICO_OPERATORS" + columns + "(100, 'SECOND ONE', 'SECOND ONE LLC', 'SEC1', 'S1')",
+             "insert into GULF_MEXICO_CONNAM2 values ('17707', 'SECOND ISLAND', 'SI', 5)",
+             "insert into GULF_MEXICO_LBD values ('17707', -91.0, -91.6, 28.9, 28.4, 5, 'fe')",
+             "create table SECONDONLY_LBI (refnum number)"});
+        m_service = "TEST";
+    }
+
+    // Logs on through the login dialog; whether it worked.
+    static bool LogOnAs(const std::string& user, const std::string& password, const std::string& service)
+    {
+        kvui::MessageCapture boxes;
+        DialogScript script({{user, password, service}});
+        CKvDbAbsDataMgr mgr;
+        const bool done = mgr.OnConnection(false);
+        EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Texts().front() : std::string());
+        return done;
+    }
+
+    // What the caches answer under the current logon.
+    struct Answers
+    {
+        std::string operatorName, operatorByName, owner, areaName, areaCode;
+        bool oldCurrent;
+        int projection;
+        std::vector<std::string> datasets;
+        bool operator==(const Answers&) const = default;
+    };
+
+    static Answers Read()
+    {
+        Answers a;
+        a.operatorName = CKvDbUtil::S_GetOprName("GULF_MEXICO", "100", true, KV_OPRNAME_OTHER_KEY, "");
+        a.operatorByName = CKvDbUtil::S_GetOprName("GULF_MEXICO", "GULF ONE INC", false, KV_OPRNAME_OTHER_KEY, "");
+        a.oldCurrent = CKvDbUtil::S_IsOperatorTableDatasetCurrent("OLD");
+        a.owner = CKvTableOwner().GetTableOwner();
+        a.areaName = CKvDbUtil::S_GetAreaName("17707", false);
+        a.areaCode = CKvDbUtil::S_GetArea("EUGENE ISLAND", false);
+        a.projection = CKvDbUtil::S_GetProjectionByArea("17707", "GULF_MEXICO");
+        a.datasets = CKvDbDatasetSet::GetDataListVec(DSI_LBI);
+        std::sort(a.datasets.begin(), a.datasets.end());
+        return a;
+    }
+};
+
+TEST_F(LogonCaches, AnotherServiceAnswersFromItsOwnDatabase)
+{
+    ASSERT_TRUE(LogOnAs("TAMBRIN", "tambrin", "TEST"));
+    const Answers first = Read();
+    EXPECT_EQ(first.operatorName, "GULF ONE INC");
+    EXPECT_EQ(first.operatorByName, "100");
+    EXPECT_FALSE(first.oldCurrent);
+    EXPECT_EQ(first.owner, "TAMBRIN");
+    EXPECT_EQ(first.areaName, "EUGENE ISLAND");
+    EXPECT_EQ(first.areaCode, "17707");
+    EXPECT_EQ(first.projection, 3);
+    EXPECT_EQ(first.datasets, std::vector<std::string>{"GULF_MEXICO"});
+    ASSERT_TRUE(LogOnAs("TAMBRIN", "tambrin", "SECOND"));
+    const Answers second = Read();
+    EXPECT_EQ(second.operatorName, "SECOND ONE LLC");
+    EXPECT_EQ(second.operatorByName, "GULF ONE INC"); // no such name there
+    EXPECT_TRUE(second.oldCurrent);
+    EXPECT_EQ(second.areaName, "SECOND ISLAND");
+    EXPECT_EQ(second.areaCode, "");
+    EXPECT_EQ(second.projection, 5);
+    EXPECT_EQ(second.datasets, (std::vector<std::string>{"GULF_MEXICO", "SECONDONLY"}));
+    // and back: the first service's answers again
+    ASSERT_TRUE(LogOnAs("tambrin", "tambrin", "test"));
+    EXPECT_TRUE(Read() == first);
+}
+
+TEST_F(LogonCaches, AnotherUserFindsItsOwnTableOwner)
+{
+    ASSERT_TRUE(LogOnAs("TAMBRIN", "tambrin", "TEST"));
+    EXPECT_EQ(CKvTableOwner().GetTableOwner(), "TAMBRIN");
+    // the marker table of the other user's view of the service is SCOTT's
+    Sql({"drop table WORLD"});
+    Sql({"create table WORLD (x number)"}, "SCOTT");
+    ASSERT_TRUE(LogOnAs("SCOTT", "tiger", "TEST"));
+    EXPECT_EQ(CKvTableOwner().GetTableOwner(), "SCOTT");
+}
+
+// A logon again to the same service may find other data (its address may
+// have moved, or others loaded meanwhile): the caches are read again.
+TEST_F(LogonCaches, ALogonAgainReadsAgain)
+{
+    ASSERT_TRUE(LogOnAs("TAMBRIN", "tambrin", "TEST"));
+    EXPECT_EQ(CKvDbUtil::S_GetOprName("GULF_MEXICO", "400", true, KV_OPRNAME_OTHER_KEY, ""), "400");
+    Sql({"insert into GULF_MEXICO_OPERATORS (CODE, DB_NAME, MAP_NAME, SHORT_NAME) values (400, 'NEW CO', 'NEW',"
+         " 'NW')"});
+    EXPECT_EQ(CKvDbUtil::S_GetOprName("GULF_MEXICO", "400", true, KV_OPRNAME_OTHER_KEY, ""), "400");
+    ASSERT_TRUE(LogOnAs("TAMBRIN", "tambrin", "TEST"));
+    EXPECT_EQ(CKvDbUtil::S_GetOprName("GULF_MEXICO", "400", true, KV_OPRNAME_OTHER_KEY, ""), "NEW CO");
 }
 
 } // namespace

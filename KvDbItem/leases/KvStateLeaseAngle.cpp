@@ -6,6 +6,7 @@
 #include "KvBlockText_p.h"
 #include "KvDataItem.h"
 #include "KvDbAbsDataMgr.h"
+#include "KvDbInfo.h"
 #include "KvLog.h"
 #include "KvSettingKeys.h"
 #include "KvTableOwner.h"
@@ -113,6 +114,11 @@ double GetReferenceBlockAngle(CKvDataPara* para, std::string areacode, std::stri
     if (extension.empty())
         extension = kNoExt;
     const std::string key = areacode + "#" + block + "#" + extension;
+    static CKvLogonWatch s_logon; // the angles are the logon's reference blocks
+    if (s_logon.Changed()) {
+        AngleCache().clear();
+        FailedKeys().clear();
+    }
     const auto known = AngleCache().find(key);
     if (known != AngleCache().end())
         return known->second;
