@@ -1,7 +1,7 @@
 // The pipeline, platform and plan data sets on the fixture database: the
 // SQL for a window and for a qualified user set, the items, the area-code
-// probe per dataset, plans without the window filter, missing tables and
-// Cancel.
+// probe per dataset and per logon, plans without the window filter, missing
+// tables and Cancel.
 #include "kvdb_env.h"
 
 #include "KvDbPipeSet.h"
@@ -10,6 +10,8 @@
 #include "KvDbPlanSet.h"
 #include "KvDbPlatformItem.h"
 #include "KvDbPlatformSet.h"
+#include "KvDbInfo.h"
+#include "test_service.h"
 
 namespace dbtest
 {
@@ -122,6 +124,30 @@ TEST_F(FacilitySets, TheAreaCodeProbeHoldsForItsOwnDataset)
     auto* platform = Item<CKvDbPlatformItem>("11-1");
     ASSERT_NE(platform, nullptr);
     EXPECT_EQ(platform->GetAreaCode(), "17709");
+}
+
+// Another service's complex table of the same name lacks the column: the
+// probe of the first logon does not answer for it.
+TEST_F(FacilitySets, TheAreaCodeProbeHoldsForItsOwnLogon)
+{
+    UseLayer(L_PLATFORMS);
+    ASSERT_TRUE(RunSet<CKvDbPlatformSet>());
+    const std::string g = "TAMBRIN." + kDataset;
+    ASSERT_NO_FATAL_FAILURE(tambrintest::MakeService(
+        "SECOND", kDataset, {"areas", "operators", "platforms"},
+        {"drop table " + g + "_PLAT_MAS",
+         "create table " + g + "_PLAT_MAS (COM_ID_NUM NUMBER, AREA_ABBR VARCHAR2(2), BLOCK_NUM NUMBER, "
+                               "BLOCK_EXT VARCHAR2(1), DIZI_CODE NUMBER, DIST_2_SH NUMBER, ABANDON_FL VARCHAR2(1), "
+                               "DRILL_FLAG VARCHAR2(1), HELIPORT_F VARCHAR2(1), PROD_FG VARCHAR2(1), OIL_PFG VARCHAR2(1))",
+         "insert into " + g + "_PLAT_MAS (com_id_num, area_abbr, block_num, dizi_code) values (20, 'EI', 330, 100)",
+         "insert into " + g + "_PLAT_STR (com_id_num, struc_num, struc_name) values (20, 1, 'A')",
+         "insert into " + g + "_PLAT_LOC (com_id_num, struc_num, lat, lon) values (20, 1, 29.03, -91.02)",
+         "insert into " + g + "_OPERATORS (code, operator) values (100, 'OPER A')",
+         "insert into " + g + "_CONNAM2 values ('17709', 'EUGENE ISLAND', 'EI', 3)"}));
+    CKvDbInfo second("TAMBRIN", "tambrin", "SECOND");
+    ASSERT_TRUE(RunSet<CKvDbPlatformSet>());
+    EXPECT_EQ(ItemIds(), (std::vector<std::string>{"20-1"}));
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
 TEST_F(FacilitySets, PlatformsOfAnIdSetAndCancel)

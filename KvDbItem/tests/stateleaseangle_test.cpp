@@ -2,14 +2,16 @@
 // the reference block each area, block and extension takes (each reference
 // outline in the main dataset is turned by an angle of its own), the top-edge
 // angle of reference outlines built in the grid, the cache of angles, failed
-// queries that are logged and tried again at the next build, and the main
-// dataset's tables read whatever the map's dataset.
+// queries that are logged and tried again at the next build, the main
+// dataset's tables read whatever the map's dataset, and another service's
+// own reference blocks after a logon to it.
 #include "land_testutil.h"
 
 #include "KvDbAbsDataMgr.h"
 #include "KvDbInfo.h"
 #include "KvDispText.h"
 #include "kvmessagebox.h"
+#include "test_service.h"
 
 #include <cmath>
 #include <cstdio>
@@ -300,4 +302,29 @@ TEST(StateLeaseAngle, AMapOnAnotherDatasetReadsTheMainDatasetsReferenceBlocks)
     EXPECT_NE(queries[0].find("FROM TAMBRIN.GULF_MEXICO_LBI i, TAMBRIN.GULF_MEXICO_LBV v"), std::string::npos)
         << queries[0];
     EXPECT_NE(queries[0].find(Asked("42321", "200", " ")), std::string::npos) << queries[0];
+}
+
+TEST(StateLeaseAngle, AnotherServiceHasItsOwnReferenceBlocks)
+{
+    InsertReferenceOutlines();
+    auto degree = [] {
+        TestMap m;
+        Block block(m, "42352", 27); // takes 42352 block 22
+        block.item.BuildItem(&m.para);
+        return LabelDegree(m);
+    };
+    const double first = degree();
+    EXPECT_NEAR(std::remainder(first - ReferenceAngles().at("42352#22# "), 360.0), 0.0, 1e-6);
+    // a second service whose reference block is turned by 7 degrees
+    ASSERT_NO_FATAL_FAILURE(tambrintest::MakeService(
+        "SECOND", "GULF_MEXICO", {"areas"}, {"insert into TAMBRIN.GULF_MEXICO_CONNAM2 values ('42352', 'STATE', 'ST', 3)"}));
+    CKvDbInfo second("TAMBRIN", "tambrin", "SECOND");
+    {
+        CKvDbAbsDataMgr mgr;
+        mgr.Connect();
+        InsertOutline(mgr, "42352", "22", " ", 1, Square(7.0, 0));
+    }
+    EXPECT_NEAR(std::remainder(degree() - 7.0, 360.0), 0.0, 1e-6);
+    CKvDbInfo back("TAMBRIN", "tambrin", "TEST");
+    EXPECT_NEAR(std::remainder(degree() - first, 360.0), 0.0, 1e-6);
 }
