@@ -35,6 +35,16 @@ def wait_log(s, frame, pattern, after=0, timeout=None):
     return wait_until(look, f"the log line {pattern!r}", timeout, session=s)
 
 
+def saved_words(s, frame, start, *words):
+    """How often each text stands in the map the build since log line
+    `start` saved; the map's path is kept in s.saved_map."""
+    line = wait_log(s, frame, r"^Saving map to - .* - is completed successfully", after=start)
+    s.saved_map = line.split(" - ")[1]
+    with open(s.saved_map, "rb") as f:
+        data = f.read()
+    return {w: len(re.findall(re.escape(w.encode()), data)) for w in words}
+
+
 def lock_database_file(path):
     """The sqlite3 program holding a file of the embedded database in an
     exclusive transaction, which keeps readers out too (PRAGMA

@@ -11,7 +11,6 @@ well of block 55 its lease-number and operator label lines, as the saved
 box emptied, File > Open... of the saved map turns the bar to Map Report."""
 
 import os
-import re
 
 import harness
 import tambrin
@@ -31,7 +30,7 @@ def road(s):
 
     tnt = s.start_tambrin()
     frame, corners, start = tambrin.build_first_map(s, tnt)
-    first = saved_words(s, frame, start, lease, operator)
+    first = tambrin.saved_words(s, frame, start, lease, operator)
     first_leases = tambrin.log_count(tambrin.log_lines(frame)[start:], LEASES_DRAWN)
     print("first map:", first, first_leases, "leases")
     s.check(first[lease] >= 1 and first[operator] >= 1,
@@ -59,7 +58,7 @@ def road(s):
     tnt.window_closed("Leases")
 
     frame, corners, start = tambrin.build_first_map(s, tnt, again=True)
-    selected = saved_words(s, frame, start, lease, operator)
+    selected = tambrin.saved_words(s, frame, start, lease, operator)
     drawn = tambrin.log_count(tambrin.log_lines(frame)[start:], LEASES_DRAWN)
     print("the selection:", selected, drawn, "leases")
     s.check(drawn == 1, f"the selection of {lease} draws {drawn} leases, not that one")
@@ -74,7 +73,7 @@ def road(s):
     sheet.find("push button", "OK").click()
     tnt.window_closed("Leases")
     frame, corners, start = tambrin.build_first_map(s, tnt, again=True)
-    back = saved_words(s, frame, start, lease, operator)
+    back = tambrin.saved_words(s, frame, start, lease, operator)
     drawn = tambrin.log_count(tambrin.log_lines(frame)[start:], LEASES_DRAWN)
     print("back on All Leases:", back, drawn, "leases")
     s.check(drawn == first_leases, f"back on All Leases the map draws {drawn} leases, the first map {first_leases}")
@@ -115,16 +114,6 @@ def criterion_box(dialog, label):
     top = row.extents[1]
     return min((w for w in dialog.find_all("text") if w.extents[0] > row.extents[0]),
                key=lambda w: abs(w.extents[1] - top))
-
-
-def saved_words(s, frame, start, *words):
-    """How often each text stands in the map the build saved."""
-    line = tambrin.wait_log(s, frame, r"^Saving map to - .* - is completed successfully", after=start)
-    path = line.split(" - ")[1]
-    s.saved_map = path
-    with open(path, "rb") as f:
-        data = f.read()
-    return {w: len(re.findall(re.escape(w.encode()), data)) for w in words}
 
 
 def check_bar(s, frame):
