@@ -124,7 +124,7 @@ bool CKvDbAbsDataMgr::OnConnection(bool useSaved)
         WaitCursor wait;
         try {
             Connect();
-            // what the last logon read is read again under this one
+            // what the last logon read goes when the service moved since
             CKvDbInfo::S_NewLogon();
             return true;
         } catch (const CKvException& e) {

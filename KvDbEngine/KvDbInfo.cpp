@@ -16,9 +16,11 @@ namespace {
 
 thread_local const CKvDbThreadLogon* t_pLogon = nullptr;
 
-// The logon the generation was last given for, and the generation (never 0).
+// The logon the generation was last given for, the address of the service
+// at the last interactive logon, and the generation (never 0).
 std::mutex g_generationMutex;
 std::string g_generationLogon;
+std::string g_logonAddress;
 unsigned long g_generation = 1;
 
 std::string Upper(std::string text)
@@ -99,8 +101,17 @@ unsigned long CKvDbInfo::S_LogonGeneration()
 
 void CKvDbInfo::S_NewLogon()
 {
+    kvora::ServiceLocation location;
+    kvora::Error error;
+    // a service no longer found has no address: what was read is dropped
+    std::string address = "?";
+    if (kvora::ResolveService(GetConnectType(), location, error))
+        address = location.folder + '\0' + location.host + '\0' + location.port + '\0' + location.database;
     std::lock_guard<std::mutex> lock(g_generationMutex);
-    ++g_generation;
+    if (address != g_logonAddress || address == "?") {
+        g_logonAddress = std::move(address);
+        ++g_generation;
+    }
 }
 
 CKvDbThreadLogon::CKvDbThreadLogon(std::string user, std::string password, std::string service)

@@ -36,11 +36,12 @@ public:
 
     // A number for the database the calling thread's connections log on
     // to: it changes when the user (in any case), the service or the Oracle
-    // home changes, and at each interactive logon (its service may name
-    // another database by now).  What a logon read and keeps is read again
-    // when it changed: see CKvLogonWatch.
+    // home changes, and at an interactive logon that finds the service at
+    // another address than the last one did (a folder or server it was
+    // pointed at meanwhile).  What a logon read and keeps is read again when
+    // it changed: see CKvLogonWatch.
     static unsigned long S_LogonGeneration();
-    // A logon was made anew.
+    // An interactive logon to the current service was made.
     static void S_NewLogon();
 
 private:

@@ -305,17 +305,26 @@ TEST_F(LogonCaches, AnotherUserFindsItsOwnTableOwner)
     EXPECT_EQ(CKvTableOwner().GetTableOwner(), "SCOTT");
 }
 
-// A logon again to the same service may find other data (its address may
-// have moved, or others loaded meanwhile): the caches are read again.
-TEST_F(LogonCaches, ALogonAgainReadsAgain)
+// A logon again to the same service keeps what was read; once the
+// service was pointed at another folder, the logon reads it there.
+TEST_F(LogonCaches, ALogonAgainKeepsWhatWasReadUntilTheServiceMoved)
 {
+    const char* const queries[] = {"select CODE, DB_NAME", "all_tab_columns", "select owner from all_tables",
+                                   "select areaname",      "select baseproj", "from all_objects"};
     ASSERT_TRUE(LogOnAs("TAMBRIN", "tambrin", "TEST"));
-    EXPECT_EQ(CKvDbUtil::S_GetOprName("GULF_MEXICO", "400", true, KV_OPRNAME_OTHER_KEY, ""), "400");
-    Sql({"insert into GULF_MEXICO_OPERATORS (CODE, DB_NAME, MAP_NAME, SHORT_NAME) values (400, 'NEW CO', 'NEW',"
-         " 'NW')"});
-    EXPECT_EQ(CKvDbUtil::S_GetOprName("GULF_MEXICO", "400", true, KV_OPRNAME_OTHER_KEY, ""), "400");
+    std::size_t logged = LogText().size();
+    const Answers first = Read();
+    for (const char* query : queries)
+        EXPECT_NE(LogText().find(query, logged), std::string::npos) << query << " not read";
     ASSERT_TRUE(LogOnAs("TAMBRIN", "tambrin", "TEST"));
-    EXPECT_EQ(CKvDbUtil::S_GetOprName("GULF_MEXICO", "400", true, KV_OPRNAME_OTHER_KEY, ""), "NEW CO");
+    logged = LogText().size();
+    EXPECT_TRUE(Read() == first);
+    for (const char* query : queries)
+        EXPECT_EQ(LogText().find(query, logged), std::string::npos) << query << " read again";
+    std::string message;
+    ASSERT_TRUE(kvora::SetServiceAddress("TEST", "second", message)) << message;
+    ASSERT_TRUE(LogOnAs("TAMBRIN", "tambrin", "TEST"));
+    EXPECT_EQ(Read().operatorName, "SECOND ONE LLC");
 }
 
 } // namespace
