@@ -94,10 +94,20 @@ inline bool StatementJournalsInMemory()
     return inMemory;
 }
 
+// SQLite's count of the memory it holds is read by nothing here, and kept
+// it takes a process-wide lock at every allocation and release: a process
+// setting too, tried before the first open.
+inline bool MemoryUncounted()
+{
+    static const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    return uncounted;
+}
+
 // Opens a database of the stand-in, its files through the recording VFS.
 inline int OpenSqlite(const std::string& path, sqlite3** db, int flags)
 {
     StatementJournalsInMemory();
+    MemoryUncounted();
     return sqlite3_open_v2(path.c_str(), db, flags, RecordingVfsName());
 }
 
