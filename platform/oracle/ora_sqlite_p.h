@@ -94,9 +94,9 @@ inline bool StatementJournalsInMemory()
     return inMemory;
 }
 
-// SQLite's count of the memory it holds is read by nothing here, and kept
-// it takes a process-wide lock at every allocation and release: a process
-// setting too, tried before the first open.
+// SQLite's count of the memory it holds is read by nothing here, and while
+// it is kept every allocation and release takes a process-wide lock: off,
+// a process setting too, tried before the first open.
 inline bool MemoryUncounted()
 {
     static const bool uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
