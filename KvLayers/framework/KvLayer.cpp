@@ -4,6 +4,7 @@
 // sheet live in their own files (KvLayer.h lists them).
 #include "KvLayer.h"
 
+#include "KvDb.h"
 #include "KvDbLayerData.h"
 #include "KvDbProgress.h"
 #include "KvDispLayer.h"
@@ -12,6 +13,7 @@
 #include "KvProjectInfo.h"
 #include "KvSettings.h"
 #include "KvLayerKeys_p.h"
+#include "kvmsgbox.h"
 
 #include <cstdlib>
 
@@ -122,6 +124,19 @@ std::string CKvLayer::GetDataFolder(const std::string& first, const std::string&
         return std::string();
     }
     return folder + CKvLayerInfo::GetLayerAbbr(layer) + first + second;
+}
+
+void CKvLayer::ReportUnmadeFile(const std::string& path, const std::string& cause, const std::string& what,
+                                const std::string& userSet) const
+{
+    // The refresh goes on with the next user set: the user is told once a
+    // map build, the other user sets are logged.
+    const std::string text = "Can't open the primitive file " + path + (cause.empty() ? "" : ": " + cause) +
+                             "; the " + what + " of " + userSet + " are not built.";
+    CKvLog::Output(text, KVLOG_SYSTEM, true);
+    if (CKvDb::S_FirstInBuild("layer primitive files"))
+        KvShowMessage((text + "\n\nFurther failures of this map build are written to the log.").c_str(), nullptr,
+                      KV_MB_OK);
 }
 
 int CKvLayer::S_KeyNumber(const std::string& key)

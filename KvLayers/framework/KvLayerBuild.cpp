@@ -65,8 +65,10 @@ bool CKvLayer::Build(CKvMapBounds* bounds, int post, int uset)
     // the ids of the last whole build.  Every build writes it anew: the
     // build does not wait for the disk.
     kvfs::AtomicFile posted(stem + ".ptm");
-    if (!posted.IsOpen())
+    if (!posted.IsOpen()) {
+        ReportUnmadeFile(stem + ".ptm", posted.Error(), CKvLayerInfo::GetLayerTitle(m_eLayer), postKey + usetKey);
         return false;
+    }
     para.SetFilePostedItems(posted.Handle());
     CKvLog::Output("Begin Building (realizing) process", KVLOG_HELP, true);
     CKvDbUtil::S_CalculateAngle(para.GetMapBounds(), CKvDbDatasetSet::S_GetGlobalDataset());

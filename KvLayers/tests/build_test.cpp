@@ -9,7 +9,9 @@
 #include "KvMisc.h"
 #include "KvProjectInfo.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace layertest
@@ -98,6 +100,26 @@ TEST_F(Building, AFileThatCannotBeMadeBuildsNothing)
     EXPECT_FALSE(m_layer.Build(&m_bounds, 1, 0));
     EXPECT_EQ(m_map.map.GetCultureCount(L_APDS, 1, 0, C_CULT_APD_SYMBOL), 0);
     EXPECT_EQ(LogCount("Begin Building (realizing) process", true), 0);
+}
+
+TEST_F(Building, APostedFileThatCannotBeMadeIsSaidWithItsCause)
+{
+    ASSERT_TRUE(m_store.AddItem(1, 0, Permit("A"), &m_settings));
+    // The project's data folder is a plain file: no file can be made in it.
+    CKvProjectInfo project;
+    project.SetIsZV(true);
+    project.SetProjFolder("Blocked");
+    std::ofstream(WorkFolder() / "DataBlocked") << "not a folder";
+    m_layer.SetProjInfo(&project);
+    EXPECT_FALSE(m_layer.Build(&m_bounds, 1, 0));
+    EXPECT_EQ(m_map.map.GetCultureCount(L_APDS, 1, 0, C_CULT_APD_SYMBOL), 0);
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string said = Messages().front();
+    EXPECT_NE(said.find("/DataBlocked/WAPost#1USET#0.ptm: cannot create "), std::string::npos) << said;
+    EXPECT_NE(said.find(std::strerror(ENOTDIR)), std::string::npos) << said;
+    EXPECT_NE(said.find("; the APDs of Post#1USET#0 are not built."), std::string::npos) << said;
+    m_layer.SetProjInfo(nullptr);
+    fs::remove(WorkFolder() / "DataBlocked");
 }
 
 TEST_F(Building, ZvProjectsKeepTheirFilesInTheProjectDataFolder)

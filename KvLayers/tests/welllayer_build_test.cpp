@@ -13,6 +13,8 @@
 #include "KvWellLayer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -287,7 +289,8 @@ TEST_F(WellBuild, APrimitiveFileThatCannotBeMadeIsReportedAndNothingIsBuilt)
     // tells the user again.
     EXPECT_FALSE(m_layer.Build(&m_bounds, 1, 1));
     EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(Logged("WEPost#1USET#1.ctm: the wells of Post#1USET#1 are not built."));
+    EXPECT_TRUE(Logged("WEPost#1USET#1.ctm: cannot create "));
+    EXPECT_TRUE(Logged(std::string(std::strerror(ENOTDIR)) + "; the wells of Post#1USET#1 are not built."));
     CKvDb::S_BeginBuild();
     EXPECT_FALSE(m_layer.Build(&m_bounds, 1, 0));
     EXPECT_EQ(Messages().size(), 2u);

@@ -70,14 +70,7 @@ bool CKvWellLayer::Build(CKvMapBounds* bounds, int post, int uset)
         if (!stem.empty())
             files[i] = std::make_unique<kvfs::AtomicFile>(paths[i]);
         if (stem.empty() || !files[i]->IsOpen()) {
-            // Reported here: the refresh goes on with the next user set.  The
-            // user is told once per map build; the other user sets are logged.
-            const std::string text = "Can't open the primitive file " + paths[i] + ": the wells of " + postKey +
-                                     usetKey + " are not built.";
-            CKvLog::Output(text, KVLOG_SYSTEM, true);
-            if (CKvDb::S_FirstInBuild("well primitive files"))
-                KvShowMessage((text + "\n\nFurther failures of this map build are written to the log.").c_str(),
-                              nullptr, KV_MB_OK);
+            ReportUnmadeFile(paths[i], files[i] ? files[i]->Error() : std::string(), "wells", postKey + usetKey);
             return false;
         }
     }
