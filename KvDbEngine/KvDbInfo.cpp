@@ -1,6 +1,8 @@
 // CKvDbInfo: the process-wide logon data.
 #include "KvDbInfo.h"
 
+#include "KvDbSql_p.h"
+
 #include "ora_home.h"
 
 #include <algorithm>
@@ -22,13 +24,6 @@ std::mutex g_generationMutex;
 std::string g_generationLogon;
 std::string g_logonAddress;
 unsigned long g_generation = 1;
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 std::string Text(const char* s)
 {
@@ -86,8 +81,8 @@ void CKvDbInfo::Set11gDB(bool flag)
 
 unsigned long CKvDbInfo::S_LogonGeneration()
 {
-    std::string logon = Upper(GetUsername());
-    for (const std::string& part : {Upper(GetConnectType()), kvora::OracleHome()}) {
+    std::string logon = kvdbengine::ToUpper(GetUsername());
+    for (const std::string& part : {kvdbengine::ToUpper(GetConnectType()), kvora::OracleHome()}) {
         logon += '\0';
         logon += part;
     }
