@@ -1,6 +1,7 @@
 """Steps of the map program TambrinNT and the ZV host that several roads
 share."""
 
+import fcntl
 import math
 import os
 import re
@@ -16,6 +17,18 @@ from harness import Failure, wait_until
 PROJECTIONS = {"1": "EPSG:32040", "2": "EPSG:32041", "3": "EPSG:26782"}
 # The login ./run.sh ZVHost hands the ZV host.
 LOGIN = "TAMBRIN/tambrin@DEMO"
+
+
+def lease_color_map_made(s):
+    """./run.sh ZVHost: the lease colour map's prepared map in the build's
+    template folder, made once; roads run at once take turns on a lock, so
+    that only one of them makes it."""
+    template = os.path.join(harness.BINARY_DIR, "template")
+    with open(os.path.join(harness.BINARY_DIR, "leasecolormap.lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not os.path.exists(os.path.join(template, "Gulf_Of_Mexico.map")):
+            subprocess.run([harness.bin_path("tambrin_leasecolormap")], env=dict(s.env, TAMBRIN_LOGIN=LOGIN),
+                           check=True, timeout=300, stdout=subprocess.DEVNULL)
 
 
 def log_lines(frame):

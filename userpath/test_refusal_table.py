@@ -1871,13 +1871,6 @@ HOST_TITLE = re.compile(r"^ZV\b")
 SHARES = 3  # the host's entries, among which its modules are dealt
 
 
-def lease_color_map_made(s):
-    """./run.sh ZVHost: the lease colour map's prepared map, made once."""
-    if not os.path.exists(os.path.join(harness.BINARY_DIR, "template", "Gulf_Of_Mexico.map")):
-        subprocess.run([harness.bin_path("tambrin_leasecolormap")], env=dict(s.env, TAMBRIN_LOGIN=tambrin.LOGIN),
-                       check=True, timeout=300, stdout=subprocess.DEVNULL)
-
-
 def host_window(case):
     return case.app.main_window()
 
@@ -1904,7 +1897,7 @@ class Host(Program):
         self.name = f"ZVHost.{share}"
 
     def prepare(self, s):
-        lease_color_map_made(s)
+        tambrin.lease_color_map_made(s)
         return {}
 
     def start(self, case):

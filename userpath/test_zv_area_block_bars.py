@@ -11,9 +11,7 @@ The Gulf Of Mexico Lease Color Map's window is captioned with its map's
 name, which the host's title shows; its Zoom in button shows checked from
 its press to the click on the map that zooms."""
 
-import os
 import re
-import subprocess
 
 import harness
 import tambrin
@@ -21,10 +19,7 @@ from harness import wait_until
 
 
 def road(s):
-    # ./run.sh ZVHost: the lease colour map's prepared map, made once
-    if not os.path.exists(os.path.join(harness.BINARY_DIR, "template", "Gulf_Of_Mexico.map")):
-        subprocess.run([harness.bin_path("tambrin_leasecolormap")], env=dict(s.env, TAMBRIN_LOGIN=tambrin.LOGIN),
-                       check=True, timeout=300)
+    tambrin.lease_color_map_made(s)
     zv, host = tambrin.start_host(s)
     for module in ("Map", "3D Map"):
         count = len(tambrin.document_windows(host))
