@@ -55,7 +55,7 @@ void CKvUtilLLdrv::LLdrv(double latitude, double longitude, double* x, double* y
         mercatorLat = m_fRect_latd;
         mercatorLon = m_fRect_long;
     }
-    LLDRV_NEW(&lat, &lon, &gx, &gy, zone, 3, 1, units, hemisphere, zoneMeridian, mercatorLat, mercatorLon);
+    LLDRV_KEPT(&lat, &lon, &gx, &gy, zone, 3, 1, units, hemisphere, zoneMeridian, mercatorLat, mercatorLon);
     if (IsRegionZone(zone) && lat < 0.0)
         gy += units == 1 ? kSouthFalseNorthing : kSouthFalseNorthing * kFeetPerMetre;
     *x = gx;

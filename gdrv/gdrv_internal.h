@@ -2,6 +2,7 @@
 // geodesy library (and compiled again into the survey library's copies).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace gdrv {
@@ -24,6 +25,10 @@ Request& CurrentRequest();
 
 // Slot A of the zone cache: the 20 constants of the current zone.
 double* CurrentRecord();
+
+// The number of the load that filled slot A (each load of a slot, whatever
+// its zone, takes the next number): its record is the same while this is.
+std::uint64_t CurrentRecordLoad();
 
 // Makes slot A hold the record of CurrentRequest().zone (two-slot cache).
 void LoadZoneConstants();

@@ -2,10 +2,12 @@
 #include "gdrv.h"
 
 #include "gdrv_internal.h"
+#include "projection.h"
 #include "zonecodes.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -42,11 +44,10 @@ char* AppendFixed(char* out, char* end, double value)
     return std::to_chars(out, end, value, std::chars_format::fixed, 6).ptr;
 }
 
-} // namespace
-
-void LLDRV_NEW(double* latitude, double* longitude, double* easting, double* northing, int zone, int direction,
-               int inputUnits, int outputUnits, int hemisphere, float zoneMeridian, float mercatorLatitude,
-               float mercatorMeridian)
+// Sets the request of a call and loads its zone's constants: the routine
+// that converts, null for a load only or a zone without one.
+gdrv::ProjectionRoutine Prepare(int zone, int direction, int inputUnits, int outputUnits, int hemisphere,
+                                float zoneMeridian, float mercatorLatitude, float mercatorMeridian)
 {
     zone = gdrv::MapStatePlaneCode(zone);
     gdrv::Request& request = gdrv::CurrentRequest();
@@ -60,18 +61,98 @@ void LLDRV_NEW(double* latitude, double* longitude, double* easting, double* nor
     request.mercatorMeridian = mercatorMeridian;
     gdrv::LoadZoneConstants();
     if (direction == gdrv::kLoadOnly)
-        return;
+        return nullptr;
+    return gdrv::RoutineForZone(zone);
+}
 
-    double lat = *latitude;
-    double lon = *longitude;
-    double x = *easting;
-    double y = *northing;
-    if (const gdrv::ProjectionRoutine routine = gdrv::RoutineForZone(zone))
-        routine(&x, &y, &lat, &lon);
-    *latitude = lat;
-    *longitude = lon;
-    *easting = x;
-    *northing = y;
+// The conversions LLDRV_KEPT made last, in a table indexed by a hash of the
+// four coordinates, each made under the request and zone record of the
+// generation it holds.  A routine's result depends on nothing else.
+class KeptConversions
+{
+public:
+    // The four coordinates converted by `routine`, from the table when it
+    // holds them.
+    void Convert(gdrv::ProjectionRoutine routine, double values[4])
+    {
+        const gdrv::Request& request = gdrv::CurrentRequest();
+        const std::uint64_t load = gdrv::CurrentRecordLoad();
+        static_assert(sizeof(gdrv::Request) == 8 * 4, "a request compared as its bytes has no padding");
+        if (m_generation == 0 || load != m_load || std::memcmp(&request, &m_request, sizeof request) != 0) {
+            m_request = request;
+            m_load = load;
+            ++m_generation;
+        }
+        std::uint64_t bits[4];
+        std::memcpy(bits, values, sizeof bits);
+        std::uint64_t hash = bits[0] * 0x9E3779B97F4A7C15ULL;
+        hash = (hash ^ bits[1]) * 0xC2B2AE3D27D4EB4FULL;
+        hash = (hash ^ bits[2] ^ (bits[3] << 1)) * 0x9E3779B97F4A7C15ULL;
+        Entry& entry = m_entries[hash >> (64 - kBits)];
+        if (entry.generation == m_generation && std::memcmp(entry.in, bits, sizeof bits) == 0) {
+            std::memcpy(values, entry.out, sizeof entry.out);
+            return;
+        }
+        routine(&values[2], &values[3], &values[0], &values[1]);
+        entry.generation = m_generation;
+        std::memcpy(entry.in, bits, sizeof bits);
+        std::memcpy(entry.out, values, sizeof entry.out);
+    }
+
+private:
+    static constexpr int kBits = 10;
+    struct Entry
+    {
+        std::uint64_t generation = 0;
+        std::uint64_t in[4];  // latitude, longitude, easting, northing as their bits
+        double out[4];
+    };
+    gdrv::Request m_request{};
+    std::uint64_t m_load = 0;
+    std::uint64_t m_generation = 0;
+    Entry m_entries[std::size_t{1} << kBits]{};
+};
+
+KeptConversions g_kept;
+
+// One call of the driver: the request set, the zone's constants loaded and
+// the four coordinates converted by `convert(routine, values)`.
+template <typename Convert>
+void Drive(double* latitude, double* longitude, double* easting, double* northing, int zone, int direction,
+           int inputUnits, int outputUnits, int hemisphere, float zoneMeridian, float mercatorLatitude,
+           float mercatorMeridian, Convert&& convert)
+{
+    const gdrv::ProjectionRoutine routine = Prepare(zone, direction, inputUnits, outputUnits, hemisphere, zoneMeridian,
+                                                    mercatorLatitude, mercatorMeridian);
+    if (!routine)
+        return;
+    double values[4] = {*latitude, *longitude, *easting, *northing};
+    convert(routine, values);
+    *latitude = values[0];
+    *longitude = values[1];
+    *easting = values[2];
+    *northing = values[3];
+}
+
+} // namespace
+
+void LLDRV_NEW(double* latitude, double* longitude, double* easting, double* northing, int zone, int direction,
+               int inputUnits, int outputUnits, int hemisphere, float zoneMeridian, float mercatorLatitude,
+               float mercatorMeridian)
+{
+    Drive(latitude, longitude, easting, northing, zone, direction, inputUnits, outputUnits, hemisphere, zoneMeridian,
+          mercatorLatitude, mercatorMeridian, [](gdrv::ProjectionRoutine routine, double values[4]) {
+              routine(&values[2], &values[3], &values[0], &values[1]);
+          });
+}
+
+void LLDRV_KEPT(double* latitude, double* longitude, double* easting, double* northing, int zone, int direction,
+                int inputUnits, int outputUnits, int hemisphere, float zoneMeridian, float mercatorLatitude,
+                float mercatorMeridian)
+{
+    Drive(latitude, longitude, easting, northing, zone, direction, inputUnits, outputUnits, hemisphere, zoneMeridian,
+          mercatorLatitude, mercatorMeridian,
+          [](gdrv::ProjectionRoutine routine, double values[4]) { g_kept.Convert(routine, values); });
 }
 
 void lldrv(double latitude, double longitude, double* easting, double* northing, int zone)

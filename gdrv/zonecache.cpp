@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -189,7 +190,10 @@ struct Slot
 {
     int code = -1;
     double record[kRecordSize] = {};
+    std::uint64_t load = 0; // the number of the load that filled it
 };
+
+std::uint64_t g_loads = 0;
 
 Slot g_slots[2];
 Slot* g_current = &g_slots[0];
@@ -243,6 +247,11 @@ double* CurrentRecord()
     return g_current->record;
 }
 
+std::uint64_t CurrentRecordLoad()
+{
+    return g_current->load;
+}
+
 void LoadZoneConstants()
 {
     const int code = g_request.zone;
@@ -252,6 +261,7 @@ void LoadZoneConstants()
     if (g_current->code == code)
         return;
     g_current->code = code;
+    g_current->load = ++g_loads;
 
     const std::string path = HomeFile("\\template\\con_dos.asc");
     const auto* records = ZoneRecords(path);

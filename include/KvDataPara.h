@@ -57,9 +57,9 @@ public:
     void SetUSet(int userSet) { m_nUSet = userSet; }
     // "Post#1", "USET#0": every layer setting an item reads is the key
     // prefix, a backslash and the setting's path.
-    std::string GetStrPost() const { return m_strPost; }
+    const std::string& GetStrPost() const { return m_strPost; }
     void SetStrPost(std::string post) { m_strPost = std::move(post); }
-    std::string GetStrUSet() const { return m_strUSet; }
+    const std::string& GetStrUSet() const { return m_strUSet; }
     void SetStrUSet(std::string userSet) { m_strUSet = std::move(userSet); }
 
     // Size of the block-label text block in whole map units; -1 until a block

@@ -19,6 +19,14 @@ GDRV_API void LLDRV_NEW(double* latitude, double* longitude, double* easting, do
                         int zone, int direction, int inputUnits, int outputUnits, int hemisphere,
                         float zoneMeridian, float mercatorLatitude, float mercatorMeridian);
 
+// LLDRV_NEW for callers that convert the same points again (the shared
+// corners of neighbouring outlines): a conversion made under the same
+// request and zone constants as one of the last few thousand gives that
+// one's result again, bit for bit, without computing it.
+GDRV_API void LLDRV_KEPT(double* latitude, double* longitude, double* easting, double* northing,
+                         int zone, int direction, int inputUnits, int outputUnits, int hemisphere,
+                         float zoneMeridian, float mercatorLatitude, float mercatorMeridian);
+
 // Forward conversion, degrees in, US survey feet out.
 GDRV_API void lldrv(double latitude, double longitude, double* easting, double* northing, int zone);
 GDRV_API const char* lldrv_str(const char* latitude, const char* longitude, int zone);

@@ -111,8 +111,10 @@ void PostLine(const Posting& posting, LineState& state, int index, const std::st
 
 std::string ItemKey(const CKvDataPara* para, const std::string& line, const std::string& name)
 {
-    std::string key = para->GetStrPost();
-    key.reserve(key.size() + line.size() + name.size() + 2);
+    const std::string& post = para->GetStrPost();
+    std::string key;
+    key.reserve(post.size() + line.size() + name.size() + 2);
+    key += post;
     key += '\\';
     key += line;
     key += '\\';

@@ -94,6 +94,8 @@ bool CKvDataItem::AddDispItem(CKvDataPara* para, CKvDisplayItem* item, KVCulture
         delete item; // the primitive is never the caller's again
         return false;
     }
+    if (!map->IsOffsetAllow(m_eLayer, culture, item->GetDispType()))
+        return map->AddItem(item, m_eLayer, para->GetPost(), para->GetUSet(), culture, clip);
     // The offset switch comes from the para of the running build.
     bool applyOffset = true;
     if (m_pDataPara) {
@@ -102,10 +104,8 @@ bool CKvDataItem::AddDispItem(CKvDataPara* para, CKvDisplayItem* item, KVCulture
             return kvitem::ReadBool(m_pDataPara, kvitem::PostKey(m_pDataPara, KVS_APPLY_CUSTOM_OFFSET), true);
         });
     }
-    if (map->IsOffsetAllow(m_eLayer, culture, item->GetDispType()))
-        return map->AddItemWithOffsetOption(item, m_eLayer, para->GetPost(), para->GetUSet(), culture, clip,
-                                            applyOffset, true);
-    return map->AddItem(item, m_eLayer, para->GetPost(), para->GetUSet(), culture, clip);
+    return map->AddItemWithOffsetOption(item, m_eLayer, para->GetPost(), para->GetUSet(), culture, clip,
+                                        applyOffset, true);
 }
 
 double CKvDataItem::ConvertToXY(CKvDataPara* para, double inches)

@@ -23,8 +23,10 @@ namespace kvitem {
 // prefix\path
 inline std::string PostKey(const CKvDataPara* para, const std::string& path)
 {
-    std::string key = para->GetStrPost();
-    key.reserve(key.size() + 1 + path.size());
+    const std::string& post = para->GetStrPost();
+    std::string key;
+    key.reserve(post.size() + 1 + path.size());
+    key += post;
     key += '\\';
     key += path;
     return key;
@@ -33,9 +35,11 @@ inline std::string PostKey(const CKvDataPara* para, const std::string& path)
 // prefix\user set\path
 inline std::string USetKey(const CKvDataPara* para, const std::string& path)
 {
-    std::string key = para->GetStrPost();
-    const std::string uset = para->GetStrUSet();
-    key.reserve(key.size() + uset.size() + 2 + path.size());
+    const std::string& post = para->GetStrPost();
+    const std::string& uset = para->GetStrUSet();
+    std::string key;
+    key.reserve(post.size() + uset.size() + 2 + path.size());
+    key += post;
     key += '\\';
     key += uset;
     key += '\\';

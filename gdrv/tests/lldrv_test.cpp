@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -311,6 +313,97 @@ TEST_F(Driver, LldrvStrHoldsTheWidestNumbers)
     const std::string text = lldrv_str("1e300", "-1e300", 5001);
     EXPECT_NE(text.find(';'), std::string::npos);
     EXPECT_LT(text.size(), 700u);
+}
+
+// A request of the 12-argument call, for both entries.
+struct Request
+{
+    int zone, direction, inputUnits, outputUnits, hemisphere;
+    float zoneMeridian, mercatorLatitude, mercatorMeridian;
+};
+
+Call ConvertBy(decltype(&LLDRV_NEW) entry, Call values, const Request& r)
+{
+    entry(&values.latitude, &values.longitude, &values.easting, &values.northing, r.zone, r.direction, r.inputUnits,
+          r.outputUnits, r.hemisphere, r.zoneMeridian, r.mercatorLatitude, r.mercatorMeridian);
+    return values;
+}
+
+bool SameBits(const Call& a, const Call& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(Driver, KeptConversionsAreTheComputedOnesBitForBit)
+{
+    // Every projection kind, both directions, both unit flags, a Mercator
+    // true-scale latitude, a zone without projection; the points of a grid
+    // (its corners shared as neighbouring outlines share them) of more
+    // points than are kept, -0.0 beside 0.0.
+    const std::vector<Request> requests = {
+        {3, 3, 1, 0, 1, 100.0f, 0.0f, 0.0f},      {3, 3, 1, 1, 1, 100.0f, 0.0f, 0.0f},
+        {1015, 3, 1, 1, 1, 0.0f, 0.0f, 0.0f},     {1799, 3, 1, 1, 1, 100.0f, 28.0f, -90.0f},
+        {1799, 3, 1, 1, 1, 100.0f, 27.0f, -90.0f}, {-4204, 3, 0, 0, 1, 0.0f, 0.0f, 0.0f},
+        {5001, 3, 1, 1, 1, 0.0f, 0.0f, 0.0f},     {99, 3, 1, 1, 1, 0.0f, 0.0f, 0.0f},
+        {3, 2, 1, 1, 1, 0.0f, 0.0f, 0.0f},        {1015, 2, 0, 1, 1, 0.0f, 0.0f, 0.0f},
+        {0, 3, 1, 1, 1, 0.0f, 0.0f, 0.0f},
+    };
+    std::vector<Call> points;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            points.push_back({28.0 + 0.05 * i, -91.0 + 0.05 * j, 300000.0 + 1000.0 * j, 3100000.0 + 1000.0 * i});
+    points.push_back({0.0, -93.0, 0.0, 0.0});
+    points.push_back({-0.0, -93.0, -0.0, 0.0});
+    // The same angles with other grid coordinates, which the inverse reads.
+    for (double easting : {305000.0, 310000.0, 315000.0})
+        points.push_back({0.0, 0.0, easting, 3105000.0});
+
+    struct Case
+    {
+        size_t request, point;
+        Call expected;
+    };
+    std::vector<Case> cases;
+    for (size_t r = 0; r < requests.size(); ++r)
+        for (size_t p = 0; p < points.size(); ++p)
+            cases.push_back({r, p, ConvertBy(&LLDRV_NEW, points[p], requests[r])});
+    // Each request's points in turn, then the requests in turn for each
+    // point, then the whole walk again backwards: hits and misses of every
+    // kind, the requests changing between calls.
+    std::vector<const Case*> walk;
+    for (const Case& c : cases)
+        walk.push_back(&c);
+    for (size_t p = 0; p < points.size(); ++p)
+        for (size_t r = 0; r < requests.size(); ++r)
+            walk.push_back(&cases[r * points.size() + p]);
+    for (size_t k = cases.size(); k-- > 0;)
+        walk.push_back(&cases[k]);
+    for (const Case* c : walk) {
+        const Call kept = ConvertBy(&LLDRV_KEPT, points[c->point], requests[c->request]);
+        EXPECT_TRUE(SameBits(kept, c->expected))
+            << "zone " << requests[c->request].zone << " direction " << requests[c->request].direction << " point "
+            << c->point << ": " << kept.easting << " " << kept.northing << " against " << c->expected.easting << " "
+            << c->expected.northing;
+    }
+}
+
+TEST_F(Driver, KeptConversionsFollowTheZoneRecordAsItWasLoaded)
+{
+    // The region record takes its false northing from the call that loads
+    // it: a point kept from one load is computed again after another.
+    const Request north{1015, 3, 1, 1, 1, 0.0f, 0.0f, 0.0f};
+    Request south = north;
+    south.hemisphere = 2;
+    const Call point{29.0, -95.0, 0.0, 0.0};
+    const double northing = ConvertBy(&LLDRV_KEPT, point, north).northing;
+    EXPECT_NEAR(northing, 3209634.5268, 0.01);
+    // Still loaded as northern: flag 2 gives the northern value.
+    EXPECT_EQ(ConvertBy(&LLDRV_KEPT, point, south).northing, northing);
+    gdrvtest::FlushZoneCache();
+    EXPECT_NEAR(ConvertBy(&LLDRV_KEPT, point, south).northing, 13209634.5268, 0.01);
+    EXPECT_NEAR(ConvertBy(&LLDRV_KEPT, point, north).northing, 13209634.5268, 0.01);
+    gdrvtest::FlushZoneCache();
+    EXPECT_EQ(ConvertBy(&LLDRV_KEPT, point, north).northing, northing);
 }
 
 } // namespace
