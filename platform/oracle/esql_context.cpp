@@ -31,18 +31,55 @@ std::string_view InputText(const HostVar& v, int row)
     return std::string_view(p, strnlen(p, v.size));
 }
 
-// Cursor::Bind for the values of a row in turn, `atOnce` being the
-// cursor's BindsAtOnce() (tested again only after a bind that was not).
-[[gnu::always_inline]] inline void BindValue(Cursor& c, bool& atOnce, int position, const BoundValue& value,
-                                             bool copy = true)
+// The value of a host variable at `row`, to `to`: Null(), Integer(i),
+// Real(d), or Text(text, copy), `copy` being `copyText` for a text that
+// stays as it is.
+template <class To>
+[[gnu::always_inline]] inline auto HostValue(const HostVar& v, int row, bool copyText, To&& to)
 {
-    if (atOnce) {
-        atOnce = c.BindAtOnce(position, value, copy);
-        return;
+    if ((v.indicator && v.indicator[row] == -1) || !v.data)
+        return to.Null();
+    const char* p = Element(v, row);
+    // (texts first: most host values are)
+    if (v.type == HostType::Text) {
+        // Text from another system's file that is not UTF-8 is stored as
+        // its Windows-1252 reading, on either back end.
+        const std::string_view text = InputText(v, row);
+        if (v.utf8 || IsUtf8(text))
+            return to.Text(text, copyText);
+        return to.Text(AsUtf8(text), true);
     }
-    c.Bind(position, value, copy);
-    atOnce = c.BindsAtOnce();
+    switch (v.type) {
+    case HostType::Text: break;
+    case HostType::Int16: return to.Integer(ReadHostInteger(p, 2));
+    case HostType::Int32: return to.Integer(ReadHostInteger(p, 4));
+    case HostType::Float: return to.Real(ReadHostFloat(p, 4));
+    case HostType::Double: return to.Real(ReadHostFloat(p, 8));
+    }
+    return to.Null();
 }
+
+// A host value bound by Cursor::Bind.
+struct BindAt
+{
+    Cursor& c;
+    int position;
+    void Null() { c.Bind(position, BoundValue()); }
+    void Integer(std::int64_t i) { c.Bind(position, BoundValue::Integer(i)); }
+    void Real(double d) { c.Bind(position, BoundValue::Real(d)); }
+    void Text(std::string_view text, bool copy) { c.Bind(position, BoundValue::Text(text), copy); }
+};
+
+// A host value bound in a row's binds: false once a value was refused.
+struct BindInRow
+{
+    Cursor::RowBinds& binds;
+    int index;
+    [[gnu::always_inline]] bool Null() { return binds.Null(index); }
+    [[gnu::always_inline]] bool Integer(std::int64_t i) { return binds.Integer(index, i); }
+    [[gnu::always_inline]] bool Real(double d) { return binds.Real(index, d); }
+    [[gnu::always_inline]] bool Text(std::string_view text, bool copy) { return binds.Text(index, text, copy); }
+};
 
 } // namespace
 
@@ -142,32 +179,16 @@ void Context::BindInputs(Cursor& c, const HostVars& in, int row)
     // keeps its values until it is fetched, so they are copied.
     const bool copyText = !c.IsDml();
     const HostVar* vars = in.data();
-    bool atOnce = c.BindsAtOnce();
-    for (int i = 0; i < count; ++i) {
-        const HostVar& v = vars[i];
-        const int position = i + 1;
-        if ((v.indicator && v.indicator[row] == -1) || !v.data) {
-            BindValue(c, atOnce, position, BoundValue());
-            continue;
-        }
-        const char* p = Element(v, row);
-        switch (v.type) {
-        case HostType::Text: {
-            // Text from another system's file that is not UTF-8 is stored
-            // as its Windows-1252 reading, on either back end.
-            const std::string_view text = InputText(v, row);
-            if (v.utf8 || IsUtf8(text))
-                BindValue(c, atOnce, position, BoundValue::Text(text), copyText);
-            else
-                BindValue(c, atOnce, position, BoundValue::Text(AsUtf8(text)), true);
-            break;
-        }
-        case HostType::Int16: BindValue(c, atOnce, position, BoundValue::Integer(ReadHostInteger(p, 2))); break;
-        case HostType::Int32: BindValue(c, atOnce, position, BoundValue::Integer(ReadHostInteger(p, 4))); break;
-        case HostType::Float: BindValue(c, atOnce, position, BoundValue::Real(ReadHostFloat(p, 4))); break;
-        case HostType::Double: BindValue(c, atOnce, position, BoundValue::Real(ReadHostFloat(p, 8))); break;
-        }
+    int i = 0;
+    if (Cursor::RowBinds rowBinds(c, count); rowBinds.Ready()) {
+        while (i < count && HostValue(vars[i], row, copyText, BindInRow{rowBinds, i}))
+            ++i;
+        if (i == count)
+            return;
+        ++i; // the value refused, bound already
     }
+    for (; i < count; ++i)
+        HostValue(vars[i], row, copyText, BindAt{c, i + 1});
 }
 
 void Context::StoreRow(Cursor& c, const HostVars& out, int row)

@@ -113,6 +113,15 @@ public:
         BindBound(position, value, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
         return true;
     }
+    // The binds of a row of values in turn, each of the placeholders 1 to
+    // `count` once by its index (0 to count - 1), for a caller that binds
+    // every placeholder of a statement before it runs (the embedded-SQL
+    // context): BindAtOnce of each type of value, with what the cursor
+    // keeps by placeholder looked up once for the row.  Ready() is false
+    // when the row cannot go so (the caller then takes Bind); each bind is
+    // false once a value was refused by its column, after which the rest
+    // of the row takes Bind as well.
+    class RowBinds;
     void BindNull(int position);
     // "" binds NULL.  Without `copy` the statement reads the caller's bytes
     // when it runs: they must stay until Execute has returned.
@@ -294,42 +303,53 @@ private:
     [[gnu::always_inline]] void BindBound(int position, const BoundValue& value, sqlite3_destructor_type text)
     {
         Held* const held = HeldAt(position);
-        Held now;
         switch (value.type) {
-        case BoundValue::Type::Null:
-            now.kind = Held::Null;
-            if (held && held->kind == Held::Null)
-                return;
-            sqlite3_bind_null(m_stmt, position);
-            break;
-        case BoundValue::Type::Integer:
-            now.kind = Held::Integer;
-            now.value = value.i;
-            if (held && held->kind == Held::Integer && held->value == value.i)
-                return;
-            sqlite3_bind_int64(m_stmt, position, value.i);
-            break;
-        case BoundValue::Type::Real:
-            now.kind = Held::Real;
-            std::memcpy(&now.value, &value.d, sizeof now.value);
-            if (held && held->kind == Held::Real && held->value == now.value)
-                return;
-            sqlite3_bind_double(m_stmt, position, value.d);
-            break;
+        case BoundValue::Type::Null: BindHeldNull(held, position); break;
+        case BoundValue::Type::Integer: BindHeldInteger(held, position, value.i); break;
+        case BoundValue::Type::Real: BindHeldReal(held, position, value.d); break;
         case BoundValue::Type::Text:
             // (a copy SQLite makes holds the bytes of its bind, not those of the caller)
-            if (text == SQLITE_STATIC && StoreRuleOf(position)) {
-                now.kind = Held::Text;
-                now.text = value.text.data();
-                now.length = value.text.size();
-                if (held && held->kind == Held::Text && held->text == now.text && held->length == now.length)
-                    return;
-            }
-            sqlite3_bind_text(m_stmt, position, value.text.data(), static_cast<int>(value.text.size()), text);
+            BindHeldText(held, position, value.text, text, text == SQLITE_STATIC && StoreRuleOf(position));
             break;
         }
+    }
+    // BindBound of each type of value, `held` being HeldAt(position).
+    [[gnu::always_inline]] void BindHeldNull(Held* held, int position)
+    {
+        if (held && held->kind == Held::Null)
+            return;
+        sqlite3_bind_null(m_stmt, position);
         if (held)
-            *held = now;
+            *held = Held{Held::Null};
+    }
+    [[gnu::always_inline]] void BindHeldInteger(Held* held, int position, std::int64_t value)
+    {
+        if (held && held->kind == Held::Integer && held->value == value)
+            return;
+        sqlite3_bind_int64(m_stmt, position, value);
+        if (held)
+            *held = Held{Held::Integer, value};
+    }
+    [[gnu::always_inline]] void BindHeldReal(Held* held, int position, double value)
+    {
+        std::int64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        if (held && held->kind == Held::Real && held->value == bits)
+            return;
+        sqlite3_bind_double(m_stmt, position, value);
+        if (held)
+            *held = Held{Held::Real, bits};
+    }
+    // `keep`: the text is held as its bytes (bound without a copy, into a
+    // column).
+    [[gnu::always_inline]] void BindHeldText(Held* held, int position, std::string_view text,
+                                             sqlite3_destructor_type mode, bool keep)
+    {
+        if (keep && held && held->kind == Held::Text && held->text == text.data() && held->length == text.size())
+            return;
+        sqlite3_bind_text(m_stmt, position, text.data(), static_cast<int>(text.size()), mode);
+        if (held)
+            *held = keep ? Held{Held::Text, 0, text.data(), text.size()} : Held();
     }
     void SetStoreError(int position, Error error);
 
@@ -380,6 +400,68 @@ private:
     int m_row = -1;
     std::vector<char> m_numberColumns;
     mutable std::string m_bytes;
+};
+
+class Cursor::RowBinds
+{
+public:
+    RowBinds(Cursor& c, int count)
+        : m_c(c), m_rules(c.m_storeRules.empty() ? nullptr : c.m_storeRules.data()), m_held(c.m_held.data()),
+          m_ready(c.BindsAtOnce() && static_cast<std::size_t>(count) == c.m_held.size() &&
+                  (!m_rules || c.m_storeRules.size() >= c.m_held.size()))
+    {
+    }
+    bool Ready() const { return m_ready; }
+    [[gnu::always_inline]] bool Null(int index)
+    {
+        m_c.BindHeldNull(m_held + index, index + 1);
+        return true;
+    }
+    [[gnu::always_inline]] bool Integer(int index, std::int64_t value)
+    {
+        if (ByRule(index, [value] { return BoundValue::Integer(value); }))
+            return m_c.m_storeErrorCount == 0;
+        m_c.BindHeldInteger(m_held + index, index + 1, value);
+        return true;
+    }
+    [[gnu::always_inline]] bool Real(int index, double value)
+    {
+        if (ByRule(index, [value] { return BoundValue::Real(value); }))
+            return m_c.m_storeErrorCount == 0;
+        m_c.BindHeldReal(m_held + index, index + 1, value);
+        return true;
+    }
+    // `copy` as for BindText; "" binds NULL.
+    [[gnu::always_inline]] bool Text(int index, std::string_view text, bool copy)
+    {
+        if (text.empty())
+            return Null(index);
+        if (ByRule(index, [text] { return BoundValue::Text(text); }, copy))
+            return m_c.m_storeErrorCount == 0;
+        m_c.BindHeldText(m_held + index, index + 1, text, copy ? SQLITE_TRANSIENT : SQLITE_STATIC,
+                         !copy && m_rules && m_rules[index]);
+        return true;
+    }
+
+private:
+    // Whether the placeholder's rule does not store the value that `value()`
+    // makes as it is, which it then binds as the rule makes it.  (The value
+    // is made where it is used, so that only a value bound by its rule is
+    // made in memory.)
+    template <class Value>
+    [[gnu::always_inline]] bool ByRule(int index, Value value, bool copy = true)
+    {
+        const StoreRule* rule = m_rules ? m_rules[index] : nullptr;
+        if (!rule || StoredAsBound(*rule, value()))
+            return false;
+        m_c.BindStored(index + 1, *rule, value(), copy);
+        return true;
+    }
+
+    Cursor& m_c;
+    const StoreRule* const* m_rules;
+    Held* m_held;
+    bool m_ready;
 };
 
 } // namespace kvora
