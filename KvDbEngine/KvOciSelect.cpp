@@ -128,11 +128,11 @@ bool CKvOciSession::DefineColumns(CKvOciResult& result)
     for (std::size_t i = 0; i < result.m_columns.size(); ++i) {
         CKvOciFetchBuffer& b = result.m_buffers[i];
         FetchShape(result.m_columns[i], b.m_nFetchType, b.m_nElementSize);
-        b.m_data.assign(n * static_cast<std::size_t>(b.m_nElementSize), 0);
+        b.m_data = std::make_unique_for_overwrite<unsigned char[]>(n * static_cast<std::size_t>(b.m_nElementSize));
         b.m_indicators.assign(n, 0);
         b.m_lengths.assign(n, 0);
         b.m_codes.assign(n, 0);
-        if (odefin(&m_cda, static_cast<int>(i) + 1, b.m_data.data(), b.m_nElementSize, b.m_nFetchType, -1,
+        if (odefin(&m_cda, static_cast<int>(i) + 1, b.m_data.get(), b.m_nElementSize, b.m_nFetchType, -1,
                    b.m_indicators.data(), nullptr, -1, -1, b.m_lengths.data(), b.m_codes.data()) != 0) {
             OciRecordError(m_cda.rc);
             return false;
@@ -183,7 +183,7 @@ std::string CKvOciSession::CellText(CKvOciResult& result, int column, int elemen
     const auto k = static_cast<std::size_t>(element);
     if (b.m_indicators[k] == -1)
         return std::string();
-    const char* data = reinterpret_cast<const char*>(b.m_data.data()) + k * static_cast<std::size_t>(b.m_nElementSize);
+    const char* data = reinterpret_cast<const char*>(b.m_data.get()) + k * static_cast<std::size_t>(b.m_nElementSize);
     const std::size_t length = b.m_lengths[k];
     switch (result.m_columns[static_cast<std::size_t>(column)].m_nDbType) {
     case OciChar:

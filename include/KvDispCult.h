@@ -154,6 +154,8 @@ private:
                             CKvDispMemCtrl* control);
     void DrawGridDetails(CKvDisplayContext* const context, bool draw, int cell);
     void DrawDetails(CKvDisplayContext* const context, unsigned int pickId, bool draw);
+    // Hands every item to `store`, which keeps them as they are.
+    void StoreItems(CKvDispItemStore* store);
     // `store` is the context as an item store (null when it is none).
     void DrawItem(CKvDisplayContext* const context, CKvDispItemStore* store, CKvDisplayItem* item);
     std::vector<int> ZoneCells(int zone, CKvDispMemCtrl* control) const;

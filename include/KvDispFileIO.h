@@ -26,11 +26,14 @@
 #pragma once
 
 #include "KvDispListContext.h"
+#include "KvDispPoint.h"
 #include "KvDisplayContext.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CKvDispMap;
@@ -127,12 +130,39 @@ public:
     // Writes the item's record, whatever the item: every item of the map is
     // kept, including those the drawing dispatch would leave out.
     void StoreDispItem(CKvDisplayItem* item) override;
+    // A text's, a line's or an area's record made from its swap record as
+    // the item would make it; other kinds and a record that does not read
+    // whole are left to StoreDispItem.
+    bool StoreSwapRecord(const unsigned char* record, const unsigned char* end) override;
 
 private:
     // Writing.
     void WriteHeader();
     void WriteExternalSymbols();
-    void WriteItemHeader(CKvDisplayItem& item);
+    // The record code, the item header and the item's id.
+    struct ItemHead
+    {
+        bool inactive;
+        bool visible;
+        int color;
+        uint32_t pickId; // or what a record puts in its place
+    };
+    void WriteItemHeader(CKvDisplayItem& item, int code);
+    void WriteItemHeader(int code, const ItemHead& head, std::string_view id);
+    // The kinds' blocks and what follows them.
+    struct TextBlock
+    {
+        unsigned char vertical;
+        unsigned char horizontal;
+        CKvDispPoint anchor;
+        float height;
+        double degree;
+        unsigned char lineWidth;
+    };
+    void WriteTextRecord(const TextBlock& text, std::string_view font, std::string_view label,
+                         std::string_view offsetId);
+    void WriteLineBlock(bool smooth, unsigned char width, unsigned char type);
+    void WriteAreaBlock(bool smooth, unsigned char width, unsigned char type, bool fill, int style);
     void WriteGroup(CKvDispGroup& group, bool evenEmpty);
     void WriteMember(CKvDisplayItem* member);
     void WriteItem(CKvDisplayItem* item);

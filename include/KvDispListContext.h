@@ -62,6 +62,10 @@ public:
 
     // Stores one item of the list being drawn.
     virtual void StoreDispItem(CKvDisplayItem* item) = 0;
+    // Stores the item whose swap record begins at `record` (the bytes
+    // running to `end`) without making the item: false when it is left to
+    // StoreDispItem.
+    virtual bool StoreSwapRecord(const unsigned char* /*record*/, const unsigned char* /*end*/) { return false; }
 };
 
 // The selection pass of a pick: the map sets the window point, opens the

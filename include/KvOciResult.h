@@ -4,6 +4,7 @@
 // descriptions and fetch buffers exist only while a select runs.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ struct CKvOciFetchBuffer
 {
     int m_nElementSize = 0;               // bytes per element
     int m_nFetchType = 0;                 // type the column is defined as
-    std::vector<unsigned char> m_data;    // array size x element size
+    // array size x element size, not cleared: a fetch writes each element
+    // it returns up to its returned length
+    std::unique_ptr<unsigned char[]> m_data;
     std::vector<short> m_indicators;      // -1 marks a NULL
     std::vector<unsigned short> m_lengths; // returned lengths
     std::vector<unsigned short> m_codes;  // column return codes

@@ -169,7 +169,7 @@ bool WriteInt(Writer& out, int32_t value)
     return handed;
 }
 
-bool WriteString(Writer& out, const std::string& text)
+bool WriteString(Writer& out, std::string_view text)
 {
     const size_t size = text.size();
     if (size == 0 || size > Writer::kRoom - 20)
@@ -180,22 +180,6 @@ bool WriteString(Writer& out, const std::string& text)
     const bool handed = out.Reserve(20 + size, at);
     EncodeU32(static_cast<uint32_t>(size), PutHead(at, 4));
     std::memcpy(PutHead(at + 12, size), text.data(), size);
-    return handed;
-}
-
-bool WritePointList(Writer& out, const std::vector<CKvDispPoint>& points)
-{
-    unsigned char* at = nullptr;
-    bool handed = out.Reserve(4, at);
-    EncodeU32(static_cast<uint32_t>(points.size()), at);
-    // The points go out in runs that fit in the writer's room.
-    constexpr size_t kRun = Writer::kRoom / POINT;
-    for (size_t first = 0; first < points.size(); first += kRun) {
-        const size_t count = std::min(kRun, points.size() - first);
-        handed = out.Reserve(count * POINT, at) && handed;
-        for (size_t i = 0; i < count; ++i)
-            EncodePoint(points[first + i], at + i * POINT);
-    }
     return handed;
 }
 

@@ -7,12 +7,14 @@
 #include "KvDispPoint.h"
 #include "SwapIO_p.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvmapfile {
@@ -162,8 +164,27 @@ private:
 bool WriteBuffer(Writer& out, const unsigned char* bytes, size_t size);
 bool WriteBlock(Writer& out, const Block& block);
 bool WriteInt(Writer& out, int32_t value);
-bool WriteString(Writer& out, const std::string& text);
-bool WritePointList(Writer& out, const std::vector<CKvDispPoint>& points);
+bool WriteString(Writer& out, std::string_view text);
+// The count and `count` points, the i-th given by pointAt(i).
+template <class PointAt> bool WritePoints(Writer& out, size_t count, PointAt pointAt)
+{
+    unsigned char* at = nullptr;
+    bool handed = out.Reserve(4, at);
+    EncodeU32(static_cast<uint32_t>(count), at);
+    // The points go out in runs that fit in the writer's room.
+    constexpr size_t kRun = Writer::kRoom / POINT;
+    for (size_t first = 0; first < count; first += kRun) {
+        const size_t run = std::min(kRun, count - first);
+        handed = out.Reserve(run * POINT, at) && handed;
+        for (size_t i = 0; i < run; ++i)
+            EncodePoint(pointAt(first + i), at + i * POINT);
+    }
+    return handed;
+}
+inline bool WritePointList(Writer& out, const std::vector<CKvDispPoint>& points)
+{
+    return WritePoints(out, points.size(), [&points](size_t i) -> const CKvDispPoint& { return points[i]; });
+}
 
 class Reader
 {

@@ -11,7 +11,9 @@
 #include "KvDispPolygon.h"
 #include "KvDispSymbols.h"
 #include "KvDispText.h"
+#include "SwapIO_p.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,62 +41,77 @@ int CKvDispFileIO::FileColor(int colour) const
     return m_nVersion <= MAP_FILE_R5_VERSION && colour >= 0 ? CKvColor::Convert256To40(colour) : colour;
 }
 
-void CKvDispFileIO::WriteItemHeader(CKvDisplayItem& item)
+void CKvDispFileIO::WriteItemHeader(CKvDisplayItem& item, int code)
 {
-    Block header(ItemHeaderSize(m_nVersion));
-    header.PutU8(0, item.GetInActive() ? 1 : 0);
-    header.PutU8(1, item.GetVisibility() ? 1 : 0);
-    header.PutI32(4, FileColor(item.GetColor()));
     // A symbol outside a group carries its line width in the pick-id field.
-    if (item.GetDispType() == KV_DISP_SYMBOL && !m_bInGroup && m_nVersion >= 51002)
-        header.PutU8(8, item.GetLineWidth());
-    else
-        header.PutU32(8, item.GetPickID());
+    const bool width = item.GetDispType() == KV_DISP_SYMBOL && !m_bInGroup && m_nVersion >= 51002;
+    WriteItemHeader(code,
+                    {item.GetInActive(), item.GetVisibility(), item.GetColor(),
+                     width ? item.GetLineWidth() : item.GetPickID()},
+                    item.GetID());
+}
+
+void CKvDispFileIO::WriteItemHeader(int code, const ItemHead& head, std::string_view id)
+{
+    WriteInt(*m_pWriter, code);
+    Block header(ItemHeaderSize(m_nVersion));
+    header.PutU8(0, head.inactive ? 1 : 0);
+    header.PutU8(1, head.visible ? 1 : 0);
+    header.PutI32(4, FileColor(head.color));
+    header.PutU32(8, head.pickId);
     WriteBlock(*m_pWriter, header);
-    WriteString(*m_pWriter, item.GetID());
+    WriteString(*m_pWriter, id);
 }
 
 void CKvDispFileIO::DrawPolyLine(CKvDispPolyLine& polyline)
 {
     if (!m_pOut)
         return;
-    WriteInt(*m_pWriter, C_POLYLINE_ATTR);
-    WriteItemHeader(polyline);
-    Block block(PolylineBlockSize(m_nVersion));
-    block.PutI32(0, polyline.GetSmooth() ? 1 : 0);
-    block.PutU8(4, polyline.GetLineWidth());
-    block.PutU8(5, polyline.GetLineType());
-    WriteBlock(*m_pWriter, block);
+    WriteItemHeader(polyline, C_POLYLINE_ATTR);
+    WriteLineBlock(polyline.GetSmooth(), polyline.GetLineWidth(), polyline.GetLineType());
     WritePointList(*m_pWriter, polyline.GetVertices());
+}
+
+void CKvDispFileIO::WriteLineBlock(bool smooth, unsigned char width, unsigned char type)
+{
+    Block block(PolylineBlockSize(m_nVersion));
+    block.PutI32(0, smooth ? 1 : 0);
+    block.PutU8(4, width);
+    block.PutU8(5, type);
+    WriteBlock(*m_pWriter, block);
 }
 
 void CKvDispFileIO::DrawPolygon(CKvDispPolygon& polygon)
 {
     if (!m_pOut)
         return;
-    WriteInt(*m_pWriter, C_POLYGON_ATTR);
-    WriteItemHeader(polygon);
+    WriteItemHeader(polygon, C_POLYGON_ATTR);
+    WriteAreaBlock(polygon.GetSmooth(), polygon.GetLineWidth(), polygon.GetLineType(), polygon.GetFill(),
+                   polygon.GetFillStyle());
+    WritePointList(*m_pWriter, polygon.GetVertices());
+}
+
+void CKvDispFileIO::WriteAreaBlock(bool smooth, unsigned char width, unsigned char type, bool fill, int style)
+{
     Block block(PolygonBlockSize(m_nVersion));
-    block.PutI32(0, polygon.GetSmooth() ? 1 : 0);
-    block.PutU8(4, polygon.GetLineWidth());
-    block.PutU8(5, polygon.GetLineType());
+    block.PutI32(0, smooth ? 1 : 0);
+    block.PutU8(4, width);
+    block.PutU8(5, type);
     if (m_nVersion < MAP_FILE_WEB_VERSION) {
-        block.PutU8(24, polygon.GetFill() ? 1 : 0);
-        block.PutI32(28, polygon.GetFillStyle());
+        block.PutU8(24, fill ? 1 : 0);
+        block.PutI32(28, style);
     } else {
-        block.PutU8(6, polygon.GetFill() ? 1 : 0);
-        block.PutI32(8, polygon.GetFillStyle());
+        block.PutU8(6, fill ? 1 : 0);
+        block.PutI32(8, style);
     }
     WriteBlock(*m_pWriter, block);
-    WritePointList(*m_pWriter, polygon.GetVertices());
 }
 
 void CKvDispFileIO::DrawCircle(CKvDispCircle& circle)
 {
     if (!m_pOut)
         return;
-    WriteInt(*m_pWriter, C_CIRCLE_ATTR);
-    WriteItemHeader(circle);
+    WriteItemHeader(circle, C_CIRCLE_ATTR);
     Block block(CircleBlockSize(m_nVersion));
     block.PutPoint(0, circle.GetCenter());
     block.PutF64(32, circle.GetRadius());
@@ -109,8 +126,7 @@ void CKvDispFileIO::DrawArc(CKvDispArc& arc)
 {
     if (!m_pOut)
         return;
-    WriteInt(*m_pWriter, C_ARC_ATTR);
-    WriteItemHeader(arc);
+    WriteItemHeader(arc, C_ARC_ATTR);
     Block block(ARC_BLOCK);
     block.PutF64(0, arc.GetRadius());
     block.PutPoint(8, arc.GetCenter());
@@ -123,8 +139,7 @@ void CKvDispFileIO::DrawSymbol(CKvDispSymbols& symbol)
 {
     if (!m_pOut)
         return;
-    WriteInt(*m_pWriter, C_SYMBOL_ATTR);
-    WriteItemHeader(symbol);
+    WriteItemHeader(symbol, C_SYMBOL_ATTR);
     Block block(SymbolBlockSize(m_nVersion));
     block.PutF64(0, symbol.GetScale());
     block.PutPoint(8, symbol.GetCenter());
@@ -151,28 +166,113 @@ void CKvDispFileIO::DrawText(CKvDispText& text)
 {
     if (!m_pOut)
         return;
-    WriteInt(*m_pWriter, C_TEXT_ATTR);
-    WriteItemHeader(text);
+    WriteItemHeader(text, C_TEXT_ATTR);
+    const TextBlock block{static_cast<unsigned char>(text.GetVertJustify()),
+                          static_cast<unsigned char>(text.GetHorzJustify()),
+                          text.GetPoint(),
+                          text.GetVertHeight(),
+                          text.GetDegree(),
+                          text.GetLineWidth()};
+    WriteTextRecord(block, text.GetFont(), text.GetLabel(), text.GetOffsetID());
+}
+
+void CKvDispFileIO::WriteTextRecord(const TextBlock& text, std::string_view font, std::string_view label,
+                                    std::string_view offsetId)
+{
     Block block(TextBlockSize(m_nVersion));
-    block.PutU8(0, static_cast<unsigned char>(text.GetVertJustify()));
-    block.PutU8(1, static_cast<unsigned char>(text.GetHorzJustify()));
-    block.PutPoint(8, text.GetPoint());
-    block.PutF32(40, text.GetVertHeight());
-    block.PutF64(48, text.GetDegree());
+    block.PutU8(0, text.vertical);
+    block.PutU8(1, text.horizontal);
+    block.PutPoint(8, text.anchor);
+    block.PutF32(40, text.height);
+    block.PutF64(48, text.degree);
     if (m_nVersion >= 8)
-        block.PutU8(57, text.GetLineWidth());
+        block.PutU8(57, text.lineWidth);
     else if (m_nVersion == 7)
-        block.PutU8(96, text.GetLineWidth());
+        block.PutU8(96, text.lineWidth);
     WriteBlock(*m_pWriter, block);
-    WriteString(*m_pWriter, text.GetFont());
-    WriteString(*m_pWriter, text.GetLabel());
+    WriteString(*m_pWriter, font);
+    WriteString(*m_pWriter, label);
     if (m_nVersion > MAP_FILE_LATEST_VERSION)
-        WriteString(*m_pWriter, text.GetOffsetID());
+        WriteString(*m_pWriter, offsetId);
 }
 
 void CKvDispFileIO::DrawGroup(CKvDispGroup& group)
 {
     WriteGroup(group, false);
+}
+
+namespace {
+
+// The fields of an item's swap record that its map-file record holds, read
+// where they lie in the order the items write them; false when the bytes
+// end first.
+struct SwapRecord
+{
+    int kind = 0;
+    const unsigned char* head = nullptr; // fill, inactive, smooth, visible, colour, degree, width, type, style
+    std::string_view id;
+    const unsigned char* tail = nullptr; // pick id, brightness
+    const unsigned char* text = nullptr; // justifications, height, anchor
+    std::string_view font, label, offsetId;
+    kvswap::VertexColumns vertices{nullptr, 0};
+
+    bool Read(kvswap::Stream& in)
+    {
+        const unsigned char* code = in.Take(4);
+        if (!code)
+            return false;
+        kind = static_cast<int>(kvswap::DecodeU32(code));
+        if (kind != KV_DISP_TEXT && kind != KV_DISP_POLYLINE && kind != KV_DISP_POLYGON)
+            return false;
+        if (!(head = in.Take(19)) || !kvswap::TakeText(in, id) || !(tail = in.Take(12)))
+            return false;
+        if (kind == KV_DISP_TEXT)
+            return (text = in.Take(35)) && kvswap::TakeText(in, font) && kvswap::TakeText(in, label) &&
+                   kvswap::TakeText(in, offsetId);
+        const unsigned char* count = in.Take(4);
+        if (!count)
+            return false;
+        const int n = static_cast<int>(kvswap::DecodeU32(count));
+        if (n > 0) {
+            vertices.count = static_cast<size_t>(n);
+            if (!(vertices.at = in.Take(vertices.count * kvswap::VertexColumns::kBytes)))
+                return false;
+        }
+        // an area's depths
+        return kind != KV_DISP_POLYGON || in.Take(18);
+    }
+};
+
+} // namespace
+
+bool CKvDispFileIO::StoreSwapRecord(const unsigned char* record, const unsigned char* end)
+{
+    kvswap::Stream in(record, end);
+    SwapRecord item;
+    if (!m_pOut || !item.Read(in))
+        return false;
+    const unsigned char* head = item.head;
+    const bool smooth = head[2] != 0;
+    WriteItemHeader(item.kind == KV_DISP_TEXT ? C_TEXT_ATTR : item.kind == KV_DISP_POLYGON ? C_POLYGON_ATTR
+                                                                                           : C_POLYLINE_ATTR,
+                    {head[1] != 0, head[3] != 0, head[4], kvswap::DecodeU32(item.tail)}, item.id);
+    if (item.kind == KV_DISP_TEXT) {
+        const unsigned char* text = item.text;
+        const CKvDispPoint anchor(kvswap::DecodeDouble(text + 10), kvswap::DecodeDouble(text + 18),
+                                  kvswap::DecodeDouble(text + 26), text[34] != 0);
+        WriteTextRecord({text[1], text[0], anchor, static_cast<float>(kvswap::DecodeDouble(text + 2)),
+                         kvswap::DecodeDouble(head + 5), head[13]},
+                        item.font, item.label, item.offsetId);
+        return true;
+    }
+    if (item.kind == KV_DISP_POLYGON)
+        WriteAreaBlock(smooth, head[13], head[14], head[0] != 0, static_cast<int>(kvswap::DecodeU32(head + 15)));
+    else
+        WriteLineBlock(smooth, head[13], head[14]);
+    const kvswap::VertexColumns& at = item.vertices;
+    WritePoints(*m_pWriter, at.count,
+                [&at](size_t i) { return CKvDispPoint(at.X(i), at.Y(i), at.Z(i), at.Down(i)); });
+    return true;
 }
 
 void CKvDispFileIO::StoreDispItem(CKvDisplayItem* item)
@@ -197,8 +297,7 @@ void CKvDispFileIO::WriteGroup(CKvDispGroup& group, bool evenEmpty)
             members.emplace_back(member.first, member.second);
     if (!m_pOut || (members.empty() && !evenEmpty))
         return;
-    WriteInt(*m_pWriter, C_GROUP);
-    WriteItemHeader(group);
+    WriteItemHeader(group, C_GROUP);
     Block count(8);
     count.PutI32(0, kGroupKind);
     count.PutI32(4, static_cast<int32_t>(members.size()));

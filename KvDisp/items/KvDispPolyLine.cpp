@@ -13,7 +13,7 @@
 namespace {
 
 // x, y and z (doubles) and the pen flag (a byte) of a vertex.
-constexpr size_t kVertexBytes = 3 * 8 + 1;
+constexpr size_t kVertexBytes = kvswap::VertexColumns::kBytes;
 
 } // namespace
 
@@ -132,10 +132,10 @@ void CKvDispPolyLine::DispInVertices()
         MarkSwapShort();
         return;
     }
+    const kvswap::VertexColumns columns{at, n};
     m_vecVertices.reserve(n);
     for (size_t i = 0; i < n; ++i)
-        m_vecVertices.emplace_back(kvswap::DecodeDouble(at + i * 8), kvswap::DecodeDouble(at + (n + i) * 8),
-                                   kvswap::DecodeDouble(at + (2 * n + i) * 8), at[24 * n + i] != 0);
+        m_vecVertices.emplace_back(columns.X(i), columns.Y(i), columns.Z(i), columns.Down(i));
 }
 
 bool CKvDispPolyLine::V_DispHib(CKvDispFileParam& param)

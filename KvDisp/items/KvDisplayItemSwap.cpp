@@ -163,22 +163,10 @@ void CKvDisplayItem::DispIn(std::string& value)
 {
     if (m_pSwap && m_pSwap->InMemory()) {
         // The characters where they lie, up to the first NUL.
-        value.clear();
-        const unsigned char* head = m_pSwap->Take(4);
-        if (!head) {
+        std::string_view text;
+        if (!TakeText(*m_pSwap, text))
             m_bSwapShort = true;
-            return;
-        }
-        const int length = static_cast<int>(DecodeU32(head));
-        if (length <= 0)
-            return;
-        const auto* text = reinterpret_cast<const char*>(m_pSwap->Take(static_cast<size_t>(length)));
-        if (!text) {
-            m_bSwapShort = true;
-            return;
-        }
-        const void* nul = std::memchr(text, '\0', static_cast<size_t>(length));
-        value.assign(text, nul ? static_cast<const char*>(nul) : text + length);
+        value.assign(text);
         return;
     }
     FieldsIn<4> count;

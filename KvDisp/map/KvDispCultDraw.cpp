@@ -162,6 +162,10 @@ void CKvDispCult::FullDraw(CKvDisplayContext* const context)
         if (control)
             RemoveGridMap();
     }
+    if (store && !lists && processInvisible) {
+        StoreItems(store);
+        return;
+    }
     {
         SharedRun run(lists);
         for (CKvDisplayItem* item = GetFirstItem(); item; item = GetNextItem()) {

@@ -5,6 +5,7 @@
 #include "KvDispCult.h"
 
 #include "KvDispCultIndexes_p.h"
+#include "KvDispListContext.h"
 #include "KvDispMap.h"
 #include "KvDispSwapFolder_p.h"
 #include "KvUvException.h"
@@ -286,6 +287,32 @@ CKvDisplayItem* CKvDispCult::ReadItemAt(long offset, long* end)
     if (item && end)
         *end = std::ftell(m_pFile);
     return item;
+}
+
+// Every item in index order: its record as it lies in the file's image
+// when the store takes it so, else the item read and stored.
+void CKvDispCult::StoreItems(CKvDispItemStore* store)
+{
+    unsigned int pickId = 0;
+    long offset = 0;
+    if (!_GetFirstOffset(pickId, offset))
+        return;
+    OpenForRead(true);
+    try {
+        do {
+            const auto* image = reinterpret_cast<const unsigned char*>(m_pImage.get());
+            if (image && offset >= 0 && static_cast<size_t>(offset) <= m_nImageSize &&
+                store->StoreSwapRecord(image + offset, image + m_nImageSize))
+                continue;
+            std::unique_ptr<CKvDisplayItem> item(ReadListed(offset));
+            item->SetCultureID(m_eCulture);
+            store->StoreDispItem(item.get());
+        } while (_GetNextOffset(pickId, offset));
+    } catch (...) {
+        CloseRead();
+        throw;
+    }
+    CloseRead();
 }
 
 CKvDisplayItem* CKvDispCult::ReadListed(long offset)

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <stdio.h>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace kvswap {
@@ -280,6 +281,42 @@ inline const unsigned char* ReadRun(Stream* stream, std::vector<unsigned char>& 
     }
     return bytes.data();
 }
+
+// A string of a record in memory: its length and characters, read up to
+// the first NUL (a length of 0 or less reads as empty); false when the
+// stream ends first.
+inline bool TakeText(Stream& stream, std::string_view& text)
+{
+    text = {};
+    const unsigned char* head = stream.Take(4);
+    if (!head)
+        return false;
+    const int length = static_cast<int>(DecodeU32(head));
+    if (length <= 0)
+        return true;
+    const auto* chars = reinterpret_cast<const char*>(stream.Take(static_cast<size_t>(length)));
+    if (!chars)
+        return false;
+    const void* nul = std::memchr(chars, '\0', static_cast<size_t>(length));
+    text = std::string_view(chars, nul ? static_cast<size_t>(static_cast<const char*>(nul) - chars)
+                                       : static_cast<size_t>(length));
+    return true;
+}
+
+// A record's vertices: `count` x values, then the y, the z values and the
+// pen flags, each in a column of its own.
+struct VertexColumns
+{
+    static constexpr size_t kBytes = 3 * 8 + 1; // of one vertex
+
+    const unsigned char* at;
+    size_t count;
+
+    double X(size_t i) const { return DecodeDouble(at + i * 8); }
+    double Y(size_t i) const { return DecodeDouble(at + (count + i) * 8); }
+    double Z(size_t i) const { return DecodeDouble(at + (2 * count + i) * 8); }
+    bool Down(size_t i) const { return at[24 * count + i] != 0; }
+};
 
 // A scratch buffer of the thread for a record's larger blocks (vertices).
 inline std::vector<unsigned char>& ScratchBytes()

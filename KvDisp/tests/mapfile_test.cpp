@@ -12,6 +12,7 @@
 #include "KvDispMap.h"
 #include "KvDispPost.h"
 #include "KvDispUSet.h"
+#include "SwapIO_p.h"
 #include "dispmap_testutil.h"
 #include "filesize_limit.h"
 #include "kvmessagebox.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using disptest::ReadAll;
 using disptest::TempInstall;
@@ -100,8 +102,8 @@ protected:
     CKvDispMap loaded{nullptr};
 };
 
-// Every kind, each in post = kind of layer 91, user set 0, culture 750.
-void AddEveryKind(CKvDispMap& map, KVColor colour)
+// A text and a line with none of their attributes at the default.
+CKvDispText* FullText()
 {
     auto* text = maptest::Text("Main Pass 42 A", 10.5, -20.25, "LBL 1");
     text->SetFont("Arial");
@@ -111,12 +113,25 @@ void AddEveryKind(CKvDispMap& map, KVColor colour)
     text->SetDegree(33.0);
     text->SetLineWidth(2, 0);
     text->SetOffsetID("custom-offset");
+    return text;
+}
+
+CKvDispPolyLine* FullLine()
+{
     auto* line = maptest::Line({{0, 0}, {5, 5}, {9, 1}});
     line->GetVertices()[1].SetDown(false);
     line->GetVertices()[2].SetZ(-7.5);
     line->SetLineWidth(3, 0);
     line->SetLineType(2, 0);
     line->SetSmooth(true);
+    return line;
+}
+
+// Every kind, each in post = kind of layer 91, user set 0, culture 750.
+void AddEveryKind(CKvDispMap& map, KVColor colour)
+{
+    auto* text = FullText();
+    auto* line = FullLine();
     auto* polygon = maptest::Polygon({{0, 0}, {4, 0}, {4, 3}, {0, 0}});
     polygon->SetFillStyle(FILL_STYLE_OPAQUE);
     polygon->SetInActive(true);
@@ -710,4 +725,118 @@ TEST_F(MapFile, ASaveNotClosedLeavesTheOldFileAndTheMapsContext)
     }
     EXPECT_EQ(map.GetContext(), &view);
     EXPECT_NE(ReadAll(Path("kept.map")), "old");
+}
+
+namespace {
+
+// The map file of the header, the external symbols and what `store` writes.
+std::string OneItemFile(const std::string& path, int version, const std::function<void(CKvDispFileIO&)>& store)
+{
+    CKvDispFileIO io(nullptr);
+    if (version) {
+        io.SaveR5Map(true);
+        io.SetCurVer(version);
+    }
+    if (!io.OpenFile(path))
+        return {};
+    store(io);
+    return io.CloseFile() ? ReadAll(path) : std::string();
+}
+
+std::vector<unsigned char> SwapRecordOf(CKvDisplayItem& item)
+{
+    std::vector<unsigned char> bytes;
+    kvswap::Stream out(bytes);
+    EXPECT_TRUE(item.HibDispItem(out));
+    bytes.resize(out.Written());
+    return bytes;
+}
+
+// The item a save reads from the record.
+std::unique_ptr<CKvDisplayItem> Woken(const std::vector<unsigned char>& record)
+{
+    kvswap::Stream in(record.data(), record.data() + record.size());
+    std::unique_ptr<CKvDisplayItem> item(CKvDisplayItem::S_MakeNewItem(in));
+    EXPECT_TRUE(item && item->WakeDispItem(in));
+    return item;
+}
+
+} // namespace
+
+// A text's, a line's and an area's records made from their swap records are
+// those the items read from them make, in every version; every cut of a swap record is
+// left to the item (nothing written); other kinds always are.
+TEST_F(MapFile, SwapRecordsAreWrittenAsTheirItemsWriteThem)
+{
+    std::vector<std::unique_ptr<CKvDisplayItem>> items;
+    {
+        auto* text = FullText();
+        text->SetColor(200, 0);
+        text->SetInActive(true);
+        text->SetPickID(77);
+        items.emplace_back(text);
+        auto* bare = maptest::Text("", 0, 0, "");
+        bare->SetFont("");
+        bare->SetVisibility(false);
+        items.emplace_back(bare);
+        auto* nul = maptest::Text(std::string("AB\0CD", 5), 1, 2, std::string("I\0D", 3));
+        nul->SetFont(std::string(5000, 'f')); // longer than the writer's room
+        items.emplace_back(nul);
+    }
+    std::vector<std::pair<double, double>> many;
+    for (int i = 0; i < 300; ++i)
+        many.emplace_back(i * 0.25, 1000 - i * i / 8.0);
+    {
+        items.emplace_back(FullLine());
+        items.emplace_back(maptest::Line({}));
+        auto* longLine = maptest::Line({});
+        for (const auto& [x, y] : many)
+            longLine->AddPoint(CKvDispPoint(x, y, x - y, static_cast<int>(x) % 3 != 0));
+        items.emplace_back(longLine);
+        auto* polygon = maptest::Polygon({{0, 0}, {4, 0}, {4, 3}, {0, 0}});
+        polygon->SetFillStyle(FILL_STYLE_OPAQUE);
+        polygon->SetInActive(true);
+        polygon->SetColor(39, 0);
+        polygon->SetID("AREA");
+        items.emplace_back(polygon);
+        items.emplace_back(maptest::Polygon({{1, 1}}, false));
+        items.emplace_back(maptest::Polygon({}, false));
+    }
+    items.emplace_back(new CKvDispSymbols(CKvDispPoint(7, 8, 1, true), 26));
+    items.emplace_back(maptest::Circle(1, 2, 3.25));
+    items.emplace_back(new CKvDispArc(CKvDispPoint(3, 4, 0, true), 9.0, 30.0f, 120.0f));
+
+    const std::string path = Path("one item.map");
+    for (int version : {0, 5, 6, 7, 5000, 5046, 51002, 51004, 52000}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        const std::string none = OneItemFile(path, version, [](CKvDispFileIO&) {});
+        ASSERT_FALSE(none.empty());
+        for (size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE("item " + std::to_string(i));
+            const std::vector<unsigned char> record = SwapRecordOf(*items[i]);
+            const std::unique_ptr<CKvDisplayItem> item = Woken(record);
+            ASSERT_TRUE(item);
+            const KVDispType kind = item->GetDispType();
+            const bool copied = kind == KV_DISP_TEXT || kind == KV_DISP_POLYLINE || kind == KV_DISP_POLYGON;
+            const std::string drawn =
+                OneItemFile(path, version, [&](CKvDispFileIO& io) { io.StoreDispItem(item.get()); });
+            bool taken = false;
+            const std::string stored = OneItemFile(path, version, [&](CKvDispFileIO& io) {
+                taken = io.StoreSwapRecord(record.data(), record.data() + record.size());
+            });
+            EXPECT_EQ(taken, copied);
+            if (copied)
+                EXPECT_TRUE(stored == drawn) << stored.size() << " bytes against " << drawn.size();
+            else
+                EXPECT_EQ(stored, none);
+            if (version != 0)
+                continue;
+            const std::string left = OneItemFile(path, version, [&](CKvDispFileIO& io) {
+                for (size_t cut = 0; cut < record.size(); ++cut)
+                    EXPECT_FALSE(io.StoreSwapRecord(record.data(), record.data() + cut)) << "cut at " << cut;
+            });
+            EXPECT_EQ(left, none);
+        }
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
 }
