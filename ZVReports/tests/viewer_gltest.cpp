@@ -82,6 +82,10 @@ protected:
                           " d.document.readyState === 'complete' && !!m.document.getElementById('sum'); })()")
                 .toBool();
         }));
+        // and the page's own load is over (the browser says so apart from
+        // the frames, and later under load): the view then knows the page
+        // came from the server
+        ASSERT_TRUE(WaitUntil([this] { return m_view->IsServerPageShown(); }));
         m_start = m_server->Requests().size(); // the start page's own requests stay in the log
     }
     void TearDown() override
