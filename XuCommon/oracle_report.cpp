@@ -5,6 +5,7 @@
 
 #include "XuCommon.h"
 #include "kvesql.h"
+#include "ora_session.h"
 
 #include <string>
 
@@ -74,5 +75,10 @@ extern "C" int OraLogon(const char* user, const char* password, const char* host
         OraError(ctx);
         return 0;
     }
+    // A load reads back the pages it wrote (its checks, its index builds),
+    // and an index of 100,000 wells sorts within 8 MB: a larger cache than
+    // SQLite's 2 MB keeps both off the disk.
+    if (kvora::Session* session = ctx.session())
+        session->SetPageCaches(8 * 1024, 32 * 1024);
     return 1;
 }

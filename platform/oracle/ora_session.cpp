@@ -386,11 +386,24 @@ bool Session::AttachSchemas(Error& error)
             error = OpeningError(sqlite3_extended_errcode(m_db), path, "attach");
             return false;
         }
-        const std::string pragma = "PRAGMA " + QuoteSqlIdentifier(owner) + ".synchronous = NORMAL";
+        std::string pragma = "PRAGMA " + QuoteSqlIdentifier(owner) + ".synchronous = NORMAL";
+        if (m_schemaCacheKib > 0)
+            pragma += "; PRAGMA " + QuoteSqlIdentifier(owner) + ".cache_size = -" + std::to_string(m_schemaCacheKib);
         ExecSql(m_db, pragma.c_str());
         m_attached.insert(owner);
     }
     return true;
+}
+
+void Session::SetPageCaches(int systemKib, int schemaKib)
+{
+    if (!m_db || systemKib <= 0 || schemaKib <= 0)
+        return;
+    m_schemaCacheKib = schemaKib;
+    std::string pragmas = "PRAGMA main.cache_size = -" + std::to_string(systemKib);
+    for (const std::string& owner : m_attached)
+        pragmas += "; PRAGMA " + QuoteSqlIdentifier(owner) + ".cache_size = -" + std::to_string(schemaKib);
+    ExecSql(m_db, pragmas.c_str());
 }
 
 void Session::Refresh()

@@ -108,6 +108,10 @@ public:
     // Picks up catalog changes of other connections (new users' schemas are
     // attached when no transaction is open).
     void Refresh();
+    // SQLite's page cache of the system database, which also bounds the
+    // memory of a sort (an index build) before it spills to temporary
+    // files, and of each schema attached now or later, in KiB.
+    void SetPageCaches(int systemKib, int schemaKib);
 
     // Prepared statements kept for reuse, by their SQLite text.  Take hands
     // one out (nullptr when none is kept); Keep takes it back reset, or
@@ -173,6 +177,7 @@ private:
     std::unique_ptr<Translator> m_translator;
     std::map<std::string, long long> m_currval;
     std::set<std::string> m_attached;
+    int m_schemaCacheKib = 0; // 0: SQLite's default
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     long long m_statementGeneration = 0;
     std::unique_ptr<pg::Connection> m_server;
