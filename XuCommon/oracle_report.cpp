@@ -77,8 +77,10 @@ extern "C" int OraLogon(const char* user, const char* password, const char* host
     }
     // A load reads back the pages it wrote (its checks, its index builds),
     // and an index of 100,000 wells sorts within 8 MB: a larger cache than
-    // SQLite's 2 MB keeps both off the disk.
+    // SQLite's 2 MB keeps both off the disk.  Its log copied into the
+    // database every 4,000 pages rather than 1,000 syncs the files a
+    // quarter as often and copies a page written by several commits once.
     if (kvora::Session* session = ctx.session())
-        session->SetPageCaches(8 * 1024, 32 * 1024);
+        session->SetWriteSettings({.systemCacheKib = 8 * 1024, .schemaCacheKib = 32 * 1024, .checkpointPages = 4000});
     return 1;
 }

@@ -395,15 +395,16 @@ bool Session::AttachSchemas(Error& error)
     return true;
 }
 
-void Session::SetPageCaches(int systemKib, int schemaKib)
+void Session::SetWriteSettings(const WriteSettings& settings)
 {
-    if (!m_db || systemKib <= 0 || schemaKib <= 0)
+    if (!m_db || settings.systemCacheKib <= 0 || settings.schemaCacheKib <= 0 || settings.checkpointPages <= 0)
         return;
-    m_schemaCacheKib = schemaKib;
-    std::string pragmas = "PRAGMA main.cache_size = -" + std::to_string(systemKib);
+    m_schemaCacheKib = settings.schemaCacheKib;
+    std::string pragmas = "PRAGMA main.cache_size = -" + std::to_string(settings.systemCacheKib);
     for (const std::string& owner : m_attached)
-        pragmas += "; PRAGMA " + QuoteSqlIdentifier(owner) + ".cache_size = -" + std::to_string(schemaKib);
+        pragmas += "; PRAGMA " + QuoteSqlIdentifier(owner) + ".cache_size = -" + std::to_string(m_schemaCacheKib);
     ExecSql(m_db, pragmas.c_str());
+    sqlite3_wal_autocheckpoint(m_db, settings.checkpointPages);
 }
 
 void Session::Refresh()

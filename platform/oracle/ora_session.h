@@ -108,10 +108,18 @@ public:
     // Picks up catalog changes of other connections (new users' schemas are
     // attached when no transaction is open).
     void Refresh();
-    // SQLite's page cache of the system database, which also bounds the
-    // memory of a sort (an index build) before it spills to temporary
-    // files, and of each schema attached now or later, in KiB.
-    void SetPageCaches(int systemKib, int schemaKib);
+    // For a connection that writes much (a loader): SQLite's page cache of
+    // the system database, which also bounds the memory of a sort (an index
+    // build) before it spills to temporary files, and of each schema
+    // attached now or later, in KiB; and how many pages the write-ahead
+    // logs take before they are copied into their databases.
+    struct WriteSettings
+    {
+        int systemCacheKib = 0;
+        int schemaCacheKib = 0;
+        int checkpointPages = 0;
+    };
+    void SetWriteSettings(const WriteSettings& settings);
 
     // Prepared statements kept for reuse, by their SQLite text.  Take hands
     // one out (nullptr when none is kept); Keep takes it back reset, or
