@@ -198,7 +198,7 @@ private:
     int m_nUSet;
     int m_nPost;
     E_Layer m_eLayer;
-    std::map<unsigned int, CKvDisplayItem*> m_mapItems; // items added since the last FreeItems
+    std::vector<CKvDisplayItem*> m_vecItems;            // items added since the last FreeItems, owned
     std::unique_ptr<kvdisp::CultIndexes> m_pIndexes;     // offset, secondary and grid indexes
     bool m_bOpenRead = false;
     bool m_bOpenWrite = false;

@@ -26,8 +26,8 @@ CKvDispCult::~CKvDispCult()
     DropWrite();
     RemoveGridMap();
     RemoveSecondIdxMap();
-    for (auto& entry : m_mapItems)
-        delete entry.second;
+    for (CKvDisplayItem* kept : m_vecItems)
+        delete kept;
     if (m_nMemoryFile >= 0)
         ::close(m_nMemoryFile);
 }
@@ -83,10 +83,8 @@ bool CKvDispCult::AddItemToList(CKvDisplayItem* item)
         ThrowFileError(false, error);
     }
     if (!item->GetPara()) {
-        CKvDisplayItem*& kept = m_mapItems[pickId];
-        if (kept != item)
-            delete kept;
-        kept = item;
+        // every item comes with a pick id of its own: none is kept twice
+        m_vecItems.push_back(item);
     } else {
         // A map-file item (or any item handed over with a parameter object)
         // lives only in the file from now on.
@@ -122,10 +120,10 @@ void CKvDispCult::RemoveAll()
 
 bool CKvDispCult::FreeItems()
 {
-    const size_t count = m_mapItems.size();
-    for (auto& entry : m_mapItems)
-        delete entry.second;
-    m_mapItems.clear();
+    const size_t count = m_vecItems.size();
+    for (CKvDisplayItem* kept : m_vecItems)
+        delete kept;
+    m_vecItems.clear();
     if (CKvLog::IsOn(KVLOG_DEBUG))
         CKvLog::Output(std::to_string(count) + " display items has been deleted.", KVLOG_DEBUG, false);
     return true;

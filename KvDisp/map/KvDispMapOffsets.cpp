@@ -17,6 +17,7 @@
 #include "kvfs.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -181,7 +182,9 @@ bool CKvDispMap::IsOffsetAllow(E_Layer, KVCulture culture, KVDispType type) cons
 
 std::string CKvDispMap::GetCultureAsText(KVCulture culture) const
 {
-    return "e" + std::to_string(static_cast<int>(culture));
+    char buffer[16] = {'e'};
+    const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<int>(culture)).ptr;
+    return std::string(buffer, end);
 }
 
 std::string CKvDispMap::GetLayerAsText(E_Layer layer) const
@@ -189,40 +192,51 @@ std::string CKvDispMap::GetLayerAsText(E_Layer layer) const
     return "L" + std::to_string(static_cast<int>(layer));
 }
 
-bool CKvDispMap::BuildMapOffsetID(CKvDisplayItem* item, E_Layer layer, int, int, KVCulture culture, bool)
+namespace {
+
+// The text's offset id: its culture, then its id (and label) or its anchor.
+void SetMapOffsetID(const CKvDispMap& map, CKvDispText& text, E_Layer layer, KVCulture culture)
 {
-    auto* text = dynamic_cast<CKvDispText*>(item);
-    if (!text)
-        return true;
-    const std::string cultureText = GetCultureAsText(culture);
-    std::string id;
+    std::string id = map.GetCultureAsText(culture);
     switch (layer) {
     case L_CONCESSIONS:
     case L_PROSPECTS:
-        id = cultureText + "+" + text->GetID() + "+" + text->GetLabel();
+        id += '+';
+        id += text.GetID();
+        id += '+';
+        id += text.GetLabel();
         break;
     case L_WATER_DEPTH:
     case L_PIPELINES: {
         char buffer[128];
-        std::snprintf(buffer, sizeof buffer, "+%.2f+%.2f", text->GetPoint().GetX(), text->GetPoint().GetY());
-        id = cultureText + buffer;
+        std::snprintf(buffer, sizeof buffer, "+%.2f+%.2f", text.GetPoint().GetX(), text.GetPoint().GetY());
+        id += buffer;
         break;
     }
     default:
-        id = cultureText + "+" + text->GetID();
+        id += '+';
+        id += text.GetID();
         break;
     }
-    text->SetOffsetID(AsWord(id));
+    text.SetOffsetID(AsWord(std::move(id)));
+}
+
+} // namespace
+
+bool CKvDispMap::BuildMapOffsetID(CKvDisplayItem* item, E_Layer layer, int, int, KVCulture culture, bool)
+{
+    if (auto* text = dynamic_cast<CKvDispText*>(item))
+        SetMapOffsetID(*this, *text, layer, culture);
     return true;
 }
 
 bool CKvDispMap::AddItemWithOffsetOption(CKvDisplayItem* item, E_Layer layer, int post, int userSet,
-                                         KVCulture culture, bool clip, bool useOffset, bool idFlag)
+                                         KVCulture culture, bool clip, bool useOffset, bool)
 {
-    BuildMapOffsetID(item, layer, post, userSet, culture, idFlag);
     if (auto* text = dynamic_cast<CKvDispText*>(item)) {
+        SetMapOffsetID(*this, *text, layer, culture);
         CKvDispPoint offset;
-        if (useOffset && GetOffsetPoint(text->GetOffsetID(), offset))
+        if (useOffset && !m_pOffsets->Empty() && GetOffsetPoint(text->GetOffsetID(), offset))
             text->SetPoint(text->GetPoint() + offset);
     }
     return AddItem(item, layer, post, userSet, culture, clip);
