@@ -461,8 +461,14 @@ class Walker:
         elif tries <= MAX_STEPS + 2:
             self.focus(dialog)
             self.s.key("Escape")
+        elif title:
+            # by its X window, once mapped: the tree may list a dialog a
+            # moment after it left the screen (a notice its page closed)
+            shown = self.s.x_search(title, "--onlyvisible")
+            if shown:
+                close_window(self.s, shown[-1])
         else:
-            tambrin.close_by_x(self.s, title) if title else self.s.key("Escape")
+            self.s.key("Escape")
 
     # -- one command
 
