@@ -386,13 +386,18 @@ bool Session::AttachSchemas(Error& error)
             error = OpeningError(sqlite3_extended_errcode(m_db), path, "attach");
             return false;
         }
-        std::string pragma = "PRAGMA " + QuoteSqlIdentifier(owner) + ".synchronous = NORMAL";
-        if (m_schemaCacheKib > 0)
-            pragma += "; PRAGMA " + QuoteSqlIdentifier(owner) + ".cache_size = -" + std::to_string(m_schemaCacheKib);
+        const std::string pragma = "PRAGMA " + QuoteSqlIdentifier(owner) + ".synchronous = NORMAL" + SchemaCachePragma(owner);
         ExecSql(m_db, pragma.c_str());
         m_attached.insert(owner);
     }
     return true;
+}
+
+std::string Session::SchemaCachePragma(const std::string& owner) const
+{
+    if (m_schemaCacheKib <= 0)
+        return {};
+    return "; PRAGMA " + QuoteSqlIdentifier(owner) + ".cache_size = -" + std::to_string(m_schemaCacheKib);
 }
 
 void Session::SetWriteSettings(const WriteSettings& settings)
@@ -402,7 +407,7 @@ void Session::SetWriteSettings(const WriteSettings& settings)
     m_schemaCacheKib = settings.schemaCacheKib;
     std::string pragmas = "PRAGMA main.cache_size = -" + std::to_string(settings.systemCacheKib);
     for (const std::string& owner : m_attached)
-        pragmas += "; PRAGMA " + QuoteSqlIdentifier(owner) + ".cache_size = -" + std::to_string(m_schemaCacheKib);
+        pragmas += SchemaCachePragma(owner);
     ExecSql(m_db, pragmas.c_str());
     sqlite3_wal_autocheckpoint(m_db, settings.checkpointPages);
 }

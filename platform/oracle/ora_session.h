@@ -157,6 +157,8 @@ private:
     // DDL, GRANT, REVOKE on a server (ora_ddl_pg.cpp).
     void RunServerChange(const sql::Statement& s);
     bool AttachSchemas(Error& error);
+    // "; PRAGMA <owner>.cache_size = ..." when a schema cache is set, else empty.
+    std::string SchemaCachePragma(const std::string& owner) const;
     // The error of a failed SQLite call while `file` (the system database or
     // a schema's) is opened or first read: a lock another program holds, a
     // refusal of the file system, a damaged file, else an internal error of
