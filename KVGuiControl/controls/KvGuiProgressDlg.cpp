@@ -211,8 +211,11 @@ void CKvGuiProgressDlg::EndWaitText()
 
 void CKvGuiProgressDlg::ShowStatus(const std::string& text)
 {
-    SetDlgItemText(IDC_STATUS, text);
     auto* label = Item<QLabel>(IDC_STATUS);
+    // the same line again: shown and sized already
+    if (label && GetDlgItemText(IDC_STATUS) == text)
+        return;
+    SetDlgItemText(IDC_STATUS, text);
     if (!label)
         return;
     // As wide as the longest word (a file's path) needs, within the screen;
@@ -220,7 +223,8 @@ void CKvGuiProgressDlg::ShowStatus(const std::string& text)
     // beside it, and move down below it.
     const QFontMetrics metrics = label->fontMetrics();
     int word = 0;
-    for (const QString& part : label->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+    static const QRegularExpression spaces("\\s+");
+    for (const QString& part : label->text().split(spaces, Qt::SkipEmptyParts))
         word = std::max(word, metrics.horizontalAdvance(part));
     const QScreen* screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
                                                                         : QGuiApplication::primaryScreen();
