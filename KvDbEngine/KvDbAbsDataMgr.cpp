@@ -131,7 +131,7 @@ const char* CKvDbAbsDataMgr::GetItem(int row, int col) const
 {
     if (row < 0 || row >= NumberOfRows() || col < 0 || col >= NumberOfCols())
         throw CKvException(KV_EXC_OUT_OF_BOUNDS, __FILE__, __LINE__, "");
-    return m_Result.m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].c_str();
+    return m_Result.Cell(row, col);
 }
 
 int CKvDbAbsDataMgr::NumberOfRows() const

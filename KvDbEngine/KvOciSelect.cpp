@@ -84,8 +84,10 @@ int CKvOciSession::OciSelect(CKvOciResult& result, const std::string& sql)
     }
     FreeTransient(result);
     if (result.m_nRows == 0) {
-        result.m_rows.clear();
-        result.m_rows.shrink_to_fit();
+        result.m_text.clear();
+        result.m_text.shrink_to_fit();
+        result.m_cellEnds.clear();
+        result.m_cellEnds.shrink_to_fit();
         result.m_nRowSlots = 0;
     }
     return result.m_nRows;
@@ -165,47 +167,52 @@ void CKvOciSession::StoreRow(CKvOciResult& result, int element)
         result.m_nRowSlots += result.m_nArraySize;
         // the storage itself grows geometrically, so many rows cost no more
         // than a few moves each
-        const auto slots = static_cast<std::size_t>(result.m_nRowSlots);
-        if (result.m_rows.capacity() < slots)
-            result.m_rows.reserve(std::max(slots, 2 * result.m_rows.capacity()));
+        const auto cells = static_cast<std::size_t>(result.m_nRowSlots) * static_cast<std::size_t>(result.m_nCols);
+        if (result.m_cellEnds.capacity() < cells)
+            result.m_cellEnds.reserve(std::max(cells, 2 * result.m_cellEnds.capacity()));
     }
-    std::vector<std::string> row;
-    row.reserve(static_cast<std::size_t>(result.m_nCols));
-    for (int c = 0; c < result.m_nCols; ++c)
-        row.push_back(CellText(result, c, element));
-    result.m_rows.push_back(std::move(row));
+    for (int c = 0; c < result.m_nCols; ++c) {
+        AppendCell(result, c, element);
+        result.m_text.push_back('\0');
+        result.m_cellEnds.push_back(result.m_text.size());
+    }
     ++result.m_nRows;
 }
 
-std::string CKvOciSession::CellText(CKvOciResult& result, int column, int element)
+void CKvOciSession::AppendCell(CKvOciResult& result, int column, int element)
 {
     const CKvOciFetchBuffer& b = result.m_buffers[static_cast<std::size_t>(column)];
     const auto k = static_cast<std::size_t>(element);
     if (b.m_indicators[k] == -1)
-        return std::string();
+        return;
     const char* data = reinterpret_cast<const char*>(b.m_data.get()) + k * static_cast<std::size_t>(b.m_nElementSize);
     const std::size_t length = b.m_lengths[k];
+    std::string& text = result.m_text;
     switch (result.m_columns[static_cast<std::size_t>(column)].m_nDbType) {
     case OciChar:
         // the element is one position longer than the column
-        return length == 0 ? std::string() : std::string(data, length - 1);
+        if (length > 0)
+            text.append(data, length - 1);
+        return;
     case OciLongRaw: {
-        std::string bytes(data, length);
-        for (long offset = kLongPiece; length == kLongPiece && bytes.size() == static_cast<std::size_t>(offset);
+        const std::size_t start = text.size();
+        text.append(data, length);
+        for (long offset = kLongPiece; length == kLongPiece && text.size() - start == static_cast<std::size_t>(offset);
              offset += kLongPiece) {
-            bytes.resize(static_cast<std::size_t>(offset) + kLongPiece);
+            text.resize(start + static_cast<std::size_t>(offset) + kLongPiece);
             unsigned long piece = 0;
-            if (oflng(&m_cda, column + 1, reinterpret_cast<unsigned char*>(bytes.data()) + offset, kLongPiece,
+            if (oflng(&m_cda, column + 1, reinterpret_cast<unsigned char*>(text.data() + start) + offset, kLongPiece,
                       OciLongRaw, &piece, offset) != 0) {
                 OciRecordError(m_cda.rc);
                 piece = 0;
             }
-            bytes.resize(static_cast<std::size_t>(offset) + piece);
+            text.resize(start + static_cast<std::size_t>(offset) + piece);
         }
-        return bytes;
+        return;
     }
     default:
-        return std::string(data, length);
+        text.append(data, length);
+        return;
     }
 }
 

@@ -207,8 +207,10 @@ int CKvOciSession::OciExecuteAndCommit(const char* sql)
 
 void CKvOciSession::FreeRows(CKvOciResult& result)
 {
-    result.m_rows.clear();
-    result.m_rows.shrink_to_fit();
+    result.m_text.clear();
+    result.m_text.shrink_to_fit();
+    result.m_cellEnds.clear();
+    result.m_cellEnds.shrink_to_fit();
     result.m_nRows = 0;
     result.m_nCols = 0;
     result.m_nRowSlots = 0;

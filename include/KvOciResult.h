@@ -34,12 +34,43 @@ public:
     // Widest select list a result takes.
     static constexpr int MAX_COLUMNS = 256;
 
+    // The value of column `column` (select-list order) of row `row`: its
+    // text, zero-terminated, and its length (a LONG RAW value may hold zero
+    // bytes).
+    const char* Cell(int row, int column) const { return m_text.data() + CellStart(Index(row, column)); }
+    std::size_t CellSize(int row, int column) const
+    {
+        const std::size_t at = Index(row, column);
+        return m_cellEnds[at] - CellStart(at) - 1;
+    }
+    std::string CellString(int row, int column) const { return {Cell(row, column), CellSize(row, column)}; }
+    // Row `row`, one string per column.
+    std::vector<std::string> Row(int row) const
+    {
+        std::vector<std::string> cells;
+        cells.reserve(static_cast<std::size_t>(m_nCols));
+        for (int column = 0; column < m_nCols; ++column)
+            cells.push_back(CellString(row, column));
+        return cells;
+    }
+
     const char* m_pszStatement = nullptr;         // the select of the current call (the caller's string)
-    std::vector<std::vector<std::string>> m_rows; // row r: one string per column, in select-list order
+    // The rows in one buffer, in place of a heap string per cell (a select
+    // of many rows then makes no allocation per cell): every cell's text
+    // followed by a zero byte, row after row, and where each cell ends.
+    std::string m_text;
+    std::vector<std::size_t> m_cellEnds;
     int m_nRows = 0;                              // rows held
     int m_nCols = 0;                              // columns of the select list
-    int m_nRowSlots = 0;                          // capacity of the row array
+    int m_nRowSlots = 0;                          // capacity of the row array, in rows
     int m_nArraySize = 0;                         // rows per array fetch
     std::vector<CKvOciColumn> m_columns;          // while a select runs
     std::vector<CKvOciFetchBuffer> m_buffers;     // while a select runs
+
+private:
+    std::size_t Index(int row, int column) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_nCols) + static_cast<std::size_t>(column);
+    }
+    std::size_t CellStart(std::size_t at) const { return at == 0 ? 0 : m_cellEnds[at - 1]; }
 };

@@ -82,6 +82,7 @@ private:
     bool DefineColumns(CKvOciResult& result);
     bool FetchRows(CKvOciResult& result);
     void StoreRow(CKvOciResult& result, int element);
-    std::string CellText(CKvOciResult& result, int column, int element);
+    // Appends the text of one fetched element to the result's rows.
+    void AppendCell(CKvOciResult& result, int column, int element);
     static void FreeTransient(CKvOciResult& result);
 };

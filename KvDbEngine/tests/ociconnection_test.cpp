@@ -47,16 +47,15 @@ TEST_F(OciConnection, SelectGivesEveryValueAsText)
     ASSERT_EQ(m_conn.Select(r, "select n, v, d, c, f from t order by n"), 2) << m_conn.GetErrorText();
     EXPECT_EQ(r.m_nRows, 2);
     EXPECT_EQ(r.m_nCols, 5);
-    ASSERT_EQ(r.m_rows.size(), 2u);
-    EXPECT_EQ(r.m_rows[0], (std::vector<std::string>{"-2.25", "text", "15-MAR-04", "ab  ", ".5"}));
-    EXPECT_EQ(r.m_rows[1], (std::vector<std::string>{"10", "", "", "", ""}));
+    EXPECT_EQ(r.Row(0), (std::vector<std::string>{"-2.25", "text", "15-MAR-04", "ab  ", ".5"}));
+    EXPECT_EQ(r.Row(1), (std::vector<std::string>{"10", "", "", "", ""}));
     // the describe and fetch arrays are gone once the select is over
     EXPECT_TRUE(r.m_columns.empty());
     EXPECT_TRUE(r.m_buffers.empty());
     m_conn.FreeResult(r);
     EXPECT_EQ(r.m_nRows, 0);
     EXPECT_EQ(r.m_nCols, 0);
-    EXPECT_TRUE(r.m_rows.empty());
+    EXPECT_TRUE(r.m_cellEnds.empty());
 }
 
 TEST_F(OciConnection, ManyRowsComeInOrderOverSeveralFetches)
@@ -69,10 +68,10 @@ TEST_F(OciConnection, ManyRowsComeInOrderOverSeveralFetches)
     CKvOciResult r;
     ASSERT_EQ(m_conn.Select(r, "select n, v from t order by n"), 250);
     EXPECT_EQ(r.m_nRowSlots, 300); // grown by 100 rows at a time
-    EXPECT_EQ(r.m_rows[0], (std::vector<std::string>{".25", "odd"}));
-    EXPECT_EQ(r.m_rows[99], (std::vector<std::string>{"25", ""}));
-    EXPECT_EQ(r.m_rows[100], (std::vector<std::string>{"25.25", "odd"}));
-    EXPECT_EQ(r.m_rows[249], (std::vector<std::string>{"62.5", ""}));
+    EXPECT_EQ(r.Row(0), (std::vector<std::string>{".25", "odd"}));
+    EXPECT_EQ(r.Row(99), (std::vector<std::string>{"25", ""}));
+    EXPECT_EQ(r.Row(100), (std::vector<std::string>{"25.25", "odd"}));
+    EXPECT_EQ(r.Row(249), (std::vector<std::string>{"62.5", ""}));
 }
 
 TEST_F(OciConnection, EmptyResultKeepsItsColumnsAndNoRowArray)
@@ -83,7 +82,8 @@ TEST_F(OciConnection, EmptyResultKeepsItsColumnsAndNoRowArray)
     EXPECT_EQ(r.m_nRows, 0);
     EXPECT_EQ(r.m_nCols, 2);
     EXPECT_EQ(r.m_nRowSlots, 0);
-    EXPECT_EQ(r.m_rows.capacity(), 0u);
+    EXPECT_TRUE(r.m_text.empty());
+    EXPECT_EQ(r.m_cellEnds.capacity(), 0u);
 }
 
 TEST_F(OciConnection, LongRawOfSeventyThousandBytesIsReadWhole)
@@ -103,11 +103,12 @@ TEST_F(OciConnection, LongRawOfSeventyThousandBytesIsReadWhole)
     ASSERT_EQ(writer.Commit(), 0);
 
     CKvOciResult r;
-    ASSERT_EQ(m_conn.Select(r, "select id, img from pics"), 1) << m_conn.GetErrorText();
+    ASSERT_EQ(m_conn.Select(r, "select id, img, id + 1 from pics"), 1) << m_conn.GetErrorText();
     EXPECT_EQ(r.m_nArraySize, 1);
-    EXPECT_EQ(r.m_rows[0][0], "1");
-    EXPECT_EQ(r.m_rows[0][1].size(), 70000u);
-    EXPECT_TRUE(r.m_rows[0][1] == image);
+    EXPECT_EQ(r.CellString(0, 0), "1");
+    EXPECT_EQ(r.CellSize(0, 1), 70000u);
+    EXPECT_TRUE(r.CellString(0, 1) == image);
+    EXPECT_STREQ(r.Cell(0, 2), "2") << "the value after the long one";
 }
 
 TEST_F(OciConnection, StatementErrorsCarryTheOracleText)
@@ -121,7 +122,7 @@ TEST_F(OciConnection, StatementErrorsCarryTheOracleText)
         EXPECT_EQ(m_conn.Select(r, c.sql), -1) << c.sql;
         EXPECT_STREQ(m_conn.GetErrorText(), c.text);
         EXPECT_EQ(r.m_nRows, 0);
-        EXPECT_TRUE(r.m_rows.empty());
+        EXPECT_TRUE(r.m_cellEnds.empty());
     }
     EXPECT_EQ(m_conn.Execute("update no_such_table set x = 1"), -1);
     EXPECT_STREQ(m_conn.GetErrorText(), "ORA-00942: table or view does not exist");

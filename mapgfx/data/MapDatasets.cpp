@@ -51,8 +51,8 @@ void WriteRows(std::ostream& out, const std::string& owner, const std::string& s
 {
     CKvOciResult result;
     if (connection.Select(result, sql) > 0) {
-        for (const auto& row : result.m_rows)
-            WriteDatasetLine(out, owner, row.empty() ? std::string() : row[0]);
+        for (int row = 0; row < result.m_nRows; ++row)
+            WriteDatasetLine(out, owner, result.m_nCols == 0 ? std::string() : result.CellString(row, 0));
     }
     connection.FreeResult(result);
 }
@@ -76,12 +76,12 @@ bool grpGetTableOwner(std::string& owner, CKvOciConnection& connection)
         connection.Select(result, "select owner from all_objects where object_name = 'WORLD' and object_type='TABLE'");
     bool found = false;
     if (rows == 1) {
-        owner = result.m_rows[0][0];
+        owner = result.CellString(0, 0);
         found = true;
     } else if (rows > 1) {
-        for (const auto& row : result.m_rows) {
-            if (row[0] == "tambrin" || row[0] == "TAMBRIN") {
-                owner = row[0];
+        for (int row = 0; row < result.m_nRows; ++row) {
+            if (const std::string name = result.CellString(row, 0); name == "tambrin" || name == "TAMBRIN") {
+                owner = name;
                 found = true;
                 break;
             }
@@ -187,8 +187,8 @@ extern "C" const char* GetTableCreatedDate(void)
     CKvOciResult result;
     if (connection.Select(result, "select to_char(created, 'MM/DD/YYYY') from all_objects where object_name = "
                                   "'GULF_MEXICO_LEH' and object_type='TABLE'") > 0 &&
-        !result.m_rows[0].empty())
-        std::snprintf(g_createdDate, sizeof g_createdDate, "%s", result.m_rows[0][0].c_str());
+        result.m_nCols > 0)
+        std::snprintf(g_createdDate, sizeof g_createdDate, "%s", result.Cell(0, 0));
     connection.FreeResult(result);
     connection.Logoff();
     return g_createdDate;
