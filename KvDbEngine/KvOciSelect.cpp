@@ -52,6 +52,19 @@ void FetchShape(CKvOciColumn& column, int& fetchType, int& elementSize)
     }
 }
 
+// Room in the result's text for the first `rows` elements of the fetch
+// arrays (a LONG RAW value's further pieces aside), growing geometrically.
+void ReserveText(CKvOciResult& result, int rows)
+{
+    std::size_t bytes = 0;
+    for (const CKvOciFetchBuffer& b : result.m_buffers)
+        for (int k = 0; k < rows; ++k)
+            bytes += (b.m_indicators[static_cast<std::size_t>(k)] == -1 ? 0 : b.m_lengths[static_cast<std::size_t>(k)]) + 1;
+    std::string& text = result.m_text;
+    if (text.capacity() - text.size() < bytes)
+        text.reserve(std::max(text.size() + bytes, 2 * text.capacity()));
+}
+
 } // namespace
 
 int CKvOciSession::OciSelect(CKvOciResult& result, const std::string& sql)
@@ -154,6 +167,7 @@ bool CKvOciSession::FetchRows(CKvOciResult& result)
         // reading LONG RAW pieces changes the cursor's return code
         const bool atEnd = m_cda.rc == kEndOfFetch;
         const int fresh = std::min(static_cast<int>(m_cda.rpc) - result.m_nRows, result.m_nArraySize);
+        ReserveText(result, fresh);
         for (int k = 0; k < fresh; ++k)
             StoreRow(result, k);
         if (atEnd)
