@@ -59,10 +59,12 @@ public:
     explicit Program(const char* tag) : m_db(tag, TAMBRIN_HOME_DIR)
     {
         namespace fs = std::filesystem;
-        const char* const key = "SOFTWARE\\KORVANE\\TAMBRIN";
-        kvreg::SetValue(key, "HOME_DIR", TAMBRIN_HOME_DIR);
         fs::create_directories(Work());
-        kvreg::SetValue(key, "WORK_DIR", Work().string());
+        // both product keys, so that the first start makes no work folder in the home
+        for (const char* const key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"}) {
+            kvreg::SetValue(key, "HOME_DIR", TAMBRIN_HOME_DIR);
+            kvreg::SetValue(key, "WORK_DIR", Work().string());
+        }
         CTambrinPCApp::SetRegistryPaths();
         CKvMisc::SetConnectString("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO");
         CKvMisc::SaveConnectStringToFile(false);
