@@ -47,6 +47,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <GL/glu.h>
 
@@ -198,6 +199,12 @@ public:
             list << QString::fromStdString(a);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // QGIS keeps its profile and settings in a home of its own, not the developer's
+        if (!m_home.isValid())
+            Fail("no temporary folder for QGIS's home");
+        environment.insert("HOME", m_home.path());
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environment.remove(variable);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QGIS_PYTHON, list);
@@ -239,6 +246,7 @@ public:
     double Time(const char* request) { return std::stod(Ask(request, request).at(0)); }
 
 private:
+    QTemporaryDir m_home;
     QProcess m_process;
     std::vector<std::vector<std::string>> m_lines;
 };
