@@ -554,8 +554,12 @@ bool OnMaintenance(std::string_view host, std::string_view port, const std::stri
 bool DropServerDatabase(std::string_view host, std::string_view port, std::string_view database,
                         std::string& message)
 {
-    return OnMaintenance(host, port, "DROP DATABASE IF EXISTS " + QuoteSqlIdentifier(database) + " WITH (FORCE)",
-                         message);
+    const std::string drop = "DROP DATABASE IF EXISTS " + QuoteSqlIdentifier(database);
+    // A plain drop ends the server's autovacuum workers on the database,
+    // which FORCE refuses to end for an administrator that is no superuser;
+    // FORCE then ends the sessions the administrator may end.
+    std::string plain;
+    return OnMaintenance(host, port, drop, plain) || OnMaintenance(host, port, drop + " WITH (FORCE)", message);
 }
 
 bool DropServerRole(std::string_view host, std::string_view port, std::string_view role, std::string& message)
