@@ -97,11 +97,10 @@ int CKvOciSession::OciSelect(CKvOciResult& result, const std::string& sql)
     }
     FreeTransient(result);
     if (result.m_nRows == 0) {
-        result.m_text.clear();
-        result.m_text.shrink_to_fit();
-        result.m_cellEnds.clear();
-        result.m_cellEnds.shrink_to_fit();
-        result.m_nRowSlots = 0;
+        // no row storage, the select list's width kept
+        const int columns = result.m_nCols;
+        FreeRows(result);
+        result.m_nCols = columns;
     }
     return result.m_nRows;
 }
