@@ -1477,7 +1477,7 @@ def walk_scope(case, scope):
     try:
         window = scope.window(case)
         bar = scope.bar(case) if scope.bar else window.find("menu bar")
-        commands = [c for c in walker.window_commands(s, case.app, window, bar) if c.id not in scope.skip and
+        commands = [c for c in walker.window_commands(s, window, bar) if c.id not in scope.skip and
                     (scope.only is None or step_id(s, scope.prefix + c.id) in scope.only)]
     except Failure:
         if case.running() and scope.shown(case):
@@ -1906,7 +1906,7 @@ class Host(Program):
     def walk(self, case):
         if not self.started(case):
             return
-        own = walker.menu_commands(case.s, case.app, host_bar(case))
+        own = walker.menu_commands(case.s, host_bar(case))
         modules = [c for c in own if c.path[0] == "Window"]
         mine = [m for i, m in enumerate(modules) if i % SHARES == self.share - 1]
         print(f"  {case.what()}: the Window menu's modules {[m.path[-1] for m in modules]}; this share's "

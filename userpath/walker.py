@@ -9,7 +9,7 @@ the user's folder, one that opens a file of the user's of its kind (none:
 cancelled); a window it opens is closed again once the command is done.
 
     walk = walker.Walker(s, app, window, folder=user_folder, files=...)
-    for command in walker.window_commands(app, window):
+    for command in walker.window_commands(s, window):
         outcome = walk.carry(command)
 
 The boxes of the message journal are the caller's to answer (a watcher of
@@ -95,15 +95,27 @@ def visible(widget):
         return False
 
 
+def shown_items(item):
+    """A condition: the items of the item's popup that show, once two looks
+    in a row agree (the tree marks a menu's items showing one by one, so
+    the first look may hold only some)."""
+    last = []
+
+    def look():
+        items = [i for i in menu_items(item) if i.showing]
+        names = [i.name for i in items]
+        agreed = items and names == last
+        last[:] = names
+        return items if agreed else None
+    return look
+
+
 def open_menu(s, top):
     """Opens the menu bar's menu `top` (a first click on a window another
     was in front of only activates it): its items as they show."""
-    def shown():
-        items = [i for i in menu_items(top) if i.showing]
-        return items or None
     for _ in range(4):
         top.click()
-        items = within(shown, 3, session=s)
+        items = within(shown_items(top), 3, session=s)
         if items:
             return items
     raise Failure(f"the menu {top.name!r} does not open")
@@ -114,8 +126,8 @@ def open_submenu(s, item):
     item (a click too, where resting does not open it)."""
     x, y, w, h = item.extents
     s.xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
-    shown = lambda: [i for i in menu_items(item) if i.showing] or None
-    return within(shown, 2, session=s) or (item.click() and None) or within(shown, 3, session=s)
+    return (within(shown_items(item), 2, session=s) or (item.click() and None) or
+            within(shown_items(item), 3, session=s))
 
 
 def checked_items(bar, window, command):
@@ -145,14 +157,27 @@ def checked_items(bar, window, command):
     return states
 
 
-def close_menus(s, app):
+def menu_showing(bar):
+    """Whether a menu of the bar shows (the tree lists no menu among the
+    program's windows)."""
+    def shows(top):
+        try:
+            return any(i.showing for i in menu_items(top))
+        except Exception:  # a menu gone meanwhile
+            return False
+    return any(shows(top) for top, role, _ in live(bar.children) if role == "menu item")
+
+
+def close_menus(s, bar):
+    """Escape, a press for each menu open (a submenu's press leaves its
+    parent open), until none of the bar's shows."""
     for _ in range(4):
         s.key("Escape")
-        if not any(role == "popup menu" or role == "window" and not name for _, role, name in live(app.windows())):
+        if within(lambda: not menu_showing(bar), 1, session=s):
             return
 
 
-def menu_commands(s, app, bar):
+def menu_commands(s, bar):
     """The menu bar's commands, menu by menu as each opens: the items that
     show (a submenu's items that are visible in turn)."""
     commands = []
@@ -172,7 +197,7 @@ def menu_commands(s, app, bar):
             continue
         items = open_menu(s, top)
         add(items, [name])
-        close_menus(s, app)
+        close_menus(s, bar)
     return commands
 
 
@@ -215,11 +240,11 @@ def tool_commands(window, menus):
     return commands
 
 
-def window_commands(s, app, window, bar=None):
+def window_commands(s, window, bar=None):
     """Every command of a window: its menus' items, then its tool bars'
     buttons that are no menu item."""
     bar = bar or window.find("menu bar")
-    menus = menu_commands(s, app, bar)
+    menus = menu_commands(s, bar)
     return menus + tool_commands(window, menus)
 
 
@@ -348,17 +373,17 @@ class Walker:
             for step in command.path[1:]:
                 item = next((i for i, _, name in live(items) if name == step), None)
                 if item is None:
-                    close_menus(s, self.app)
+                    close_menus(s, bar)
                     return False
                 if step == command.path[-1]:
                     if not item.enabled:
-                        close_menus(s, self.app)
+                        close_menus(s, bar)
                         return False
                     item.click()
                     return True
                 items = open_submenu(s, item)
                 if not items:
-                    close_menus(s, self.app)
+                    close_menus(s, bar)
                     return False
             return False
         for bar in tool_bars(self.window()):
