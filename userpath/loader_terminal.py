@@ -19,7 +19,10 @@ class Terminal:
         self.s = s
         self.name = name
         self.socket = os.path.join(s.root, f"tmux-{name}.sock")
-        script = (" ".join(shlex.quote(c) for c in command) +
+        # the terminal's shell gets a Ctrl-C typed for the program too: a
+        # trap keeps it (a shell may end on it once the program has ended;
+        # the program still gets the signal's own handling)
+        script = ("trap : INT; " + " ".join(shlex.quote(c) for c in command) +
                   "; status=$?; echo; echo \"[the loader ended with $status]\"; sleep 600")
         self.tmux("new-session", "-d", "-s", name, "-x", "160", "-y", "50", "-c", cwd, script)
 
