@@ -785,8 +785,10 @@ class Session:
                         dump(app._acc, f)
         except Exception as e:
             print(f"(no accessible tree: {e})")
-        for app in self.apps:
-            shutil.copy(app.log, self.results)
+        # the logs of programs a road already ended too
+        for name in sorted(os.listdir(self.root)):
+            if name.endswith(".log"):
+                shutil.copy(os.path.join(self.root, name), self.results)
         if os.path.exists(self.journal):
             shutil.copy(self.journal, self.results)
         print(f"kept in {self.results}: the screen, the windows' tree, the programs' output and message boxes")
