@@ -404,6 +404,7 @@ class Session:
         shutil.rmtree(self.results, ignore_errors=True)
         self._services = []       # Popen of the desktop, ended last first
         self.apps = []
+        self._started = 0         # programs started, for their logs' names
         self._expected = []       # the Expectations of boxes that may come
         self._undo = []           # what at_close() was given, undone last first
         self.boxes = []           # every box of the journal, in order
@@ -506,7 +507,9 @@ class Session:
         """A program started in the session (`stdin`: bytes its standard
         input reads, then its end)."""
         name = name or os.path.basename(program)
-        log = os.path.join(self.root, f"{name}.{len(self.apps)}.log")
+        # numbered by start: a road may end a program and start another
+        log = os.path.join(self.root, f"{name}.{self._started}.log")
+        self._started += 1
         e = dict(self.env)
         e.update(env or {})
         with open(log, "wb") as out:
