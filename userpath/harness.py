@@ -90,6 +90,28 @@ def within(condition, timeout, session=None):
         raise
 
 
+def settled(look, key=None):
+    """A condition: look()'s value once two looks in a row agree on it (by
+    key(value)), for what the tree fills in by steps, as the items of a menu
+    opening one by one."""
+    last = []
+
+    def condition():
+        value = look()
+        mark = (key(value) if key else value) if value else None
+        agreed = bool(value) and last == [mark]
+        last[:] = [mark]
+        return value if agreed else None
+    return condition
+
+
+def shown_menu_items(menu_items, item):
+    """A condition: the items of the menu item's popup that show
+    (menu_items(item) lists them), with their names and checks settled."""
+    return settled(lambda: [i for i in menu_items(item) if i.showing],
+                   key=lambda items: [(i.name, i.checked) for i in items])
+
+
 # ---------------------------------------------------------------- known faults
 
 def known_faults(test):

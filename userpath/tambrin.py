@@ -699,8 +699,8 @@ def menu_texts(app, bar, name):
     """The texts of the menu `name` of the menu bar `bar`, as it opens."""
     item = bar.find("menu item", name)
     item.click()
-    texts = wait_until(lambda: [i.name.replace("&", "") for i in app._menu_items(item) if i.showing],
-                       f"the {name} menu open", session=app.session)
+    items = wait_until(harness.shown_menu_items(app._menu_items, item), f"the {name} menu open", session=app.session)
+    texts = [i.name.replace("&", "") for i in items]
     app.session.key("Escape")
     return texts
 

@@ -72,7 +72,7 @@ def road(s):
     bar = tambrin.host_menu_bar(host)
     menu = bar.find("menu item", "Window")
     menu.click()
-    items = wait_until(lambda: [i for i in zv._menu_items(menu) if i.showing], "the Window menu open", session=s)
+    items = wait_until(harness.shown_menu_items(zv._menu_items, menu), "the Window menu open", session=s)
     checked = [i.name.replace("&", "") for i in items if i.checked]
     s.key("Escape")
     s.check(checked == ["Map"], f"after the 3D Map's Exit the Window menu checks {checked}")

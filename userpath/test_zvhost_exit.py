@@ -34,7 +34,7 @@ def road(s):
     # the Window menu checks the open modules, and only those
     menu = tambrin.host_menu_bar(host).find("menu item", "Window")
     menu.click()
-    items = wait_until(lambda: [i for i in zv._menu_items(menu) if i.showing], "the Window menu open", session=s)
+    items = wait_until(harness.shown_menu_items(zv._menu_items, menu), "the Window menu open", session=s)
     checked = sorted(i.name.replace("&", "") for i in items if i.checked)
     s.key("Escape")
     s.check(checked == sorted(MODULES), f"the Window menu checks {checked}, the open modules are {MODULES}")

@@ -22,6 +22,7 @@ import subprocess
 import time
 
 import tambrin
+import harness
 from harness import Failure, within
 
 MENU_ITEMS = ("menu item", "check menu item", "radio menu item")
@@ -99,15 +100,7 @@ def shown_items(item):
     """A condition: the items of the item's popup that show, once two looks
     in a row agree (the tree marks a menu's items showing one by one, so
     the first look may hold only some)."""
-    last = []
-
-    def look():
-        items = [i for i in menu_items(item) if i.showing]
-        names = [i.name for i in items]
-        agreed = items and names == last
-        last[:] = names
-        return items if agreed else None
-    return look
+    return harness.shown_menu_items(menu_items, item)
 
 
 def open_menu(s, top):
