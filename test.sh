@@ -28,10 +28,17 @@ end() {  # $1: the phase's exit status
 }
 # The tests a ctest run failed, for the summary.
 ctest_failed() {  # $1: phase
-  local line
+  local line said
   [ -f Testing/Temporary/LastTestsFailed.log ] || return 0
   while IFS= read -r line; do
     failed_tests+=("$1: ${line#*:}")
+    # The end of its output, so that the summary says why.
+    while IFS= read -r said; do
+      failed_tests+=("      ${said:0:500}")
+    done < <(awk -v t="Testing: ${line#*:}" '
+      index($0, t) && length($0) == index($0, t) + length(t) - 1 { on = 1; n = 0; next }
+      on && /^<end of output>$/ { on = 0; for (i = n > 3 ? n - 2 : 1; i <= n; i++) print l[i]; exit }
+      on && NF { l[++n] = $0 }' Testing/Temporary/LastTest.log)
   done < Testing/Temporary/LastTestsFailed.log
 }
 # The phases and the failed tests, also kept in the build folder
