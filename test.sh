@@ -37,8 +37,9 @@ ctest_failed() {  # $1: phase
       failed_tests+=("      ${said:0:500}")
     done < <(awk -v t="Testing: ${line#*:}" '
       index($0, t) && length($0) == index($0, t) + length(t) - 1 { on = 1; n = 0; next }
-      on && /^<end of output>$/ { on = 0; for (i = n > 3 ? n - 2 : 1; i <= n; i++) print l[i]; exit }
-      on && NF { l[++n] = $0 }' Testing/Temporary/LastTest.log)
+      on == 1 && /^-+$/ { on = 2; next }
+      on == 2 && /^<end of output>$/ { for (i = n > 6 ? n - 5 : 1; i <= n; i++) print l[i]; exit }
+      on == 2 && NF { l[++n] = $0 }' Testing/Temporary/LastTest.log)
   done < Testing/Temporary/LastTestsFailed.log
 }
 # The phases and the failed tests, also kept in the build folder
