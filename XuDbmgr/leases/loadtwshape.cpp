@@ -43,90 +43,6 @@ const char* const kCuvColumns =
     "refnum number,ptnum number,ptype varchar2(1),lat  number,lon  number,svclass varchar2(2)) ";
 const char* const kStorage10k = " storage(initial 10k next 10k pctincrease 10)";
 
-struct ClassEntry
-{
-    int number;
-    const char* description;
-};
-
-const ClassEntry kClassList[] = {
-    {10, "  Class 10 = Political boundaries "},
-    {20, "  Class 20 = Non-political boundaries "},
-    {30, "  Class 30 = Ocean features (Flats, Shoal, etc.)"},
-    {31, "  Class 31 = Lake features (Lake, Pond, Reservoir, etc.)"},
-    {32, "  Class 32 = Shorelines"},
-    {33, "  Class 33 = River features"},
-    {34, "  Class 34 = Man-Made watercourses (Dam, Cannal, ect.)"},
-    {35, "  Class 35 = Special-Use water features (Rice field, etc.)"},
-    {36, "  Class 36 = Miscellaneous hydrography..."},
-    {40, "  Class 40 = Roads (Street, Trail, etc.)"},
-    {41, "  Class 41 = Ends of roads (cul-de-sac, Dead end, etc.)"},
-    {42, "  Class 42 = Bridges and Tunnels..."},
-    {43, "  Class 43 = Miscellaneous road features (Weigh station, etc.)"},
-    {60, "  Class 60 = Railroad Tracks "},
-    {61, "  Class 61 = Railroad Yards and Stations "},
-    {62, "  Class 62 = Miscellaneous Railroad features "},
-    {70, "  Class 70 = Electrical power features..."},
-    {71, "  Class 71 = Oil and Gas features (Pipeline)..."},
-    {72, "  Class 72 = Miscellaneous transportation (Bridge,Tunnel, etc.)"},
-    {73, "  Class 73 = Aviation features (Airport, Seaplane ramp, etc.)"},
-    {80, "  Class 80 = Cemetary, Church, School, Hospital, etc."},
-    {90, "  Class 90 = Island, Summit, Bend, Ridge, etc."},
-};
-
-const char* const kClassMenu[] = {
-    " Select culture class to load :",
-    "  Political class (10,20) :",
-    "  ------------------------",
-    "   Class 10 = Political boundaries ",
-    "   Class 20 = Non-political boundaries",
-    "",
-    "  Water features  (30-36)",
-    "  ------------------------",
-    "   Class 30 = Ocean features (Flats, Shoal, etc.)",
-    "   Class 31 = Lake features (Lake, Pond, Reservoir, etc.)",
-    "   Class 32 = Shorelines",
-    "   Class 33 = River features",
-    "   Class 34 = Man-Made watercourses (Dam, Cannal, ect.)",
-    "   Class 35 = Special-Use water features (Rice field, etc.)",
-    "   Class 36 = Miscellaneous hydrography...",
-    " ",
-    "  Transportation  (40-43) ",
-    "  ------------------------",
-    "   Class 40 = Roads (Street, Trail, etc.)",
-    "   Class 41 = Ends of roads (cul-de-sac, Dead end, etc.)",
-    "   Class 42 = Bridges and Tunnels...",
-    "   Class 43 = Miscellaneous road features (Weigh station, etc.)",
-    " ",
-    "  Railroad Class  (60-62) ",
-    "  ------------------------",
-    "   Class 60 = Railroad Tracks ",
-    "   Class 61 = Railroad Yards and Stations ",
-    "   Class 62 = Miscellaneous Railroad features ",
-    " ",
-    "  Utility class   (70-73) ",
-    "  ------------------------",
-    "   Class 70 = Electrical power features...",
-    "   Class 71 = Oil and Gas features (Pipeline)...",
-    "   Class 72 = Miscellaneous transportation (Bridge,Tunnel, etc.)",
-    "   Class 73 = Aviation features (Airport, Seaplane ramp, etc.)",
-    " ",
-    "  Miscellaneous   (80-90) ",
-    "  ------------------------",
-    "   Class 80 = Other Man-Made features ...",
-    "              (Cemetary, Church, School, Hospital, etc.)",
-    "   Class 90 = Other Natural features ...",
-    "              (Island, Summit, Bend, Ridge, etc.)",
-};
-
-const ClassEntry* FindClass(int number)
-{
-    for (const ClassEntry& c : kClassList)
-        if (c.number == number)
-            return &c;
-    return nullptr;
-}
-
 // The culture-class selection of mode 4; it decides nothing else.
 void CultureClasses(Load& load)
 {
@@ -136,7 +52,7 @@ void CultureClasses(Load& load)
         if (detail::AskWord(" Load all culture class ?  ", 1) == 1)
             return;
         for (;;) {
-            for (const char* line : kClassMenu)
+            for (const char* line : detail::kCultureClassMenu)
                 Msg(line);
             Msg(" ");
             const int answer = detail::AskInt(" Enter Culture Class to load (-9 = ALL ) : [ No more ] ", -1, true);
@@ -144,7 +60,7 @@ void CultureClasses(Load& load)
                 break;
             if (answer == -9)
                 return;
-            if (const ClassEntry* c = FindClass(answer)) {
+            if (const detail::CultureClass* c = detail::FindCultureClass(answer)) {
                 flags[static_cast<std::size_t>(c->number)] = true;
                 ++count;
             } else {
@@ -161,7 +77,7 @@ void CultureClasses(Load& load)
         Msg("  Culture class selected : ");
         Msg("  ------------------------ ");
         Msg("  ");
-        for (const ClassEntry& c : kClassList)
+        for (const detail::CultureClass& c : detail::kCultureClasses)
             if (flags[static_cast<std::size_t>(c.number)])
                 Msg(c.description);
         Msg("  ");

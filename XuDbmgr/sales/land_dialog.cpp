@@ -22,93 +22,10 @@ constexpr int kAllClasses = -9;
 constexpr int kNoMore = -1;
 constexpr std::size_t kDescriptionWidth = 70;
 
-struct ClassDescription
-{
-    int number;
-    const char* text;
-};
-
-const ClassDescription kDescriptions[] = {
-    {10, "  Class 10 = Political boundaries "},
-    {20, "  Class 20 = Non-political boundaries "},
-    {30, "  Class 30 = Ocean features (Flats, Shoal, etc.)"},
-    {31, "  Class 31 = Lake features (Lake, Pond, Reservoir, etc.)"},
-    {32, "  Class 32 = Shorelines"},
-    {33, "  Class 33 = River features"},
-    {34, "  Class 34 = Man-Made watercourses (Dam, Cannal, ect.)"},
-    {35, "  Class 35 = Special-Use water features (Rice field, etc.)"},
-    {36, "  Class 36 = Miscellaneous hydrography..."},
-    {40, "  Class 40 = Roads (Street, Trail, etc.)"},
-    {41, "  Class 41 = Ends of roads (cul-de-sac, Dead end, etc.)"},
-    {42, "  Class 42 = Bridges and Tunnels..."},
-    {43, "  Class 43 = Miscellaneous road features (Weigh station, etc.)"},
-    {60, "  Class 60 = Railroad Tracks "},
-    {61, "  Class 61 = Railroad Yards and Stations "},
-    {62, "  Class 62 = Miscellaneous Railroad features "},
-    {70, "  Class 70 = Electrical power features..."},
-    {71, "  Class 71 = Oil and Gas features (Pipeline)..."},
-    {72, "  Class 72 = Miscellaneous transportation (Bridge,Tunnel, etc.)"},
-    {73, "  Class 73 = Aviation features (Airport, Seaplane ramp, etc.)"},
-    {80, "  Class 80 = Cemetary, Church, School, Hospital, etc."},
-    {90, "  Class 90 = Island, Summit, Bend, Ridge, etc."},
-};
-
-const char* const kMenu[] = {
-    " Select culture class to load :",
-    "  Political class (10,20) :",
-    "  ------------------------",
-    "   Class 10 = Political boundaries ",
-    "   Class 20 = Non-political boundaries",
-    "",
-    "  Water features  (30-36)",
-    "  ------------------------",
-    "   Class 30 = Ocean features (Flats, Shoal, etc.)",
-    "   Class 31 = Lake features (Lake, Pond, Reservoir, etc.)",
-    "   Class 32 = Shorelines",
-    "   Class 33 = River features",
-    "   Class 34 = Man-Made watercourses (Dam, Cannal, ect.)",
-    "   Class 35 = Special-Use water features (Rice field, etc.)",
-    "   Class 36 = Miscellaneous hydrography...",
-    " ",
-    "  Transportation  (40-43) ",
-    "  ------------------------",
-    "   Class 40 = Roads (Street, Trail, etc.)",
-    "   Class 41 = Ends of roads (cul-de-sac, Dead end, etc.)",
-    "   Class 42 = Bridges and Tunnels...",
-    "   Class 43 = Miscellaneous road features (Weigh station, etc.)",
-    " ",
-    "  Railroad Class  (60-62) ",
-    "  ------------------------",
-    "   Class 60 = Railroad Tracks ",
-    "   Class 61 = Railroad Yards and Stations ",
-    "   Class 62 = Miscellaneous Railroad features ",
-    " ",
-    "  Utility class   (70-73) ",
-    "  ------------------------",
-    "   Class 70 = Electrical power features...",
-    "   Class 71 = Oil and Gas features (Pipeline)...",
-    "   Class 72 = Miscellaneous transportation (Bridge,Tunnel, etc.)",
-    "   Class 73 = Aviation features (Airport, Seaplane ramp, etc.)",
-    " ",
-    "  Miscellaneous   (80-90) ",
-    "  ------------------------",
-    "   Class 80 = Other Man-Made features ...",
-    "              (Cemetary, Church, School, Hospital, etc.)",
-    "   Class 90 = Other Natural features ...",
-    "              (Island, Summit, Bend, Ridge, etc.)",
-    " ",
-};
-
 [[noreturn]] void Cancel()
 {
     Msg(" Cancel by User !!!!!");
     xforc::Stop();
-}
-
-bool Accepted(int c)
-{
-    return c == 10 || c == 20 || (c >= 30 && c <= 36) || (c >= 40 && c <= 43) || (c >= 60 && c <= 62) ||
-           (c >= 70 && c <= 73) || c == 80 || c == 90;
 }
 
 void SelectAll(Run& r)
@@ -122,8 +39,9 @@ int TypeClasses(Run& r)
 {
     int count = 0;
     for (;;) {
-        for (const char* line : kMenu)
+        for (const char* line : detail::kCultureClassMenu)
             Msg(line);
+        Msg(" ");
         const int answer = AskInt(" Enter Culture Class to load (-9 = ALL ) : [ No more ] ", kNoMore, true);
         if (answer == kAllClasses) {
             SelectAll(r);
@@ -131,7 +49,7 @@ int TypeClasses(Run& r)
         }
         if (answer == kNoMore)
             return count;
-        if (Accepted(answer)) {
+        if (detail::FindCultureClass(answer)) {
             r.selected[static_cast<std::size_t>(answer)] = true;
             ++count;
         } else {
@@ -160,10 +78,10 @@ void SelectClasses(Run& r)
         }
         for (const char* line : {"  ", "  Culture class selected : ", "  ------------------------ ", "  "})
             Msg(line);
-        for (const ClassDescription& d : kDescriptions) {
-            if (!r.selected[static_cast<std::size_t>(d.number)])
+        for (const detail::CultureClass& c : detail::kCultureClasses) {
+            if (!r.selected[static_cast<std::size_t>(c.number)])
                 continue;
-            std::string line = d.text;
+            std::string line = c.description;
             line.resize(kDescriptionWidth, ' ');
             Msg(line);
         }

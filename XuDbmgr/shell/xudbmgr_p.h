@@ -572,4 +572,92 @@ void SayNoDatasetName(const std::string& name);
 // said.
 void SayDatasetTaken(const std::string& name, const DatasetPrompt& p);
 
+// ---- culture classes of the land and land-culture loaders
+
+struct CultureClass
+{
+    int number;
+    const char* description; // its line in the list of the classes selected
+};
+
+inline constexpr CultureClass kCultureClasses[] = {
+    {10, "  Class 10 = Political boundaries "},
+    {20, "  Class 20 = Non-political boundaries "},
+    {30, "  Class 30 = Ocean features (Flats, Shoal, etc.)"},
+    {31, "  Class 31 = Lake features (Lake, Pond, Reservoir, etc.)"},
+    {32, "  Class 32 = Shorelines"},
+    {33, "  Class 33 = River features"},
+    {34, "  Class 34 = Man-Made watercourses (Dam, Cannal, ect.)"},
+    {35, "  Class 35 = Special-Use water features (Rice field, etc.)"},
+    {36, "  Class 36 = Miscellaneous hydrography..."},
+    {40, "  Class 40 = Roads (Street, Trail, etc.)"},
+    {41, "  Class 41 = Ends of roads (cul-de-sac, Dead end, etc.)"},
+    {42, "  Class 42 = Bridges and Tunnels..."},
+    {43, "  Class 43 = Miscellaneous road features (Weigh station, etc.)"},
+    {60, "  Class 60 = Railroad Tracks "},
+    {61, "  Class 61 = Railroad Yards and Stations "},
+    {62, "  Class 62 = Miscellaneous Railroad features "},
+    {70, "  Class 70 = Electrical power features..."},
+    {71, "  Class 71 = Oil and Gas features (Pipeline)..."},
+    {72, "  Class 72 = Miscellaneous transportation (Bridge,Tunnel, etc.)"},
+    {73, "  Class 73 = Aviation features (Airport, Seaplane ramp, etc.)"},
+    {80, "  Class 80 = Cemetary, Church, School, Hospital, etc."},
+    {90, "  Class 90 = Island, Summit, Bend, Ridge, etc."},
+};
+
+// The menu of the classes, as shown before each class is asked for.
+inline constexpr const char* kCultureClassMenu[] = {
+    " Select culture class to load :",
+    "  Political class (10,20) :",
+    "  ------------------------",
+    "   Class 10 = Political boundaries ",
+    "   Class 20 = Non-political boundaries",
+    "",
+    "  Water features  (30-36)",
+    "  ------------------------",
+    "   Class 30 = Ocean features (Flats, Shoal, etc.)",
+    "   Class 31 = Lake features (Lake, Pond, Reservoir, etc.)",
+    "   Class 32 = Shorelines",
+    "   Class 33 = River features",
+    "   Class 34 = Man-Made watercourses (Dam, Cannal, ect.)",
+    "   Class 35 = Special-Use water features (Rice field, etc.)",
+    "   Class 36 = Miscellaneous hydrography...",
+    " ",
+    "  Transportation  (40-43) ",
+    "  ------------------------",
+    "   Class 40 = Roads (Street, Trail, etc.)",
+    "   Class 41 = Ends of roads (cul-de-sac, Dead end, etc.)",
+    "   Class 42 = Bridges and Tunnels...",
+    "   Class 43 = Miscellaneous road features (Weigh station, etc.)",
+    " ",
+    "  Railroad Class  (60-62) ",
+    "  ------------------------",
+    "   Class 60 = Railroad Tracks ",
+    "   Class 61 = Railroad Yards and Stations ",
+    "   Class 62 = Miscellaneous Railroad features ",
+    " ",
+    "  Utility class   (70-73) ",
+    "  ------------------------",
+    "   Class 70 = Electrical power features...",
+    "   Class 71 = Oil and Gas features (Pipeline)...",
+    "   Class 72 = Miscellaneous transportation (Bridge,Tunnel, etc.)",
+    "   Class 73 = Aviation features (Airport, Seaplane ramp, etc.)",
+    " ",
+    "  Miscellaneous   (80-90) ",
+    "  ------------------------",
+    "   Class 80 = Other Man-Made features ...",
+    "              (Cemetary, Church, School, Hospital, etc.)",
+    "   Class 90 = Other Natural features ...",
+    "              (Island, Summit, Bend, Ridge, etc.)",
+};
+
+// The class of that number; none when it is no culture class.
+inline const CultureClass* FindCultureClass(int number)
+{
+    for (const CultureClass& c : kCultureClasses)
+        if (c.number == number)
+            return &c;
+    return nullptr;
+}
+
 } // namespace xudbmgr::detail
