@@ -23,39 +23,9 @@ using kvora::esql::HostVar;
 using kvora::esql::HostVars;
 
 // The _wei columns: the well record's fields in their order.
-enum class Kind { Text, Float, Short, Int };
-
-struct Column
-{
-    const char* name;
-    Kind kind;
-    std::size_t offset;
-    int width;
-};
-
-#define XU_TEXT(f) {#f, Kind::Text, offsetof(WellRecord, f), static_cast<int>(decltype(WellRecord::f)::kWidth)}
-#define XU_NUM(k, f) {#f, Kind::k, offsetof(WellRecord, f), 0}
-
-const Column kColumns[] = {
-    XU_TEXT(apinum), XU_TEXT(act), XU_TEXT(loflag), XU_NUM(Float, surflong), XU_NUM(Float, surflat),
-    XU_NUM(Float, bottlong), XU_NUM(Float, bottlat), XU_NUM(Short, surfblk), XU_TEXT(surfext), XU_TEXT(surfscc),
-    XU_TEXT(surfsurvc), XU_TEXT(surfsurve), XU_NUM(Int, surfsurvn), XU_NUM(Int, surfabstn), XU_TEXT(surftr),
-    XU_NUM(Int, surfewoff), XU_TEXT(surfewtxt), XU_NUM(Int, surfnsoff), XU_TEXT(surfnstxt), XU_NUM(Short, bottblk),
-    XU_TEXT(bottext), XU_TEXT(bottscc), XU_TEXT(bottsurvc), XU_TEXT(bottsurve), XU_NUM(Int, bottsurvn),
-    XU_NUM(Int, bottabstn), XU_TEXT(botttr), XU_NUM(Int, bottewoff), XU_TEXT(bottewtxt), XU_NUM(Int, bottnsoff),
-    XU_TEXT(bottnstxt), XU_TEXT(ocsnum), XU_TEXT(leasetype), XU_TEXT(leasename), XU_TEXT(type), XU_TEXT(wellnum),
-    XU_TEXT(wellname), XU_TEXT(coname), XU_NUM(Short, cocode), XU_NUM(Short, conflag), XU_TEXT(confl),
-    XU_TEXT(depthu), XU_TEXT(wdepthu), XU_TEXT(elevu), XU_NUM(Int, mdepth), XU_NUM(Int, pmdepth),
-    XU_NUM(Int, pbmdepth), XU_NUM(Int, tvd), XU_NUM(Int, ptvd), XU_NUM(Int, pbtvd), XU_NUM(Short, wdepth),
-    XU_NUM(Short, elev), XU_NUM(Short, elevdf), XU_NUM(Short, elevkb), XU_NUM(Int, spuddate), XU_NUM(Int, compdate),
-    XU_NUM(Int, entdate), XU_NUM(Int, revdate), XU_TEXT(rigoper), XU_TEXT(rigname), XU_TEXT(fldname),
-    XU_TEXT(fldtype), XU_TEXT(district), XU_TEXT(stwell), XU_TEXT(source), XU_TEXT(borest), XU_TEXT(finlst),
-};
-
-#undef XU_TEXT
-#undef XU_NUM
-
-static_assert(std::size(kColumns) == 67, "the well-information table has 67 columns");
+using Kind = detail::WellFieldKind;
+using Column = detail::WellField;
+constexpr const auto& kColumns = detail::kWellFields;
 
 // The record's values as host variables: texts without trailing blanks
 // (empty ones NULL), numbers as reals.

@@ -134,6 +134,43 @@ inline bool UpperInPlace(xforc::Field field)
     return true;
 }
 
+// ---- the well record's fields
+
+enum class WellFieldKind { Text, Float, Short, Int };
+
+struct WellField
+{
+    const char* name; // its column of the well-information table
+    WellFieldKind kind;
+    std::size_t offset; // in WellRecord
+    int width;          // texts
+};
+
+#define XU_TEXT(f) {#f, WellFieldKind::Text, offsetof(WellRecord, f), static_cast<int>(decltype(WellRecord::f)::kWidth)}
+#define XU_NUM(k, f) {#f, WellFieldKind::k, offsetof(WellRecord, f), 0}
+
+// In record order, which is the order of the table's columns.
+inline constexpr WellField kWellFields[] = {
+    XU_TEXT(apinum), XU_TEXT(act), XU_TEXT(loflag), XU_NUM(Float, surflong), XU_NUM(Float, surflat),
+    XU_NUM(Float, bottlong), XU_NUM(Float, bottlat), XU_NUM(Short, surfblk), XU_TEXT(surfext), XU_TEXT(surfscc),
+    XU_TEXT(surfsurvc), XU_TEXT(surfsurve), XU_NUM(Int, surfsurvn), XU_NUM(Int, surfabstn), XU_TEXT(surftr),
+    XU_NUM(Int, surfewoff), XU_TEXT(surfewtxt), XU_NUM(Int, surfnsoff), XU_TEXT(surfnstxt), XU_NUM(Short, bottblk),
+    XU_TEXT(bottext), XU_TEXT(bottscc), XU_TEXT(bottsurvc), XU_TEXT(bottsurve), XU_NUM(Int, bottsurvn),
+    XU_NUM(Int, bottabstn), XU_TEXT(botttr), XU_NUM(Int, bottewoff), XU_TEXT(bottewtxt), XU_NUM(Int, bottnsoff),
+    XU_TEXT(bottnstxt), XU_TEXT(ocsnum), XU_TEXT(leasetype), XU_TEXT(leasename), XU_TEXT(type), XU_TEXT(wellnum),
+    XU_TEXT(wellname), XU_TEXT(coname), XU_NUM(Short, cocode), XU_NUM(Short, conflag), XU_TEXT(confl),
+    XU_TEXT(depthu), XU_TEXT(wdepthu), XU_TEXT(elevu), XU_NUM(Int, mdepth), XU_NUM(Int, pmdepth),
+    XU_NUM(Int, pbmdepth), XU_NUM(Int, tvd), XU_NUM(Int, ptvd), XU_NUM(Int, pbtvd), XU_NUM(Short, wdepth),
+    XU_NUM(Short, elev), XU_NUM(Short, elevdf), XU_NUM(Short, elevkb), XU_NUM(Int, spuddate), XU_NUM(Int, compdate),
+    XU_NUM(Int, entdate), XU_NUM(Int, revdate), XU_TEXT(rigoper), XU_TEXT(rigname), XU_TEXT(fldname),
+    XU_TEXT(fldtype), XU_TEXT(district), XU_TEXT(stwell), XU_TEXT(source), XU_TEXT(borest), XU_TEXT(finlst),
+};
+
+#undef XU_TEXT
+#undef XU_NUM
+
+static_assert(std::size(kWellFields) == 67, "the well record has 67 fields");
+
 // ---- fields of known width
 
 // A field of N characters read as words of eight bytes: word `i` of

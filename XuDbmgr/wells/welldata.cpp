@@ -10,40 +10,10 @@ namespace xudbmgr {
 
 namespace {
 
-enum class Kind { Text, Float, Short, Int };
+using Kind = detail::WellFieldKind;
+using detail::WellField;
 
-struct FieldDef
-{
-    Kind kind;
-    std::size_t offset;
-    int width; // texts
-};
-
-#define XU_TEXT(f) {Kind::Text, offsetof(WellRecord, f), static_cast<int>(decltype(WellRecord::f)::kWidth)}
-#define XU_NUM(k, f) {Kind::k, offsetof(WellRecord, f), 0}
-
-// The record's fields in record order.
-constexpr FieldDef kFields[] = {
-    XU_TEXT(apinum), XU_TEXT(act), XU_TEXT(loflag), XU_NUM(Float, surflong), XU_NUM(Float, surflat),
-    XU_NUM(Float, bottlong), XU_NUM(Float, bottlat), XU_NUM(Short, surfblk), XU_TEXT(surfext), XU_TEXT(surfscc),
-    XU_TEXT(surfsurvc), XU_TEXT(surfsurve), XU_NUM(Int, surfsurvn), XU_NUM(Int, surfabstn), XU_TEXT(surftr),
-    XU_NUM(Int, surfewoff), XU_TEXT(surfewtxt), XU_NUM(Int, surfnsoff), XU_TEXT(surfnstxt), XU_NUM(Short, bottblk),
-    XU_TEXT(bottext), XU_TEXT(bottscc), XU_TEXT(bottsurvc), XU_TEXT(bottsurve), XU_NUM(Int, bottsurvn),
-    XU_NUM(Int, bottabstn), XU_TEXT(botttr), XU_NUM(Int, bottewoff), XU_TEXT(bottewtxt), XU_NUM(Int, bottnsoff),
-    XU_TEXT(bottnstxt), XU_TEXT(ocsnum), XU_TEXT(leasetype), XU_TEXT(leasename), XU_TEXT(type), XU_TEXT(wellnum),
-    XU_TEXT(wellname), XU_TEXT(coname), XU_NUM(Short, cocode), XU_NUM(Short, conflag), XU_TEXT(confl),
-    XU_TEXT(depthu), XU_TEXT(wdepthu), XU_TEXT(elevu), XU_NUM(Int, mdepth), XU_NUM(Int, pmdepth),
-    XU_NUM(Int, pbmdepth), XU_NUM(Int, tvd), XU_NUM(Int, ptvd), XU_NUM(Int, pbtvd), XU_NUM(Short, wdepth),
-    XU_NUM(Short, elev), XU_NUM(Short, elevdf), XU_NUM(Short, elevkb), XU_NUM(Int, spuddate), XU_NUM(Int, compdate),
-    XU_NUM(Int, entdate), XU_NUM(Int, revdate), XU_TEXT(rigoper), XU_TEXT(rigname), XU_TEXT(fldname),
-    XU_TEXT(fldtype), XU_TEXT(district), XU_TEXT(stwell), XU_TEXT(source), XU_TEXT(borest), XU_TEXT(finlst),
-};
-
-#undef XU_TEXT
-#undef XU_NUM
-
-constexpr int kFieldCount = 67;
-static_assert(sizeof(kFields) / sizeof(kFields[0]) == kFieldCount, "the well record has 67 fields");
+constexpr int kFieldCount = static_cast<int>(std::size(detail::kWellFields));
 
 // A caller's variable: its address and, for texts, its declared width.
 struct Arg
@@ -52,7 +22,7 @@ struct Arg
     int len;
 };
 
-char* At(WellRecord& w, const FieldDef& f)
+char* At(WellRecord& w, const WellField& f)
 {
     return reinterpret_cast<char*>(&w) + f.offset;
 }
@@ -67,7 +37,7 @@ void CopyText(char* to, int toLen, const char* from, int fromLen)
 void Transfer(const Arg (&args)[kFieldCount], int mode)
 {
     for (int i = 0; i < kFieldCount; ++i) {
-        const FieldDef& f = kFields[i];
+        const WellField& f = detail::kWellFields[i];
         char* field = At(welldata, f);
         const Arg& a = args[i];
         if (!a.ptr)
