@@ -337,15 +337,7 @@ void Tables(Load& load, const Kind& kind)
         OfferDrop(load, {kInfo, kVertex});
     if (!info.exists || !vertex.exists)
         AccessAndTablespaces(load);
-    if (!info.exists) {
-        CreateTable(load, info, Ddl(kind), kStorageInfo);
-        load.refnumBase = 0;
-    } else {
-        load.refnumBase = SelectInt(load, "select nvl(max(refnum),0) from " + info.name);
-    }
-    if (!vertex.exists)
-        CreateTable(load, vertex, kVertexColumns, kStorageVertex);
-    DefaultIndexTablespace(load);
+    MakeInfoAndVertex(load, kInfo, Ddl(kind), kVertex, kVertexColumns);
     CreateIndex(load, load.dataset + kind.infoSuffix + "_IDX", info,
                 kind.bounds ? "(refnum,maxlon,minlon,maxlat,minlat)" : "(refnum)", kStorageInfo, load.ix);
 }

@@ -40,15 +40,7 @@ bool Tables(Load& load)
     const bool appending = info.exists && vertex.exists;
     if (!appending)
         AccessAndTablespaces(load);
-    if (!info.exists) {
-        CreateTable(load, info, kInfoColumns, kStorageInfo);
-        load.refnumBase = 0;
-    } else {
-        load.refnumBase = SelectInt(load, "select nvl(max(refnum),0) from " + info.name);
-    }
-    if (!vertex.exists)
-        CreateTable(load, vertex, kVertexColumnsWithClass, kStorageVertex);
-    DefaultIndexTablespace(load);
+    MakeInfoAndVertex(load, kInfo, kInfoColumns, kVertex, kVertexColumnsWithClass);
     CreateIndex(load, load.dataset + "_CUI_IDX", info, "(refnum,maxlon,minlon,maxlat,minlat)", kStorageInfo, load.ix);
     CreateIndex(load, load.dataset + "_CUV_IDX", vertex, "(refnum)", kStorageVertex, load.ix);
     detail::Sql().Commit();

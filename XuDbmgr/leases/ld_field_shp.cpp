@@ -187,21 +187,12 @@ void Tables(Load& load)
         NameTables(load, {"_PLAYI", "_PLAYV"});
     CheckTables(load);
     Table& info = load.T(kInfo);
-    Table& vertex = load.T(kVertex);
     bool ask = true;
     if (info.exists)
         ask = OfferDrop(load, {kInfo, kVertex});
     if (ask)
         AccessAndTablespaces(load);
-    if (!info.exists) {
-        CreateTable(load, info, load.mode == 1 ? kFieldDdl : kPlayDdl, kStorageInfo);
-        load.refnumBase = 0;
-    } else {
-        load.refnumBase = SelectInt(load, "select nvl(max(refnum),0) from " + info.name);
-    }
-    if (!vertex.exists)
-        CreateTable(load, vertex, kVertexColumns, kStorageVertex);
-    DefaultIndexTablespace(load);
+    MakeInfoAndVertex(load, kInfo, load.mode == 1 ? kFieldDdl : kPlayDdl, kVertex, kVertexColumns);
     CreateIndex(load, load.dataset + info.suffix + "_IDX", info, "(refnum)", kStorageInfo, load.ix);
 }
 

@@ -57,15 +57,7 @@ void Tables(Load& load)
         AccessAndTablespaces(load);
     if (!load.T(kBounds).exists)
         CreateTable(load, load.T(kBounds), kBoundsColumns, kStorageInfo);
-    if (!load.T(kInfo).exists) {
-        CreateTable(load, load.T(kInfo), kInfoColumns, kStorageInfo);
-        load.refnumBase = 0;
-    } else {
-        load.refnumBase = SelectInt(load, "select nvl(max(refnum),0) from " + load.T(kInfo).name);
-    }
-    if (!load.T(kVertex).exists)
-        CreateTable(load, load.T(kVertex), kVertexColumns, kStorageVertex);
-    DefaultIndexTablespace(load);
+    MakeInfoAndVertex(load, kInfo, kInfoColumns, kVertex, kVertexColumns);
     const std::string& ds = load.dataset;
     CreateIndex(load, ds + "_LBD_IDX", load.T(kBounds), "(areacode,maxlon,minlon,maxlat,minlat)", kStorageInfo,
                 load.ix);

@@ -213,15 +213,7 @@ void Tables(Load& load, const FileKind& k)
     if (missing)
         AccessAndTablespaces(load);
     Table& info = load.T(kInfo);
-    if (!info.exists) {
-        CreateTable(load, info, Ddl(load.mode, k), kStorageInfo);
-        load.refnumBase = 0;
-    } else {
-        load.refnumBase = SelectInt(load, "select nvl(max(refnum),0) from " + info.name);
-    }
-    if (shapes && !load.T(kVertex).exists)
-        CreateTable(load, load.T(kVertex), kVertexColumns, kStorageVertex);
-    DefaultIndexTablespace(load);
+    MakeInfoAndVertex(load, kInfo, Ddl(load.mode, k), (shapes ? kVertex : -1), kVertexColumns);
     // The index checks look for the kind's own index names (not the county
     // ones), so a later pass into kept tables finds them and creates none.
     CreateIndex(load, load.dataset + k.info + "_IDX", info, "(refnum)", kStorageInfo, load.ix);

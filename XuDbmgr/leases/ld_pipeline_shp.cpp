@@ -205,15 +205,7 @@ void Tables(Load& load)
         OfferDrop(load, {kInfo, kVertex});
     if (!info.exists || !vertex.exists)
         AccessAndTablespaces(load);
-    if (!info.exists) {
-        CreateTable(load, info, kInfoColumns, kStorageInfo);
-        load.refnumBase = 0;
-    } else {
-        load.refnumBase = SelectInt(load, "select nvl(max(nsegnum),0) from " + info.name);
-    }
-    if (!vertex.exists)
-        CreateTable(load, vertex, kVertexDdl, kStorageVertex);
-    DefaultIndexTablespace(load);
+    MakeInfoAndVertex(load, kInfo, kInfoColumns, kVertex, kVertexDdl, "nsegnum");
     CreateIndex(load, load.dataset + "_PLI_IDX", info, "(nsegnum,NMAXLONG,NMINLONG,NMAXLAT,NMINLAT)", kStorageInfo,
                 load.ix);
     CreateIndex(load, load.dataset + "_PLV_IDX", vertex, "(refnum)", kStorageVertex, load.ix);

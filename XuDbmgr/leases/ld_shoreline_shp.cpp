@@ -67,15 +67,7 @@ void Tables(Load& load)
         OfferDrop(load, {kInfo, kVertex});
     if (!info.exists || !vertex.exists)
         AccessAndTablespaces(load);
-    if (!info.exists) {
-        CreateTable(load, info, kInfoColumns, kStorageInfo);
-        load.refnumBase = 0;
-    } else {
-        load.refnumBase = SelectInt(load, "select nvl(max(refnum),0) from " + info.name);
-    }
-    if (!vertex.exists)
-        CreateTable(load, vertex, kVertexColumns, kStorageVertex);
-    DefaultIndexTablespace(load);
+    MakeInfoAndVertex(load, kInfo, kInfoColumns, kVertex, kVertexColumns);
     CreateIndex(load, load.dataset + "_SHI_IDX", info, "(refnum,maxlon,minlon,maxlat,minlat)", kStorageInfo, load.ix);
     CreateIndex(load, load.dataset + "_SHV_IDX", vertex, "(refnum)", kStorageVertex, load.ix);
     detail::Sql().Commit();

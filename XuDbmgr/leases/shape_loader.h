@@ -220,6 +220,12 @@ void ExecDdl(Load& load, const std::string& text);
 // The index tablespace of S6: the user's default tablespace, asked from
 // the database when the dialogue did not give it.
 void DefaultIndexTablespace(Load& load);
+// The load's info table (load.T(info)) made when missing, its records
+// then numbered from 1, else from above its largest `refnum`; the vertex
+// table made when missing (none for a negative `vertex`); then the index
+// tablespace's default.
+void MakeInfoAndVertex(Load& load, int info, const std::string& infoColumns, int vertex,
+                       const std::string& vertexColumns, std::string_view refnum = "refnum");
 // An index OWNER.<name> on the table, in `tablespace`; with `check`, only
 // when no index of that name exists.  Line " CREATED INDEX OWNER.NAME".
 void CreateIndex(Load& load, const std::string& name, const Table& table, std::string_view columns,

@@ -125,6 +125,21 @@ void DefaultIndexTablespace(Load& load)
     load.ix = load.defaultTs.empty() ? DictionaryTablespace(load) : load.defaultTs;
 }
 
+void MakeInfoAndVertex(Load& load, int info, const std::string& infoColumns, int vertex,
+                       const std::string& vertexColumns, std::string_view refnum)
+{
+    Table& infoTable = load.T(info);
+    if (!infoTable.exists) {
+        CreateTable(load, infoTable, infoColumns, kStorageInfo);
+        load.refnumBase = 0;
+    } else {
+        load.refnumBase = SelectInt(load, "select nvl(max(" + std::string(refnum) + "),0) from " + infoTable.name);
+    }
+    if (vertex >= 0 && !load.T(vertex).exists)
+        CreateTable(load, load.T(vertex), vertexColumns, kStorageVertex);
+    DefaultIndexTablespace(load);
+}
+
 void CreateIndex(Load& load, const std::string& name, const Table& table, std::string_view columns,
                  std::string_view storage, const std::string& tablespace, bool check)
 {

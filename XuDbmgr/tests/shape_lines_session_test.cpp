@@ -1,7 +1,8 @@
 // The shoreline and pipeline loaders on a scripted console: shorelines of
 // the demo database as segments, one per part, with their cumulative boxes
 // and mode 1 attributes; pipeline segments from two files numbered across
-// files, with their attributes and dates, returning to the menu.
+// files, with their attributes and dates, returning to the menu; a load
+// into kept tables numbers on above their last segment.
 #include "shape_session.h"
 
 namespace xutest {
@@ -111,6 +112,22 @@ TEST_F(LineLoad, PipelineSegmentsRunOnAcrossFilesAndTheLoaderReturnsToTheMenu)
     EXPECT_EQ(Value("select count(*) from XX_STATE_PLV where vcurveflag <> 'T'"), "0");
     EXPECT_DOUBLE_EQ(Num(third.back()[3]), shapes[2][1].back().x);
     EXPECT_DOUBLE_EQ(Num(third.back()[4]), shapes[2][1].back().y);
+}
+
+TEST_F(LineLoad, APipelineLoadIntoKeptTablesNumbersItsSegmentsAboveTheirLast)
+{
+    ASSERT_TRUE(CopySample("pipelines_a"));
+    Session s = Load(menu::kArcInfo, {"9", "1", "", "", "", "", "", "pipelines_a", "", "", "n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    ASSERT_EQ(Value("select max(nsegnum) from XX_STATE_PLI"), "3");
+    // The tables kept (the drop question's No): no access or tablespace question.
+    s = Load(menu::kArcInfo, {"9", "1", "", "", "", "pipelines_a", "", "", "n"});
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** Table(s) already exist **** ")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " --- Normal completion ---\n")) << s.output;
+    EXPECT_EQ(Query("select nsegnum from XX_STATE_PLI order by nsegnum"),
+              (Rows{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}}));
+    EXPECT_EQ(Value("select count(distinct refnum) from XX_STATE_PLV where refnum > 3"), "3");
 }
 
 } // namespace
