@@ -20,21 +20,18 @@ using detail::Sql;
 using hist::Trimmed;
 using kvora::esql::HostVar;
 
-// The well-information table: the well record's fields in their order.
-const char* const kWeiColumns =
-    "(apinum VARCHAR2(14), act VARCHAR2(1), loflag VARCHAR2(1), surflong NUMBER, surflat NUMBER, bottlong NUMBER, "
-    "bottlat NUMBER, surfblk NUMBER, surfext VARCHAR2(3), surfscc VARCHAR2(5), surfsurvc VARCHAR2(1), "
-    "surfsurve VARCHAR2(1), surfsurvn NUMBER, surfabstn NUMBER, surftr VARCHAR2(12), surfewoff NUMBER, "
-    "surfewtxt VARCHAR2(4), surfnsoff NUMBER, surfnstxt VARCHAR2(4), bottblk NUMBER, bottext VARCHAR2(3), "
-    "bottscc VARCHAR2(5), bottsurvc VARCHAR2(1), bottsurve VARCHAR2(1), bottsurvn NUMBER, bottabstn NUMBER, "
-    "botttr VARCHAR2(12), bottewoff NUMBER, bottewtxt VARCHAR2(4), bottnsoff NUMBER, bottnstxt VARCHAR2(4), "
-    "ocsnum VARCHAR2(10), leasetype VARCHAR2(1), leasename VARCHAR2(30), type VARCHAR2(6), wellnum VARCHAR2(8), "
-    "wellname VARCHAR2(30), coname VARCHAR2(25), cocode NUMBER, conflag NUMBER, confl VARCHAR2(1), "
-    "depthu VARCHAR2(1), wdepthu VARCHAR2(1), elevu VARCHAR2(1), mdepth NUMBER, pmdepth NUMBER, pbmdepth NUMBER, "
-    "tvd NUMBER, ptvd NUMBER, pbtvd NUMBER, wdepth NUMBER, elev NUMBER, elevdf NUMBER, elevkb NUMBER, "
-    "spuddate NUMBER, compdate NUMBER, entdate NUMBER, revdate NUMBER, rigoper VARCHAR2(15), rigname VARCHAR2(15), "
-    "fldname VARCHAR2(30), fldtype VARCHAR2(1), district VARCHAR2(2), stwell VARCHAR2(6), source VARCHAR2(3), "
-    "borest VARCHAR2(3), finlst VARCHAR2(1))";
+// The well-information table: the well record's fields in their order,
+// texts of the field's width.
+std::string WeiColumns()
+{
+    std::string columns;
+    for (const detail::WellField& f : detail::kWellFields) {
+        columns += columns.empty() ? "(" : ", ";
+        columns += f.name;
+        columns += f.kind == detail::WellFieldKind::Text ? " VARCHAR2(" + std::to_string(f.width) + ")" : " NUMBER";
+    }
+    return columns + ")";
+}
 
 const char* const kWehColumns =
     "(apinum VARCHAR2(14), rectype VARCHAR2(2), cardnum VARCHAR2(4), actflag VARCHAR2(1), well_info VARCHAR2(80))";
@@ -92,7 +89,7 @@ bool OwnerHolds(const std::string& qualified)
     return !detail::SqlFailed() && found > 0;
 }
 
-bool CreateTable(xucommon::DatasetTables& tables, const std::string& name, const char* columns)
+bool CreateTable(xucommon::DatasetTables& tables, const std::string& name, const std::string& columns)
 {
     // Checked in the owner's schema: the name alone may be another owner's.
     if (OwnerHolds(name))
@@ -157,7 +154,7 @@ bool Create(xucommon::DatasetTables& tables, const Dataset& d, xucommon::Dataset
     char tablespace[31] = {};
     int status = 0;
     xucommon::NewWellTables(tables, tablespace, flags, &status);
-    if (status != 0 || !CreateTable(tables, d.wei, kWeiColumns) || !CreateTable(tables, d.weh, kWehColumns))
+    if (status != 0 || !CreateTable(tables, d.wei, WeiColumns()) || !CreateTable(tables, d.weh, kWehColumns))
         return false;
     return !detailTables || CreateDetail(*detailTables);
 }
