@@ -1,8 +1,8 @@
 // The shoreline and pipeline loaders on a scripted console: shorelines of
 // the demo database as segments, one per part, with their cumulative boxes
 // and mode 1 attributes; pipeline segments from two files numbered across
-// files, with their attributes and dates, returning to the menu; a load
-// into kept tables numbers on above their last segment.
+// files, with their attributes and dates, returning to the menu; a second
+// load of each into kept tables numbers on above the first load's last.
 #include "shape_session.h"
 
 namespace xutest {
@@ -114,21 +114,61 @@ TEST_F(LineLoad, PipelineSegmentsRunOnAcrossFilesAndTheLoaderReturnsToTheMenu)
     EXPECT_DOUBLE_EQ(Num(third.back()[4]), shapes[2][1].back().y);
 }
 
-TEST_F(LineLoad, APipelineLoadIntoKeptTablesNumbersItsSegmentsAboveTheirLast)
+// A second load into the tables the first made (the drop question's No,
+// so no access or tablespace question): its segments are numbered on
+// above the first load's last, its points under them.
+struct KeptTablesCase
 {
-    ASSERT_TRUE(CopySample("pipelines_a"));
-    Session s = Load(menu::kArcInfo, {"9", "1", "", "", "", "", "", "pipelines_a", "", "", "n"});
+    const char* name;
+    std::vector<std::string> menu;
+    const char* sample;
+    std::vector<std::string> first, second; // the answers after the menu
+    const char* info;                       // the info table and its number column
+    const char* number;
+    const char* vertex;
+    Rows firstNumbers, bothNumbers;
+};
+
+void PrintTo(const KeptTablesCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeptTables : public LineLoad, public ::testing::WithParamInterface<KeptTablesCase>
+{
+};
+
+TEST_P(KeptTables, ASecondLoadNumbersItsSegmentsAboveTheFirstLoadsLast)
+{
+    const KeptTablesCase& c = GetParam();
+    ASSERT_TRUE(CopySample(c.sample));
+    const std::string numbers =
+        std::string("select ") + c.number + " from " + c.info + " order by " + c.number;
+    Session s = Load(c.menu, c.first);
     ASSERT_EQ(s.exitCode, 0) << s.output;
-    ASSERT_EQ(Value("select max(nsegnum) from XX_STATE_PLI"), "3");
-    // The tables kept (the drop question's No): no access or tablespace question.
-    s = Load(menu::kArcInfo, {"9", "1", "", "", "", "pipelines_a", "", "", "n"});
+    ASSERT_EQ(Query(numbers), c.firstNumbers);
+    const std::string last = c.firstNumbers.back()[0];
+    s = Load(c.menu, c.second);
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** Table(s) already exist **** ")) << s.output;
     EXPECT_TRUE(Contains(s.output, " --- Normal completion ---\n")) << s.output;
-    EXPECT_EQ(Query("select nsegnum from XX_STATE_PLI order by nsegnum"),
-              (Rows{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}}));
-    EXPECT_EQ(Value("select count(distinct refnum) from XX_STATE_PLV where refnum > 3"), "3");
+    EXPECT_EQ(Query(numbers), c.bothNumbers);
+    // The points of the second load's segments: as many segments as the first's.
+    EXPECT_EQ(Value(std::string("select count(distinct refnum) from ") + c.vertex + " where refnum > " + last),
+              std::to_string(c.firstNumbers.size()));
 }
+
+const KeptTablesCase kKeptTablesCases[] = {
+    {"Pipelines", menu::kArcInfo, "pipelines_a", {"9", "1", "", "", "", "", "", "pipelines_a", "", "", "n"},
+     {"9", "1", "", "", "", "pipelines_a", "", "", "n"}, "XX_STATE_PLI", "nsegnum", "XX_STATE_PLV",
+     {{"1"}, {"2"}, {"3"}}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}}},
+    {"TexasShorelines", menu::kTexas, "la_shoreline", kTexasShoreline,
+     {"3", "", "", "", "", "", "", "la_shoreline", ""}, "KVTX_STATE_SHI", "refnum", "KVTX_STATE_SHV",
+     {{"1"}, {"2"}, {"3"}, {"5"}}, {{"1"}, {"2"}, {"3"}, {"5"}, {"6"}, {"7"}, {"8"}, {"10"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ShapeLoads, KeptTables, ::testing::ValuesIn(kKeptTablesCases),
+                         [](const ::testing::TestParamInfo<KeptTablesCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 
