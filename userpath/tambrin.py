@@ -540,6 +540,22 @@ def report_grid(report):
     return min(tables, key=lambda w: w.extents[1])
 
 
+def report_table(s, report, what, rows=None, timeout=None):
+    """The master grid of a report window with its header and rows, once it
+    lists rows (`rows` of them, when given) and two looks in a row agree:
+    the window shows its grid empty until its query's rows come, later
+    where the query waits for the database."""
+    def look():
+        grid = report_grid(report)
+        if grid is None:
+            return None
+        header, found = table_rows(grid)
+        if not found or rows is not None and len(found) != rows:
+            return None
+        return grid, header, found
+    return wait_until(harness.settled(look, key=lambda v: (v[1], v[2])), what, timeout=timeout, session=s)
+
+
 def run_block_report(s, frame, layer="Wells"):
     """The area/block bar's Block Report of a layer, run."""
     bar = frame.find("tool bar", "Area/Block")

@@ -36,9 +36,7 @@ def road(s):
     tambrin.run_block_report(s, frame, "Leases")
     report = tnt.window("Leases")
     s.resize_window("Leases", 1270, 900)
-    grid = wait_until(lambda: (lambda g: g if g and tambrin.table_rows(g)[1] else None)(tambrin.report_grid(report)),
-                      "the rows of the Leases report", session=s)
-    captions, rows = tambrin.table_rows(grid)
+    grid, captions, rows = tambrin.report_table(s, report, "the rows of the Leases report")
     s.check([r[0] for r in rows] == [LEASE], f"the Leases window lists {[r[0] for r in rows]}")
 
     # Express Excel File of the window as it opened: the Leases grid

@@ -29,9 +29,7 @@ def road(s):
     s.key("Down", "Return")  # the pick list's first row
     report = wait_until(lambda: next((w for w in tnt.windows() if w.name not in before), None),
                         "a report window of the pick", session=s)
-    grid = wait_until(lambda: (lambda g: g if g and tambrin.table_rows(g)[1] else None)(tambrin.report_grid(report)),
-                      f"the rows of the {report.name} report", session=s)
-    header, rows = tambrin.table_rows(grid)
+    grid, header, rows = tambrin.report_table(s, report, f"the rows of the {report.name} report")
     print(report.name, header, rows)
     column = {name.replace("\n", " "): i for i, name in enumerate(header)}
     s.check(all(k in column for k in ("Lease Number", "Area Code", "Block")),

@@ -31,8 +31,7 @@ def road(s):
     frame, _, _ = tambrin.build_first_map(s, tnt, area=AREA, block=BLOCK)
     tambrin.run_block_report(s, frame)
     report = tnt.window("Wells")
-    grid = wait_until(lambda: (lambda g: g if g and len(tambrin.table_rows(g)[1]) == len(wells) else None)(
-        tambrin.report_grid(report)), f"the {len(wells)} rows of the Wells report", session=s)
+    grid, _, _ = tambrin.report_table(s, report, f"the {len(wells)} rows of the Wells report", rows=len(wells))
     in_front(s, "Wells")
     table = grid.acc.queryTable()
     wait_until(lambda: list(table.getSelectedRows()) == [0], "the first row highlighted", session=s)

@@ -34,9 +34,7 @@ def road(s):
     report = tnt.window("Wells")
     s.resize_window("Wells", 1270, 900)  # room for the detail tabs
     wait_until(lambda: report.extents[2] > 1000, "the report window to grow", session=s)
-    grid = wait_until(lambda: (lambda g: g if g and tambrin.table_rows(g)[1] else None)(tambrin.report_grid(report)),
-                      "the rows of the Wells report", session=s)
-    header, rows = tambrin.table_rows(grid)
+    grid, header, rows = tambrin.report_table(s, report, "the rows of the Wells report")
     print("grid:", header, rows)
     column = {name.replace("\n", " "): i for i, name in enumerate(header)}
     s.check(len(rows) == 1, f"the pick's report holds {len(rows)} rows, not one")

@@ -53,9 +53,7 @@ def road(s):
     report = tnt.window("Wells")
     s.resize_window("Wells", 1270, 900)
     wait_until(lambda: report.extents[2] > 1000, "the report window to grow", session=s)
-    grid = wait_until(lambda: (lambda g: g if g and tambrin.table_rows(g)[1] else None)(tambrin.report_grid(report)),
-                      "the rows of the Wells report", session=s)
-    header, rows = tambrin.table_rows(grid)
+    grid, header, rows = tambrin.report_table(s, report, "the rows of the Wells report")
     column = {name.replace("\n", " "): i for i, name in enumerate(header)}
     ids = [r[column["Well ID"]] for r in rows]
     s.check(sorted(ids) == sorted(wells), f"the Block Report lists {len(ids)} wells, sqlite3 {len(wells)}")

@@ -94,7 +94,7 @@ def map_leases(s, zv, window, bar):
     bar.find("push button", "Report").click()
     s.key("Down", "Down", "Down", "Down", "Down", "Down", "Return")  # Wells ... Platforms, then Leases
     report = zv.window(re.compile(r"^\s*Leases\s*$"), timeout=120)
-    header, rows = tambrin.table_rows(wait_until(lambda: tambrin.report_grid(report), "the leases' grid", session=s))
+    _, header, rows = tambrin.report_table(s, report, "the leases' grid")
     column = [" ".join(h.split()) for h in header].index("Lease Number")
     listed = sorted(r[column] for r in rows)
 

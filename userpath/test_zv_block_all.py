@@ -31,7 +31,7 @@ def road(s):
     tambrin.fill(s, search, "Lease Status", "")
     search.find("push button", "Run").click()
     report = zv.window(LEASE_REPORT, timeout=120)
-    header, rows = tambrin.table_rows(wait_until(lambda: tambrin.report_grid(report), "the leases' grid", session=s))
+    _, header, rows = tambrin.report_table(s, report, "the leases' grid")
     column = [" ".join(h.split()) for h in header].index("Lease Number")
     listed = sorted(r[column] for r in rows)
     expected = sorted(n for (n,) in s.sqlite(f"SELECT lenum FROM GULF_MEXICO_LEH WHERE areacode = '{AREA}' AND "

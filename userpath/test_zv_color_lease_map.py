@@ -167,8 +167,7 @@ def road(s):
     x, y = inside(points_of(now, outline), f=0)
     s.click(round(x), round(y))
     report = zv.window(re.compile(r"^\s*Lease History Report$"))
-    header, rows = tambrin.table_rows(wait_until(lambda: tambrin.report_grid(report), "the report's grid",
-                                                 session=s))
+    _, header, rows = tambrin.report_table(s, report, "the report's grid")
     column = [" ".join(h.split()) for h in header].index("Lease Number")
     s.check([r[column] for r in rows] == [lease], f"the report of the click lists {[r[column] for r in rows]}")
 

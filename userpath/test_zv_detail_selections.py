@@ -43,8 +43,7 @@ def road(s):
     tambrin.fill(s, search, "Lease Status", "")
     search.find("push button", "Run").click()
     report = zv.window(LEASE_REPORT, timeout=120)
-    header, rows = tambrin.table_rows(wait_until(lambda: tambrin.report_grid(report), "the leases' grid",
-                                                 session=s))
+    _, header, rows = tambrin.report_table(s, report, "the leases' grid")
     column = [" ".join(h.split()) for h in header].index("Lease Number")
     listed = sorted(r[column] for r in rows)
     expected = sorted(n for (n,) in s.sqlite(f"SELECT lenum FROM GULF_MEXICO_LEH WHERE areacode = '{AREA}' AND "
@@ -65,8 +64,7 @@ def road(s):
         wait_until(lambda: block_box.text == BLOCK, f"block {BLOCK} kept beside {typed}", session=s)
         search.find("push button", "Run").click()
         report = zv.window(LEASE_REPORT, timeout=120)
-        header, rows = tambrin.table_rows(wait_until(lambda: tambrin.report_grid(report), "the leases' grid",
-                                                     session=s))
+        _, header, rows = tambrin.report_table(s, report, "the leases' grid")
         listed = sorted(r[column] for r in rows)
         # blanks inside a name are taken as one
         name = " ".join(typed.split())
@@ -114,7 +112,7 @@ def road(s):
     tambrin.fill(s, search, "Well Type", "GAS")
     search.find("push button", "Run").click()
     wells = zv.window(WELL_REPORT, timeout=120)
-    grid = wait_until(lambda: tambrin.report_grid(wells), "the wells' grid", session=s)
+    grid, _, _ = tambrin.report_table(s, wells, "the wells' grid")
     gas = s.scalar("SELECT count(*) FROM GULF_MEXICO_WELL_HDR WHERE well_type = 'GAS'")
     offshore = s.scalar("SELECT count(*) FROM GULF_MEXICO_WELL_HDR h WHERE well_type = 'GAS' AND EXISTS "
                         "(SELECT 1 FROM GULF_MEXICO_WELL_OFFSHORE o WHERE o.refnum = h.refnum)")
