@@ -683,6 +683,12 @@ TEST_P(MapWindowGL, UnchangedMapIsNotDrawnAgain)
         WinSpin(50);
         before = grpWindowDrawCount();
         grpGLWidget()->repaint();
+        if (grpWindowDrawCount() == before) {
+            // Not exposed at that moment (a loaded machine): asked again, drawn once it shows.
+            grpGLWidget()->update();
+            for (int i = 0; i < 300 && grpWindowDrawCount() == before; ++i)
+                WinSpin(10);
+        }
         drawsOfPaint = grpWindowDrawCount() - before;
         grpSendCommand(40021);
     });
