@@ -1,8 +1,10 @@
 // How writers of tables wait for each other: the writers' lock of a
 // dataset's tables (and the loaders' other locks), at most LOADER_WAIT
 // seconds, with a line that says for what, held by whom, and how long the
-// wait may last; the operations whose locks go when they end; and the
-// opening of a dataset's tables for writing, with its lock.
+// wait may last (the lines a making's statement that waits for another
+// session's lock on the server says too); the operations whose locks go
+// when they end; and the opening of a dataset's tables for writing, with
+// its lock.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
@@ -21,10 +23,8 @@
 
 using namespace xucommon::detail;
 
-namespace {
+namespace xucommon::detail {
 
-// Seconds a writer waits for another one that writes the same tables or
-// logs: the registry's LOADER_WAIT of the product key, else ten minutes.
 int WaitLimit()
 {
     std::string text;
@@ -36,6 +36,32 @@ int WaitLimit()
     }
     return 600;
 }
+
+std::string WaitingLine(const std::string& what, const std::string& by, const std::string& who, int limit)
+{
+    return " *** " + what + " in use by another " + by + (who.empty() ? std::string() : " (" + who + ")") +
+           ": waiting for it, at most " + RightAligned(limit, 6) + " seconds ***";
+}
+
+std::string HandedOnLine(const std::string& what, const std::string& by, const std::string& who, long long left)
+{
+    return " *** " + what + " now in use by another " + by + " (" + who + "): still waiting, at most " +
+           RightAligned(std::max<long long>(left, 0), 6) + " seconds more ***";
+}
+
+std::string DoneLine(const std::string& by)
+{
+    return " *** The other " + by + " is done: the load goes on ***";
+}
+
+std::string StillInUseText(const std::string& what, const std::string& by, int limit)
+{
+    return " *** " + what + " still in use by another " + by + " after " + RightAligned(limit, 6) + " seconds";
+}
+
+} // namespace xucommon::detail
+
+namespace {
 
 // The writers' lock of one dataset, held for an operation.
 struct HeldLock
@@ -90,8 +116,7 @@ bool WaitForLock(const std::function<LockTry(std::string* error)>& attempt, cons
     if (r == LockTry::Busy) {
         const int limit = WaitLimit();
         std::string who = holder ? holder() : std::string();
-        Line(" *** " + what + " in use by another loader" + (who.empty() ? std::string() : " (" + who + ")") +
-             ": waiting for it, at most " + RightAligned(limit, 6) + " seconds ***");
+        Line(WaitingLine(what, "loader", who, limit));
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
         while (r == LockTry::Busy && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -103,14 +128,12 @@ bool WaitForLock(const std::function<LockTry(std::string* error)>& attempt, cons
                 continue;
             who = now;
             const auto left = std::chrono::duration_cast<std::chrono::seconds>(until - std::chrono::steady_clock::now());
-            Line(" *** " + what + " now in use by another loader (" + who + "): still waiting, at most " +
-                 RightAligned(std::max<long long>(left.count(), 0), 6) + " seconds more ***");
+            Line(HandedOnLine(what, "loader", who, left.count()));
         }
         if (r == LockTry::Held)
-            Line(" *** The other loader is done: the load goes on ***");
+            Line(DoneLine("loader"));
         else if (r == LockTry::Busy)
-            Line(" *** " + what + " still in use by another loader after " + RightAligned(limit, 6) +
-                 " seconds: this load did not start ***");
+            Line(StillInUseText(what, "loader", limit) + ": this load did not start ***");
     }
     if (r == LockTry::Failed)
         Line(" *** " + error + " ***");

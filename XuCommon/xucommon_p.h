@@ -50,6 +50,22 @@ void StopIfAsked();
 // load's to say.
 void ForgetMadeTables();
 
+// ---- writers waiting for each other (writers_lock.cpp)
+
+// Seconds a writer waits for another one that writes the same tables or
+// logs, or holds a lock that a statement of its making needs: the
+// registry's LOADER_WAIT of the product key, else ten minutes.
+int WaitLimit();
+// The lines of such a wait.  `what` names what is waited for with its verb
+// ("The tables of TAMBRIN.XA are"), `by` what holds it ("loader",
+// "session") and `who` its holder ("" when not known): the wait begun, the
+// holder changed (with the seconds left), the holder done, and the time
+// passed (without its end, " ***" or what the wait's end means).
+std::string WaitingLine(const std::string& what, const std::string& by, const std::string& who, int limit);
+std::string HandedOnLine(const std::string& what, const std::string& by, const std::string& who, long long left);
+std::string DoneLine(const std::string& by);
+std::string StillInUseText(const std::string& what, const std::string& by, int limit);
+
 // ---- text fields (fields.cpp)
 
 // Width of a field passed by address; a null or negative width counts as 0.
