@@ -2,20 +2,30 @@
 // the making of a load's tables: the statements that make, grant and drop
 // them, from the first to the next COMMIT or ROLLBACK.  On a server they
 // form one transaction; a stop (Ctrl-C, SIGTERM) while they run ends the
-// load after the statement that runs and says what of them stays.
+// load after the statement that runs and says what of them stays.  A
+// statement that waits (for the server's answer, a lock, the commit) is
+// cancelled by a stop at once; one that waits for a lock another session
+// holds says so with its holder, as the writers' lock's wait does, and
+// waits as long (LOADER_WAIT).
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
 #include "kvesql.h"
+#include "kvwait.h"
+#include "ora_lock.h"
 #include "ora_session.h"
 #include "xforc.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace xucommon::detail;
@@ -50,6 +60,24 @@ struct Making
     std::string dataset;
     std::vector<Made> made;
     struct sigaction savedInt = {}, savedTerm = {};
+    // With the stops: what its waits call (WhileWaiting), and how long a
+    // statement waits for another session's lock.
+    std::unique_ptr<kvora::WaitHandlerScope> waits;
+    int lockWait = 0;
+};
+
+// What a stop found of the making: open (on a server undone with the
+// stop), committed, or its commit sent and not answered.
+enum class Found { Open, Committed, CommitSent };
+
+using Clock = std::chrono::steady_clock;
+
+// The lock wait of the making's statement that was said.
+struct SaidWait
+{
+    bool said = false;
+    std::string what, by, who;
+    Clock::time_point since;
 };
 
 // What the load's earlier makings of the dataset committed.
@@ -82,6 +110,10 @@ bool g_nextWithRows = false;
 char g_notice[8192];
 volatile std::sig_atomic_t g_noticeLength = 0;
 int g_noticeFd = STDOUT_FILENO;
+// When the making's statement that runs began, when the server was last
+// asked what it waits for, and what of its wait was said.
+Clock::time_point g_statementStart, g_lastLook;
+SaidWait g_wait;
 
 // The made tables, each with what it was granted: "A (granted select to
 // B), C (granted to no other user)"; sequences and drops with them.
@@ -104,13 +136,21 @@ std::string MadeList(const std::vector<Made>& all)
 }
 
 // What a stop says: on a server before the commit, that nothing stays;
-// else what was made, which stays.
-std::string Notice(const Making& m, bool committed)
+// once its commit is sent and before the server's answer, that it may
+// have been made; else what was made, which stays.
+std::string Notice(const Making& m, Found found)
 {
     const std::string head = " *** The load was stopped while it made the tables of " + m.dataset + ": ";
     const Kept& kept = TheKept();
     std::vector<Made> before = kept.dataset == m.dataset ? kept.made : std::vector<Made>();
-    if (m.oneTransaction && !committed) {
+    if (m.oneTransaction && found == Found::CommitSent)
+        return " *** The load was stopped: the tables of " + m.dataset +
+               " may have been made: the server had the commit when the load stopped" +
+               (before.empty() ? std::string()
+                               : " (it had made " + MadeList(before) + " before, which " +
+                                     (before.size() > 1 ? "stay" : "stays") + ")") +
+               " ***";
+    if (m.oneTransaction && found == Found::Open) {
         if (before.empty())
             return head + "the server undid what it had made, and the tables of " + m.dataset +
                    " are as they were before the load ***";
@@ -154,9 +194,9 @@ int TakeHeldStop()
 }
 
 // The notice of a stop at once, kept in step with the making.
-void KeepNotice(const Making& m)
+void KeepNotice(const Making& m, Found found = Found::Open)
 {
-    const std::string text = "\n" + Notice(m, false) + "\n";
+    const std::string text = "\n" + Notice(m, found) + "\n";
     HoldStops(true);
     const std::size_t n = std::min(text.size(), sizeof g_notice);
     std::memcpy(g_notice, text.data(), n);
@@ -180,8 +220,9 @@ extern "C" void OnStop(int signal)
         g_stop = signal;
         return;
     }
-    // Between statements (waiting for an answer, say), or a second stop:
-    // on a server the end of the connection undoes the making.
+    // Between statements (rows written, say), or a second stop: on a server
+    // the end of the connection undoes the making (unless its commit was
+    // sent: the notice says so then).
     if (g_noticeLength > 0 && ::write(g_noticeFd, g_notice, static_cast<std::size_t>(g_noticeLength)) < 0) {
         // nothing more can be said
     }
@@ -201,11 +242,12 @@ void Catch(int signal, struct sigaction& saved)
     sigaction(signal, &a, nullptr);
 }
 
-void CloseMaking(bool committed)
+void CloseMaking(kvora::Session::WorkEnd end)
 {
     Making& m = TheMaking();
     if (!m.open)
         return;
+    const bool committed = end == kvora::Session::WorkEnd::Committed;
     // The stops are held while the making goes: one that comes meanwhile
     // is taken as one during the commit, not with the open making's notice.
     HoldStops(true);
@@ -225,7 +267,11 @@ void CloseMaking(bool committed)
     g_stop = 0;
     g_noticeLength = 0;
     HoldStops(false);
-    const std::string notice = Notice(m, committed);
+    // (a commit whose answer the connection lost, which the server could
+    // not be asked about)
+    const std::string notice = Notice(m, end == kvora::Session::WorkEnd::Unknown ? Found::CommitSent
+                                         : committed                          ? Found::Committed
+                                                                              : Found::Open);
     // What stays, for a later making of the load to say.
     if (committed || !m.oneTransaction) {
         Kept& kept = TheKept();
@@ -248,11 +294,11 @@ void CloseMaking(bool committed)
 std::string UndoMaking()
 {
     Making& m = TheMaking();
-    const std::string notice = Notice(m, false);
+    const std::string notice = Notice(m, Found::Open);
     // (the server undoes the making; its end closes it)
     if (m.oneTransaction)
         m.context->Rollback();
-    CloseMaking(false);
+    CloseMaking(kvora::Session::WorkEnd::Undone);
     return notice;
 }
 
@@ -268,6 +314,95 @@ std::string EndMaking()
     return UndoMaking();
 }
 
+// What the lock of another session that a statement waits for is, with
+// its verb.
+std::string LockText(const kvora::WaitedLock& lock)
+{
+    switch (lock.kind) {
+    case kvora::WaitedLock::Kind::Schema: return "The schema " + lock.name + " is";
+    case kvora::WaitedLock::Kind::Table: return "The table " + lock.name + " is";
+    case kvora::WaitedLock::Kind::Other: break;
+    }
+    return "What the statement changes is";
+}
+
+// A statement of the making that waits for a lock of another session on
+// the server, asked about once a second after its first: said when it is
+// first seen, and again when another session holds it now.
+void SayLockWait()
+{
+    Making& m = TheMaking();
+    kvora::Session* s = m.open && g_inStatement ? m.context->session() : nullptr;
+    if (!s || !s->IsServer())
+        return;
+    const Clock::time_point now = Clock::now();
+    if (now - g_statementStart < std::chrono::seconds(1) || now - g_lastLook < std::chrono::seconds(1))
+        return;
+    g_lastLook = now;
+    const std::optional<kvora::WaitedLock> lock = kvora::WaitedLockOf(*s);
+    if (!lock)
+        return;
+    const std::string what = LockText(*lock);
+    const std::string by = lock->loader ? "loader" : "session";
+    if (!g_wait.said || g_wait.what != what) {
+        Line(WaitingLine(what, by, lock->holder, m.lockWait));
+        g_wait = {true, what, by, lock->holder, now};
+    } else if (!lock->holder.empty() && lock->holder != g_wait.who) {
+        const auto waited = std::chrono::duration_cast<std::chrono::seconds>(now - g_wait.since).count();
+        Line(HandedOnLine(what, by, lock->holder, m.lockWait - waited));
+        g_wait.by = by;
+        g_wait.who = lock->holder;
+    }
+}
+
+// The wait handler of a making with stops: a stop cancels the statement
+// that waits (the server's cancel, a folder's lock wait given up), a lock
+// of another session is said.
+bool WhileWaiting()
+{
+    if (g_stop != 0)
+        return true;
+    try {
+        SayLockWait();
+    } catch (...) {
+        // (only a line is missing)
+    }
+    return g_stop != 0;
+}
+
+// A statement of the making begins, or its commit is sent.
+void StatementBegins()
+{
+    g_inStatement = 1;
+    g_statementStart = Clock::now();
+    g_wait = SaidWait();
+}
+
+// After a statement whose lock wait was said: the other one is done, or
+// the time passed (the statement's failure is the caller's to report).  A
+// stop says the rest.
+void SayWaitEnded(bool ok, long code)
+{
+    const SaidWait w = std::exchange(g_wait, SaidWait());
+    if (!w.said || g_stop != 0)
+        return;
+    if (ok)
+        Line(DoneLine(w.by));
+    else if (code == -54)
+        Line(StillInUseText(w.what, w.by, TheMaking().lockWait) + " ***");
+}
+
+// Its COMMIT (or ROLLBACK) is about to be sent: a stop during it is taken
+// once it is known what it kept; a second one before the server answers a
+// COMMIT says that the tables may have been made.
+void MakingEnds(bool commit)
+{
+    StatementBegins();
+    Making& m = TheMaking();
+    if (commit && m.open && m.oneTransaction)
+        KeepNotice(m, Found::CommitSent);
+}
+
 // The making, opened by its first statement.
 Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& context, bool signals)
 {
@@ -281,8 +416,12 @@ Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& 
     m.context = &context;
     m.dataset = tables.Dataset();
     m.signals = signals;
-    // (a stop while its COMMIT runs is taken once it is known what it kept)
-    s->BeginSchemaWork([](bool committed) { CloseMaking(committed); }, g_nextWithRows, [] { g_inStatement = 1; });
+    // A console's statements wait for another session's lock as long as for
+    // another loader (a dialog's wait has its own Cancel, and the server's
+    // time).
+    m.lockWait = signals ? WaitLimit() : -1;
+    s->BeginSchemaWork([](kvora::Session::WorkEnd end) { CloseMaking(end); }, g_nextWithRows, &MakingEnds,
+                       m.lockWait);
     g_nextWithRows = false;
     m.oneTransaction = s->SchemaWorkIsOneTransaction();
     g_stop = 0;
@@ -293,6 +432,7 @@ Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& 
     if (signals) {
         Catch(SIGINT, m.savedInt);
         Catch(SIGTERM, m.savedTerm);
+        m.waits = std::make_unique<kvora::WaitHandlerScope>(&WhileWaiting, true);
     }
     return m;
 }
@@ -355,9 +495,10 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
     }
     Making& m = OpenMaking(*this, ctx, console);
     // (a stop is held until the notice says what the statement made)
-    g_inStatement = 1;
+    StatementBegins();
     ctx.ExecuteImmediate(sql);
     const bool ok = ctx.sqlca().sqlcode >= 0;
+    SayWaitEnded(ok, ctx.sqlca().sqlcode);
     if (ok && m.open) {
         if (kind == MadeKind::Grant) {
             const auto at = std::find_if(m.made.begin(), m.made.end(), [&](const Made& x) { return x.object == object; });
@@ -374,8 +515,10 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
         KeepNotice(m);
     }
     g_inStatement = 0;
-    // (a failed statement leaves its error for the caller's report first)
-    if (ok)
+    // A failed statement leaves its error for the caller's report first,
+    // unless a stop came while it ran: then it was cancelled, or its
+    // failure is undone with the making.
+    if (ok || g_stop != 0)
         StopIfAsked();
     return ok;
 }

@@ -6,8 +6,11 @@
 // cancelled (the server's cancel request; the lock wait given up) and fails
 // with ORA-01013.  A thread's handler is the one of its newest living
 // WaitHandlerScope; a wait that starts inside a handler calls no scope's
-// handler (a lock wait there calls the lock-wait fallback below).  The
-// handler must not throw.
+// handler (a lock wait there calls the lock-wait fallback below).  A
+// handler's true cancels queries and rows; that of a handler of the
+// program's stop (`stops`) also what the back end lets finish otherwise: a
+// change of the catalog, a COMMIT that waits for a standby.  The handler
+// must not throw.
 #pragma once
 
 #include <functional>
@@ -21,7 +24,7 @@ inline constexpr int kWaitPollMs = 50;
 class WaitHandlerScope
 {
 public:
-    explicit WaitHandlerScope(std::function<bool()> handler);
+    explicit WaitHandlerScope(std::function<bool()> handler, bool stops = false);
     ~WaitHandlerScope();
     WaitHandlerScope(const WaitHandlerScope&) = delete;
     WaitHandlerScope& operator=(const WaitHandlerScope&) = delete;
@@ -29,7 +32,9 @@ public:
 private:
     friend bool HasWaitHandler() noexcept;
     friend bool CallWaitHandler() noexcept;
+    friend bool WaitHandlerStops() noexcept;
     std::function<bool()> m_handler;
+    bool m_stops = false;
 };
 
 // Whether the calling thread has a handler to call now.
@@ -37,6 +42,8 @@ bool HasWaitHandler() noexcept;
 // Calls the calling thread's handler; true when it asks to cancel (false
 // without a handler).
 bool CallWaitHandler() noexcept;
+// Whether that handler is one of the program's stop.
+bool WaitHandlerStops() noexcept;
 
 // The calling thread's handler of the waits for another connection's lock
 // on the file back end that come while no WaitHandlerScope of the thread

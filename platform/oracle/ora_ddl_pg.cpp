@@ -28,9 +28,6 @@ using sql::ConstraintDef;
 using sql::Statement;
 using sql::StmtKind;
 
-// The first key of the locks that serialize changes of one schema's own
-// catalog row ("KVSC"), apart from the writers' locks of datasets.
-constexpr const char* kSchemaChangeSpace = "1263948611";
 // How often a change that met another session's change is tried.
 constexpr int kChangeAttempts = 8;
 
@@ -146,7 +143,7 @@ private:
     {
         std::string sql = m_inWork ? "SAVEPOINT kvora_change;" : "BEGIN;";
         if (!serialized.empty())
-            sql += " SELECT pg_catalog.pg_advisory_xact_lock(" + std::string(kSchemaChangeSpace) +
+            sql += " SELECT pg_catalog.pg_advisory_xact_lock(" + std::string(pg::kSchemaChangeSpace) +
                    ", pg_catalog.hashtext(" + QuoteLiteral(serialized) + "));";
         sql += " " + ddl + ";";
         if (!noted.empty())
@@ -163,7 +160,8 @@ private:
         std::minstd_rand pause(static_cast<unsigned>(PQbackendPID(m_server.get())));
         for (int attempt = 1;; ++attempt) {
             try {
-                m_server.Exec(sql);
+                // (cancelled by a stop, it is undone as a failure is)
+                m_server.Exec(sql, true);
                 return;
             } catch (const OraException& e) {
                 undo();

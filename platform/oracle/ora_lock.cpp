@@ -80,12 +80,19 @@ void SetApplicationName(Session& session, const std::string& name)
     }
 }
 
+// Whether a session's application name is the one of a holder of a
+// writers' lock.
+bool IsLoaderName(const std::string& application)
+{
+    return application.rfind(kHolderName, 0) == 0;
+}
+
 // "USER on MACHINE since TIME" from a holder's role and application name
 // (the server names no role for a session whose role was dropped).
 std::string ServerHolder(const std::string& user, const std::string& application)
 {
     const std::string who = user.empty() ? std::string("a user whose role the server no longer has") : user;
-    if (application.rfind(kHolderName, 0) != 0 || application.size() < kHolderName.size() + kTimeLength)
+    if (!IsLoaderName(application) || application.size() < kHolderName.size() + kTimeLength)
         return who;
     const std::string since = application.substr(kHolderName.size(), kTimeLength);
     const std::string rest = application.substr(kHolderName.size() + kTimeLength);
@@ -94,6 +101,56 @@ std::string ServerHolder(const std::string& user, const std::string& application
 }
 
 } // namespace
+
+std::optional<WaitedLock> WaitedLockOf(Session& session)
+{
+    pg::Connection* watch = session.IsServer() ? session.ServerWatch() : nullptr;
+    if (!watch)
+        return std::nullopt;
+    const std::string pid = std::to_string(PQbackendPID(session.Server()->get()));
+    try {
+        // The lock not granted to the session, and of the sessions that
+        // keep it from it the first that holds it (the others wait before
+        // it); a schema's lock named by the hash of its name.
+        const pg::Result r = watch->Query(
+            "SELECT w.locktype, n.nspname, c.relname, s.nspname, h.pid, a.usename, a.application_name"
+            " FROM pg_catalog.pg_locks w"
+            " LEFT JOIN pg_catalog.pg_class c ON w.locktype = 'relation' AND c.oid = w.relation"
+            " LEFT JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+            " LEFT JOIN pg_catalog.pg_namespace s ON w.locktype = 'advisory' AND w.classid = $2::int8::oid"
+            " AND w.objsubid = 2 AND (pg_catalog.hashtext(s.nspname)::int8 & 4294967295) = w.objid::int8"
+            " LEFT JOIN LATERAL (SELECT b.pid FROM pg_catalog.unnest(pg_catalog.pg_blocking_pids(w.pid)) AS b(pid)"
+            " ORDER BY NOT EXISTS (SELECT 1 FROM pg_catalog.pg_locks g WHERE g.pid = b.pid AND g.granted"
+            " AND g.locktype = w.locktype AND g.database IS NOT DISTINCT FROM w.database"
+            " AND g.relation IS NOT DISTINCT FROM w.relation AND g.classid IS NOT DISTINCT FROM w.classid"
+            " AND g.objid IS NOT DISTINCT FROM w.objid AND g.objsubid IS NOT DISTINCT FROM w.objsubid"
+            " AND g.transactionid IS NOT DISTINCT FROM w.transactionid) LIMIT 1) h ON TRUE"
+            " LEFT JOIN pg_catalog.pg_stat_activity a ON a.pid = h.pid"
+            " WHERE w.pid = $1::int4 AND NOT w.granted LIMIT 1",
+            {pid.c_str(), pg::kSchemaChangeSpace});
+        if (PQntuples(r.get()) != 1)
+            return std::nullopt;
+        const auto text = [&](int column) {
+            return PQgetisnull(r.get(), 0, column) ? std::string() : std::string(PQgetvalue(r.get(), 0, column));
+        };
+        WaitedLock lock;
+        if (!text(3).empty()) {
+            lock.kind = WaitedLock::Kind::Schema;
+            lock.name = text(3);
+        } else if (!text(2).empty()) {
+            lock.kind = WaitedLock::Kind::Table;
+            lock.name = text(1) + "." + text(2);
+        }
+        // (a holder whose session has ended meanwhile is not known)
+        if (!text(4).empty()) {
+            lock.holder = ServerHolder(text(5), text(6));
+            lock.loader = IsLoaderName(text(6));
+        }
+        return lock;
+    } catch (const OraException&) {
+        return std::nullopt;
+    }
+}
 
 WritersLock::WritersLock() = default;
 

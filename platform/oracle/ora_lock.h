@@ -10,6 +10,7 @@
 // file, or in its session's application name on the server.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,5 +51,24 @@ private:
     Session* m_server = nullptr; // the session holding the advisory lock
     std::string m_key;           // its second key, as text
 };
+
+// A lock of another session that the statement of a server session waits
+// for: what it locks and who holds it.
+struct WaitedLock
+{
+    // The schema's lock of its catalog changes (a grant in another
+    // session's open schema work holds it until that work ends), a table
+    // (or another object of a schema), or something else of the server
+    // (a row another transaction changed).
+    enum class Kind { Schema, Table, Other };
+    Kind kind = Kind::Other;
+    std::string name;    // "OWNER" of a schema, "OWNER.NAME" of a table; "" for Other
+    std::string holder;  // as WritersLock::Holder gives one; "" when not known
+    bool loader = false; // the holder holds a writers' lock: a loader
+};
+// Asked on the session's ServerWatch connection: nothing when the session
+// is no server's, its statement waits for no lock of another session, or
+// the server cannot be asked.
+std::optional<WaitedLock> WaitedLockOf(Session& session);
 
 } // namespace kvora

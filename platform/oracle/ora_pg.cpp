@@ -184,45 +184,12 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
         keys.emplace_back("password");
         values.emplace_back(password);
     }
-    std::vector<const char*> k, v;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        k.push_back(keys[i].c_str());
-        v.push_back(values[i].c_str());
-    }
-    k.push_back(nullptr);
-    v.push_back(nullptr);
-    std::unique_ptr<Connection> c(new Connection());
-    c->m_conn = PQconnectStartParams(k.data(), v.data(), 0);
-    if (!c->m_conn || !c->Connected()) {
-        // Told by the server's SQLSTATE: its message is in its own language.
-        const Refusal refusal = c->m_conn ? RefusalOf(PQerrorMessage(c->m_conn)) : Refusal();
-        const std::string& state = refusal.state;
-        if (state.starts_with("28") || (c->m_conn && PQconnectionNeedsPassword(c->m_conn)))
-            error = MakeError(1017);
-        else if (state == "42501") {
-            // A role that is no user of the service may not connect to its
-            // database: to the service it is no user.
-            error = MakeError(1017);
-            error.text += ": the database " + at.database + " is open to the users of its service alone";
-        }
-        else if (state == "3D000") {
-            // Oracle's words alone do not say that the server answered.
-            error = MakeError(1034);
-            error.text += ": " + NoDatabaseText(at.host, at.port, at.database);
-        }
-        else if (!state.empty()) {
-            // The server answered: its own cause, in its own words.
-            error = MakeError(RefusedConnectionCode(state));
-            error.text += ": the server at " + ServerAddressText(at.host, at.port) + " refuses the connection: " +
-                          (refusal.words.empty() ? std::string() : refusal.words + " ") + "(SQLSTATE " + state + ")";
-        }
-        else {
-            error = MakeError(12541);
-            error.text += ": " + NoServerText(at.host, at.port);
-        }
+    std::unique_ptr<Connection> failed;
+    std::unique_ptr<Connection> c = Connect(keys, values, kConnectSeconds, failed);
+    if (!c) {
+        error = OpenError(at, failed.get());
         return nullptr;
     }
-    PQsetNoticeProcessor(c->m_conn, IgnoreNotice, nullptr);
     try {
         c->Exec(kSessionSettings);
         c->PrepareGuards();
@@ -233,14 +200,102 @@ std::unique_ptr<Connection> Connection::Open(const ServiceLocation& at, std::str
     return c;
 }
 
-bool Connection::Connected()
+std::unique_ptr<Connection> Connection::OpenLike(const Connection& other, int seconds, Error& error)
+{
+    // The options the other one was opened with (its password too), but
+    // for the name of the program, which is what others read of a holder
+    // of the writers' lock.
+    std::vector<std::string> keys, values;
+    if (PQconninfoOption* options = PQconninfo(other.m_conn)) {
+        for (const PQconninfoOption* o = options; o->keyword; ++o)
+            if (o->val && *o->val && std::strcmp(o->keyword, "application_name") != 0) {
+                keys.emplace_back(o->keyword);
+                values.emplace_back(o->val);
+            }
+        PQconninfoFree(options);
+    }
+    keys.emplace_back("application_name");
+    values.emplace_back("tambrin");
+    std::unique_ptr<Connection> failed;
+    std::unique_ptr<Connection> c = Connect(keys, values, seconds, failed);
+    const char* host = PQhost(other.m_conn);
+    const char* port = PQport(other.m_conn);
+    const char* database = PQdb(other.m_conn);
+    if (!c) {
+        error = OpenError({"", host ? host : "", port ? port : "", database ? database : ""}, failed.get());
+        return nullptr;
+    }
+    try {
+        c->Exec("SET search_path TO pg_catalog; SET client_min_messages TO warning");
+    } catch (const OraException& e) {
+        error = e.error();
+        return nullptr;
+    }
+    return c;
+}
+
+std::unique_ptr<Connection> Connection::Connect(const std::vector<std::string>& keys,
+                                                const std::vector<std::string>& values, int seconds,
+                                                std::unique_ptr<Connection>& failed)
+{
+    std::vector<const char*> k, v;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].c_str());
+        v.push_back(values[i].c_str());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    std::unique_ptr<Connection> c(new Connection());
+    c->m_conn = PQconnectStartParams(k.data(), v.data(), 0);
+    if (!c->m_conn || !c->Connected(seconds)) {
+        failed = std::move(c);
+        return nullptr;
+    }
+    PQsetNoticeProcessor(c->m_conn, IgnoreNotice, nullptr);
+    return c;
+}
+
+Error Connection::OpenError(const ServiceLocation& at, const Connection* failed)
+{
+    PGconn* conn = failed ? failed->m_conn : nullptr;
+    // Told by the server's SQLSTATE: its message is in its own language.
+    const Refusal refusal = conn ? RefusalOf(PQerrorMessage(conn)) : Refusal();
+    const std::string& state = refusal.state;
+    Error error;
+    if (state.starts_with("28") || (conn && PQconnectionNeedsPassword(conn)))
+        error = MakeError(1017);
+    else if (state == "42501") {
+        // A role that is no user of the service may not connect to its
+        // database: to the service it is no user.
+        error = MakeError(1017);
+        error.text += ": the database " + at.database + " is open to the users of its service alone";
+    }
+    else if (state == "3D000") {
+        // Oracle's words alone do not say that the server answered.
+        error = MakeError(1034);
+        error.text += ": " + NoDatabaseText(at.host, at.port, at.database);
+    }
+    else if (!state.empty()) {
+        // The server answered: its own cause, in its own words.
+        error = MakeError(RefusedConnectionCode(state));
+        error.text += ": the server at " + ServerAddressText(at.host, at.port) + " refuses the connection: " +
+                      (refusal.words.empty() ? std::string() : refusal.words + " ") + "(SQLSTATE " + state + ")";
+    }
+    else {
+        error = MakeError(12541);
+        error.text += ": " + NoServerText(at.host, at.port);
+    }
+    return error;
+}
+
+bool Connection::Connected(int seconds)
 {
     using Clock = std::chrono::steady_clock;
     if (PQstatus(m_conn) == CONNECTION_BAD)
         return false;
     // A refusal's message then carries the server's SQLSTATE and words.
     PQsetErrorVerbosity(m_conn, PQERRORS_VERBOSE);
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(kConnectSeconds);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds);
     PostgresPollingStatusType step = PGRES_POLLING_WRITING;
     while (step != PGRES_POLLING_OK && step != PGRES_POLLING_FAILED) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -386,11 +441,12 @@ void Connection::SendCancel()
     PQfreeCancel(cancel);
 }
 
-void Connection::Exec(const std::string& sql)
+void Connection::Exec(const std::string& sql, bool stoppable)
 {
     // The commands run here open and end transactions and savepoints and
-    // change the catalog: the handler is called, but never cancels them.
-    Result r = PQsendQuery(m_conn, sql.c_str()) ? LastResult(false) : Result();
+    // change the catalog: the handler is called, but cancels only what the
+    // caller undoes itself, and only for a stop.
+    Result r = PQsendQuery(m_conn, sql.c_str()) ? LastResult(stoppable && WaitHandlerStops()) : Result();
     const ExecStatusType s = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK)
         Throw(r.get());

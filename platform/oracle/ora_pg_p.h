@@ -32,6 +32,11 @@ using Result = std::unique_ptr<PGresult, ResultDeleter>;
 // The channel on which sessions announce catalog changes to each other.
 constexpr const char* kCatalogChannel = "kvora_catalog";
 
+// The first key of the advisory locks that serialize changes of one
+// schema's own catalog row ("KVSC"; the second is the hash of the schema's
+// name), apart from the writers' locks of datasets.
+constexpr const char* kSchemaChangeSpace = "1263948611";
+
 // How a statement runs: as it is, under a savepoint of the open transaction,
 // or opening a transaction first (which a failure then rolls back).
 enum class Guard { None, Savepoint, Begin };
@@ -67,6 +72,11 @@ public:
     // ORA-01035 for a database closed to connections, else ORA-12564).
     static std::unique_ptr<Connection> Open(const ServiceLocation& at, std::string_view user, std::string_view password,
                                             Error& error);
+    // Another connection of the logon of `other` (also of one that was
+    // lost), for a look at the server while `other` waits or after it was
+    // lost; nullptr (with ORA-12541, or the refusal as Open says it) when
+    // it is not open within `seconds`.
+    static std::unique_ptr<Connection> OpenLike(const Connection& other, int seconds, Error& error);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -76,8 +86,11 @@ public:
     bool Lost() const;
 
     // Runs commands without parameters (several may be given, separated by
-    // ";"); a wait handler does not cancel them.  Throws OraException.
-    void Exec(const std::string& sql);
+    // ";"); a wait handler does not cancel them, but for a handler of the
+    // program's stop (kvwait.h) when `stoppable`: a change of the catalog
+    // under its savepoint, a COMMIT (which a cancel never undoes: it ends
+    // its wait for a standby).  Throws OraException.
+    void Exec(const std::string& sql, bool stoppable = false);
     // Runs one statement with text parameters (nullptr is NULL), guarded as
     // `guard` says when a transaction is open.  Throws OraException.
     Result Query(const std::string& sql, const std::vector<const char*>& params = {}, Guard guard = Guard::None);
@@ -129,9 +142,15 @@ public:
 
 private:
     Connection() = default;
-    // Completes the connection PQconnectStartParams began, within the
-    // time libpq's connect_timeout would give it; true when it is open.
-    bool Connected();
+    // Completes the connection PQconnectStartParams began with `keys` and
+    // `values`, within `seconds`; nullptr when it is not open (the started
+    // connection then in `failed`, for its error).
+    static std::unique_ptr<Connection> Connect(const std::vector<std::string>& keys,
+                                               const std::vector<std::string>& values, int seconds,
+                                               std::unique_ptr<Connection>& failed);
+    bool Connected(int seconds);
+    // The Oracle error of a connection that did not open.
+    static Error OpenError(const ServiceLocation& at, const Connection* failed);
     // The next result of what was sent.  While the server has not answered,
     // the thread's wait handler (kvwait.h) is called; when it asks (and
     // `mayCancel`), the server is sent a cancel request, and the statement

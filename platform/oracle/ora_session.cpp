@@ -428,8 +428,9 @@ Session::~Session()
     if (m_schemaWork.open && m_schemaWork.ended) {
         auto ended = std::move(m_schemaWork.ended);
         m_schemaWork = SchemaWork();
-        ended(false);
+        ended(WorkEnd::Undone);
     }
+    EndServerWatch();
     DropStatements();
     m_translator.reset();
     m_catalog.reset();
@@ -475,13 +476,15 @@ bool Session::EndWork(const char* statement, Error& error, bool endsSchemaWork)
     if (rollback)
         ++g_undoCount;
     if (endsSchemaWork && m_schemaWork.open && m_schemaWork.ending)
-        m_schemaWork.ending();
+        m_schemaWork.ending(!rollback);
     bool ok = true;
     if (!InTransaction()) {
         ok = true;
     } else if (m_server) {
         try {
-            m_server->Exec(statement);
+            // (a COMMIT that waits for a standby ends its wait when a stop
+            // cancels it)
+            m_server->Exec(statement, !rollback);
         } catch (const OraException& e) {
             error = e.error();
             ok = false;
@@ -507,25 +510,81 @@ bool Session::EndWork(const char* statement, Error& error, bool endsSchemaWork)
                 // the connection is gone, and the server undid the work
             }
         }
+        WorkEnd end = ok && !rollback ? WorkEnd::Committed : WorkEnd::Undone;
+        // A COMMIT whose answer did not come: the server may have kept it.
+        if (!ok && !rollback && m_server && m_server->Lost() && m_schemaWork.begun)
+            end = LostCommitOutcome();
         SchemaWork ended = std::move(m_schemaWork);
         m_schemaWork = SchemaWork();
+        EndServerWatch();
         // Tables and grants undone: what this session knew of them goes.
         if (ended.begun && (rollback || !ok))
             CatalogChanged();
         if (ended.ended)
-            ended.ended(ok && !rollback);
+            ended.ended(end);
     }
     return ok;
 }
 
-void Session::BeginSchemaWork(std::function<void(bool committed)> ended, bool withRows,
-                              std::function<void()> ending)
+Session::WorkEnd Session::LostCommitOutcome()
+{
+    if (m_schemaWork.transaction.empty())
+        return WorkEnd::Unknown;
+    // (asked anew: a watch of the wait before may have been refused)
+    EndServerWatch();
+    try {
+        pg::Connection* watch = ServerWatch();
+        if (!watch)
+            return WorkEnd::Unknown;
+        const pg::Result r =
+            watch->Query("SELECT pg_catalog.txid_status($1::int8)", {m_schemaWork.transaction.c_str()});
+        const std::string status = PQntuples(r.get()) == 1 ? PQgetvalue(r.get(), 0, 0) : "";
+        if (status == "committed")
+            return WorkEnd::Committed;
+        if (status == "aborted")
+            return WorkEnd::Undone;
+    } catch (const OraException&) {
+    }
+    // "in progress": the server has the commit still (a standby it waits for)
+    return WorkEnd::Unknown;
+}
+
+pg::Connection* Session::ServerWatch()
+{
+    // Seconds a look at the server may take to connect, and how long one
+    // that failed is not tried again: it is made while the user waits.
+    constexpr int kWatchConnectSeconds = 5;
+    constexpr auto kWatchRetry = std::chrono::seconds(10);
+    if (!m_server)
+        return nullptr;
+    if (m_watch && !m_watch->Lost())
+        return m_watch.get();
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_watch && m_watchRefused && now - *m_watchRefused < kWatchRetry)
+        return nullptr;
+    Error error;
+    m_watch = pg::Connection::OpenLike(*m_server, kWatchConnectSeconds, error);
+    m_watchRefused.reset();
+    if (!m_watch)
+        m_watchRefused = now;
+    return m_watch.get();
+}
+
+void Session::EndServerWatch()
+{
+    m_watch.reset();
+    m_watchRefused.reset();
+}
+
+void Session::BeginSchemaWork(std::function<void(WorkEnd)> ended, bool withRows,
+                              std::function<void(bool commit)> ending, int lockWaitSeconds)
 {
     if (m_schemaWork.open)
         return;
     m_schemaWork.open = true;
     m_schemaWork.begun = false;
     m_schemaWork.withRows = withRows;
+    m_schemaWork.lockWaitSeconds = lockWaitSeconds;
     m_schemaWork.ended = std::move(ended);
     m_schemaWork.ending = std::move(ending);
 }
@@ -539,8 +598,22 @@ void Session::CommitBeforeDdl()
         Error error;
         if (!EndWork("COMMIT", error, false))
             throw OraException(error);
-        m_server->Exec("BEGIN");
+        // Its lock waits as long as its caller says (the server's lock
+        // timeout, given in milliseconds: 0 would wait for ever), and its
+        // id, for a COMMIT whose answer the connection may lose.
+        const int wait = m_schemaWork.lockWaitSeconds;
+        m_server->Exec(wait < 0 ? std::string("BEGIN")
+                                : "BEGIN; SET LOCAL lock_timeout TO " + std::to_string(std::max(1LL, wait * 1000LL)));
         m_schemaWork.begun = true;
+        try {
+            // (under a savepoint: a cancel leaves the transaction sound)
+            const pg::Result id = m_server->Query("SELECT pg_catalog.txid_current()", {}, pg::Guard::Savepoint);
+            m_schemaWork.transaction = PQntuples(id.get()) == 1 ? PQgetvalue(id.get(), 0, 0) : "";
+        } catch (const OraException&) {
+            // a commit whose answer is lost is then not known
+            if (m_server->Lost())
+                throw;
+        }
         return;
     }
     Error error;

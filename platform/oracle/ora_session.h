@@ -23,6 +23,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,15 +66,32 @@ public:
     // transaction with no commit of their own, which that COMMIT commits
     // as a whole and a ROLLBACK, or the end of the connection, undoes; in a
     // folder each DDL statement commits as ever.  `ended` is called as it
-    // ends, with whether it committed.  Schema work already open keeps its
-    // own `ended`.  `withRows`: its INSERTs, UPDATEs and DELETEs join it
-    // rather than commit it (rows written back into tables it made anew).
-    // `ending` is called just before its COMMIT or ROLLBACK is sent.
-    void BeginSchemaWork(std::function<void(bool committed)> ended, bool withRows = false,
-                         std::function<void()> ending = {});
+    // ends, with whether it committed (WorkEnd).  Schema work already open
+    // keeps its own `ended`.  `withRows`: its INSERTs, UPDATEs and DELETEs
+    // join it rather than commit it (rows written back into tables it made
+    // anew).
+    // `ending` is called just before its COMMIT (true) or ROLLBACK is
+    // sent.  `lockWaitSeconds`: how long each of its statements on a server
+    // may wait for a lock that another session holds (-1: the session's
+    // 30 seconds), the caller's wait handler (kvwait.h) saying the wait.
+    // A COMMIT whose answer the connection lost is asked after on another
+    // connection (ServerWatch, the server's status of the transaction):
+    // `ended` says Unknown when that cannot tell (the server still has the
+    // commit, or does not answer).
+    enum class WorkEnd { Committed, Undone, Unknown };
+    void BeginSchemaWork(std::function<void(WorkEnd)> ended, bool withRows = false,
+                         std::function<void(bool commit)> ending = {}, int lockWaitSeconds = -1);
     bool InSchemaWork() const { return m_schemaWork.open; }
     // Whether its DDL commits with it (a server) rather than each statement.
     bool SchemaWorkIsOneTransaction() const { return m_schemaWork.open && m_server != nullptr; }
+
+    // On a server: a second connection of this logon, opened the first
+    // time it is asked for (within a few seconds; one refused is not tried
+    // again for a while) and kept until the schema work or the session
+    // ends, for a look at the server while this session's statement waits
+    // (kvora::WaitedLockOf) or after its connection was lost; nullptr when
+    // there is no server or it does not answer.
+    pg::Connection* ServerWatch();
 
     // A named savepoint of the open transaction (opened first when none is
     // open): work that a failure undoes without the earlier open work.
@@ -146,6 +164,10 @@ private:
     // COMMIT or ROLLBACK; `endsSchemaWork` unless it is the implicit
     // commit before the first DDL of schema work.
     bool EndWork(const char* statement, Error& error, bool endsSchemaWork = true);
+    // What became of the schema work's transaction whose COMMIT the
+    // connection lost, asked on another connection.
+    WorkEnd LostCommitOutcome();
+    void EndServerWatch();
     // The implicit commit before a DDL statement (none inside a server's
     // schema work once its transaction is open, which opens it then).
     void CommitBeforeDdl();
@@ -191,6 +213,8 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
     long long m_statementGeneration = 0;
     std::unique_ptr<pg::Connection> m_server;
+    std::unique_ptr<pg::Connection> m_watch; // ServerWatch
+    std::optional<std::chrono::steady_clock::time_point> m_watchRefused; // when its open last failed
     std::unordered_map<std::string, std::string> m_serverStatements;
     long long m_serverStatementGeneration = 0;
     long long m_serverStatementCount = 0;
@@ -199,8 +223,10 @@ private:
         bool open = false;
         bool begun = false; // its transaction is open on the server
         bool withRows = false;
-        std::function<void(bool committed)> ended;
-        std::function<void()> ending;
+        int lockWaitSeconds = -1;
+        std::string transaction; // its transaction's id on the server, once begun
+        std::function<void(WorkEnd)> ended;
+        std::function<void(bool commit)> ending;
     };
     SchemaWork m_schemaWork;
 };

@@ -35,8 +35,8 @@ bool CallAsHandler(const std::function<bool()>& handler)
 
 } // namespace
 
-WaitHandlerScope::WaitHandlerScope(std::function<bool()> handler)
-    : m_handler(std::move(handler))
+WaitHandlerScope::WaitHandlerScope(std::function<bool()> handler, bool stops)
+    : m_handler(std::move(handler)), m_stops(stops)
 {
     t_scopes.push_back(this);
 }
@@ -61,6 +61,11 @@ bool CallWaitHandler() noexcept
     // A copy: the handler may end its own scope.
     const std::function<bool()> handler = t_scopes.back()->m_handler;
     return CallAsHandler(handler);
+}
+
+bool WaitHandlerStops() noexcept
+{
+    return HasWaitHandler() && t_scopes.back()->m_stops;
 }
 
 std::function<bool()> SetLockWaitFallback(std::function<bool()> handler)
