@@ -136,20 +136,7 @@ protected:
     // service may do on it ("SIUD" of the rights held).
     Rows Made(const std::string& ds)
     {
-        Rows tables = Admin().Query("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-                                    " WHERE c.relkind = 'r' AND n.nspname = '" + Owner() + "' AND c.relname LIKE '" +
-                                    ds + "\\_%' ORDER BY 1");
-        for (Row& t : tables)
-            for (const std::string& u : {std::string("TAMBRIN"), std::string("GOMDATA"), m_bob}) {
-                std::string r;
-                for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
-                    r += Admin().Value("SELECT has_table_privilege('" + u + "', '\"" + Owner() + "\".\"" + t[0] +
-                                       "\"', '" + p + "')") == "t"
-                             ? p[0]
-                             : '-';
-                t.push_back(u + " " + r);
-            }
-        return tables;
+        return TablesWithRights(Admin(), Owner(), ds, {"TAMBRIN", "GOMDATA", m_bob});
     }
 
     // Every table of the load, each granted every right to every other

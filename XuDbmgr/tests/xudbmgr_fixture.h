@@ -129,6 +129,12 @@ private:
     ::pg_conn* m_conn = nullptr;
 };
 
+// The tables of `owner` whose names begin with `prefix` and "_", by name,
+// each followed by what each of `users` may do on it ("USER SIUD", a "-"
+// for each of select, insert, update and delete not held).
+Rows TablesWithRights(ServerAdmin& admin, const std::string& owner, const std::string& prefix,
+                      const std::vector<std::string>& users);
+
 // DemoDatabase on the test server.
 class ServerDemoDatabase : public DemoDatabase
 {

@@ -505,6 +505,25 @@ ServerAdmin::~ServerAdmin()
     PQfinish(m_conn);
 }
 
+Rows TablesWithRights(ServerAdmin& admin, const std::string& owner, const std::string& prefix,
+                      const std::vector<std::string>& users)
+{
+    Rows tables = admin.Query("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                              " WHERE c.relkind = 'r' AND n.nspname = '" + owner + "' AND c.relname LIKE '" + prefix +
+                              "\\_%' ORDER BY 1");
+    for (Row& t : tables)
+        for (const std::string& u : users) {
+            std::string r;
+            for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
+                r += admin.Value("SELECT has_table_privilege('" + u + "', '\"" + owner + "\".\"" + t[0] + "\"', '" + p +
+                                 "')") == "t"
+                         ? p[0]
+                         : '-';
+            t.push_back(u + " " + r);
+        }
+    return tables;
+}
+
 Rows ServerAdmin::Query(const std::string& sql)
 {
     Rows rows;
