@@ -89,6 +89,11 @@ void SayFileNotFound(const std::string& file, const xforc::IoStatus& status)
     Msg(" *** " + xforc::OpenFailureText(file, status) + " ***");
 }
 
+std::string NoItemsText(std::string_view file, std::string_view what)
+{
+    return " *** The file " + std::string(file) + " holds no " + std::string(what) + ": nothing was loaded ***";
+}
+
 std::string Text(std::string_view field)
 {
     return std::string(TextView(field));
