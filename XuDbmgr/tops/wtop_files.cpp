@@ -333,6 +333,7 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
         }
         if (!started) {
             started = true;
+            well.line = m_line;
             well.apiRead = Trim(api);
             well.fileId = fileId;
         } else if (Trim(api) != well.apiRead && !xucommon::CutInsideKey(in.LineRead(), api, well.apiRead)) {
@@ -364,6 +365,7 @@ Status Reader::Eds(LineSource& in, Well& well)
         return Status::TooManyCommas;
     }
     NoteFieldsEnd(in, well, record, EdsFields(), kEdsRequired);
+    well.line = m_line;
     std::vector<std::string> f = CsvFields(record);
     f.resize(std::max<std::size_t>(f.size(), kFirstFaultField + 3 * kFaultGroups - 1));
     const std::string& first = f[0];
@@ -450,6 +452,8 @@ Status Reader::MmsPaleo(LineSource& in, Well& well)
                 in.Back();
                 return finish();
             }
+            if (!headerTaken)
+                well.line = m_line;
             headerTaken = true;
             NoteEnd(in, well, kMmsHeaderFields, 1);
             api = headerApi;
