@@ -260,7 +260,10 @@ TEST_F(LandLoad, FilesThatGiveNothingOrCannotBeOpened)
                                    "not found ***\n"))
         << s.output;
     EXPECT_FALSE(Contains(s.output, "  **** Error opening input file ****")) << s.output;
-    EXPECT_EQ(s.exitCode, 0) << s.output;
+    // (a file of no item fails the load, said at its end)
+    EXPECT_EQ(s.exitCode, 1) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** Input files that hold no land item loaded nothing ***\n")) << s.output;
+    EXPECT_FALSE(Contains(s.output, " --- Normal completion ---")) << s.output;
     EXPECT_EQ(Occurrences(s.output, "******* Input file does not contain Land data *****"), 1);
     EXPECT_EQ(Occurrences(s.output, "******* Input file does not contain T/R data"), 1);
     EXPECT_TRUE(Contains(s.output, "Number of files processed :         2  of :         2"));
