@@ -358,7 +358,7 @@ void Load(Run& r)
             } else if (r.leasesRead == 0 && !strayVertices) {
                 strayVertices = true;
                 Msg(" *** The vertex line " + std::to_string(xforc::UnitLine(r.inputUnit)) +
-                    " and those after it up to the first lease line belong to no lease: they were not loaded ***");
+                    " and those after it up to the first lease line belong to no lease: they are passed over ***");
             }
             continue;
         }

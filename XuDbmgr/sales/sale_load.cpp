@@ -390,7 +390,8 @@ int SaleLoad::ReadNameTables(const std::function<std::string(int code)>& company
         return Fatal(CutFile("company name file", m_p.companyFile, companies.cut));
     // Without a company its bidders would be stored nameless.
     if (m_companies.Companies() == 0)
-        return Fatal(CutFile("company name file", m_p.companyFile, "it holds no company line"));
+        return Fatal(
+            CutFile("company name file", m_p.companyFile, "it holds no company line" + detail::EndsAtLine(m_companyUnit)));
     // A company whose number does not read would lose its name to no number.
     if (!m_companies.Unread().empty())
         return Fatal(" FATAL ERROR : " + m_companies.Unread() + " not loaded");
@@ -430,7 +431,8 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
                 return false;
             }
             if (!any)
-                m_fatal = CutFile("sale acreage file", m_p.acreageFile, "it holds no tract line");
+                m_fatal = CutFile("sale acreage file", m_p.acreageFile,
+                                  "it holds no tract line" + detail::EndsAtLine(m_acreageUnit));
             return any;
         }
         m_fatal = RefusedTract(record.View());

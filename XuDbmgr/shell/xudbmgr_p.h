@@ -51,6 +51,9 @@ void SayFileNotFound(const std::string& file, const xforc::IoStatus& status);
 // survey record"): " *** The file <file> holds no <what>: nothing was
 // loaded ***".  Such a load fails.
 std::string NoItemsText(std::string_view file, std::string_view what);
+// Where the file read on `unit` ended, for a refusal of the item it left
+// without its records: "; it ends at line 12" (nothing for an empty file).
+std::string EndsAtLine(int unit);
 
 // The line an internal FORMAT write builds, up to its first NUL and without
 // trailing blanks.

@@ -452,7 +452,7 @@ Outcome Pass()
     if (const std::string missing = MissingRecords(survey); !missing.empty()) {
         Msg(" *** " + (survey.header.wellId.empty() ? std::string("The survey")
                                                      : "The survey of API Number " + survey.header.wellId) +
-                " was not loaded: the file " + file + " holds " + missing + " ***",
+                " was not loaded: the file " + file + " holds " + missing + detail::EndsAtLine(g_frame.unit) + " ***",
             1);
         SetLoadFailed();
         return EndOfPass();

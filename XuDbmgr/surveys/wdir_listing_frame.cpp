@@ -297,7 +297,7 @@ Outcome RunPass(const ListingFormat& f)
     // names nothing the maps can draw: it is not loaded.
     if (const std::string missing = MissingRecords(f); !missing.empty()) {
         Msg(" *** " + SurveyName() + " was not loaded: the file " + xforc::InquireUnit(g_pass.unit).name + " holds " +
-                missing + " ***",
+                missing + detail::EndsAtLine(g_pass.unit) + " ***",
             1);
         return Abandon();
     }

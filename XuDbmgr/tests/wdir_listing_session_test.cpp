@@ -8,6 +8,7 @@
 #include "vendorsamples.h"
 #include "wdir_listings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -204,7 +205,8 @@ TEST_F(ListingLoad, TheLastApiLineNamesTheWell)
                            true);
     EXPECT_EQ(t.exitCode, 1) << t.output;
     EXPECT_TRUE(Contains(t.output, " *** The survey was not loaded: the file " + DataFile("schlumberger_no_api.txt") +
-                                       " holds no \"API\" line with a well id ***\n"))
+                                       " holds no \"API\" line with a well id; it ends at line " +
+                                       std::to_string(FileLines(DataFile("schlumberger_no_api.txt")).size()) + " ***\n"))
         << t.output;
     EXPECT_EQ(Query("select refnum, nvl(well_id,'<null>') from DIRT_WDIR_HDR order by refnum"),
               (Rows{{"2", "177194000100"}}));
@@ -324,11 +326,14 @@ TEST_F(ListingLoad, AStationLineCutShortRefusesItsListing)
     std::ifstream in(DataFile("halliburton_survey.txt"), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string file = m_folder + "/heading.txt";
-    std::ofstream(file, std::ios::binary) << text.substr(0, text.find("TRUE VERT"));
+    const std::string heading = text.substr(0, text.find("TRUE VERT"));
+    std::ofstream(file, std::ios::binary) << heading;
     const Session s = Load(Listing::Halliburton, {{file, "177194000100"}}, true);
     EXPECT_EQ(s.exitCode, 1) << s.output;
     EXPECT_TRUE(Contains(s.output, " *** The survey of 177194000100 was not loaded: the file " + file +
-                                       " holds no station line ***\n"))
+                                       " holds no station line; it ends at line " +
+                                       std::to_string(std::count(heading.begin(), heading.end(), '\n') + 1) +
+                                       " ***\n"))
         << s.output;
     EXPECT_EQ(AllRows(), 0);
 }
@@ -343,14 +348,15 @@ TEST_F(ListingLoad, AListingWithoutStationsIsRefused)
     ASSERT_TRUE(vendorsamples::WriteLines(file, {"TITLE ONLY", "", "MD, INC, AZ, TVD, NS, EW"}, error)) << error;
     const std::string nothing = m_folder + "/nothing.txt";
     std::ofstream(nothing, std::ios::binary).close();
-    for (const auto& [kind, listing, id] : {std::tuple{Listing::Halliburton, file, "177194000100"},
-                                            {Listing::OpenWorks, nothing, "177194000100"},
-                                            {Listing::Schlumberger, nothing, ""}}) {
+    for (const auto& [kind, listing, id, ends] : {std::tuple{Listing::Halliburton, file, "177194000100", "; it ends at line 3"},
+                                                  {Listing::OpenWorks, nothing, "177194000100", ""},
+                                                  {Listing::Schlumberger, nothing, "", ""}}) {
         SCOPED_TRACE(listing);
         const Session s = Load(kind, {{listing, id}}, false);
         EXPECT_EQ(s.exitCode, 1) << s.output;
         EXPECT_TRUE(Contains(s.output, std::string(" *** The survey") + (*id ? " of " : "") + id +
-                                           " was not loaded: the file " + listing + " holds no station line ***\n"))
+                                           " was not loaded: the file " + listing + " holds no station line" + ends +
+                                           " ***\n"))
             << s.output;
         EXPECT_FALSE(Contains(s.output, "Processed well")) << s.output;
         EXPECT_EQ(AllRows(), 0);
