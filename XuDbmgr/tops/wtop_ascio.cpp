@@ -308,11 +308,11 @@ void Load::Loop(const Defaults& defaults)
     UnitSource in(m_units.input, kRecordWidth);
     const std::string today = DateText(m_today);
     std::string unended; // the well loaded from a last line without its line end
-    bool any = false;    // whether the file held a record of a well
+    bool any = false;    // whether the file held a well (records the layout rejects are said)
     for (;;) {
         Well w;
         const Status s = reader.Next(in, w);
-        any = any || s == Status::Well || s == Status::Skipped;
+        any = any || s == Status::Well;
         for (const std::string& line : reader.TakeMessages())
             Msg(line);
         for (const std::string& line : reader.TakeUnstored())
@@ -378,7 +378,7 @@ void Load::Loop(const Defaults& defaults)
         ++m_refnum;
     }
     if (!any) {
-        Say(detail::NoItemsText(m_file, "tops records"), 1);
+        Say(detail::NoItemsText(m_file, "well of tops"), 1);
         SetLoadFailed();
     }
     Msg(" Top Input Complete . . .");

@@ -353,13 +353,17 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
 Status Reader::Eds(LineSource& in, Well& well)
 {
     std::string record;
-    const int rc = NextRecord(in, record);
-    if (rc < 0) {
-        m_error = -rc;
-        return Status::ReadError;
-    }
-    if (rc == 0)
-        return Status::End;
+    // A blank line is no record: passed over, where it was said as an API
+    // number that does not decode and used up a refnum.
+    do {
+        const int rc = NextRecord(in, record);
+        if (rc < 0) {
+            m_error = -rc;
+            return Status::ReadError;
+        }
+        if (rc == 0)
+            return Status::End;
+    } while (IsBlank(record));
     if (static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) > kMaxCommas) {
         m_offending = record.substr(0, std::min<std::size_t>(record.size(), 80));
         return Status::TooManyCommas;
