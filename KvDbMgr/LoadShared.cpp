@@ -361,6 +361,17 @@ void DebugLog(const std::string& text, int mode)
     CKvMisc::WriteLogMsg("output\\DbLoaderDebug.log", text, mode);
 }
 
+std::string NoStationsMessage(const std::string& dataFile, const std::string& wellId, const std::string& what)
+{
+    return "Load Directional Data failed - " + dataFile + " holds " + what + " of the well " + wellId +
+           ": it was not loaded";
+}
+
+bool BlankDataLine(const std::string& content)
+{
+    return content.find_first_not_of(" \t") == std::string::npos;
+}
+
 bool AskNegativeMd(int record, const std::string& line)
 {
     return AskStop("Detected Negative Value for MD at record = " + std::to_string(record) + "\r\n" + line +

@@ -39,6 +39,8 @@ private:
     bool ReadSchlumbergerId();
     bool Register();
     bool NewWell(const std::string& id);
+    // Whether the current well has a station row; said when not.
+    bool WellHasStations() const;
     End ReadStations();
     // One data line: Store, Skip, Stop (the loading ends), Fail.
     enum class Line { Store, Skip, Stop, Fail };
@@ -57,6 +59,7 @@ private:
     int m_added = 0;
     int m_replaced = 0;
     int m_stations = 0;
+    int m_wellStations = 0; // of the current well
 };
 
 void UserDirLoad::Run()
@@ -146,6 +149,9 @@ bool UserDirLoad::Register()
 
 bool UserDirLoad::NewWell(const std::string& id)
 {
+    if (!WellHasStations())
+        return false;
+    m_wellStations = 0;
     CKvDbAbsDataMgr* mgr = m_session.Mgr();
     const std::string hdr = Table(WDIR_HDR);
     const std::string where = " from " + hdr + " where WELL_ID = " + Literal(id);
@@ -170,12 +176,24 @@ bool UserDirLoad::NewWell(const std::string& id)
     return m_session.Insert(HeaderInsert(hdr, m_refnum, m_wellId, m_today));
 }
 
+bool UserDirLoad::WellHasStations() const
+{
+    if (m_wellStations > 0)
+        return true;
+    Message(NoStationsMessage(m_args.dataFile, m_wellId, "no station line"));
+    return false;
+}
+
 UserDirLoad::End UserDirLoad::ReadStations()
 {
     std::string line;
     int record = 0;
     while (ReadLine(m_data, kDataLineLimit, line)) {
         ++record;
+        // A blank line holds no station: passed over, where it ended the
+        // loading and left the stations after it out unsaid.
+        if (BlankDataLine(WithoutLineEnd(line)))
+            continue;
         float values[ST_COUNT] = {};
         const Line action = m_args.inputType == 2 ? ReadHalliburton(line, record, values)
                                                   : ReadColumns(WithoutLineEnd(line), record, values);
@@ -188,8 +206,9 @@ UserDirLoad::End UserDirLoad::ReadStations()
         if (!m_session.Insert(StationInsert(Table(WDIR_SURV), m_refnum, values)))
             return End::Failed;
         ++m_stations;
+        ++m_wellStations;
     }
-    return End::Finished;
+    return WellHasStations() ? End::Finished : End::Failed;
 }
 
 UserDirLoad::Line UserDirLoad::ReadHalliburton(const std::string& line, int record, float values[ST_COUNT])

@@ -152,6 +152,13 @@ std::string Literal(const std::string& text);
 // mode 1 starts it afresh, 0 appends.
 void DebugLog(const std::string& text, int mode = 0);
 
+// The message of a well the data file gives too few stations (`what`: "no
+// station line"): the load fails, and nothing of it is written.
+std::string NoStationsMessage(const std::string& dataFile, const std::string& wellId, const std::string& what);
+// Whether a data line (without its line end) holds nothing but blanks: no
+// station, passed over.
+bool BlankDataLine(const std::string& content);
+
 // The questions both loaders ask; true when the answer is Yes (stop).
 bool AskNegativeMd(int record, const std::string& line);
 bool AskRetrieval(const ColumnDef& def, int record, const std::string& line);

@@ -46,6 +46,12 @@ MmsLoad::End MmsLoad::LoadStations()
 {
     if (!ReadStations())
         return End::Failed;
+    // One station gives no interval and no row: a header alone would be
+    // stored (and counted as loaded), where the well is not.
+    if (m_n < 2) {
+        Message(NoStationsMessage(m_args.dataFile, m_wellId, m_n == 0 ? "no station line" : "a single station line"));
+        return End::Failed;
+    }
     LookUpWell();
     if (m_n >= 2)
         Compute();
@@ -68,6 +74,9 @@ bool MmsLoad::ReadStations()
     while (!m_stopped && ReadLine(data, kDataLineLimit, line)) {
         ++record;
         const std::string content = WithoutLineEnd(line);
+        // (a blank line holds no station)
+        if (BlankDataLine(content))
+            continue;
         if (content.size() < (mms ? kMinMmsLine : kMinUserLine))
             continue;
         if (mms)

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace dmtest {
 namespace {
@@ -286,15 +287,29 @@ TEST_F(MmsDemo, TieInReplacesTheStartOfItsInterval)
     EXPECT_NEAR(std::stod(rows[1][0]), std::stod(rows[0][0]) + next.tvd, 0.011);
 }
 
-TEST_F(MmsDemo, ReloadReplacesAndOneStationComputesNothing)
+// A survey of one station gives no interval and no station row: its
+// reload is refused, and the well it would replace stays whole.
+TEST_F(MmsDemo, ReloadReplacesAndOneStationIsRefused)
 {
     const std::string file = File("mms.dat", MmsFile(Header(), kPoints));
     ASSERT_EQ(Host({LoadArgs(file)}).Texts(), std::vector<std::string>{Summary(true, 8)});
-    const std::string one = File("one.dat", MmsFile(Header(), {{0, 0, 0, '1'}}));
-    const HostRun run = Host({LoadArgs(one, 1)});
-    EXPECT_EQ(run.Texts(), std::vector<std::string>{Summary(false, 1)});
+    const Rows stations = Demo("select * from DS_WDIR_SURV order by mdepth");
+    for (const auto& [name, points, what] :
+         {std::tuple{"one.dat", std::vector<Point>{{0, 0, 0, '1'}}, "a single station line"},
+          {"none.dat", std::vector<Point>{}, "no station line"}}) {
+        SCOPED_TRACE(name);
+        const std::string path = File(name, MmsFile(Header(), points));
+        const HostRun run = Host({LoadArgs(path, 1)});
+        EXPECT_EQ(run.Texts(), (std::vector<std::string>{"Load Directional Data failed - " + path + " holds " + what +
+                                                             " of the well " + m_wellId + ": it was not loaded",
+                                                         "Load Directional Data failed - nothing of this load was "
+                                                         "written"}));
+        EXPECT_EQ(Demo("select refnum from DS_WDIR_HDR"), (Rows{{"1"}}));
+        EXPECT_EQ(Demo("select * from DS_WDIR_SURV order by mdepth"), stations);
+    }
+    // Reloaded whole, the well is replaced.
+    EXPECT_EQ(Host({LoadArgs(file, 1)}).Texts(), std::vector<std::string>{Summary(false, 8)});
     EXPECT_EQ(Demo("select refnum from DS_WDIR_HDR"), (Rows{{"1"}}));
-    EXPECT_EQ(Demo("select count(*) from DS_WDIR_SURV"), (Rows{{"0"}}));
     // Without overwrite the well stays as it is.
     const HostRun refused = Host({LoadArgs(file)});
     EXPECT_EQ(refused.Texts(),

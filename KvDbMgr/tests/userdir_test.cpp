@@ -191,6 +191,28 @@ TEST_F(UserDir, FailedStationInsertLeavesTheTablesAsTheyWere)
     EXPECT_EQ(Query("select mdepth from DS_WDIR_SURV order by mdepth"), (Rows{{"1000"}, {"1500"}, {"2000"}}));
 }
 
+// A file of no station line (its headings alone, or empty) is no well:
+// the load fails, naming the file and the well, and the tables stay as
+// they were (the well it would replace included).
+TEST_F(UserDir, AFileOfNoStationLineIsNoWell)
+{
+    ASSERT_EQ(Host({Halliburton3().Args()}).exitCode, 0);
+    const Rows stations = Query(kStationColumns + "1 order by mdepth");
+    for (const auto& [name, text] : {std::pair{"headings.txt", Halliburton({})}, {"empty.txt", std::string()}}) {
+        SCOPED_TRACE(name);
+        Load l = Halliburton3();
+        l.overwrite = 1;
+        l.file = File(name, text);
+        const HostRun run = Host({l.Args()});
+        EXPECT_EQ(run.Texts(), (std::vector<std::string>{"Load Directional Data failed - " + l.file +
+                                                             " holds no station line of the well W1: it was not loaded",
+                                                         "Load Directional Data failed - nothing of this load was "
+                                                         "written"}));
+        EXPECT_EQ(Query("select refnum, well_id from DS_WDIR_HDR"), (Rows{{"1", "W1"}}));
+        EXPECT_EQ(Query(kStationColumns + "1 order by mdepth"), stations);
+    }
+}
+
 TEST_F(UserDir, DatasetNamesThatCannotNameTablesAreRefused)
 {
     for (const char* name : {"DS;DROP", "1DS", "", "DATASET_TOO_LONG"}) {
@@ -271,6 +293,24 @@ TEST_F(UserFormat, UnreadableFieldAsksWhetherToStop)
     again.overwrite = 1;
     const HostRun yes = Host({again.Args()}, {1, 6});
     EXPECT_EQ(yes.boxes.back().text, Summary(0, 1, 1));
+}
+
+// Blank lines among the stations and after them are passed over, where
+// the first of them ended the loading: every station is stored, and the
+// summary counts them.
+TEST_F(UserFormat, BlankLinesAmongTheStationsArePassedOver)
+{
+    Load hal = Halliburton3();
+    hal.file = File("blank.txt", Halliburton({kThreeStations[0], "", kThreeStations[1], "   ", kThreeStations[2], ""}));
+    EXPECT_EQ(Host({hal.Args()}).Texts(), std::vector<std::string>{Summary(1, 0, 3)});
+    EXPECT_EQ(Query("select mdepth from DS_WDIR_SURV order by mdepth"), (Rows{{"1000"}, {"1500"}, {"2000"}}));
+    Load user = User(kMdTvdColumns, {"  3000.0  2999.0      10 E         10 N", "",
+                                     "  3100.0  3099.0      10 E         10 N", ""});
+    user.wellId = "W2";
+    EXPECT_EQ(Host({user.Args()}).Texts(), std::vector<std::string>{Summary(1, 0, 2)});
+    EXPECT_EQ(Query("select s.mdepth from DS_WDIR_SURV s, DS_WDIR_HDR h where s.refnum = h.refnum and "
+                    "h.well_id = 'W2' order by s.mdepth"),
+              (Rows{{"3000"}, {"3100"}}));
 }
 
 TEST_F(UserFormat, WellIdColumnStartsANewWellForEachIdentifier)

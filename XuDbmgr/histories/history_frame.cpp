@@ -8,6 +8,7 @@
 #include "ora_ident.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace xudbmgr::hist {
 
@@ -289,6 +290,23 @@ int LoadOption(const char* kind, const char* prompt, int defaultOption, bool use
     Msg("---------------------------------");
     const int option = detail::AskInt(prompt, defaultOption, useDefault);
     return option == 1 || option == 3 ? option : 2;
+}
+
+bool HoldsText(int unit)
+{
+    std::ifstream in(xforc::InquireUnit(unit).fullName, std::ios::binary);
+    for (char c = 0; in.get(c);)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return true;
+    return false;
+}
+
+void SayNoWells(const std::string& file, const char* what, bool deletions)
+{
+    if (deletions)
+        return;
+    Msg(detail::NoItemsText(file, what), 1);
+    SetLoadFailed();
 }
 
 void OpenInput(int unit, const char* prompt, std::string& file)

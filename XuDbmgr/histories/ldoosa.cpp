@@ -429,7 +429,7 @@ extern "C" void ldoosa(void)
     Start(l);
     char card[kRecordLength + 1] = {};
     const int length = kRecordLength;
-    for (;;) {
+    for (bool any = false;; any = true) {
         int status = 0;
         rd_oosa_fmt(card, &length, &l.inUnit, &l.badUnit, &status);
         if (status == -2 || status == -5) {
@@ -438,6 +438,8 @@ extern "C" void ldoosa(void)
             End(l);
         }
         if (status == -9) {
+            if (!any)
+                hist::SayNoWells(l.file, "OOSA records", !hist::ReaderControl().deletions.empty());
             Deletions(l);
             End(l);
         }

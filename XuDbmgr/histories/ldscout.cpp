@@ -213,6 +213,12 @@ void Start(Load& l)
     Msg(" --- Beginning Load of Well Data ---");
     wellcomp.source_marker = "SCOUT";
     l.operators.clear();
+    // A file of no text holds no well: the completed wells of the week
+    // before stay, as every table does.
+    if (!hist::HoldsText(l.inUnit)) {
+        hist::SayNoWells(l.file, "Scout records", false);
+        End(l);
+    }
     if (l.deleteCompleted)
         DeleteCompleted(l);
 }
@@ -340,7 +346,7 @@ extern "C" void ldscout(void)
     Start(l);
     char text[kWorkText + 1] = {};
     hist::Control& c = hist::ReaderControl();
-    for (;;) {
+    for (bool any = false;; any = true) {
         hist::ResetWell(c);
         int status = 0;
         rd_scout_fmt(text, &l.inUnit, &status);
@@ -350,6 +356,8 @@ extern "C" void ldscout(void)
             End(l);
         }
         if (status == -9) {
+            if (!any)
+                hist::SayNoWells(l.file, "Scout records", !c.wellDeletions.empty());
             if (l.history && !c.wellDeletions.empty()) {
                 Deletions(l);
                 Sql().Commit();

@@ -464,6 +464,13 @@ int LoadOption(const char* kind, const char* prompt, int defaultOption, bool use
 // The input file, asked with `prompt` until one opens on `unit`; a fatal
 // error of the open stops the load.
 void OpenInput(int unit, const char* prompt, std::string& file);
+// Whether the file open on `unit` holds a character that is no blank or
+// line end (its unit is not read).
+bool HoldsText(int unit);
+// At the end of a history file whose reader gave no well: the file holds
+// no item (`what`: "Scout records") unless it gave deletion lines, and the
+// load then fails.
+void SayNoWells(const std::string& file, const char* what, bool deletions);
 // The deletion lists (`ds`_00.dat and .del) and the logs of the load
 // (`ds` in lower case with their endings, on their units): announced, then
 // opened.  A file that cannot be opened stops the load.

@@ -333,6 +333,7 @@ void Load(Run& r)
     Reader in(r);
     std::string line;
     bool afterLease = false;
+    bool strayVertices = false;
     Lease l;
     // The writes of the lease being read, and the extent before its
     // vertices: the last one is undone when the end of the file may cut it.
@@ -347,11 +348,17 @@ void Load(Run& r)
         if (kind == LineKind::Skipped)
             continue;
         if (kind == LineKind::Vertex) {
-            // Vertex lines belong to the lease before them; none: dropped.
+            // Vertex lines belong to the lease before them; none: dropped
+            // (said, for those before the first lease line, which the
+            // format drops as no lease's).
             if (afterLease) {
                 in.StepBack();
                 Vertices(r, in, l);
                 afterLease = false;
+            } else if (r.leasesRead == 0 && !strayVertices) {
+                strayVertices = true;
+                Msg(" *** The vertex line " + std::to_string(xforc::UnitLine(r.inputUnit)) +
+                    " and those after it up to the first lease line belong to no lease: they are passed over ***");
             }
             continue;
         }
@@ -403,6 +410,10 @@ void Load(Run& r)
             if (l.end.unended && l.write)
                 r.unended = "the lease " + l.number;
         }
+    }
+    if (r.leasesRead == 0) {
+        Msg(detail::NoItemsText(r.inputFile, "lease lines"), 1);
+        SetLoadFailed();
     }
     // A file that grew while it was read: what it holds beyond was not read.
     if (const std::string grown = xucommon::GrownFileText(r.inputUnit, r.inputFile); !grown.empty())

@@ -51,7 +51,7 @@ struct Run
     char format = 'F';
     std::string path;
     std::vector<std::string> fixed, comma; // the records of each file
-    int wells = 0;
+    int wells = 0;                         // written
 };
 
 std::string AskName(const char* prompt, const char* message)
@@ -229,7 +229,6 @@ void OneWell(Run& r)
     w.bottLat = welldata.bottlat;
     w.bottLon = welldata.bottlong;
     const std::vector<CompletionRow> rows = Completions(r, w.wellId);
-    ++r.wells;
     bool started = false;
     for (const CompletionRow& row : rows) {
         prod298::Completion c;
@@ -249,6 +248,9 @@ void OneWell(Run& r)
     }
     if (!started)
         return;
+    // (counted once written, where every selected well was counted: the
+    // wells output are those of the file)
+    ++r.wells;
     if (r.format != 'C')
         r.fixed.push_back(prod298::WellEnd('F', w));
     if (r.format != 'F')

@@ -207,22 +207,26 @@ bool FileLoader::Take(std::string& record)
         m_hasPending = false;
         return true;
     }
-    if (m_ended)
-        return false;
-    xforc::Char<kRecordWidth> line;
-    const xforc::IoStatus s = xforc::Read(m_unit, "(a)", line);
-    if (s.IsError()) {
-        ToConsole(Lines("(1x,' ** Error reading from HALVIK survey file ** err =',i4,a)", s.code, xforc::kNul));
-        m_run.status = -1;
-        m_quit = m_ended = true;
-        return false;
-    }
-    if (s.IsEnd()) {
-        m_ended = true;
-        return false;
-    }
-    ++m_run.records;
-    record = Record(line.View());
+    // A blank line is a record of no role: passed over, where it ended the
+    // item it stands in and left the item's later records outside any.
+    do {
+        if (m_ended)
+            return false;
+        xforc::Char<kRecordWidth> line;
+        const xforc::IoStatus s = xforc::Read(m_unit, "(a)", line);
+        if (s.IsError()) {
+            ToConsole(Lines("(1x,' ** Error reading from HALVIK survey file ** err =',i4,a)", s.code, xforc::kNul));
+            m_run.status = -1;
+            m_quit = m_ended = true;
+            return false;
+        }
+        if (s.IsEnd()) {
+            m_ended = true;
+            return false;
+        }
+        ++m_run.records;
+        record = Record(line.View());
+    } while (xforc::LenTrim(record) == 0);
     m_end = RecordEndOf(m_unit, record);
     return true;
 }
@@ -329,6 +333,8 @@ bool FileLoader::Finish(detail::WellSavepoint& savepoint, const Item& item, bool
         savepoint.Keep();
         if (row)
             ++m_run.stored[kind];
+        // The points counted are those stored, not those read.
+        m_run.points[kind] += static_cast<long>(item.points.size());
         if (item.end.unended)
             m_run.unended = {m_file, "the " + std::string(kItemWords[kind]) + " of area " + item.area};
         return true;
@@ -401,8 +407,18 @@ bool FileLoader::Township(const std::string& header, ItemKind kind, const std::s
     m_lastArea[kTownship] = item.area;
     for (;;) {
         std::string record;
-        if (!Take(record))
-            return !m_quit && (CutItem(item, kTownship, true) || WriteTownship(item));
+        if (!Take(record)) {
+            if (m_quit || CutItem(item, kTownship, true))
+                return !m_quit;
+            // (a header of no point: its points are likely what the end of
+            // the file cut off, where the outline was stored empty)
+            if (item.points.empty()) {
+                LeftOut(item, kTownship, "has no points before the end of the file: it was not loaded");
+                ++m_run.cutItems;
+                return true;
+            }
+            return WriteTownship(item);
+        }
         int code = 0;
         if (record[0] == '2' || record[0] == '3')
             NoteEnd(item);
@@ -427,7 +443,6 @@ bool FileLoader::Township(const std::string& header, ItemKind kind, const std::s
             return TooMany(record);
         b.pen = item.points.empty() ? 'u' : 'd';
         item.points.push_back(b);
-        ++m_run.points[kTownship];
         if (Col80(record))
             return CutItem(item, kTownship, false) || WriteTownship(item);
     }
@@ -573,13 +588,11 @@ bool FileLoader::PointRecord(Item& item, Kind kind, const std::string& record)
     if (startLine)
         item.points.push_back(a);
     item.points.push_back(b);
-    m_run.points[kind] += static_cast<long>(adding);
     item.newItem = false;
     if (kind == kCulture && item.points.size() > static_cast<std::size_t>(kCultureSplit)) {
         if (!WriteCulture(item, false))
             return false;
         item.points.assign(1, b);
-        ++m_run.points[kind];
     }
     item.afterEnd = Col80(record);
     return true;

@@ -73,10 +73,11 @@ struct Run
     // The file and the item loaded from its last line without its line end.
     std::pair<std::string, std::string> unended;
     bool anyFileFailed = false;
+    bool anyFileEmpty = false;        // a file that opened gave no item
 
     // Per file, and for the whole run.
     long records = 0;
-    long points[kKinds] = {};
+    long points[kKinds] = {};         // of the items stored with their rows
     long totalRecords = 0, totalPoints = 0, totalItems = 0;
     bool itemsOfKind[kKinds] = {};    // a file of the run gave items of the kind
 

@@ -153,7 +153,7 @@ void CommonEnd(Run& r)
         Msg(xucommon::UnendedText(r.unended.first, r.unended.second));
     if (r.anyFileFailed)
         Msg(" *** Input files that could not be opened were not loaded ***");
-    if (r.failedItems > 0 || r.cutItems > 0 || r.anyFileFailed)
+    if (r.failedItems > 0 || r.cutItems > 0 || r.anyFileFailed || r.anyFileEmpty)
         SetLoadFailed();
     else
         Msg(" --- Normal completion ---");
@@ -296,9 +296,12 @@ void FileCounts(Run& r, int number, const std::string& file, const int startStor
     const char* warning = "(1x,'******* Please check input HALVIK Data file.  *****','\\n',1x,'******* Input file does "
                           "not contain ',a,'\\n',9x,a,a)";
     if (items == 0) {
+        // (a file of no item fails the load, where it completed normally)
+        r.anyFileEmpty = true;
         const std::vector<std::string> lines = Lines(warning, "Land data *****", file, xforc::kNul);
         ToLog(r, lines);
         ToConsole(lines);
+        both({detail::NoItemsText(file, "land item")});
     }
     if (kindItems[kTownship] == 0) {
         const std::vector<std::string> lines = Lines(warning, "T/R data", file, xforc::kNul);

@@ -100,31 +100,34 @@ Bid ParseBid(std::string_view line)
     return b;
 }
 
-bool CompanyTable::Line(std::string_view line, bool& tooLarge, int& number)
+void CompanyTable::Line(std::string_view line, bool& tooLarge, int& number)
 {
     tooLarge = false;
     number = 0;
     const std::string r = Record(line);
-    if (IsBlank(r))
-        return false;
     ++m_lines;
+    // A blank line is passed over, where it ended the file: the companies
+    // after it were nameless.
+    if (IsBlank(r))
+        return;
     if (r[0] == '$')
-        return true;
+        return;
     if (!xforc::Read(Cols(r, 1, 5), "(i5)", number).IsOk()) {
         if (m_unread.empty())
             m_unread = "company line " + std::to_string(m_lines) + " (its number " + detail::NoNumber(Cols(r, 1, 5)) +
                        ")";
         number = 0;
-        return true;
+        return;
     }
     if (number > kMaxCompanies) {
         tooLarge = true;
-        return true;
+        return;
     }
     // A number below 1 has no entry in the table.
+    if (number >= 1)
+        ++m_numbered;
     if (number >= 1 && m_names[static_cast<std::size_t>(number)].empty())
         m_names[static_cast<std::size_t>(number)] = std::string(Cols(r, 7, 7 + kNameColumns - 1));
-    return true;
 }
 
 std::string CompanyTable::Name31(int number) const

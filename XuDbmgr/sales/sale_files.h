@@ -62,9 +62,12 @@ class XUDBMGR_API CompanyTable
 public:
     CompanyTable() : m_names(kMaxCompanies + 1) {}
 
-    // Takes one line of the file.  False when the reading ends here (an
-    // all-blank line); `tooLarge` is set for a number above 5000.
-    bool Line(std::string_view line, bool& tooLarge, int& number);
+    // Takes one line of the file (a blank line is passed over); `tooLarge`
+    // is set for a number above 5000.
+    void Line(std::string_view line, bool& tooLarge, int& number);
+    // The lines taken that give a company number of 1 to 5000 (comments
+    // and blank lines do not).
+    int Companies() const { return m_numbered; }
     // Columns 11-41 of the entry (the first 31 characters of the name),
     // blank-padded; blank for a number without entry.
     std::string Name31(int number) const;
@@ -76,6 +79,7 @@ public:
 private:
     std::vector<std::string> m_names; // 43 characters each, empty when unset
     int m_lines = 0;
+    int m_numbered = 0;
     std::string m_unread;
 };
 

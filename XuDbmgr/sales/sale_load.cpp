@@ -169,8 +169,7 @@ bool LoadCompanies(int unit, CompanyTable& table, int& code, xucommon::ItemEnd& 
         }
         bool tooLarge = false;
         int number = 0;
-        if (!table.Line(record.View(), tooLarge, number))
-            break;
+        table.Line(record.View(), tooLarge, number);
         if (tooLarge) {
             Msg(detail::Formatted("(' Subscript for lessee is out of range. Should be atleast ',i10,a)", number,
                                   xforc::kNul),
@@ -198,6 +197,10 @@ bool LoadBidLines(int unit, BidLines& lines, int& code, xucommon::ItemEnd& end)
             break;
         if (ReadForFields(unit, record.View()))
             end.Note(xucommon::CheckRecordEnd(unit, kBidFields, std::size(kBidFields)));
+        // A blank line is no bidder: passed over, where it split the run of
+        // its lease's bids and counted as a bidder.
+        if (BlankLine(record.View()))
+            continue;
         lines.Add(record.View());
         if (lines.truncated)
             break;
@@ -385,6 +388,10 @@ int SaleLoad::ReadNameTables(const std::function<std::string(int code)>& company
         return Fatal(companyError(code));
     if (!companies.cut.empty())
         return Fatal(CutFile("company name file", m_p.companyFile, companies.cut));
+    // Without a company its bidders would be stored nameless.
+    if (m_companies.Companies() == 0)
+        return Fatal(
+            CutFile("company name file", m_p.companyFile, "it holds no company line" + detail::EndsAtLine(m_companyUnit)));
     // A company whose number does not read would lose its name to no number.
     if (!m_companies.Unread().empty())
         return Fatal(" FATAL ERROR : " + m_companies.Unread() + " not loaded");
@@ -405,7 +412,7 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
                           const std::function<bool(const Tract& t, const std::string& areaCode)>& write)
 {
     std::string lastMap(7, ' '), areaCode;
-    for (;;) {
+    for (bool any = false;;) {
         xforc::Char<kRecordWidth> record;
         const xforc::IoStatus s = xforc::Read(m_acreageUnit, "(a80)", record);
         if (s.IsError()) {
@@ -423,7 +430,10 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
                     Msg(grown);
                 return false;
             }
-            return true;
+            if (!any)
+                m_fatal = CutFile("sale acreage file", m_p.acreageFile,
+                                  "it holds no tract line" + detail::EndsAtLine(m_acreageUnit));
+            return any;
         }
         m_fatal = RefusedTract(record.View());
         if (!m_fatal.empty())
@@ -437,6 +447,10 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
         }
         if (end.unended)
             m_unended.insert(m_p.acreageFile);
+        // A blank line is no tract (of no lease, on no map): passed over.
+        if (BlankLine(record.View()))
+            continue;
+        any = true;
         const Tract t = ParseTract(record.View());
         if (locate) {
             if (t.mapName != lastMap || areaCode.empty()) {

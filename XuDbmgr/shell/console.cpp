@@ -89,6 +89,17 @@ void SayFileNotFound(const std::string& file, const xforc::IoStatus& status)
     Msg(" *** " + xforc::OpenFailureText(file, status) + " ***");
 }
 
+std::string NoItemsText(std::string_view file, std::string_view what)
+{
+    return " *** The file " + std::string(file) + " holds no " + std::string(what) + ": nothing was loaded ***";
+}
+
+std::string EndsAtLine(int unit)
+{
+    const long long lines = xforc::UnitLine(unit);
+    return lines > 0 ? "; it ends at line " + std::to_string(lines) : std::string();
+}
+
 std::string Text(std::string_view field)
 {
     return std::string(TextView(field));

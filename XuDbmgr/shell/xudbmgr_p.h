@@ -47,6 +47,13 @@ int AskFileName(std::string_view prompt, xforc::Field answer, std::string_view d
 // " Cannot find your file.  Re-enter your file name.", then a line that
 // names the file and why its open failed, as the other open errors do.
 void SayFileNotFound(const std::string& file, const xforc::IoStatus& status);
+// The line of a load whose file holds no item of its format (`what`: "MMS
+// survey record"): " *** The file <file> holds no <what>: nothing was
+// loaded ***".  Such a load fails.
+std::string NoItemsText(std::string_view file, std::string_view what);
+// Where the file read on `unit` ended, for a refusal of the item it left
+// without its records: "; it ends at line 12" (nothing for an empty file).
+std::string EndsAtLine(int unit);
 
 // The line an internal FORMAT write builds, up to its first NUL and without
 // trailing blanks.

@@ -365,6 +365,18 @@ bool WriteRows(const mms::Survey& s, int refnum)
     return WriteStations(s, refnum);
 }
 
+// What the survey read lacks of the records it needs: an API number
+// (H0130) and two station records; empty when it has them.
+std::string MissingRecords(const mms::Survey& s)
+{
+    if (s.header.wellId.empty())
+        return "no H0130 record with an API number";
+    if (s.WrittenStations() == 0)
+        return s.stations.empty() ? "no station record"
+                                  : "a single station record (the last record of a survey gives no station row)";
+    return std::string();
+}
+
 // Step 13: an earlier survey of the well; false when it stays and this pass
 // writes nothing.  oldRefnum 0 when there is none.
 bool ExistingSurvey(const mms::Survey& s, int& oldRefnum, bool& failed)
@@ -411,7 +423,6 @@ Outcome Pass()
         return Outcome::Return;
     if (!wdirframe::PrepareInserts(kStatements, g_frame.tables))
         return SqlError();
-    ++g_frame.wells;
     if (ReadSurvey() == ReadResult::ReadError) {
         Sql().Rollback(true);
         ReleaseUnit();
@@ -423,7 +434,7 @@ Outcome Pass()
     // well: it stores nothing.
     const std::string file = xforc::InquireUnit(g_frame.unit).name;
     if (!g_records) {
-        Msg(" *** The file " + file + " holds no MMS survey record: nothing was loaded ***", 1);
+        Msg(detail::NoItemsText(file, "MMS survey record"), 1);
         SetLoadFailed();
         return EndOfPass();
     }
@@ -432,6 +443,16 @@ Outcome Pass()
     if (const std::string cut = survey.end.Why(g_frame.unit, "survey");
         !cut.empty()) {
         Msg(" *** The survey of API Number " + detail::Trim(survey.header.wellId) + " was not loaded: " + cut + " ***",
+            1);
+        SetLoadFailed();
+        return EndOfPass();
+    }
+    // A survey that names no well, or has no station to write (its last
+    // station record is not written), is not loaded.
+    if (const std::string missing = MissingRecords(survey); !missing.empty()) {
+        Msg(" *** " + (survey.header.wellId.empty() ? std::string("The survey")
+                                                     : "The survey of API Number " + survey.header.wellId) +
+                " was not loaded: the file " + file + " holds " + missing + detail::EndsAtLine(g_frame.unit) + " ***",
             1);
         SetLoadFailed();
         return EndOfPass();
@@ -456,6 +477,9 @@ Outcome Pass()
     if (SqlFailed())
         return SqlError();
     ++g_frame.refnum;
+    // (counted once stored, where the frame counted it once its inserts were
+    // prepared: a refused survey is not processed)
+    ++g_frame.wells;
     if (survey.end.unended)
         Msg(xucommon::UnendedText(file, "the survey of API Number " + detail::Trim(survey.header.wellId)));
     return EndOfPass();

@@ -185,6 +185,24 @@ ReadResult ReadListing(const ListingFormat& f)
     }
 }
 
+// "The survey of <well id>", or "The survey" of a listing that names none.
+std::string SurveyName()
+{
+    return g_pass.wellId.empty() ? "The survey" : "The survey of " + g_pass.wellId;
+}
+
+// What the listing read lacks of the records a survey needs: its station
+// lines, and for a listing that names its well, an "API" line with an id;
+// empty when it has them.
+std::string MissingRecords(const ListingFormat& f)
+{
+    if (g_pass.stations.empty())
+        return "no station line";
+    if (f.apiLines && g_pass.wellId.empty())
+        return "no \"API\" line with a well id";
+    return std::string();
+}
+
 bool InsertHeader(const ListingFormat& f)
 {
     return wdirframe::InsertHeader(kStatements, g_pass.refnum, g_pass.wellId, g_pass.today, f.sourceTag);
@@ -273,6 +291,14 @@ Outcome RunPass(const ListingFormat& f)
         if (const std::string grown = xucommon::GrownFileText(g_pass.unit, xforc::InquireUnit(g_pass.unit).name);
             !grown.empty())
             Msg(grown);
+        return Abandon();
+    }
+    // A survey without stations, or one of no well, would be a header that
+    // names nothing the maps can draw: it is not loaded.
+    if (const std::string missing = MissingRecords(f); !missing.empty()) {
+        Msg(" *** " + SurveyName() + " was not loaded: the file " + xforc::InquireUnit(g_pass.unit).name + " holds " +
+                missing + detail::EndsAtLine(g_pass.unit) + " ***",
+            1);
         return Abandon();
     }
     if (!InsertHeader(f) || !InsertStations())

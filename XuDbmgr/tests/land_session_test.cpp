@@ -229,6 +229,12 @@ TEST_F(LandLoad, ItemsWhoseHeadersAreCutShortAreLeftOut)
         << s.output;
     for (const char* t : {"LAND_TRI", "LAND_SAI", "LAND_CUI"})
         EXPECT_EQ(Count(t), 0) << t;
+    // The counts are of what was stored: nothing.
+    EXPECT_TRUE(Contains(s.output, "    Total Points Loaded from input file          =          0\n")) << s.output;
+    EXPECT_TRUE(Contains(s.output, "    Total Segments loaded from input file        =          0\n")) << s.output;
+    EXPECT_FALSE(Contains(s.output, " Points Loaded         ")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The file land_short_records.dat holds no land item: nothing was loaded ***\n"))
+        << s.output;
 }
 
 // Point records without the end mark in column 80: a township outline is
@@ -260,7 +266,11 @@ TEST_F(LandLoad, FilesThatGiveNothingOrCannotBeOpened)
                                    "not found ***\n"))
         << s.output;
     EXPECT_FALSE(Contains(s.output, "  **** Error opening input file ****")) << s.output;
-    EXPECT_EQ(s.exitCode, 0) << s.output;
+    // (a file of no item fails the load, said at its end)
+    EXPECT_EQ(s.exitCode, 1) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The file land_no_items.dat holds no land item: nothing was loaded ***\n"))
+        << s.output;
+    EXPECT_FALSE(Contains(s.output, " --- Normal completion ---")) << s.output;
     EXPECT_EQ(Occurrences(s.output, "******* Input file does not contain Land data *****"), 1);
     EXPECT_EQ(Occurrences(s.output, "******* Input file does not contain T/R data"), 1);
     EXPECT_TRUE(Contains(s.output, "Number of files processed :         2  of :         2"));

@@ -282,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, BlankLines,
 // the logs, and the run ends non-zero; or else it is stored, where the
 // file cannot tell it from a whole one: a cut at a line end inside an item
 // whose format marks no end of its items, or a last line without its line
-// end that the load names after it.
+// end that the load names after it; an item so stored holds the records
+// its format needs (a survey its stations).
 class CutFiles : public SampleLoads, public ::testing::WithParamInterface<SampleCase>
 {
 protected:
@@ -529,6 +530,41 @@ protected:
         return false;
     }
 
+    // The rows of the dataset's table `table` ("<DS>_WDIR_SURV"); 0 when
+    // it is not there.
+    static std::size_t RowsOf(const Tables& tables, const std::string& table)
+    {
+        const std::string name = "." + FillSample(table, kDataset, "");
+        for (const auto& [t, rows] : tables)
+            if (t.ends_with(name))
+                return rows->size();
+        return 0;
+    }
+
+    // What a load stored: a table with rows that the demo database lacks, a
+    // table of it changed or gone; empty when nothing (a table made empty
+    // is none).
+    std::string Stored(const Tables& tables) const
+    {
+        for (const auto& [table, rows] : tables) {
+            const auto it = m_pristine.find(table);
+            if (it == m_pristine.end() ? !rows->empty() : rows != it->second && *rows != *it->second)
+                return table + ": " + std::to_string(rows->size()) + " rows";
+        }
+        for (const auto& [table, rows] : m_pristine)
+            if (!tables.count(table))
+                return table + " is gone";
+        return std::string();
+    }
+
+    // Whether the console says that the file `file` (or the item it holds)
+    // was not loaded: its refusal, or a sale's fatal line.
+    static bool Refuses(const std::string& console, const std::string& file)
+    {
+        return SaysOf(console, file, {"not loaded"}) || SaysOf(console, file, {"nothing was loaded"}) ||
+               SaysOf(console, file, {"FATAL ERROR"});
+    }
+
     Tables m_pristine;
     mutable std::map<std::string, Row> m_digests; // of the demo database's tables
 
@@ -597,6 +633,44 @@ private:
     }
 };
 
+// What the items of a case need and its file holds before them: the table
+// an item stored adds rows to (the records its format needs: a survey's
+// stations, a well's tops or checkshots), the first lines of its sample
+// that hold its header and none of those records, and the item that header
+// names (as the load names it), if any.
+struct ItemNeeds
+{
+    const char* name;
+    const char* table = nullptr;
+    std::size_t headerLines = 0;
+    const char* headerItem = nullptr;
+};
+
+const ItemNeeds kItemNeeds[] = {
+    {"MmsSurvey", "<DS>_WDIR_SURV", 12, "177194000100"},
+    {"HalliburtonListing", "<DS>_WDIR_SURV", 6, "177194000100"},
+    {"SchlumbergerListing", "<DS>_WDIR_SURV", 8, "177194000100"},
+    {"OpenWorksListing", "<DS>_WDIR_SURV", 5, "177194000100"},
+    {"SchlumbergerOdd", "<DS>_WDIR_SURV", 2, "177194000100"},
+    {"PaleoTops", "<DS>_WTOP_DATA", 1},
+    {"PaleoTopsOdd", "<DS>_WTOP_DATA"},
+    {"EdsTops", "<DS>_WTOP_DATA"},
+    {"MmsPaleoTops", "<DS>_WTOP_DATA", 2, "177194000100"},
+    {"MmsVelocities", "<DS>_WVEL_DATA"},
+    {"VelocityOdd", "<DS>_WVEL_DATA"},
+    {"LandItems", nullptr, 2, "17055"},
+    {"SaleCompanies", nullptr, 1},
+};
+
+const ItemNeeds& NeedsOf(const SampleCase& c)
+{
+    static const ItemNeeds kNone{""};
+    for (const ItemNeeds& n : kItemNeeds)
+        if (std::string_view(n.name) == c.name)
+            return n;
+    return kNone;
+}
+
 TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
 {
     const SampleCase& c = GetParam();
@@ -630,7 +704,8 @@ TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
                                   std::to_string(line);
         if (in == items.end()) {
             // Whole items alone: stored as the whole file stores them (an
-            // empty file stores what its format stores of no record).
+            // empty file stores nothing, as AFileOfNoItemStoresNothingAndFails
+            // says).
             if (at > 0) {
                 EXPECT_EQ(Lacking(cut.tables, whole.tables, c.derived), "") << where << "\n" << cut.session.output;
             }
@@ -638,9 +713,8 @@ TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
                 atItem[at] = std::move(cut);
             continue;
         }
-        // Before the first item: the tables the load makes, without rows
-        // (an empty file may store an item of no record: a listing's
-        // header).
+        // Before the first item: the tables the load of an empty file
+        // makes, without rows.
         Cut before = atItem.at(c.itemOf ? in->begin : 0);
         if (c.itemOf && in->begin == 0)
             for (auto& [table, rows] : before.tables)
@@ -675,6 +749,12 @@ TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
             }
             continue;
         }
+        // An item stored holds the records its format needs.
+        if (const char* needs = NeedsOf(c).table) {
+            EXPECT_GT(RowsOf(cut.tables, needs), RowsOf(before.tables, needs))
+                << where << ": " << in->name << " is stored without its " << needs << " rows\n"
+                << cut.session.output;
+        }
         // Stored whole (the cut left out nothing the format reads), or
         // stored as the file holds it and said, or at a line end where the
         // file holds a whole item of its format.
@@ -689,6 +769,64 @@ TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
             << where << ": " << in->name << " is stored from it:\n" << Lacking(cut.tables, before.tables) << "\n"
             << cut.session.output;
     }
+}
+
+// A file of no item (empty, of blank lines alone, of its header alone)
+// stores nothing, says so naming its file (and the item its header names),
+// and the load fails.
+TEST_P(CutFiles, AFileOfNoItemStoresNothingAndFails)
+{
+    const SampleCase& c = GetParam();
+    const auto& [sample, name] = c.files[c.cut];
+    const std::string file = std::filesystem::path(name ? name : sample).filename().string();
+    const std::string text = FileText(DataFile(sample));
+    const ItemNeeds& needs = NeedsOf(c);
+    std::vector<std::pair<std::string, std::string>> files = {{"empty", ""}, {"blank lines", "\n  \n\n"}};
+    if (needs.headerLines > 0) {
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < needs.headerLines; ++i)
+            end = text.find('\n', end) + 1;
+        ASSERT_GT(end, 0u);
+        files.push_back({"its header alone", text.substr(0, end)});
+    }
+    for (const auto& [what, content] : files) {
+        SCOPED_TRACE(what);
+        const Cut load = Run(c, content, content.size());
+        EXPECT_EQ(Stored(load.tables), "") << load.session.output;
+        EXPECT_NE(load.session.exitCode, 0) << load.session.output;
+        // (a header that names its item: that item refused, named)
+        const char* item = what == "its header alone" ? needs.headerItem : nullptr;
+        EXPECT_TRUE(item ? SaysOf(load.session.output, item, {"not loaded"}) : Refuses(load.session.output, file))
+            << (item ? item : file) << " is not named\n"
+            << load.session.output;
+    }
+}
+
+// A blank line after the first line of each item of more than one line (in
+// a file of items of one line each, after its first line): passed over,
+// the load is the whole file's.
+TEST_P(CutFiles, ABlankLineInsideEachItemIsPassedOver)
+{
+    const SampleCase& c = GetParam();
+    const std::string text = FileText(DataFile(c.files[c.cut].first));
+    std::string blank;
+    for (const Item& item : Items(c, text)) {
+        std::string lines = text.substr(item.begin, item.end - item.begin);
+        if (const std::size_t first = lines.find('\n'); first + 1 < lines.size())
+            lines.insert(first + 1, "\n");
+        blank += lines;
+    }
+    if (blank.size() == text.size())
+        blank.insert(text.find('\n') + 1, "\n");
+    ASSERT_GT(blank.size(), text.size());
+    const Cut whole = Run(c, text, text.size());
+    ASSERT_FALSE(Same(whole.tables, m_pristine)) << whole.session.output;
+    const Cut load = Run(c, blank, blank.size());
+    EXPECT_EQ(Lacking(whole.tables, load.tables), "") << load.session.output;
+    EXPECT_EQ(Lacking(load.tables, whole.tables), "") << load.session.output;
+    EXPECT_EQ(load.session.exitCode, whole.session.exitCode) << load.session.output;
+    EXPECT_EQ(Occurrences(load.session.output, "not loaded"), Occurrences(whole.session.output, "not loaded"))
+        << load.session.output;
 }
 
 // Samples whose odd lines (blank, unordered, zero values, lines of no

@@ -9,6 +9,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -319,6 +320,50 @@ TEST_F(MmsLoad, DroppedTablesAreMadeAgainAndTheRefnumsStartOver)
     EXPECT_TRUE(Contains(s.output, " Number of Directionals / maximum refnum in WDIR_HDR table  =       0      0"));
     EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
     EXPECT_EQ(Count("DIRT_WDIR_SRUN"), 3);
+}
+
+// A survey of one station record (the last record of a survey gives no
+// station row) or of no API number record is no survey: not loaded, named
+// with the line its file ends at, and the survey it would replace stays.
+TEST_F(MmsLoad, ASurveyOfNoStationRowOrOfNoWellIsNotLoaded)
+{
+    ASSERT_EQ(Load(DataFile("mms_survey.dat"), false).exitCode, 0);
+    const Rows before = Stations();
+    const std::vector<std::string> lines = FileLines(DataFile("mms_survey.dat"));
+    const auto firstStation =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("D "); });
+    ASSERT_NE(firstStation, lines.end());
+    std::vector<std::string> one(lines.begin(), firstStation + 1);
+    one.push_back("D|");
+    const std::vector<std::string> noWell(lines.begin() + 1, lines.end());
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> lines;
+        std::string said;
+    } cases[] = {
+        {"one.dat", one,
+         "The survey of API Number 177194000100 was not loaded: the file <F> holds a single station record (the last "
+         "record of a survey gives no station row); it ends at line " + std::to_string(one.size())},
+        {"nowell.dat", noWell,
+         "The survey was not loaded: the file <F> holds no H0130 record with an API number; it ends at line " +
+             std::to_string(noWell.size())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = m_folder + "/" + c.name;
+        std::string error;
+        ASSERT_TRUE(vendorsamples::WriteLines(file, c.lines, error)) << error;
+        const Session s = Load(file, true);
+        EXPECT_EQ(s.exitCode, 1) << s.output;
+        std::string said = c.said;
+        said.replace(said.find("<F>"), 3, file);
+        EXPECT_TRUE(Contains(s.output, " *** " + said + " ***\n")) << s.output;
+        EXPECT_FALSE(Contains(s.output, " This directional survey exists in WDIR table.")) << s.output;
+        EXPECT_TRUE(Contains(s.output, "Total wells processed :    0")) << s.output;
+        EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
+        EXPECT_EQ(Stations(), before);
+    }
 }
 
 // One tool code throughout, set at MD 100: no run and no summary, the

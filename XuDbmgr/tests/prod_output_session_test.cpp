@@ -155,7 +155,8 @@ TEST_F(ProductionOutput, FixedFieldRecordsOfEachWell)
 {
     const Session s = Output("");
     ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_TRUE(Contains(s.output, "  300 Wells Output"));
+    // (the wells written: those with production)
+    EXPECT_TRUE(Contains(s.output, "    2 Wells Output\n")) << s.output;
     const std::vector<std::string> lines = FileLines(m_folder + "/PROD.FIXF");
     ASSERT_FALSE(lines.empty());
     const std::string today = Value("select to_char(sysdate,'yyyy/mm/dd') from dual");

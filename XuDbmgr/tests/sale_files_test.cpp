@@ -167,11 +167,11 @@ TEST(SaleNumbers, NumbersThatDoNotReadAreNamed)
     CompanyTable names;
     bool tooLarge = false;
     int number = 0;
-    EXPECT_TRUE(names.Line("$ a comment", tooLarge, number));
-    EXPECT_TRUE(names.Line(SaleRec().At(1, "  117").At(7, "Gulfstar Offshore L.L.C.").text, tooLarge, number));
+    names.Line("$ a comment", tooLarge, number);
+    names.Line(SaleRec().At(1, "  117").At(7, "Gulfstar Offshore L.L.C.").text, tooLarge, number);
     EXPECT_EQ(names.Unread(), "");
-    EXPECT_TRUE(names.Line(SaleRec().At(1, "  1I8").At(7, "Misread Energy").text, tooLarge, number));
-    EXPECT_TRUE(names.Line(SaleRec().At(1, "  X19").At(7, "Second").text, tooLarge, number));
+    names.Line(SaleRec().At(1, "  1I8").At(7, "Misread Energy").text, tooLarge, number);
+    names.Line(SaleRec().At(1, "  X19").At(7, "Second").text, tooLarge, number);
     EXPECT_EQ(names.Unread(), "company line 3 (its number 1I8 is no number)");
 }
 
@@ -180,27 +180,35 @@ TEST(CompanyNames, TheFirstNameOfANumberStays)
     CompanyTable t;
     bool tooLarge = false;
     int number = 0;
-    EXPECT_TRUE(t.Line("$ a comment", tooLarge, number));
-    EXPECT_TRUE(t.Line(SaleRec().At(1, "  117").At(7, "Gulfstar Offshore L.L.C.").text, tooLarge, number));
-    EXPECT_TRUE(t.Line(SaleRec().At(1, "  117").At(7, "Another Name").text, tooLarge, number));
-    EXPECT_TRUE(t.Line(SaleRec().At(1, "    0").At(7, "No Number").text, tooLarge, number));
+    t.Line("$ a comment", tooLarge, number);
+    t.Line(SaleRec().At(1, "  117").At(7, "Gulfstar Offshore L.L.C.").text, tooLarge, number);
+    t.Line(SaleRec().At(1, "  117").At(7, "Another Name").text, tooLarge, number);
+    t.Line(SaleRec().At(1, "    0").At(7, "No Number").text, tooLarge, number);
     EXPECT_EQ(t.Name31(117), "Gulfstar Offshore L.L.C.       ");
     EXPECT_EQ(t.Name31(0), std::string(31, ' '));
     EXPECT_EQ(t.Name31(5001), std::string(31, ' '));
     // Names are cut to their first 31 characters.
-    EXPECT_TRUE(t.Line(SaleRec().At(1, " 5000").At(7, "A Company Whose Name Runs Past Column 37").text, tooLarge, number));
+    t.Line(SaleRec().At(1, " 5000").At(7, "A Company Whose Name Runs Past Column 37").text, tooLarge, number);
     EXPECT_EQ(t.Name31(5000), "A Company Whose Name Runs Past ");
     EXPECT_FALSE(tooLarge);
 }
 
-TEST(CompanyNames, ABlankLineEndsAndANumberAbove5000IsReported)
+// A blank line is passed over: the companies after it keep their names,
+// and lines count as the file's lines.
+TEST(CompanyNames, ABlankLineIsPassedOverAndANumberAbove5000IsReported)
 {
     CompanyTable t;
     bool tooLarge = false;
     int number = 0;
-    EXPECT_FALSE(t.Line("", tooLarge, number));
-    EXPECT_FALSE(t.Line(std::string(80, ' '), tooLarge, number));
-    EXPECT_TRUE(t.Line(SaleRec().At(1, " 6000").At(7, "Too Far").text, tooLarge, number));
+    t.Line("", tooLarge, number);
+    t.Line(std::string(80, ' '), tooLarge, number);
+    EXPECT_EQ(t.Companies(), 0);
+    t.Line(SaleRec().At(1, "  117").At(7, "Gulfstar Offshore L.L.C.").text, tooLarge, number);
+    t.Line(SaleRec().At(1, "  1I8").At(7, "Misread Energy").text, tooLarge, number);
+    EXPECT_EQ(t.Companies(), 1);
+    EXPECT_EQ(t.Name31(117), "Gulfstar Offshore L.L.C.       ");
+    EXPECT_EQ(t.Unread(), "company line 4 (its number 1I8 is no number)");
+    t.Line(SaleRec().At(1, " 6000").At(7, "Too Far").text, tooLarge, number);
     EXPECT_TRUE(tooLarge);
     EXPECT_EQ(number, 6000);
 }

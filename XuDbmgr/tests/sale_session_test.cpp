@@ -226,7 +226,8 @@ TEST_F(SaleLoad, LastLinesThatMayBeCutAreSaidOfEachFile)
     ASSERT_TRUE(acreage.ends_with("\n"));
     acreage.pop_back();
     std::ofstream(m_folder + "/prebid.dat", std::ios::binary) << acreage;
-    std::ofstream(m_folder + "/company2.dat", std::ios::binary) << "$ MMS company names of the sal";
+    // (a company file of its companies and a comment, the last line)
+    std::ofstream(m_folder + "/company2.dat", std::ios::binary | std::ios::app) << "$ MMS company names of the sal";
     std::vector<std::string> a = Start();
     LeaseInfo(a);
     Add(a, {"9"});

@@ -8,10 +8,12 @@
 #include "vendorsamples.h"
 #include "wdir_listings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 namespace xutest {
 
@@ -196,14 +198,19 @@ TEST_F(ListingLoad, TheLastApiLineNamesTheWell)
     EXPECT_EQ(Query("select refnum, well_id from DIRT_WDIR_HDR"), (Rows{{"1", "177194000100"}}));
     EXPECT_EQ(Count("DIRT_WDIR_SURV"), 6); // stations before and after the second API line
 
-    // A listing without an API line names no well, also in a later pass.
+    // A listing without an API line names no well, also in a later pass
+    // (the id of the pass before is not carried over): it is not loaded.
     const Session t = Load(Listing::Schlumberger,
                            {{DataFile("schlumberger_survey.txt"), "", true}, {DataFile("schlumberger_no_api.txt"), ""}},
                            true);
-    ASSERT_EQ(t.exitCode, 0) << t.output;
+    EXPECT_EQ(t.exitCode, 1) << t.output;
+    EXPECT_TRUE(Contains(t.output, " *** The survey was not loaded: the file " + DataFile("schlumberger_no_api.txt") +
+                                       " holds no \"API\" line with a well id; it ends at line " +
+                                       std::to_string(FileLines(DataFile("schlumberger_no_api.txt")).size()) + " ***\n"))
+        << t.output;
     EXPECT_EQ(Query("select refnum, nvl(well_id,'<null>') from DIRT_WDIR_HDR order by refnum"),
-              (Rows{{"2", "177194000100"}, {"3", kNull}}));
-    EXPECT_EQ(Value("select count(*) from DIRT_WDIR_SURV where refnum = 3"), "2");
+              (Rows{{"2", "177194000100"}}));
+    EXPECT_EQ(Value("select count(*) from DIRT_WDIR_SURV where refnum = 3"), "0");
 }
 
 TEST_F(ListingLoad, AnOverwrittenSurveyTakesTheNextRefnum)
@@ -314,31 +321,51 @@ TEST_F(ListingLoad, AStationLineCutShortRefusesItsListing)
         EXPECT_EQ(AllRows(), 0);
     }
 
-    // Cut inside its heading, before the stations.
+    // Cut inside its heading, before the stations: a survey of no station,
+    // not loaded.
     std::ifstream in(DataFile("halliburton_survey.txt"), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string file = m_folder + "/heading.txt";
-    std::ofstream(file, std::ios::binary) << text.substr(0, text.find("TRUE VERT"));
+    const std::string heading = text.substr(0, text.find("TRUE VERT"));
+    std::ofstream(file, std::ios::binary) << heading;
     const Session s = Load(Listing::Halliburton, {{file, "177194000100"}}, true);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** The last line of " + file + " has no line end: the survey of 177194000100, "
-                                   "which it ends, was loaded as the line stands; should the file be cut there, load "
-                                   "it again whole ***\n"))
+    EXPECT_EQ(s.exitCode, 1) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The survey of 177194000100 was not loaded: the file " + file +
+                                       " holds no station line; it ends at line " +
+                                       std::to_string(std::count(heading.begin(), heading.end(), '\n') + 1) +
+                                       " ***\n"))
         << s.output;
-    EXPECT_EQ(Query("select well_id from DIRT_WDIR_HDR"), (Rows{{"177194000100"}}));
-    EXPECT_EQ(Count("DIRT_WDIR_SURV"), 0);
+    EXPECT_EQ(AllRows(), 0);
 }
 
-TEST_F(ListingLoad, AListingWithoutStationsWritesTheHeaderAlone)
+// A listing of no station line (an empty file, one of headings alone) is
+// no survey: it is not loaded, the file named, and the load fails; the
+// tables stay as they were.
+TEST_F(ListingLoad, AListingWithoutStationsIsRefused)
 {
     const std::string file = m_folder + "/empty.txt";
     std::string error;
     ASSERT_TRUE(vendorsamples::WriteLines(file, {"TITLE ONLY", "", "MD, INC, AZ, TVD, NS, EW"}, error)) << error;
-    const Session s = Load(Listing::Halliburton, {{file, "   "}}, false);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
+    const std::string nothing = m_folder + "/nothing.txt";
+    std::ofstream(nothing, std::ios::binary).close();
+    for (const auto& [kind, listing, id, ends] : {std::tuple{Listing::Halliburton, file, "177194000100", "; it ends at line 3"},
+                                                  {Listing::OpenWorks, nothing, "177194000100", ""},
+                                                  {Listing::Schlumberger, nothing, "", ""}}) {
+        SCOPED_TRACE(listing);
+        const Session s = Load(kind, {{listing, id}}, false);
+        EXPECT_EQ(s.exitCode, 1) << s.output;
+        EXPECT_TRUE(Contains(s.output, std::string(" *** The survey") + (*id ? " of " : "") + id +
+                                           " was not loaded: the file " + listing + " holds no station line" + ends +
+                                           " ***\n"))
+            << s.output;
+        EXPECT_FALSE(Contains(s.output, "Processed well")) << s.output;
+        EXPECT_EQ(AllRows(), 0);
+    }
     // A well id of blanks is stored as null.
+    const Session s = Load(Listing::Halliburton, {{DataFile("halliburton_survey.txt"), "   "}}, false);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(Query("select refnum, nvl(well_id,'<null>') from DIRT_WDIR_HDR"), (Rows{{"1", kNull}}));
-    EXPECT_EQ(Count("DIRT_WDIR_SURV"), 0);
+    EXPECT_GT(Count("DIRT_WDIR_SURV"), 10);
 }
 
 } // namespace

@@ -157,10 +157,11 @@ TEST(TopsReader, PaleoRecordsByTheirFields)
 TEST(TopsReader, EdsRecordsAndTheirChecks)
 {
     const Read r = ReadAll(3, xutest::FileLines(xutest::DataFile("tops_eds_odd.csv")));
-    // Blank line, API without quotes, short API: each named; zeros: silent.
-    EXPECT_EQ(r.statuses, (std::vector<Status>{Status::Skipped, Status::Skipped, Status::Skipped, Status::Skipped,
-                                               Status::Well, Status::Well}));
-    ASSERT_EQ(r.messages.size(), 3u);
+    // API without quotes, short API: each named; zeros: silent; the blank
+    // line is no record, passed over.
+    EXPECT_EQ(r.statuses,
+              (std::vector<Status>{Status::Skipped, Status::Skipped, Status::Skipped, Status::Well, Status::Well}));
+    ASSERT_EQ(r.messages.size(), 2u);
     for (const std::string& m : r.messages)
         EXPECT_EQ(m.rfind(" -- Cannot decode API number : ", 0), 0u) << m;
     ASSERT_EQ(r.wells.size(), 2u);

@@ -128,14 +128,18 @@ TEST_F(TopsSession, FourteenDigitApiNumbersEndInZeros)
 TEST_F(TopsSession, MmsPaleoTopsTakeTheirHeaderValues)
 {
     const Session s = Load({{kMmsPaleo, DataFile("tops_mms_paleo_odd.dat")}});
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    // The all-zero API number is skipped with its tops, but uses a refnum.
+    // A header directly followed by another one is a well of no tops: not
+    // loaded, named with its line, and the load fails.
+    EXPECT_EQ(s.exitCode, 1) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The well 177194000100 of line 8 was not loaded: it has no tops ***\n"))
+        << s.output;
+    // The all-zero API number is skipped with its tops, but uses a refnum,
+    // as the well of no tops does.
     EXPECT_EQ(Query("select refnum, well_id, file_id, to_char(entry_date,'yyyymmdd'), "
                     "nvl(to_char(revision_date,'yyyymmdd'),'<null>'), depth_unit from TOPT_WTOP_CNTL order by refnum"),
               (Rows{{"1", "177054000200", "PD0001003", "19970611", "19980318", "F"},
-                    {"2", "177194000100", "PD0001000", "19970611", "19980315", "F"},
                     {"3", "177054000100", "REPEATED1", "19970611", kNull, "F"}}));
-    EXPECT_TRUE(Contains(s.output, " Total number of wells entered  --->      3"));
+    EXPECT_TRUE(Contains(s.output, " Total number of wells entered  --->      2"));
     EXPECT_EQ(Query("select name, comm, top_source, geologist, company_source, pick_quality, ecozone, code, "
                     "top_mdepth, top_tvd from TOPT_WTOP_DATA where refnum = 1 and code = 14"),
               (Rows{{"discorbis b", "lower miocene", "DIZI REP", "J. ARCENEA", "GULF PALEO LAB", "A", "INNER", "14",

@@ -126,35 +126,35 @@ TEST_F(VelocitySession, WarningsAndRunsOfOneWell)
     const Session s = Load(DataFile("velocity_odd.dat"), Tables::Create, "", "");
     ASSERT_EQ(s.exitCode, 0) << s.output;
     // The first survey: a later zero time, three times going back (the
-    // depths going back add nothing once warned); the blank lines: zeros.
+    // depths going back add nothing once warned); the blank lines are
+    // passed over: no well of no API number, of zeros.
     EXPECT_EQ(Occurrences(s.output, ". . .  Well  has depth or time zero values : 177194000100"), 1);
     EXPECT_EQ(Occurrences(s.output, ". . .  Well  has depth or time not in order : 177194000100"), 3);
-    EXPECT_EQ(Occurrences(s.output, ". . .  Well  has depth or time zero values : \n"), 1);
+    EXPECT_EQ(Occurrences(s.output, ". . .  Well  has depth or time zero values : \n"), 0);
     // The well's second run is skipped in a load that does not append.
     EXPECT_TRUE(Contains(s.output, ". . . Existing well velocity, skipping API Number : 177194000100"));
     EXPECT_EQ(Query("select refnum, nvl(well_id,'<null>'), two_way, max_time, max_depth from VELT_WVEL_CNTL "
                     "order by refnum"),
-              (Rows{{"1", "177194000100", "1", ".35", "1700"},
-                    {"2", "177054000100", "1", "1.4112", "14500"},
-                    {"3", kNull, "1", "0", "0"}}));
+              (Rows{{"1", "177194000100", "1", ".35", "1700"}, {"2", "177054000100", "1", "1.4112", "14500"}}));
     EXPECT_EQ(Points("1").size(), 7u);
     EXPECT_EQ(Points("1")[0], (Row{"1", "0", "0", "0"}));
-    EXPECT_EQ(Points("3").size(), 2u);
+    EXPECT_EQ(Points("3").size(), 0u);
+    EXPECT_EQ(Value("select count(*) from VELT_WVEL_DATA"), "36"); // the two wells' points alone
 }
 
 TEST_F(VelocitySession, AppendingReplacesOrSkipsExistingWells)
 {
     ASSERT_EQ(Load(DataFile("velocity_mms.dat"), Tables::Create, "", "").exitCode, 0);
     const Rows before = Query("select refnum, well_id, max_depth from VELT_WVEL_CNTL order by refnum");
-    // Option 1: the odd file's wells are skipped, its blank-line survey is
-    // new and numbered after the others.
+    // Option 1: the odd file's wells are skipped (its blank lines make no
+    // well).
     const Session one = Load(DataFile("velocity_odd.dat"), Tables::Append, "1", "");
     ASSERT_EQ(one.exitCode, 0) << one.output;
     EXPECT_TRUE(Contains(one.output, "    # of records / max refnum in wvel_cntl table  =       4      4"));
     EXPECT_EQ(Occurrences(one.output, ". . . Existing well velocity, skipping API Number : "), 3);
     EXPECT_EQ(Query("select refnum, well_id, max_depth from VELT_WVEL_CNTL where refnum <= 4 order by refnum"),
               before);
-    EXPECT_EQ(Value("select count(*) from VELT_WVEL_CNTL where refnum = 5 and well_id is null"), "1");
+    EXPECT_EQ(Value("select count(*) from VELT_WVEL_CNTL where refnum = 5 or well_id is null"), "0");
     // Option 2: each run of a well replaces the survey under its refnum.
     const Session two = Load(DataFile("velocity_odd.dat"), Tables::Append, "2", "2");
     ASSERT_EQ(two.exitCode, 0) << two.output;
@@ -162,7 +162,7 @@ TEST_F(VelocitySession, AppendingReplacesOrSkipsExistingWells)
                     "refnum"),
               (Rows{{"1", "177194000100", "2", "2500"}, {"2", "177054000100", "2", "14500"}}));
     EXPECT_EQ(Points("1"), (Rows{{"1", ".5", "2500", "0"}}));
-    EXPECT_EQ(Count("VELT_WVEL_CNTL"), 6);
+    EXPECT_EQ(Count("VELT_WVEL_CNTL"), 4);
 }
 
 TEST_F(VelocitySession, LeavingByTheMenusExits)

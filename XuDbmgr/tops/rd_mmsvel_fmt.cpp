@@ -421,7 +421,7 @@ void Loader::Surveys()
     }
     Sql().DeclareCursor("XV_LOOKUP_C", "XV_LOOKUP");
     UnitSource in(m_input, kLineWidth);
-    for (;;) {
+    for (bool any = false;; any = true) {
         Survey s;
         const int rc = NextSurvey(in, s);
         if (rc < 0) {
@@ -432,8 +432,13 @@ void Loader::Surveys()
             SetLoadFailed();
             return;
         }
-        if (rc == 0)
+        if (rc == 0) {
+            if (!any) {
+                Say(detail::NoItemsText(m_file, "velocity lines"), 1);
+                SetLoadFailed();
+            }
             break;
+        }
         if (s.lines > kMaxPoints) {
             Say(detail::Formatted("(a,a,a,i5,a)", " *** Well ", s.api, " has more than ", static_cast<int>(kMaxPoints),
                                   " points: it is not loaded ***"),

@@ -308,9 +308,11 @@ void Load::Loop(const Defaults& defaults)
     UnitSource in(m_units.input, kRecordWidth);
     const std::string today = DateText(m_today);
     std::string unended; // the well loaded from a last line without its line end
+    bool any = false;    // whether the file held a well (records the layout rejects are said)
     for (;;) {
         Well w;
         const Status s = reader.Next(in, w);
+        any = any || s == Status::Well;
         for (const std::string& line : reader.TakeMessages())
             Msg(line);
         for (const std::string& line : reader.TakeUnstored())
@@ -340,6 +342,14 @@ void Load::Loop(const Defaults& defaults)
                                   static_cast<int>(kMaxTops), " tops: it is not loaded ***"),
                 1);
             SetLoadFailed();
+        } else if (s == Status::Well && w.tops.empty()) {
+            // A well of no top (an MMS header without top records, an EDS
+            // record of no top group) would store a control row alone, and
+            // with the replace option delete the tops it has.
+            Say(" *** The well " + w.apiRead + " of line " + std::to_string(w.line) +
+                    " was not loaded: it has no tops ***",
+                1);
+            SetLoadFailed();
         } else if (s == Status::Well) {
             Control c;
             c.fileId = w.fileId;
@@ -366,6 +376,10 @@ void Load::Loop(const Defaults& defaults)
             }
         }
         ++m_refnum;
+    }
+    if (!any) {
+        Say(detail::NoItemsText(m_file, "well of tops"), 1);
+        SetLoadFailed();
     }
     Msg(" Top Input Complete . . .");
     Msg(detail::Formatted("(a,i6)", " Total number of wells entered  ---> ", m_written));

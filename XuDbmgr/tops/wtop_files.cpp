@@ -333,6 +333,7 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
         }
         if (!started) {
             started = true;
+            well.line = m_line;
             well.apiRead = Trim(api);
             well.fileId = fileId;
         } else if (Trim(api) != well.apiRead && !xucommon::CutInsideKey(in.LineRead(), api, well.apiRead)) {
@@ -352,18 +353,23 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
 Status Reader::Eds(LineSource& in, Well& well)
 {
     std::string record;
-    const int rc = NextRecord(in, record);
-    if (rc < 0) {
-        m_error = -rc;
-        return Status::ReadError;
-    }
-    if (rc == 0)
-        return Status::End;
+    // A blank line is no record: passed over, where it was said as an API
+    // number that does not decode and used up a refnum.
+    do {
+        const int rc = NextRecord(in, record);
+        if (rc < 0) {
+            m_error = -rc;
+            return Status::ReadError;
+        }
+        if (rc == 0)
+            return Status::End;
+    } while (IsBlank(record));
     if (static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) > kMaxCommas) {
         m_offending = record.substr(0, std::min<std::size_t>(record.size(), 80));
         return Status::TooManyCommas;
     }
     NoteFieldsEnd(in, well, record, EdsFields(), kEdsRequired);
+    well.line = m_line;
     std::vector<std::string> f = CsvFields(record);
     f.resize(std::max<std::size_t>(f.size(), kFirstFaultField + 3 * kFaultGroups - 1));
     const std::string& first = f[0];
@@ -450,6 +456,8 @@ Status Reader::MmsPaleo(LineSource& in, Well& well)
                 in.Back();
                 return finish();
             }
+            if (!headerTaken)
+                well.line = m_line;
             headerTaken = true;
             NoteEnd(in, well, kMmsHeaderFields, 1);
             api = headerApi;

@@ -55,6 +55,7 @@ struct Defaults
 struct Well
 {
     std::string apiRead;        // as read: tells wells apart, named in messages
+    long long line = 0;         // of its first record (kind 5: its header)
     std::string fileId;         // 9 characters
     bool headerDates = false;   // kind 5: the dates come from the header
     int revisionDate = 0;       // yyyymmdd, 0 for none

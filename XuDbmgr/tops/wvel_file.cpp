@@ -104,15 +104,17 @@ int NextSurvey(LineSource& in, Survey& survey)
             return rc;
         if (rc == 0)
             break;
+        // A blank line is no point: passed over, inside a well's lines too,
+        // where the format's reading made it a well of no API number that
+        // split the well it stands in.
+        if (xforc::LenTrim(line) == 0)
+            continue;
         if (!lines.empty() && ApiColumns(line) != ApiColumns(lines.front().text) &&
             !xucommon::CutInsideKey(in.LineRead(), ApiColumns(line), ApiColumns(lines.front().text))) {
             in.Back();
             break;
         }
         lines.push_back({line, in.Line()});
-        // A blank line reads as blanks (a point of no well, at zero).
-        if (line.empty())
-            continue;
         survey.end.Note(xucommon::CheckRecordEnd(in.LineRead(), kFields, std::size(kFields)));
     }
     if (lines.empty())

@@ -538,8 +538,7 @@ LoopEnd LoadLoop(Pass& p)
             // A file without one record of its format is a failed load, not an empty one.
             if (p.recordsRead > 0 || p.recordsRejected > 0)
                 return LoopEnd::EndOfInput;
-            Msg(std::string(" *** The file ") + p.inFile + " holds no " + FormatName(p.format) +
-                " records: nothing was loaded ***");
+            Msg(detail::NoItemsText(p.inFile, FormatName(p.format) + std::string(" records")));
             SetLoadFailed();
             return LoopEnd::Failed;
         }
