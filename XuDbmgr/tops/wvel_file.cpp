@@ -105,7 +105,7 @@ int NextSurvey(LineSource& in, Survey& survey)
         if (rc == 0)
             break;
         if (!lines.empty() && ApiColumns(line) != ApiColumns(lines.front().text) &&
-            !xucommon::CutInsideKey(in.LineRead(), ApiColumns(line), ApiColumns(lines.front().text))) {
+            !xucommon::CutInsideKey(in.LineRead(), ApiColumns(line), ApiColumns(lines.front().text), 24)) {
             in.Back();
             break;
         }
