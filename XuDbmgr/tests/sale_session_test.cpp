@@ -133,6 +133,39 @@ protected:
         Add(a, {""});
     }
 
+    // Years and royalty a tract leaves blank stay none in the dataset the sale
+    // is appended to; a blank royalty between two tracts leaves the one after
+    // it the royalty the tracts before gave (the tract after takes it as the
+    // format says of a royalty it does not know).
+    void BlankYearsAndRoyaltyStayNone()
+    {
+        UseFiles("sale_prebid.dat", "sale_bid.dat", "sale_company2.dat");
+        std::vector<std::string> lines = FileLines(m_folder + "/prebid.dat");
+        ASSERT_GE(lines.size(), 3u);
+        lines[1].resize(31); // its royalty, years and bids left out
+        ASSERT_EQ(lines[2].substr(32, 6), "18 3/4"); // a royalty the format does not know
+        {
+            std::ofstream out(m_folder + "/prebid.dat", std::ios::binary);
+            for (const std::string& l : lines)
+                out << l << "\n";
+        }
+        std::vector<std::string> a = Start();
+        LeaseInfo(a);
+        Lessees(a);
+        Add(a, {"9"});
+        ASSERT_EQ(Run(a).exitCode, 0);
+        const Rows sale = Query("select lenum, lroyalty, lyears from SALE_LEH order by refnum");
+        ASSERT_GE(sale.size(), 3u);
+        EXPECT_EQ((Row{sale[1][1], sale[1][2]}), (Row{kNull, kNull}));
+        EXPECT_NE(sale[0][1], kNull);
+        EXPECT_EQ(sale[2][1], sale[0][1]);
+        a = Start();
+        Add(a, {"4", "S001", "2024", "5", "14", "", "", "", "", "", "", "9"});
+        const Session s = Run(a);
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_EQ(Query("select lenum, lroyalty, lyears from GULF_MEXICO_LEH where snam = 'S001' order by refnum"), sale);
+    }
+
     std::map<int, std::string> DbNames()
     {
         std::map<int, std::string> names;
@@ -148,6 +181,17 @@ protected:
         c.Execute();
         kvora::Error e;
         ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    }
+};
+
+// The same on the test server.
+class ServerSaleLoad : public SaleLoad
+{
+protected:
+    void SetUp() override
+    {
+        m_onServer = true;
+        SaleLoad::SetUp();
     }
 };
 
@@ -472,37 +516,14 @@ TEST_F(SaleLoad, LinesThatEndInsideTheirLastNumberLoadAsPadded)
     EXPECT_EQ(load(), whole);
 }
 
-// Years and royalty a tract leaves blank stay none in the dataset the sale
-// is appended to; a blank royalty between two tracts leaves the one after
-// it the royalty the tracts before gave (the tract after takes it as the
-// format says of a royalty it does not know).
 TEST_F(SaleLoad, BlankYearsAndRoyaltyStayNoneThroughTheAppend)
 {
-    UseFiles("sale_prebid.dat", "sale_bid.dat", "sale_company2.dat");
-    std::vector<std::string> lines = FileLines(m_folder + "/prebid.dat");
-    ASSERT_GE(lines.size(), 3u);
-    lines[1].resize(31); // its royalty, years and bids left out
-    ASSERT_EQ(lines[2].substr(32, 6), "18 3/4"); // a royalty the format does not know
-    {
-        std::ofstream out(m_folder + "/prebid.dat", std::ios::binary);
-        for (const std::string& l : lines)
-            out << l << "\n";
-    }
-    std::vector<std::string> a = Start();
-    LeaseInfo(a);
-    Lessees(a);
-    Add(a, {"9"});
-    ASSERT_EQ(Run(a).exitCode, 0);
-    const Rows sale = Query("select lenum, lroyalty, lyears from SALE_LEH order by refnum");
-    ASSERT_GE(sale.size(), 3u);
-    EXPECT_EQ((Row{sale[1][1], sale[1][2]}), (Row{kNull, kNull}));
-    EXPECT_NE(sale[0][1], kNull);
-    EXPECT_EQ(sale[2][1], sale[0][1]);
-    a = Start();
-    Add(a, {"4", "S001", "2024", "5", "14", "", "", "", "", "", "", "9"});
-    const Session s = Run(a);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_EQ(Query("select lenum, lroyalty, lyears from GULF_MEXICO_LEH where snam = 'S001' order by refnum"), sale);
+    BlankYearsAndRoyaltyStayNone();
+}
+
+TEST_F(ServerSaleLoad, BlankYearsAndRoyaltyStayNoneThroughTheAppend)
+{
+    BlankYearsAndRoyaltyStayNone();
 }
 
 TEST_F(SaleLoad, TheAppendNumbersLeasesFromTheTargetsSequence)
