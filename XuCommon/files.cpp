@@ -326,10 +326,15 @@ std::string EndsBefore(const xforc::LineRead& line, std::size_t column, std::str
     return text;
 }
 
+std::string FileEndsBefore(long long lastLine, std::string_view closing)
+{
+    return "the file ends at line " + std::to_string(lastLine) + ", before " + std::string(closing) +
+           ": the file may be cut";
+}
+
 std::string EndsBeforeClosing(int unit, std::string_view closing)
 {
-    return "the file ends at line " + std::to_string(xforc::UnitLine(unit)) + ", before " + std::string(closing) +
-           ": the file may be cut";
+    return FileEndsBefore(xforc::UnitLine(unit), closing);
 }
 
 std::string UnendedText(std::string_view file, std::string_view item)

@@ -527,6 +527,9 @@ struct ItemEnd
 // line (10)"): "the file ends at line 40, before the well's last line (10):
 // the file may be cut".
 XUCOMMON_API std::string EndsBeforeClosing(int unit, std::string_view closing);
+// The same of a file whose last line is line `lastLine` (a reader of its
+// own, not a unit).
+XUCOMMON_API std::string FileEndsBefore(long long lastLine, std::string_view closing);
 // The reason of a record of a line file cut before `what`, its line ending
 // at column `column`, as CheckRecordEnd gives it (for records whose fields
 // are not columns: "line 7 ends at field 3, before the acres" with

@@ -469,3 +469,11 @@ TEST(RecordEnds, ALastLineCutInsideItsKeyIsTheItemBeforeIt)
     EXPECT_FALSE(xucommon::CutInsideKey(Line(150, true), "", "177054000100", 24));
     EXPECT_FALSE(xucommon::CutInsideKey(Line(18, true), "177194", "177054000100", 24));
 }
+
+// An item the end of the file ends before its closing record is said with
+// the file's last line.
+TEST(RecordEnds, AnItemWithoutItsClosingRecordIsSaidWithTheLastLine)
+{
+    EXPECT_EQ(xucommon::FileEndsBefore(36, "the survey's end record (D|)"),
+              "the file ends at line 36, before the survey's end record (D|): the file may be cut");
+}
