@@ -238,24 +238,28 @@ std::string CutAtEnd(int unit, std::string_view item, std::string_view endsEarly
 
 RecordEnd CheckRecordEnd(const xforc::LineRead& line, std::span<const RecordField> fields, std::size_t required)
 {
+    RecordEnd end;
+    // A line with its line end is read padded with blanks.
+    if (!line.unended)
+        return end;
     const std::size_t count = fields.size();
     // The first field the line does not hold whole.
     const std::size_t length = line.length;
     std::size_t i = 0;
     while (i < count && static_cast<std::size_t>(fields[i].last) <= length)
         ++i;
-    RecordEnd end;
     if (i == count)
         return end;
     const RecordField& f = fields[i];
     const bool inside = static_cast<std::size_t>(f.first) <= length;
-    // A writer ends a line after a field, or inside a text: a line that
-    // ends inside any other field has lost its end.
+    // A writer ends a line after a field, or inside a text: a last line
+    // that ends inside any other field, or before one its record cannot do
+    // without, was cut.
     if (i < required || (inside && !f.text)) {
         // Named: the last field it cannot do without, or the one it ends in.
         end.kind = RecordEnd::Cut;
         end.reason = EndsBefore(line, length, i < required ? fields[required - 1].what : f.what);
-    } else if (line.unended) {
+    } else {
         end.kind = RecordEnd::Unended;
     }
     return end;
@@ -266,28 +270,51 @@ RecordEnd CheckRecordEnd(int unit, std::span<const RecordField> fields, std::siz
     return CheckRecordEnd(xforc::UnitLineRead(unit), fields, required);
 }
 
-RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::size_t present, std::span<const char* const> fields,
-                         std::size_t required, std::size_t read)
+RecordEnd CheckRecordEnd(const xforc::LineRead& line, std::string_view record, std::span<const RecordField> fields,
+                         std::size_t required)
+{
+    RecordEnd end = CheckRecordEnd(line, fields, required);
+    if (end.kind == RecordEnd::Cut)
+        return end;
+    for (const RecordField& f : fields) {
+        const std::size_t first = static_cast<std::size_t>(f.first) - 1;
+        const std::size_t width = static_cast<std::size_t>(f.last) - first;
+        if (!f.needed || (first < record.size() && xforc::LenTrim(record.substr(first, width)) > 0))
+            continue;
+        end.kind = RecordEnd::Blank;
+        end.reason = "line " + std::to_string(line.number) + " leaves the " + f.what + " blank (columns " +
+                     std::to_string(f.first) + "-" + std::to_string(f.last) + ")";
+        break;
+    }
+    return end;
+}
+
+RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::span<const std::string> values,
+                         std::span<const SeparatedField> fields, std::size_t read)
 {
     RecordEnd end;
-    if (line.unended && present > 0 && present < fields.size()) {
+    const std::size_t present = values.size();
+    // A line with its line end lacks no field (those after it are empty);
+    // a last field the loader does not read cannot cut it.
+    if (!line.unended || present == 0 || present > fields.size() || present > read)
+        return end;
+    const SeparatedField& last = fields[present - 1];
+    const bool value = xforc::LenTrim(values.back()) > 0;
+    if (present < fields.size() || (last.number && (value || last.needed))) {
         // The field it ends in may be cut, and those after it are missing.
         end.kind = RecordEnd::Cut;
-        end.reason = EndsBefore(line, present, "end of the " + std::string(fields[present - 1]), "field");
-    } else if (present < required) {
-        end.kind = RecordEnd::Cut;
-        end.reason = EndsBefore(line, present, fields[present], "field");
-    } else if (line.unended && present == fields.size() && read >= fields.size()) {
+        end.reason = EndsBefore(line, present, "end of the " + std::string(last.what), "field");
+    } else {
         end.kind = RecordEnd::Unended;
     }
     return end;
 }
 
-bool CutInsideKey(const xforc::LineRead& line, std::string_view key, std::string_view current)
+bool CutInsideKey(const xforc::LineRead& line, std::string_view key, std::string_view current, std::size_t keyEnd)
 {
     key = key.substr(0, xforc::LenTrim(key));
     current = current.substr(0, xforc::LenTrim(current));
-    return line.unended && key.size() < current.size() && current.starts_with(key);
+    return line.unended && line.length < keyEnd && key.size() < current.size() && current.starts_with(key);
 }
 
 std::string EndsBefore(const xforc::LineRead& line, std::size_t column, std::string_view what, std::string_view unit)
@@ -297,6 +324,17 @@ std::string EndsBefore(const xforc::LineRead& line, std::size_t column, std::str
     if (line.unended)
         text += ": the file may be cut";
     return text;
+}
+
+std::string FileEndsBefore(long long lastLine, std::string_view closing)
+{
+    return "the file ends at line " + std::to_string(lastLine) + ", before " + std::string(closing) +
+           ": the file may be cut";
+}
+
+std::string EndsBeforeClosing(int unit, std::string_view closing)
+{
+    return FileEndsBefore(xforc::UnitLine(unit), closing);
 }
 
 std::string UnendedText(std::string_view file, std::string_view item)

@@ -430,52 +430,82 @@ namespace xucommon {
 // (from 1) and what it holds, as the loader names it.  A text field may
 // end before its last column where nothing follows it on its line (a
 // writer leaves its trailing blanks out); any other field fills its
-// columns.
+// columns.  A field the record cannot do without (`needed`) holds no value
+// when it is blank.
 struct RecordField
 {
     int first = 0, last = 0;
     const char* what = "";
     bool text = false;
+    bool needed = false;
 };
 
 // How a record ends against the fields its kind is read for (in column
-// order), of which the first `required` make it a record of its kind.
+// order), of which the first `required` make it a record of its kind.  A
+// line that holds its line end is read padded with blanks, as a writer
+// that leaves its trailing blanks out means it: the fields it does not
+// reach are blank, and its reader takes them as it takes blank fields.
+// Only the file's last line without its line end may be cut.
 struct RecordEnd
 {
     enum Kind {
-        Whole,   // it holds every field, or ends after one (or inside a text) with its line end
-        Cut,     // it ends before a field it cannot do without, or inside a field that is no text
-        Unended, // the file's last line without its line end, which ends where a whole line
-                 // may end too (after a field, or inside a text): it may be cut there
+        Whole,   // it holds its line end, or every field, or ends after a field it need not have
+        Cut,     // the last line without its line end, which ends before a field it cannot do
+                 // without, or inside a field that is no text: the file was cut there
+        Blank,   // a field it cannot do without (needed) is blank: it holds no value
+        Unended, // the last line without its line end, which ends where a whole line may end
+                 // too (after a field, or inside a text): it may be cut there
     };
     Kind kind = Whole;
-    // Cut: "line 12 ends at column 41, before the bottom-hole position"
-    // (the last field it cannot do without, else the field it ends in),
-    // with ": the file may be cut" for the file's last line.
+    // Cut: "line 12 ends at column 41, before the bottom-hole position: the
+    // file may be cut" (the last field it cannot do without, else the field
+    // it ends in).  Blank: "line 12 leaves the azimuth blank (columns
+    // 20-26)".
     std::string reason;
 };
+// The needed fields are not looked at (none of the record's text is).
 XUCOMMON_API RecordEnd CheckRecordEnd(const xforc::LineRead& line, std::span<const RecordField> fields,
                                       std::size_t required = 0);
 // The record read last from `unit`.
 XUCOMMON_API RecordEnd CheckRecordEnd(int unit, std::span<const RecordField> fields, std::size_t required = 0);
-// The same for a record of fields that separators part (comma-separated
-// values): it has `present` of the `fields` of its kind (named in order),
-// of which it cannot do without the first `required`, and reads the first
-// `read` (all when npos).  The last field of the file's last line without
-// its line end may always be cut: Cut when fields follow it, Unended when
-// it is the last field and read, Whole when it is not read.
-XUCOMMON_API RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::size_t present,
-                                      std::span<const char* const> fields, std::size_t required = 0,
-                                      std::size_t read = std::string::npos);
+// The same of the record `record` (the line's text), whose needed fields
+// are looked at too: the first one left blank (beyond the line's end, or
+// blank within it) makes it Blank, unless the line is Cut.
+XUCOMMON_API RecordEnd CheckRecordEnd(const xforc::LineRead& line, std::string_view record,
+                                      std::span<const RecordField> fields, std::size_t required = 0);
+
+// A field of a record whose fields separators part (comma-separated
+// values): what it holds, as the loader names it, whether it is a number,
+// and whether the record cannot do without it (`needed`).
+struct SeparatedField
+{
+    const char* what = "";
+    bool number = false;
+    bool needed = false;
+};
+// The same for such a record: `values` are the fields the line holds, of
+// the `fields` of its kind (named in order), of which the loader reads the
+// first `read` (all when npos).  A line that holds its line end is whole
+// (the fields it lacks are empty).  The file's last line without its line
+// end may be cut inside its last field: it is Cut when fields of its kind
+// follow that field, or when that field is a number that is read and holds
+// a value or is needed (the line may hold its first digits alone: 146600.0
+// cut to 14, or none); Unended when it is the last field of its kind, read,
+// and a text, or a number left empty that the record may do without; Whole
+// when it is not read.
+XUCOMMON_API RecordEnd CheckFieldsEnd(const xforc::LineRead& line, std::span<const std::string> values,
+                                      std::span<const SeparatedField> fields, std::size_t read = std::string::npos);
 // Whether the file's last line without its line end, whose item key (an API
-// number) reads `key`, is a line of the item of key `current` cut inside
-// its key: `key` without its trailing blanks begins `current` and is
-// shorter.  It then belongs to that item, which it leaves cut.
-XUCOMMON_API bool CutInsideKey(const xforc::LineRead& line, std::string_view key, std::string_view current);
-// What the records of one item said of how they end: why the item is cut
-// (the first of its records cut), and whether its last record is the
-// file's last line without its line end, which may be cut where a whole
-// line may end.
+// number, ending in column `keyEnd`) reads `key`, is a line of the item of
+// key `current` cut inside its key: the line ends before the key does, and
+// `key` without its trailing blanks begins `current` and is shorter.  It
+// then belongs to that item, which it leaves cut.
+XUCOMMON_API bool CutInsideKey(const xforc::LineRead& line, std::string_view key, std::string_view current,
+                               std::size_t keyEnd);
+// What the records of one item said of how they end: why the item is not
+// whole (the first of its records cut, or left blank where it holds a
+// needed field), and whether its last record is the file's last line
+// without its line end, which may be cut where a whole line may end.
 struct ItemEnd
 {
     std::string cut;
@@ -483,7 +513,7 @@ struct ItemEnd
 
     void Note(const RecordEnd& end)
     {
-        if (end.kind == RecordEnd::Cut && cut.empty())
+        if ((end.kind == RecordEnd::Cut || end.kind == RecordEnd::Blank) && cut.empty())
             cut = end.reason;
         unended = unended || end.kind == RecordEnd::Unended;
     }
@@ -492,6 +522,14 @@ struct ItemEnd
     std::string Why(int unit, std::string_view item) const { return !cut.empty() ? cut : CutAtEnd(unit, item); }
 };
 
+// The reason of an item that the end of the file read on `unit` ends
+// before the record its format closes it with (`closing`: "the well's last
+// line (10)"): "the file ends at line 40, before the well's last line (10):
+// the file may be cut".
+XUCOMMON_API std::string EndsBeforeClosing(int unit, std::string_view closing);
+// The same of a file whose last line is line `lastLine` (a reader of its
+// own, not a unit).
+XUCOMMON_API std::string FileEndsBefore(long long lastLine, std::string_view closing);
 // The reason of a record of a line file cut before `what`, its line ending
 // at column `column`, as CheckRecordEnd gives it (for records whose fields
 // are not columns: "line 7 ends at field 3, before the acres" with

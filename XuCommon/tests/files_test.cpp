@@ -356,3 +356,124 @@ TEST(ZoneConstantFile, MissingFileIsReported)
 }
 
 } // namespace
+
+// ---- how a record of a line file ends
+
+namespace {
+
+using xucommon::RecordEnd;
+using xucommon::RecordField;
+using xucommon::SeparatedField;
+
+// A record of a number (5-9), a text (11-20), a needed number (22-25) and
+// an optional number (27-28), of which the first three make it a record.
+constexpr RecordField kFields[] = {
+    {5, 9, "count"}, {11, 20, "name", true}, {22, 25, "depth", false, true}, {27, 28, "years"}};
+
+xforc::LineRead Line(std::size_t length, bool unended)
+{
+    return {7, length, unended};
+}
+
+} // namespace
+
+// A line with its line end is read padded with blanks, wherever it ends;
+// the file's last line without its line end is cut where a whole line
+// cannot end (before a field the record cannot do without, inside a number)
+// and may be cut where one can (after a field, inside a text).  A needed
+// field left blank, beyond the line's end or within it, is said as blank.
+TEST(RecordEnds, ALineWithItsLineEndIsPaddedTheLastLineMayBeCut)
+{
+    const std::string whole = "    12345 NAME        2500 16";
+    const struct
+    {
+        std::size_t length;
+        bool unended;
+        RecordEnd::Kind kind;
+        const char* reason;
+    } cases[] = {
+        {whole.size(), false, RecordEnd::Whole, ""},
+        {whole.size(), true, RecordEnd::Whole, ""},
+        {25, false, RecordEnd::Whole, ""}, // before the years: blanks
+        {27, false, RecordEnd::Whole, ""}, // inside the years
+        {25, true, RecordEnd::Unended, ""},
+        {27, true, RecordEnd::Cut, "line 7 ends at column 27, before the years: the file may be cut"},
+        {15, true, RecordEnd::Cut, "line 7 ends at column 15, before the depth: the file may be cut"},
+        {23, true, RecordEnd::Cut, "line 7 ends at column 23, before the depth: the file may be cut"},
+        {15, false, RecordEnd::Blank, "line 7 leaves the depth blank (columns 22-25)"},
+        {7, false, RecordEnd::Blank, "line 7 leaves the depth blank (columns 22-25)"},
+    };
+    for (const auto& c : cases) {
+        const std::string record = whole.substr(0, c.length);
+        const RecordEnd end = xucommon::CheckRecordEnd(Line(c.length, c.unended), record, kFields, 3);
+        EXPECT_EQ(end.kind, c.kind) << c.length << " " << c.unended;
+        EXPECT_EQ(end.reason, c.reason) << c.length << " " << c.unended;
+        // Without the record's text the needed field is not looked at.
+        if (c.kind != RecordEnd::Blank) {
+            EXPECT_EQ(xucommon::CheckRecordEnd(Line(c.length, c.unended), kFields, 3).kind, c.kind) << c.length;
+        }
+    }
+    // Blanks within a whole line leave the depth blank too.
+    const std::string blanks = "    12345 NAME             16";
+    EXPECT_EQ(xucommon::CheckRecordEnd(Line(blanks.size(), false), blanks, kFields, 3).kind, RecordEnd::Blank);
+    // A text the last line ends inside may be cut there.
+    EXPECT_EQ(xucommon::CheckRecordEnd(Line(13, true), kFields, 1).kind, RecordEnd::Unended);
+}
+
+// Fields that separators part: a line with its line end lacks none; the
+// last line without its line end is cut before the end of its kind's
+// fields, and inside its last number unless it is empty and may be; a
+// text, or a field the loader does not read, may end it.
+TEST(RecordEnds, TheLastNumberOfTheLastLineIsCutUnlessTheFormatTellsItWhole)
+{
+    constexpr SeparatedField kVertex[] = {{"X", true, true}, {"Y", true, true}};
+    constexpr SeparatedField kTop[] = {{"API"}, {"depth", true}, {"name"}, {"age"}};
+    const struct
+    {
+        std::vector<std::string> values;
+        std::span<const SeparatedField> fields;
+        bool unended;
+        std::size_t read;
+        RecordEnd::Kind kind;
+    } cases[] = {
+        {{"2200000.0", "146600.0"}, kVertex, false, std::string::npos, RecordEnd::Whole},
+        {{"2200000.0", "14"}, kVertex, true, std::string::npos, RecordEnd::Cut},
+        {{"2200000.0", ""}, kVertex, true, std::string::npos, RecordEnd::Cut},
+        {{"2200000.0"}, kVertex, true, std::string::npos, RecordEnd::Cut},
+        {{"2200000.0"}, kVertex, false, std::string::npos, RecordEnd::Whole},
+        {{"177", "1140", "TEXT", "MIOCENE"}, kTop, true, 3, RecordEnd::Whole},
+        {{"177", "1140", "TEXT"}, kTop, true, 3, RecordEnd::Cut},
+        {{"177", "1140", "TEXT", "MIOCENE"}, kTop, true, std::string::npos, RecordEnd::Unended},
+        {{"177", "1140"}, kTop, false, std::string::npos, RecordEnd::Whole},
+        {{"177", "1140"}, std::span(kTop, 2), true, std::string::npos, RecordEnd::Cut},
+        {{"177", ""}, std::span(kTop, 2), true, std::string::npos, RecordEnd::Unended},
+    };
+    for (const auto& c : cases) {
+        const RecordEnd end = xucommon::CheckFieldsEnd(Line(30, c.unended), c.values, c.fields, c.read);
+        EXPECT_EQ(end.kind, c.kind) << c.values.size() << " " << c.unended << " " << c.values.back();
+        if (end.kind == RecordEnd::Cut) {
+            EXPECT_EQ(end.reason, "line 7 ends at field " + std::to_string(c.values.size()) +
+                                      ", before the end of the " + c.fields[c.values.size() - 1].what +
+                                      ": the file may be cut");
+        }
+    }
+}
+
+// A last line cut inside its item key belongs to the item before it; one
+// that holds its key columns whole (blank, or another item's) does not.
+TEST(RecordEnds, ALastLineCutInsideItsKeyIsTheItemBeforeIt)
+{
+    EXPECT_TRUE(xucommon::CutInsideKey(Line(18, true), "177054", "177054000100", 24));
+    EXPECT_TRUE(xucommon::CutInsideKey(Line(5, true), "", "177054000100", 24));
+    EXPECT_FALSE(xucommon::CutInsideKey(Line(18, false), "177054", "177054000100", 24));
+    EXPECT_FALSE(xucommon::CutInsideKey(Line(150, true), "", "177054000100", 24));
+    EXPECT_FALSE(xucommon::CutInsideKey(Line(18, true), "177194", "177054000100", 24));
+}
+
+// An item the end of the file ends before its closing record is said with
+// the file's last line.
+TEST(RecordEnds, AnItemWithoutItsClosingRecordIsSaidWithTheLastLine)
+{
+    EXPECT_EQ(xucommon::FileEndsBefore(36, "the survey's end record (D|)"),
+              "the file ends at line 36, before the survey's end record (D|): the file may be cut");
+}

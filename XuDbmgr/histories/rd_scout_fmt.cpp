@@ -109,8 +109,7 @@ extern "C" void rd_scout_fmt(char* text, const int* unit, int* status)
         // inside the well.
         readers::ReaderNotes& notes = readers::LastReaderNotes();
         if (notes.end.cut.empty())
-            notes.end.cut = "the file ends at line " + std::to_string(xforc::UnitLine(*unit)) +
-                        ", before the well's last line (10): the file may be cut";
+            notes.end.cut = xucommon::EndsBeforeClosing(*unit, "the well's last line (10)");
     }
     const int rc = Decode(k, *g_reader.lookups, c, g_reader.previousApi, welldata);
     if (!hist::AfterDecode(rc, g_reader, c, raw)) {

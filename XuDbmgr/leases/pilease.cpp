@@ -191,12 +191,8 @@ void ExistingLeases(Run& r)
         FileFailure("Opening", r.exceptionFile, xforc::kIoSystem);
 }
 
-// Whether a vertex line has a Y: text after its first comma.
-bool HasY(const std::string& line)
-{
-    const std::size_t comma = line.find(',');
-    return comma != std::string::npos && line.find_first_not_of(' ', comma + 1) != std::string::npos;
-}
+// The fields of a vertex line.
+constexpr xucommon::SeparatedField kVertexFields[] = {{"X of its vertex", true, true}, {"Y of its vertex", true, true}};
 
 // One line of the input, or false at its end; a read error ends the run.
 class Reader
@@ -240,17 +236,17 @@ void Vertices(Run& r, Reader& in, Lease& l)
             in.StepBack();
             break;
         }
-        // The file's last line without its line end may be cut: before the
-        // Y of its vertex (or after its first column, which makes it a line
-        // the format passes over), the lease is not whole; after it, its Y
-        // may be cut.
+        // The file's last line without its line end may be cut inside its
+        // vertex (after its first column too, which makes it a line the
+        // format passes over): the lease is not whole.
         const xforc::LineRead read = xforc::UnitLineRead(r.inputUnit);
-        const bool cutVertex = read.unended && !line.empty() && (kind == LineKind::Skipped || !HasY(line));
-        if (cutVertex && l.end.cut.empty())
-            l.end.cut = xucommon::EndsBefore(read, read.length, "Y of its vertex");
-        if (kind == LineKind::Skipped || cutVertex || (!r.qc && !l.write))
+        const xucommon::RecordEnd end =
+            line.empty() ? xucommon::RecordEnd{} : xucommon::CheckFieldsEnd(read, VertexFields(line), kVertexFields);
+        if (end.kind == xucommon::RecordEnd::Cut)
+            l.end.Note(end);
+        if (kind == LineKind::Skipped || end.kind == xucommon::RecordEnd::Cut || (!r.qc && !l.write))
             continue;
-        l.end.unended = read.unended;
+        l.end.Note(end);
         double x = 0, y = 0;
         if (!ParseVertex(line, x, y)) {
             Msg(" *** Not a vertex line (X,Y in feet) : " + line.substr(0, 80));

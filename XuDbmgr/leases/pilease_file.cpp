@@ -195,17 +195,21 @@ LeaseValues ParseLease(std::string_view line)
     return v;
 }
 
-bool ParseVertex(std::string_view line, double& x, double& y)
+std::vector<std::string> VertexFields(std::string_view line)
 {
     const std::string_view l = Cut(line, kLineWidth);
     const std::size_t comma = l.find(',');
     if (comma == std::string_view::npos)
-        return false;
-    const std::string_view xs = l.substr(0, comma);
-    const std::string ys = TrimRight(l.substr(comma + 1));
+        return {std::string(l)};
+    return {std::string(l.substr(0, comma)), TrimRight(l.substr(comma + 1))};
+}
+
+bool ParseVertex(std::string_view line, double& x, double& y)
+{
+    const std::vector<std::string> f = VertexFields(line);
     // Each number read whole: its first ten characters alone may be another one.
-    return detail::ReadNumberField(xs, x, kDecimals) == detail::NumberField::Value &&
-           detail::ReadNumberField(ys, y, kDecimals) == detail::NumberField::Value;
+    return f.size() == 2 && detail::ReadNumberField(f[0], x, kDecimals) == detail::NumberField::Value &&
+           detail::ReadNumberField(f[1], y, kDecimals) == detail::NumberField::Value;
 }
 
 bool LeaseNumbers::Next(const std::string& number, std::string& unique)

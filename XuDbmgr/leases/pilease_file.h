@@ -73,9 +73,12 @@ XUDBMGR_API double Royalty(std::string_view field, bool* unread = nullptr);
 // sets `unread`.
 XUDBMGR_API std::string EffectiveDate(std::string_view field, bool* unread = nullptr, bool* repaired = nullptr);
 
-// X and Y of a vertex line: the text before and after the first comma,
-// each read whole.  False without a comma or when either does not read as
-// a number.
+// The fields of a vertex line: the text before its first comma (X) and
+// the text after it (Y) without its trailing blanks; the line alone when
+// it has no comma.
+XUDBMGR_API std::vector<std::string> VertexFields(std::string_view line);
+// X and Y of a vertex line (VertexFields), each read whole.  False without
+// a comma or when either does not read as a number.
 XUDBMGR_API bool ParseVertex(std::string_view line, double& x, double& y);
 
 // The lease numbers of a run and the rule that makes repeats unique: the

@@ -59,24 +59,42 @@ struct Item
 
 using xucommon::RecordField;
 // The fields of the records of each role; a header cannot do without its
-// box, a point record without its point B, a label without its position.
+// box, a point record without its point B, a label without its position:
+// one left blank would put the item at latitude or longitude 0.
 constexpr RecordField kHeaderFields[] = {
-    {1, 1, "record role"},  {2, 3, "type code"}, {4, 4, "subcode"}, {5, 9, "area code"},
-    {10, 32, "description", true}, {40, 69, "box"}, {74, 75, "count"},
+    {1, 1, "record role"},
+    {2, 3, "type code"},
+    {4, 4, "subcode"},
+    {5, 9, "area code"},
+    {10, 32, "description", true},
+    {40, 46, "south latitude of the box", false, true},
+    {47, 54, "west longitude of the box", false, true},
+    {55, 61, "north latitude of the box", false, true},
+    {62, 69, "east longitude of the box", false, true},
+    {74, 75, "count"},
 };
-constexpr RecordField kPointFields[] = {{1, 1, "record role"}, {2, 16, "point A"}, {37, 51, "point B"},
+constexpr std::size_t kHeaderRequired = 9; // up to the box
+constexpr RecordField kPointFields[] = {{1, 1, "record role"},
+                                        {2, 16, "point A"},
+                                        {37, 43, "latitude of point B", false, true},
+                                        {44, 51, "longitude of point B", false, true},
                                         {80, 80, "end mark"}};
-constexpr RecordField kLabelFields[] = {
-    {1, 1, "record role"}, {2, 16, "position"}, {35, 39, "angle"}, {40, 45, "height"}, {49, 80, "label text", true}};
+constexpr RecordField kLabelFields[] = {{1, 1, "record role"},
+                                        {2, 8, "latitude of the label", false, true},
+                                        {9, 16, "longitude of the label", false, true},
+                                        {35, 39, "angle"},
+                                        {40, 45, "height"},
+                                        {49, 80, "label text", true}};
 
 // How the record read last from `unit` ends, by its role.
 xucommon::RecordEnd RecordEndOf(int unit, const std::string& record)
 {
+    const xforc::LineRead line = xforc::UnitLineRead(unit);
     if (record[0] == '3')
-        return xucommon::CheckRecordEnd(unit, kPointFields, 3);
+        return xucommon::CheckRecordEnd(line, record, kPointFields, 4);
     if (record[0] == '2')
-        return xucommon::CheckRecordEnd(unit, kLabelFields, 2);
-    return xucommon::CheckRecordEnd(unit, kHeaderFields, 6);
+        return xucommon::CheckRecordEnd(line, record, kLabelFields, 3);
+    return xucommon::CheckRecordEnd(line, record, kHeaderFields, kHeaderRequired);
 }
 
 // What the items of each kind are called.

@@ -49,14 +49,17 @@ bool LeftInteger(std::string_view field, int& value)
 
 // A number field over its columns: 0 for blanks, and for text that is no
 // number, which notes "its <name> <text> is no number" in `unread` (when
-// that holds nothing yet: the first such field of the line).
+// that holds nothing yet: the first such field of the line).  `blank`, when
+// given, tells a blank field.
 template <class T>
-T NumberOr0(std::string_view field, const char* name, std::string& unread)
+T NumberOr0(std::string_view field, const char* name, std::string& unread, bool* blank = nullptr)
 {
     T v = 0;
     const detail::NumberField read = detail::ReadNumberField(field, v);
     if (read == detail::NumberField::NoNumber && unread.empty())
         unread = "its " + std::string(name) + " " + detail::NoNumber(field);
+    if (blank)
+        *blank = read == detail::NumberField::Blank;
     return v;
 }
 
@@ -84,7 +87,8 @@ Tract ParseTract(std::string_view line)
     t.areaOk = xforc::Read(Cols(r, 25, 31), "(i7)", area).IsOk();
     t.areaThousandths = t.areaOk ? area : 0;
     t.royaltyText = std::string(Cols(r, 33, 38));
-    t.years = NumberOr0<int>(Cols(r, 53, 54), "years", t.yearsUnread);
+    t.royaltyBlank = IsBlank(Cols(r, 33, 43));
+    t.years = NumberOr0<int>(Cols(r, 53, 54), "years", t.yearsUnread, &t.yearsBlank);
     t.bids = NumberOr0<int>(Cols(r, 63, 65), "number of bids", t.bidsUnread);
     return t;
 }

@@ -29,9 +29,12 @@ struct Tract
     int areaThousandths = 0;  // columns 25-31
     bool areaOk = true;
     std::string royaltyText;  // columns 33-38
+    bool royaltyBlank = true; // columns 33-43 blank: the tract has no royalty
     // Columns 53-54 and 63-65, 0 when they do not read; then the words
     // said of them ("its years 1X is no number"), empty when they read.
+    // Blank years are none (yearsBlank), not 0 years.
     int years = 0;
+    bool yearsBlank = true;
     std::string yearsUnread;
     int bids = 0;
     std::string bidsUnread;

@@ -38,13 +38,17 @@ std::string CodeByte(std::string_view line, std::initializer_list<CodeColumns> c
 
 using xucommon::RecordField;
 // The fields each file's lines are read for, and how many of them a line
-// cannot do without.
+// cannot do without; a bid of no amount or share, a tract of no area, would
+// be stored as one of 0.
 constexpr RecordField kCompanyFields[] = {{1, 5, "company number"}, {7, 49, "company name", true}};
-constexpr RecordField kBidFields[] = {
-    {9, 14, "lease number"}, {17, 26, "amount"}, {28, 32, "company number"}, {34, 43, "share"}};
+constexpr RecordField kBidFields[] = {{9, 14, "lease number"},
+                                      {17, 26, "amount", false, true},
+                                      {28, 32, "company number"},
+                                      {34, 43, "share", false, true}};
 constexpr RecordField kTractFields[] = {
-    {1, 5, "lease number"}, {7, 13, "map name", true}, {16, 16, "block suffix"}, {17, 20, "block", true},
-    {25, 31, "area"},       {33, 43, "royalty", true}, {53, 54, "years"},        {63, 65, "number of bids"}};
+    {1, 5, "lease number"},  {7, 13, "map name", true},  {16, 16, "block suffix"},
+    {17, 20, "block", true}, {25, 31, "area", false, true}, {33, 43, "royalty", true},
+    {53, 54, "years"},       {63, 65, "number of bids"}};
 constexpr std::size_t kTractRequired = 5; // up to the area
 
 // " FATAL ERROR : the <what> <file> is not loaded: <why>" of a cut line.
@@ -196,7 +200,8 @@ bool LoadBidLines(int unit, BidLines& lines, int& code, xucommon::ItemEnd& end)
         if (s.IsEnd())
             break;
         if (ReadForFields(unit, record.View()))
-            end.Note(xucommon::CheckRecordEnd(unit, kBidFields, std::size(kBidFields)));
+            end.Note(xucommon::CheckRecordEnd(xforc::UnitLineRead(unit), record.View(), kBidFields,
+                                              std::size(kBidFields)));
         // A blank line is no bidder: passed over, where it split the run of
         // its lease's bids and counted as a bidder.
         if (BlankLine(record.View()))
@@ -440,7 +445,8 @@ bool SaleLoad::ReadTracts(const std::function<std::string(int code)>& readError,
             return false;
         xucommon::ItemEnd end;
         if (ReadForFields(m_acreageUnit, record.View()))
-            end.Note(xucommon::CheckRecordEnd(m_acreageUnit, kTractFields, kTractRequired));
+            end.Note(xucommon::CheckRecordEnd(xforc::UnitLineRead(m_acreageUnit), record.View(), kTractFields,
+                                              kTractRequired));
         if (!end.cut.empty()) {
             m_fatal = CutFile("sale acreage file", m_p.acreageFile, end.cut);
             return false;

@@ -179,8 +179,12 @@ bool LeaseInfoLoad::WriteTract(const Tract& t, const std::string& areaCode)
     // A tract of no acreage has no bonus per acre.
     r.bona.SetOrNull(acres > 0 ? bonus / acres : 0, acres <= 0);
     r.leflag.Set(0);
-    r.lyears.Set(static_cast<short>(t.years));
-    r.lroyalty.Set(t.Royalty(r.lroyalty.value));
+    // Blank years and royalty are stored as none, where the format reads
+    // blank years as 0 and a blank royalty as the tract before's: a tract
+    // without them has none (a blank royalty leaves the value the tracts
+    // after it take unchanged).
+    r.lyears.SetOrNull(static_cast<short>(t.years), t.yearsBlank);
+    r.lroyalty.SetOrNull(t.royaltyBlank ? r.lroyalty.value : t.Royalty(r.lroyalty.value), t.royaltyBlank);
 
     bool found = false;
     if (!m_lehCreated) {

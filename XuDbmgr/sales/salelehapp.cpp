@@ -69,11 +69,13 @@ const Transfer kLeaseColumns[] = {
     {"nvl(lmrov,0)", 0, I},
     {"nvl(ldrov,0)", 0, I},
     {"nvl(to_char(lfprodat,'yyyymmdd'),' ')", 8, T},
-    {"nvl(lyears,0)", 0, S},
+    // Years and royalty a sale left empty stay empty, where the format
+    // selects 0 for them: a tract without them has none.
+    {"lyears", 0, S},
     {"nvl(lnumblk,0)", 0, S},
     {"nvl(leastyp,' ')", 2, T},
     {"nvl(lahflag,' ')", 2, T},
-    {"nvl(lroyalty,0)", 0, D},
+    {"lroyalty", 0, D},
     {"nvl(lsrcode,' ')", 4, T},
 };
 constexpr int kIntColumn = 21;

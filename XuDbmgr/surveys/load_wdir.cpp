@@ -116,9 +116,16 @@ ReadResult ReadSurvey()
             wdirframe::ReadErrorLine(s.code);
             return ReadResult::ReadError;
         }
-        if (s.IsEnd())
-            break;
         mms::Survey& survey = g_reader.survey();
+        if (s.IsEnd()) {
+            // The survey-end record (D|) closes a survey; one the end of the
+            // file ends after its stations is refused as cut, where the
+            // format ends it there too: the file may have lost its last
+            // stations.
+            if (!survey.stations.empty() && survey.end.cut.empty())
+                survey.end.cut = xucommon::EndsBeforeClosing(g_frame.unit, "the survey's end record (D|)");
+            break;
+        }
         const std::string_view text = record.View();
         g_records = g_records || text.starts_with('H') || text.starts_with('D');
         survey.end.Note(mms::CheckEnd(xforc::UnitLineRead(g_frame.unit), text));

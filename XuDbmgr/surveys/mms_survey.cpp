@@ -57,16 +57,19 @@ int Whole(double depth)
 using xucommon::RecordField;
 // The fields the records are read for: a header record's tag and value
 // (text, a number, or a code of one column), a station record's numbers
-// (which it cannot do without) and its tool code.
+// (which it cannot do without: one left blank would be a station at no
+// depth or of no angle) and its tool code.
 constexpr RecordField kTag = {1, 5, "tag"};
 constexpr RecordField kTextHeader[] = {kTag, {43, 80, "value", true}};
 constexpr RecordField kNumberHeader[] = {kTag, {43, 50, "value"}};
 constexpr RecordField kAngleHeader[] = {kTag, {43, 48, "value"}};
 constexpr RecordField kCodeHeader[] = {kTag, {43, 43, "value"}};
 constexpr RecordField kOtherHeader[] = {kTag};
-constexpr RecordField kStation[] = {
-    {1, 2, "record kind"}, {3, 10, "measured depth"}, {12, 18, "inclination"}, {20, 26, "azimuth"},
-    {30, 30, "tool code"}};
+constexpr RecordField kStation[] = {{1, 2, "record kind"},
+                                    {3, 10, "measured depth", false, true},
+                                    {12, 18, "inclination", false, true},
+                                    {20, 26, "azimuth", false, true},
+                                    {30, 30, "tool code"}};
 
 } // namespace
 
@@ -74,8 +77,10 @@ xucommon::RecordEnd CheckEnd(const xforc::LineRead& line, std::string_view recor
 {
     if (record.starts_with("D|"))
         return xucommon::CheckRecordEnd(line, std::span(kStation, 1), 1);
+    if (record.starts_with('D') && (record.size() < 2 || record[1] == ' '))
+        return xucommon::CheckRecordEnd(line, record, kStation, 4);
     if (record.starts_with('D'))
-        return xucommon::CheckRecordEnd(line, kStation, 4);
+        return xucommon::CheckRecordEnd(line, std::span(kStation, 1), 1);
     if (!record.starts_with('H'))
         return {};
     const std::string_view tag = record.substr(0, 5);

@@ -52,13 +52,15 @@ struct Reading
 
 // Writes the records to a file and reads it well by well until the end or
 // an error (at most `calls` reader calls).
-Reading ReadAll(const std::vector<std::string>& lines, int calls = 10)
+// The lines as a file (its last line without its line end when
+// `lastLineEnd` is false), read to its end.
+Reading ReadAll(const std::vector<std::string>& lines, int calls = 10, bool lastLineEnd = true)
 {
     const std::string path = tambrintest::MakeTempFile("xu-halvik-");
     {
         std::ofstream out(path);
-        for (const std::string& l : lines)
-            out << l << '\n';
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            out << lines[i] << (i + 1 < lines.size() || lastLineEnd ? "\n" : "");
     }
     std::FILE* console = std::tmpfile();
     xucommon::SetConsoleStreams(nullptr, console);
@@ -460,19 +462,34 @@ TEST(HalvikReader, RecordsThatAreNoHalvikRecordsArePassedOverAndNoted)
             << c.name;
         EXPECT_TRUE(r.notes[1].rejected.empty()) << c.name;
     }
-    // A header cut before the end of its surface position is its well's,
-    // with its offsets, delivered as cut (the loader refuses it); the next
-    // well is whole.
+    // A header that ends before the end of its surface position, with its
+    // line end, is read padded with blanks: the well of the padded header,
+    // with its offsets, delivered whole.  As the file's last line without
+    // its line end it is cut there: delivered as cut (the loader refuses
+    // it).
     for (const std::size_t end : {190u, 150u}) {
+        const std::string header = Header("177194000103").text;
+        std::string padded = header.substr(0, end);
+        padded.resize(header.size(), ' ');
         const Reading r =
-            ReadAll({Header("177194000103").text.substr(0, end), "4177194000103S 1200FNL  3300FEL", Header().text});
+            ReadAll({header.substr(0, end), "4177194000103S 1200FNL  3300FEL", Header().text});
+        const Reading p = ReadAll({padded, "4177194000103S 1200FNL  3300FEL", Header().text});
         ASSERT_EQ(r.statuses, (std::vector<int>{0, 0, -1})) << end;
         EXPECT_EQ(T(r.wells[0].apinum.View()), "177194000103");
-        EXPECT_EQ(r.notes[0].end.cut,
-                  "line 1 ends at column " + std::to_string(end) + ", before the surface position");
+        EXPECT_TRUE(r.notes[0].end.cut.empty()) << end;
+        EXPECT_FALSE(r.notes[0].end.unended) << end;
         EXPECT_TRUE(r.notes[0].rejected.empty());
         EXPECT_EQ(r.wells[0].surfnsoff, 1200);
+        ASSERT_EQ(p.wells.size(), 2u);
+        EXPECT_EQ(r.wells[0].surflat, p.wells[0].surflat) << end;
+        EXPECT_EQ(r.wells[0].surflong, p.wells[0].surflong) << end;
+        EXPECT_EQ(r.wells[0].mdepth, p.wells[0].mdepth) << end;
+        EXPECT_EQ(T(r.wells[0].coname.View()), T(p.wells[0].coname.View())) << end;
         EXPECT_TRUE(r.notes[1].end.cut.empty());
+        const Reading last = ReadAll({header.substr(0, end)}, 10, false);
+        ASSERT_EQ(last.statuses, (std::vector<int>{0, -1})) << end;
+        EXPECT_EQ(last.notes[0].end.cut, "line 1 ends at column " + std::to_string(end) +
+                                             ", before the surface position: the file may be cut");
     }
     // A header without coordinates that goes on behind them is a well.
     Rec noPosition = Header("177194000105");

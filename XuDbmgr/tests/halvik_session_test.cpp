@@ -241,23 +241,17 @@ TEST_F(HalvikLoad, MalformedFilesGiveTheirLogLinesAndNoPartialWells)
           {" *** INTERNAL read ERROR on surface locations *** ERR =", 2}},
          {{" *** INTERNAL read ERROR on surface locations *** ERR =", 2}},
          2, 3, 0},
-        // Wells whose headers end before their surface position are
-        // refused, and named with their line: the load fails.
-        {"halvik_short_records.dat", "SHORTREC", 1,
-         {{" Bad Surface and/or Bottom hole Location, API : ", 0},
-          {" Record not loaded (line 1 ends at column 192, before the surface position): see "
-           "unprocessed_shortrec_wel.log",
-           1},
-          {" Record not loaded (line 2 ends at column 153, before the surface position): see "
-           "unprocessed_shortrec_wel.log",
-           1}},
-         {{" *** The well of API Number 177194000100 was not loaded: line 1 ends at column 192, before the surface "
-           "position ***\n",
-           1},
-          {" *** The well of API Number 177054000100 was not loaded: line 2 ends at column 153, before the surface "
-           "position ***\n",
-           1}},
-         0, 2, 0, 1},
+        // Headers that end before their surface position, with their line
+        // ends, are read padded with blanks, as the well loader takes blank
+        // positions: the one without its longitude logged as a bad
+        // location, the one without either as zeroed; nothing is said of a
+        // cut.
+        {"halvik_short_records.dat", "SHORTREC", 3,
+         {{" Bad Surface and/or Bottom hole Location, API : 177194000100", 1},
+          {" Bad Surface and/or Bottom hole Location, API : ", 1},
+          {"Record not loaded", 0}},
+         {{"was not loaded", 0}, {"may be cut", 0}},
+         1, 1, 0},
         {"halvik_unknown_areas.dat", "UNKNOWN", 2,
          {{"    API Number", 1}, {"| Area  Code | Blk. | Ext |", 1}},
          {},

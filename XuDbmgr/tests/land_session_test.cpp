@@ -214,27 +214,44 @@ TEST_F(LandLoad, AnUnreadableLatitudeLoadsNothing)
         EXPECT_EQ(Count(t), 0) << t;
 }
 
-// Records cut after column 51: every header ends before its box, and its
-// item is left out, named with the line; the load fails.
-TEST_F(LandLoad, ItemsWhoseHeadersAreCutShortAreLeftOut)
+// Records that end after column 51, with their line ends: each is read
+// padded with blanks, so every header leaves the north latitude and the
+// east longitude of its box blank, and its item is left out, said as blank
+// and named with its line; the load fails.  The same records padded to
+// their full width are left out alike.
+TEST_F(LandLoad, ItemsWhoseHeadersLeaveTheirBoxBlankAreLeftOut)
 {
-    const Session s = Load({"land_short_records.dat"});
-    ASSERT_NE(s.exitCode, 0) << s.output;
-    EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
-    EXPECT_TRUE(Contains(s.output, " *** The township of area 17055 in land_short_records.dat was not loaded: line 1 "
-                                   "ends at column 51, before the box ***\n"))
-        << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** The culture of area 17055 in land_short_records.dat was not loaded: line 24 "
-                                   "ends at column 51, before the box ***\n"))
-        << s.output;
-    for (const char* t : {"LAND_TRI", "LAND_SAI", "LAND_CUI"})
-        EXPECT_EQ(Count(t), 0) << t;
-    // The counts are of what was stored: nothing.
-    EXPECT_TRUE(Contains(s.output, "    Total Points Loaded from input file          =          0\n")) << s.output;
-    EXPECT_TRUE(Contains(s.output, "    Total Segments loaded from input file        =          0\n")) << s.output;
-    EXPECT_FALSE(Contains(s.output, " Points Loaded         ")) << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** The file land_short_records.dat holds no land item: nothing was loaded ***\n"))
-        << s.output;
+    for (const char* file : {"land_short_records.dat", "land_padded.dat"}) {
+        if (file != std::string("land_short_records.dat")) {
+            // a fresh database, its folder with the padded copy
+            TearDown();
+            SetUp();
+            std::ofstream out(m_folder + "/" + file, std::ios::binary);
+            for (std::string line : FileLines(DataFile("land_short_records.dat"))) {
+                line.resize(std::max<std::size_t>(line.size(), 80), ' ');
+                out << line << '\n';
+            }
+        }
+        const Session s = Load({file});
+        ASSERT_NE(s.exitCode, 0) << s.output;
+        EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
+        EXPECT_FALSE(Contains(s.output, "may be cut")) << s.output;
+        const std::string blank = " leaves the north latitude of the box blank (columns 55-61) ***\n";
+        EXPECT_TRUE(Contains(s.output, " *** The township of area 17055 in " + std::string(file) +
+                                           " was not loaded: line 1" + blank))
+            << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** The culture of area 17055 in " + std::string(file) +
+                                           " was not loaded: line 24" + blank))
+            << s.output;
+        for (const char* t : {"LAND_TRI", "LAND_SAI", "LAND_CUI", "LAND_CUV", "LAND_SAV", "LAND_TRV2"})
+            EXPECT_EQ(Count(t), 0) << t;
+        // The counts are of what was stored: nothing.
+        EXPECT_TRUE(Contains(s.output, "    Total Points Loaded from input file          =          0\n")) << s.output;
+        EXPECT_TRUE(Contains(s.output, "    Total Segments loaded from input file        =          0\n")) << s.output;
+        EXPECT_FALSE(Contains(s.output, " Points Loaded         ")) << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** The file " + std::string(file) + " holds no land item: nothing was loaded ***\n"))
+            << s.output;
+    }
 }
 
 // Point records without the end mark in column 80: a township outline is

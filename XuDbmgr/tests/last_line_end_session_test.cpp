@@ -2,7 +2,9 @@
 // without the line end of the last line of one of its files (as editors
 // and other programs often write files): each run into a fresh demo
 // database, and the second leaves every table as the first did and ends
-// as it did.
+// as it did.  So does the sample of a fixed-column format with its lines
+// padded with blanks to the format's record, and with their trailing
+// blanks left out (as writers of such files do).
 #include "sample_load.h"
 
 #include <sqlite3.h>
@@ -10,7 +12,9 @@
 
 #include <cctype>
 #include <ctime>
+#include <deque>
 #include <memory>
+#include <span>
 #include <set>
 #include <sstream>
 
@@ -38,11 +42,37 @@ struct SampleCase
     // dataset's name), which a load of fewer items fills otherwise: compared
     // whole, not row by row.
     const char* derived = nullptr;
+    // The record of a fixed-column format, to which its lines are padded
+    // with blanks; 0 for a format of separated fields.
+    std::size_t width = 0;
+    // Whether the file's last line ends in a number that nothing after it
+    // tells whole: without its line end the item it ends is refused as cut.
+    bool lastNumberOpen = false;
+    // The file cut (in CutFiles) is the sample padded to `width`.
+    bool padded = false;
 };
 
 void PrintTo(const SampleCase& c, std::ostream* os)
 {
     *os << c.name;
+}
+
+// The lines of a text each padded with blanks to `width` columns, or
+// without their trailing blanks (`width` 0); the line ends kept.
+std::string Reblanked(const std::string& text, std::size_t width)
+{
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string line = text.substr(at, end - at);
+        if (width == 0)
+            line.erase(line.find_last_not_of(' ') + 1);
+        else if (line.size() < width)
+            line.resize(width, ' ');
+        out += line + (end < text.size() ? "\n" : "");
+        at = end + 1;
+    }
+    return out;
 }
 
 
@@ -129,36 +159,40 @@ std::string LandItem(std::string_view line, const std::string&)
 
 const SampleCase kSampleCases[] = {
     {"HalvikWells", {{"halvik_wells.dat", nullptr}}, 0, {"2", "1", "<DS>", "", "", "", "", "<F>", "", "", "n"},
-     "<DS>_WELL_HDR", HalvikWell},
+     "<DS>_WELL_HDR", HalvikWell, false, nullptr, 276},
     {"HalvikOnshoreWell", {{"halvik_onshore.dat", nullptr}}, 0,
-     {"2", "1", "<DS>", "", "", "", "", "<F>", "", "", "n"}, "<DS>_WELL_HDR", HalvikWell},
+     {"2", "1", "<DS>", "", "", "", "", "<F>", "", "", "n"}, "<DS>_WELL_HDR", HalvikWell, false, nullptr, 276},
     {"DwightsWells", {{"dwights_wells.dat", nullptr}}, 0, {"2", "2", "<DS>", "", "", "", "", "<F>", "", "", "n"},
-     "<DS>_WELL_HDR", DwightsWell},
+     "<DS>_WELL_HDR", DwightsWell, false, nullptr, 250},
     {"Pi297Wells", {{"pi297_wells.dat", nullptr}}, 0,
-     {"2", "3", "y", "<DS>", "", "", "", "", "<F>", "", "", "", "n"}, "<DS>_WELL_HDR", Pi297Well},
+     {"2", "3", "y", "<DS>", "", "", "", "", "<F>", "", "", "", "n"}, "<DS>_WELL_HDR", Pi297Well, false, nullptr, 80},
     {"OosaHistories", {{"oosa_wells.dat", nullptr}}, 0,
-     {"1", "2", "", "<DS>", "", "", "<F>", "", "", "", "", "", "", "", ""}, "<DS>_WEH_HDR", HistoryWell},
+     {"1", "2", "", "<DS>", "", "", "<F>", "", "", "", "", "", "", "", ""}, "<DS>_WEH_HDR", HistoryWell, false,
+     nullptr, 230},
     {"ScoutHistories", {{"scout_week1.dat", nullptr}}, 0,
-     {"1", "1", "", "<DS>", "", "2", "<F>", "", "", "2", "", "", "y"}, "<DS>_WEH_HDR", HistoryWell, true},
+     {"1", "1", "", "<DS>", "", "2", "<F>", "", "", "2", "", "", "y"}, "<DS>_WEH_HDR", HistoryWell, true, nullptr, 220},
     {"PaleoTops", {{"tops_paleo.csv", nullptr}}, 0, {"3", "", "<DS>", "", "", "", "<F>", "", "", "", "", "n"},
      "<DS>_WTOP_DATA", CsvWell},
     {"EdsTops", {{"tops_eds.csv", nullptr}}, 0, {"3", "2", "<DS>", "", "", "", "<F>", "", "", "", "", "n"},
      "<DS>_WTOP_DATA", CsvWell},
     {"MmsPaleoTops", {{"tops_mms_paleo.dat", nullptr}}, 0, {"3", "3", "<DS>", "", "", "", "<F>", "n"},
-     "<DS>_WTOP_DATA", MmsTopsWell},
+     "<DS>_WTOP_DATA", MmsTopsWell, false, nullptr, 146},
     {"MmsVelocities", {{"velocity_mms.dat", nullptr}}, 0, {"10", "", "", "<DS>", "", "<F>", "", "n"},
-     "<DS>_WVEL_DATA", WellRun<13, 24>},
+     "<DS>_WVEL_DATA", WellRun<13, 24>, false, nullptr, 300},
     {"MmsSurvey", {{"mms_survey.dat", nullptr}}, 0, {"4", "1", "1", "", "", "<DS>", "", "<F>", "n", "n"},
-     "<DS>_WDIR_SURV", OneSurvey},
+     "<DS>_WDIR_SURV", OneSurvey, false, nullptr, 80},
     {"HalliburtonListing", {{"halliburton_survey.txt", nullptr}}, 0,
-     {"4", "1", "2", "", "<DS>", "", "<F>", "177194000100", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey},
+     {"4", "1", "2", "", "<DS>", "", "<F>", "177194000100", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey, false, nullptr,
+     80},
     {"SchlumbergerListing", {{"schlumberger_survey.txt", nullptr}}, 0,
-     {"4", "1", "3", "", "<DS>", "", "<F>", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey},
+     {"4", "1", "3", "", "<DS>", "", "<F>", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey, false, nullptr, 120},
     {"OpenWorksListing", {{"openworks_survey.txt", nullptr}}, 0,
-     {"4", "1", "4", "", "<DS>", "", "<F>", "177194000100", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey},
+     {"4", "1", "4", "", "<DS>", "", "<F>", "177194000100", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey, false, nullptr,
+     120},
     {"PiLeases", {{"pi_leases.dat", nullptr}}, 0, {"5", "", "2", "<DS>", "<F>", "", "", "", "", "", "", "", "", "", ""},
-     "<DS>_LEL", PiLease, false, " LBD LBI LBV "},
-    {"LandItems", {{"land_halvik.dat", nullptr}}, 0, {"7", "", "<DS>", "", "", "", "", "<F>", "", ""}, "<DS>_CUV", LandItem},
+     "<DS>_LEL", PiLease, false, " LBD LBI LBV ", 0, true},
+    {"LandItems", {{"land_halvik.dat", nullptr}}, 0, {"7", "", "<DS>", "", "", "", "", "<F>", "", ""}, "<DS>_CUV",
+     LandItem, false, nullptr, 132},
 };
 
 // The sale reads three files of fixed names: one case for each.
@@ -167,9 +201,9 @@ const std::vector<std::pair<const char*, const char*>> kSaleFiles = {
 const std::vector<std::string> kSaleAnswers = {"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", "<DS>",
                                                "", "", "", "2", "", "Delta Shelf", "", "9"};
 const SampleCase kSaleCases[] = {
-    {"SaleAcreage", kSaleFiles, 0, kSaleAnswers, "<DS>_LEH"},
-    {"SaleBids", kSaleFiles, 1, kSaleAnswers, "<DS>_LEH"},
-    {"SaleCompanies", kSaleFiles, 2, kSaleAnswers, "<DS>_LEH"},
+    {"SaleAcreage", kSaleFiles, 0, kSaleAnswers, "<DS>_LEH", nullptr, false, nullptr, 80},
+    {"SaleBids", kSaleFiles, 1, kSaleAnswers, "<DS>_LEH", nullptr, false, nullptr, 80},
+    {"SaleCompanies", kSaleFiles, 2, kSaleAnswers, "<DS>_LEH", nullptr, false, nullptr, 80},
 };
 
 class LastLineEnd : public SampleLoads, public ::testing::WithParamInterface<SampleCase>
@@ -180,11 +214,12 @@ protected:
         long counted = 0;
     };
 
-    enum class Copy { AsItIs, WithoutLastLineEnd, WithBlankLines };
+    enum class Copy { AsItIs, WithoutLastLineEnd, WithBlankLines, Padded, Trimmed, WithoutLastItem };
 
     // The case's load in this test's database, its files copied as they are
     // or with the one without its last line end, or with a blank line in its
-    // middle and one at its end.
+    // middle and one at its end, or with its lines padded to the case's
+    // record or without their trailing blanks, or without its last item.
     Load Run(const SampleCase& c, Copy copy)
     {
         const std::string dataset = "LLE";
@@ -198,6 +233,23 @@ protected:
                     CopyWithoutLastLineEnd(name, to);
                     const std::string text = FileText(to);
                     EXPECT_TRUE(!text.empty() && text.back() != '\n') << to;
+                } else if (copy == Copy::Padded || copy == Copy::Trimmed) {
+                    std::ofstream(to, std::ios::binary)
+                        << Reblanked(FileText(from), copy == Copy::Padded ? c.width : 0);
+                } else if (copy == Copy::WithoutLastItem) {
+                    // the lines before the one that begins the last item
+                    const std::vector<std::string> lines = FileLines(from);
+                    std::size_t last = 0;
+                    std::string current;
+                    for (std::size_t n = 0; n < lines.size(); ++n)
+                        if (std::string begins = c.itemOf(lines[n], current); !begins.empty()) {
+                            last = n;
+                            current = std::move(begins);
+                        }
+                    std::string text;
+                    for (std::size_t n = 0; n < last; ++n)
+                        text += lines[n] + "\n";
+                    std::ofstream(to, std::ios::binary) << text;
                 } else {
                     std::vector<std::string> lines = FileLines(DataFile(name));
                     lines.insert(lines.begin() + static_cast<long>(lines.size() / 2), "");
@@ -231,12 +283,58 @@ TEST_P(LastLineEnd, TheLastLineIsReadWhole)
     // the same database again, fresh
     Fresh();
     const Load cut = Run(c, Copy::WithoutLastLineEnd);
+    if (c.lastNumberOpen) {
+        // The item the last line ends is refused as cut and named with the
+        // line; the others load as the file without that item loads them.
+        const std::vector<std::string> lines = FileLines(DataFile(c.files[c.cut].first));
+        std::string last, current;
+        for (const std::string& line : lines)
+            if (std::string begins = c.itemOf(line, current); !begins.empty())
+                last = current = std::move(begins);
+        EXPECT_EQ(cut.session.exitCode, 1) << cut.session.output;
+        std::istringstream console(cut.session.output);
+        bool named = false;
+        const std::string at = " was not loaded: line " + std::to_string(lines.size()) + " ";
+        for (std::string line; std::getline(console, line);)
+            named = named || (Contains(line, last) && Contains(line, at) && Contains(line, "the file may be cut"));
+        EXPECT_TRUE(named) << last << "\n" << cut.session.output;
+        Fresh();
+        const Load without = Run(c, Copy::WithoutLastItem);
+        ExpectSameTables(cut, without);
+        return;
+    }
     EXPECT_EQ(cut.session.exitCode, whole.session.exitCode) << cut.session.output;
     EXPECT_FALSE(Contains(cut.session.output, "was not loaded")) << cut.session.output;
     EXPECT_FALSE(Contains(cut.session.output, "were left out")) << cut.session.output;
     EXPECT_EQ(cut.counted, whole.counted);
     ExpectSameTables(cut, whole);
     EXPECT_EQ(cut.logs, whole.logs);
+}
+
+// A fixed-column sample with its lines padded with blanks to the format's
+// record, and without their trailing blanks: every table as the sample
+// leaves it, the run ending as it does, nothing said of a cut.
+using ShortLines = LastLineEnd;
+
+TEST_P(ShortLines, ArePaddedWithBlanks)
+{
+    const SampleCase& c = GetParam();
+    ASSERT_GT(c.width, 0u);
+    const Load whole = Run(c, Copy::AsItIs);
+    ASSERT_GT(whole.counted, 0) << whole.session.output;
+    const std::string text = FileText(DataFile(c.files[c.cut].first));
+    for (const Copy copy : {Copy::Padded, Copy::Trimmed}) {
+        // (a sample without trailing blanks is its own trimmed copy)
+        if (copy == Copy::Trimmed && Reblanked(text, 0) == text)
+            continue;
+        Fresh();
+        const Load load = Run(c, copy);
+        const char* name = copy == Copy::Padded ? "padded" : "trimmed";
+        EXPECT_EQ(load.session.exitCode, whole.session.exitCode) << name << "\n" << load.session.output;
+        EXPECT_FALSE(Contains(load.session.output, "not loaded")) << name << "\n" << load.session.output;
+        EXPECT_FALSE(Contains(load.session.output, "may be cut")) << name << "\n" << load.session.output;
+        ExpectSameTables(load, whole);
+    }
 }
 
 // Blank lines, inside an item too, are passed over by the loaders whose
@@ -268,7 +366,26 @@ std::vector<SampleCase> Named(std::initializer_list<std::string_view> names)
     return cases;
 }
 
+// The cases of fixed-column formats, as they are or (`padded`) with their
+// file padded to its record.
+std::vector<SampleCase> FixedColumns(std::span<const SampleCase> cases, bool padded = false)
+{
+    static std::deque<std::string> names;
+    std::vector<SampleCase> fixed;
+    for (const SampleCase& c : cases)
+        if (c.width > 0) {
+            fixed.push_back(c);
+            if (padded) {
+                fixed.back().padded = true;
+                fixed.back().name = names.emplace_back(std::string(c.name) + "Padded").c_str();
+            }
+        }
+    return fixed;
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, LastLineEnd, ::testing::ValuesIn(kSampleCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Samples, ShortLines, ::testing::ValuesIn(FixedColumns(kSampleCases)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Sale, ShortLines, ::testing::ValuesIn(FixedColumns(kSaleCases)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Sale, LastLineEnd, ::testing::ValuesIn(kSaleCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Samples, BlankLines,
                          ::testing::ValuesIn(Named({"DwightsWells", "OosaHistories", "ScoutHistories"})), CaseName);
@@ -674,7 +791,7 @@ const ItemNeeds& NeedsOf(const SampleCase& c)
 TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
 {
     const SampleCase& c = GetParam();
-    const std::string text = FileText(DataFile(c.files[c.cut].first));
+    const std::string text = Reblanked(FileText(DataFile(c.files[c.cut].first)), c.padded ? c.width : 0);
     const std::vector<Item> items = Items(c, text);
     const Cut whole = Run(c, text, text.size());
     ASSERT_FALSE(Same(whole.tables, m_pristine)) << whole.session.output;
@@ -727,6 +844,16 @@ TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
         std::string name = in->name;
         if (const std::size_t named = text.find(name, in->begin); named < in->end && named + name.size() > at)
             name.resize(at > named ? at - named : 0);
+        // A cut in the blanks a line ends with is one at its line end, the
+        // line end lost with them: when it leaves the item whole (its last
+        // line), stored as the whole item is, also where that is nothing.
+        const std::size_t lineEnd2 = std::min(text.find('\n', at), text.size() - 1) + 1;
+        const bool atBlanks =
+            !lineEnd && text.find_first_not_of(' ', at) >= (text[lineEnd2 - 1] == '\n' ? lineEnd2 - 1 : lineEnd2);
+        const auto after = atItem.find(in->end);
+        const bool asItem = after != atItem.end() && Same(cut.tables, after->second.tables);
+        if (atBlanks && asItem)
+            continue;
         if (Same(cut.tables, before.tables)) {
             // (lines before the first item are none: nothing to say of them)
             if (in->name.empty())
@@ -738,7 +865,7 @@ TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
             EXPECT_TRUE(SaysOf(cut.session.output, name, {"not loaded"}) ||
                         (!c.itemOf && SaysOf(cut.session.output, name, {"FATAL ERROR"})))
                 << where << ": " << name << " is not named\n" << cut.session.output;
-            if (!lineEnd) {
+            if (!lineEnd && !atBlanks) {
                 EXPECT_TRUE(SaysOf(cut.session.output, name, {"not loaded"}, line))
                     << where << ": the line is not named\n" << cut.session.output;
             }
@@ -758,14 +885,13 @@ TEST_P(CutFiles, NoItemIsStoredFromACutRecord)
         // Stored whole (the cut left out nothing the format reads), or
         // stored as the file holds it and said, or at a line end where the
         // file holds a whole item of its format.
-        if (const auto after = atItem.find(in->end); after != atItem.end() && Same(cut.tables, after->second.tables))
+        if (asItem)
             continue;
         // A line cut after what its format reads of it: as the line whole.
-        const std::size_t lineEnd2 = std::min(text.find('\n', at), text.size() - 1) + 1;
         const auto whole2 = lineEnds.find(lineEnd2);
         const bool asWhole = !lineEnd && whole2 != lineEnds.end() && Same(cut.tables, whole2->second);
         const bool said = SaysOf(cut.session.output, name, {"no line end"});
-        EXPECT_TRUE(((lineEnd || asWhole) && !c.itemEnds) || said)
+        EXPECT_TRUE(((lineEnd || atBlanks || asWhole) && !c.itemEnds) || said)
             << where << ": " << in->name << " is stored from it:\n" << Lacking(cut.tables, before.tables) << "\n"
             << cut.session.output;
     }
@@ -835,13 +961,24 @@ const SampleCase kOddCases[] = {
     {"PaleoTopsOdd", {{"tops_paleo_odd.csv", nullptr}}, 0, {"3", "", "<DS>", "", "", "", "<F>", "", "", "", "", "n"},
      "<DS>_WTOP_DATA", CsvWell},
     {"VelocityOdd", {{"velocity_odd.dat", nullptr}}, 0, {"10", "", "", "<DS>", "", "<F>", "", "n"},
-     "<DS>_WVEL_DATA", WellRun<13, 24>},
+     "<DS>_WVEL_DATA", WellRun<13, 24>, false, nullptr, 300},
     {"SchlumbergerOdd", {{"schlumberger_odd_lines.txt", nullptr}}, 0,
-     {"4", "1", "3", "", "<DS>", "", "<F>", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey},
+     {"4", "1", "3", "", "<DS>", "", "<F>", "n", "n"}, "<DS>_WDIR_SURV", OneSurvey, false, nullptr, 120},
 };
 INSTANTIATE_TEST_SUITE_P(Odd, CutFiles, ::testing::ValuesIn(kOddCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Samples, CutFiles, ::testing::ValuesIn(kSampleCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Sale, CutFiles, ::testing::ValuesIn(kSaleCases), CaseName);
+// The same cuts of the fixed-column samples padded to their records: a
+// cut in the blanks of a line is judged as any other.
+INSTANTIATE_TEST_SUITE_P(Padded, CutFiles,
+                         ::testing::ValuesIn([] {
+                             std::vector<SampleCase> cases = FixedColumns(kSampleCases, true);
+                             for (const auto* table : {&kSaleCases, &kOddCases})
+                                 for (const SampleCase& c : FixedColumns(*table, true))
+                                     cases.push_back(c);
+                             return cases;
+                         }()),
+                         CaseName);
 
 } // namespace
 

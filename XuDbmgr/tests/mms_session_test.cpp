@@ -259,17 +259,48 @@ TEST_F(MmsLoad, AWellThatIsNotInTheWellTablesIsLoadedFromZero)
     EXPECT_EQ(Count("DIRT_WDIR_SURV"), static_cast<long>(ReadStations(DataFile("mms_unknown_well.dat")).size() - 1));
 }
 
-// Station records that end after their MD, before their angles, are cut:
-// the survey is not loaded, and is named with the first of them.
-TEST_F(MmsLoad, StationsCutBeforeTheirAnglesLoadNoSurvey)
+// Station records that end after their MD, with their line ends, are read
+// padded with blanks: they leave their angles blank, which a station cannot
+// do without, and the survey is not loaded, said as blank (not as cut) and
+// named with the first of them.  A station whose angles are blanks within
+// a whole line is refused alike.
+TEST_F(MmsLoad, StationsThatLeaveTheirAnglesBlankLoadNoSurvey)
 {
-    const Session s = Load(DataFile("mms_short_records.dat"), false);
+    std::string padded;
+    for (std::string line : FileLines(DataFile("mms_short_records.dat"))) {
+        line.resize(std::max<std::size_t>(line.size(), 80), ' ');
+        padded += line + "\n";
+    }
+    std::ofstream(m_folder + "/mms_padded.dat", std::ios::binary) << padded;
+    for (const std::string& file : {DataFile("mms_short_records.dat"), m_folder + "/mms_padded.dat"}) {
+        const Session s = Load(file, false);
+        ASSERT_EQ(s.exitCode, 1) << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** The survey of API Number 177194000100 was not loaded: line 13 leaves the "
+                                       "inclination blank (columns 12-18) ***\n"))
+            << s.output;
+        EXPECT_FALSE(Contains(s.output, "may be cut")) << s.output;
+        EXPECT_EQ(Count("DIRT_WDIR_HDR"), 0);
+        EXPECT_EQ(Count("DIRT_WDIR_SURV"), 0);
+    }
+}
+
+// A survey whose file ends after its stations, before its end record
+// (D|), at a line end: the file may have lost its last stations, and the
+// survey is not loaded, named.
+TEST_F(MmsLoad, ASurveyCutBeforeItsEndRecordIsNotLoaded)
+{
+    std::string text;
+    for (const std::string& line : FileLines(DataFile("mms_survey.dat")))
+        if (line != "D|")
+            text += line + "\n";
+    std::ofstream(m_folder + "/mms_open.dat", std::ios::binary) << text;
+    const Session s = Load(m_folder + "/mms_open.dat", false);
     ASSERT_EQ(s.exitCode, 1) << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** The survey of API Number 177194000100 was not loaded: line 13 ends at "
-                                   "column 10, before the azimuth ***\n"))
+    EXPECT_TRUE(Contains(s.output, " *** The survey of API Number 177194000100 was not loaded: the file ends at line " +
+                                       std::to_string(std::count(text.begin(), text.end(), '\n')) +
+                                       ", before the survey's end record (D|): the file may be cut ***\n"))
         << s.output;
     EXPECT_EQ(Count("DIRT_WDIR_HDR"), 0);
-    EXPECT_EQ(Count("DIRT_WDIR_SURV"), 0);
 }
 
 // The format menu: an empty answer is the MMS loader; 0 calls no loader,

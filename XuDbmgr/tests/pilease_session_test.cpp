@@ -283,22 +283,50 @@ TEST_F(PiLoad, AnUnreadableVertexLoadsNothing)
     EXPECT_EQ(Count("LOU_STATE_LBD"), 0);
 }
 
-// A file whose last line has no line end, as editors save one: the last
-// vertex line is read whole, and the last lease loads with all its
-// vertices.
-TEST_F(PiLoad, ALastLeaseWithoutItsLineEndLoadsWhole)
+// A file whose last line, a vertex line, has no line end: its Y, the last
+// number of the line, may be cut anywhere (146600.0 read as 14 would put
+// the vertex at another place), and nothing after it tells it whole.  The
+// last lease is refused as cut and named with its line, its vertices are
+// stored nowhere, the leases before it load, and the load fails.  So is it
+// for the file cut inside that number, and cut after the comma before it.
+TEST_F(PiLoad, ALastLeaseWhoseLastVertexMayBeCutIsRefused)
 {
-    CopyWithoutLastLineEnd("pi_leases.dat", m_folder + "/pi_unended.dat");
-    std::vector<std::string> a = Start("pi_unended.dat");
-    Add(a, {"", "", "", ""});
-    const Session s = Run(a);
-    ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_FALSE(Contains(s.output, "was not loaded")) << s.output;
-    EXPECT_TRUE(Contains(s.output, "    --- Loaded LEH Table ---     Number LEH Records -     6"));
-    EXPECT_TRUE(Contains(s.output, "     --- Completed LEL.DAT ---      Number LEL Records -    24"));
-    EXPECT_EQ(Value("select count(*) from LOU_STATE_LEH h, LOU_STATE_LEL l where l.refnum = h.refnum and "
-                    "h.lenum = '12345B'"),
-              "5");
+    std::string text;
+    for (const std::string& line : FileLines(DataFile("pi_leases.dat")))
+        text += line + "\n";
+    const std::size_t last = text.rfind('\n', text.size() - 2) + 1; // the last line
+    const std::size_t before = text.rfind('\n', last - 2) + 1;     // the one before
+    const std::size_t y = text.find(',', before) + 1;
+    ASSERT_EQ(text.substr(before, last - before), "2200000.0,146600.0\n");
+    const struct
+    {
+        const char* name;
+        std::string file;
+        long long line;
+    } cases[] = {
+        {"without its last line end", text.substr(0, text.size() - 1), 34},
+        {"cut inside the last number", text.substr(0, y + 2), 33},
+        {"cut after the comma", text.substr(0, y), 33},
+    };
+    for (const auto& c : cases) {
+        if (&c != cases) {
+            // a fresh database for each case
+            TearDown();
+            SetUp();
+        }
+        std::ofstream(m_folder + "/pi_unended.dat", std::ios::binary) << c.file;
+        std::vector<std::string> a = Start("pi_unended.dat");
+        Add(a, {"", "", "", ""});
+        const Session s = Run(a);
+        EXPECT_EQ(s.exitCode, 1) << c.name << "\n" << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** The lease 12345B was not loaded: line " + std::to_string(c.line) +
+                                           " ends at field 2, before the end of the Y of its vertex: the file may "
+                                           "be cut ***\n"))
+            << c.name << "\n" << s.output;
+        EXPECT_EQ(Count("LOU_STATE_LEH"), 5) << c.name;
+        EXPECT_EQ(Count("LOU_STATE_LEL"), 19) << c.name;
+        EXPECT_EQ(Value("select count(*) from LOU_STATE_LEH where lenum = '12345B'"), "0") << c.name;
+    }
 }
 
 TEST_F(PiLoad, AMissingInputFileEndsTheRun)

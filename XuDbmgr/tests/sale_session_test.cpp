@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -132,6 +133,39 @@ protected:
         Add(a, {""});
     }
 
+    // Years and royalty a tract leaves blank stay none in the dataset the sale
+    // is appended to; a blank royalty between two tracts leaves the one after
+    // it the royalty the tracts before gave (the tract after takes it as the
+    // format says of a royalty it does not know).
+    void BlankYearsAndRoyaltyStayNone()
+    {
+        UseFiles("sale_prebid.dat", "sale_bid.dat", "sale_company2.dat");
+        std::vector<std::string> lines = FileLines(m_folder + "/prebid.dat");
+        ASSERT_GE(lines.size(), 3u);
+        lines[1].resize(31); // its royalty, years and bids left out
+        ASSERT_EQ(lines[2].substr(32, 6), "18 3/4"); // a royalty the format does not know
+        {
+            std::ofstream out(m_folder + "/prebid.dat", std::ios::binary);
+            for (const std::string& l : lines)
+                out << l << "\n";
+        }
+        std::vector<std::string> a = Start();
+        LeaseInfo(a);
+        Lessees(a);
+        Add(a, {"9"});
+        ASSERT_EQ(Run(a).exitCode, 0);
+        const Rows sale = Query("select lenum, lroyalty, lyears from SALE_LEH order by refnum");
+        ASSERT_GE(sale.size(), 3u);
+        EXPECT_EQ((Row{sale[1][1], sale[1][2]}), (Row{kNull, kNull}));
+        EXPECT_NE(sale[0][1], kNull);
+        EXPECT_EQ(sale[2][1], sale[0][1]);
+        a = Start();
+        Add(a, {"4", "S001", "2024", "5", "14", "", "", "", "", "", "", "9"});
+        const Session s = Run(a);
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_EQ(Query("select lenum, lroyalty, lyears from GULF_MEXICO_LEH where snam = 'S001' order by refnum"), sale);
+    }
+
     std::map<int, std::string> DbNames()
     {
         std::map<int, std::string> names;
@@ -147,6 +181,17 @@ protected:
         c.Execute();
         kvora::Error e;
         ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    }
+};
+
+// The same on the test server.
+class ServerSaleLoad : public SaleLoad
+{
+protected:
+    void SetUp() override
+    {
+        m_onServer = true;
+        SaleLoad::SetUp();
     }
 };
 
@@ -419,9 +464,67 @@ TEST_F(SaleLoad, ShortAcreageRecordsLoadWithoutRoyaltyTermOrBids)
     Add(a, {"", "", "", "", "", "", "9"});
     const Session s = Run(a);
     ASSERT_EQ(s.exitCode, 0) << s.output;
-    EXPECT_EQ(Query("select distinct lroyalty, lyears from SALE_LEH"), (Rows{{"0", "0"}}));
+    // Blank years and royalty are none, not 0.
+    EXPECT_EQ(Query("select distinct lroyalty, lyears from SALE_LEH"), (Rows{{kNull, kNull}}));
     EXPECT_EQ(Count("SALE_BHI"), 6);
     EXPECT_EQ(Count("SALE_BHV"), 0); // no bid is announced, none is searched
+}
+
+// Lines of the sale files that end inside their last number, with their
+// line ends, as a writer leaves them that writes a number from its field's
+// first column and no blanks after it (years from column 53, the number of
+// bids from 63, a share from 34): each is read padded with blanks and the
+// sale loads as from its lines written to their full width.
+TEST_F(SaleLoad, LinesThatEndInsideTheirLastNumberLoadAsPadded)
+{
+    const auto load = [this] {
+        std::vector<std::string> a = Start();
+        LeaseInfo(a);
+        Option(a, "3");
+        // (the bidder 4001's name as the company file gives it, and the list of new names)
+        Add(a, {"", "", "", "", "", "", "", "", "9"});
+        const Session s = Run(a);
+        EXPECT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_FALSE(Contains(s.output, "not loaded")) << s.output;
+        return std::vector<Rows>{Query("select * from SALE_LEH order by refnum"),
+                                 Query("select * from SALE_BHI order by refnum"),
+                                 Query("select * from SALE_BHV order by refnum, groupno, bidorder")};
+    };
+    const std::vector<Rows> whole = load();
+    ASSERT_EQ(whole[0].size(), 6u);
+    TearDown();
+    SetUp();
+    // The number of a field moved to its first column, the line cut after it.
+    const auto leftAligned = [](std::string line, std::size_t first, std::size_t last) {
+        line.resize(std::max(line.size(), last), ' ');
+        std::string number = line.substr(first - 1, last - first + 1);
+        number.erase(0, number.find_first_not_of(' '));
+        line.replace(first - 1, last - first + 1, number + std::string(last - first + 1 - number.size(), ' '));
+        return line.substr(0, line.find_last_not_of(' ') + 1);
+    };
+    using Edit = std::function<std::string(const std::string&)>;
+    const std::pair<std::string, Edit> files[] = {
+        {"prebid.dat", [&](const std::string& l) { return leftAligned(leftAligned(l, 63, 65), 53, 54); }},
+        {"bid.dat", [&](const std::string& l) { return leftAligned(l, 34, 43); }}};
+    for (const auto& [file, edit] : files) {
+        std::string text;
+        for (const std::string& line : FileLines(m_folder + "/" + file))
+            text += edit(line) + "\n";
+        std::ofstream(m_folder + "/" + file, std::ios::binary) << text;
+    }
+    // (the first tract: its bids end at column 63, inside their field)
+    ASSERT_EQ(FileLines(m_folder + "/prebid.dat").at(0).size(), 63u);
+    EXPECT_EQ(load(), whole);
+}
+
+TEST_F(SaleLoad, BlankYearsAndRoyaltyStayNoneThroughTheAppend)
+{
+    BlankYearsAndRoyaltyStayNone();
+}
+
+TEST_F(ServerSaleLoad, BlankYearsAndRoyaltyStayNoneThroughTheAppend)
+{
+    BlankYearsAndRoyaltyStayNone();
 }
 
 TEST_F(SaleLoad, TheAppendNumbersLeasesFromTheTargetsSequence)

@@ -28,10 +28,9 @@ constexpr RecordField kFixedFields[] = {
     {1, 14, "API number"},         {21, 44, "top name", true}, {46, 50, "measured depth"},
     {51, 60, "true vertical depth"}, {61, 70, "time"},         {76, 80, "fault throw"},
 };
-constexpr const char* kPaleoFields[] = {"API", "RECORD", "MDEPTH", "FAUNA_ID", "ECO", "COMMENTS", "FAUNA", "AGE"};
-constexpr std::size_t kPaleoRequired = 3;
+constexpr xucommon::SeparatedField kPaleoFields[] = {
+    {"API"}, {"RECORD"}, {"MDEPTH", true}, {"FAUNA_ID", true}, {"ECO"}, {"COMMENTS"}, {"FAUNA"}, {"AGE"}};
 constexpr std::size_t kPaleoRead = 7; // AGE is not read
-constexpr std::size_t kEdsRequired = kFirstTopField - 1; // up to "END HEADER"
 constexpr RecordField kMmsHeaderFields[] = {
     {2, 13, "API number"},  {16, 24, "file id", true},     {39, 46, "revision date"},     {47, 54, "entry date"},
     {55, 89, "source", true}, {90, 126, "geologist", true}, {127, 146, "company", true},
@@ -44,25 +43,32 @@ constexpr RecordField kMmsTopFields[] = {
 constexpr std::size_t kMmsTopRequired = 4;
 
 // The fields of an EDS record: its header, the groups of its tops and of
-// its faults.
-std::span<const char* const> EdsFields()
+// its faults (their depths numbers, their names and throws quoted texts).
+std::span<const xucommon::SeparatedField> EdsFields()
 {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n{"API number"};
+    struct Named
+    {
+        std::string what;
+        bool number;
+    };
+    static const std::vector<Named> names = [] {
+        std::vector<Named> n{{"API number", false}};
         for (int i = 2; i < kFirstTopField; ++i)
-            n.push_back("header field " + std::to_string(i));
+            n.push_back({"header field " + std::to_string(i), false});
         for (int g = 1; g <= kTopGroups; ++g)
-            for (const char* what : {"name", "depth", "true vertical depth", "extension"})
-                n.push_back(std::string(what) + " of top " + std::to_string(g));
+            for (const auto& [what, number] : {std::pair{"name", false}, {"depth", true},
+                                               {"true vertical depth", true}, {"extension", false}})
+                n.push_back({std::string(what) + " of top " + std::to_string(g), number});
         for (int g = 1; g <= kFaultGroups; ++g)
-            for (const char* what : {"throw", "depth", "true vertical depth"})
-                n.push_back(std::string(what) + " of fault " + std::to_string(g));
+            for (const auto& [what, number] :
+                 {std::pair{"throw", false}, {"depth", true}, {"true vertical depth", true}})
+                n.push_back({std::string(what) + " of fault " + std::to_string(g), number});
         return n;
     }();
-    static const std::vector<const char*> fields = [] {
-        std::vector<const char*> f;
-        for (const std::string& n : names)
-            f.push_back(n.c_str());
+    static const std::vector<xucommon::SeparatedField> fields = [] {
+        std::vector<xucommon::SeparatedField> f;
+        for (const Named& n : names)
+            f.push_back({n.what.c_str(), n.number});
         return f;
     }();
     return fields;
@@ -220,9 +226,9 @@ void Reader::NoteEnd(LineSource& in, Well& well, std::span<const RecordField> fi
 }
 
 void Reader::NoteFieldsEnd(LineSource& in, Well& well, const std::string& record,
-                           std::span<const char* const> fields, std::size_t required, std::size_t read)
+                           std::span<const xucommon::SeparatedField> fields, std::size_t read)
 {
-    well.end.Note(xucommon::CheckFieldsEnd(in.LineRead(), CsvFields(record).size(), fields, required, read));
+    well.end.Note(xucommon::CheckFieldsEnd(in.LineRead(), CsvFields(record), fields, read));
 }
 
 Top Reader::Blank() const
@@ -336,14 +342,16 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
             well.line = m_line;
             well.apiRead = Trim(api);
             well.fileId = fileId;
-        } else if (Trim(api) != well.apiRead && !xucommon::CutInsideKey(in.LineRead(), api, well.apiRead)) {
+        } else if (Trim(api) != well.apiRead &&
+                   !xucommon::CutInsideKey(in.LineRead(), api, well.apiRead,
+                                           m_kind == 1 ? 14 : std::min(record.find(','), record.size()))) {
             in.Back();
             return Status::Well;
         }
         if (m_kind == 1)
             NoteEnd(in, well, kFixedFields, 1);
         else
-            NoteFieldsEnd(in, well, record, kPaleoFields, kPaleoRequired, kPaleoRead);
+            NoteFieldsEnd(in, well, record, kPaleoFields, kPaleoRead);
         Add(well, top);
     }
 }
@@ -368,10 +376,16 @@ Status Reader::Eds(LineSource& in, Well& well)
         m_offending = record.substr(0, std::min<std::size_t>(record.size(), 80));
         return Status::TooManyCommas;
     }
-    NoteFieldsEnd(in, well, record, EdsFields(), kEdsRequired);
     well.line = m_line;
     std::vector<std::string> f = CsvFields(record);
     f.resize(std::max<std::size_t>(f.size(), kFirstFaultField + 3 * kFaultGroups - 1));
+    // The fields read: the fault groups are read up to the first without a
+    // throw, whose throw alone is read.
+    int faults = 0;
+    while (faults < kFaultGroups && Unquoted(f[kFirstFaultField - 1 + 3 * faults]).size() >= 2)
+        ++faults;
+    NoteFieldsEnd(in, well, record, EdsFields(),
+                  static_cast<std::size_t>(kFirstFaultField - 1 + 3 * faults + (faults < kFaultGroups ? 1 : 0)));
     const std::string& first = f[0];
     const std::string inner = first.size() >= 2 ? first.substr(1, first.size() - 2) : std::string();
     if ((first.size() >= 2 && first.front() != '"') || inner.size() <= 10) {

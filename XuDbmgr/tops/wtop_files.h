@@ -115,8 +115,7 @@ private:
     // How the record just read from `in` ends, into the well it belongs to.
     void NoteEnd(LineSource& in, Well& well, std::span<const xucommon::RecordField> fields, std::size_t required);
     void NoteFieldsEnd(LineSource& in, Well& well, const std::string& record,
-                       std::span<const char* const> fields, std::size_t required,
-                       std::size_t read = std::string::npos);
+                       std::span<const xucommon::SeparatedField> fields, std::size_t read = std::string::npos);
     // A value said with its well: stored as `storedAs`, or without it.
     void Unstored(const std::string& api, const std::string& what, const std::string& storedAs = {});
 

@@ -110,7 +110,7 @@ int NextSurvey(LineSource& in, Survey& survey)
         if (xforc::LenTrim(line) == 0)
             continue;
         if (!lines.empty() && ApiColumns(line) != ApiColumns(lines.front().text) &&
-            !xucommon::CutInsideKey(in.LineRead(), ApiColumns(line), ApiColumns(lines.front().text))) {
+            !xucommon::CutInsideKey(in.LineRead(), ApiColumns(line), ApiColumns(lines.front().text), 24)) {
             in.Back();
             break;
         }

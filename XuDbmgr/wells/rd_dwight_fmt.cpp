@@ -466,7 +466,7 @@ extern "C" void rd_dwight_fmt(char* text, const int* text_len, const int* unit, 
             continue;
         // (a last line cut inside its well key may be this well's)
         if (s.IsEnd() || (Cols(rec.View(), 1, 8) != k.key &&
-                          !xucommon::CutInsideKey(xforc::UnitLineRead(*unit), Cols(rec.View(), 1, 8), k.key))) {
+                          !xucommon::CutInsideKey(xforc::UnitLineRead(*unit), Cols(rec.View(), 1, 8), k.key, 8))) {
             if (!s.IsEnd() && NoWdsLine(rec))
                 continue;
             xforc::Backspace(*unit);
