@@ -156,7 +156,13 @@ void AskTableAccess(NewTableAccess& access, AccessDialogue layout)
             break;
     }
     access.asked = true;
-    SayWhoGetsNothing(access);
+    // A folder keeps no privileges: said once here, for whatever was answered
+    // (its grants write no line of their own).
+    if (kvora::Session* s = kvora::esql::DefaultContext().session(); s && !s->IsServer())
+        Line(" *** A folder database keeps no rights between its users: every user of this service reads and "
+             "writes every table of it, whatever the access mode ***");
+    else
+        SayWhoGetsNothing(access);
 }
 
 } // namespace xucommon

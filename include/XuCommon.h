@@ -764,8 +764,10 @@ public:
     // that was there before the load keeps its grants: no load changes
     // them); 0, or the Oracle code of the grant that failed, after a line
     // that names the table and what it was not granted (the error is left
-    // for the caller's report).
-    int GrantMade(const std::string& qualified);
+    // for the caller's report).  A sequence made with the tables (`kind`
+    // Sequence) is granted select, which gives its NEXTVAL, to the users
+    // the tables are granted insert.
+    int GrantMade(const std::string& qualified, MadeKind kind = MadeKind::Table);
 
 private:
     struct Grant
