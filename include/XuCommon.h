@@ -418,6 +418,13 @@ XUCOMMON_API std::string CutAtEnd(int unit, std::string_view item, std::string_v
 // many bytes, which were not loaded; empty when it did not grow.
 XUCOMMON_API std::string GrownFileText(int unit, std::string_view file);
 
+// On a server, what becomes of a load's new tables (`what` "TABLES") or
+// indexes ("INDEXES") in `tablespace` when the server has no tablespace of
+// the name or the user may not create in it: said as the tablespace
+// questions say it (they go to the database's default tablespace), once in
+// an operation of a writer (TableOperation).  A folder has none: nothing.
+XUCOMMON_API void SayTablespace(std::string_view what, const std::string& tablespace);
+
 } // namespace xucommon
 
 namespace xforc {

@@ -34,8 +34,10 @@ void OracleErrorReport(bool blankLine)
 
 bool IndexTablespaceUsable(const std::string& name)
 {
-    if (kvora::IsPlainIdentifier(name))
+    if (kvora::IsPlainIdentifier(name)) {
+        xucommon::SayTablespace("INDEXES", name);
         return true;
+    }
     Msg(" *** No tablespace for the indexes: they were not built ***", 1);
     SetLoadFailed();
     return false;

@@ -387,7 +387,8 @@ void OracleErrorReport(bool blankLine);
 void OracleMessageLine();
 // Whether a tablespace name (from the dictionary) can go into a CREATE
 // statement: a plain identifier.  Otherwise says that the indexes were not
-// built and marks the run as failed.
+// built and marks the run as failed.  On a server, one the server lacks or
+// the user may not create in is said (xucommon::SayTablespace).
 bool IndexTablespaceUsable(const std::string& name);
 
 // The first byte above 127 of a text (such a byte in a code of a vendor
