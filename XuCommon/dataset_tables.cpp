@@ -279,6 +279,7 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
         if (!kvora::ServiceGrantees(named, &listed, User(), g))
             throw kvora::OraException(1918, {g.refused});
         out.leftOut = g.leftOut;
+        out.renamed = g.renamed;
         return g.users;
     };
     std::vector<std::string> datasetTables;
@@ -350,7 +351,7 @@ int DatasetTables::GrantMade(const std::string& qualified, MadeKind kind)
     try {
         SayGrantsDiffering();
         const NewGrants made = GrantsOfNewTables();
-        if (const std::string notice = kvora::LeftOutNotice(made.leftOut); !notice.empty())
+        if (const std::string notice = kvora::LeftOutNotice(made.leftOut, made.renamed); !notice.empty())
             Line(" *** " + notice + " ***");
         for (const Grant& g : made.grants) {
             // A sequence that numbers the rows of the tables goes to those

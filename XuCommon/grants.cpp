@@ -86,7 +86,8 @@ bool Grantees(const std::vector<std::string>& words, std::vector<std::string>& u
         users = names.empty() ? std::vector<std::string>() : g.users;
         if (!names.empty())
             users.insert(users.end(), g.leftOut.begin(), g.leftOut.end());
-        if (const std::string notice = grants ? kvora::LeftOutNotice(g.leftOut) : std::string(); !notice.empty())
+        if (const std::string notice = grants ? kvora::LeftOutNotice(g.leftOut, g.renamed) : std::string();
+            !notice.empty())
             Line(" *** " + notice + " ***");
         return true;
     }

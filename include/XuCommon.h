@@ -25,6 +25,7 @@
 #ifdef __cplusplus
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -787,6 +788,7 @@ private:
         std::vector<Grant> grants;
         bool asTheOthers = false; // the rights of the dataset's other tables, no mode asked
         std::vector<std::string> leftOut; // users the service lists without a role
+        std::map<std::string, std::string> renamed; // of those, the ones whose role the server renamed
     };
     NewGrants GrantsOfNewTables();
     int RunGrant(const std::string& table, const Grant& g);
