@@ -73,16 +73,6 @@ TEST_F(ServerAccess, EachAnswerGrantsWhatItsModeSays)
                                     "tables, 3 - Read Only read them) ***\n";
     const std::string noMode = " *** That is no access mode (1, 2 or 3): the new tables are granted to no other user "
                                "***\n";
-    // select, insert, update, delete of `user` on TAMBRIN's `table`
-    const auto rights = [&](const std::string& user, const std::string& table) {
-        std::string r;
-        for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
-            r += Admin().Value("SELECT has_table_privilege('" + user + "', '\"TAMBRIN\".\"" + table + "\"', '" + p +
-                               "')") == "t"
-                     ? "t"
-                     : "f";
-        return r;
-    };
     const struct
     {
         std::string dataset, access, alice, bob, says;
@@ -99,8 +89,8 @@ TEST_F(ServerAccess, EachAnswerGrantsWhatItsModeSays)
         const Session s = Run(OperatorTable(Logon(), c.dataset, c.access));
         ASSERT_EQ(s.exitCode, 0) << c.access << "\n" << s.output;
         const std::string table = c.dataset + "_OPERATORS";
-        EXPECT_EQ(rights(m_alice, table), c.alice) << c.access;
-        EXPECT_EQ(rights(m_bob, table), c.bob) << c.access;
+        EXPECT_EQ(TableRights(m_alice, "TAMBRIN", table), c.alice) << c.access;
+        EXPECT_EQ(TableRights(m_bob, "TAMBRIN", table), c.bob) << c.access;
         EXPECT_FALSE(Contains(s.output, kFolderRights)) << s.output;
         for (const std::string& said : {privateMode, noMode}) {
             EXPECT_EQ(Occurrences(s.output, said), said == c.says ? 1 : 0) << c.access << "\n" << s.output;

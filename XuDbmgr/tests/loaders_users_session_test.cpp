@@ -577,11 +577,7 @@ protected:
     // select, insert, update, delete of `user` on a table, as "tttt".
     std::string Rights(const std::string& user, const std::string& owner, const std::string& table)
     {
-        const std::string t = "'\"" + owner + "\".\"" + table + "\"'";
-        std::string r;
-        for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
-            r += Admin().Value("SELECT has_table_privilege('" + user + "', " + t + ", '" + p + "')") == "t" ? "t" : "f";
-        return r;
+        return TableRights(user, owner, table);
     }
 
     // Every table of the load there, with the rows of the file, each granted
