@@ -98,6 +98,37 @@ TEST_F(ServerAccess, EachAnswerGrantsWhatItsModeSays)
     }
 }
 
+// A user whose role the server renamed (its oid the one the service made
+// it with): a load grants it nothing and says it as the rename it was, not
+// as a role the server no longer has; the renamed role's own logon is
+// refused, saying whose role it is.
+TEST_F(ServerAccess, AUserWhoseRoleTheServerRenamedIsSaidSo)
+{
+    const std::string renamed = m_bob + "R";
+    Admin().Exec("ALTER ROLE \"" + m_bob + "\" RENAME TO \"" + renamed + "\"");
+    Admin().Exec("ALTER ROLE \"" + renamed + "\" PASSWORD 'secret'");
+    struct Back
+    {
+        std::string renamed, bob;
+        ~Back() { ServerAdmin("postgres").Exec("ALTER ROLE \"" + renamed + "\" RENAME TO \"" + bob + "\""); }
+    } back{renamed, m_bob};
+    const Session s = Run(OperatorTable(Logon(), "ORA", ""));
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Occurrences(s.output, " *** " + m_bob + " is a user of this service whose role the server renamed " +
+                                        renamed + ": no table is granted to it ("),
+              1)
+        << s.output;
+    EXPECT_FALSE(Contains(s.output, "no longer has")) << s.output;
+    EXPECT_EQ(TableRights(m_alice, "TAMBRIN", "ORA_OPERATORS"), "tttt");
+    EXPECT_EQ(TableRights(renamed, "TAMBRIN", "ORA_OPERATORS"), "ffff");
+
+    const Session r = Run(OperatorTable({renamed, "secret", "DEMO"}, "ORB", ""));
+    EXPECT_TRUE(Contains(r.output, "(" + renamed + " is the role of the service's user " + m_bob +
+                                       ", which the server renamed: the service knows it as " + m_bob + ")"))
+        << r.output;
+    EXPECT_EQ(Admin().Value("SELECT count(*) FROM pg_tables WHERE tablename = 'ORB_OPERATORS'"), "0");
+}
+
 } // namespace
 
 } // namespace xutest
