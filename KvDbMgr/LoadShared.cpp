@@ -7,7 +7,9 @@
 #include "kvesql.h"
 #include "ora_ident.h"
 #include "ora_session.h"
+#include "xforc_runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -383,6 +385,39 @@ bool AskRetrieval(const ColumnDef& def, int record, const std::string& line)
     return AskStop("Unable to retrieve " + def.name + "[" + std::to_string(def.first) + "," +
                    std::to_string(def.last) + "] at record " + std::to_string(record) + "\r\n" + line +
                    "\r\nThe software need your input prior to continue loading\r\nDo you want to STOP loading?");
+}
+
+xucommon::RecordEnd CheckColumnLine(const std::vector<ColumnDef>& defs, const std::string& line, long long number,
+                                    const xucommon::RecordField* extra)
+{
+    std::vector<xucommon::RecordField> fields;
+    for (const ColumnDef& d : defs)
+        fields.push_back({d.first, d.last, d.name.c_str(), d.type == "STRING"});
+    // every column of the definitions is a value of the station
+    const std::size_t required = fields.size();
+    if (extra)
+        fields.push_back(*extra);
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const xucommon::RecordField& a, const xucommon::RecordField& b) { return a.first < b.first; });
+    xforc::LineRead read;
+    read.number = number;
+    read.length = WithoutLineEnd(line).size();
+    read.unended = line.empty() || line.back() != '\n';
+    // (a line with its line end is whole, however short: only the last
+    // line without one may be cut)
+    return xucommon::CheckRecordEnd(read, fields, required);
+}
+
+long long FileLineOf(int record, int firstLine)
+{
+    return static_cast<long long>(record) + std::max(firstLine, 1) - 1;
+}
+
+void SayLineNotLoaded(const std::string& file, const std::string& reason)
+{
+    const std::string text = "A line of " + file + " was not loaded: " + reason;
+    DebugLog(text);
+    Message(text);
 }
 
 float SignedOffset(float value, const std::string& line, std::size_t from, char letter)

@@ -163,6 +163,19 @@ bool BlankDataLine(const std::string& content);
 bool AskNegativeMd(int record, const std::string& line);
 bool AskRetrieval(const ColumnDef& def, int record, const std::string& line);
 
+// How a data line (as read, with its line end when it has one; `number`
+// its line in the file) ends against the columns a load reads: the loaders'
+// one check of a record (xucommon::CheckRecordEnd), over the definitions'
+// columns and `extra`, a column the loader reads itself.  A Cut line is
+// not loaded (SayLineNotLoaded).
+xucommon::RecordEnd CheckColumnLine(const std::vector<ColumnDef>& defs, const std::string& line, long long number,
+                                    const xucommon::RecordField* extra = nullptr);
+// The line in the file of data line `record` (from 1) of a file whose data
+// lines begin at `firstLine`.
+long long FileLineOf(int record, int firstLine);
+// Says that a line of `file` was not loaded, and why (the check's reason).
+void SayLineNotLoaded(const std::string& file, const std::string& reason);
+
 // Stations of a line: MD, TVD, inclination, azimuth, east/west offset,
 // north/south offset, corrected azimuth.
 enum StationValue { ST_MD = 0, ST_TVD, ST_INC, ST_AZI, ST_EW, ST_NS, ST_CORR_AZI, ST_COUNT };

@@ -14,9 +14,10 @@ namespace kvdbmgr {
 
 namespace {
 
-constexpr std::size_t kMinMmsLine = 29;
-constexpr std::size_t kMinUserLine = 2;
 constexpr std::size_t kSurveyCodeColumn = 29; // column 30
+// The survey type code of an MMS line: read by the loader itself, blank
+// where the line ends before it.
+constexpr xucommon::RecordField kSurveyCode = {30, 30, "survey type code", true};
 constexpr std::size_t kAreaCodeLength = 5;
 
 std::string Fixed(double value)
@@ -73,12 +74,18 @@ bool MmsLoad::ReadStations()
     int record = 0;
     while (!m_stopped && ReadLine(data, kDataLineLimit, line)) {
         ++record;
+        // A blank line holds no station.  (A shorter one than the survey
+        // code's column is read, as the other loaders read their records,
+        // not passed over unsaid; one its file cuts is not loaded.)
+        if (BlankDataLine(WithoutLineEnd(line)))
+            continue;
+        const xucommon::RecordEnd end =
+            CheckColumnLine(m_defs, line, FileLineOf(record, m_args.firstLine), mms ? &kSurveyCode : nullptr);
+        if (end.kind == xucommon::RecordEnd::Cut) {
+            SayLineNotLoaded(m_args.dataFile, end.reason);
+            continue;
+        }
         const std::string content = WithoutLineEnd(line);
-        // (a blank line holds no station)
-        if (BlankDataLine(content))
-            continue;
-        if (content.size() < (mms ? kMinMmsLine : kMinUserLine))
-            continue;
         if (mms)
             NoteSurveyCode(content);
         Station st;

@@ -279,6 +279,7 @@ DatasetTables::NewGrants DatasetTables::GrantsOfNewTables()
         if (!kvora::ServiceGrantees(named, &listed, User(), g))
             throw kvora::OraException(1918, {g.refused});
         out.leftOut = g.leftOut;
+        out.renamed = g.renamed;
         return g.users;
     };
     std::vector<std::string> datasetTables;
@@ -324,6 +325,19 @@ int DatasetTables::RunGrant(const std::string& table, const Grant& g)
 {
     kvora::esql::Context& ctx = Ctx();
     const std::string grant = "GRANT " + g.privileges + " ON " + table + " TO " + List(g.users);
+    // In a folder the grant is the making's record alone: the access-mode
+    // question said once that a folder keeps no rights, so no line for it.
+    struct QuietInAFolder
+    {
+        kvora::Session* folder;
+        ~QuietInAFolder()
+        {
+            if (folder)
+                folder->SetFolderGrantLines(true);
+        }
+    } quiet{Server() && !Server()->IsServer() ? Server() : nullptr};
+    if (quiet.folder)
+        quiet.folder->SetFolderGrantLines(false);
     // kvora runs again a grant that crossed another session's.
     if (Run(grant, table, MadeKind::Grant, Said(g.privileges) + " to " + List(g.users, " and ")))
         return 0;
@@ -332,19 +346,28 @@ int DatasetTables::RunGrant(const std::string& table, const Grant& g)
     return static_cast<int>(ctx.sqlca().sqlcode);
 }
 
-int DatasetTables::GrantMade(const std::string& qualified)
+int DatasetTables::GrantMade(const std::string& qualified, MadeKind kind)
 {
     try {
         SayGrantsDiffering();
         const NewGrants made = GrantsOfNewTables();
-        if (const std::string notice = kvora::LeftOutNotice(made.leftOut); !notice.empty())
+        if (const std::string notice = kvora::LeftOutNotice(made.leftOut, made.renamed); !notice.empty())
             Line(" *** " + notice + " ***");
-        for (const Grant& g : made.grants)
-            if (const int rc = RunGrant(qualified, g); rc != 0)
+        for (const Grant& g : made.grants) {
+            // A sequence that numbers the rows of the tables goes to those
+            // who may insert into them (select gives its NEXTVAL); a reader
+            // has no use for it.
+            const Grant given = kind != MadeKind::Sequence ? g
+                                : g.privileges.find("INSERT") != std::string::npos ? Grant{"SELECT", g.users}
+                                                                                   : Grant{};
+            if (given.privileges.empty())
+                continue;
+            if (const int rc = RunGrant(qualified, given); rc != 0)
                 return rc;
+        }
         // A table that follows the dataset's others says so: no access mode
         // was asked.
-        if (made.asTheOthers && Server()->IsServer()) {
+        if (made.asTheOthers && kind != MadeKind::Sequence && Server()->IsServer()) {
             for (const Grant& g : made.grants)
                 Line(" Table " + qualified + " granted " + Lower(g.privileges) + " to " + List(g.users, " and ") +
                      ", as the other tables of " + m_plan.dataset + " are");

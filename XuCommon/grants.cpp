@@ -86,7 +86,8 @@ bool Grantees(const std::vector<std::string>& words, std::vector<std::string>& u
         users = names.empty() ? std::vector<std::string>() : g.users;
         if (!names.empty())
             users.insert(users.end(), g.leftOut.begin(), g.leftOut.end());
-        if (const std::string notice = grants ? kvora::LeftOutNotice(g.leftOut) : std::string(); !notice.empty())
+        if (const std::string notice = grants ? kvora::LeftOutNotice(g.leftOut, g.renamed) : std::string();
+            !notice.empty())
             Line(" *** " + notice + " ***");
         return true;
     }
@@ -156,7 +157,13 @@ void AskTableAccess(NewTableAccess& access, AccessDialogue layout)
             break;
     }
     access.asked = true;
-    SayWhoGetsNothing(access);
+    // A folder keeps no privileges: said once here, for whatever was answered
+    // (its grants write no line of their own).
+    if (kvora::Session* s = kvora::esql::DefaultContext().session(); s && !s->IsServer())
+        Line(" *** A folder database keeps no rights between its users: every user of this service reads and "
+             "writes every table of it, whatever the access mode ***");
+    else
+        SayWhoGetsNothing(access);
 }
 
 } // namespace xucommon

@@ -10,6 +10,7 @@
 #include "ora_ident.h"
 #include "ora_session.h"
 
+#include <set>
 #include <string>
 
 using namespace xucommon::detail;
@@ -67,14 +68,22 @@ std::string IndexDefault(const std::string& from, const std::string& fallback)
     return fallback;
 }
 
+// The tablespaces said in this operation, as what and name.
+std::set<std::string>& Said()
+{
+    static std::set<std::string> said;
+    return said;
+}
+
 // On a server, what becomes of the tables (or indexes) of a tablespace
 // the server lacks or the user may not create in: said with the name, as
 // they go to the database's default tablespace.  A folder has none.
-void SayWhereOnTheServer(const char* what, const std::string& name)
+void SayWhereOnTheServer(std::string_view what, const std::string& name)
 {
     kvora::Session* s = kvora::esql::DefaultContext().session();
     if (!s || !s->IsServer())
         return;
+    Said().insert(Upper(std::string(what)) + " " + name);
     try {
         const kvora::Catalog::Tablespace t = s->catalog().FindTablespace(name);
         const std::string where = ": the new " + Lower(what) + " go to the database's default tablespace ***";
@@ -111,6 +120,26 @@ std::string AskTablespace(const char* what, const std::string& defaultName)
 }
 
 } // namespace
+
+namespace xucommon::detail {
+
+void ForgetSaidTablespaces()
+{
+    Said().clear();
+}
+
+} // namespace xucommon::detail
+
+namespace xucommon {
+
+void SayTablespace(std::string_view what, const std::string& tablespace)
+{
+    const std::string name = Upper(tablespace);
+    if (kvora::IsPlainIdentifier(name) && !Said().count(Upper(std::string(what)) + " " + name))
+        SayWhereOnTheServer(what, name);
+}
+
+} // namespace xucommon
 
 extern "C" void get_tbsp(const char* user, const int* ulen, const int* mode, char* deftbsp, const int* dlen,
                          char* tabtbsp, const int* tlen, char* idxtbsp, const int* ilen, int* status)

@@ -71,9 +71,12 @@ std::string CreateStatement(const FamilyDef& family, const TableDef& table, cons
         const ColumnDef& c = table.columns[i];
         sql += (i ? ", " : "") + std::string(c.name) + " " + c.type + (c.notNull ? " NOT NULL" : "");
     }
+    // Every key's index goes to the indexes' tablespace, with the family's
+    // storage clause when it has one (not, for a family without one, to the
+    // default tablespace: a load puts all its indexes where it says).
     const std::string keyIndex =
-        family.keyIndex ? "USING INDEX TABLESPACE " + spaces.indexes + " " + family.keyIndex : std::string();
-    const char* index = family.keyIndex ? keyIndex.c_str() : nullptr;
+        "USING INDEX TABLESPACE " + spaces.indexes + (family.keyIndex ? " " + std::string(family.keyIndex) : "");
+    const char* index = keyIndex.c_str();
     if (table.primaryKey)
         sql += Constraint("pk_", names.shortName, "PRIMARY KEY (" + std::string(table.primaryKey) + ")", index);
     if (table.uniqueKey)
@@ -119,7 +122,11 @@ private:
     int Create(const FamilyDef& family, const TableDef& table, const Names& names, const Names& master)
     {
         Context& ctx = kvora::esql::DefaultContext();
-        m_tables.Make(CreateStatement(family, table, names, master, SpacesOf(m_tables)), names.fullName);
+        const Spaces spaces = SpacesOf(m_tables);
+        xucommon::SayTablespace("TABLES", spaces.tables);
+        if (table.primaryKey || table.uniqueKey)
+            xucommon::SayTablespace("INDEXES", spaces.indexes);
+        m_tables.Make(CreateStatement(family, table, names, master, spaces), names.fullName);
         if (const int rc = Check(ctx); rc != 0)
             return rc;
         if (const int rc = m_tables.GrantMade(Upper(names.fullName)); rc != 0) {

@@ -29,8 +29,8 @@ struct FamilyDef
     const char* name;
     bool upperNames;        // the names are upper-cased, prefix included
     bool announce;          // " Table ... created" is written
-    // The STORAGE clause of the keys' indexes, which go into the indexes'
-    // tablespace; null: the keys get no clause.
+    // The STORAGE clause of the keys' indexes (which go into the indexes'
+    // tablespace); null: none.
     const char* keyIndex;
     std::vector<TableDef> tables; // the master first
 };

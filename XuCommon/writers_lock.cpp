@@ -142,6 +142,8 @@ bool WaitForLock(const std::function<LockTry(std::string* error)>& attempt, cons
 
 TableOperation::TableOperation()
 {
+    if (Operations().empty())
+        ForgetSaidTablespaces();
     Operations().push_back({HeldLocks().size(), DatasetTables::OpenMark()});
 }
 

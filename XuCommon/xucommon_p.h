@@ -49,6 +49,9 @@ void StopIfAsked();
 // The end of a writer's operation: what its makings kept is no longer the
 // load's to say.
 void ForgetMadeTables();
+// The tablespaces SayTablespace said in an operation forgotten (the
+// beginning of the next).
+void ForgetSaidTablespaces();
 
 // ---- writers waiting for each other (writers_lock.cpp)
 

@@ -25,6 +25,7 @@
 #ifdef __cplusplus
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -418,6 +419,13 @@ XUCOMMON_API std::string CutAtEnd(int unit, std::string_view item, std::string_v
 // many bytes, which were not loaded; empty when it did not grow.
 XUCOMMON_API std::string GrownFileText(int unit, std::string_view file);
 
+// On a server, what becomes of a load's new tables (`what` "TABLES") or
+// indexes ("INDEXES") in `tablespace` when the server has no tablespace of
+// the name or the user may not create in it: said as the tablespace
+// questions say it (they go to the database's default tablespace), once in
+// an operation of a writer (TableOperation).  A folder has none: nothing.
+XUCOMMON_API void SayTablespace(std::string_view what, const std::string& tablespace);
+
 } // namespace xucommon
 
 namespace xforc {
@@ -802,8 +810,10 @@ public:
     // that was there before the load keeps its grants: no load changes
     // them); 0, or the Oracle code of the grant that failed, after a line
     // that names the table and what it was not granted (the error is left
-    // for the caller's report).
-    int GrantMade(const std::string& qualified);
+    // for the caller's report).  A sequence made with the tables (`kind`
+    // Sequence) is granted select, which gives its NEXTVAL, to the users
+    // the tables are granted insert.
+    int GrantMade(const std::string& qualified, MadeKind kind = MadeKind::Table);
 
 private:
     struct Grant
@@ -816,6 +826,7 @@ private:
         std::vector<Grant> grants;
         bool asTheOthers = false; // the rights of the dataset's other tables, no mode asked
         std::vector<std::string> leftOut; // users the service lists without a role
+        std::map<std::string, std::string> renamed; // of those, the ones whose role the server renamed
     };
     NewGrants GrantsOfNewTables();
     int RunGrant(const std::string& table, const Grant& g);

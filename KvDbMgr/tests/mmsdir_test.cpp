@@ -205,6 +205,33 @@ TEST_F(MmsDemo, StationsFollowTheRadiusOfCurvaturePath)
     EXPECT_EQ(Demo("select count(*) from DS_WDIR_TIES"), (Rows{{"0"}}));
 }
 
+// A station line that ends before the survey code's column (its trailing
+// blanks left out) is read, not passed over unsaid; the file's last line
+// without its line end, ending inside the azimuth, may be cut there: it is
+// not loaded, and the load says so.
+TEST_F(MmsDemo, AShortStationLineLoadsAndALastLineCutInsideAValueIsSaid)
+{
+    std::string text = MmsFile(Header(), {kPoints.begin(), kPoints.end() - 2});
+    std::string shortLine = StationLine(kPoints[5]);
+    shortLine.resize(26); // "D  2500.00  22.000  85.000"
+    const std::string cut = StationLine(kPoints[6]).substr(0, 21);
+    text += shortLine + "\r\n" + cut;
+    const std::string file = File("mms.dat", text);
+    const HostRun run = Host({LoadArgs(file)});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.Texts(), (std::vector<std::string>{"A line of " + file + " was not loaded: line 31 ends at column 21, "
+                                                     "before the AZIMUTH: the file may be cut",
+                                                     Summary(true, 7)}));
+    EXPECT_EQ(Demo("select mdepth, inc_ang, azimuth from DS_WDIR_SURV order by mdepth"),
+              (Rows{{"0", "0", "0"},
+                    {"100", ".5", "10"},
+                    {"500", "2", "30"},
+                    {"1000", "8", "45"},
+                    {"1500", "15", "60"},
+                    {"2000", "20", "80"},
+                    {"2500", "22", "85"}}));
+}
+
 TEST_F(MmsDemo, MagneticNorthReferenceTurnsEveryAzimuthByOneAngle)
 {
     std::vector<std::string> header = Header();

@@ -313,6 +313,24 @@ TEST_F(UserFormat, BlankLinesAmongTheStationsArePassedOver)
               (Rows{{"3000"}, {"3100"}}));
 }
 
+// The file's last line without its line end, ending inside a value: it may
+// be cut there, so its station is not loaded, and the load says so (as the
+// other loaders check their records); a shorter line with its line end is
+// whole, its values read as they stand.
+TEST_F(UserFormat, ALastLineCutInsideAValueIsNotLoadedAndSaid)
+{
+    Load l = User(kMdTvdColumns, {"  1000.0   999.0   123.4 W      -50.0 S",
+                                  "  1100.0  1098.0   123.4 E       50.0 N"});
+    l.file = File("user.txt", "User survey\n  1000.0   999.0   123.4 W      -50.0 S\n"
+                              "  1100.0  1098.0   123.4 E       50.0 N\n  1200.0  11");
+    const HostRun run = Host({l.Args()});
+    EXPECT_EQ(run.Texts(), (std::vector<std::string>{"A line of " + l.file + " was not loaded: line 4 ends at column 12, "
+                                                     "before the YOFFSET: the file may be cut",
+                                                     Summary(1, 0, 2)}));
+    EXPECT_EQ(Query("select mdepth, tvd from DS_WDIR_SURV order by mdepth"),
+              (Rows{{"1000", "999"}, {"1100", "1098"}}));
+}
+
 TEST_F(UserFormat, WellIdColumnStartsANewWellForEachIdentifier)
 {
     const Load l = User("WELL_ID 1 6 STRING MDEPTH 8 15 FLOAT",

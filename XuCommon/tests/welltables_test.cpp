@@ -85,7 +85,8 @@ TEST_F(WellTables, NoFamilyAsksAndCreatesNothing)
 }
 
 // The builder asks nothing and grants every table it makes to every other
-// user of the service, as mode 1 does.
+// user of the service, as mode 1 does; a folder keeps no privileges, and
+// no line is written for each grant.
 TEST_F(WellTables, WellAndDirectionalFamiliesAreCreatedAndAnnounced)
 {
     const Run r = Build("demo1", {1, 1, 0, 0, 0, 0});
@@ -97,12 +98,7 @@ TEST_F(WellTables, WellAndDirectionalFamiliesAreCreatedAndAnnounced)
                                    " Table demo1_WDIR_SSUM created\n Table demo1_WDIR_TIES created\n"
                                    " Table demo1_WDIR_SURV created\n Table demo1_WDIR_COMM created\n");
     EXPECT_EQ(Tables("DEMO1%").size(), 12u);
-    EXPECT_EQ(m_grants,
-              (std::vector<std::string>{"TAMBRIN.DEMO1_WELL_HDR", "TAMBRIN.DEMO1_WELL_LOC", "TAMBRIN.DEMO1_WELL_OFFSHORE",
-                                        "TAMBRIN.DEMO1_WELL_COMM", "TAMBRIN.DEMO1_WELL_ONSHORE",
-                                        "TAMBRIN.DEMO1_WELL_ONSTEXAS", "TAMBRIN.DEMO1_WDIR_HDR", "TAMBRIN.DEMO1_WDIR_SRUN",
-                                        "TAMBRIN.DEMO1_WDIR_SSUM", "TAMBRIN.DEMO1_WDIR_TIES", "TAMBRIN.DEMO1_WDIR_SURV",
-                                        "TAMBRIN.DEMO1_WDIR_COMM"}));
+    EXPECT_EQ(m_grants, std::vector<std::string>());
     EXPECT_EQ(Column("select count(*) from user_tab_columns where table_name = 'DEMO1_WELL_HDR'"),
               std::vector<std::string>{"21"});
     EXPECT_EQ(Column("select column_name from user_tab_columns where table_name = 'DEMO1_WELL_COMM'"),
@@ -231,17 +227,21 @@ protected:
 
 const std::string kTablespaces = "  Enter TABLESPACE name for TABLES  : [ PROD_DATA ] "
                                  "  Enter TABLESPACE name for INDEXES  : [ PROD_INDEXES ] ";
+// What the access-mode question says in a folder, once, whatever the answer.
+const std::string kFolderRights = " *** A folder database keeps no rights between its users: every user of this "
+                                  "service reads and writes every table of it, whatever the access mode ***\n";
 
 // Enter at every question: mode 1, which grants the table to every other
-// user of the service, and the default tablespaces; one answer a
-// question, as the dialogue goes.
+// user of the service (a folder keeps no rights: said once, and no line
+// for the grant), and the default tablespaces; one answer a question, as
+// the dialogue goes.
 TEST_F(OperatorTable, DefaultModeGrantsToEveryUser)
 {
     const OpRun r = Create("demo1", "\n\n\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, kModes + kTablespaces + "\n >>>> Table DEMO1_OPERATORS created\n");
+    EXPECT_EQ(r.output, kModes + kFolderRights + kTablespaces + "\n >>>> Table DEMO1_OPERATORS created\n");
     EXPECT_EQ(r.indexes, "PROD_INDEXES" + std::string(18, ' '));
-    EXPECT_EQ(m_grants, std::vector<std::string>{"TAMBRIN.DEMO1_OPERATORS"});
+    EXPECT_EQ(m_grants, std::vector<std::string>());
     EXPECT_EQ(Column("select column_name from user_tab_columns where table_name = 'DEMO1_OPERATORS'"),
               (std::vector<std::string>{"CODE", "OPERATOR", "DB_NAME", "MAP_NAME", "SHORT_NAME", "OWNED_BY_CODE",
                                         "ENTRY_DATE", "REVISION_DATE", "SOURCE", "LAST_REV_BY"}));
@@ -257,26 +257,22 @@ TEST_F(OperatorTable, DefaultModeGrantsToEveryUser)
     m_grants.clear();
     const OpRun again = Create("demo1", "1 scott\n\n\n");
     EXPECT_EQ(again.status, 0);
-    EXPECT_EQ(again.output, kModes + kTablespaces);
+    EXPECT_EQ(again.output, kModes + kFolderRights + kTablespaces);
     EXPECT_TRUE(m_grants.empty());
 }
 
-// Each answer of the access-mode question: the mode and the users named
-// on its line, what it grants, and what it says of an answer that gives
-// the users named, or anyone, nothing.
-TEST_F(OperatorTable, EachAnswerGrantsWhatItsModeSays)
+// Each answer of the access-mode question in a folder: the mode and the
+// users named on its line, and what it says of a name that is none, or no
+// user of the service.  A folder keeps no rights between its users: that is
+// said once, whatever the mode, and no grant writes a line (what each mode
+// grants and says of who gets nothing is the server's, tested there).
+TEST_F(OperatorTable, EachAnswerOfAFolderSaysOnceThatItKeepsNoRights)
 {
-    const std::string privateMode = " *** Access mode 2 - Private grants the new tables to no other user: the users "
-                                    "named (SCOTT) get no access to them (1 - Public lets them load the tables, 3 - "
-                                    "Read Only read them) ***\n";
-    const std::string noMode = " *** That is no access mode (1, 2 or 3): the new tables are granted to no other user "
-                               "***\n";
     struct Case
     {
         const char* input;
         int mode;
         std::vector<std::string> users;
-        bool grants;
         std::string says; // "" for nothing
     };
     // a line longer than the answers of the text questions: every name on it counts
@@ -285,21 +281,20 @@ TEST_F(OperatorTable, EachAnswerGrantsWhatItsModeSays)
         longLine += " scott";
     longLine += " tambrin\n";
     const Case cases[] = {
-        {"\n", 1, {}, true, ""},
-        {"1\n", 1, {}, true, ""},
-        {"1 scott\n", 1, {"SCOTT"}, true, ""},
-        {"3, scott\n", 3, {"SCOTT"}, true, ""},
-        {"3\n", 3, {}, true, ""},
-        {"1 scott bad-name;\n1 scott scott\n", 1, {"SCOTT"}, true,
+        {"\n", 1, {}, ""},
+        {"1\n", 1, {}, ""},
+        {"1 scott\n", 1, {"SCOTT"}, ""},
+        {"3, scott\n", 3, {"SCOTT"}, ""},
+        {"3\n", 3, {}, ""},
+        {"1 scott bad-name;\n1 scott scott\n", 1, {"SCOTT"},
          "\a *** Not a valid user name: bad-name; (use a letter, then letters, digits or _) ***\n"},
-        {"1 adams\n1 tambrin\n", 1, {"TAMBRIN"}, true, "\a *** ADAMS is no user of this service: name the users it has ***\n"},
+        {"1 adams\n1 tambrin\n", 1, {"TAMBRIN"}, "\a *** ADAMS is no user of this service: name the users it has ***\n"},
         // every role of the server is no user of the service
-        {"1 public\n1 tambrin\n", 1, {"TAMBRIN"}, true,
-         "\a *** PUBLIC is no user of this service: name the users it has ***\n"},
-        {longLine.c_str(), 1, {"SCOTT", "TAMBRIN"}, true, ""},
-        {"2 scott\n", 2, {"SCOTT"}, false, privateMode},
-        {"7 scott\n", 7, {"SCOTT"}, false, noMode},
-        {"scott\n", 0, {}, false, noMode},
+        {"1 public\n1 tambrin\n", 1, {"TAMBRIN"}, "\a *** PUBLIC is no user of this service: name the users it has ***\n"},
+        {longLine.c_str(), 1, {"SCOTT", "TAMBRIN"}, ""},
+        {"2 scott\n", 2, {"SCOTT"}, ""},
+        {"7 scott\n", 7, {"SCOTT"}, ""},
+        {"scott\n", 0, {}, ""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -307,15 +302,18 @@ TEST_F(OperatorTable, EachAnswerGrantsWhatItsModeSays)
         const std::string prefix = "demo" + std::to_string(++n);
         const OpRun r = Create(prefix, std::string(c.input) + "\n\n");
         EXPECT_EQ(r.status, 0) << c.input;
-        EXPECT_EQ(m_grants, c.grants ? std::vector<std::string>{"TAMBRIN.DEMO" + std::to_string(n) + "_OPERATORS"}
-                                     : std::vector<std::string>())
-            << c.input;
-        // the dialogue once, before the table is made
+        EXPECT_EQ(m_grants, std::vector<std::string>()) << c.input;
+        // the dialogue once, before the table is made, and the folder's
+        // rights said once after the answer
         EXPECT_EQ(r.output.rfind(kModes, 0), 0u) << c.input << r.output;
+        const std::size_t said = r.output.find(kFolderRights);
+        ASSERT_NE(said, std::string::npos) << c.input << r.output;
+        EXPECT_EQ(r.output.find(kFolderRights, said + 1), std::string::npos) << c.input << r.output;
+        const std::string rest = r.output.substr(0, said) + r.output.substr(said + kFolderRights.size());
         if (!c.says.empty())
-            EXPECT_NE(r.output.find(c.says), std::string::npos) << c.input << r.output;
+            EXPECT_NE(rest.find(c.says), std::string::npos) << c.input << r.output;
         else
-            EXPECT_EQ(r.output.find(" *** "), std::string::npos) << c.input << r.output;
+            EXPECT_EQ(rest.find(" *** "), std::string::npos) << c.input << r.output;
 
         ScriptedConsole console(c.input);
         xucommon::NewTableAccess access;

@@ -76,19 +76,21 @@ bool SequenceExists(const std::string& name, bool& exists)
     return true;
 }
 
-void MakeHeaderSequence(xucommon::DatasetTables& tables, const std::string& header)
+bool MakeHeaderSequence(xucommon::DatasetTables& tables, const std::string& header)
 {
     const std::string sequence = header + "_seq";
     const std::size_t dot = header.find('.');
     bool stale = false;
     if (!SequenceExists(detail::Upper(header.substr(dot == std::string::npos ? 0 : dot + 1) + "_SEQ"), stale))
-        return;
+        return false;
     if (stale) {
         tables.Make("drop sequence " + sequence, sequence, xucommon::DatasetTables::MadeKind::Drop);
         if (detail::SqlFailed())
-            return;
+            return false;
     }
     tables.Make("create sequence " + sequence + " start with 1", sequence, xucommon::DatasetTables::MadeKind::Sequence);
+    return !detail::SqlFailed() &&
+           tables.GrantMade(detail::Upper(sequence), xucommon::DatasetTables::MadeKind::Sequence) == 0;
 }
 
 Creation AskCreation(xucommon::DatasetTables& dataset)

@@ -51,8 +51,10 @@ bool SequenceExists(const std::string& name, bool& exists);
 // The sequence of a header table (OWNER.NAME), made as a statement of the
 // making: one that a header table which is gone left behind (a dataset made
 // in part) is dropped first, so that its numbers start again with the
-// table.  The SQL status is left as the last statement leaves it.
-void MakeHeaderSequence(xucommon::DatasetTables& tables, const std::string& header);
+// table.  It is granted as the table is (GrantMade).  False after a
+// statement failed (its error left in the SQL status for the caller's
+// report) or the grant did (said).
+bool MakeHeaderSequence(xucommon::DatasetTables& tables, const std::string& header);
 
 // ---- creation dialogue
 

@@ -99,8 +99,10 @@ void CreateFamily(Load& load, const LeaseTableForm& form, LeaseFamily& f)
     if (!header.exists) {
         CreateTable(load, header, form.keys ? KeyedHeaderColumns(load) : form.headerColumns, form.headerStorage,
                     "TABLESPACE ", kLinePrefix);
-        lease::MakeHeaderSequence(load.dsTables, header.name);
-        Check(load);
+        if (!lease::MakeHeaderSequence(load.dsTables, header.name)) {
+            Check(load);
+            Fail(load, header.name + "_SEQ could not be granted");
+        }
         Msg(" Sequence " + header.name + "_SEQ created");
         if (form.keys)
             FamilyIndex(load, "_LEH_IDX", header, " (areacode,lbnum,lbext)");

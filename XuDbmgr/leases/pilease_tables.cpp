@@ -90,8 +90,7 @@ bool CreateLeaseTable(Run& r)
 {
     if (!Create(r, kLeh))
         return false;
-    lease::MakeHeaderSequence(r.tables, r.names[kLeh]);
-    if (SqlFailed())
+    if (!lease::MakeHeaderSequence(r.tables, r.names[kLeh]))
         return false;
     Msg("  Sequence " + r.names[kLeh] + "_SEQ created");
     return true;

@@ -217,8 +217,9 @@ void CreateTable(Load& load, Table& table, const std::string& columns, std::stri
 // A statement of the table steps: written to the load's DDL log (when it
 // has one), then run.
 void ExecDdl(Load& load, const std::string& text);
-// The index tablespace of S6: the user's default tablespace, asked from
-// the database when the dialogue did not give it.
+// The index tablespace of S6: the INDEXES answer, else (the dialogue was
+// skipped) the user's default tablespace, asked from the database when the
+// dialogue did not give it.
 void DefaultIndexTablespace(Load& load);
 // The load's info table (load.T(info)) made when missing, its records
 // then numbered from 1, else from above its largest `refnum`; the vertex

@@ -106,8 +106,10 @@ void CreateTable(Load& load, Table& table, const std::string& columns, std::stri
     if (load.ts.empty())
         load.ts = DictionaryTablespace(load);
     std::string text = "create table " + table.name + "(" + columns;
-    if (!load.ts.empty())
+    if (!load.ts.empty()) {
+        xucommon::SayTablespace("TABLES", load.ts);
         text += std::string(tablespaceWord) + load.ts;
+    }
     text += storage;
     if (!load.ddlLog.empty())
         append_logline(load.ddlLog.c_str(), text.c_str(), 0);
@@ -122,7 +124,11 @@ void CreateTable(Load& load, Table& table, const std::string& columns, std::stri
 
 void DefaultIndexTablespace(Load& load)
 {
-    load.ix = load.defaultTs.empty() ? DictionaryTablespace(load) : load.defaultTs;
+    // The INDEXES answer, not the user's default tablespace: every index of
+    // a load goes where its answer says.
+    load.ix = !load.indexTs.empty()   ? load.indexTs
+              : load.defaultTs.empty() ? DictionaryTablespace(load)
+                                       : load.defaultTs;
 }
 
 void MakeInfoAndVertex(Load& load, int info, const std::string& infoColumns, int vertex,
@@ -155,8 +161,10 @@ void CreateIndex(Load& load, const std::string& name, const Table& table, std::s
     }
     const std::string full = load.owner + "." + index;
     std::string text = "create index " + full + " on " + table.name + std::string(columns);
-    if (!tablespace.empty())
+    if (!tablespace.empty()) {
+        xucommon::SayTablespace("INDEXES", tablespace);
         text += " tablespace " + tablespace;
+    }
     text += storage;
     Exec(load, text);
     Msg(detail::Upper(" created index " + full));

@@ -204,6 +204,9 @@ private:
     // operator goes on from) undone; a kept item with a row counts as
     // stored.
     bool Finish(detail::WellSavepoint& savepoint, const Item& item, bool ok, Kind kind, bool row = true);
+    // The rows of the item of `kind` written last deleted, where its
+    // savepoint could not undo them; false after a database error.
+    bool DeleteItemRows(Kind kind);
 
     Run& m_run;
     int m_unit;
@@ -358,12 +361,36 @@ bool FileLoader::Finish(detail::WellSavepoint& savepoint, const Item& item, bool
         return true;
     }
     if (SqlErrorHandler(m_run)) {
-        savepoint.Undo();
         ++m_run.failedItems;
-        return true;
+        if (savepoint.Undo() || DeleteItemRows(kind))
+            return true;
+        // Neither undid them: the load ends rather than commit them.
+        Msg(" *** The rows of the " + std::string(kItemWords[kind]) + " of area " + item.area +
+            " could not be taken back alone: the load ends without committing them ***");
+        m_run.status = -1;
+        m_run.endNow = true;
     }
     m_quit = true;
     return false;
+}
+
+bool FileLoader::DeleteItemRows(Kind kind)
+{
+    // The tables of each kind of item, all keyed by the item's refnum.
+    constexpr Table kTables[kKinds][2] = {{kSav, kSai}, {kCuv, kCui}, {kTrv2, kTri}};
+    detail::NumVar<int> ref;
+    ref.Set(m_run.bases[kind]);
+    for (const Table t : kTables[kind]) {
+        const std::string statement = "LAND_UNDO_" + std::to_string(t);
+        Sql().Prepare(statement, "delete from " + m_run.names[t] + " where refnum = :c");
+        if (!SqlFailed())
+            Sql().Execute(statement, {ref.Var()});
+        if (SqlFailed()) {
+            detail::OracleMessageLine();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FileLoader::Dispatch(const std::string& record)

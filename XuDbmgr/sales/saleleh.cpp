@@ -81,8 +81,7 @@ bool LeaseInfoLoad::Create()
         if (SqlFailed() || !lease::Grant(m_creation, m_leh))
             return false;
         Msg(" Table    " + m_leh + " created");
-        lease::MakeHeaderSequence(m_tables, m_leh);
-        if (SqlFailed())
+        if (!lease::MakeHeaderSequence(m_tables, m_leh))
             return false;
         Msg(" Sequence " + m_leh + "_SEQ created");
         m_lehCreated = true;

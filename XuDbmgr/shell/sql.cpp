@@ -34,8 +34,10 @@ void OracleErrorReport(bool blankLine)
 
 bool IndexTablespaceUsable(const std::string& name)
 {
-    if (kvora::IsPlainIdentifier(name))
+    if (kvora::IsPlainIdentifier(name)) {
+        xucommon::SayTablespace("INDEXES", name);
         return true;
+    }
     Msg(" *** No tablespace for the indexes: they were not built ***", 1);
     SetLoadFailed();
     return false;
@@ -56,40 +58,50 @@ WellSavepoint::WellSavepoint()
     try {
         s->Savepoint(kSavepoint);
         m_open = true;
-    } catch (const kvora::OraException&) {
+    } catch (const kvora::OraException& e) {
+        Msg(" *** No savepoint could be set before the rows of the next item (" + e.error().text +
+            "): should they fail, they cannot be undone alone ***");
     }
 }
 
 WellSavepoint::~WellSavepoint()
 {
+    // (left open by a stop: the caller's rollback, or the end of the
+    // connection, undoes the writes, unsaid)
     if (m_open)
-        Undo();
+        End(false, true);
 }
 
 void WellSavepoint::Keep()
 {
-    End(true);
+    End(true, false);
 }
 
-void WellSavepoint::Undo()
+bool WellSavepoint::Undo()
 {
-    End(false);
+    return End(false, false);
 }
 
-// A savepoint that cannot be ended is left to the caller's rollback.
-void WellSavepoint::End(bool keep)
+// A savepoint that cannot be ended is said, and left to the caller's
+// rollback.
+bool WellSavepoint::End(bool keep, bool quiet)
 {
     kvora::Session* s = m_open ? Sql().session() : nullptr;
     m_open = false;
     if (!s)
-        return;
+        return false;
     try {
         if (keep)
             s->ReleaseSavepoint(kSavepoint);
         else
             s->UndoToSavepoint(kSavepoint);
-    } catch (const kvora::OraException&) {
+    } catch (const kvora::OraException& e) {
+        if (!quiet)
+            Msg(std::string(" *** The savepoint before the rows of this item could not be ") +
+                (keep ? "let go" : "rolled back to") + " (" + e.error().text + ") ***");
+        return false;
     }
+    return true;
 }
 
 } // namespace xudbmgr::detail

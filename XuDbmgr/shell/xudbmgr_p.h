@@ -394,7 +394,8 @@ void OracleErrorReport(bool blankLine);
 void OracleMessageLine();
 // Whether a tablespace name (from the dictionary) can go into a CREATE
 // statement: a plain identifier.  Otherwise says that the indexes were not
-// built and marks the run as failed.
+// built and marks the run as failed.  On a server, one the server lacks or
+// the user may not create in is said (xucommon::SayTablespace).
 bool IndexTablespaceUsable(const std::string& name);
 
 // The first byte above 127 of a text (such a byte in a code of a vendor
@@ -500,8 +501,10 @@ struct NumVar
 };
 
 // Work of one well that a failure undoes without touching the caller's
-// earlier, uncommitted work (a savepoint inside the open transaction).
-class WellSavepoint
+// earlier, uncommitted work (a savepoint inside the open transaction).  A
+// savepoint the database refuses is said as it is set, and one that cannot
+// be ended as it ends.
+class XUDBMGR_API WellSavepoint
 {
 public:
     WellSavepoint();
@@ -510,11 +513,12 @@ public:
     WellSavepoint& operator=(const WellSavepoint&) = delete;
     // Keeps the well's writes in the open transaction.
     void Keep();
-    // Undoes the well's writes.
-    void Undo();
+    // Undoes the well's writes; false when it could not (no savepoint was
+    // set, or the rollback to it failed): the writes are still there.
+    bool Undo();
 
 private:
-    void End(bool keep);
+    bool End(bool keep, bool quiet);
     bool m_open = false;
 };
 

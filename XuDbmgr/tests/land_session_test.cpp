@@ -4,10 +4,17 @@
 // malformed variants.
 #include "xudbmgr_fixture.h"
 
+#include "XuCommon.h"
+#include "demo_database.h"
+#include "kvesql.h"
+#include "xudbmgr_p.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace xutest {
 
@@ -42,22 +49,27 @@ std::string LogLine(const std::string& label, const std::string& equals, long co
     return line + equals + number;
 }
 
-class LandLoad : public DemoDatabase
+// The land loads of a test on a back end: a folder (DemoDatabase) or the
+// test server (ServerDemoDatabase).
+template <class Base>
+class LandOn : public Base
 {
 protected:
     void SetUp() override
     {
-        DemoDatabase::SetUp();
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         for (const char* f : {"land_halvik.dat", "land_bad_latitude.dat", "land_short_records.dat", "land_no_items.dat"})
-            std::filesystem::copy_file(DataFile(f), m_folder + "/" + f);
+            std::filesystem::copy_file(DataFile(f), this->m_folder + "/" + f);
     }
 
     // Dataset LAND; tables new unless `append`; all culture classes unless
     // `classes` lists answers of the class dialogue; the files.
-    Session Load(std::initializer_list<std::string> files, bool append = false,
-                 std::vector<std::string> classes = {""}, std::vector<std::string> after = {})
+    static std::vector<std::string> Answers(std::initializer_list<std::string> files, bool append = false,
+                                            std::vector<std::string> classes = {""}, std::vector<std::string> after = {})
     {
-        std::vector<std::string> a = Logon();
+        std::vector<std::string> a = Base::Logon();
         for (const std::string& s : {std::string("7"), std::string(""), std::string("land")})
             a.push_back(s);
         if (append) {
@@ -72,11 +84,58 @@ protected:
         a.push_back(""); // no more files
         a.push_back(""); // the files are right
         a.insert(a.end(), after.begin(), after.end());
-        return Run(a);
+        return a;
+    }
+    Session Load(std::initializer_list<std::string> files, bool append = false,
+                 std::vector<std::string> classes = {""}, std::vector<std::string> after = {})
+    {
+        return this->Run(Answers(files, append, std::move(classes), std::move(after)));
     }
 
-    std::vector<std::string> Log() { return FileLines(m_folder + "/land_halvik.log"); }
+    std::vector<std::string> Log() { return FileLines(this->m_folder + "/land_halvik.log"); }
+
+    // The insert of the culture item US 90 refused (a trigger of the test).
+    void RefuseUs90()
+    {
+        if (!this->m_onServer) {
+            this->Sqlite("tambrin.db", "CREATE TRIGGER xu_test_refuse BEFORE INSERT ON LAND_CUI WHEN NEW.cultname = "
+                                       "'US 90' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+            return;
+        }
+        ServerAdmin(this->m_serverDatabase)
+            .Exec("CREATE FUNCTION \"TAMBRIN\".xu_test_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+                  "NEW.\"CULTNAME\" = 'US 90' THEN RAISE EXCEPTION 'refused by the test'; END IF; RETURN NEW; END $$; "
+                  "CREATE TRIGGER xu_test_refuse BEFORE INSERT ON \"TAMBRIN\".\"LAND_CUI\" FOR EACH ROW EXECUTE "
+                  "FUNCTION \"TAMBRIN\".xu_test_refuse()");
+    }
+
+    // The sample file loaded, then again with US 90 refused: going on (the
+    // default answer) or not, the tables hold the first load's items alone.
+    void ExpectARefusedItemTakenBackWhole()
+    {
+        ASSERT_EQ(Load({"land_halvik.dat"}).exitCode, 0);
+        RefuseUs90();
+        const struct
+        {
+            const char* answer;
+            long items, points, townships;
+        } cases[] = {{"", 5, 21, 4}, {"n", 5, 21, 4}}; // No leaves the tables as the first answer left them
+        for (const auto& c : cases) {
+            const Session s = Load({"land_halvik.dat"}, true, {""}, {c.answer});
+            EXPECT_NE(s.exitCode, 0) << c.answer;
+            EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ORA-00600")) << s.output;
+            // (the savepoint was set and undone)
+            EXPECT_FALSE(Contains(s.output, "savepoint")) << s.output;
+            EXPECT_EQ(this->Count("LAND_CUI"), c.items) << c.answer;
+            EXPECT_EQ(this->Count("LAND_CUV"), c.points) << c.answer;
+            EXPECT_EQ(this->Count("LAND_TRI"), c.townships) << c.answer;
+            EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
+        }
+    }
 };
+
+using LandLoad = LandOn<DemoDatabase>;
+using ServerLandLoad = LandOn<ServerDemoDatabase>;
 
 TEST_F(LandLoad, ItemsOfTheSampleFile)
 {
@@ -310,27 +369,99 @@ TEST_F(LandLoad, TheLastItemOfAFileWithoutItsLastLineEndLoads)
     EXPECT_EQ(Count("LAND_SAI"), 1);
 }
 
-// An insert refused by the database: going on leaves that item out whole
-// and the load ends as failed; No rolls the whole load back.
+// An insert refused by the database (a trigger of the test), in a folder
+// and on the server: going on takes that item back whole, its points with
+// it, and the load ends as failed; No rolls the whole load back.
 TEST_F(LandLoad, AnItemTheDatabaseRefuses)
 {
+    ExpectARefusedItemTakenBackWhole();
+}
+
+TEST_F(ServerLandLoad, AnItemTheServerRefusesIsTakenBackWhole)
+{
+    ExpectARefusedItemTakenBackWhole();
+}
+
+// The connection lost while the operator is asked whether to go on after a
+// refused item: the savepoint before the item's rows cannot be rolled back
+// to, nor can its rows be deleted; that is said, and the load ends without
+// committing anything, the tables as they were.
+TEST_F(ServerLandLoad, AnItemThatCannotBeTakenBackAloneEndsTheLoadUncommitted)
+{
     ASSERT_EQ(Load({"land_halvik.dat"}).exitCode, 0);
-    Sqlite("tambrin.db", "CREATE TRIGGER xu_test_refuse BEFORE INSERT ON LAND_CUI WHEN NEW.cultname = 'US 90' BEGIN "
-                         "SELECT RAISE(ABORT, 'refused by the test'); END");
-    const struct
+    RefuseUs90();
+    const std::vector<std::string> tables = {"LAND_CUI", "LAND_CUV", "LAND_SAI", "LAND_SAV", "LAND_TRI", "LAND_TRV2"};
+    std::vector<long> before;
+    for (const std::string& t : tables)
+        before.push_back(Count(t));
+    struct Case
     {
-        const char* answer;
-        long items, points, townships;
-    } cases[] = {{"", 5, 21, 4}, {"n", 5, 21, 4}}; // No leaves the tables as the first answer left them
-    for (const auto& c : cases) {
-        const Session s = Load({"land_halvik.dat"}, true, {""}, {c.answer});
-        EXPECT_NE(s.exitCode, 0) << c.answer;
-        EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ORA-00600")) << s.output;
-        EXPECT_EQ(Count("LAND_CUI"), c.items) << c.answer;
-        EXPECT_EQ(Count("LAND_CUV"), c.points) << c.answer;
-        EXPECT_EQ(Count("LAND_TRI"), c.townships) << c.answer;
-        EXPECT_FALSE(Contains(s.output, " --- Normal completion ---"));
+        const char* where;
+        std::vector<std::string> waits; // what the loader has said when the connection goes, in order
+        bool lastAnswerAfter;           // the answer to the files' question comes after
+        std::string says;
+    };
+    const Case cases[] = {
+        {"at the question after a refused item", {"refused by the test", "]\nContinue ? "}, false,
+         " *** The savepoint before the rows of this item could not be rolled back to (ORA-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::vector<std::string> a = Answers({"land_halvik.dat"}, true);
+        if (c.lastAnswerAfter)
+            a.pop_back();
+        int answers = -1;
+        const int pid = StartPiped(answers);
+        std::string text;
+        for (const std::string& line : a)
+            text += line + "\n";
+        ASSERT_EQ(::write(answers, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        bool asked = true;
+        for (const std::string& w : c.waits)
+            asked = asked && WaitForOutput(pid, w, 120);
+        // the loader's session: the one that holds the dataset's writers' lock
+        ServerAdmin(m_serverDatabase)
+            .Exec("SELECT pg_terminate_backend(pid, 5000) FROM pg_locks WHERE locktype = 'advisory' AND database = "
+                  "(SELECT oid FROM pg_database WHERE datname = current_database())");
+        const std::string rest = std::string(c.lastAnswerAfter ? "\n" : "") + "y\n";
+        ASSERT_EQ(::write(answers, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+        ::close(answers);
+        const Session s = Finish(pid);
+        EXPECT_TRUE(asked) << s.output;
+        EXPECT_NE(s.exitCode, 0) << s.output;
+        EXPECT_TRUE(Contains(s.output, c.says)) << s.output;
+        EXPECT_TRUE(Contains(s.output, " could not be taken back alone: the load ends without committing them ***"))
+            << s.output;
+        EXPECT_FALSE(Contains(s.output, " --- Normal completion ---")) << s.output;
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            EXPECT_EQ(Count(tables[i]), before[i]) << tables[i];
     }
+}
+
+// A savepoint the server refuses (its connection gone) is said as it is
+// set, and its undo says that it undid nothing.
+TEST_F(ServerLandLoad, ASavepointTheServerRefusesIsSaid)
+{
+    ASSERT_EQ(OraLogon("TAMBRIN", demodb::kDefaultTambrinPassword, "DEMO"), 1);
+    {
+        const xucommon::TableOperation operation;
+        // (the writers' lock names this session on the server)
+        ASSERT_TRUE(xucommon::LockDatasetTables("TAMBRIN", "XS"));
+        ServerAdmin(m_serverDatabase)
+            .Exec("SELECT pg_terminate_backend(pid, 5000) FROM pg_locks WHERE locktype = 'advisory' AND database = "
+                  "(SELECT oid FROM pg_database WHERE datname = current_database())");
+        bool undone = true;
+        const std::string text = ConsoleOfCall({}, [&] {
+            xudbmgr::detail::WellSavepoint savepoint;
+            undone = savepoint.Undo();
+        });
+        EXPECT_TRUE(Contains(text, " *** No savepoint could be set before the rows of the next item (ORA-03113: "
+                                   "end-of-file on communication channel): should they fail, they cannot be undone "
+                                   "alone ***\n"))
+            << text;
+        EXPECT_FALSE(undone);
+    }
+    kvora::esql::DefaultContext().Rollback(true);
 }
 
 TEST_F(LandLoad, NoInputFileCancelsTheLoad)

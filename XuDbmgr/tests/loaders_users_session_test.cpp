@@ -577,11 +577,7 @@ protected:
     // select, insert, update, delete of `user` on a table, as "tttt".
     std::string Rights(const std::string& user, const std::string& owner, const std::string& table)
     {
-        const std::string t = "'\"" + owner + "\".\"" + table + "\"'";
-        std::string r;
-        for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
-            r += Admin().Value("SELECT has_table_privilege('" + user + "', " + t + ", '" + p + "')") == "t" ? "t" : "f";
-        return r;
+        return TableRights(user, owner, table);
     }
 
     // Every table of the load there, with the rows of the file, each granted
@@ -854,6 +850,51 @@ TEST_P(EveryLoader, MakesADroppedHeaderTableAndItsSequenceAnew)
     EXPECT_TRUE(Contains(s.output, header)) << "the missing table is not named\n" << s.output;
     ExpectLoaded(s, Owner(""), "XQ", Granted("", ""));
     EXPECT_EQ(Admin().Value("SELECT min(\"REFNUM\") FROM \"" + Owner("") + "\".\"" + header + "\""), "1");
+}
+
+// The sequence that numbers the rows of a dataset's header goes to the
+// users who may insert into its tables, as they are granted: mode 1 every
+// user of the service, 3 (select alone) nobody, "1 <user>" that user
+// alone; a sequence made anew in a dataset made in part follows its other
+// tables.  No role outside the service gets it.  The loaders whose header
+// rows a sequence numbers.
+TEST_P(EveryLoader, GrantsTheSequenceOfItsHeaderAsItsTables)
+{
+    const std::string header = LoadNewWithAHeader("XS");
+    const auto sequence = [&](const std::string& owner, const std::string& table) {
+        return Admin().Value("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                             "c.relkind = 'S' AND n.nspname = '" + owner + "' AND upper(c.relname) = '" + table +
+                             "_SEQ'") == "1";
+    };
+    if (header.empty() || !sequence(Owner(""), header))
+        return; // no sequence numbers its rows
+    // who may take the sequence's next value, of `users`
+    const auto uses = [&](const std::string& owner, const std::string& table, const std::vector<std::string>& users) {
+        std::string r;
+        for (const std::string& u : users)
+            r += Admin().Value("SELECT has_sequence_privilege('" + u + "', (SELECT c.oid FROM pg_class c JOIN "
+                               "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = '" + owner +
+                               "' AND upper(c.relname) = '" + table + "_SEQ'), 'USAGE')") == "t"
+                     ? "t"
+                     : "f";
+        return r;
+    };
+    const std::vector<std::string> users = {m_alice, m_bob, "GOMDATA", m_outside};
+    EXPECT_EQ(uses(Owner(""), header, users), "tttf");
+    // (a user's own sequence is the user's: ALICE first)
+    if (m_case->asksAccess) {
+        for (const auto& [dataset, mode, expected] :
+             {std::tuple{"XU", std::string("3"), std::string("tfff")}, {"XV", "1 " + m_bob, "ttff"}}) {
+            const Session s = Run(As(m_alice, Into(dataset, false, mode)));
+            ASSERT_EQ(s.exitCode, 0) << s.output;
+            const std::string table = m_case->tables(dataset).front();
+            EXPECT_EQ(uses(Owner(m_alice), table, users), expected) << mode << "\n" << s.output;
+        }
+    }
+    // the header dropped by hand: made anew with its sequence, as the others
+    const Session s = RerunWithout("XS", header, true);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(uses(Owner(""), header, users), "tttf") << s.output;
 }
 
 // A well family's header table dropped by hand while the tables whose rows

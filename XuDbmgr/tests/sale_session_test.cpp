@@ -764,25 +764,21 @@ TEST_F(SaleLoad, KeptTablesUpdateTheirLeasesAndMissingOnesAreCreated)
     EXPECT_EQ(Query("select refnum, ptnum, lat, lon from SALE_LEL"), (Rows{{"1", "1", "28.5", "-90.5"}}));
 }
 
-// The access modes of new tables: modes 1 and 3 grant to every other user
-// of the service, or to the users named; 2 and 7 grant nothing; 7 asks
-// nothing further.  A dataset answered in lower case names its tables in
-// upper case.
-TEST_F(SaleLoad, AccessModesGrantAsTheySay)
+// The access modes of new tables in a folder, which keeps no rights
+// between its users: every answer is taken (7 asks nothing further), the
+// question says once that the folder keeps no rights, and no grant writes
+// a line for its table (what each mode grants is the server's, tested
+// there).  A dataset answered in lower case names its tables in upper case.
+TEST_F(SaleLoad, EveryAccessModeIsTakenAndAFolderSaysItKeepsNoRights)
 {
     const struct
     {
         const char* dataset;
         const char* tables;
         std::vector<std::string> access; // the answers of the access dialogue
-        bool grants;
     } cases[] = {
-        {"acc1", "ACC1", {"1 gomdata"}, true},
-        {"acc2", "ACC2", {"2"}, false},
-        {"acc3", "ACC3", {"3"}, true},
-        {"acc4", "ACC4", {""}, true},
-        {"acc7", "ACC7", {"7"}, false},
-        {"acc9", "ACC9", {"3 gomdata"}, true},
+        {"acc1", "ACC1", {"1 gomdata"}}, {"acc2", "ACC2", {"2"}}, {"acc3", "ACC3", {"3"}},
+        {"acc4", "ACC4", {""}},          {"acc7", "ACC7", {"7"}}, {"acc9", "ACC9", {"3 gomdata"}},
     };
     bool first = true;
     for (const auto& c : cases) {
@@ -803,9 +799,12 @@ TEST_F(SaleLoad, AccessModesGrantAsTheySay)
         const std::string upper = c.tables;
         EXPECT_EQ(Count(upper + "_BHI"), 6) << c.dataset;
         EXPECT_TRUE(Contains(s.output, " Enter your access mode : [ 1 ] ")) << c.dataset;
+        EXPECT_EQ(Occurrences(s.output, " *** A folder database keeps no rights between its users: every user of this "
+                                        "service reads and writes every table of it, whatever the access mode ***\n"),
+                  1)
+            << c.dataset << s.output;
         for (const char* suffix : {"_BHI", "_BHV"})
-            EXPECT_EQ(Contains(s.output, "grant on TAMBRIN." + upper + suffix + " accepted"), c.grants)
-                << c.dataset << s.output;
+            EXPECT_FALSE(Contains(s.output, "grant on TAMBRIN." + upper + suffix)) << c.dataset << s.output;
     }
 }
 

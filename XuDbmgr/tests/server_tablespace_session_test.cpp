@@ -125,6 +125,89 @@ TEST_F(ServerTablespaces, EveryTableOfALoadGoesWhereTheAnswerSays)
     EXPECT_EQ(tables, 7) << s.output; // six well tables and the operator table
 }
 
+// A shape loader's indexes go where its INDEXES answer says (not to the
+// user's default tablespace), its tables where its TABLES answer says.
+TEST_F(ServerTablespaces, AShapeLoadersIndexesGoWhereItsAnswerSays)
+{
+    for (const char* ext : {".shp", ".shx", ".dbf"})
+        std::filesystem::copy_file(DataFile(std::string("shapes/la_wma") + ext), m_folder + "/la_wma" + ext);
+    std::vector<std::string> answers = Logon();
+    // wildlife management areas of the LA DNR shapes, into WMA
+    answers.insert(answers.end(), {"8", "2", "4", "", "WMA", "", m_granted, m_granted, "n", "n", "me", "4", "la_wma",
+                                   "", "n"});
+    const Session s = Run(answers);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(ServerAdmin(m_serverDatabase)
+                  .Query("SELECT c.relkind, COALESCE(t.spcname, ''), count(*) FROM pg_class c JOIN pg_namespace n ON "
+                         "n.oid = c.relnamespace LEFT JOIN pg_tablespace t ON t.oid = c.reltablespace WHERE n.nspname = "
+                         "'TAMBRIN' AND c.relkind IN ('r', 'i') AND upper(c.relname) LIKE 'WMA\\_%' GROUP BY 1, 2 ORDER BY "
+                         "1, 2"),
+              (Rows{{"i", m_granted, "2"}, {"r", m_granted, "2"}}))
+        << s.output;
+    ServerAdmin(m_serverDatabase).Exec("DROP TABLE \"TAMBRIN\".\"WMA_CUV\", \"TAMBRIN\".\"WMA_CUI\"");
+}
+
+// The tops loader asks no tablespace: its tables go to PROD_DATA and every
+// index of them, its keys' with the others, to PROD_INDEXES (here
+// tablespaces of those names, in lower case, made for the test); one the
+// user may not create in is named, as the tablespace questions name it,
+// once, and its indexes go to the database's default.
+TEST_F(ServerTablespaces, TheTopsTablesAndAllTheirIndexesGoWhereTheLoaderSays)
+{
+    ServerAdmin admin("postgres");
+    const std::string server = std::getenv("TAMBRIN_PG_HOST");
+    struct stat data {};
+    ASSERT_EQ(::stat((server + "/data").c_str(), &data), 0);
+    // (emptied first: a tablespace goes only once no table is in it)
+    struct Dropped
+    {
+        std::string database;
+        ~Dropped()
+        {
+            ServerAdmin tables(database);
+            for (const std::string ds : {"TSD", "TSE"})
+                for (const char* t : {"_WTOP_DATA", "_WTOP_PAY", "_WTOP_CALCVAL", "_WTOP_CNTL"})
+                    tables.Exec("DROP TABLE IF EXISTS \"TAMBRIN\".\"" + ds + t + "\" CASCADE");
+            ServerAdmin admin("postgres");
+            for (const char* name : {"prod_data", "prod_indexes"})
+                admin.Exec(std::string("DROP TABLESPACE IF EXISTS ") + name);
+        }
+    } dropped{m_serverDatabase};
+    for (const char* name : {"prod_data", "prod_indexes"}) {
+        const std::string folder = server + "/" + name;
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), data.st_uid, data.st_gid), 0) << folder;
+        admin.Exec(std::string("CREATE TABLESPACE ") + name + " LOCATION '" + folder + "'");
+        admin.Exec(std::string("GRANT CREATE ON TABLESPACE ") + name + " TO \"TAMBRIN\"");
+    }
+    const auto load = [&](const std::string& ds) {
+        std::vector<std::string> answers = Logon();
+        answers.insert(answers.end(), {"3", "", ds, "", "", "", DataFile("tops_paleo.csv"), "", "", "", "", "n"});
+        return Run(answers);
+    };
+    // where each table and index of the dataset is, by its kind
+    const auto placed = [&](const std::string& ds) {
+        return ServerAdmin(m_serverDatabase)
+            .Query("SELECT c.relkind, COALESCE(t.spcname, ''), count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                   "c.relnamespace LEFT JOIN pg_tablespace t ON t.oid = c.reltablespace WHERE n.nspname = 'TAMBRIN' AND "
+                   "c.relkind IN ('r', 'i') AND upper(c.relname) LIKE '%" + ds + "\\_WTOP\\_%' GROUP BY 1, 2 ORDER BY 1, 2");
+    };
+    const std::string refused = " *** TAMBRIN may not create in the TABLESPACE prod_indexes of the server: the new "
+                                "indexes go to the database's default tablespace ***\n";
+    Session s = load("TSD");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_FALSE(Contains(s.output, "TABLESPACE")) << s.output;
+    // four tables; the keys of the control table (2) and the indexes of
+    // the three others
+    EXPECT_EQ(placed("TSD"), (Rows{{"i", "prod_indexes", "5"}, {"r", "prod_data", "4"}})) << s.output;
+
+    admin.Exec("REVOKE CREATE ON TABLESPACE prod_indexes FROM \"TAMBRIN\"");
+    s = load("TSE");
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Occurrences(s.output, refused), 1) << s.output;
+    EXPECT_EQ(placed("TSE"), (Rows{{"i", "", "5"}, {"r", "prod_data", "4"}})) << s.output;
+}
+
 } // namespace
 
 } // namespace xutest

@@ -201,13 +201,7 @@ protected:
     // select, insert, update, delete of `user` on a table of TAMBRIN's.
     std::string Rights(const std::string& user, const std::string& table)
     {
-        std::string r;
-        for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
-            r += Admin().Value("SELECT has_table_privilege('" + user + "', '\"TAMBRIN\".\"" + table + "\"', '" + p +
-                               "')") == "t"
-                     ? "t"
-                     : "f";
-        return r;
+        return TableRights(user, "TAMBRIN", table);
     }
 
     // Each table of the rule there, and what the users other than its

@@ -164,6 +164,10 @@ protected:
     void MakeOutsideRole();
     std::string m_outside;
 
+    // select, insert, update, delete of `user` on `owner`.`table`, as
+    // "tttt" (each "t" or "f"), as the server has them.
+    std::string TableRights(const std::string& user, const std::string& owner, const std::string& table);
+
     // The test server's administrator on the demo database.
     ServerAdmin& Admin()
     {

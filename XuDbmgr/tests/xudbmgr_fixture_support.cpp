@@ -358,6 +358,15 @@ void SiteUsersDatabase::MakeOutsideRole()
     Admin().Exec("CREATE ROLE \"" + m_outside + "\" LOGIN PASSWORD 'secret'");
 }
 
+std::string SiteUsersDatabase::TableRights(const std::string& user, const std::string& owner, const std::string& table)
+{
+    const std::string t = "'\"" + owner + "\".\"" + table + "\"'";
+    std::string r;
+    for (const char* p : {"SELECT", "INSERT", "UPDATE", "DELETE"})
+        r += Admin().Value("SELECT has_table_privilege('" + user + "', " + t + ", '" + p + "')") == "t" ? "t" : "f";
+    return r;
+}
+
 std::string ThisMachine()
 {
     char name[256] = {};

@@ -502,6 +502,7 @@ void Loader::Finish()
         SetLoadFailed();
         return;
     }
+    xucommon::SayTablespace("INDEXES", m_tablespace);
     Sql().ExecuteImmediate("create index " + m_qualified + "_idx  on " + m_qualified + "(well_id,refnum) " +
                            "tablespace " + m_tablespace + " storage (initial 10k next 10k pctincrease 10)");
     if (SqlFailed()) {

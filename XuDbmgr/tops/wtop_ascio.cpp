@@ -110,6 +110,7 @@ private:
     Units m_units;
     bool m_controlExisted = false;
     bool m_created = false;
+    std::string m_indexTablespace; // of the keys of the tables made
     int m_refnum = 0;
     int m_option = 0;
     int m_written = 0;
@@ -185,6 +186,7 @@ bool Load::MakeTables()
     std::fill(std::begin(tbsp), std::end(tbsp) - 1, ' ');
     tbsp[30] = '\0';
     xucommon::NewWellTables(m_dataset, tbsp, flags, &g_creationStatus);
+    m_indexTablespace = detail::Text(std::string_view(tbsp, 30));
     if (g_creationStatus == 0)
         g_creationStatus = m_dataset.CommitMaking("wtop_ascio");
     // The load ends here rather than go on into tables that are not there.
@@ -395,7 +397,8 @@ void Load::Loop(const Defaults& defaults)
 void Load::Finish()
 {
     Msg(" Building index table . . .");
-    std::string tablespace = m_created ? "PROD_INDEXES" : "";
+    // Those of a load that made the tables where their keys' indexes went.
+    std::string tablespace = m_created ? m_indexTablespace : "";
     if (tablespace.empty()) {
         char name[31] = {};
         short ind = 0;
@@ -408,11 +411,8 @@ void Load::Finish()
         }
         tablespace = ind < 0 ? std::string() : detail::Text(name);
     }
-    if (!kvora::IsPlainIdentifier(tablespace)) {
-        Msg(" *** No tablespace for the indexes: they were not built ***", 1);
-        SetLoadFailed();
+    if (!detail::IndexTablespaceUsable(tablespace))
         return;
-    }
     bool sqlFailed = false;
     if (!m_tables.BuildIndexes(tablespace, sqlFailed)) {
         if (sqlFailed) {

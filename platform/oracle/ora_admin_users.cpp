@@ -53,6 +53,85 @@ bool Member(pg::Connection& admin, const std::string& role)
     return std::string(PQgetvalue(r.get(), 0, 0)) == "t";
 }
 
+// The role of a listed user on the server: the role of its name, else the
+// role the list says it was made with (its oid), which the server renamed
+// since; "" when the server has neither.
+std::string ListedRole(pg::Connection& admin, const std::string& name)
+{
+    if (RoleExists(admin, name))
+        return name;
+    // (a list of a service made before it kept the oids has none)
+    pg::Result r = admin.Query("SELECT r.rolname FROM kvora.users k JOIN pg_catalog.pg_roles r ON r.oid ="
+                               " (pg_catalog.to_jsonb(k) ->> 'roleid')::oid WHERE k.username = $1",
+                               {name.c_str()});
+    return PQntuples(r.get()) > 0 ? std::string(PQgetvalue(r.get(), 0, 0)) : std::string();
+}
+
+// The list's statement that notes the oid of the user's role, where the
+// list keeps them: "" where it does not.
+std::string NoteRoleId(pg::Connection& admin, const std::string& name)
+{
+    pg::Result r = admin.Query("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_attribute WHERE attrelid ="
+                               " 'kvora.users'::regclass AND attname = 'roleid' AND NOT attisdropped)");
+    if (std::string(PQgetvalue(r.get(), 0, 0)) != "t")
+        return std::string();
+    return "; UPDATE kvora.users SET roleid = (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = " +
+           QuoteLiteral(name) + ") WHERE username = " + QuoteLiteral(name);
+}
+
+// What the server's role of a listed user that it renamed is, said.
+std::string RenamedRole(const std::string& name, const std::string& role)
+{
+    return "the server renamed the role of the service's user " + name + " to " + role;
+}
+
+// Why the administrator may not change the users of the service for want
+// of a right (ORA-01031, `refused`): the service's database and its list of
+// users are their owner's, whose rights a member of its role has.
+std::string NoRightOnTheService(pg::Connection& admin, const Administrator& a, const std::string& what,
+                                const std::string& refused)
+{
+    std::string owner = "its owner";
+    bool superuser = false;
+    std::string database = "of the service";
+    try {
+        pg::Result r = admin.Query("SELECT o.rolname, o.rolsuper, pg_catalog.current_database() FROM"
+                                   " pg_catalog.pg_database d JOIN pg_catalog.pg_roles o ON o.oid = d.datdba"
+                                   " WHERE d.datname = pg_catalog.current_database()");
+        if (PQntuples(r.get()) > 0) {
+            owner = PQgetvalue(r.get(), 0, 0);
+            superuser = std::string(PQgetvalue(r.get(), 0, 1)) == "t";
+            database = PQgetvalue(r.get(), 0, 2);
+        }
+    } catch (const OraException&) {
+    }
+    std::string text = "the administrator " + a.name + " may not " + what + " (" + refused + "): the database " +
+                       database + " of the service and its list of users are " + owner + "'s";
+    text += superuser ? ", a superuser's, and only a superuser administers its users"
+                      : "; " + owner + " (or a superuser) gives " + a.name + " those rights by making it a member of "
+                                       "its role: GRANT " + QuoteSqlIdentifier(owner) + " TO " +
+                            QuoteSqlIdentifier(a.name);
+    return text + "; nothing was changed";
+}
+
+// A name typed for a user that the server has a role of as typed, not in
+// capitals (as the server spells it): what a command that takes the user
+// by its name in capitals would do wrong, said; "" when it is no such name.
+std::string TypedOtherwise(pg::Connection& admin, const std::string& typed, const std::string& name,
+                           const std::string& command)
+{
+    if (typed == name || !RoleExists(admin, typed))
+        return std::string();
+    if (RoleExists(admin, name))
+        return "the server has both the roles " + typed + " and " + name + ": a user of the service is named in "
+               "capitals, so " + command + " " + name + " means the role " + name + ", and the role " + typed +
+               " is no user of the service; nothing was changed";
+    return "the server has the role " + typed + " as typed, not in capitals, and a user of the service is a role named "
+           "in capitals: " + command + " " + typed + " would take the role " + name + ", another one; rename the role "
+           "first (ALTER ROLE " + QuoteSqlIdentifier(typed) + " RENAME TO " + QuoteSqlIdentifier(name) +
+           ") to make it the user; nothing was changed";
+}
+
 // The administrator made a member of the role (in the caller's
 // transaction): "" or why it cannot be.
 std::string Join(pg::Connection& admin, const Administrator& a, const std::string& role, const std::string& purpose)
@@ -73,6 +152,17 @@ std::string MayNotCreateRoles(const Administrator& a, const std::string& name, c
     return "the administrator " + a.name + " may not create roles: " + what + " " + name +
            " needs an administrator with the right CREATEROLE (ALTER ROLE " + QuoteSqlIdentifier(a.name) +
            " CREATEROLE, as a superuser); nothing was changed";
+}
+
+// The first column of the rows of a query.
+std::vector<std::string> FirstColumn(pg::Connection& admin, const std::string& sql,
+                                     const std::vector<const char*>& params)
+{
+    pg::Result r = admin.Query(sql, params);
+    std::vector<std::string> values;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        values.emplace_back(PQgetvalue(r.get(), i, 0));
+    return values;
 }
 
 // Each part that is not empty, joined by "; ".
@@ -100,9 +190,9 @@ std::string HeldObjects(const std::string& name, const std::vector<std::string>&
 // administrator that is no superuser becomes a member of the role, as it
 // must to give the role its schema.  A user that cannot be made leaves the
 // server as it was: a role made here goes again.
-bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::string_view password,
-                      std::string_view tablespace, ExistingRole existing, std::string& note, std::string& message,
-                      ServerRoleChanges& changes)
+bool CreateServerUser(const ServiceLocation& at, const std::string& typed, const std::string& name,
+                      std::string_view password, std::string_view tablespace, ExistingRole existing, std::string& note,
+                      std::string& message, ServerRoleChanges& changes)
 {
     std::unique_ptr<pg::Connection> admin = AdminConnection(at, message);
     if (!admin)
@@ -121,10 +211,20 @@ bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::s
         return false;
     };
     try {
+        if (message = TypedOtherwise(*admin, typed, name, "create-user"); !message.empty())
+            return false;
         const bool listed = Listed(*admin, name);
         const bool roleThere = RoleExists(*admin, name);
         if (listed && roleThere) {
             message = "user " + name + " already exists";
+            return false;
+        }
+        // Its role renamed on the server: made again, the name would be a
+        // second role beside it.
+        if (const std::string role = listed ? ListedRole(*admin, name) : std::string(); !role.empty()) {
+            message = "user " + name + " already exists: " + RenamedRole(name, role) + "; rename it back (ALTER ROLE " +
+                      QuoteSqlIdentifier(role) + " RENAME TO " + QuoteSqlIdentifier(name) +
+                      "), or remove-user " + name + " first; nothing was changed";
             return false;
         }
         const Administrator a = AdministratorOf(*admin);
@@ -157,8 +257,10 @@ bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::s
                             QuoteSqlIdentifier(name) +
                             (listed ? "; ALTER SCHEMA " + QuoteSqlIdentifier(name) + " OWNER TO " +
                                           QuoteSqlIdentifier(name)
-                                    : "; INSERT INTO kvora.users VALUES (" + QuoteLiteral(name) + ", " +
-                                          QuoteLiteral(space) + ", date_trunc('second', localtimestamp))"));
+                                    : "; INSERT INTO kvora.users (username, default_tablespace, created) VALUES (" +
+                                          QuoteLiteral(name) + ", " + QuoteLiteral(space) +
+                                          ", date_trunc('second', localtimestamp))") +
+                            NoteRoleId(*admin, name));
                 wasOpen = OpenToEveryRole(*admin);
                 admin->Exec(kCloseToOtherRoles);
                 failure = OpenToOtherRoles(*admin);
@@ -167,7 +269,8 @@ bool CreateServerUser(const ServiceLocation& at, const std::string& name, std::s
         } catch (const OraException& e) {
             if (admin->InTransaction())
                 admin->Exec("ROLLBACK");
-            failure = e.error().text;
+            failure = e.error().code == 1031 ? NoRightOnTheService(*admin, a, "add users to it", e.error().text)
+                                             : e.error().text;
         }
         if (!failure.empty())
             return fail(failure);
@@ -241,11 +344,13 @@ END $$)SQL";
 }
 
 // A user removed from a service on a server, in one transaction: the
-// tables it made in other users' schemas become theirs, its schema goes
-// (with what it holds when `cascade` says so), then its row, and its role
-// when no other database needs it.
-bool RemoveServerUser(const ServiceLocation& at, const std::string& name, bool cascade, std::string& note,
-                      std::string& message)
+// tables it made in other users' schemas become the schemas' owners', its
+// schema goes (with what it holds when `cascade` says so), then its row,
+// and its role when no other database needs it (with what it owns besides
+// its schema in this database, named first: only with `cascade`).  Its
+// role is the one the list made it with, also when the server renamed it.
+bool RemoveServerUser(const ServiceLocation& at, const std::string& typed, const std::string& name, bool cascade,
+                      std::string& note, std::string& message)
 {
     std::unique_ptr<pg::Connection> admin = AdminConnection(at, message);
     if (!admin)
@@ -258,14 +363,26 @@ bool RemoveServerUser(const ServiceLocation& at, const std::string& name, bool c
         std::vector<std::string>& notes;
         ~Said() { note = Joined(notes); }
     } said{note, notes};
+    Administrator a;
     try {
         notes.push_back(CloseToOtherRoles(*admin));
-        if (!Listed(*admin, name)) {
-            message = "user " + name + " does not exist";
+        a = AdministratorOf(*admin);
+        // Its own session would keep the removal waiting for ever.
+        if (typed == a.name || name == a.name) {
+            message = "user " + typed + " is the role " + a.name + " of the administrator that runs this command: "
+                      "an administrator does not remove itself; another administrator removes it; nothing was changed";
             return false;
         }
-        const Administrator a = AdministratorOf(*admin);
-        const bool roleThere = RoleExists(*admin, name);
+        if (!Listed(*admin, name)) {
+            const std::string otherwise = TypedOtherwise(*admin, typed, name, "remove-user");
+            message = "user " + name + " does not exist" +
+                      (otherwise.empty() || RoleExists(*admin, name)
+                           ? std::string()
+                           : ": the server's role " + typed + " (as typed, not in capitals) is no user of the service");
+            return false;
+        }
+        const std::string role = ListedRole(*admin, name);
+        const bool roleThere = !role.empty();
         if (roleThere && !a.superuser && !a.createsRoles) {
             message = MayNotCreateRoles(a, name, "removing the user");
             return false;
@@ -273,7 +390,7 @@ bool RemoveServerUser(const ServiceLocation& at, const std::string& name, bool c
         if (roleThere) {
             pg::Result sessions = admin->Query("SELECT count(*) FROM pg_catalog.pg_stat_activity"
                                                " WHERE usename = $1 AND datname = pg_catalog.current_database()",
-                                               {name.c_str()});
+                                               {role.c_str()});
             if (const std::string n = PQgetvalue(sessions.get(), 0, 0); n != "0") {
                 message = OracleErrorText(1940) + ": " + name + " has " + n + (n == "1" ? " session" : " sessions") +
                           " on the service; it is removed once its programs have ended, and nothing was changed";
@@ -282,87 +399,115 @@ bool RemoveServerUser(const ServiceLocation& at, const std::string& name, bool c
         }
         std::string failure;
         admin->Exec("BEGIN");
-        const bool joins = roleThere && !a.superuser && !Member(*admin, name);
+        const bool joins = roleThere && !a.superuser && !Member(*admin, role);
         if (joins)
-            failure = Join(*admin, a, name, "take the tables of " + name + " from it");
+            failure = Join(*admin, a, role, "take the tables of " + name + " from it");
         // Its tables in the schemas of other users (a sequence of a
         // column goes with its table) become the schema's owner's.
-        std::map<std::string, int> given;
+        std::map<std::pair<std::string, std::string>, int> given; // schema and owner
         if (failure.empty() && roleThere) {
             pg::Result moved = admin->Query(
                 "SELECT s.nspname, o.rolname, c.relname, CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'm' THEN"
                 " 'MATERIALIZED VIEW' WHEN 'f' THEN 'FOREIGN TABLE' WHEN 'S' THEN 'SEQUENCE' ELSE 'TABLE' END"
                 " FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace"
                 " JOIN kvora.users k ON k.username = s.nspname JOIN pg_catalog.pg_roles o ON o.oid = s.nspowner"
-                " WHERE c.relowner = (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = $1) AND s.nspname <> $1"
+                " WHERE c.relowner = (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = $1) AND s.nspname <> $2"
                 " AND o.rolname <> $1 AND c.relkind IN ('r', 'p', 'v', 'm', 'f', 'S') AND NOT EXISTS (SELECT 1"
                 " FROM pg_catalog.pg_depend d WHERE d.classid = 'pg_catalog.pg_class'::regclass AND d.objid = c.oid"
                 " AND d.deptype IN ('a', 'i') AND c.relkind = 'S') ORDER BY 1, 3",
-                {name.c_str()});
+                {role.c_str(), name.c_str()});
             for (int i = 0; i < PQntuples(moved.get()); ++i) {
                 const std::string schema = PQgetvalue(moved.get(), i, 0), owner = PQgetvalue(moved.get(), i, 1);
                 admin->Exec(std::string("ALTER ") + PQgetvalue(moved.get(), i, 3) + " " + QuoteSqlIdentifier(schema) +
                             "." + QuoteSqlIdentifier(PQgetvalue(moved.get(), i, 2)) + " OWNER TO " +
                             QuoteSqlIdentifier(owner));
-                ++given[owner];
+                ++given[{schema, owner}];
             }
         }
         // What its own schema holds, whoever owns it.
         std::vector<std::string> held;
         if (failure.empty()) {
-            pg::Result own = admin->Query("SELECT s.nspname || '.' || c.relname FROM pg_catalog.pg_class c JOIN"
-                                          " pg_catalog.pg_namespace s ON s.oid = c.relnamespace WHERE s.nspname = $1"
-                                          " AND c.relkind IN ('r', 'p', 'v', 'm', 'f', 'S') ORDER BY 1",
-                                          {name.c_str()});
-            for (int i = 0; i < PQntuples(own.get()); ++i)
-                held.push_back(PQgetvalue(own.get(), i, 0));
+            held = FirstColumn(*admin,
+                               "SELECT s.nspname || '.' || c.relname FROM pg_catalog.pg_class c JOIN"
+                               " pg_catalog.pg_namespace s ON s.oid = c.relnamespace WHERE s.nspname = $1"
+                               " AND c.relkind IN ('r', 'p', 'v', 'm', 'f', 'S') ORDER BY 1",
+                               {name.c_str()});
             if (!held.empty() && !cascade)
                 failure = HeldObjects(name, held);
         }
+        // Another database holds objects or rights of the role, or the role
+        // has rights on another database (a user of another service): the
+        // role stays, without its rights here.
         bool roleStays = false;
+        if (failure.empty() && roleThere) {
+            pg::Result elsewhere = admin->Query(
+                "SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_shdepend d, pg_catalog.pg_database h"
+                " WHERE h.datname = pg_catalog.current_database() AND d.refclassid ="
+                " 'pg_catalog.pg_authid'::regclass AND d.refobjid = (SELECT oid FROM pg_catalog.pg_roles WHERE"
+                " rolname = $1) AND ((d.dbid <> 0 AND d.dbid <> h.oid) OR (d.dbid = 0 AND d.classid ="
+                " 'pg_catalog.pg_database'::regclass AND d.objid <> h.oid)))",
+                {role.c_str()});
+            roleStays = std::string(PQgetvalue(elsewhere.get(), 0, 0)) == "t";
+        }
+        // What else the role owns in this database, outside its schema (in
+        // a schema of no user of the service, say), which the role's drop
+        // takes with it: named first.
+        std::vector<std::string> besides;
+        if (failure.empty() && roleThere && !roleStays) {
+            besides = FirstColumn(
+                *admin,
+                "SELECT i.type || ' ' || i.identity FROM pg_catalog.pg_shdepend d,"
+                " LATERAL pg_catalog.pg_identify_object(d.classid, d.objid, d.objsubid) i"
+                " WHERE d.dbid = (SELECT oid FROM pg_catalog.pg_database WHERE datname = pg_catalog.current_database())"
+                " AND d.refobjid = (SELECT oid FROM pg_catalog.pg_roles WHERE rolname = $1) AND d.deptype = 'o'"
+                " AND i.schema IS DISTINCT FROM pg_catalog.quote_ident($2) AND NOT (d.classid = 'pg_catalog.pg_namespace'::regclass AND"
+                " d.objid = (SELECT oid FROM pg_catalog.pg_namespace WHERE nspname = $2)) AND NOT EXISTS (SELECT 1"
+                " FROM pg_catalog.pg_depend p WHERE d.classid = 'pg_catalog.pg_class'::regclass AND p.classid ="
+                " d.classid AND p.objid = d.objid AND p.deptype IN ('a', 'i')) ORDER BY 1",
+                {role.c_str(), name.c_str()});
+            if (!besides.empty() && !cascade)
+                failure = "besides its schema " + name + " owns " + NameList(besides, 10) +
+                          " in the service's database, which its role's drop takes with it: a removal with --cascade "
+                          "drops them with the user; nothing was changed";
+        }
         if (failure.empty()) {
             admin->Exec("DROP SCHEMA IF EXISTS " + QuoteSqlIdentifier(name) + " CASCADE; DELETE FROM kvora.synonyms"
                         " WHERE owner = " + QuoteLiteral(name) + "; DELETE FROM kvora.users WHERE username = " +
                         QuoteLiteral(name));
-            if (roleThere) {
-                // Another database holds objects or rights of the role, or
-                // the role has rights on another database (a user of
-                // another service): the role stays, without its rights here.
-                pg::Result elsewhere = admin->Query(
-                    "SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_shdepend d, pg_catalog.pg_database h"
-                    " WHERE h.datname = pg_catalog.current_database() AND d.refclassid ="
-                    " 'pg_catalog.pg_authid'::regclass AND d.refobjid = (SELECT oid FROM pg_catalog.pg_roles WHERE"
-                    " rolname = $1) AND ((d.dbid <> 0 AND d.dbid <> h.oid) OR (d.dbid = 0 AND d.classid ="
-                    " 'pg_catalog.pg_database'::regclass AND d.objid <> h.oid)))",
-                    {name.c_str()});
-                roleStays = std::string(PQgetvalue(elsewhere.get(), 0, 0)) == "t";
-                if (roleStays)
-                    admin->Exec(RevokeHere(name) + (joins ? "; REVOKE " + QuoteSqlIdentifier(name) + " FROM CURRENT_USER"
-                                                          : std::string()));
-                else
-                    admin->Exec("DROP OWNED BY " + QuoteSqlIdentifier(name) + "; DROP ROLE " +
-                                QuoteSqlIdentifier(name));
-            }
+            if (roleStays)
+                admin->Exec(RevokeHere(role) + (joins ? "; REVOKE " + QuoteSqlIdentifier(role) + " FROM CURRENT_USER"
+                                                      : std::string()));
+            else if (roleThere)
+                admin->Exec("DROP OWNED BY " + QuoteSqlIdentifier(role) + "; DROP ROLE " + QuoteSqlIdentifier(role));
         }
         admin->Exec(failure.empty() ? "COMMIT" : "ROLLBACK");
         if (!failure.empty()) {
             message = failure;
             return false;
         }
-        for (const auto& [owner, count] : given)
-            notes.push_back(std::to_string(count) + (count == 1 ? " table" : " tables") + " it made in the schema of " +
-                            owner + " " + (count == 1 ? "is" : "are") + " now " + owner + "'s");
+        for (const auto& [where, count] : given) {
+            const auto& [schema, owner] = where;
+            const std::string tables = std::to_string(count) + (count == 1 ? " table" : " tables");
+            const std::string now = std::string(count == 1 ? "is" : "are") + " now " + owner + "'s";
+            notes.push_back(schema == owner ? tables + " it made in the schema of " + owner + " " + now
+                                            : tables + " it made in the schema " + schema + " " + now +
+                                                  " (the schema's owner)");
+        }
         if (!held.empty())
             notes.push_back("its schema went with " + NameList(held, 10));
+        if (!besides.empty())
+            notes.push_back("what it owned besides went with its role: " + NameList(besides, 10));
+        const std::string which = role == name ? "the role " + name : "the role " + role + " (" + RenamedRole(name, role) + ")";
         notes.push_back(!roleThere  ? "the server had no role " + name
-                        : roleStays ? "the role " + name +
+                        : roleStays ? which +
                                           " stays on the server, with its password: another database of the server "
                                           "needs it (a user of another service)"
-                                    : "the role " + name + " is dropped from the server");
+                                    : which + " is dropped from the server");
     } catch (const OraException& e) {
         if (admin->InTransaction())
             admin->Exec("ROLLBACK");
-        message = e.error().text;
+        message = e.error().code == 1031 ? NoRightOnTheService(*admin, a, "remove its users", e.error().text)
+                                         : e.error().text;
         return false;
     }
     return true;
@@ -494,7 +639,8 @@ bool CreateUser(std::string_view service, std::string_view user, std::string_vie
     if (!ServerOfService(service, at, message))
         return false;
     if (at.IsServer())
-        return CreateServerUser(at, name, password, defaultTablespace, existing, *note, message, *changes);
+        return CreateServerUser(at, std::string(user), name, password, defaultTablespace, existing, *note, message,
+                                *changes);
     std::string folder;
     DbHandle system = OpenSystemDatabase(service, folder, message);
     if (!system)
@@ -556,7 +702,7 @@ bool RemoveUser(std::string_view service, std::string_view user, bool cascade, s
     ServiceLocation at;
     if (!ServerOfService(service, at, message))
         return false;
-    return at.IsServer() ? RemoveServerUser(at, name, cascade, *note, message)
+    return at.IsServer() ? RemoveServerUser(at, std::string(user), name, cascade, *note, message)
                          : RemoveFolderUser(service, name, cascade, *note, message);
 }
 

@@ -109,11 +109,18 @@ bool Catalog::ServerMayCreateIn(std::string_view owner)
 
 ServiceUserList Catalog::ServerServiceUsers()
 {
-    pg::Result r = m_server->Query("SELECT k.username, r.rolname IS NOT NULL FROM kvora.users k"
-                                   " LEFT JOIN pg_catalog.pg_roles r ON r.rolname = k.username ORDER BY 1");
+    // (a list made before it kept the oids of the roles has none)
+    pg::Result r = m_server->Query("SELECT k.username, r.rolname IS NOT NULL, o.rolname FROM kvora.users k"
+                                   " LEFT JOIN pg_catalog.pg_roles r ON r.rolname = k.username"
+                                   " LEFT JOIN pg_catalog.pg_roles o ON o.oid = (pg_catalog.to_jsonb(k) ->> 'roleid')::oid"
+                                   " ORDER BY 1");
     ServiceUserList list;
-    for (int i = 0; i < PQntuples(r.get()); ++i)
-        (std::string_view(PQgetvalue(r.get(), i, 1)) == "t" ? list.users : list.withoutRole).push_back(Text(r, i, 0));
+    for (int i = 0; i < PQntuples(r.get()); ++i) {
+        const std::string user = Text(r, i, 0);
+        (std::string_view(PQgetvalue(r.get(), i, 1)) == "t" ? list.users : list.withoutRole).push_back(user);
+        if (std::string_view(PQgetvalue(r.get(), i, 1)) != "t" && !PQgetisnull(r.get(), i, 2))
+            list.renamed[user] = Text(r, i, 2);
+    }
     return list;
 }
 

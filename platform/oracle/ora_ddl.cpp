@@ -718,9 +718,10 @@ private:
                 throw e;
             }
         }
-        LogLine(std::string(s.kind == StmtKind::Revoke ? "revoke" : "grant") + " on " + object +
-                " accepted without effect: a file database keeps no privileges,"
-                " so PUBLIC and every user of the service can use it already");
+        if (m_session.FolderGrantLines())
+            LogLine(std::string(s.kind == StmtKind::Revoke ? "revoke" : "grant") + " on " + object +
+                    " accepted without effect: a file database keeps no privileges,"
+                    " so PUBLIC and every user of the service can use it already");
     }
 
     Session& m_session;

@@ -86,6 +86,7 @@ bool ServiceGrantees(const std::vector<std::string>& names, const ServiceUserLis
 {
     out.users.clear();
     out.leftOut.clear();
+    out.renamed = service ? service->renamed : std::map<std::string, std::string>();
     const auto listed = [](const std::vector<std::string>& list, const std::string& name) {
         return std::find(list.begin(), list.end(), name) != list.end();
     };
@@ -123,24 +124,33 @@ std::string NameList(const std::vector<std::string>& names, std::size_t most)
     return out;
 }
 
-std::string LeftOutNotice(const std::vector<std::string>& leftOut)
+std::string LeftOutNotice(const std::vector<std::string>& leftOut, const std::map<std::string, std::string>& renamed)
 {
     static std::mutex mutex;
     static std::set<std::string> named;
-    std::vector<std::string> fresh;
+    std::vector<std::string> fresh, moved;
     {
         const std::lock_guard<std::mutex> guard(mutex);
         for (const std::string& u : leftOut)
             if (named.insert(u).second)
-                fresh.push_back(u);
+                (renamed.count(u) ? moved : fresh).push_back(u);
     }
-    if (fresh.empty())
-        return std::string();
-    const bool one = fresh.size() == 1;
-    return NameList(fresh) + (one ? " is a user" : " are users") + " of this service whose role" + (one ? "" : "s") +
-           " the server no longer has: no table is granted to " + (one ? "it" : "them") +
-           " (the administrator's kvoraadm remove-user takes " + (one ? "it" : "them") +
-           " off the service's list, create-user makes " + (one ? "its role" : "their roles") + " again)";
+    std::string notice;
+    if (!fresh.empty()) {
+        const bool one = fresh.size() == 1;
+        notice = NameList(fresh) + (one ? " is a user" : " are users") + " of this service whose role" +
+                 (one ? "" : "s") + " the server no longer has: no table is granted to " + (one ? "it" : "them") +
+                 " (the administrator's kvoraadm remove-user takes " + (one ? "it" : "them") +
+                 " off the service's list, create-user makes " + (one ? "its role" : "their roles") + " again)";
+    }
+    for (const std::string& u : moved) {
+        const std::string& now = renamed.at(u);
+        notice += (notice.empty() ? "" : "; ") + u + " is a user of this service whose role the server renamed " + now +
+                  ": no table is granted to it (renamed back, ALTER ROLE " + QuoteSqlIdentifier(now) + " RENAME TO " +
+                  QuoteSqlIdentifier(u) + ", it is the user again; the administrator's kvoraadm remove-user " + u +
+                  " takes it off the service's list)";
+    }
+    return notice;
 }
 
 } // namespace kvora

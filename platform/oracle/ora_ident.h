@@ -6,6 +6,7 @@
 // QuoteLiteral.  These two functions are the only sanctioned ways.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ struct ServiceUserList
 {
     std::vector<std::string> users;
     std::vector<std::string> withoutRole;
+    // Those of withoutRole whose role the server renamed (found by its
+    // oid): the name it has now.
+    std::map<std::string, std::string> renamed = {};
 };
 
 // Who a grant goes to: the names typed, each upper-cased, once, in the
@@ -57,6 +61,7 @@ struct Grantees
 {
     std::vector<std::string> users;
     std::vector<std::string> leftOut;
+    std::map<std::string, std::string> renamed; // of the service's list, for LeftOutNotice
     std::string refused;
     GranteeRefusal why = GranteeRefusal::NotAName;
 };
@@ -68,7 +73,9 @@ bool ServiceGrantees(const std::vector<std::string>& names, const ServiceUserLis
 std::string NameList(const std::vector<std::string>& names, std::size_t most = static_cast<std::size_t>(-1));
 
 // What names the users of `leftOut` that this process has not named yet
-// (each is named once, by the first caller): "" when it named them all.
-std::string LeftOutNotice(const std::vector<std::string>& leftOut);
+// (each is named once, by the first caller): "" when it named them all.  A
+// user whose role the server renamed (`renamed`) is said so.
+std::string LeftOutNotice(const std::vector<std::string>& leftOut,
+                          const std::map<std::string, std::string>& renamed = {});
 
 } // namespace kvora

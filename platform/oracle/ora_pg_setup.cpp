@@ -29,6 +29,10 @@ END $$;
 
 CREATE TABLE IF NOT EXISTS kvora.users (
   username varchar(30) PRIMARY KEY, default_tablespace varchar(30) NOT NULL, created timestamp(0) NOT NULL);
+-- The oid of each user's role, which a rename on the server keeps (a list
+-- made before it kept them gets those of the roles of its names).
+ALTER TABLE kvora.users ADD COLUMN IF NOT EXISTS roleid oid;
+UPDATE kvora.users k SET roleid = r.oid FROM pg_catalog.pg_roles r WHERE r.rolname = k.username AND k.roleid IS NULL;
 CREATE TABLE IF NOT EXISTS kvora.created (object_id oid PRIMARY KEY, created timestamp(0) NOT NULL);
 CREATE TABLE IF NOT EXISTS kvora.synonyms (
   owner varchar(30) NOT NULL, synonym_name varchar(30) NOT NULL, table_owner varchar(30) NOT NULL,

@@ -353,6 +353,25 @@ bool Session::OpenServer(const ServiceLocation& location, std::string_view passw
     m_server = pg::Connection::Open(location, m_user, password, error);
     if (!m_server)
         return false;
+    // The role of a user of the service that the server renamed is no user
+    // of the service by its new name (its schema and its place on the list
+    // keep the old one): refused, and said.
+    try {
+        pg::Result r = m_server->Query(
+            "SELECT k.username FROM kvora.users k WHERE (pg_catalog.to_jsonb(k) ->> 'roleid')::oid = (SELECT oid FROM"
+            " pg_catalog.pg_roles WHERE rolname = current_user) AND k.username <> current_user AND NOT EXISTS"
+            " (SELECT 1 FROM kvora.users l WHERE l.username = current_user)");
+        if (PQntuples(r.get()) > 0) {
+            const std::string listed = PQgetvalue(r.get(), 0, 0);
+            error = MakeError(1017);
+            error.text += " (" + m_user + " is the role of the service's user " + listed +
+                          ", which the server renamed: the service knows it as " + listed + ")";
+            m_server.reset();
+            return false;
+        }
+    } catch (const OraException&) {
+        // (a list that cannot be read refuses no logon)
+    }
     m_catalog = std::make_unique<Catalog>(m_server.get(), m_user);
     m_translator = std::make_unique<Translator>(*m_catalog, m_user, sql::Dialect::Postgres);
     return true;

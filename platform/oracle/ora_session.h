@@ -51,6 +51,11 @@ public:
     sqlite3* Handle() const { return m_db; }
     bool IsServer() const { return m_server != nullptr; }
     pg::Connection* Server() const { return m_server.get(); }
+    // In a folder, which keeps no privileges, a GRANT or REVOKE writes a log
+    // line that says it has no effect; a caller that says so itself (once,
+    // not for each table) turns the lines off.
+    void SetFolderGrantLines(bool on) { m_folderGrantLines = on; }
+    bool FolderGrantLines() const { return m_folderGrantLines; }
 
     bool InTransaction() const;
     // COMMIT / ROLLBACK of the open transaction (nothing open: no-op).
@@ -215,6 +220,7 @@ private:
     std::unique_ptr<pg::Connection> m_server;
     std::unique_ptr<pg::Connection> m_watch; // ServerWatch
     std::optional<std::chrono::steady_clock::time_point> m_watchRefused; // when its open last failed
+    bool m_folderGrantLines = true;
     std::unordered_map<std::string, std::string> m_serverStatements;
     long long m_serverStatementGeneration = 0;
     long long m_serverStatementCount = 0;

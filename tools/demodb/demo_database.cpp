@@ -287,18 +287,36 @@ void UndoOnServer(const Options& o, bool madeDatabase, const RoleChanges& change
         error += "; the server is left as it was";
 }
 
-// The host alias, when that name is free.
-bool AddHostAlias(const Options& o, std::string& error)
+// The host alias, when that name is free; `added` says whether it was.
+bool AddHostAlias(const Options& o, std::string& error, bool* added = nullptr)
 {
     std::string message;
     kvora::ServiceLocation taken;
     kvora::Error lookup;
-    if (!o.hostAlias.empty() && !kvora::ResolveService(o.hostAlias, taken, lookup) &&
-        !kvora::AddServiceAlias(o.hostAlias, o.service, message)) {
+    const bool free = !o.hostAlias.empty() && !kvora::ResolveService(o.hostAlias, taken, lookup);
+    if (free && !kvora::AddServiceAlias(o.hostAlias, o.service, message)) {
         error = message;
         return false;
     }
+    if (added)
+        *added = free;
     return true;
+}
+
+// The names a build that failed gave its service in the services file of
+// the Oracle home taken out again (the service, and its host alias when the
+// build added it); `error` then says any that stays.
+void UnnameService(const Options& o, bool aliased, std::string& error)
+{
+    std::vector<std::string> left;
+    for (const std::string& name : aliased ? std::vector<std::string>{o.hostAlias, o.service}
+                                           : std::vector<std::string>{o.service}) {
+        std::string why;
+        if (!kvora::RemoveService(name, why))
+            left.push_back(kvora::ToUpperAscii(name) + " (" + why + ")");
+    }
+    if (!left.empty())
+        error += "; the services file " + kvora::ServicesFilePath() + " still names " + kvora::NameList(left);
 }
 
 // Adds the service to the Oracle home, puts the staged folder in its place
@@ -347,14 +365,18 @@ bool BuildOnServer(const Options& o, const fs::path& target, const DemoData& dat
     if (!ok)
         error = message;
     ok = ok && WriteProductSchema(o, data, report.tables, error) && WriteOwnerDatasets(o, data, report.tables, error);
+    bool named = false, aliased = false;
     if (ok) {
         kvora::SetOracleHome(target.string());
-        ok = kvora::CreateServerService(o.service, o.serverHost, o.serverPort, o.serverDatabase, message);
+        ok = named = kvora::CreateServerService(o.service, o.serverHost, o.serverPort, o.serverDatabase, message);
         if (!ok)
             error = message;
-        ok = ok && AddHostAlias(o, error) && CheckService(o, data.wells.size(), error);
+        ok = ok && AddHostAlias(o, error, &aliased) && CheckService(o, data.wells.size(), error);
     }
     if (!ok) {
+        // (the database goes: no name of the home may point at it)
+        if (named)
+            UnnameService(o, aliased, error);
         UndoOnServer(o, madeDatabase, roles, error);
         return false;
     }

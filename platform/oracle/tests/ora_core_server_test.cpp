@@ -63,6 +63,29 @@ protected:
         return v;
     }
 
+    // kvoraadm with the test's Oracle home, and what it wrote.
+    int RunAdminHere(std::vector<std::string> args, const std::string& input, std::string& out) const
+    {
+        args.insert(args.begin(), {"--home", m_home});
+        return RunAdmin(args, input, &out);
+    }
+
+    // The databases and roles of a test dropped at its end, and the
+    // administrator's connection closed.
+    struct Cleanup
+    {
+        PGconn* super;
+        std::vector<std::string> databases, roles;
+        ~Cleanup()
+        {
+            for (const std::string& d : databases)
+                PQclear(PQexec(super, ("DROP DATABASE IF EXISTS \"" + d + "\" WITH (FORCE)").c_str()));
+            for (const std::string& r : roles)
+                PQclear(PQexec(super, ("DROP ROLE IF EXISTS \"" + r + "\"").c_str()));
+            PQfinish(super);
+        }
+    };
+
     // Ends the server processes of a user's connections to the test
     // database, from the administrator's side.
     void TerminateUser(const std::string& user)
@@ -616,27 +639,14 @@ TEST_P(ServerOnly, ASiteAdministratorRemovesUsersAndTheListKeepsStepWithTheRoles
     PGconn* super = connect("postgres", "", "");
     ASSERT_EQ(PQstatus(super), CONNECTION_OK) << PQerrorMessage(super);
     const auto value = Answer;
-    struct Cleanup
-    {
-        PGconn* super;
-        std::vector<std::string> databases, roles;
-        ~Cleanup()
-        {
-            for (const std::string& d : databases)
-                PQclear(PQexec(super, ("DROP DATABASE IF EXISTS \"" + d + "\" WITH (FORCE)").c_str()));
-            for (const std::string& r : roles)
-                PQclear(PQexec(super, ("DROP ROLE IF EXISTS \"" + r + "\"").c_str()));
-            PQfinish(super);
-        }
-    } cleanup{super, {database, second}, {owner, leaver, shared, gone, site}};
+    const Cleanup cleanup{super, {database, second}, {owner, leaver, shared, gone, site}};
     value(super, "CREATE ROLE \"" + site + "\" LOGIN CREATEDB CREATEROLE PASSWORD 'site'");
     tambrintest::ScopedEnvironment environment;
     environment.Set("PGUSER", site);
     environment.Set("PGPASSWORD", "site");
     std::string out;
-    const auto run = [&](std::vector<std::string> args, const std::string& input = "") {
-        args.insert(args.begin(), {"--home", m_home});
-        return RunAdmin(args, input, &out);
+    const auto run = [&](const std::vector<std::string>& args, const std::string& input = "") {
+        return RunAdminHere(args, input, out);
     };
     ASSERT_EQ(run({"create-server-service", "SITE", host, port, database}), 0) << out;
     ASSERT_EQ(run({"create-server-service", "SECOND", host, port, second}), 0) << out;
@@ -744,6 +754,163 @@ TEST_P(ServerOnly, ASiteAdministratorRemovesUsersAndTheListKeepsStepWithTheRoles
         EXPECT_EQ(out, c.said + "\n");
         EXPECT_EQ(value(super, publicConnects), "f");
     }
+    PQfinish(asSite);
+}
+
+// What kvoraadm says of the roles of a service where they are not as the
+// service made them: a second administrator without the rights of the
+// service's database is told which it lacks and who gives them (and then
+// works); the administrator's own role (lower case too) is not removed; a
+// role of the server spelled otherwise than in capitals is refused,
+// naming both spellings; a table in a schema that changed hands names the
+// schema; what a role owns outside its schema is named before its drop
+// takes it; a role renamed on the server is found by its oid, its logon
+// refused and its removal said as the rename it was.
+TEST_P(ServerOnly, AdministratorsWordsOnRolesNotAsTheServiceMadeThem)
+{
+    std::string host, port;
+    ASSERT_TRUE(TestServer(host, port));
+    const std::string tag = std::to_string(getpid());
+    const std::string site = "WADM_" + tag, second = "WSECOND_" + tag, lowAdmin = "wlow_" + tag;
+    const std::string alice = "WALICE_" + tag, bob = "WBOB_" + tag, carol = "WCAROL_" + tag, dave = "WDAVE_" + tag;
+    const std::string renamed = "WALICIA_" + tag, lowRole = "wout_" + tag, both = "wboth_" + tag;
+    const std::string fresh = "WFRESH_" + tag, extra = "wextra_" + tag;
+    const std::string database = m_database + "_words";
+    PGconn* super = ConnectAs("postgres", "", "");
+    ASSERT_EQ(PQstatus(super), CONNECTION_OK) << PQerrorMessage(super);
+    const Cleanup cleanup{super,
+              {database},
+              {alice, renamed, bob, carol, dave, fresh, lowRole, both, ToUpperAscii(both), ToUpperAscii(lowRole), second,
+               lowAdmin, site}};
+    const auto value = Answer;
+    for (const std::string& r : {site, second, lowAdmin})
+        EXPECT_EQ(value(super, "CREATE ROLE \"" + r + "\" LOGIN CREATEDB CREATEROLE PASSWORD 'pw'"), "");
+    for (const std::string& r : {lowRole, both, ToUpperAscii(both)})
+        EXPECT_EQ(value(super, "CREATE ROLE \"" + r + "\" LOGIN PASSWORD 'pw'"), "");
+    tambrintest::ScopedEnvironment environment;
+    const auto as = [&](const std::string& role) {
+        environment.Set("PGUSER", role);
+        environment.Set("PGPASSWORD", "pw");
+    };
+    std::string out;
+    const auto run = [&](const std::vector<std::string>& args, const std::string& input = "") {
+        return RunAdminHere(args, input, out);
+    };
+    const auto roles = [&](const std::string& name) {
+        return value(super, "SELECT count(*) FROM pg_roles WHERE rolname = '" + name + "'");
+    };
+    as(site);
+    ASSERT_EQ(run({"create-server-service", "SITE", host, port, database}), 0) << out;
+    for (const std::string& u : {alice, bob, carol, dave})
+        ASSERT_EQ(run({"create-user", "SITE", u}, "pw\n"), 0) << out;
+    PGconn* asSite = ConnectAs(database, site, "pw");
+    ASSERT_EQ(PQstatus(asSite), CONNECTION_OK) << PQerrorMessage(asSite);
+    for (const std::string& r : {second, lowAdmin})
+        EXPECT_EQ(value(asSite, "GRANT CONNECT ON DATABASE \"" + database + "\" TO \"" + r + "\""), "");
+
+    // a second administrator, let connect: the right it lacks, and who gives it
+    as(second);
+    EXPECT_EQ(run({"create-user", "SITE", fresh}, "pw\n"), 1);
+    EXPECT_EQ(out, "kvoraadm: the administrator " + second + " may not add users to it (ORA-01031: insufficient "
+                   "privileges): the database " + database + " of the service and its list of users are " + site +
+                   "'s; " + site + " (or a superuser) gives " + second + " those rights by making it a member of its "
+                   "role: GRANT \"" + site + "\" TO \"" + second + "\"; nothing was changed\n");
+    EXPECT_EQ(roles(fresh), "0");
+    EXPECT_EQ(value(asSite, "GRANT \"" + site + "\" TO \"" + second + "\""), "");
+    EXPECT_EQ(run({"create-user", "SITE", fresh}, "pw\n"), 0) << out;
+    EXPECT_EQ(value(asSite, "SELECT count(*) FROM kvora.users WHERE username = '" + fresh + "'"), "1");
+
+    // the administrator's own role, as a user of the service or in lower case
+    as(site);
+    ASSERT_EQ(run({"create-user", "SITE", site}, "pw\n"), 0) << out;
+    for (const std::string& self : {site, lowAdmin}) {
+        as(self);
+        EXPECT_EQ(run({"remove-user", "SITE", self}), 1);
+        EXPECT_EQ(out, "kvoraadm: user " + self + " is the role " + self + " of the administrator that runs this "
+                       "command: an administrator does not remove itself; another administrator removes it; nothing "
+                       "was changed\n");
+    }
+    EXPECT_EQ(value(asSite, "SELECT count(*) FROM kvora.users WHERE username = '" + site + "'"), "1");
+    as(site);
+
+    // roles spelled otherwise than in capitals
+    EXPECT_EQ(run({"create-user", "SITE", lowRole}, "pw\n"), 1);
+    EXPECT_EQ(out, "kvoraadm: the server has the role " + lowRole + " as typed, not in capitals, and a user of the "
+                   "service is a role named in capitals: create-user " + lowRole + " would take the role " +
+                   ToUpperAscii(lowRole) + ", another one; rename the role first (ALTER ROLE \"" + lowRole +
+                   "\" RENAME TO \"" + ToUpperAscii(lowRole) + "\") to make it the user; nothing was changed\n");
+    EXPECT_EQ(roles(ToUpperAscii(lowRole)), "0");
+    EXPECT_EQ(run({"create-user", "SITE", both}, "pw\n"), 1);
+    EXPECT_EQ(out, "kvoraadm: the server has both the roles " + both + " and " + ToUpperAscii(both) + ": a user of the "
+                   "service is named in capitals, so create-user " + ToUpperAscii(both) + " means the role " +
+                   ToUpperAscii(both) + ", and the role " + both + " is no user of the service; nothing was changed\n");
+    EXPECT_EQ(value(asSite, "SELECT count(*) FROM kvora.users WHERE upper(username) = '" + ToUpperAscii(both) + "'"),
+              "0");
+    EXPECT_EQ(run({"remove-user", "SITE", lowRole}), 1);
+    EXPECT_EQ(out, "kvoraadm: user " + ToUpperAscii(lowRole) + " does not exist: the server's role " + lowRole +
+                   " (as typed, not in capitals) is no user of the service\n");
+
+    // a table made in the schema of another user, which changed hands
+    EXPECT_EQ(value(asSite, "GRANT USAGE, CREATE ON SCHEMA \"" + bob + "\" TO \"" + alice + "\""), "");
+    // a statement of a user of the service, as psql has it
+    const auto ofUser = [&](const std::string& user, const std::string& sql) {
+        PGconn* c = ConnectAs(database, user, "pw");
+        EXPECT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
+        EXPECT_EQ(value(c, sql), "") << user;
+        PQfinish(c);
+    };
+    ofUser(alice, "CREATE TABLE \"" + bob + "\".\"DS_T\" (n int)");
+    EXPECT_EQ(value(asSite, "ALTER SCHEMA \"" + bob + "\" OWNER TO \"" + carol + "\""), "");
+
+    // the role of a user renamed on the server: its logon refused, said so
+    EXPECT_EQ(value(super, "ALTER ROLE \"" + alice + "\" RENAME TO \"" + renamed + "\"; ALTER ROLE \"" + renamed +
+                               "\" PASSWORD 'pw'"),
+              "");
+    Error error;
+    EXPECT_EQ(Session::Logon(renamed, "pw", "SITE", error), nullptr);
+    EXPECT_EQ(error.code, 1017);
+    EXPECT_NE(error.text.find("(" + renamed + " is the role of the service's user " + alice +
+                              ", which the server renamed: the service knows it as " + alice + ")"),
+              std::string::npos)
+        << error.text;
+    {
+        auto s = Session::Logon(bob, "pw", "SITE", error);
+        ASSERT_NE(s, nullptr) << error.text;
+        const ServiceUserList listed = s->catalog().ServiceUsers();
+        EXPECT_EQ(listed.withoutRole, std::vector<std::string>{alice});
+        EXPECT_EQ(listed.renamed, (std::map<std::string, std::string>{{alice, renamed}}));
+        EXPECT_NE(LeftOutNotice({alice}, listed.renamed)
+                      .find(alice + " is a user of this service whose role the server renamed " + renamed + ": "),
+                  std::string::npos);
+    }
+    EXPECT_EQ(run({"create-user", "SITE", alice}, "pw\n"), 1);
+    EXPECT_EQ(out, "kvoraadm: user " + alice + " already exists: the server renamed the role of the service's user " +
+                   alice + " to " + renamed + "; rename it back (ALTER ROLE \"" + renamed + "\" RENAME TO \"" + alice +
+                   "\"), or remove-user " + alice + " first; nothing was changed\n");
+    EXPECT_EQ(run({"remove-user", "--cascade", "SITE", alice}), 0) << out;
+    EXPECT_EQ(out, "kvoraadm: user " + alice + " removed from the service SITE; 1 table it made in the schema " + bob +
+                   " is now " + carol + "'s (the schema's owner); the role " + renamed + " (the server renamed the "
+                   "role of the service's user " + alice + " to " + renamed + ") is dropped from the server\n");
+    EXPECT_EQ(roles(renamed), "0");
+    EXPECT_EQ(value(asSite, "SELECT tableowner FROM pg_tables WHERE schemaname = '" + bob + "' AND tablename = "
+                            "'DS_T'"),
+              carol);
+
+    // what a user owns outside its schema, in a schema of no user of the service
+    EXPECT_EQ(value(asSite, "CREATE SCHEMA " + extra + "; GRANT USAGE, CREATE ON SCHEMA " + extra + " TO \"" + dave +
+                                "\""),
+              "");
+    ofUser(dave, "CREATE TABLE " + extra + ".kept (n int)");
+    EXPECT_EQ(run({"remove-user", "SITE", dave}), 1);
+    EXPECT_EQ(out, "kvoraadm: besides its schema " + dave + " owns table " + extra + ".kept in the service's database, "
+                   "which its role's drop takes with it: a removal with --cascade drops them with the user; nothing "
+                   "was changed\n");
+    EXPECT_EQ(value(asSite, "SELECT count(*) FROM pg_tables WHERE schemaname = '" + extra + "'"), "1");
+    EXPECT_EQ(roles(dave), "1");
+    EXPECT_EQ(run({"remove-user", "--cascade", "SITE", dave}), 0) << out;
+    EXPECT_EQ(out, "kvoraadm: user " + dave + " removed from the service SITE; what it owned besides went with its "
+                   "role: table " + extra + ".kept; the role " + dave + " is dropped from the server\n");
+    EXPECT_EQ(value(asSite, "SELECT count(*) FROM pg_tables WHERE schemaname = '" + extra + "'"), "0");
     PQfinish(asSite);
 }
 

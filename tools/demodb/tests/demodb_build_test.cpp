@@ -5,6 +5,7 @@
 
 #include "kvschema.h"
 
+#include "kvfs_fault.h"
 #include "ora_admin.h"
 #include "ora_home.h"
 #include "ora_pg_p.h"
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -210,6 +212,58 @@ TEST(DemoBuild, ASiteAdministratorBuildsTheServiceAndAFailedBuildLeavesNoTrace)
     EXPECT_TRUE(kvora::DropServerDatabase(at.host, at.port, built.serverDatabase, message)) << message;
     super->Exec("DROP ROLE IF EXISTS \"" + owner + "\"; DROP ROLE IF EXISTS \"" + site + "\"; DROP ROLE IF EXISTS \"" +
                 lacking + "\"");
+}
+
+// A server build that fails once the Oracle home names its service (the
+// services file refuses the host alias) drops its database, and leaves the
+// services file without the names it gave it.
+TEST(DemoBuild, AFailedServerBuildLeavesNoNameOfItsDatabase)
+{
+    const char* host = std::getenv("TAMBRIN_PG_HOST");
+    if (!host || !*host)
+        GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
+    const char* port = std::getenv("TAMBRIN_PG_PORT");
+    TempDir dir;
+    const auto options = [&](const std::string& folder) {
+        auto o = SmallOptions(dir.Path() / folder, 10, 50, 1);
+        o.serverDatabase = "kvdemo_" + folder + "_" + std::to_string(getpid());
+        o.serverHost = host;
+        o.serverPort = port ? port : "";
+        return o;
+    };
+    // the renames of the file layer in a whole build: the last names the
+    // host alias in the home's services file
+    const auto counted = options("counted");
+    kvfs::fault::Count();
+    Build(counted);
+    const long renames = kvfs::fault::Calls(kvfs::fault::Domain::Files, kvfs::fault::Call::Rename);
+    kvfs::fault::Off();
+    std::string message;
+    EXPECT_TRUE(kvora::DropServerDatabase(counted.serverHost, counted.serverPort, counted.serverDatabase, message))
+        << message;
+    ASSERT_GT(renames, 0);
+
+    const auto failing = options("failing");
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Rename, renames, EIO);
+    demodb::BuildReport report;
+    EXPECT_FALSE(demodb::BuildDemoDatabase(failing, report, message));
+    kvfs::fault::Off();
+    const auto failed = kvfs::fault::Failed();
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(fs::path(failed->path).parent_path(), fs::path(failing.oracleHome) / "NETWORK" / "ADMIN") << failed->path;
+    EXPECT_NE(message.find("the server is left as it was"), std::string::npos) << message;
+    EXPECT_EQ(message.find("still names"), std::string::npos) << message;
+    bool exists = true;
+    ASSERT_TRUE(kvora::ServerDatabaseExists(failing.serverHost, failing.serverPort, failing.serverDatabase, exists,
+                                            message))
+        << message;
+    EXPECT_FALSE(exists);
+    kvora::SetOracleHome(failing.oracleHome);
+    for (const char* name : {"DEMO", "PRODUCTION"}) {
+        kvora::ServiceLocation at;
+        kvora::Error error;
+        EXPECT_FALSE(kvora::ResolveService(name, at, error)) << name << " still names " << at.database;
+    }
 }
 
 TEST(DemoBuild, TheSameSeedBuildsTheSameDatabase)
