@@ -49,6 +49,12 @@ void StopIfAsked();
 // The end of a writer's operation: what its makings kept is no longer the
 // load's to say.
 void ForgetMadeTables();
+// The end of the writer's operation `depth` (OperationDepth while it runs):
+// a making opened in it, or in one it holds, and not committed is undone,
+// with the line that says so.
+void EndMakingOfOperation(std::size_t depth);
+// How many writer's operations run, one within the other (writers_lock.cpp).
+std::size_t OperationDepth();
 
 // ---- text fields (fields.cpp)
 

@@ -222,7 +222,8 @@ void Tables(Load& l)
                           "_WEH_SPBHLOC", "_WEH_ABHLOC", "_WEH_CASCOMP", "_WEH_DRLG", "_WEH_MAINT"})
         missing = missing || !Exists(l, ds + s);
     if (missing || dropped) {
-        if (missing && AskWord(" Would you like to create Well info/ history databases at this time ? ", 1) == 0)
+        if (missing &&
+            l.tables.AskMakeAnew(" Would you like to create Well info/ history databases at this time ? ", 1, "ldoosa") == 0)
             StopNow();
         // Made with the operator table, once its access mode is answered,
         // so that a load that ends before leaves no tables behind.

@@ -1062,7 +1062,9 @@ TEST_F(RightWithdrawn, EndsTheLoadWithTheRightNamed)
          "no right to make keys that point at TAMBRIN.RW_WELL_HDR (references), which the keys of RW_WELL_COMM need; the "
          "grant that is missing: GRANT REFERENCES ON TAMBRIN.RW_WELL_HDR TO " + m_bob + ", which " + m_alice +
              " gives"},
-        // a sale with a bidder the operator table lacks
+        // a sale with a bidder the operator table lacks (the right withdrawn
+        // before the making of the sale's tables, whose one transaction with
+        // the rows reads the rights on the operator table once)
         {"insert", [&] {
              for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
                                             {"sale_company2.dat", "company2.dat"}})
@@ -1070,9 +1072,9 @@ TEST_F(RightWithdrawn, EndsTheLoadWithTheRightNamed)
                                             std::filesystem::copy_options::overwrite_existing);
              Admin().Exec("GRANT INSERT ON \"TAMBRIN\".\"KVI_OPERATORS\" TO \"" + m_bob + "\"");
          },
-         {"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", "WS", "", "", "", "2", ""},
-         " === Enter Operator Name for this code : ",
-         "REVOKE INSERT ON \"TAMBRIN\".\"KVI_OPERATORS\" FROM \"" + m_bob + "\"", {"Delta Shelf", "", "", "9"}, "WS",
+         {"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", "WS"}, " Enter your access mode : ",
+         "REVOKE INSERT ON \"TAMBRIN\".\"KVI_OPERATORS\" FROM \"" + m_bob + "\"",
+         {"", "", "", "2", "", "Delta Shelf", "", "", "9"}, "WS",
          m_bob + " may not write TAMBRIN.KVI_OPERATORS (insert), where the load writes the names of the sale's new "
                  "companies; the grant that is missing: GRANT INSERT ON TAMBRIN.KVI_OPERATORS TO " + m_bob +
              ", which TAMBRIN gives"},

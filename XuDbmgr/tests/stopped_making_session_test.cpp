@@ -244,8 +244,8 @@ TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
 // A stop at a question while the making of the new tables is open (a sale
 // load makes its tables, then asks the sale's planning area before it
 // writes a row; the load stops at once, there being no statement to
-// finish): on a server nothing of the making stays, as said; in a folder
-// the tables stay, and the loader named them with their grants.
+// finish): nothing of the making stays, as said, on a server and in a
+// folder (one SQLite transaction, which the program's end leaves undone).
 template <class Base>
 class StoppedAtAQuestion : public Base
 {
@@ -301,6 +301,21 @@ protected:
         return {"TAMBRIN", "tambrin", "DEMO", "6", "", "1", "S001", "2024", "5", "14", "", "", "", "", ds, "", "", ""};
     }
 
+    // Sale loads that end at the planning area with the answers: nothing of
+    // their makings stays, as said (`undid`: who undid them).
+    void EndOfTheAnswersLeavesNoneOfTheTables(const std::string& undid)
+    {
+        for (const auto& [ds, outOfStep] : {std::pair{"SQ", false}, {"SR", true}}) {
+            const Session s = EndAtThePlanningArea(ds, outOfStep);
+            const std::string d = ds;
+            EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of " + d + ": " + undid +
+                                           " undid what it had made, and the tables of " + d +
+                                           " are as they were before the load ***\n[Stop]"))
+                << s.output;
+            EXPECT_EQ(Tables(ds), 0);
+        }
+    }
+
     long Tables(const std::string& ds = "SQ")
     {
         return std::stol(this->Value("select count(*) from user_tables where table_name in ('" + ds + "_LEH', '" +
@@ -311,15 +326,14 @@ protected:
 using FolderStop = StoppedAtAQuestion<DemoDatabase>;
 using ServerStop = StoppedAtAQuestion<ServerDemoDatabase>;
 
-TEST_F(FolderStop, NamesTheTablesMadeWithTheirGrants)
+TEST_F(FolderStop, LeavesNoneOfTheTablesAsSaid)
 {
     const Session s = StopAtThePlanningArea(SIGINT);
-    EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of SQ: it made TAMBRIN.SQ_LEH "
-                                   "(granted select, delete, update, insert to GOMDATA), the sequence "
-                                   "TAMBRIN.SQ_LEH_SEQ and TAMBRIN.SQ_LEL (granted select, delete, update, insert "
-                                   "to GOMDATA), which stay ***"))
+    EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of SQ: the database undid what "
+                                   "it had made, and the tables of SQ are as they were before the load ***"))
         << s.output;
-    EXPECT_EQ(Tables(), 2);
+    EXPECT_EQ(Tables(), 0);
+    EXPECT_EQ(Value("select count(*) from user_sequences where sequence_name = 'SQ_LEH_SEQ'"), "0");
 }
 
 TEST_F(ServerStop, LeavesNoneOfTheTablesAsSaid)
@@ -332,19 +346,16 @@ TEST_F(ServerStop, LeavesNoneOfTheTablesAsSaid)
 }
 
 // The answers ending, or running out of step, while the making is open:
-// on a server the load ends as a stop ends it, and says that nothing of
-// the making stays.
+// the load ends as a stop ends it, and says that nothing of the making
+// stays.
 TEST_F(ServerStop, AtTheEndOfTheAnswersLeavesNoneOfTheTablesAsSaid)
 {
-    for (const auto& [ds, outOfStep] : {std::pair{"SQ", false}, {"SR", true}}) {
-        const Session s = EndAtThePlanningArea(ds, outOfStep);
-        const std::string d = ds;
-        EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of " + d + ": the server "
-                                       "undid what it had made, and the tables of " + d + " are as they were before "
-                                       "the load ***\n[Stop]"))
-            << s.output;
-        EXPECT_EQ(Tables(ds), 0);
-    }
+    EndOfTheAnswersLeavesNoneOfTheTables("the server");
+}
+
+TEST_F(FolderStop, AtTheEndOfTheAnswersLeavesNoneOfTheTablesAsSaid)
+{
+    EndOfTheAnswersLeavesNoneOfTheTables("the database");
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, StoppedMaking, ::testing::ValuesIn(Makings()),

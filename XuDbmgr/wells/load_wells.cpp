@@ -204,7 +204,7 @@ bool WellTables(Pass& p)
     }
     p.hdrThere = found != 0;
     if (!found) {
-        if (AskWord(" Would you like to create WELL databases at this time ? ", 1) == 0) {
+        if (p.tables.AskMakeAnew(" Would you like to create WELL databases at this time ? ", 1, "load_wells") == 0) {
             Msg(" *** The well load cannot go on without the WELL tables of " + p.dataset +
                 ": nothing was loaded ***");
             xforc::Stop();

@@ -7,7 +7,7 @@
 //
 // Transactions follow Oracle: the first INSERT, UPDATE or DELETE opens one,
 // COMMIT or ROLLBACK ends it, and every DDL statement commits before and
-// after itself, except in schema work on a server (BeginSchemaWork).
+// after itself, except in schema work (BeginSchemaWork).
 // Statements run through a Cursor (ora_cursor.h).
 #pragma once
 
@@ -26,6 +26,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kvora {
 
@@ -60,20 +62,22 @@ public:
     // holds while this stays the same.
     static long long UndoCount();
     // Schema work: from here to the next COMMIT or ROLLBACK, or the first
-    // INSERT, UPDATE or DELETE after it, which commits it first.  On a
-    // server, whose DDL is transactional, its DDL and grants form one
-    // transaction with no commit of their own, which that COMMIT commits
-    // as a whole and a ROLLBACK, or the end of the connection, undoes; in a
-    // folder each DDL statement commits as ever.  `ended` is called as it
-    // ends, with whether it committed.  Schema work already open keeps its
-    // own `ended`.  `withRows`: its INSERTs, UPDATEs and DELETEs join it
-    // rather than commit it (rows written back into tables it made anew).
-    // `ending` is called just before its COMMIT or ROLLBACK is sent.
+    // INSERT, UPDATE or DELETE after it, which commits it first.  Its DDL
+    // and grants form one transaction with no commit of their own, which
+    // that COMMIT commits as a whole and a ROLLBACK, or the end of the
+    // connection (or of the program), undoes: on a server, whose DDL is
+    // transactional, and in a folder, where it is one SQLite transaction
+    // (its tables' file and the catalog's) and the counters of the
+    // sequences it makes or drops change as it commits.  `ended` is called
+    // as it ends, with whether it committed.  Schema work already open
+    // keeps its own `ended`.  `withRows`: its INSERTs, UPDATEs and DELETEs
+    // join it rather than commit it (rows written back into tables it made
+    // anew).  `ending` is called just before its COMMIT or ROLLBACK is sent.
     void BeginSchemaWork(std::function<void(bool committed)> ended, bool withRows = false,
                          std::function<void()> ending = {});
     bool InSchemaWork() const { return m_schemaWork.open; }
-    // Whether its DDL commits with it (a server) rather than each statement.
-    bool SchemaWorkIsOneTransaction() const { return m_schemaWork.open && m_server != nullptr; }
+    // Whether its DDL commits with it rather than each statement.
+    bool SchemaWorkIsOneTransaction() const { return m_schemaWork.open; }
 
     // A named savepoint of the open transaction (opened first when none is
     // open): work that a failure undoes without the earlier open work.
@@ -103,6 +107,21 @@ public:
     long long CurrentValue(const std::string& owner, const std::string& name) const;
     // The side connection that holds the sequence counters.
     sqlite3* SequenceHandle();
+    // In a folder, for CREATE and DROP SEQUENCE: the name the counter of a
+    // new sequence is written under (in schema work one of the work's own
+    // until it commits, so that the work undone, or a program ended in it,
+    // leaves the counters as they were); and a dropped sequence's counter
+    // removed (in schema work once it commits).  Throw.
+    std::string NewCounter(const std::string& owner, const std::string& name);
+    void DropCounter(const std::string& owner, const std::string& name);
+    // In a folder's schema work: a table the work makes or drops, whose
+    // catalog rows and file are set in step again should its COMMIT be
+    // refused part way (the catalog and each schema's file commit one after
+    // the other).
+    void NoteWorkTable(const std::string& owner, const std::string& name);
+    // A folder's schema work whose transaction SQLite undid after a failed
+    // statement (a full disk, say): ended as undone.
+    void SchemaWorkLost();
     // Called after this session changed the catalog.
     void CatalogChanged();
     // Picks up catalog changes of other connections (new users' schemas are
@@ -146,9 +165,19 @@ private:
     // COMMIT or ROLLBACK; `endsSchemaWork` unless it is the implicit
     // commit before the first DDL of schema work.
     bool EndWork(const char* statement, Error& error, bool endsSchemaWork = true);
-    // The implicit commit before a DDL statement (none inside a server's
-    // schema work once its transaction is open, which opens it then).
+    // The implicit commit before a DDL statement (none inside schema work
+    // once its transaction is open, which opens it then).
     void CommitBeforeDdl();
+    // The counters of the sequences the folder's schema work made or
+    // dropped, as it ends: kept under their own names, or those it made
+    // removed.
+    void SettleCounters(bool committed);
+    // The counter name of a sequence the open work made, else `name`.
+    std::string CounterName(const std::string& owner, const std::string& name) const;
+    // After a COMMIT of a folder's schema work that the disk refused: each
+    // table it made or dropped in step in the catalog and its file
+    // (ora_ddl.cpp).
+    void ReconcileTables(const std::vector<std::pair<std::string, std::string>>& tables);
     // Runs a statement without binds or rows on the SQLite connection,
     // prepared once and kept with the statements.  Throws.
     void RunKept(const std::string& sql);
@@ -172,6 +201,9 @@ private:
     std::string DamagedFile(const std::string& owner) const;
     // The same for the connection of the sequence counters.
     Error SequenceError(int rc, bool opening);
+    // Runs `work` in a write transaction of that connection, which its
+    // exception undoes.  Throws.
+    void InSequenceTransaction(const std::function<void(sqlite3* db)>& work);
     std::string ConstraintForColumns(const std::string& owner, const std::string& table, const std::string& columns,
                                      const char* types) const;
     Error ForeignKeyError(const Translation& t, sqlite3_stmt* stmt, const Error& fallback);
@@ -201,6 +233,10 @@ private:
         bool withRows = false;
         std::function<void(bool committed)> ended;
         std::function<void()> ending;
+        // In a folder: the tables it made or dropped (owner, name), and the
+        // sequences whose counters change as it commits.
+        std::vector<std::pair<std::string, std::string>> tables;
+        std::set<std::pair<std::string, std::string>> newSequences, droppedSequences;
     };
     SchemaWork m_schemaWork;
 };
