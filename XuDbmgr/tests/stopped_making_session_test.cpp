@@ -11,6 +11,7 @@
 #include "test_server.h"
 
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,14 @@ struct Making
     std::vector<std::string> suffixes;  // of the tables the load makes
     std::function<std::vector<std::string>(const std::string& dataset)> answers; // after the logon
     std::vector<std::string> samples;   // shape samples copied into the folder
+    // The answers of a load into the dataset's tables there that drops them
+    // and makes them anew (DropMakings).
+    std::function<std::vector<std::string>(const std::string& dataset)> again = {};
+    // Files of the test data copied into the folder (from, to).
+    std::vector<std::pair<std::string, std::string>> files = {};
+    // Tables of the product schema the load writes, which the site grants
+    // to the users who load.
+    std::vector<std::string> granted = {};
 };
 
 void PrintTo(const Making& m, std::ostream* out)
@@ -98,6 +107,11 @@ protected:
             for (const char* ext : {".shp", ".shx", ".dbf"})
                 std::filesystem::copy_file(DataFile("shapes/" + base + ext), m_folder + "/" + base + ext,
                                            std::filesystem::copy_options::overwrite_existing);
+        for (const auto& [from, to] : GetParam().files)
+            std::filesystem::copy_file(DataFile(from), m_folder + "/" + to,
+                                       std::filesystem::copy_options::overwrite_existing);
+        for (const std::string& t : GetParam().granted)
+            Admin().Exec("GRANT SELECT, INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"" + t + "\" TO \"" + m_alice + "\"");
     }
 
     void TearDown() override
@@ -193,6 +207,229 @@ protected:
     std::string m_log;
     tambrintest::ScopedEnvironment m_variables;
 };
+
+// A load into a dataset there that drops its tables (Yes) and makes them
+// anew, stopped at each statement of that making in turn: the drops are of
+// the making, so that after each stop the tables are as they were before
+// the load (with their rows and grants) or all made anew and granted, and
+// the loader said which.  The tops loader (its making committed before the
+// rows), the well loader (the file asked between the drops and the new
+// tables), the sale (its rows of the making) and the PI lease loader (a
+// sequence dropped and made anew).
+const std::vector<Making>& DropMakings()
+{
+    const auto with = [](const std::string& name, std::function<std::vector<std::string>(const std::string&)> again) {
+        for (Making m : Makings())
+            if (name == m.loader) {
+                m.again = std::move(again);
+                return m;
+            }
+        return Making();
+    };
+    static const std::vector<Making> makings = [&] {
+        std::vector<Making> m;
+        m.push_back(with("ld_newtops", [](const std::string& ds) {
+            return std::vector<std::string>{"3", "", ds, "", "", "n", "y", "", DataFile("tops_paleo.csv"),
+                                            "", "", "", "", "n"};
+        }));
+        m.push_back(with("load_wells", [](const std::string& ds) {
+            return std::vector<std::string>{"2", "1", ds, "y", "", DataFile("halvik_wells.dat"), "", "", "n"};
+        }));
+        m.push_back(with("ld_pilease", [](const std::string& ds) {
+            std::vector<std::string> a = {"5", "", "2", ds, DataFile("pi_leases.dat"), "", "y", "", "", "", ""};
+            a.insert(a.end(), 6, "");
+            return a;
+        }));
+        Making sale{"ld_sale", true, {"_LEH", "_LEL"},
+                    [](const std::string& ds) {
+                        return std::vector<std::string>{"6", "", "1", "S001", "2024", "5", "14", "", "", "", "",
+                                                        ds, "", "", "", "2", "", "Delta Shelf", "", "9"};
+                    },
+                    {}};
+        sale.again = [](const std::string& ds) {
+            return std::vector<std::string>{"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", ds, "y", "", "",
+                                            "", "2", "", "9"};
+        };
+        sale.files = {{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"}, {"sale_company2.dat", "company2.dat"}};
+        sale.granted = {"KVI_OPERATORS"};
+        m.push_back(sale);
+        return m;
+    }();
+    return makings;
+}
+
+class StoppedDropMaking : public StoppedMaking
+{
+protected:
+    // The dataset's tables with their grants, each with its rows.
+    Rows Held(const std::string& ds)
+    {
+        Rows held = Made(ds);
+        for (Row& t : held)
+            t.push_back(Admin().Value("SELECT count(*) FROM \"" + Owner() + "\".\"" + t[0] + "\""));
+        return held;
+    }
+};
+
+TEST_P(StoppedDropMaking, LeavesTheTablesAsTheyWereOrMadeAnewAsSaid)
+{
+    const Making& m = GetParam();
+    const std::string ds = "SD";
+    const Session first = Run(As(m.answers(ds)));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(Made(ds), Whole(ds)) << first.output;
+    // The load that drops and makes the tables anew once: its statements.
+    const std::uintmax_t start = LogEnd();
+    const Session whole = Run(As(m.again(ds)));
+    ASSERT_EQ(whole.exitCode, 0) << whole.output;
+    ASSERT_TRUE(Contains(whole.output, " dropped")) << whole.output;
+    ASSERT_EQ(Made(ds), Whole(ds)) << whole.output;
+    const std::vector<std::string> statements = MakingStatements(start);
+    ASSERT_GE(statements.size(), 2 * m.suffixes.size()) << whole.output;
+
+    std::size_t undone = 0;
+    for (std::size_t k = 1; k <= statements.size(); ++k) {
+        const int signal = k % 2 ? SIGINT : SIGTERM;
+        SCOPED_TRACE("stopped at statement " + std::to_string(k) + " of " + std::to_string(statements.size()) +
+                     " by " + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ": " + statements[k - 1].substr(0, 80));
+        const Rows before = Held(ds);
+        const std::string name = "SD" + std::to_string(k);
+        const std::uintmax_t from = LogEnd();
+        const int pid = Start(As(m.again(ds)), name);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (MakingStatements(from).size() < k && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool ended = Halt(pid);
+        if (!ended) {
+            ASSERT_EQ(::kill(pid, signal), 0);
+            ASSERT_EQ(::kill(pid, SIGCONT), 0);
+        }
+        const Session s = Finish(pid, name);
+        EXPECT_EQ(s.exitCode, ended ? 0 : 128 + signal) << s.output;
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        if (Contains(s.output, " *** The load was stopped while it made the tables of " + ds +
+                                   ": the server undid what it had made, and the tables of " + ds +
+                                   " are as they were before the load ***")) {
+            EXPECT_EQ(Held(ds), before) << s.output;
+            ++undone;
+        } else {
+            EXPECT_EQ(Made(ds), Whole(ds)) << s.output;
+        }
+    }
+    EXPECT_GT(undone, 0u) << "no stop came before the making was committed";
+}
+
+// The same loads in a folder, stopped (Ctrl-C, SIGTERM) at each question
+// they ask after the Yes to the drop, where the load waits for its answer:
+// the tables are as they were before the load (with their rows), as said,
+// or (a stop once the making was committed) all made anew.
+class FolderDropStop : public DemoDatabase, public ::testing::WithParamInterface<Making>
+{
+protected:
+    void SetUp() override
+    {
+        DemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const auto& [from, to] : GetParam().files)
+            std::filesystem::copy_file(DataFile(from), m_folder + "/" + to,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
+    std::vector<std::string> As(const std::vector<std::string>& answers) const
+    {
+        std::vector<std::string> a = Logon();
+        a.insert(a.end(), answers.begin(), answers.end());
+        return a;
+    }
+
+    // The dataset's tables, each with its rows; then its sequences.
+    Rows Held(const std::string& ds)
+    {
+        m_session->Refresh();
+        Rows held = Query("select table_name from user_tables where table_name like '" + ds + "_%' order by 1");
+        for (Row& t : held)
+            t.push_back(std::to_string(Count(t[0])));
+        for (const Row& q : Query("select sequence_name from user_sequences where sequence_name like '" + ds +
+                                  "_%' order by 1"))
+            held.push_back(q);
+        return held;
+    }
+
+    // Whether the started program waits for an answer: asleep in a read of
+    // its input, which holds nothing it has not read.
+    static bool WaitsForAnswer(int pid, int answers)
+    {
+        int unread = 0;
+        if (::ioctl(answers, FIONREAD, &unread) != 0 || unread > 0)
+            return false;
+        std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+        std::string where;
+        wchan >> where;
+        return Contains(where, "pipe");
+    }
+
+    // Whether it has ended (a zombie not yet waited for).
+    static bool Ended(int pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t close = line.rfind(')');
+        return close == std::string::npos || close + 2 >= line.size() || line[close + 2] == 'Z';
+    }
+};
+
+TEST_P(FolderDropStop, LeavesTheTablesAsTheyWereOrMadeAnewAsSaid)
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    const Making& m = GetParam();
+    const std::string ds = "SD";
+    const Session first = Run(As(m.answers(ds)));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const Rows made = Held(ds);
+    const std::vector<std::string> again = As(m.again(ds));
+    const std::size_t yes = static_cast<std::size_t>(std::find(again.begin() + 3, again.end(), "y") - again.begin());
+    ASSERT_LT(yes, again.size());
+    std::size_t undone = 0;
+    for (std::size_t n = yes + 1; n <= again.size(); ++n) {
+        const int signal = n % 2 ? SIGINT : SIGTERM;
+        SCOPED_TRACE("stopped after answer " + std::to_string(n) + " of " + std::to_string(again.size()) + " by " +
+                     (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+        const Rows before = Held(ds);
+        int answers = -1;
+        const std::string name = "stop" + std::to_string(n);
+        const int pid = StartPiped(answers, name);
+        ASSERT_GT(pid, 0);
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i)
+            text += again[i] + "\n";
+        ASSERT_EQ(::write(answers, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!Ended(pid) && !WaitsForAnswer(pid, answers) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const bool ended = Ended(pid);
+        if (!ended)
+            ::kill(pid, signal);
+        ::close(answers);
+        const Session s = Finish(pid, name);
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        const Rows after = Held(ds);
+        if (Contains(s.output, " *** The load was stopped while it made the tables of " + ds +
+                                   ": the database undid what it had made, and the tables of " + ds +
+                                   " are as they were before the load ***")) {
+            EXPECT_EQ(s.exitCode, 128 + signal) << s.output;
+            EXPECT_EQ(after, before) << s.output;
+            ++undone;
+        } else {
+            // (the tables made anew, whatever rows the load had kept)
+            ASSERT_EQ(after.size(), made.size()) << s.output;
+            for (std::size_t t = 0; t < made.size(); ++t)
+                EXPECT_EQ(after[t][0], made[t][0]) << s.output;
+        }
+    }
+    EXPECT_GT(undone, 0u) << "no stop came before the making was committed";
+}
 
 TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
 {
@@ -359,6 +596,10 @@ TEST_F(FolderStop, AtTheEndOfTheAnswersLeavesNoneOfTheTablesAsSaid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, StoppedMaking, ::testing::ValuesIn(Makings()),
+                         [](const ::testing::TestParamInfo<Making>& info) { return std::string(info.param.loader); });
+INSTANTIATE_TEST_SUITE_P(Loaders, StoppedDropMaking, ::testing::ValuesIn(DropMakings()),
+                         [](const ::testing::TestParamInfo<Making>& info) { return std::string(info.param.loader); });
+INSTANTIATE_TEST_SUITE_P(Loaders, FolderDropStop, ::testing::ValuesIn(DropMakings()),
                          [](const ::testing::TestParamInfo<Making>& info) { return std::string(info.param.loader); });
 
 } // namespace
