@@ -204,6 +204,30 @@ protected:
         return false;
     }
 
+    // A load with `answers` (its console `name`), stopped by `signal` once
+    // the server has run the k-th statement of its making; the loader ends
+    // as the stop ends it, with no raw error.  On a busy machine the log may
+    // be read late, after the loader ended whole: then the stop comes too
+    // late, and it made everything.
+    Session StopAtStatement(const std::vector<std::string>& answers, const std::string& name, std::size_t k,
+                            int signal)
+    {
+        const std::uintmax_t from = LogEnd();
+        const int pid = Start(answers, name);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (MakingStatements(from).size() < k && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool ended = Halt(pid);
+        if (!ended) {
+            EXPECT_EQ(::kill(pid, signal), 0);
+            EXPECT_EQ(::kill(pid, SIGCONT), 0);
+        }
+        const Session s = Finish(pid, name);
+        EXPECT_EQ(s.exitCode, ended ? 0 : 128 + signal) << s.output;
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        return s;
+    }
+
     std::string m_log;
     tambrintest::ScopedEnvironment m_variables;
 };
@@ -293,20 +317,7 @@ TEST_P(StoppedDropMaking, LeavesTheTablesAsTheyWereOrMadeAnewAsSaid)
         SCOPED_TRACE("stopped at statement " + std::to_string(k) + " of " + std::to_string(statements.size()) +
                      " by " + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ": " + statements[k - 1].substr(0, 80));
         const Rows before = Held(ds);
-        const std::string name = "SD" + std::to_string(k);
-        const std::uintmax_t from = LogEnd();
-        const int pid = Start(As(m.again(ds)), name);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (MakingStatements(from).size() < k && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const bool ended = Halt(pid);
-        if (!ended) {
-            ASSERT_EQ(::kill(pid, signal), 0);
-            ASSERT_EQ(::kill(pid, SIGCONT), 0);
-        }
-        const Session s = Finish(pid, name);
-        EXPECT_EQ(s.exitCode, ended ? 0 : 128 + signal) << s.output;
-        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        const Session s = StopAtStatement(As(m.again(ds)), "SD" + std::to_string(k), k, signal);
         if (Contains(s.output, " *** The load was stopped while it made the tables of " + ds +
                                    ": the server undid what it had made, and the tables of " + ds +
                                    " are as they were before the load ***")) {
@@ -448,21 +459,7 @@ TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
         const std::string ds = "SK" + std::to_string(k);
         SCOPED_TRACE("stopped at statement " + std::to_string(k) + " of " + std::to_string(statements.size()) +
                      " by " + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ": " + statements[k - 1].substr(0, 80));
-        const std::uintmax_t from = LogEnd();
-        const int pid = Start(As(m.answers(ds)), ds);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (MakingStatements(from).size() < k && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        // On a busy machine the log may be read late, after the loader ended
-        // whole: then the stop comes too late, and it made everything.
-        const bool ended = Halt(pid);
-        if (!ended) {
-            ASSERT_EQ(::kill(pid, signal), 0);
-            ASSERT_EQ(::kill(pid, SIGCONT), 0);
-        }
-        const Session s = Finish(pid, ds);
-        EXPECT_EQ(s.exitCode, ended ? 0 : 128 + signal) << s.output;
-        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        const Session s = StopAtStatement(As(m.answers(ds)), ds, k, signal);
         // none, as the loader said, or all of them granted as the mode says
         // (a stop taken once the making was committed)
         const Rows made = Made(ds);
