@@ -52,6 +52,18 @@ protected:
         return text;
     }
 
+    // The elevation datum of the wells (`where`) set to one a rewrite
+    // changes, committed.
+    void SetDatums(const std::string& where)
+    {
+        m_session->Refresh();
+        kvora::Cursor c(*m_session);
+        c.Parse("update HLV_WELL_OFFSHORE set elevation_datum = 'DF'" + where);
+        c.Execute();
+        kvora::Error e;
+        ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    }
+
     long m_wells = 0;
 };
 
@@ -97,13 +109,7 @@ TEST_F(WellRewrite, DroppingTheTablesKeepsEveryWellAndRewritesTheSelectedOne)
                               "HLV_WELL_HDR h, HLV_WELL_OFFSHORE o, HLV_WELL_LOC l where o.refnum = h.refnum and "
                               "l.refnum = h.refnum";
     // (a datum of every well that the rewrite of a selected one changes)
-    {
-        kvora::Cursor c(*m_session);
-        c.Parse("update HLV_WELL_OFFSHORE set elevation_datum = 'DF'");
-        c.Execute();
-        kvora::Error e;
-        ASSERT_TRUE(m_session->Commit(e)) << e.text;
-    }
+    SetDatums("");
     const Rows before = Query(wells + " order by h.refnum");
     ASSERT_EQ(static_cast<long>(before.size()), m_wells);
     const std::string api = before.at(1).at(1);
@@ -144,15 +150,8 @@ TEST_F(WellRewrite, ARewriteThatFailsAfterTheDropLeavesTheTablesAsTheyWere)
     ASSERT_GT(writes, 0);
     // (the wells as the first rewrite left them, each well's elevation
     // datum but the first's set by hand to one a rewrite would change)
-    m_session->Refresh();
-    {
-        kvora::Cursor c(*m_session);
-        c.Parse("update HLV_WELL_OFFSHORE set elevation_datum = 'DF' where refnum > (select min(refnum) from "
-                "HLV_WELL_HDR)");
-        c.Execute();
-        kvora::Error e;
-        ASSERT_TRUE(m_session->Commit(e)) << e.text;
-    }
+    const std::string allButFirst = " where refnum > (select min(refnum) from HLV_WELL_HDR)";
+    SetDatums(allButFirst);
     const Rows before = held();
     Rows rewritten = before;
     rewritten.back() = {std::to_string(m_wells)};
@@ -174,12 +173,7 @@ TEST_F(WellRewrite, ARewriteThatFailsAfterTheDropLeavesTheTablesAsTheyWere)
         // a write the rewrite did without (past its commit): rewritten whole,
         // then the datums set again for the next case
         EXPECT_EQ(held(), rewritten) << output;
-        kvora::Cursor c(*m_session);
-        c.Parse("update HLV_WELL_OFFSHORE set elevation_datum = 'DF' where refnum > (select min(refnum) from "
-                "HLV_WELL_HDR)");
-        c.Execute();
-        kvora::Error e;
-        ASSERT_TRUE(m_session->Commit(e)) << e.text;
+        SetDatums(allButFirst);
     }
     EXPECT_GT(failed, 0);
 }
