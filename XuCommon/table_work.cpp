@@ -284,6 +284,19 @@ std::string UndoMaking(Ending ending = Ending::Stopped)
     return notice;
 }
 
+// The open making, which the load ended before its commit: nothing of it
+// was committed, so it is undone, and said when it made anything.
+void UndoUnfinished()
+{
+    Making& m = TheMaking();
+    if (!m.open)
+        return;
+    const bool said = !m.made.empty();
+    const std::string notice = UndoMaking(Ending::Unfinished);
+    if (said)
+        Line(notice);
+}
+
 // The making open when the program quits at a question (SetAtQuit):
 // undone as a stop undoes it, and the line that says so (with none open,
 // nothing).
@@ -318,6 +331,7 @@ Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& 
     g_noticeFd = OutputDescriptor();
     SetBeforeRead(&StopIfAsked);
     SetAtQuit(&EndMaking);
+    xforc::SetBeforeStop(&UndoUnfinished);
     KeepNotice(m);
     if (signals) {
         Catch(SIGINT, m.savedInt);
@@ -342,13 +356,8 @@ void EndMakingOfOperation(std::size_t depth)
     if (g_nextWithRows && g_nextWithRowsOperation >= depth)
         g_nextWithRows = false;
     Making& m = TheMaking();
-    if (!m.open || m.operation < depth || m.operation == 0)
-        return;
-    // Nothing of it was committed: undone, and said when it made anything.
-    const bool said = !m.made.empty();
-    const std::string notice = UndoMaking(Ending::Unfinished);
-    if (said)
-        Line(notice);
+    if (m.open && m.operation >= depth && m.operation != 0)
+        UndoUnfinished();
 }
 
 void StopIfAsked()

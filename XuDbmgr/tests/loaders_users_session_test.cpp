@@ -1122,6 +1122,50 @@ TEST_F(RightWithdrawn, EndsTheLoadWithTheRightNamed)
     }
 }
 
+// A right withdrawn after a Yes to the drop: ALICE's tops in the product
+// schema, whose right to make tables there the administrator withdraws at
+// the question whether to make them anew.  The tables made anew are
+// refused, the load ends with the right named, and her tables are as they
+// were before the load, with their rows and grants.
+TEST_F(RightWithdrawn, AfterTheDropLeavesTheTablesAsTheyWere)
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    const std::string tops = DataFile("tops_paleo.csv");
+    const Session made = Run({m_alice, "secret", "DEMO", "3", "", "RD", "", "", "", tops, "", "", "", "", "n"});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const auto held = [&] {
+        xutest::Rows tables = Admin().Query("SELECT c.relname, coalesce(c.relacl::text, '') FROM pg_class c JOIN "
+                                            "pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind = 'r' AND "
+                                            "n.nspname = 'TAMBRIN' AND c.relname LIKE 'RD\\_%' ORDER BY 1");
+        for (Row& t : tables)
+            t.push_back(Admin().Value("SELECT count(*) FROM \"TAMBRIN\".\"" + t[0] + "\""));
+        return tables;
+    };
+    const xutest::Rows before = held();
+    ASSERT_EQ(before.size(), 4u);
+    int answers = -1;
+    const int pid = StartPiped(answers, "drop");
+    ASSERT_GT(pid, 0);
+    // No to appending, Yes to the drop
+    Write(answers, {m_alice, "secret", "DEMO", "3", "", "RD", "", "", "n", "y"});
+    const bool asked = WaitForOutput(pid, " Would you like to create databases at this time ? ", 60, "drop");
+    Admin().Exec("REVOKE CREATE ON SCHEMA \"TAMBRIN\" FROM \"" + m_alice + "\"");
+    Write(answers, {"", tops, "", "", "", "", "n"});
+    ::close(answers);
+    const Session s = Finish(pid, "drop");
+    ASSERT_TRUE(asked) << s.output;
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Table rd_wtop_cntl dropped")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** " + m_alice + " can no longer load the dataset RD on this service:\n"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, "the server undid what it had made, and the tables of RD are as they were before "
+                                   "the load ***"))
+        << s.output;
+    for (const char* raw : {"ORA-", " on line ", " in CREATE", "ORACLE error"})
+        EXPECT_FALSE(Contains(s.output, raw)) << raw << "\n" << s.output;
+    EXPECT_EQ(held(), before) << s.output;
+}
+
 // ---- a Yes to the drop of a dataset's tables, and a load that ends
 // before the tables made anew are kept
 
@@ -1145,27 +1189,6 @@ protected:
         m_case = CaseNamed(Cases(), std::get<0>(GetParam()), &LoaderCase::loader);
         ASSERT_NE(m_case, nullptr);
         PrepareFiles(*m_case, m_folder);
-    }
-
-    // The dataset's tables, each with its rows and, on a server, the rights
-    // it grants; then its sequences.
-    xutest::Rows Held(const std::string& ds)
-    {
-        m_session->Refresh();
-        xutest::Rows held = Query("select table_name from user_tables where table_name like '" + ds +
-                                  "_%' order by 1");
-        for (Row& t : held) {
-            t.push_back(std::to_string(Count(t[0])));
-            if (m_onServer)
-                t.push_back(ServerAdmin(m_serverDatabase)
-                                .Value("SELECT coalesce(c.relacl::text, '') FROM pg_class c JOIN pg_namespace n ON "
-                                       "n.oid = c.relnamespace WHERE n.nspname = 'TAMBRIN' AND c.relname = '" +
-                                       t[0] + "'"));
-        }
-        for (Row& q : Query("select sequence_name from user_sequences where sequence_name like '" + ds +
-                            "_%' order by 1"))
-            held.push_back(q);
-        return held;
     }
 
     std::vector<std::string> Answers(const Answering& a) const

@@ -354,19 +354,6 @@ protected:
         return a;
     }
 
-    // The dataset's tables, each with its rows; then its sequences.
-    Rows Held(const std::string& ds)
-    {
-        m_session->Refresh();
-        Rows held = Query("select table_name from user_tables where table_name like '" + ds + "_%' order by 1");
-        for (Row& t : held)
-            t.push_back(std::to_string(Count(t[0])));
-        for (const Row& q : Query("select sequence_name from user_sequences where sequence_name like '" + ds +
-                                  "_%' order by 1"))
-            held.push_back(q);
-        return held;
-    }
-
     // Whether the started program waits for an answer: asleep in a read of
     // its input, which holds nothing it has not read.
     static bool WaitsForAnswer(int pid, int answers)
