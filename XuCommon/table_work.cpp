@@ -200,7 +200,8 @@ extern "C" void OnStop(int signal)
         return;
     }
     // Between statements (waiting for an answer, say), or a second stop:
-    // on a server the end of the connection undoes the making.
+    // the end of the connection undoes the making (in a folder the end of
+    // the program leaves its transaction uncommitted).
     if (g_noticeLength > 0 && ::write(g_noticeFd, g_notice, static_cast<std::size_t>(g_noticeLength)) < 0) {
         // nothing more can be said
     }
@@ -403,7 +404,9 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
     // The drop of a table the load made, once its making was committed (a
     // load that ends before its rows), is a statement of its own, which
     // commits as DDL does; a drop the user answered for is a part of the
-    // making of the tables made anew, which holds it until it commits.
+    // making of the tables made anew, which holds it until it commits
+    // (where Oracle's DDL would commit it at once: a load that ends before
+    // its new tables would leave the dataset without them).
     if (kind == MadeKind::Drop && !TheMaking().open && !g_nextWithRows &&
         std::find(m_madeHere.begin(), m_madeHere.end(), object) != m_madeHere.end()) {
         ctx.ExecuteImmediate(sql);

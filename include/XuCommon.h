@@ -733,7 +733,7 @@ public:
     int AskMakeAnew(const std::string& question, int defaultAnswer, const char* routine);
     // The making that opens next takes the rows written after its
     // statements in too, up to its COMMIT (the rows of tables made anew, a
-    // rewrite's wells): on a server a failure before it undoes the whole.
+    // rewrite's wells, a sale's rows): a failure before it undoes the whole.
     static void KeepRowsInMaking();
     // Those of `names` (short names) that the owner's schema lacks, said
     // in one line as made with the load (a dataset made in part); true

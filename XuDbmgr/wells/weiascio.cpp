@@ -278,6 +278,8 @@ bool Run(const std::string& ds)
     // Only a Yes drops: any other answer would lose every well by a slip.
     const bool drop = tables.AskDrop(" Would you like to drop the tables ? ", 0) == 1;
     bool keepUnits = false;
+    // (also after the tables made anew failed, which ends with the units:
+    // the drops are undone with them and the failure said)
     if (!Rewrite(tables, ds, drop, keepUnits)) {
         Sql().Rollback();
         SetLoadFailed();

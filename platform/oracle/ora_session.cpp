@@ -560,7 +560,9 @@ void Session::CommitBeforeDdl()
         if (m_schemaWork.begun)
             SchemaWorkLost();
     }
-    // Oracle's commit before the first DDL, then the work's transaction.
+    // Oracle's commit before the first DDL, then the work's transaction
+    // (in a folder too, where Oracle's DDL would commit each statement: a
+    // load's making is kept or undone as a whole).
     Error error;
     if (!EndWork("COMMIT", error, false))
         throw OraException(error);
