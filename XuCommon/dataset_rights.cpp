@@ -191,7 +191,10 @@ void DatasetTables::ForgetOpenedSince(std::size_t mark)
 
 int DatasetTables::AskDrop(const std::string& question, int defaultAnswer, const std::vector<std::string>& names)
 {
-    const std::vector<std::string>& asked = names.empty() ? m_plan.tables : names;
+    // (short names, as Drop takes them: OWNER.NAME is of the owner's schema)
+    std::vector<std::string> asked;
+    for (const std::string& name : names.empty() ? m_plan.tables : names)
+        asked.push_back(name.substr(name.find('.') == std::string::npos ? 0 : name.find('.') + 1));
     // Whose the tables are and whether the user may drop them and make
     // them anew: another user's that the user may drop are said before the
     // question, a Yes the user may not carry out is refused after it.

@@ -1,8 +1,9 @@
 // The writers of tables (TableWriter, entered as their libraries load) and
 // the making of a load's tables: the statements that make, grant and drop
-// them, from the first to the next COMMIT or ROLLBACK.  On a server they
-// form one transaction; a stop (Ctrl-C, SIGTERM) while they run ends the
-// load after the statement that runs and says what of them stays.  A
+// them, from the first to the next COMMIT or ROLLBACK.  They form one
+// transaction, on a server and in a folder; a stop (Ctrl-C, SIGTERM) while
+// they run ends the load after the statement that runs and says what of
+// them stays, as the end of a load that leaves its making open does.  A
 // statement that waits (for the server's answer, a lock, the commit) is
 // cancelled by a stop at once; one that waits for a lock another session
 // holds says so with its holder, as the writers' lock's wait does, and
@@ -54,8 +55,10 @@ struct Made
 struct Making
 {
     bool open = false;
-    bool oneTransaction = false; // a server's: undone as a whole
+    bool oneTransaction = false; // undone as a whole
+    bool server = false;         // on a server (else in a folder)
     bool signals = false;        // stops are taken while it runs
+    std::size_t operation = 0;   // the writer's operation it was opened in (OperationDepth)
     kvora::esql::Context* context = nullptr; // whose connection it runs on
     std::string dataset;
     std::vector<Made> made;
@@ -103,8 +106,12 @@ Making& TheMaking()
 // second one ends the program at once.
 volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_inStatement = 0;
-// The next making takes the rows written after its statements in too.
+// The next making takes the rows written after its statements in too
+// (asked in the writer's operation of that depth).
 bool g_nextWithRows = false;
+std::size_t g_nextWithRowsOperation = 0;
+// The making is being undone by a stop or a load's end, which say so.
+bool g_undoing = false;
 // What a stop at once says, written between statements with the stops
 // held back, and where.
 char g_notice[8192];
@@ -135,12 +142,24 @@ std::string MadeList(const std::vector<Made>& all)
     return List(items, " and ");
 }
 
-// What a stop says: on a server before the commit, that nothing stays;
-// once its commit is sent and before the server's answer, that it may
-// have been made; else what was made, which stays.
-std::string Notice(const Making& m, Found found)
+// How a making ended, for the line that says what of it stays.
+enum class Ending
 {
-    const std::string head = " *** The load was stopped while it made the tables of " + m.dataset + ": ";
+    Stopped,    // a stop, or the answers ending
+    RolledBack, // the load's rollback (after a failure)
+    Unfinished, // the load's end before its commit
+};
+
+// What a stop says: before the commit, that nothing stays; once its commit
+// is sent and before the server's answer, that it may have been made; else
+// what was made, which stays.  The same for a making the load rolled back
+// or left.
+std::string Notice(const Making& m, Found found, Ending ending = Ending::Stopped)
+{
+    const std::string head =
+        ending == Ending::Stopped      ? " *** The load was stopped while it made the tables of " + m.dataset + ": "
+        : ending == Ending::RolledBack ? " *** The load rolled back the making of the tables of " + m.dataset + ": "
+                                       : " *** The load ended before it had made the tables of " + m.dataset + ": ";
     const Kept& kept = TheKept();
     std::vector<Made> before = kept.dataset == m.dataset ? kept.made : std::vector<Made>();
     if (m.oneTransaction && found == Found::CommitSent)
@@ -151,11 +170,12 @@ std::string Notice(const Making& m, Found found)
                                      (before.size() > 1 ? "stay" : "stays") + ")") +
                " ***";
     if (m.oneTransaction && found == Found::Open) {
+        const std::string undid = m.server ? "the server undid" : "the database undid";
         if (before.empty())
-            return head + "the server undid what it had made, and the tables of " + m.dataset +
+            return head + undid + " what it had made, and the tables of " + m.dataset +
                    " are as they were before the load ***";
-        return head + "it made " + MadeList(before) + ", which " + (before.size() > 1 ? "stay" : "stays") +
-               "; the server undid what it made after ***";
+        return head + "it made " + MadeList(before) + ", which " + (before.size() > 1 ? "stay" : "stays") + "; " +
+               undid + " what it made after ***";
     }
     before.insert(before.end(), m.made.begin(), m.made.end());
     if (before.empty())
@@ -220,9 +240,10 @@ extern "C" void OnStop(int signal)
         g_stop = signal;
         return;
     }
-    // Between statements (rows written, say), or a second stop: on a server
-    // the end of the connection undoes the making (unless its commit was
-    // sent: the notice says so then).
+    // Between statements (rows written, say), or a second stop: the end of
+    // the connection undoes the making (in a folder the end of the program
+    // leaves its transaction uncommitted), unless its commit was sent: the
+    // notice says so then.
     if (g_noticeLength > 0 && ::write(g_noticeFd, g_notice, static_cast<std::size_t>(g_noticeLength)) < 0) {
         // nothing more can be said
     }
@@ -272,6 +293,12 @@ void CloseMaking(kvora::Session::WorkEnd end)
     const std::string notice = Notice(m, end == kvora::Session::WorkEnd::Unknown ? Found::CommitSent
                                          : committed                          ? Found::Committed
                                                                               : Found::Open);
+    // A making the load's rollback undid, or its failed commit: said, for
+    // what the load said of its drops and tables.
+    const std::string undone = !committed && end != kvora::Session::WorkEnd::Unknown && !g_undoing &&
+                                       m.oneTransaction && !m.made.empty()
+                                   ? Notice(m, Found::Open, Ending::RolledBack)
+                                   : std::string();
     // What stays, for a later making of the load to say.
     if (committed || !m.oneTransaction) {
         Kept& kept = TheKept();
@@ -280,6 +307,8 @@ void CloseMaking(kvora::Session::WorkEnd end)
         kept.made.insert(kept.made.end(), m.made.begin(), m.made.end());
     }
     m = Making();
+    if (!undone.empty())
+        Line(undone);
     // A stop that came during the commit: what was made is said, and the
     // stop taken as the program would have taken it.
     if (stop != 0) {
@@ -289,23 +318,37 @@ void CloseMaking(kvora::Session::WorkEnd end)
     }
 }
 
-// The open making ended as a stop ends it (on a server undone); the line
-// that says what of it stays.
-std::string UndoMaking()
+// The open making ended as a stop (or the load's end) ends it: undone;
+// the line that says what of it stays.
+std::string UndoMaking(Ending ending = Ending::Stopped)
 {
     Making& m = TheMaking();
-    const std::string notice = Notice(m, Found::Open);
-    // (the server undoes the making; its end closes it)
+    const std::string notice = Notice(m, Found::Open, ending);
+    // (the rollback undoes the making; its end closes it)
+    g_undoing = true;
     if (m.oneTransaction)
         m.context->Rollback();
     CloseMaking(kvora::Session::WorkEnd::Undone);
+    g_undoing = false;
     return notice;
 }
 
-// The making open when the program quits at a question (SetAtQuit): on a
-// server undone as a stop undoes it, and the line that says so; in a folder
-// (or with none open) nothing: its statements were committed, and the
-// loader's own end says what it keeps of them.
+// The open making, which the load ended before its commit: nothing of it
+// was committed, so it is undone, and said when it made anything.
+void UndoUnfinished()
+{
+    Making& m = TheMaking();
+    if (!m.open)
+        return;
+    const bool said = !m.made.empty();
+    const std::string notice = UndoMaking(Ending::Unfinished);
+    if (said)
+        Line(notice);
+}
+
+// The making open when the program quits at a question (SetAtQuit):
+// undone as a stop undoes it, and the line that says so (with none open,
+// nothing).
 std::string EndMaking()
 {
     Making& m = TheMaking();
@@ -416,6 +459,8 @@ Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& 
     m.context = &context;
     m.dataset = tables.Dataset();
     m.signals = signals;
+    m.server = s->IsServer();
+    m.operation = OperationDepth();
     // A console's statements wait for another session's lock as long as for
     // another loader (a dialog's wait has its own Cancel, and the server's
     // time).
@@ -428,6 +473,7 @@ Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& 
     g_noticeFd = OutputDescriptor();
     SetBeforeRead(&StopIfAsked);
     SetAtQuit(&EndMaking);
+    xforc::SetBeforeStop(&UndoUnfinished);
     KeepNotice(m);
     if (signals) {
         Catch(SIGINT, m.savedInt);
@@ -444,6 +490,17 @@ namespace xucommon::detail {
 void ForgetMadeTables()
 {
     TheKept() = Kept();
+}
+
+void EndMakingOfOperation(std::size_t depth)
+{
+    // (rows asked to join a making that never opened join none of a later
+    // operation)
+    if (g_nextWithRows && g_nextWithRowsOperation >= depth)
+        g_nextWithRows = false;
+    Making& m = TheMaking();
+    if (m.open && m.operation >= depth && m.operation != 0)
+        UndoUnfinished();
 }
 
 void StopIfAsked()
@@ -486,10 +543,14 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
     const bool console = !m_plan.writer || (m_plan.writer->Kind() != TableWriterKind::Library &&
                                             m_plan.writer->Kind() != TableWriterKind::Dialog);
     kvora::esql::Context& ctx = Ctx();
-    // A drop before any table is made is a statement of its own, which
-    // commits as DDL does (the drops a user answered for, before the new
-    // tables); within a making it is a part of it.
-    if (kind == MadeKind::Drop && !TheMaking().open && !g_nextWithRows) {
+    // The drop of a table the load made, once its making was committed (a
+    // load that ends before its rows), is a statement of its own, which
+    // commits as DDL does; a drop the user answered for is a part of the
+    // making of the tables made anew, which holds it until it commits
+    // (where Oracle's DDL would commit it at once: a load that ends before
+    // its new tables would leave the dataset without them).
+    if (kind == MadeKind::Drop && !TheMaking().open && !g_nextWithRows &&
+        std::find(m_madeHere.begin(), m_madeHere.end(), object) != m_madeHere.end()) {
         ctx.ExecuteImmediate(sql);
         return ctx.sqlca().sqlcode >= 0;
     }
@@ -527,13 +588,36 @@ void DatasetTables::Make(const std::string& sql, const std::string& qualified, M
 {
     const std::string object = Upper(qualified);
     // A table the load made it may drop again (a work table, say).
-    if (Run(sql, object, kind) && kind == MadeKind::Table)
+    if (Run(sql, object, kind) && (kind == MadeKind::Table || kind == MadeKind::Sequence)) {
         m_dropAnswered.push_back(object.substr(object.find('.') + 1));
+        m_madeHere.push_back(object);
+    }
+}
+
+int DatasetTables::AskMakeAnew(const std::string& question, int defaultAnswer, const char* routine)
+{
+    const int length = static_cast<int>(question.size());
+    const int useDefault = 1;
+    int answer = 0, status = 0;
+    getkvan(question.c_str(), &length, &answer, &defaultAnswer, &useDefault, &status);
+    Making& m = TheMaking();
+    if (answer != XU_ANSWER_NO || !m.open)
+        return answer;
+    std::vector<std::string> dropped;
+    for (const Made& made : m.made)
+        if (made.dropped)
+            dropped.push_back(made.object);
+    const std::string dataset = m.dataset;
+    if (CommitMaking(routine) == 0 && !dropped.empty())
+        Line(" *** " + List(dropped, " and ") + (dropped.size() > 1 ? " stay" : " stays") +
+             " dropped: no table of " + dataset + " was made anew ***");
+    return answer;
 }
 
 void DatasetTables::KeepRowsInMaking()
 {
     g_nextWithRows = true;
+    g_nextWithRowsOperation = OperationDepth();
 }
 
 int DatasetTables::CommitMaking(const char* routine)

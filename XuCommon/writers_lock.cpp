@@ -149,6 +149,8 @@ TableOperation::TableOperation()
 
 TableOperation::~TableOperation()
 {
+    // (before its locks go)
+    EndMakingOfOperation(Operations().size());
     const OperationMarks mark = Operations().back();
     Operations().pop_back();
     if (Operations().empty())
@@ -160,6 +162,11 @@ TableOperation::~TableOperation()
     // The newest first, as they were taken.
     while (held.size() > mark.locks)
         held.pop_back();
+}
+
+std::size_t detail::OperationDepth()
+{
+    return Operations().size();
 }
 
 bool TableOperation::Running()

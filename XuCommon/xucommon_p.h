@@ -69,6 +69,13 @@ std::string HandedOnLine(const std::string& what, const std::string& by, const s
 std::string DoneLine(const std::string& by);
 std::string StillInUseText(const std::string& what, const std::string& by, int limit);
 
+// The end of the writer's operation `depth` (OperationDepth while it runs):
+// a making opened in it, or in one it holds, and not committed is undone,
+// with the line that says so.
+void EndMakingOfOperation(std::size_t depth);
+// How many writer's operations run, one within the other (writers_lock.cpp).
+std::size_t OperationDepth();
+
 // ---- text fields (fields.cpp)
 
 // Width of a field passed by address; a null or negative width counts as 0.

@@ -669,13 +669,16 @@ XUCOMMON_API bool LockDatasetTables(const std::string& owner, const std::string&
 //
 // The making: the statements that make, grant and drop a load's tables
 // (Make, Drop, GrantMade), from the first of them to the next COMMIT or
-// ROLLBACK.  On a server, whose DDL is transactional, they are one
-// transaction, which that COMMIT commits with every table and grant of it;
-// in a folder each one commits.  While it runs, Ctrl-C (SIGINT) and SIGTERM
-// end the load after the statement that runs (or at once at a question),
-// with a line that says what stays: on a server nothing, in a folder the
-// tables made and what they were granted; the exit code is 128 and the
-// signal.  A stop during the COMMIT says what the commit kept.
+// ROLLBACK.  They are one transaction (on a server, whose DDL is
+// transactional, and in a folder, one SQLite transaction), which that
+// COMMIT commits with every table, grant and drop of it: the drops a user
+// answered for are undone with the new tables should the load end before.
+// While it runs, Ctrl-C (SIGINT) and SIGTERM end the load after the
+// statement that runs (or at once at a question), with a line that says
+// that nothing of it stays; the exit code is 128 and the signal.  A stop
+// during the COMMIT says what the commit kept.  A making the load rolls
+// back, or leaves open when its operation (TableOperation) ends, is undone
+// with a line that says so.
 class XUCOMMON_API DatasetTables
 {
 public:
@@ -764,12 +767,19 @@ public:
     // leaves it.
     void Make(const std::string& sql, const std::string& qualified, MadeKind kind = MadeKind::Table);
     // The end of the making: its COMMIT, which keeps every table, grant and
-    // drop of it (on a server, all at once); 0, or the Oracle code after
-    // the error report (of `routine`) and a rollback.
+    // drop of it, all at once; 0, or the Oracle code after the error report
+    // (of `routine`) and a rollback.
     int CommitMaking(const char* routine);
+    // The question whether to make the tables now (" Would you like to
+    // create databases at this time ? "), asked as AskDrop asks: its answer
+    // code.  A No after a Yes to the drop of tables there keeps the drop
+    // alone: the open making committed (its error reported as CommitMaking
+    // reports it, of `routine`), and a line that names the tables that stay
+    // dropped.
+    int AskMakeAnew(const std::string& question, int defaultAnswer, const char* routine);
     // The making that opens next takes the rows written after its
     // statements in too, up to its COMMIT (the rows of tables made anew, a
-    // rewrite's wells): on a server a failure before it undoes the whole.
+    // rewrite's wells, a sale's rows): a failure before it undoes the whole.
     static void KeepRowsInMaking();
     // Those of `names` (short names) that the owner's schema lacks, said
     // in one line as made with the load (a dataset made in part); true
@@ -855,6 +865,7 @@ private:
     // The grants the dataset's tables shared, taken before the first drop.
     std::optional<std::vector<Grant>> m_shared;
     std::vector<std::string> m_dropAnswered; // the tables a Yes of AskDrop covers
+    std::vector<std::string> m_madeHere;     // OWNER.NAME of the tables and sequences this plan made
 };
 
 // The dataset well tables of the families whose flag is 1 (well,

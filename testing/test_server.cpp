@@ -102,4 +102,12 @@ OwnServer StartOwnServer(const std::vector<std::string>& arguments)
     return server;
 }
 
+void UseServer(const OwnServer& server, ScopedEnvironment& environment)
+{
+    environment.Set("TAMBRIN_PG_HOST", server.host);
+    environment.Set("TAMBRIN_PG_PORT", "5432");
+    environment.Set("PGUSER", "kvadmin");
+    environment.Set("PGPASSWORD", server.password);
+}
+
 } // namespace tambrintest

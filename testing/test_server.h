@@ -4,6 +4,8 @@
 // starts for every test.
 #pragma once
 
+#include "test_folders.h"
+
 #include <string>
 #include <vector>
 
@@ -20,5 +22,9 @@ struct OwnServer
 // the process that started it ends; an empty host (and why) when the
 // script failed.
 OwnServer StartOwnServer(const std::vector<std::string>& arguments);
+
+// Points what the test starts at `server` (its host and its administrator's
+// logon) for as long as `environment` lives.
+void UseServer(const OwnServer& server, ScopedEnvironment& environment);
 
 } // namespace tambrintest

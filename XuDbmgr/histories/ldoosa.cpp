@@ -12,7 +12,9 @@
 
 #include "XuCommon.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace xudbmgr::oosa {
 
@@ -197,32 +199,49 @@ void Tables(Load& l)
 {
     const std::string ds = l.dataset;
     bool dropped = false;
+    const auto history = {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC", "_WEH_CASE_INFO"};
+    // The history header goes after the tables whose keys point at it, which
+    // the second question drops, rather than with the well tables: dropped
+    // before them it would be refused (ORA-02449) and the load go on with
+    // the dataset in part.
+    bool headerAfter = false;
     if (Exists(l, ds + "_WELL_HDR")) {
         Msg(" *** Well Info table : " + ds + "_WELL_HDR   exists ***");
         const auto suffixes = {"_WELL_COMM", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WELL_OFFSHORE", "_WELL_LOC",
                                "_WELL_HDR",  "_WEH_DIZI_INFO", "_WEH_HDR"};
         if (hist::AskDrop(l.tables, ds, suffixes, " Would you like to drop this table ? ") == 1) {
-            for (const char* s : suffixes)
+            for (const char* s : suffixes) {
+                if (std::string_view(s) == "_WEH_HDR" &&
+                    std::any_of(history.begin(), history.end(), [&](const char* h) { return Exists(l, ds + h) == 1; })) {
+                    headerAfter = true;
+                    continue;
+                }
                 hist::DropTable(l.tables, ds + s);
+            }
             dropped = true;
         }
     }
     if (Exists(l, ds + "_WEH_HDR")) {
         Msg(" *** New Well history table : " + ds + "_WEH_HDR   exists ***");
-        const auto suffixes = {"_WEH_MAINT", "_WEH_DRLG", "_WEH_CASCOMP", "_WEH_ABHLOC", "_WEH_SPBHLOC",
-                               "_WEH_CASE_INFO"};
-        if (hist::AskDrop(l.tables, ds, suffixes, " Would you like to drop these drilling history tables ? ") == 1) {
-            for (const char* s : suffixes)
+        if (hist::AskDrop(l.tables, ds, history, " Would you like to drop these drilling history tables ? ") == 1) {
+            for (const char* s : history)
                 hist::DropTable(l.tables, ds + s);
+            if (headerAfter)
+                hist::DropTable(l.tables, ds + "_WEH_HDR");
+            headerAfter = false;
             dropped = true;
         }
     }
+    if (headerAfter)
+        Msg(" *** Table " + l.tables.Qualified(ds + "_WEH_HDR") +
+            " is kept: the drilling history tables whose keys point at it are kept ***");
     bool missing = false;
     for (const char* s : {"_WELL_HDR", "_WELL_LOC", "_WELL_OFFSHORE", "_WELL_ONSHORE", "_WELL_ONSTEXAS", "_WEH_HDR",
                           "_WEH_SPBHLOC", "_WEH_ABHLOC", "_WEH_CASCOMP", "_WEH_DRLG", "_WEH_MAINT"})
         missing = missing || !Exists(l, ds + s);
     if (missing || dropped) {
-        if (missing && AskWord(" Would you like to create Well info/ history databases at this time ? ", 1) == 0)
+        if (missing &&
+            l.tables.AskMakeAnew(" Would you like to create Well info/ history databases at this time ? ", 1, "ldoosa") == 0)
             StopNow();
         // Made with the operator table, once its access mode is answered,
         // so that a load that ends before leaves no tables behind.

@@ -212,7 +212,7 @@ void Tables(Load& l)
     const bool missing = FamilyMissing(checkTables) || FamilyMissing(l.mainTables) || !OwnerHolds(l.caseInfo) || !OwnerHolds(l.diziInfo) ||
                          !OwnerHolds(detailOwner + ".TEMP_CASING") || !OwnerHolds(detailOwner + ".TEMP_COMPLETION");
     if (missing) {
-        if (AskWord(" Would you like to create databases at this time ? ", 1) == 0) {
+        if (checkTables.AskMakeAnew(" Would you like to create databases at this time ? ", 1, "ldscout") == 0) {
             xforc::CloseAll();
             xforc::Stop();
         }

@@ -319,6 +319,11 @@ int SaleLoad::Run()
     m_owner = m_tables.Owner();
     m_first.name = lease::Qualified(m_owner, m_ds, m_first.suffix);
     m_second.name = lease::Qualified(m_owner, m_ds, m_second.suffix);
+    // The drops answered for, the tables made anew, their grants and the
+    // sale's rows are one making, committed with the last row: a run that
+    // ends before (a file that cannot be read, a fatal record, a No, a
+    // stop) leaves the tables as they were.
+    xucommon::DatasetTables::KeepRowsInMaking();
     // A failed lookup or drop fails the operation (it returned status 0).
     if (!Tables()) {
         if (detail::SqlFailed())
@@ -326,22 +331,6 @@ int SaleLoad::Run()
         SetLoadFailed();
         return 1;
     }
-    // The tables this run makes go again when it ends before its rows are
-    // committed (a file that cannot be read, a fatal record, a No).
-    struct Made
-    {
-        SaleLoad& load;
-        Table first, second;
-        bool keep = false;
-        ~Made()
-        {
-            if (keep)
-                return;
-            for (const Table* t : {&first, &second})
-                if (!t->exists)
-                    load.DropMade(*t);
-        }
-    } made{*this, m_first, m_second};
     if (!Create() || !m_ops.Prepare())
         return lease::FailedOperation();
     if (const int status = Prepare(); status != kGoOn)
@@ -360,7 +349,6 @@ int SaleLoad::Run()
     detail::Sql().Commit();
     if (detail::SqlFailed())
         return lease::FailedOperation();
-    made.keep = true;
     if (!Indexes())
         return 1;
     detail::Sql().Commit();
@@ -369,18 +357,6 @@ int SaleLoad::Run()
         Msg(xucommon::UnendedText(file, "the sale " + m_p.saleName));
     m_ops.ShowList();
     return 0;
-}
-
-void SaleLoad::DropMade(const Table& t)
-{
-    bool there = false;
-    if (!lease::TableExists(m_tables, m_ds + t.suffix, there) || !there)
-        return;
-    if (!m_tables.Drop(t.name))
-        return;
-    if (t.sequence)
-        m_tables.Drop(t.name + "_seq", true);
-    Msg(" *** The table " + t.name + " that this load made is dropped again: the load did not complete ***");
 }
 
 int SaleLoad::ReadNameTables(const std::function<std::string(int code)>& companyError,

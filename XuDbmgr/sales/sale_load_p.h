@@ -158,9 +158,6 @@ private:
     // Whether the tables exist, and their drop when the user asks; false
     // after a database error, or when a lookup failed.
     bool Tables();
-    // Drops the table (and its sequence) that this run made, when it is
-    // there: a load that does not complete leaves no empty table behind.
-    void DropMade(const Table& t);
 
     Texts m_texts;
 };

@@ -105,7 +105,7 @@ bool OfferTables(const std::string& ds, Tables& t, int& creationStatus, int& nex
         }
     }
     if (!found || lacking) {
-        if (!found && AskWord(" Would you like to create databases at this time ? ", 1) == 0)
+        if (!found && t.dataset.AskMakeAnew(" Would you like to create databases at this time ? ", 1, "wdir_frame") == 0)
             xforc::Stop();
         const int flags[6] = {0, 1, 0, 0, 0, 0};
         char tbsp[31];

@@ -501,6 +501,21 @@ const std::vector<LoaderCase>& Cases()
     return cases;
 }
 
+// The files of a case's loads in the folder: those it writes, and its
+// shape samples.
+void PrepareFiles(const LoaderCase& c, const std::string& folder)
+{
+    if (c.prepare)
+        c.prepare(folder);
+    for (const std::string& base : c.samples)
+        for (const char* ext : {".shp", ".shx", ".dbf"}) {
+            const std::filesystem::path from = DataFile("shapes/" + base + ext);
+            if (std::filesystem::exists(from))
+                std::filesystem::copy_file(from, std::filesystem::path(folder) / (base + ext),
+                                           std::filesystem::copy_options::overwrite_existing);
+        }
+}
+
 class EveryLoader : public SiteUsersDatabase, public ::testing::WithParamInterface<std::string>
 {
 protected:
@@ -518,15 +533,7 @@ protected:
         for (const std::string& t : granted)
             for (const std::string& u : {m_alice, m_bob})
                 Admin().Exec("GRANT SELECT, INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"" + t + "\" TO \"" + u + "\"");
-        if (m_case->prepare)
-            m_case->prepare(m_folder);
-        for (const std::string& base : m_case->samples)
-            for (const char* ext : {".shp", ".shx", ".dbf"}) {
-                const std::filesystem::path from = DataFile("shapes/" + base + ext);
-                if (std::filesystem::exists(from))
-                    std::filesystem::copy_file(from, std::filesystem::path(m_folder) / (base + ext),
-                                               std::filesystem::copy_options::overwrite_existing);
-            }
+        PrepareFiles(*m_case, m_folder);
     }
 
 
@@ -1103,7 +1110,9 @@ TEST_F(RightWithdrawn, EndsTheLoadWithTheRightNamed)
          "no right to make keys that point at TAMBRIN.RW_WELL_HDR (references), which the keys of RW_WELL_COMM need; the "
          "grant that is missing: GRANT REFERENCES ON TAMBRIN.RW_WELL_HDR TO " + m_bob + ", which " + m_alice +
              " gives"},
-        // a sale with a bidder the operator table lacks
+        // a sale with a bidder the operator table lacks (the right withdrawn
+        // before the making of the sale's tables, whose one transaction with
+        // the rows reads the rights on the operator table once)
         {"insert", [&] {
              for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
                                             {"sale_company2.dat", "company2.dat"}})
@@ -1111,9 +1120,9 @@ TEST_F(RightWithdrawn, EndsTheLoadWithTheRightNamed)
                                             std::filesystem::copy_options::overwrite_existing);
              Admin().Exec("GRANT INSERT ON \"TAMBRIN\".\"KVI_OPERATORS\" TO \"" + m_bob + "\"");
          },
-         {"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", "WS", "", "", "", "2", ""},
-         " === Enter Operator Name for this code : ",
-         "REVOKE INSERT ON \"TAMBRIN\".\"KVI_OPERATORS\" FROM \"" + m_bob + "\"", {"Delta Shelf", "", "", "9"}, "WS",
+         {"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", "WS"}, " Enter your access mode : ",
+         "REVOKE INSERT ON \"TAMBRIN\".\"KVI_OPERATORS\" FROM \"" + m_bob + "\"",
+         {"", "", "", "2", "", "Delta Shelf", "", "", "9"}, "WS",
          m_bob + " may not write TAMBRIN.KVI_OPERATORS (insert), where the load writes the names of the sale's new "
                  "companies; the grant that is missing: GRANT INSERT ON TAMBRIN.KVI_OPERATORS TO " + m_bob +
              ", which TAMBRIN gives"},
@@ -1154,8 +1163,165 @@ TEST_F(RightWithdrawn, EndsTheLoadWithTheRightNamed)
     }
 }
 
+// A right withdrawn after a Yes to the drop: ALICE's tops in the product
+// schema, whose right to make tables there the administrator withdraws at
+// the question whether to make them anew.  The tables made anew are
+// refused, the load ends with the right named, and her tables are as they
+// were before the load, with their rows and grants.
+TEST_F(RightWithdrawn, AfterTheDropLeavesTheTablesAsTheyWere)
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    const std::string tops = DataFile("tops_paleo.csv");
+    const Session made = Run({m_alice, "secret", "DEMO", "3", "", "RD", "", "", "", tops, "", "", "", "", "n"});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const auto held = [&] {
+        xutest::Rows tables = Admin().Query("SELECT c.relname, coalesce(c.relacl::text, '') FROM pg_class c JOIN "
+                                            "pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind = 'r' AND "
+                                            "n.nspname = 'TAMBRIN' AND c.relname LIKE 'RD\\_%' ORDER BY 1");
+        for (Row& t : tables)
+            t.push_back(Admin().Value("SELECT count(*) FROM \"TAMBRIN\".\"" + t[0] + "\""));
+        return tables;
+    };
+    const xutest::Rows before = held();
+    ASSERT_EQ(before.size(), 4u);
+    int answers = -1;
+    const int pid = StartPiped(answers, "drop");
+    ASSERT_GT(pid, 0);
+    // No to appending, Yes to the drop
+    Write(answers, {m_alice, "secret", "DEMO", "3", "", "RD", "", "", "n", "y"});
+    const bool asked = WaitForOutput(pid, " Would you like to create databases at this time ? ", 60, "drop");
+    Admin().Exec("REVOKE CREATE ON SCHEMA \"TAMBRIN\" FROM \"" + m_alice + "\"");
+    Write(answers, {"", tops, "", "", "", "", "n"});
+    ::close(answers);
+    const Session s = Finish(pid, "drop");
+    ASSERT_TRUE(asked) << s.output;
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    EXPECT_TRUE(Contains(s.output, " Table rd_wtop_cntl dropped")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** " + m_alice + " can no longer load the dataset RD on this service:\n"))
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, "the server undid what it had made, and the tables of RD are as they were before "
+                                   "the load ***"))
+        << s.output;
+    for (const char* raw : {"ORA-", " on line ", " in CREATE", "ORACLE error"})
+        EXPECT_FALSE(Contains(s.output, raw)) << raw << "\n" << s.output;
+    EXPECT_EQ(held(), before) << s.output;
+}
+
+// ---- a Yes to the drop of a dataset's tables, and a load that ends
+// before the tables made anew are kept
+
+// Every loader of the list that asks to drop a dataset's tables, on a
+// dataset it made (a load of the file): the answers of a load into the
+// tables there up to its first drop question (a No to appending, where
+// that comes first), answered Yes.  A load that ends at the next question
+// (the answers end there) leaves the tables, their rows and their grants
+// as they were, and says so; a No to making the tables anew, where that
+// question comes next, keeps the drop alone and names the tables dropped.
+// On the test server and in a folder.
+class AnsweredDrop : public DemoDatabase, public ::testing::WithParamInterface<std::tuple<std::string, bool>>
+{
+protected:
+    void SetUp() override
+    {
+        m_onServer = std::get<1>(GetParam());
+        DemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_case = CaseNamed(Cases(), std::get<0>(GetParam()), &LoaderCase::loader);
+        ASSERT_NE(m_case, nullptr);
+        PrepareFiles(*m_case, m_folder);
+    }
+
+    std::vector<std::string> Answers(const Answering& a) const
+    {
+        return Join({Logon(), m_case->answers(a)});
+    }
+
+    // The question a run's answers ended at: the end of the console's line
+    // before the end of input.
+    static std::string LastQuestion(const std::string& output)
+    {
+        const std::size_t end = output.rfind("\n *** End of input ***");
+        if (end == std::string::npos)
+            return {};
+        const std::size_t line = output.rfind('\n', end - 1);
+        const std::string text = output.substr(line == std::string::npos ? 0 : line + 1, end - line - 1);
+        return text.substr(text.size() > 60 ? text.size() - 60 : 0);
+    }
+
+    // The answers of a load into the dataset's tables up to its first drop
+    // question (a No to appending on the way), found by ending the answers
+    // a question later each time; empty when it asks none.
+    std::vector<std::string> UpToTheDrop(const std::string& ds)
+    {
+        std::vector<std::string> a = Answers(Into(ds, true, ""));
+        const auto named = std::find(a.begin() + 3, a.end(), ds);
+        for (std::size_t n = static_cast<std::size_t>(named - a.begin()) + 1; n <= a.size() && n < 40; ++n) {
+            const std::vector<std::string> part(a.begin(), a.begin() + static_cast<long>(n));
+            const std::string asked = LastQuestion(Run(part).output);
+            if (Contains(asked, "drop") || Contains(asked, "Drop"))
+                return part;
+            if (Contains(asked, "append") && n < a.size())
+                a[n] = "n";
+        }
+        return {};
+    }
+
+    const LoaderCase* m_case = nullptr;
+};
+
+TEST_P(AnsweredDrop, IsUndoneWithALoadThatEndsBeforeItsNewTablesAndKeptAloneByANoToMakingThem)
+{
+    const LoaderCase& c = *m_case;
+    if (c.readsOnly)
+        GTEST_SKIP() << c.loader << " reads tables alone";
+    const std::string ds = "YD";
+    Answering first = Into(ds, false, "");
+    first.first = true;
+    const Session made = Run(Answers(first));
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const xutest::Rows before = Held(ds);
+    ASSERT_FALSE(before.empty());
+    std::vector<std::string> a = UpToTheDrop(ds);
+    if (a.empty()) {
+        // (its drop question is for an old structure of its table alone)
+        EXPECT_EQ(c.loader, "optabledrv") << "no drop question found for the tables there";
+        return;
+    }
+    a.push_back("y");
+    const Session ended = Run(a);
+    EXPECT_EQ(ended.exitCode, xucommon::kAnswerFileEndExitCode) << ended.output;
+    EXPECT_TRUE(Contains(ended.output, " dropped")) << ended.output;
+    EXPECT_TRUE(Contains(ended.output, std::string(m_onServer ? "the server" : "the database") +
+                                           " undid what it had made, and the tables of "))
+        << ended.output;
+    EXPECT_TRUE(Contains(ended.output, " are as they were before the load ***\n[Stop]")) << ended.output;
+    EXPECT_FALSE(Contains(ended.output, "ORA-")) << ended.output;
+    EXPECT_EQ(Held(ds), before) << ended.output;
+    if (!Contains(LastQuestion(ended.output), "at this time"))
+        return;
+    // A No to making the tables anew: the drop stands, and is said.
+    a.push_back("n");
+    const Session no = Run(a);
+    const std::size_t at = no.output.find(" dropped: no table of ");
+    ASSERT_NE(at, std::string::npos) << no.output;
+    const std::string said = no.output.substr(no.output.rfind('\n', at), at - no.output.rfind('\n', at));
+    const xutest::Rows after = Held(ds);
+    for (const Row& t : before) {
+        const bool dropped = Contains(said, "TAMBRIN." + t[0] + " ") || Contains(said, "TAMBRIN." + t[0] + ",");
+        EXPECT_NE(dropped, std::find(after.begin(), after.end(), t) != after.end()) << t[0] << "\n" << no.output;
+    }
+    EXPECT_LT(after.size(), before.size()) << no.output;
+}
+
 INSTANTIATE_TEST_SUITE_P(Loaders, EveryLoader, ::testing::ValuesIn(xudbmgr::detail::LoaderNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Loaders, AnsweredDrop,
+                         ::testing::Combine(::testing::ValuesIn(xudbmgr::detail::LoaderNames()),
+                                            ::testing::Values(false, true)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, bool>>& info) {
+                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "_Server" : "_Folder");
+                         });
 
 } // namespace
 

@@ -379,10 +379,7 @@ protected:
             GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
         const tambrintest::OwnServer& server = StandbyServer();
         ASSERT_FALSE(server.host.empty()) << "no server of the test's own: " << server.why;
-        m_variables.Set("TAMBRIN_PG_HOST", server.host);
-        m_variables.Set("TAMBRIN_PG_PORT", "5432");
-        m_variables.Set("PGUSER", "kvadmin");
-        m_variables.Set("PGPASSWORD", server.password);
+        tambrintest::UseServer(server, m_variables);
         WaitingLoads::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -571,7 +568,8 @@ TEST_F(FolderMakingWaits, AStopEndsTheWaitAtOnceAsSaid)
         }
         ExpectStoppedAtOnce(s, atOnce, end,
                             " *** The load was stopped while it made the tables of " + ds +
-                                ": it had made none of them yet ***");
+                                ": the database undid what it had made, and the tables of " + ds +
+                                " are as they were before the load ***");
         EXPECT_EQ(Tables(ds), 0) << s.output;
     }
 }

@@ -353,8 +353,8 @@ TEST_F(SaleLoad, LesseesAndBidHistoryNumberTheTractsAlike)
 }
 
 // Each malformed variant stops its load at the tract whose fault it reports; the
-// rows of the tracts before it are not kept, and the new tables the load made
-// are dropped again.
+// rows of the tracts before it are not kept, nor the new tables the load made
+// (of the one making with the rows).
 TEST_F(SaleLoad, MalformedFilesLoadNothing)
 {
     const struct
@@ -428,9 +428,11 @@ TEST_F(SaleLoad, MalformedFilesLoadNothing)
         EXPECT_NE(s.exitCode, 0) << c.prebid;
         EXPECT_TRUE(Contains(s.output, c.message)) << c.message << "\n" << s.output;
         EXPECT_TRUE(Contains(s.output, " *** The load was rolled back: nothing of it was committed ***"));
-        EXPECT_TRUE(Contains(s.output, " *** The table TAMBRIN." + std::string(c.table) +
-                                           " that this load made is dropped again: the load did not complete ***"))
-            << s.output;
+        // (the new tables are of the load's making, undone with its rows)
+        EXPECT_TRUE(Contains(s.output, " *** The load rolled back the making of the tables of SALE: the database "
+                                       "undid what it had made, and the tables of SALE are as they were before the "
+                                       "load ***"))
+            << c.table << "\n" << s.output;
         EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'SALE%'"), "0") << c.prebid;
         EXPECT_EQ(Value("select count(*) from user_sequences where sequence_name like 'SALE%'"), "0") << c.prebid;
         EXPECT_EQ(Value("select count(*) from TAMBRIN.KVI_OPERATORS"), operators) << c.prebid;
@@ -450,8 +452,11 @@ TEST_F(SaleLoad, ACompanyNumberAbove5000EndsTheProgram)
     const Session s = Run(a);
     EXPECT_NE(s.exitCode, 0);
     EXPECT_TRUE(Contains(s.output, " Subscript for lessee is out of range. Should be atleast       6000")) << s.output;
-    EXPECT_TRUE(Contains(s.output, "stop on error\n[Stop]"));
-    // the tables it made are dropped again
+    EXPECT_TRUE(Contains(s.output, "stop on error\n *** The load rolled back the making of the tables of SALE: the "
+                                   "database undid what it had made, and the tables of SALE are as they were before "
+                                   "the load ***\n[Stop]"))
+        << s.output;
+    // the tables it made are undone
     EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'SALE%'"), "0");
 }
 

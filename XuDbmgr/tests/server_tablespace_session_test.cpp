@@ -4,6 +4,8 @@
 // create in, is named and the default tablespace of the database is used.
 #include "xudbmgr_fixture.h"
 
+#include "test_server.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,12 +149,31 @@ TEST_F(ServerTablespaces, AShapeLoadersIndexesGoWhereItsAnswerSays)
     ServerAdmin(m_serverDatabase).Exec("DROP TABLE \"TAMBRIN\".\"WMA_CUV\", \"TAMBRIN\".\"WMA_CUI\"");
 }
 
+// On a server of the test's own: the tablespaces PROD_DATA and
+// PROD_INDEXES it makes are the whole server's, and on the shared test
+// server the loads of other tests that run meanwhile would take them.
+class OwnServerTablespaces : public ServerTablespaces
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("TAMBRIN_PG_HOST") == nullptr)
+            GTEST_SKIP() << "no test server: $TAMBRIN_PG_HOST is not set (test.sh starts one)";
+        static const tambrintest::OwnServer server = tambrintest::StartOwnServer({});
+        ASSERT_FALSE(server.host.empty()) << "no server of the test's own: " << server.why;
+        tambrintest::UseServer(server, m_variables);
+        ServerTablespaces::SetUp();
+    }
+
+    tambrintest::ScopedEnvironment m_variables;
+};
+
 // The tops loader asks no tablespace: its tables go to PROD_DATA and every
 // index of them, its keys' with the others, to PROD_INDEXES (here
 // tablespaces of those names, in lower case, made for the test); one the
 // user may not create in is named, as the tablespace questions name it,
 // once, and its indexes go to the database's default.
-TEST_F(ServerTablespaces, TheTopsTablesAndAllTheirIndexesGoWhereTheLoaderSays)
+TEST_F(OwnServerTablespaces, TheTopsTablesAndAllTheirIndexesGoWhereTheLoaderSays)
 {
     ServerAdmin admin("postgres");
     const std::string server = std::getenv("TAMBRIN_PG_HOST");

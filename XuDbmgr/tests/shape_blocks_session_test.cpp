@@ -172,8 +172,14 @@ TEST_F(BlockLoad, InputsThatCannotBeUsedAreSaidAtTheQuestionOrEndWithTheirExitCo
         EXPECT_TRUE(Contains(s.output, c.also)) << c.sample;
         EXPECT_EQ(Contains(s.output, question), Contains(s.output, " *** End of input ***")) << c.sample;
         EXPECT_FALSE(Contains(s.output, "Normal completion")) << c.sample;
-        for (const char* suffix : {"_LBD", "_LBI", "_LBV"})
-            EXPECT_EQ(Count(std::string(c.dataset) + suffix), 0) << c.sample;
+        // (a table made for them, when its making was not undone with the
+        // failed load, holds none)
+        for (const char* suffix : {"_LBD", "_LBI", "_LBV"}) {
+            const std::string table = std::string(c.dataset) + suffix;
+            if (Value("select count(*) from user_tables where table_name = '" + table + "'") != "0") {
+                EXPECT_EQ(Count(table), 0) << c.sample;
+            }
+        }
     }
 }
 

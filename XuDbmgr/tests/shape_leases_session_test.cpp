@@ -133,7 +133,8 @@ TEST_F(LeaseLoad, ReleasesTakeOnlyTheLeaseNumber)
 
 // Both loaders prepare the operator statements before the .dbf is opened:
 // without the operator table the Oracle error dialogue comes, nothing of
-// the file is loaded and the menu returns (the tables, made by DDL, stay).
+// the file is loaded and the menu returns (the tables made anew go with
+// the making the dialogue's rollback undoes).
 TEST_F(LeaseLoad, AMissingOperatorTableGivesTheOracleErrorDialogue)
 {
     ASSERT_TRUE(CopySample("la_new_leases"));
@@ -143,12 +144,9 @@ TEST_F(LeaseLoad, AMissingOperatorTableGivesTheOracleErrorDialogue)
         c.Execute();
     }
     for (const char* entry : {"6", "8"}) {
-        // New tables the first time, kept the second; then the dialogue's Yes.
+        // New tables each time; then the dialogue's Yes.
         std::vector<std::string> a = {entry, "", ""};
-        if (std::string(entry) == "6")
-            a.insert(a.end(), kNewTables.begin(), kNewTables.end());
-        else
-            a.insert(a.end(), kKeep.begin(), kKeep.end());
+        a.insert(a.end(), kNewTables.begin(), kNewTables.end());
         a.insert(a.end(), {"n", "", "me", "4", "la_new_leases", "", "", "n"});
         const Session s = Load(menu::kLaDnr, a);
         // The run ends as a failed load.
@@ -156,8 +154,12 @@ TEST_F(LeaseLoad, AMissingOperatorTableGivesTheOracleErrorDialogue)
         EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ORA-00942")) << entry << s.output;
         EXPECT_TRUE(Contains(s.output, " Return to Main Menu ?")) << entry;
         EXPECT_FALSE(Contains(s.output, "Number of   new LEH records")) << entry;
-        EXPECT_EQ(Count("LA_KVSTLEH_LEH"), 0) << entry;
-        EXPECT_EQ(Count("LA_KVSTLEH_LEL"), 0) << entry;
+        EXPECT_TRUE(Contains(s.output, " *** The load rolled back the making of the tables of LA_KVSTLEH: the "
+                                       "database undid what it had made, and the tables of LA_KVSTLEH are as they "
+                                       "were before the load ***"))
+            << entry << s.output;
+        EXPECT_EQ(Value("select count(*) from user_tables where table_name like 'LA_KVSTLEH%'"), "0")
+            << entry;
     }
 }
 

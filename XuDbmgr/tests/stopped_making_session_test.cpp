@@ -11,6 +11,7 @@
 #include "test_server.h"
 
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,14 @@ struct Making
     std::vector<std::string> suffixes;  // of the tables the load makes
     std::function<std::vector<std::string>(const std::string& dataset)> answers; // after the logon
     std::vector<std::string> samples;   // shape samples copied into the folder
+    // The answers of a load into the dataset's tables there that drops them
+    // and makes them anew (DropMakings).
+    std::function<std::vector<std::string>(const std::string& dataset)> again = {};
+    // Files of the test data copied into the folder (from, to).
+    std::vector<std::pair<std::string, std::string>> files = {};
+    // Tables of the product schema the load writes, which the site grants
+    // to the users who load.
+    std::vector<std::string> granted = {};
 };
 
 void PrintTo(const Making& m, std::ostream* out)
@@ -87,10 +96,7 @@ protected:
         ASSERT_FALSE(server.host.empty()) << "no server of the test's own: " << server.why;
         m_log = server.host + "/server.log";
         // The demo database, the users and the loaders on that server.
-        m_variables.Set("TAMBRIN_PG_HOST", server.host);
-        m_variables.Set("TAMBRIN_PG_PORT", "5432");
-        m_variables.Set("PGUSER", "kvadmin");
-        m_variables.Set("PGPASSWORD", server.password);
+        tambrintest::UseServer(server, m_variables);
         SiteUsersDatabase::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -98,6 +104,11 @@ protected:
             for (const char* ext : {".shp", ".shx", ".dbf"})
                 std::filesystem::copy_file(DataFile("shapes/" + base + ext), m_folder + "/" + base + ext,
                                            std::filesystem::copy_options::overwrite_existing);
+        for (const auto& [from, to] : GetParam().files)
+            std::filesystem::copy_file(DataFile(from), m_folder + "/" + to,
+                                       std::filesystem::copy_options::overwrite_existing);
+        for (const std::string& t : GetParam().granted)
+            Admin().Exec("GRANT SELECT, INSERT, UPDATE, DELETE ON \"TAMBRIN\".\"" + t + "\" TO \"" + m_alice + "\"");
     }
 
     void TearDown() override
@@ -177,9 +188,230 @@ protected:
         return false;
     }
 
+    // A load with `answers` (its console `name`), stopped by `signal` once
+    // the server has run the k-th statement of its making; the loader ends
+    // as the stop ends it, with no raw error.  On a busy machine the log may
+    // be read late, after the loader ended whole: then the stop comes too
+    // late, and it made everything.
+    Session StopAtStatement(const std::vector<std::string>& answers, const std::string& name, std::size_t k,
+                            int signal)
+    {
+        const std::uintmax_t from = LogEnd();
+        const int pid = Start(answers, name);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (MakingStatements(from).size() < k && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool ended = Halt(pid);
+        if (!ended) {
+            EXPECT_EQ(::kill(pid, signal), 0);
+            EXPECT_EQ(::kill(pid, SIGCONT), 0);
+        }
+        const Session s = Finish(pid, name);
+        EXPECT_EQ(s.exitCode, ended ? 0 : 128 + signal) << s.output;
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        return s;
+    }
+
     std::string m_log;
     tambrintest::ScopedEnvironment m_variables;
 };
+
+// A load into a dataset there that drops its tables (Yes) and makes them
+// anew, stopped at each statement of that making in turn: the drops are of
+// the making, so that after each stop the tables are as they were before
+// the load (with their rows and grants) or all made anew and granted, and
+// the loader said which.  The tops loader (its making committed before the
+// rows), the well loader (the file asked between the drops and the new
+// tables), the sale (its rows of the making) and the PI lease loader (a
+// sequence dropped and made anew).
+const std::vector<Making>& DropMakings()
+{
+    const auto with = [](const std::string& name, std::function<std::vector<std::string>(const std::string&)> again) {
+        for (Making m : Makings())
+            if (name == m.loader) {
+                m.again = std::move(again);
+                return m;
+            }
+        return Making();
+    };
+    static const std::vector<Making> makings = [&] {
+        std::vector<Making> m;
+        m.push_back(with("ld_newtops", [](const std::string& ds) {
+            return std::vector<std::string>{"3", "", ds, "", "", "n", "y", "", DataFile("tops_paleo.csv"),
+                                            "", "", "", "", "n"};
+        }));
+        m.push_back(with("load_wells", [](const std::string& ds) {
+            return std::vector<std::string>{"2", "1", ds, "y", "", DataFile("halvik_wells.dat"), "", "", "n"};
+        }));
+        m.push_back(with("ld_pilease", [](const std::string& ds) {
+            std::vector<std::string> a = {"5", "", "2", ds, DataFile("pi_leases.dat"), "", "y", "", "", "", ""};
+            a.insert(a.end(), 6, "");
+            return a;
+        }));
+        Making sale{"ld_sale", true, {"_LEH", "_LEL"},
+                    [](const std::string& ds) {
+                        return std::vector<std::string>{"6", "", "1", "S001", "2024", "5", "14", "", "", "", "",
+                                                        ds, "", "", "", "2", "", "Delta Shelf", "", "9"};
+                    },
+                    {}};
+        sale.again = [](const std::string& ds) {
+            return std::vector<std::string>{"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", ds, "y", "", "",
+                                            "", "2", "", "9"};
+        };
+        sale.files = {{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"}, {"sale_company2.dat", "company2.dat"}};
+        sale.granted = {"KVI_OPERATORS"};
+        m.push_back(sale);
+        return m;
+    }();
+    return makings;
+}
+
+class StoppedDropMaking : public StoppedMaking
+{
+protected:
+    // The dataset's tables with their grants, each with its rows.
+    Rows Held(const std::string& ds)
+    {
+        Rows held = Made(ds);
+        for (Row& t : held)
+            t.push_back(Admin().Value("SELECT count(*) FROM \"" + Owner() + "\".\"" + t[0] + "\""));
+        return held;
+    }
+};
+
+TEST_P(StoppedDropMaking, LeavesTheTablesAsTheyWereOrMadeAnewAsSaid)
+{
+    const Making& m = GetParam();
+    const std::string ds = "SD";
+    const Session first = Run(As(m.answers(ds)));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(Made(ds), Whole(ds)) << first.output;
+    // The load that drops and makes the tables anew once: its statements.
+    const std::uintmax_t start = LogEnd();
+    const Session whole = Run(As(m.again(ds)));
+    ASSERT_EQ(whole.exitCode, 0) << whole.output;
+    ASSERT_TRUE(Contains(whole.output, " dropped")) << whole.output;
+    ASSERT_EQ(Made(ds), Whole(ds)) << whole.output;
+    const std::vector<std::string> statements = MakingStatements(start);
+    ASSERT_GE(statements.size(), 2 * m.suffixes.size()) << whole.output;
+
+    std::size_t undone = 0;
+    for (std::size_t k = 1; k <= statements.size(); ++k) {
+        const int signal = k % 2 ? SIGINT : SIGTERM;
+        SCOPED_TRACE("stopped at statement " + std::to_string(k) + " of " + std::to_string(statements.size()) +
+                     " by " + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ": " + statements[k - 1].substr(0, 80));
+        const Rows before = Held(ds);
+        const Session s = StopAtStatement(As(m.again(ds)), "SD" + std::to_string(k), k, signal);
+        if (Contains(s.output, " *** The load was stopped while it made the tables of " + ds +
+                                   ": the server undid what it had made, and the tables of " + ds +
+                                   " are as they were before the load ***")) {
+            EXPECT_EQ(Held(ds), before) << s.output;
+            ++undone;
+        } else {
+            EXPECT_EQ(Made(ds), Whole(ds)) << s.output;
+        }
+    }
+    EXPECT_GT(undone, 0u) << "no stop came before the making was committed";
+}
+
+// The same loads in a folder, stopped (Ctrl-C, SIGTERM) at each question
+// they ask after the Yes to the drop, where the load waits for its answer:
+// the tables are as they were before the load (with their rows), as said,
+// or (a stop once the making was committed) all made anew.
+class FolderDropStop : public DemoDatabase, public ::testing::WithParamInterface<Making>
+{
+protected:
+    void SetUp() override
+    {
+        DemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const auto& [from, to] : GetParam().files)
+            std::filesystem::copy_file(DataFile(from), m_folder + "/" + to,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
+    std::vector<std::string> As(const std::vector<std::string>& answers) const
+    {
+        std::vector<std::string> a = Logon();
+        a.insert(a.end(), answers.begin(), answers.end());
+        return a;
+    }
+
+    // Whether the started program waits for an answer: asleep in a read of
+    // its input, which holds nothing it has not read.
+    static bool WaitsForAnswer(int pid, int answers)
+    {
+        int unread = 0;
+        if (::ioctl(answers, FIONREAD, &unread) != 0 || unread > 0)
+            return false;
+        std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+        std::string where;
+        wchan >> where;
+        return Contains(where, "pipe");
+    }
+
+    // Whether it has ended (a zombie not yet waited for).
+    static bool Ended(int pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t close = line.rfind(')');
+        return close == std::string::npos || close + 2 >= line.size() || line[close + 2] == 'Z';
+    }
+};
+
+TEST_P(FolderDropStop, LeavesTheTablesAsTheyWereOrMadeAnewAsSaid)
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    const Making& m = GetParam();
+    const std::string ds = "SD";
+    const Session first = Run(As(m.answers(ds)));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const Rows made = Held(ds);
+    const std::vector<std::string> again = As(m.again(ds));
+    const std::size_t yes = static_cast<std::size_t>(std::find(again.begin() + 3, again.end(), "y") - again.begin());
+    ASSERT_LT(yes, again.size());
+    std::size_t undone = 0;
+    for (std::size_t n = yes + 1; n <= again.size(); ++n) {
+        const int signal = n % 2 ? SIGINT : SIGTERM;
+        SCOPED_TRACE("stopped after answer " + std::to_string(n) + " of " + std::to_string(again.size()) + " by " +
+                     (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+        const Rows before = Held(ds);
+        int answers = -1;
+        const std::string name = "stop" + std::to_string(n);
+        const int pid = StartPiped(answers, name);
+        ASSERT_GT(pid, 0);
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i)
+            text += again[i] + "\n";
+        ASSERT_EQ(::write(answers, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!Ended(pid) && !WaitsForAnswer(pid, answers) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const bool ended = Ended(pid);
+        if (!ended)
+            ::kill(pid, signal);
+        ::close(answers);
+        const Session s = Finish(pid, name);
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        const Rows after = Held(ds);
+        if (Contains(s.output, " *** The load was stopped while it made the tables of " + ds +
+                                   ": the database undid what it had made, and the tables of " + ds +
+                                   " are as they were before the load ***")) {
+            EXPECT_EQ(s.exitCode, 128 + signal) << s.output;
+            EXPECT_EQ(after, before) << s.output;
+            ++undone;
+        } else {
+            // (the tables made anew, whatever rows the load had kept)
+            ASSERT_EQ(after.size(), made.size()) << s.output;
+            for (std::size_t t = 0; t < made.size(); ++t)
+                EXPECT_EQ(after[t][0], made[t][0]) << s.output;
+        }
+    }
+    EXPECT_GT(undone, 0u) << "no stop came before the making was committed";
+}
 
 TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
 {
@@ -198,21 +430,7 @@ TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
         const std::string ds = "SK" + std::to_string(k);
         SCOPED_TRACE("stopped at statement " + std::to_string(k) + " of " + std::to_string(statements.size()) +
                      " by " + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ": " + statements[k - 1].substr(0, 80));
-        const std::uintmax_t from = LogEnd();
-        const int pid = Start(As(m.answers(ds)), ds);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (MakingStatements(from).size() < k && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        // On a busy machine the log may be read late, after the loader ended
-        // whole: then the stop comes too late, and it made everything.
-        const bool ended = Halt(pid);
-        if (!ended) {
-            ASSERT_EQ(::kill(pid, signal), 0);
-            ASSERT_EQ(::kill(pid, SIGCONT), 0);
-        }
-        const Session s = Finish(pid, ds);
-        EXPECT_EQ(s.exitCode, ended ? 0 : 128 + signal) << s.output;
-        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        const Session s = StopAtStatement(As(m.answers(ds)), ds, k, signal);
         // none, as the loader said, or all of them granted as the mode says
         // (a stop taken once the making was committed)
         const Rows made = Made(ds);
@@ -231,8 +449,8 @@ TEST_P(StoppedMaking, LeavesTheTablesAndGrantsWholeOrNoneAsSaid)
 // A stop at a question while the making of the new tables is open (a sale
 // load makes its tables, then asks the sale's planning area before it
 // writes a row; the load stops at once, there being no statement to
-// finish): on a server nothing of the making stays, as said; in a folder
-// the tables stay, and the loader named them with their grants.
+// finish): nothing of the making stays, as said, on a server and in a
+// folder (one SQLite transaction, which the program's end leaves undone).
 template <class Base>
 class StoppedAtAQuestion : public Base
 {
@@ -288,6 +506,21 @@ protected:
         return {"TAMBRIN", "tambrin", "DEMO", "6", "", "1", "S001", "2024", "5", "14", "", "", "", "", ds, "", "", ""};
     }
 
+    // Sale loads that end at the planning area with the answers: nothing of
+    // their makings stays, as said (`undid`: who undid them).
+    void EndOfTheAnswersLeavesNoneOfTheTables(const std::string& undid)
+    {
+        for (const auto& [ds, outOfStep] : {std::pair{"SQ", false}, {"SR", true}}) {
+            const Session s = EndAtThePlanningArea(ds, outOfStep);
+            const std::string d = ds;
+            EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of " + d + ": " + undid +
+                                           " undid what it had made, and the tables of " + d +
+                                           " are as they were before the load ***\n[Stop]"))
+                << s.output;
+            EXPECT_EQ(Tables(ds), 0);
+        }
+    }
+
     long Tables(const std::string& ds = "SQ")
     {
         return std::stol(this->Value("select count(*) from user_tables where table_name in ('" + ds + "_LEH', '" +
@@ -298,15 +531,14 @@ protected:
 using FolderStop = StoppedAtAQuestion<DemoDatabase>;
 using ServerStop = StoppedAtAQuestion<ServerDemoDatabase>;
 
-TEST_F(FolderStop, NamesTheTablesMadeWithTheirGrants)
+TEST_F(FolderStop, LeavesNoneOfTheTablesAsSaid)
 {
     const Session s = StopAtThePlanningArea(SIGINT);
-    EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of SQ: it made TAMBRIN.SQ_LEH "
-                                   "(granted select, delete, update, insert to GOMDATA), the sequence "
-                                   "TAMBRIN.SQ_LEH_SEQ and TAMBRIN.SQ_LEL (granted select, delete, update, insert "
-                                   "to GOMDATA), which stay ***"))
+    EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of SQ: the database undid what "
+                                   "it had made, and the tables of SQ are as they were before the load ***"))
         << s.output;
-    EXPECT_EQ(Tables(), 2);
+    EXPECT_EQ(Tables(), 0);
+    EXPECT_EQ(Value("select count(*) from user_sequences where sequence_name = 'SQ_LEH_SEQ'"), "0");
 }
 
 TEST_F(ServerStop, LeavesNoneOfTheTablesAsSaid)
@@ -319,22 +551,23 @@ TEST_F(ServerStop, LeavesNoneOfTheTablesAsSaid)
 }
 
 // The answers ending, or running out of step, while the making is open:
-// on a server the load ends as a stop ends it, and says that nothing of
-// the making stays.
+// the load ends as a stop ends it, and says that nothing of the making
+// stays.
 TEST_F(ServerStop, AtTheEndOfTheAnswersLeavesNoneOfTheTablesAsSaid)
 {
-    for (const auto& [ds, outOfStep] : {std::pair{"SQ", false}, {"SR", true}}) {
-        const Session s = EndAtThePlanningArea(ds, outOfStep);
-        const std::string d = ds;
-        EXPECT_TRUE(Contains(s.output, " *** The load was stopped while it made the tables of " + d + ": the server "
-                                       "undid what it had made, and the tables of " + d + " are as they were before "
-                                       "the load ***\n[Stop]"))
-            << s.output;
-        EXPECT_EQ(Tables(ds), 0);
-    }
+    EndOfTheAnswersLeavesNoneOfTheTables("the server");
+}
+
+TEST_F(FolderStop, AtTheEndOfTheAnswersLeavesNoneOfTheTablesAsSaid)
+{
+    EndOfTheAnswersLeavesNoneOfTheTables("the database");
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, StoppedMaking, ::testing::ValuesIn(Makings()),
+                         [](const ::testing::TestParamInfo<Making>& info) { return std::string(info.param.loader); });
+INSTANTIATE_TEST_SUITE_P(Loaders, StoppedDropMaking, ::testing::ValuesIn(DropMakings()),
+                         [](const ::testing::TestParamInfo<Making>& info) { return std::string(info.param.loader); });
+INSTANTIATE_TEST_SUITE_P(Loaders, FolderDropStop, ::testing::ValuesIn(DropMakings()),
                          [](const ::testing::TestParamInfo<Making>& info) { return std::string(info.param.loader); });
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "XuCommon.h"
 #include "XuDbmgr.h"
 #include "kvesql.h"
+#include "kvfs_fault.h"
+#include "ora_cursor.h"
 #include "ora_session.h"
 #include "xforc.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace xutest {
@@ -49,6 +52,18 @@ protected:
         return text;
     }
 
+    // The elevation datum of the wells (`where`) set to one a rewrite
+    // changes, committed.
+    void SetDatums(const std::string& where)
+    {
+        m_session->Refresh();
+        kvora::Cursor c(*m_session);
+        c.Parse("update HLV_WELL_OFFSHORE set elevation_datum = 'DF'" + where);
+        c.Execute();
+        kvora::Error e;
+        ASSERT_TRUE(m_session->Commit(e)) << e.text;
+    }
+
     long m_wells = 0;
 };
 
@@ -83,6 +98,84 @@ TEST_F(WellRewrite, DroppingTheTablesWritesTheWellsBackIntoTheNewTables)
     EXPECT_EQ(Query("select refnum, well_id from HLV_WELL_HDR order by refnum"), before);
     EXPECT_EQ(Count("HLV_WELL_LOC"), m_wells);
     EXPECT_EQ(Value("select count(*) from HLV_WELL_OFFSHORE where elevation_datum = 'KB'"), std::to_string(m_wells));
+}
+
+// Every well goes back into the tables made anew, not only the selected
+// ones: the one selected (by its API number) rewritten, the others as
+// they were read.
+TEST_F(WellRewrite, DroppingTheTablesKeepsEveryWellAndRewritesTheSelectedOne)
+{
+    const std::string wells = "select h.refnum, h.well_id, o.elevation_datum, l.location_type, o.drilling_elevation from "
+                              "HLV_WELL_HDR h, HLV_WELL_OFFSHORE o, HLV_WELL_LOC l where o.refnum = h.refnum and "
+                              "l.refnum = h.refnum";
+    // (a datum of every well that the rewrite of a selected one changes)
+    SetDatums("");
+    const Rows before = Query(wells + " order by h.refnum");
+    ASSERT_EQ(static_cast<long>(before.size()), m_wells);
+    const std::string api = before.at(1).at(1);
+    // the drop, then the selection of the one API number
+    const std::string output = Rewrite("HLV", {"y", "n", "y", "y", "n", api, "", "n", "f", ""});
+    EXPECT_TRUE(Contains(output, "  -- Table HLV_well_hdr dropped")) << output;
+    const Rows after = Query(wells + " order by h.refnum");
+    ASSERT_EQ(after.size(), before.size()) << output;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i][1] == api)
+            EXPECT_EQ(Row(after[i].begin(), after[i].begin() + 4), (Row{before[i][0], api, "KB", "OFF"}));
+        else
+            EXPECT_EQ(after[i], before[i]) << output;
+    }
+}
+
+// A rewrite that fails after the drop (a write the disk refuses, at the
+// first write of the database's files, one in the middle or the last
+// one) leaves the well tables as they were before it, as it says, in a
+// folder too.
+TEST_F(WellRewrite, ARewriteThatFailsAfterTheDropLeavesTheTablesAsTheyWere)
+{
+    const std::string tables[] = {"HLV_WELL_HDR", "HLV_WELL_LOC", "HLV_WELL_OFFSHORE", "HLV_WELL_COMM",
+                                  "HLV_WELL_ONSHORE", "HLV_WELL_ONSTEXAS"};
+    const auto held = [&] {
+        m_session->Refresh();
+        Rows rows;
+        for (const std::string& t : tables)
+            rows.push_back({t, Value("select count(*) from user_tables where table_name = '" + t + "'"),
+                            Value("select count(*) || '/' || sum(refnum) from " + t)});
+        rows.push_back({Value("select count(*) from HLV_WELL_OFFSHORE where elevation_datum = 'KB'")});
+        return rows;
+    };
+    kvfs::fault::Count();
+    Rewrite("HLV", {"y", "y"});
+    const long writes = kvfs::fault::Calls(kvfs::fault::Domain::Database, kvfs::fault::Call::Write);
+    kvfs::fault::Off();
+    ASSERT_GT(writes, 0);
+    // (the wells as the first rewrite left them, each well's elevation
+    // datum but the first's set by hand to one a rewrite would change)
+    const std::string allButFirst = " where refnum > (select min(refnum) from HLV_WELL_HDR)";
+    SetDatums(allButFirst);
+    const Rows before = held();
+    Rows rewritten = before;
+    rewritten.back() = {std::to_string(m_wells)};
+    // (every tenth write, and each of the last twenty: the commit's)
+    long failed = 0;
+    for (long nth = 1; nth <= writes; nth += nth + 20 > writes ? 1 : 10) {
+        SCOPED_TRACE("database write " + std::to_string(nth) + " of " + std::to_string(writes) + " refused");
+        kvfs::fault::Fail(kvfs::fault::Domain::Database, kvfs::fault::Call::Write, nth, ENOSPC);
+        const std::string output = Rewrite("HLV", {"y", "y"});
+        kvfs::fault::Off();
+        if (!Contains(output, "  Number of WELL records output = ")) {
+            EXPECT_TRUE(Contains(output, " *** The rewrite of HLV failed: the well tables are as they were before "
+                                         "it ***"))
+                << output;
+            EXPECT_EQ(held(), before) << output;
+            ++failed;
+            continue;
+        }
+        // a write the rewrite did without (past its commit): rewritten whole,
+        // then the datums set again for the next case
+        EXPECT_EQ(held(), rewritten) << output;
+        SetDatums(allButFirst);
+    }
+    EXPECT_GT(failed, 0);
 }
 
 TEST_F(WellRewrite, ADatasetWithoutWellTablesIsNamedAndNothingAsked)

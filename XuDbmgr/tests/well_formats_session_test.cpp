@@ -231,7 +231,8 @@ TEST_F(WellFormats, ACutWellShapeTableLoadsNothing)
         << load.output;
     EXPECT_FALSE(Contains(load.output, "no surface position")) << load.output;
     EXPECT_FALSE(Contains(load.output, "Normal completion")) << load.output;
-    EXPECT_EQ(Value("select count(*) from WSH_WELL_HDR"), "0");
+    // (nor the tables made for it, of the making the failed load undid)
+    EXPECT_EQ(Value("select count(*) from user_tables where table_name = 'WSH_WELL_HDR'"), "0");
 }
 TEST_F(WellFormats, WellShapeDatesThatAreNoDatesAreSaidWithTheirRecord)
 {

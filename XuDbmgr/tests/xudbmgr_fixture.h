@@ -84,6 +84,10 @@ protected:
     // The single value of a one-row, one-column query.
     std::string Value(const std::string& sql);
     long Count(const std::string& table);
+    // The tables of `dataset` in the logon user's schema (DATASET_...), each
+    // with its rows and, on a server, the rights it grants (as the server
+    // writes them); then its sequences.
+    Rows Held(const std::string& dataset);
     // Runs a statement on the service's database files directly (SQLite),
     // for what the Oracle dialect has no words for (triggers).
     void Sqlite(const std::string& schemaFile, const std::string& sql);

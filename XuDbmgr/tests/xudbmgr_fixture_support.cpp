@@ -436,6 +436,24 @@ long DemoDatabase::Count(const std::string& table)
     return std::atol(Value("select count(*) from " + table).c_str());
 }
 
+Rows DemoDatabase::Held(const std::string& dataset)
+{
+    m_session->Refresh();
+    Rows held = Query("select table_name from user_tables where table_name like '" + dataset + "_%' order by 1");
+    for (Row& t : held) {
+        t.push_back(std::to_string(Count(t[0])));
+        if (m_onServer)
+            t.push_back(ServerAdmin(m_serverDatabase)
+                            .Value("SELECT coalesce(c.relacl::text, '') FROM pg_class c JOIN pg_namespace n ON "
+                                   "n.oid = c.relnamespace WHERE n.nspname = '" + m_session->User() +
+                                   "' AND c.relname = '" + t[0] + "'"));
+    }
+    for (const Row& q : Query("select sequence_name from user_sequences where sequence_name like '" + dataset +
+                              "_%' order by 1"))
+        held.push_back(q);
+    return held;
+}
+
 std::string DemoDatabase::WellLog(const std::string& kind, const std::string& dataset)
 {
     std::string lower = dataset;

@@ -153,7 +153,7 @@ bool Loader::Units()
 // so that a run that ends before leaves no empty tables behind.
 bool Loader::Create(bool announce)
 {
-    if (announce && AskWord(" Would you like to create databases at this time ? ", 1) == 0)
+    if (announce && m_tables.AskMakeAnew(" Would you like to create databases at this time ? ", 1, "rd_mmsvel_fmt") == 0)
         return false;
     m_make = true;
     return true;

@@ -169,7 +169,7 @@ bool Load::Decide()
         m_refnum = maxRefnum;
         return true;
     }
-    if (AskWord(" Would you like to create databases at this time ? ", 1) == 0)
+    if (m_dataset.AskMakeAnew(" Would you like to create databases at this time ? ", 1, "wtop_ascio") == 0)
         return false;
     if (!MakeTables())
         return false;

@@ -191,7 +191,7 @@ bool WellTables(Pass& p)
         }
     }
     if (!found) {
-        if (AskWord(" Would you like to create WELL databases at this time ? ", 1) == 0)
+        if (p.tables.AskMakeAnew(" Would you like to create WELL databases at this time ? ", 1, "ldwellshape") == 0)
             StopNow();
         // Made with the operator table, once its access mode is answered.
         p.makeWell = true;

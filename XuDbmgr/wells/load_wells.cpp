@@ -204,7 +204,7 @@ bool WellTables(Pass& p)
     }
     p.hdrThere = found != 0;
     if (!found) {
-        if (AskWord(" Would you like to create WELL databases at this time ? ", 1) == 0) {
+        if (p.tables.AskMakeAnew(" Would you like to create WELL databases at this time ? ", 1, "load_wells") == 0) {
             Msg(" *** The well load cannot go on without the WELL tables of " + p.dataset +
                 ": nothing was loaded ***");
             xforc::Stop();
@@ -916,21 +916,27 @@ extern "C" void load_wells(void)
 {
     using namespace xudbmgr::wells;
     for (;;) {
-        // The dataset's writers' lock goes with the pass.
-        const xudbmgr::detail::LoaderOperation operation;
-        Pass p;
-        const Next next = RunPass(p);
-        // The pass's units go back to the pool and their files are closed,
-        // also after a pass that goes back to the format menu (no unit is
-        // leaked); other loaders may write the tables and logs again.
-        freelun(&p.inUnit);
-        freelun(&p.logUnit);
-        freelun(&p.excUnit);
-        for (int& unit : p.alaskaUnits)
-            freelun(&unit);
-        xforc::CloseAll();
-        p.logLock.Unlock();
-        p.excLock.Unlock();
+        Next next = Next::EndOfPass;
+        {
+            // The dataset's writers' lock goes with the pass, and what the
+            // pass left of its tables' making unmade is undone and said,
+            // before the question of step 17.
+            const xudbmgr::detail::LoaderOperation operation;
+            Pass p;
+            next = RunPass(p);
+            // The pass's units go back to the pool and their files are
+            // closed, also after a pass that goes back to the format menu
+            // (no unit is leaked); other loaders may write the tables and
+            // logs again.
+            freelun(&p.inUnit);
+            freelun(&p.logUnit);
+            freelun(&p.excUnit);
+            for (int& unit : p.alaskaUnits)
+                freelun(&unit);
+            xforc::CloseAll();
+            p.logLock.Unlock();
+            p.excLock.Unlock();
+        }
         if (next == Next::NewPass)
             continue;
         // Step 17: the end of the pass.

@@ -3,7 +3,7 @@
 // only elevation kept and the offshore location type; the tables may be
 // dropped and made anew, the wells read before and written back into them.
 // No menu reaches it; other programs call it by name.  The rewrite is one
-// transaction (on a server with the tables made anew): it is committed when
+// transaction, with the tables dropped and made anew: it is committed when
 // every well is written and rolled back when one fails.
 #include "xudbmgr_p.h"
 
@@ -112,10 +112,10 @@ struct ReadWell
     WellCompanions companions;
 };
 
-// The selected wells of the current batch, each with the kelly-bushing
-// elevation alone and the offshore location type, into `selected`; false
-// after a failure.
-bool SelectBatch(int count, std::vector<ReadWell>& selected)
+// The wells of the current batch into `wells`: the selected ones with the
+// kelly-bushing elevation alone and the offshore location type, and with
+// `all` the others too, as they were read; false after a failure.
+bool SelectBatch(int count, bool all, std::vector<ReadWell>& wells)
 {
     for (int k = 1; k <= count && k <= kBatch; ++k) {
         const int mode = 7;
@@ -127,14 +127,15 @@ bool SelectBatch(int count, std::vector<ReadWell>& selected)
         }
         int match = 0;
         wellsel_match(&match);
-        welldata.elev = 0;
-        welldata.elevdf = 0;
-        wellcomp.elev_datum = "KB";
-        if (!match)
-            continue;
-        wellcomp.loc_kind = 1;
-        wellcomp.loc_kind_code = "OFF";
-        selected.push_back({welldata, wellcomp});
+        if (match) {
+            welldata.elev = 0;
+            welldata.elevdf = 0;
+            wellcomp.elev_datum = "KB";
+            wellcomp.loc_kind = 1;
+            wellcomp.loc_kind_code = "OFF";
+        }
+        if (match || all)
+            wells.push_back({welldata, wellcomp});
     }
     return true;
 }
@@ -169,9 +170,10 @@ bool WriteWell(const ReadWell& w, bool anew)
 }
 
 // The rewrite after the table checks; false when it failed (`keepUnits`:
-// the rewrite ends with its units).  With `drop` every selected well is read
-// before the tables are dropped and made anew, and written back into them:
-// nothing is read back from the tables just emptied.
+// the rewrite ends with its units).  With `drop` every well is read before
+// the tables are dropped and made anew, and written back into them, the
+// selected ones rewritten and the others as they were: nothing is read back
+// from the tables just emptied, and no well is lost with them.
 bool Rewrite(xucommon::DatasetTables& tables, const std::string& ds, bool drop, bool& keepUnits)
 {
     int count = 0;
@@ -187,7 +189,7 @@ bool Rewrite(xucommon::DatasetTables& tables, const std::string& ds, bool drop, 
     std::vector<ReadWell> selected;
     status = ReadWells(2, ds, count);
     while (status == 0 && count > 0) {
-        if (!SelectBatch(count, selected))
+        if (!SelectBatch(count, drop, selected))
             return false;
         if (!drop) {
             for (const ReadWell& w : selected) {
@@ -204,8 +206,8 @@ bool Rewrite(xucommon::DatasetTables& tables, const std::string& ds, bool drop, 
     if (status != 0 && status != -3)
         return false;
     if (drop) {
-        // On a server the drops, the new tables and the wells written back
-        // are one transaction: a failure leaves the tables as they were.
+        // The drops, the new tables and the wells written back are one
+        // transaction: a failure leaves the tables as they were.
         xucommon::DatasetTables::KeepRowsInMaking();
         if (!DropAndCreate(tables, ds, keepUnits))
             return false;
@@ -276,12 +278,14 @@ bool Run(const std::string& ds)
     // Only a Yes drops: any other answer would lose every well by a slip.
     const bool drop = tables.AskDrop(" Would you like to drop the tables ? ", 0) == 1;
     bool keepUnits = false;
+    // (also after the tables made anew failed, which ends with the units:
+    // the drops are undone with them and the failure said)
     if (!Rewrite(tables, ds, drop, keepUnits)) {
-        if (keepUnits)
-            return false;
         Sql().Rollback();
         SetLoadFailed();
         Msg(std::string(" *** The rewrite of ") + ds + " failed: the well tables are as they were before it ***");
+        if (keepUnits)
+            return false;
     }
     return true;
 }

@@ -97,24 +97,45 @@ public:
 
 private:
     // ---- helpers ---------------------------------------------------------
+    // A change's transaction: its own, or within the open transaction of
+    // schema work a savepoint of it, which a failed change is undone to.
     class Transaction
     {
     public:
-        explicit Transaction(SchemaChange& c) : m_change(c) { m_change.Exec("BEGIN"); }
+        explicit Transaction(SchemaChange& c) : m_change(c), m_nested(!sqlite3_get_autocommit(c.m_db))
+        {
+            m_change.Exec(m_nested ? "SAVEPOINT kvora_change" : "BEGIN");
+        }
         ~Transaction()
         {
-            if (!m_done)
+            if (m_done)
+                return;
+            if (!m_nested) {
                 ExecSql(m_change.m_db, "ROLLBACK");
+                return;
+            }
+            // (SQLite may have undone the whole transaction after a failure)
+            if (sqlite3_get_autocommit(m_change.m_db) ||
+                !ExecSql(m_change.m_db, "ROLLBACK TO kvora_change; RELEASE kvora_change"))
+                m_change.m_session.SchemaWorkLost();
         }
         void Commit() { Commit(nullptr, nullptr); }
         // The commit of a change that makes or drops the table: refused part
         // way, the catalog and the schema's file are put in step again
-        // (Reconcile) before the refusal is thrown.
+        // (Reconcile) before the refusal is thrown.  Within schema work the
+        // table is noted for the work's commit.
         void CommitTable(const std::string& owner, const std::string& name) { Commit(&owner, &name); }
 
     private:
         void Commit(const std::string* owner, const std::string* name)
         {
+            if (m_nested) {
+                m_change.Exec("RELEASE kvora_change");
+                m_done = true;
+                if (owner)
+                    m_change.m_session.NoteWorkTable(*owner, *name);
+                return;
+            }
             try {
                 m_change.Exec("COMMIT");
             } catch (const OraException&) {
@@ -128,6 +149,7 @@ private:
         }
 
         SchemaChange& m_change;
+        bool m_nested;
         bool m_done = false;
     };
 
@@ -480,11 +502,12 @@ private:
         const long long start = desc.start;
 
         sqlite3* side = m_session.SequenceHandle();
+        const std::string counter = m_session.NewCounter(owner, name);
         {
             SqlStatement q(side,
                            "INSERT OR REPLACE INTO main._ora_sequence_values (owner, sequence_name, next_value,"
                            " increment_by, min_value, max_value, cycle_flag) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-            q.Bind(1, owner).Bind(2, name).Bind(3, start).Bind(4, increment).Bind(5, minValue);
+            q.Bind(1, owner).Bind(2, counter).Bind(3, start).Bind(4, increment).Bind(5, minValue);
             if (bounded)
                 q.Bind(6, maxValue);
             else
@@ -501,9 +524,11 @@ private:
                   {owner, name, minValue, bounded ? maxValue : 0LL, increment, s.cycle ? "Y" : "N", start});
             tx.Commit();
         } catch (...) {
-            SqlStatement undo(side, "DELETE FROM main._ora_sequence_values WHERE owner = ?1 AND sequence_name = ?2");
-            undo.Bind(1, owner).Bind(2, name);
-            undo.Run();
+            try {
+                m_session.DropCounter(owner, name);
+            } catch (const OraException&) {
+                // the counter left is of no sequence
+            }
             throw;
         }
     }
@@ -519,10 +544,7 @@ private:
               {owner, name});
         Write("DELETE FROM main._ora_sequences WHERE owner = ?1 AND sequence_name = ?2", {owner, name});
         tx.Commit();
-        SqlStatement q(m_session.SequenceHandle(),
-                       "DELETE FROM main._ora_sequence_values WHERE owner = ?1 AND sequence_name = ?2");
-        q.Bind(1, owner).Bind(2, name);
-        q.Run();
+        m_session.DropCounter(owner, name);
     }
 
     // ---- views and synonyms --------------------------------------------------
@@ -687,6 +709,16 @@ private:
         m_session.CatalogChanged();
     }
 
+public:
+    // The same for each table of a folder's schema work whose COMMIT the
+    // disk refused.
+    void ReconcileAll(const std::vector<std::pair<std::string, std::string>>& tables)
+    {
+        for (const auto& [owner, name] : tables)
+            Reconcile(owner, name);
+    }
+
+private:
     // Runs `work` in a transaction of its own; a refusal leaves it undone.
     template <class Work>
     void Quietly(Work work)
@@ -732,6 +764,12 @@ private:
 };
 
 } // namespace
+
+void Session::ReconcileTables(const std::vector<std::pair<std::string, std::string>>& tables)
+{
+    if (!tables.empty())
+        SchemaChange(*this).ReconcileAll(tables);
+}
 
 void Session::ExecuteStatement(const Translation& t)
 {

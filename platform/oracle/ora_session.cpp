@@ -443,11 +443,17 @@ void Session::Refresh()
 Session::~Session()
 {
     ++g_undoCount;
-    // (the end of a server's connection undoes its open work)
-    if (m_schemaWork.open && m_schemaWork.ended) {
+    // (the end of the connection undoes its open work)
+    if (m_schemaWork.open) {
         auto ended = std::move(m_schemaWork.ended);
+        try {
+            SettleCounters(false);
+        } catch (const OraException&) {
+            // a counter of the work's own left: no sequence uses it
+        }
         m_schemaWork = SchemaWork();
-        ended(WorkEnd::Undone);
+        if (ended)
+            ended(WorkEnd::Undone);
     }
     EndServerWatch();
     DropStatements();
@@ -521,23 +527,38 @@ bool Session::EndWork(const char* statement, Error& error, bool endsSchemaWork)
         ok = false;
     }
     if (endsSchemaWork && m_schemaWork.open) {
-        // (a failed COMMIT on the server leaves the transaction undone)
-        if (!ok && m_server && InTransaction()) {
+        // (a failed COMMIT leaves the transaction undone)
+        if (!ok && InTransaction()) {
             try {
-                m_server->Exec("ROLLBACK");
+                if (m_server)
+                    m_server->Exec("ROLLBACK");
+                else
+                    ExecSql(m_db, "ROLLBACK");
             } catch (const OraException&) {
                 // the connection is gone, and the server undid the work
             }
         }
-        WorkEnd end = ok && !rollback ? WorkEnd::Committed : WorkEnd::Undone;
+        // A folder's COMMIT refused part way may have kept the catalog's
+        // part or a file's: each table set in step again.
+        if (!ok && !rollback && !m_server && m_schemaWork.begun)
+            ReconcileTables(m_schemaWork.tables);
+        const bool committed = ok && !rollback;
+        WorkEnd end = committed ? WorkEnd::Committed : WorkEnd::Undone;
         // A COMMIT whose answer did not come: the server may have kept it.
         if (!ok && !rollback && m_server && m_server->Lost() && m_schemaWork.begun)
             end = LostCommitOutcome();
+        try {
+            SettleCounters(committed);
+        } catch (const OraException&) {
+            // a new sequence's counter left under the work's name is taken
+            // up by its first NEXTVAL; one of a dropped sequence, by the
+            // next sequence of its name
+        }
         SchemaWork ended = std::move(m_schemaWork);
         m_schemaWork = SchemaWork();
         EndServerWatch();
         // Tables and grants undone: what this session knew of them goes.
-        if (ended.begun && (rollback || !ok))
+        if (ended.begun && !committed)
             CatalogChanged();
         if (ended.ended)
             ended.ended(end);
@@ -610,13 +631,22 @@ void Session::BeginSchemaWork(std::function<void(WorkEnd)> ended, bool withRows,
 
 void Session::CommitBeforeDdl()
 {
-    if (m_schemaWork.open && m_server) {
+    if (m_schemaWork.open) {
         if (m_schemaWork.begun && InTransaction())
             return;
-        // Oracle's commit before the first DDL, then the work's transaction.
-        Error error;
-        if (!EndWork("COMMIT", error, false))
-            throw OraException(error);
+        // (SQLite undid the work's transaction after a failed statement)
+        if (m_schemaWork.begun)
+            SchemaWorkLost();
+    }
+    // Oracle's commit before the first DDL, then the work's transaction
+    // (in a folder too, where Oracle's DDL would commit each statement: a
+    // load's making is kept or undone as a whole).
+    Error error;
+    if (!EndWork("COMMIT", error, false))
+        throw OraException(error);
+    if (!m_schemaWork.open)
+        return;
+    if (m_server) {
         // Its lock waits as long as its caller says (the server's lock
         // timeout, given in milliseconds: 0 would wait for ever), and its
         // id, for a COMMIT whose answer the connection may lose.
@@ -634,10 +664,44 @@ void Session::CommitBeforeDdl()
                 throw;
         }
         return;
+    } else {
+        // The catalog's write lock is taken at once (waited for as any
+        // lock): a snapshot read first could not become a write once
+        // another connection had changed the catalog meanwhile.
+        const int rc = sqlite3_exec(m_db, "BEGIN; DELETE FROM main._ora_objects WHERE 0", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            const Error e = SqliteError(rc, nullptr);
+            if (!sqlite3_get_autocommit(m_db))
+                ExecSql(m_db, "ROLLBACK");
+            throw OraException(e);
+        }
     }
-    Error error;
-    if (!EndWork("COMMIT", error, false))
-        throw OraException(error);
+    m_schemaWork.begun = true;
+}
+
+void Session::SchemaWorkLost()
+{
+    if (!m_schemaWork.open || m_server)
+        return;
+    if (!sqlite3_get_autocommit(m_db))
+        return;
+    try {
+        SettleCounters(false);
+    } catch (const OraException&) {
+        // a counter of the work's own left: no sequence uses it
+    }
+    SchemaWork ended = std::move(m_schemaWork);
+    m_schemaWork = SchemaWork();
+    ++g_undoCount;
+    CatalogChanged();
+    if (ended.ended)
+        ended.ended(WorkEnd::Undone);
+}
+
+void Session::NoteWorkTable(const std::string& owner, const std::string& name)
+{
+    if (m_schemaWork.open && m_schemaWork.begun && !m_server)
+        m_schemaWork.tables.emplace_back(owner, name);
 }
 
 std::string Session::MovedFile() const
@@ -990,18 +1054,116 @@ sqlite3* Session::SequenceHandle()
     return m_sequenceDb;
 }
 
-long long Session::NextValue(const std::string& owner, const std::string& name)
+namespace {
+
+// The counter name of a sequence that open schema work made: no
+// sequence's name (a plain or quoted identifier holds no control byte).
+std::string WorkCounterName(const std::string& name)
+{
+    return name + "\x1f" + "new";
+}
+
+} // namespace
+
+std::string Session::CounterName(const std::string& owner, const std::string& name) const
+{
+    return m_schemaWork.newSequences.count({owner, name}) ? WorkCounterName(name) : name;
+}
+
+std::string Session::NewCounter(const std::string& owner, const std::string& name)
+{
+    if (!m_schemaWork.open || !m_schemaWork.begun || m_server)
+        return name;
+    m_schemaWork.newSequences.insert({owner, name});
+    return WorkCounterName(name);
+}
+
+void Session::DropCounter(const std::string& owner, const std::string& name)
+{
+    std::string counter = name;
+    if (m_schemaWork.open && m_schemaWork.begun && !m_server) {
+        // one the work made goes now; one it found, once the work commits
+        if (m_schemaWork.newSequences.erase({owner, name}) == 0) {
+            m_schemaWork.droppedSequences.insert({owner, name});
+            return;
+        }
+        counter = WorkCounterName(name);
+    }
+    SqlStatement q(SequenceHandle(), "DELETE FROM main._ora_sequence_values WHERE owner = ?1 AND sequence_name = ?2");
+    q.Bind(1, owner).Bind(2, counter);
+    q.Run();
+}
+
+void Session::InSequenceTransaction(const std::function<void(sqlite3* db)>& work)
 {
     sqlite3* db = SequenceHandle();
     if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
         throw OraException(SequenceError(rc, false));
-    long long value = 0;
     try {
+        work(db);
+    } catch (...) {
+        ExecSql(db, "ROLLBACK");
+        throw;
+    }
+    if (const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        const Error error = SequenceError(rc, false);
+        ExecSql(db, "ROLLBACK");
+        throw OraException(error);
+    }
+}
+
+void Session::SettleCounters(bool committed)
+{
+    SchemaWork& w = m_schemaWork;
+    if (m_server || (w.newSequences.empty() && w.droppedSequences.empty()))
+        return;
+    const auto sequences = std::move(w.newSequences);
+    const auto dropped = std::move(w.droppedSequences);
+    w.newSequences.clear();
+    w.droppedSequences.clear();
+    InSequenceTransaction([&](sqlite3* db) {
+        const auto run = [&](const char* sql, const std::string& owner, const std::string& a, const std::string& b) {
+            SqlStatement q(db, sql);
+            q.Bind(1, owner).Bind(2, a);
+            if (!b.empty())
+                q.Bind(3, b);
+            if (!q.Ok() || !q.Run())
+                throw OraException(SequenceError(sqlite3_extended_errcode(db), false));
+        };
+        const char* remove = "DELETE FROM main._ora_sequence_values WHERE owner = ?1 AND sequence_name = ?2";
+        if (committed) {
+            for (const auto& [owner, name] : dropped)
+                run(remove, owner, name, "");
+            for (const auto& [owner, name] : sequences) {
+                run(remove, owner, name, "");
+                run("UPDATE main._ora_sequence_values SET sequence_name = ?3 WHERE owner = ?1 AND sequence_name = ?2",
+                    owner, WorkCounterName(name), name);
+            }
+        } else {
+            for (const auto& [owner, name] : sequences)
+                run(remove, owner, WorkCounterName(name), "");
+        }
+    });
+}
+
+long long Session::NextValue(const std::string& owner, const std::string& name)
+{
+    const std::string counter = CounterName(owner, name);
+    long long value = 0;
+    InSequenceTransaction([&](sqlite3* db) {
         SqlStatement q(db,
                        "SELECT next_value, increment_by, min_value, max_value, cycle_flag FROM main._ora_sequence_values"
                        " WHERE owner = ?1 AND sequence_name = ?2");
-        q.Bind(1, owner).Bind(2, name);
-        if (!q.Ok() || !q.Row())
+        q.Bind(1, owner).Bind(2, counter);
+        bool found = q.Ok() && q.Row();
+        if (!found && counter == name) {
+            // a committed work's new counter not yet under its name
+            SqlStatement adopt(db, "UPDATE main._ora_sequence_values SET sequence_name = ?2 WHERE owner = ?1"
+                                   " AND sequence_name = ?3");
+            adopt.Bind(1, owner).Bind(2, name).Bind(3, WorkCounterName(name));
+            found = adopt.Ok() && adopt.Run() && sqlite3_changes(db) == 1 && (sqlite3_reset(q.get()), q.Row());
+        }
+        if (!found)
             throw OraException(2289);
         value = q.Int(0);
         const long long increment = q.Int(1);
@@ -1016,18 +1178,10 @@ long long Session::NextValue(const std::string& owner, const std::string& name)
             value = increment > 0 ? minValue : maxValue;
         }
         SqlStatement u(db, "UPDATE main._ora_sequence_values SET next_value = ?3 WHERE owner = ?1 AND sequence_name = ?2");
-        u.Bind(1, owner).Bind(2, name).Bind(3, value + increment);
+        u.Bind(1, owner).Bind(2, counter).Bind(3, value + increment);
         if (!u.Ok() || !u.Run())
             throw OraException(SequenceError(sqlite3_extended_errcode(db), false));
-    } catch (...) {
-        ExecSql(db, "ROLLBACK");
-        throw;
-    }
-    if (const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-        const Error error = SequenceError(rc, false);
-        ExecSql(db, "ROLLBACK");
-        throw OraException(error);
-    }
+    });
     m_currval[owner + "." + name] = value;
     return value;
 }

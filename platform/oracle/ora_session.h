@@ -7,7 +7,7 @@
 //
 // Transactions follow Oracle: the first INSERT, UPDATE or DELETE opens one,
 // COMMIT or ROLLBACK ends it, and every DDL statement commits before and
-// after itself, except in schema work on a server (BeginSchemaWork).
+// after itself, except in schema work (BeginSchemaWork).
 // Statements run through a Cursor (ora_cursor.h).
 #pragma once
 
@@ -27,6 +27,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kvora {
 
@@ -66,15 +68,17 @@ public:
     // holds while this stays the same.
     static long long UndoCount();
     // Schema work: from here to the next COMMIT or ROLLBACK, or the first
-    // INSERT, UPDATE or DELETE after it, which commits it first.  On a
-    // server, whose DDL is transactional, its DDL and grants form one
-    // transaction with no commit of their own, which that COMMIT commits
-    // as a whole and a ROLLBACK, or the end of the connection, undoes; in a
-    // folder each DDL statement commits as ever.  `ended` is called as it
-    // ends, with whether it committed (WorkEnd).  Schema work already open
-    // keeps its own `ended`.  `withRows`: its INSERTs, UPDATEs and DELETEs
-    // join it rather than commit it (rows written back into tables it made
-    // anew).
+    // INSERT, UPDATE or DELETE after it, which commits it first.  Its DDL
+    // and grants form one transaction with no commit of their own, which
+    // that COMMIT commits as a whole and a ROLLBACK, or the end of the
+    // connection (or of the program), undoes: on a server, whose DDL is
+    // transactional, and in a folder, where it is one SQLite transaction
+    // (its tables' file and the catalog's) and the counters of the
+    // sequences it makes or drops change as it commits.  `ended` is called
+    // as it ends, with whether it committed (WorkEnd).  Schema work already
+    // open keeps its own `ended`.  `withRows`: its INSERTs, UPDATEs and
+    // DELETEs join it rather than commit it (rows written back into tables
+    // it made anew).
     // `ending` is called just before its COMMIT (true) or ROLLBACK is
     // sent.  `lockWaitSeconds`: how long each of its statements on a server
     // may wait for a lock that another session holds (-1: the session's
@@ -87,8 +91,8 @@ public:
     void BeginSchemaWork(std::function<void(WorkEnd)> ended, bool withRows = false,
                          std::function<void(bool commit)> ending = {}, int lockWaitSeconds = -1);
     bool InSchemaWork() const { return m_schemaWork.open; }
-    // Whether its DDL commits with it (a server) rather than each statement.
-    bool SchemaWorkIsOneTransaction() const { return m_schemaWork.open && m_server != nullptr; }
+    // Whether its DDL commits with it rather than each statement.
+    bool SchemaWorkIsOneTransaction() const { return m_schemaWork.open; }
 
     // On a server: a second connection of this logon, opened the first
     // time it is asked for (within a few seconds; one refused is not tried
@@ -126,6 +130,21 @@ public:
     long long CurrentValue(const std::string& owner, const std::string& name) const;
     // The side connection that holds the sequence counters.
     sqlite3* SequenceHandle();
+    // In a folder, for CREATE and DROP SEQUENCE: the name the counter of a
+    // new sequence is written under (in schema work one of the work's own
+    // until it commits, so that the work undone, or a program ended in it,
+    // leaves the counters as they were); and a dropped sequence's counter
+    // removed (in schema work once it commits).  Throw.
+    std::string NewCounter(const std::string& owner, const std::string& name);
+    void DropCounter(const std::string& owner, const std::string& name);
+    // In a folder's schema work: a table the work makes or drops, whose
+    // catalog rows and file are set in step again should its COMMIT be
+    // refused part way (the catalog and each schema's file commit one after
+    // the other).
+    void NoteWorkTable(const std::string& owner, const std::string& name);
+    // A folder's schema work whose transaction SQLite undid after a failed
+    // statement (a full disk, say): ended as undone.
+    void SchemaWorkLost();
     // Called after this session changed the catalog.
     void CatalogChanged();
     // Picks up catalog changes of other connections (new users' schemas are
@@ -173,9 +192,19 @@ private:
     // connection lost, asked on another connection.
     WorkEnd LostCommitOutcome();
     void EndServerWatch();
-    // The implicit commit before a DDL statement (none inside a server's
-    // schema work once its transaction is open, which opens it then).
+    // The implicit commit before a DDL statement (none inside schema work
+    // once its transaction is open, which opens it then).
     void CommitBeforeDdl();
+    // The counters of the sequences the folder's schema work made or
+    // dropped, as it ends: kept under their own names, or those it made
+    // removed.
+    void SettleCounters(bool committed);
+    // The counter name of a sequence the open work made, else `name`.
+    std::string CounterName(const std::string& owner, const std::string& name) const;
+    // After a COMMIT of a folder's schema work that the disk refused: each
+    // table it made or dropped in step in the catalog and its file
+    // (ora_ddl.cpp).
+    void ReconcileTables(const std::vector<std::pair<std::string, std::string>>& tables);
     // Runs a statement without binds or rows on the SQLite connection,
     // prepared once and kept with the statements.  Throws.
     void RunKept(const std::string& sql);
@@ -199,6 +228,9 @@ private:
     std::string DamagedFile(const std::string& owner) const;
     // The same for the connection of the sequence counters.
     Error SequenceError(int rc, bool opening);
+    // Runs `work` in a write transaction of that connection, which its
+    // exception undoes.  Throws.
+    void InSequenceTransaction(const std::function<void(sqlite3* db)>& work);
     std::string ConstraintForColumns(const std::string& owner, const std::string& table, const std::string& columns,
                                      const char* types) const;
     Error ForeignKeyError(const Translation& t, sqlite3_stmt* stmt, const Error& fallback);
@@ -233,6 +265,10 @@ private:
         std::string transaction; // its transaction's id on the server, once begun
         std::function<void(WorkEnd)> ended;
         std::function<void(bool commit)> ending;
+        // In a folder: the tables it made or dropped (owner, name), and the
+        // sequences whose counters change as it commits.
+        std::vector<std::pair<std::string, std::string>> tables;
+        std::set<std::pair<std::string, std::string>> newSequences, droppedSequences;
     };
     SchemaWork m_schemaWork;
 };

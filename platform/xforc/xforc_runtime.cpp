@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace xforc {
 
@@ -518,8 +519,21 @@ IoStatus Runtime::WriteUnformattedList(UnitRef ref, std::span<const OutItem> ite
     return Record(unit, s);
 }
 
+namespace {
+
+void (*g_beforeStop)() = nullptr;
+
+} // namespace
+
+void SetBeforeStop(void (*before)())
+{
+    g_beforeStop = before;
+}
+
 void Runtime::Stop()
 {
+    if (void (*before)() = std::exchange(g_beforeStop, nullptr))
+        before();
     CloseAll();
     std::fputs("[Stop]\n", m_stdout);
     std::fflush(m_stdout);

@@ -216,6 +216,9 @@ IoStatus UnitStatus(int unit);
 IoStatus ReadRecord(int unit, std::string& record);
 IoStatus ReadRecord(int unit, std::string_view& record);
 [[noreturn]] void Stop();
+// What Stop calls first, once, before the units close and "[Stop]" is
+// written (open work says what the stop leaves of it); null: nothing.
+void SetBeforeStop(void (*before)());
 
 template <class... T>
 IoStatus Read(UnitRef unit, const Format& format, T&&... items)
