@@ -649,8 +649,12 @@ class ReportServerSilent(Refusal):
 
 
 class RegistryCut(SettingsGarbage):
-    """The registry file cut inside its last line, as a disk that filled
-    during its write leaves it."""
+    """The registry file cut inside the name of its last line, as a disk
+    that filled during its write leaves it: what is left of that line does
+    not read (a last line without its line end reads as it stands, as every
+    reader reads one: a cut inside its value cannot be told).  Where that is
+    the line of the Oracle home, no other home is taken in its place: the
+    logon is refused, naming the line."""
 
     id = "registry_cut"
 
@@ -660,8 +664,11 @@ class RegistryCut(SettingsGarbage):
             self.damaged = {path: f.read()}
         text = self.damaged[path].rstrip(b"\n")
         last = text.rfind(b"\n") + 1
+        name = text.find(b"=", last)
+        named = (name if name > last else len(text)) - last
+        self.refuses_logon = text[last:].upper().startswith(b"ORACLE_HOME=")
         with open(path, "wb") as f:
-            f.write(text[:last + max(1, (len(text) - last) // 2)])
+            f.write(text[:last + max(1, named // 2)])
 
     def command(self, s, argv):
         for path in self.damaged:

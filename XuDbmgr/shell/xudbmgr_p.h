@@ -518,7 +518,7 @@ private:
 std::string HomeFolder();
 // Points the Oracle client at its home: the registry's ORACLE_HOME of
 // SOFTWARE\ORACLE, else the "oracle" folder of the home folder; none when
-// the registry cannot be read.
+// the registry's ORACLE_HOME cannot be read (the logon says why).
 void ApplyOracleHome();
 // Logs on again with the logon record when a loader has ended the
 // connection; false when that fails (reported).
