@@ -155,14 +155,29 @@ std::string Context::ErrorMessage(std::size_t max) const
     return m_message.substr(0, max);
 }
 
-// The loaders' line holds the first 70 characters alone; the rest follows, where a file and a cause stand.
+// Lines of at most `width` characters, each ended at a blank where one
+// stands (the blanks taken as the line end); a word longer than a line is
+// cut at its end, between whole characters.
 std::string Context::ErrorLines(std::size_t width) const
 {
-    if (m_message.size() <= width || width == 0)
-        return m_message.substr(0, width);
-    const std::size_t blank = m_message.rfind(' ', width);
-    const std::size_t rest = blank == std::string::npos ? 0 : blank + 1;
-    return m_message.substr(0, width) + "\n " + m_message.substr(rest);
+    if (width == 0)
+        return std::string();
+    std::string out;
+    std::string_view rest = m_message;
+    while (rest.size() > width) {
+        const std::size_t blank = rest.rfind(' ', width);
+        const bool atBlank = blank != std::string_view::npos && blank > 0;
+        std::size_t end = atBlank ? blank : Utf8PrefixLength(rest, width);
+        if (end == 0) // no whole character fits: the bytes of one
+            end = width;
+        out.append(rest.substr(0, end));
+        out += "\n ";
+        rest.remove_prefix(end);
+        while (!rest.empty() && rest.front() == ' ')
+            rest.remove_prefix(1);
+    }
+    out.append(rest);
+    return out;
 }
 
 // ---- host variables ------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "ora_core_fixture.h"
 
 #include "kvesql.h"
+#include "ora_home.h"
 
 #include <cstdio>
 #include <cstring>
@@ -266,6 +267,52 @@ TEST_P(Esql, Windows1252TextIsStoredAsUtf8)
                    {HostVar::Int32(&found)});
     ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
     EXPECT_EQ(found, 2);
+}
+
+// A message longer than a console line is wrapped at the blanks between its
+// words, each word said once; a word longer than a line (a path) is cut where
+// the line ends, its pieces following each other.
+TEST_P(Esql, ErrorLinesWrapAtTheBlanksBetweenWords)
+{
+    const std::string saved = OracleHome();
+    const std::string path = "/tmp/" + std::string(60, 'p') + "/registry.ini";
+    SetNoOracleHome("the registry file " + path + ", line 3: it is no value");
+    Context other;
+    other.Connect("tambrin", "tambrin", "TEST");
+    SetOracleHome(saved);
+    const std::string message = other.ErrorMessage();
+    ASSERT_EQ(message.rfind("ORA-12154: TNS:could not resolve the connect identifier specified (no Oracle home: ", 0),
+              0u)
+        << message;
+    for (const std::size_t width : {20u, 40u, 70u, 300u}) {
+        SCOPED_TRACE(width);
+        const std::string text = other.ErrorLines(width);
+        std::vector<std::string> lines;
+        for (std::size_t from = 0;;) {
+            const std::size_t end = text.find("\n ", from);
+            lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            if (end == std::string::npos)
+                break;
+            from = end + 2;
+        }
+        EXPECT_EQ(lines.size() == 1, message.size() <= width);
+        std::size_t at = 0;
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), width) << line;
+            EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << "[" << line << "]";
+            ASSERT_EQ(message.compare(at, line.size(), line), 0) << "[" << line << "] at " << at;
+            at += line.size();
+            // a line ends between words, or inside one that is longer than a line
+            if (at < message.size() && message[at] != ' ') {
+                EXPECT_EQ(line.find(' '), std::string::npos) << "[" << line << "]";
+            }
+            while (at < message.size() && message[at] == ' ')
+                ++at;
+        }
+        EXPECT_EQ(at, message.size());
+    }
+    EXPECT_EQ(other.ErrorLines(70).substr(0, 70),
+              "ORA-12154: TNS:could not resolve the connect identifier specified (no\n");
 }
 
 // Array DML runs as that many single statements would, however the back
