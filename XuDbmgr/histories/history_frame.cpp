@@ -8,6 +8,7 @@
 #include "ora_ident.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace xudbmgr::hist {
 
@@ -289,6 +290,11 @@ int LoadOption(const char* kind, const char* prompt, int defaultOption, bool use
     Msg("---------------------------------");
     const int option = detail::AskInt(prompt, defaultOption, useDefault);
     return option == 1 || option == 3 ? option : 2;
+}
+
+std::string UnendedInputText(const std::string& file, const std::string& item)
+{
+    return xucommon::UnendedText(std::filesystem::path(file).filename().string(), item);
 }
 
 void OpenInput(int unit, const char* prompt, std::string& file)

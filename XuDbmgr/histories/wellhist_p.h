@@ -464,6 +464,10 @@ int LoadOption(const char* kind, const char* prompt, int defaultOption, bool use
 // The input file, asked with `prompt` until one opens on `unit`; a fatal
 // error of the open stops the load.
 void OpenInput(int unit, const char* prompt, std::string& file);
+// The line said of an input file `file` (as OpenInput gave it: the whole
+// path the picker makes) whose last line has no line end, the item it ends
+// being `item`: the file named by its name, as the other loaders name it.
+std::string UnendedInputText(const std::string& file, const std::string& item);
 // The deletion lists (`ds`_00.dat and .del) and the logs of the load
 // (`ds` in lower case with their endings, on their units): announced, then
 // opened.  A file that cannot be opened stops the load.
