@@ -269,9 +269,10 @@ TEST_P(Esql, Windows1252TextIsStoredAsUtf8)
     EXPECT_EQ(found, 2);
 }
 
-// A message longer than a console line is wrapped at the blanks between its
-// words, each word said once; a word longer than a line (a path) is cut where
-// the line ends, its pieces following each other.
+// A message longer than a console line is wrapped at the last blank between
+// words within the line, each word said once, the rest whole on the next line
+// (a path past the first line stays whole); a first word longer than the line
+// is cut there, its pieces following each other.
 TEST_P(Esql, ErrorLinesWrapAtTheBlanksBetweenWords)
 {
     const std::string saved = OracleHome();
@@ -284,32 +285,29 @@ TEST_P(Esql, ErrorLinesWrapAtTheBlanksBetweenWords)
     ASSERT_EQ(message.rfind("ORA-12154: TNS:could not resolve the connect identifier specified (no Oracle home: ", 0),
               0u)
         << message;
-    for (const std::size_t width : {20u, 40u, 70u, 300u}) {
+    for (const std::size_t width : {9u, 20u, 40u, 70u, 300u}) {
         SCOPED_TRACE(width);
         const std::string text = other.ErrorLines(width);
-        std::vector<std::string> lines;
-        for (std::size_t from = 0;;) {
-            const std::size_t end = text.find("\n ", from);
-            lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
-            if (end == std::string::npos)
-                break;
-            from = end + 2;
+        const std::size_t end = text.find("\n ");
+        ASSERT_EQ(end == std::string::npos, message.size() <= width) << text;
+        if (end == std::string::npos) {
+            EXPECT_EQ(text, message);
+            continue;
         }
-        EXPECT_EQ(lines.size() == 1, message.size() <= width);
-        std::size_t at = 0;
-        for (const std::string& line : lines) {
-            EXPECT_LE(line.size(), width) << line;
-            EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << "[" << line << "]";
-            ASSERT_EQ(message.compare(at, line.size(), line), 0) << "[" << line << "] at " << at;
-            at += line.size();
-            // a line ends between words, or inside one that is longer than a line
-            if (at < message.size() && message[at] != ' ') {
-                EXPECT_EQ(line.find(' '), std::string::npos) << "[" << line << "]";
-            }
-            while (at < message.size() && message[at] == ' ')
-                ++at;
+        const std::string first = text.substr(0, end), rest = text.substr(end + 2);
+        EXPECT_LE(first.size(), width) << first;
+        EXPECT_EQ(rest.find('\n'), std::string::npos) << rest;
+        // the words once, in their order: the first line and the rest make the message
+        const bool atWord = message[first.size()] == ' ';
+        EXPECT_EQ(first + (atWord ? " " : "") + rest, message) << text;
+        // the first line ends between words unless its one word is longer
+        if (!atWord) {
+            EXPECT_EQ(first.find(' '), std::string::npos) << first;
+            EXPECT_EQ(first.size(), width);
         }
-        EXPECT_EQ(at, message.size());
+        if (width >= 20) {
+            EXPECT_NE(rest.find(path), std::string::npos) << rest;
+        }
     }
     EXPECT_EQ(other.ErrorLines(70).substr(0, 70),
               "ORA-12154: TNS:could not resolve the connect identifier specified (no\n");
