@@ -97,10 +97,10 @@ protected:
                               "where op.code = h.operator_code order by h.well_id"),
                   (Rows{{"177054000101", "\u00C9NERGIE \u0152UVRE DU GOLFE", "CAF\u00C9 BAYOU"},
                         {"177054000103", "SOUND OPERATOR", "WD7"}}));
-        // 22 characters in 24 bytes; the 16-byte map name keeps whole
-        // characters.
+        // 22 characters in 24 bytes; the map name of 16 characters takes
+        // the first 16 (in 18 bytes).
         EXPECT_EQ(this->Value("select map_name from LAT_OPERATORS where operator like '%GOLFE'"),
-                  "\u00C9NERGIE \u0152UVRE ");
+                  "\u00C9NERGIE \u0152UVRE DU");
         const std::string unprocessed = this->WellLog("unprocessed", "lat");
         EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: byte 207 in its well type"), 1) << unprocessed;
         EXPECT_TRUE(Contains(unprocessed, "177054000102")) << unprocessed;
