@@ -32,15 +32,22 @@ std::string CKvUtRegistry::m_strInstallKey;
 std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser)
 {
     std::string refused;
-    return GetRegistry(keyPath, valueName, perUser, refused);
+    return Lookup(keyPath, valueName, perUser, refused, false);
 }
 
 std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser,
                                        std::string& refused)
 {
+    return Lookup(keyPath, valueName, perUser, refused, true);
+}
+
+std::string CKvUtRegistry::Lookup(const std::string& keyPath, const std::string& valueName, bool perUser,
+                                  std::string& refused, bool unreadRefuses)
+{
     refused.clear();
     std::vector<kvreg::Value> values;
-    if (!kvreg::ListValues(keyPath, values, &refused))
+    const bool listed = kvreg::ListValues(keyPath, values, &refused);
+    if (!listed && !refused.empty())
         return NO_VALUE;
     std::string result = NO_VALUE;
     bool found = false;
@@ -53,6 +60,17 @@ std::string CKvUtRegistry::GetRegistry(const std::string& keyPath, const std::st
             break;
         }
     }
+    // A value missing from a file with lines that do not read may stand on
+    // one of them: told apart from an absent one.
+    if (!found && unreadRefuses) {
+        if (const std::vector<std::string> unread = kvreg::UnreadLines(); !unread.empty()) {
+            refused = "file has lines that do not read, and " + valueName + " of " + keyPath +
+                      " may stand on one: " + unread.front();
+            return NO_VALUE;
+        }
+    }
+    if (!listed)
+        return NO_VALUE;
     if (perUser && valueName == m_strWorkKey)
         return found && !result.empty() ? UserFolderOf(result) : result + "\\" + UserName();
     return result;

@@ -16,9 +16,8 @@ bool Known(const std::string& value)
 
 } // namespace
 
-std::string RegistryOracleHome()
+std::string RegistryOracleHome(std::string& refused)
 {
-    std::string refused;
     const std::string oracle = CKvUtRegistry::GetRegistry("SOFTWARE\\ORACLE", "ORACLE_HOME", true, refused);
     // a registry that cannot be read names no home: never the product's
     // demo database in the place of the one it names
@@ -38,8 +37,11 @@ std::string RegistryOracleHome()
 
 void ApplyOracleHome()
 {
-    const std::string home = RegistryOracleHome();
-    if (!home.empty() && home != kvora::OracleHome())
+    std::string refused;
+    const std::string home = RegistryOracleHome(refused);
+    if (!refused.empty())
+        kvora::SetNoOracleHome("the registry " + refused);
+    else if (!home.empty() && home != kvora::OracleHome())
         kvora::SetOracleHome(home);
 }
 

@@ -28,7 +28,9 @@ public:
     static std::string GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser);
     // The same read, telling a registry that cannot be read apart from an
     // absent value: then NO_VALUE, and `refused` holds the cause (said by
-    // the registry); "" when the registry reads.
+    // the registry); "" when the registry reads.  A value missing from a
+    // file with lines that do not read may stand on one of them: refused
+    // too, with the first such line.
     static std::string GetRegistry(const std::string& keyPath, const std::string& valueName, bool perUser,
                                    std::string& refused);
     // The per-user work folder (GetRegistry of the work key, per user); ""
@@ -80,6 +82,8 @@ public:
     static void S_RecordFirstStart();
 
 private:
+    static std::string Lookup(const std::string& keyPath, const std::string& valueName, bool perUser,
+                              std::string& refused, bool unreadRefuses);
     static std::string UserName();
     // The user's folder in the work folder `work`, made when missing.
     static std::string UserFolderOf(const std::string& work);

@@ -161,6 +161,9 @@ void GuiResetDatasetSelection();
 // is left out, and its line named in `unread` (once a line, with the file,
 // the line and the word).
 bool GuiReadDatasetFile(const std::string& path, std::vector<std::string>* unread = nullptr, int* error = nullptr);
+// The lines of a dataset list's text (of the file `path`) that hold a word
+// that is no dataset, named as GuiReadDatasetFile names them.
+std::vector<std::string> GuiDatasetListUnread(const std::string& text, const std::string& path);
 // The settings file of the current user (type 1/3 .set, 0/2 .ini); empty
 // when the work folder is unknown or the user name cannot name a file.
 std::string GuiSettingsPath(int type);

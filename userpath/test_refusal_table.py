@@ -429,6 +429,16 @@ LEASE_SETTINGS_FILE = re.compile(r"(^|/)settings/[^/]+\.set$", re.I)
 LEASE_SETTINGS_SIZE = 530444  # its seven records
 
 
+def kept_as_damaged(path, text):
+    """Whether `text` is kept beside `path` as its .damaged (or .damaged-2 ...)."""
+    for name in os.listdir(os.path.dirname(path)):
+        if re.fullmatch(re.escape(os.path.basename(path)) + r"\.damaged(-\d+)?", name):
+            with open(os.path.join(os.path.dirname(path), name), "rb") as f:
+                if f.read() == text:
+                    return True
+    return False
+
+
 class WorkFileDamaged(SettingsGarbage):
     """A file of the work folder's kind (`pattern`) damaged, and damaged
     again before each command where the program wrote it anew since; its
@@ -500,7 +510,8 @@ class WorkFileDamaged(SettingsGarbage):
 class DatasetListGarbage(WorkFileDamaged):
     """A line of garbage in the lease map's list of datasets, after its
     first: the reader leaves out each word that is no dataset and names it
-    with its line."""
+    with its line; the list made anew from the database keeps it as
+    .damaged beside the new one (checked before the next command)."""
 
     id = "dataset_list_garbage"
     meets = (DATASET_LIST,)
@@ -512,6 +523,11 @@ class DatasetListGarbage(WorkFileDamaged):
 
     def is_damaged(self, text):
         return GARBAGE in text
+
+    def rewritten(self, case, path, read):
+        case.check(kept_as_damaged(path, self.damage(self.damaged[path])),
+                   f"{path} made anew without its garbage line kept as {path}.damaged", "not-kept",
+                   command=case.order[-1] if case.order else None)
 
     def of_it(self, text):
         return re.search(r"dataset\.itx" + self.cause, text, re.I) is not None
@@ -539,13 +555,8 @@ class LeaseSettingsLonger(WorkFileDamaged):
             # a save of the settings the program holds, the bytes appended since unread
             print(f"  {case.what(case.current)}: {path} written anew before it was read again")
             return
-        longer = self.damage(self.damaged[path])
-        kept = []
-        for name in os.listdir(os.path.dirname(path)):
-            if re.fullmatch(re.escape(os.path.basename(path)) + r"\.damaged(-\d+)?", name):
-                with open(os.path.join(os.path.dirname(path), name), "rb") as f:
-                    kept.append(f.read() == longer)
-        case.check(any(kept), f"{path} written anew without its longer bytes kept as {path}.damaged", "not-kept",
+        case.check(kept_as_damaged(path, self.damage(self.damaged[path])),
+                   f"{path} written anew without its longer bytes kept as {path}.damaged", "not-kept",
                    command=case.order[-1] if case.order else None)
 
     def of_it(self, text):
@@ -649,8 +660,12 @@ class ReportServerSilent(Refusal):
 
 
 class RegistryCut(SettingsGarbage):
-    """The registry file cut inside its last line, as a disk that filled
-    during its write leaves it."""
+    """The registry file cut inside the name of its last line, as a disk
+    that filled during its write leaves it: what is left of that line does
+    not read (a last line without its line end reads as it stands, as every
+    reader reads one: a cut inside its value cannot be told).  Where that is
+    the line of the Oracle home, no other home is taken in its place: the
+    logon is refused, naming the line."""
 
     id = "registry_cut"
 
@@ -660,8 +675,11 @@ class RegistryCut(SettingsGarbage):
             self.damaged = {path: f.read()}
         text = self.damaged[path].rstrip(b"\n")
         last = text.rfind(b"\n") + 1
+        name = text.find(b"=", last)
+        named = (name if name > last else len(text)) - last
+        self.refuses_logon = text[last:].upper().startswith(b"ORACLE_HOME=")
         with open(path, "wb") as f:
-            f.write(text[:last + max(1, (len(text) - last) // 2)])
+            f.write(text[:last + max(1, named // 2)])
 
     def command(self, s, argv):
         for path in self.damaged:

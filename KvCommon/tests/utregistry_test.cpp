@@ -5,8 +5,11 @@
 #include "gdrv.h"
 #include "kvmessagebox.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 using namespace kvtest;
@@ -163,6 +166,36 @@ TEST(CKvUtRegistry, ARegistryThatCannotBeReadIsToldApartFromAnAbsentValue)
         EXPECT_EQ(CKvUtRegistry::GetRegistry(r.key, r.name, true), "no value from registry") << r.what;
     }
     // said by the registry, once while it stays unreadable
+    EXPECT_EQ(capture.Count(), 1u);
+}
+
+// A file with a line that does not read: a value read from another line
+// comes back as ever, while one missing may stand on that line, which the
+// form with `refused` names (the other form reads it as absent).
+TEST(CKvUtRegistry, AValueThatMayStandOnALineThatDoesNotReadIsRefused)
+{
+    TempInstall inst;
+    const std::string file = kvreg::File();
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(file, std::ios::binary | std::ios::app) << "[SOFTWARE\\ORACLE]\nORACLE_HOME\n";
+    kvui::MessageCapture capture;
+    std::string refused = "left from before";
+    EXPECT_EQ(CKvUtRegistry::GetRegistry(inst.KEY, "HOME_DIR", false, refused), inst.home.string());
+    EXPECT_EQ(refused, "");
+    const long line = 1 + std::count(text.begin(), text.end(), '\n') + 1;
+    for (const char* key : {"SOFTWARE\\ORACLE", "SOFTWARE\\NOBODY"}) {
+        EXPECT_EQ(CKvUtRegistry::GetRegistry(key, "ORACLE_HOME", false, refused), "no value from registry") << key;
+        EXPECT_EQ(refused, std::string("file has lines that do not read, and ORACLE_HOME of ") + key +
+                               " may stand on one: " + file + ", line " + std::to_string(line) +
+                               ": it is no value (\"<name>=<data>\"), key (\"[<key>]\") or comment")
+            << key;
+        EXPECT_EQ(CKvUtRegistry::GetRegistry(key, "ORACLE_HOME", false), "no value from registry") << key;
+    }
+    // said by the registry, once while the file stays as it is
     EXPECT_EQ(capture.Count(), 1u);
 }
 

@@ -11,7 +11,9 @@
 #include "kvregistry.h"
 #include "ora_admin.h"
 #include "ora_home.h"
+#include "kvmessagebox.h"
 
+#include <fstream>
 #include <thread>
 
 using namespace dbtest;
@@ -26,6 +28,19 @@ protected:
         EngineDb::SetUp();
         Sql({"create table t (n number, v varchar2(10))", "insert into t values (1, 'one')",
              "insert into t values (2, null)"});
+    }
+
+    // A second Oracle home with a service OTHER of its own (TAMBRIN's
+    // password "elsewhere"), the Oracle client's home after it.
+    fs::path OtherHome()
+    {
+        const fs::path other = m_root / "other";
+        fs::create_directories(other);
+        kvora::SetOracleHome(other.string());
+        std::string error;
+        EXPECT_TRUE(kvora::CreateService("OTHER", "other", error)) << error;
+        EXPECT_TRUE(kvora::CreateUser("OTHER", "TAMBRIN", "elsewhere", error)) << error;
+        return other;
     }
 };
 
@@ -282,13 +297,7 @@ TEST_F(DataMgr, LogHoldsStatementsAndConnectsButNeverThePassword)
 
 TEST_F(DataMgr, OracleHomeComesFromTheRegistry)
 {
-    // a second Oracle home with a service of its own
-    const fs::path other = m_root / "other";
-    fs::create_directories(other);
-    kvora::SetOracleHome(other.string());
-    std::string error;
-    ASSERT_TRUE(kvora::CreateService("OTHER", "other", error)) << error;
-    ASSERT_TRUE(kvora::CreateUser("OTHER", "TAMBRIN", "elsewhere", error)) << error;
+    const fs::path other = OtherHome();
     kvora::SetOracleHome("/nonexistent");
 
     // the registry value names it; the library's start-up already applies it
@@ -310,6 +319,43 @@ TEST_F(DataMgr, OracleHomeComesFromTheRegistry)
     kvora::SetOracleHome(other.string());
     CKvDbInfo("TAMBRIN", "elsewhere", "OTHER");
     EXPECT_EQ(mgr.Connect(), 1);
+}
+
+// The registry's last line without its line end reads as the others: the
+// home it names is the one logged on to.  When its ORACLE_HOME cannot be read
+// (a line that does not read, where it may stand), no home is taken in its
+// place, the home folder's neither: the logon fails, naming the line.
+TEST_F(DataMgr, AnOracleHomeThatCannotBeReadOpensNoOtherDatabase)
+{
+    const fs::path other = OtherHome();
+    const std::string file = kvreg::File();
+    const std::string text = ReadAll(file);
+    ASSERT_TRUE(text.ends_with("\n"));
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << text << "[SOFTWARE\\ORACLE]\nORACLE_HOME=" << other.string();
+    CKvDbInfo("TAMBRIN", "elsewhere", "OTHER");
+    CKvDbAbsDataMgr mgr;
+    EXPECT_EQ(mgr.Connect(), 1);
+    EXPECT_EQ(kvora::OracleHome(), other.string());
+    mgr.Disconnect();
+
+    // the same line cut inside its name: the fallback's service is there, and not opened
+    kvui::MessageCapture boxes;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text << "[SOFTWARE\\ORACLE]\nORACLE_HO";
+    CKvDbInfo("TAMBRIN", "tambrin", "TEST");
+    const auto [code, message] = Thrown([&] { mgr.Connect(); });
+    EXPECT_EQ(code, 6);
+    EXPECT_EQ(kvora::OracleHome(), "");
+    // (after the file's first comment, the product's key with its two values and the Oracle key)
+    const std::string line = file + ", line 6: it is no value";
+    EXPECT_NE(message.find("ORA-12154"), std::string::npos) << message;
+    EXPECT_NE(message.find("no Oracle home: the registry file has lines that do not read, and ORACLE_HOME of "
+                           "SOFTWARE\\ORACLE may stand on one: " + line),
+              std::string::npos)
+        << message;
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find(line), std::string::npos) << boxes.Texts()[0];
 }
 
 } // namespace

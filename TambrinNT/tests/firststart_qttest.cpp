@@ -94,6 +94,8 @@ protected:
         return false;
     }
 
+    void NewUserOfASite(bool lastLineEnd);
+
     fs::path m_home;
     pid_t m_pid = 0;
 };
@@ -126,20 +128,29 @@ TEST_F(FirstStart, TheWorkFolderIsMadeWithoutAMessageAndNoLogonIsSavedBeforeItSu
 // README's site steps name: the program records the product's folders as
 // a first start does (its own home, the user's work folder, for the map
 // program's key and the report programs'), and starts without a message.
-TEST_F(FirstStart, ANewUserWhoseRegistryNamesOnlyTheOracleHomeStarts)
+// The site's file, written by an editor, may end without the line end of
+// its last line: it reads the same, and the program keeps no copy of it.
+void FirstStart::NewUserOfASite(bool lastLineEnd)
 {
     const std::string saved = kvreg::File();
-    kvreg::SetFile((m_home / ".config" / "Tambrin" / "registry.ini").string());
+    const fs::path file = m_home / ".config" / "Tambrin" / "registry.ini";
+    kvreg::SetFile(file.string());
     const fs::path home = std::getenv("TAMBRIN_BINARY_DIR");
     const bool written = kvreg::SetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", (home / "oracle").string());
     kvreg::SetFile(saved);
     ASSERT_TRUE(written);
+    if (!lastLineEnd) {
+        std::string text = FirstStartOutput(file);
+        ASSERT_TRUE(text.ends_with("\n"));
+        text.pop_back();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
 
     Start({"--logon", "TAMBRIN@DEMO"});
     const fs::path work = m_home / "Tambrin";
     // the user's folder is made once the folders are recorded
     ASSERT_TRUE(WaitFor([&] { return fs::is_directory(work / FirstStartUser()); })) << "no user folder in " << work;
-    kvreg::SetFile((m_home / ".config" / "Tambrin" / "registry.ini").string());
+    kvreg::SetFile(file.string());
     for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"}) {
         std::string homeDir, workDir;
         EXPECT_TRUE(kvreg::GetValue(key, "HOME_DIR", homeDir)) << key;
@@ -152,6 +163,19 @@ TEST_F(FirstStart, ANewUserWhoseRegistryNamesOnlyTheOracleHomeStarts)
     EXPECT_TRUE(kvreg::GetValue("SOFTWARE\\ORACLE", "ORACLE_HOME", oracle));
     kvreg::SetFile(saved);
     EXPECT_EQ(oracle, (home / "oracle").string());
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+    EXPECT_EQ(FirstStartOutput(m_home / "program.log").find("do not read"), std::string::npos)
+        << FirstStartOutput(m_home / "program.log");
+}
+
+TEST_F(FirstStart, ANewUserWhoseRegistryNamesOnlyTheOracleHomeStarts)
+{
+    NewUserOfASite(true);
+}
+
+TEST_F(FirstStart, ANewUserWhoseRegistryEndsWithoutItsLastLineEndStarts)
+{
+    NewUserOfASite(false);
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "well_readers_p.h"
 
 #include "XuCommon.h"
+#include "kvfs.h"
 #include "ora_ident.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 
 namespace xudbmgr::hist {
 
@@ -294,11 +297,17 @@ int LoadOption(const char* kind, const char* prompt, int defaultOption, bool use
 
 bool HoldsText(int unit)
 {
-    std::ifstream in(xforc::InquireUnit(unit).fullName, std::ios::binary);
-    for (char c = 0; in.get(c);)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            return true;
-    return false;
+    const int fd = kvfs::OpenFd(xforc::InquireUnit(unit).fullName, O_RDONLY | O_CLOEXEC);
+    // (a file that does not read is the reader's to say)
+    if (fd < 0)
+        return true;
+    bool text = false;
+    char buffer[4096];
+    long n = 0;
+    while (!text && (n = kvfs::ReadFd(fd, buffer, sizeof buffer)) > 0)
+        text = std::any_of(buffer, buffer + n, [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
+    kvfs::CloseFd(fd);
+    return text || n < 0;
 }
 
 void SayNoWells(const std::string& file, const char* what, bool deletions)
@@ -307,6 +316,11 @@ void SayNoWells(const std::string& file, const char* what, bool deletions)
         return;
     Msg(detail::NoItemsText(file, what), 1);
     SetLoadFailed();
+}
+
+std::string UnendedInputText(const std::string& file, const std::string& item)
+{
+    return xucommon::UnendedText(std::filesystem::path(file).filename().string(), item);
 }
 
 void OpenInput(int unit, const char* prompt, std::string& file)

@@ -97,7 +97,7 @@ void Both(Load& l, const std::string& text)
                 xforc::Write(unit, "(a)", line);
     }
     if (!l.unended.empty())
-        Msg(xucommon::UnendedText(l.file, l.unended));
+        Msg(hist::UnendedInputText(l.file, l.unended));
     AskWord(" Continue ? ", 1);
     StopNow();
 }

@@ -90,7 +90,7 @@ void End(Load& l)
             freelun(u);
     xforc::CloseAll();
     if (!l.unended.empty())
-        Msg(xucommon::UnendedText(l.file, l.unended));
+        Msg(hist::UnendedInputText(l.file, l.unended));
     AskWord(" Continue ? ", 1);
     StopNow();
 }

@@ -471,6 +471,10 @@ bool HoldsText(int unit);
 // no item (`what`: "Scout records") unless it gave deletion lines, and the
 // load then fails.
 void SayNoWells(const std::string& file, const char* what, bool deletions);
+// The line said of an input file `file` (as OpenInput gave it: the whole
+// path the picker makes) whose last line has no line end, the item it ends
+// being `item`: the file named by its name, as the other loaders name it.
+std::string UnendedInputText(const std::string& file, const std::string& item);
 // The deletion lists (`ds`_00.dat and .del) and the logs of the load
 // (`ds` in lower case with their endings, on their units): announced, then
 // opened.  A file that cannot be opened stops the load.

@@ -3,6 +3,7 @@
 #include "record_values_p.h"
 
 #include "XuCommon.h"
+#include "ora_text.h"
 #include "xforc.h"
 
 #include <cmath>
@@ -107,6 +108,17 @@ std::string NoNumber(std::string_view value)
 std::string NoWholeNumber(std::string_view value)
 {
     return std::string(Trimmed(value)) + " is no whole number";
+}
+
+std::string UndefinedByte(std::string_view text, std::string_view field, std::string& storedAs)
+{
+    const std::size_t at = kvora::FirstCp1252Undefined(text);
+    if (at == std::string_view::npos)
+        return std::string();
+    const int byte = static_cast<unsigned char>(text[at]);
+    static const char hex[] = "0123456789ABCDEF";
+    storedAs = std::string("the control character U+00") + hex[byte >> 4] + hex[byte & 15];
+    return "byte " + std::to_string(byte) + " in its " + std::string(field) + " is no character of Windows-1252";
 }
 
 namespace {

@@ -53,6 +53,13 @@ XUDBMGR_API std::string NoNumber(std::string_view value);
 // fraction, or beyond the int range).
 XUDBMGR_API std::string NoWholeNumber(std::string_view value);
 
+// What is said of a text field that holds a byte Windows-1252 leaves
+// undefined (a file's text that is not UTF-8), which is stored as the C1
+// control character of its number: "byte 129 in its well name is no
+// character of Windows-1252", and in `storedAs` "the control character
+// U+0081"; empty when the field holds none.
+XUDBMGR_API std::string UndefinedByte(std::string_view text, std::string_view field, std::string& storedAs);
+
 // The line said of a record stored without one of its values:
 // " *** <record>, line <n> of the file: <what>: stored without it ***"
 // ("Well 177194000100", "MDEPTH 9X10 is no number"); without the line

@@ -57,10 +57,11 @@ void ApplyOracleHome()
 {
     std::string refused;
     std::string home = CKvUtRegistry::GetRegistry("SOFTWARE\\ORACLE", "ORACLE_HOME", false, refused);
-    // a registry that cannot be read (said) names no home: the logon then
-    // finds no service, never the product's demo database in its stead
+    // a registry whose ORACLE_HOME cannot be read (said) names no home:
+    // the logon then fails saying so, never opening the product's demo
+    // database in its stead
     if (!refused.empty()) {
-        kvora::SetOracleHome(std::string());
+        kvora::SetNoOracleHome("the registry " + refused);
         return;
     }
     if (home.empty() || home == CKvUtRegistry::NO_VALUE)

@@ -422,13 +422,15 @@ inline std::string HighByteReason(char byte, const char* field)
     return Formatted("('byte ',i3,' in its ',a)", static_cast<int>(static_cast<unsigned char>(byte)), field);
 }
 
-// A text host variable of W bytes: the value before the NUL; empty binds
-// NULL.  A text read as Windows-1252 takes more bytes as UTF-8: the value
-// keeps the whole characters that fit.
+// A text host variable of W characters (as a VARCHAR2(W) column counts
+// them): the value before the NUL; empty binds NULL.  A text read as
+// Windows-1252 takes more bytes as UTF-8: the variable holds W characters of
+// up to four bytes each, and a longer text keeps its first W characters.
 template <std::size_t W>
 struct TextVar
 {
-    std::array<char, W + 1> buf{};
+    static constexpr std::size_t kBytes = 4 * W; // of W characters in UTF-8
+    std::array<char, kBytes + 1> buf{};
     short ind = 0;
 
     void Set(std::string_view text)
@@ -454,9 +456,9 @@ struct TextVar
         buf[n < W ? n : W] = '\0';
         ind = 0;
     }
-    kvora::esql::HostVar Var() { return kvora::esql::HostVar::Text(buf.data(), W + 1, &ind); }
+    kvora::esql::HostVar Var() { return kvora::esql::HostVar::Text(buf.data(), kBytes + 1, &ind); }
     // For input only: the value Set kept is UTF-8, not checked again.
-    kvora::esql::HostVar InVar() { return kvora::esql::HostVar::Utf8Text(buf.data(), W + 1, &ind); }
+    kvora::esql::HostVar InVar() { return kvora::esql::HostVar::Utf8Text(buf.data(), kBytes + 1, &ind); }
     std::string Value() const { return ind < 0 ? std::string() : Text(std::string_view(buf.data())); }
 
 private:
@@ -469,7 +471,7 @@ private:
     }
     void Keep(std::string_view utf8)
     {
-        const std::size_t n = utf8.size() <= W ? utf8.size() : kvora::Utf8PrefixLength(utf8, W);
+        const std::size_t n = utf8.size() <= W ? utf8.size() : kvora::Utf8CharactersLength(utf8, W);
         if (n != 0) // an empty view may have no data at all
             std::memcpy(buf.data(), utf8.data(), n);
         buf[n] = '\0';
@@ -529,7 +531,7 @@ private:
 std::string HomeFolder();
 // Points the Oracle client at its home: the registry's ORACLE_HOME of
 // SOFTWARE\ORACLE, else the "oracle" folder of the home folder; none when
-// the registry cannot be read.
+// the registry's ORACLE_HOME cannot be read (the logon says why).
 void ApplyOracleHome();
 // Logs on again with the logon record when a loader has ended the
 // connection; false when that fails (reported).

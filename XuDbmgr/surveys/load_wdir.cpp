@@ -128,8 +128,9 @@ ReadResult ReadSurvey()
         }
         const std::string_view text = record.View();
         g_records = g_records || text.starts_with('H') || text.starts_with('D');
-        survey.end.Note(mms::CheckEnd(xforc::UnitLineRead(g_frame.unit), text));
-        if (g_reader.Record(text))
+        const xforc::LineRead read = xforc::UnitLineRead(g_frame.unit);
+        survey.end.Note(mms::CheckEnd(read, text));
+        if (g_reader.Record(text, read.number))
             break;
     }
     g_reader.Finish();

@@ -134,8 +134,9 @@ void Reader::Start()
     m_runOpen = false;
 }
 
-bool Reader::Record(std::string_view line)
+bool Reader::Record(std::string_view line, long long number)
 {
+    m_line = number;
     std::string rec(line.substr(0, kRecordWidth));
     rec.resize(kRecordWidth, ' ');
     if (rec[0] == 'H') {
@@ -168,6 +169,12 @@ void Reader::Header(std::string_view tag, std::string_view value)
         if (date < 100000)
             date += 20000000;
         h.surveyDate = date;
+        // A date the calendar does not have (30 February, month 13) is
+        // stored as no date, as the other loaders store it, and said.
+        bool noDate = false;
+        h.storedDate = detail::CalendarDate(date, noDate).empty() ? 0 : date;
+        if (h.storedDate == 0 && (noDate || !TrimRight(value.substr(0, 8)).empty()))
+            unread = "its value " + detail::NoDate(value.substr(0, 8));
     } else if (tag == "H0500") {
         h.northRef = value[0];
         if (value[0] == 'M')
@@ -199,7 +206,7 @@ void Reader::Header(std::string_view tag, std::string_view value)
         m_survey.comments.push_back(TrimRight(value.substr(0, 38)));
     }
     if (!unread.empty())
-        m_survey.said.push_back(detail::StoredWithout("Header record " + std::string(tag), 0, unread));
+        m_survey.said.push_back(detail::StoredWithout("Header record " + std::string(tag), m_line, unread));
 }
 
 void Reader::StationRecord(std::string_view rec)
@@ -257,7 +264,7 @@ void Reader::CloseRun(std::size_t lastStation)
     Run& r = m_survey.runs.back();
     r.base = Whole(last.md);
     r.toolType = ToolType(last.tool);
-    r.date = h.surveyDate;
+    r.date = h.storedDate;
     r.refFlag = h.refFlag;
     r.correction = h.correction;
     r.declFlag = h.declFlag;

@@ -26,7 +26,7 @@ struct Run
 {
     int top = 0, base = 0;  // whole feet, cut towards zero
     std::string toolType;   // "INC", "MAG", "DIP", "MWD", "GYR" or three blanks
-    int date = 0;
+    int date = 0;           // the survey's stored date, 0 for none
     char refFlag = ' ';
     double correction = 0;
     char declFlag = ' ';
@@ -38,7 +38,8 @@ struct Header
     std::string apiText;   // columns 43-80 of H0130
     std::string wellId;    // its first 20 characters without trailing blanks
     std::string sourceTag; // "MMS" once an H0130 was read
-    int surveyDate = 0;
+    int surveyDate = 0;    // as read (yyyymmdd), the declination's date
+    int storedDate = 0;    // the same when the calendar has it, else 0 (no date)
     char northRef = ' ';
     char refFlag = ' ';
     double angleA = 0;
@@ -75,7 +76,8 @@ struct Survey
     Summary summary;
     // What the loader says of the records: a station record whose numbers
     // do not read (or whose MD is below 0) is not loaded; a header value
-    // that does not read counts as 0.
+    // that does not read counts as 0, a survey date the calendar does not
+    // have as none.
     std::vector<std::string> said;
     // How its records end (CheckEnd).
     xucommon::ItemEnd end;
@@ -98,8 +100,10 @@ class XUDBMGR_API Reader
 public:
     // A new survey, everything cleared.
     void Start();
-    // One record (its first 80 columns count); true when it ends the survey.
-    bool Record(std::string_view line);
+    // One record (its first 80 columns count), line `number` of its file
+    // (0: not known), which what is said of a header record names; true
+    // when it ends the survey.
+    bool Record(std::string_view line, long long number = 0);
     // Closes the survey at its end record or at the end of the file.
     void Finish();
 
@@ -115,6 +119,7 @@ private:
     char m_currentTool = '\0'; // none
     bool m_runByCode = false;
     bool m_runOpen = false;
+    long long m_line = 0; // of the record read
 };
 
 } // namespace xudbmgr::mms

@@ -97,16 +97,51 @@ protected:
                               "where op.code = h.operator_code order by h.well_id"),
                   (Rows{{"177054000101", "\u00C9NERGIE \u0152UVRE DU GOLFE", "CAF\u00C9 BAYOU"},
                         {"177054000103", "SOUND OPERATOR", "WD7"}}));
-        // 22 characters in 24 bytes; the 16-byte map name keeps whole
-        // characters.
+        // 22 characters in 24 bytes; the map name of 16 characters takes
+        // the first 16 (in 18 bytes).
         EXPECT_EQ(this->Value("select map_name from LAT_OPERATORS where operator like '%GOLFE'"),
-                  "\u00C9NERGIE \u0152UVRE ");
+                  "\u00C9NERGIE \u0152UVRE DU");
         const std::string unprocessed = this->WellLog("unprocessed", "lat");
         EXPECT_EQ(Occurrences(unprocessed, "This record was not loaded: byte 207 in its well type"), 1) << unprocessed;
         EXPECT_TRUE(Contains(unprocessed, "177054000102")) << unprocessed;
         EXPECT_EQ(Occurrences(this->WellLog("error", "lat"), " Record not loaded (byte 207 in its well type)"), 1);
         EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 1))) << s.output;
         EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 2)));
+    }
+
+    // Windows-1252 names that fill their fields are stored whole, each byte
+    // a character of the column's width; a byte the code page leaves
+    // undefined is stored as the C1 control of its number, and said with
+    // the well and its line, on the console and in the error log.
+    void Windows1252FieldsFilledAndUndefinedBytes()
+    {
+        // an operator of 25 characters in 31 bytes of UTF-8, a field name of 30 in 60
+        const std::string field(30, '\xC9');
+        const Rec filled = RecordsHeader("177054000401", "SOCI\xC9T\xC9 P\xC9TROLI\xC8RE \xC0 L\xCELE").At(81, field);
+        const Rec undefined = RecordsHeader("177054000402", "Cypress \x81Point Oil").At(81, "WD\x9D");
+        const Session s = Load("UND", {filled.text, undefined.text, RecordsHeader("177054000403").text});
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        std::string stored;
+        for (int i = 0; i < 30; ++i)
+            stored += "\u00C9";
+        EXPECT_EQ(this->Query("select h.well_id, op.operator, h.field_name from UND_WELL_HDR h, UND_OPERATORS op "
+                              "where op.code = h.operator_code order by h.well_id"),
+                  (Rows{{"177054000401", "SOCI\u00C9T\u00C9 P\u00C9TROLI\u00C8RE \u00C0 L\u00CELE", stored},
+                        {"177054000402", "CYPRESS \u0081POINT OIL", "WD\u009D"},
+                        {"177054000403", "CYPRESS POINT OIL", "WD7"}}));
+        const std::string said[] = {
+            " *** Well 177054000402, line 2 of the file: byte 129 in its operator name is no character of "
+            "Windows-1252: stored as the control character U+0081 ***",
+            " *** Well 177054000402, line 2 of the file: byte 157 in its field name is no character of "
+            "Windows-1252: stored as the control character U+009D ***"};
+        const std::string log = this->WellLog("error", "und");
+        for (const std::string& line : said) {
+            EXPECT_EQ(Occurrences(s.output, line + "\n"), 1) << line << "\n" << s.output;
+            EXPECT_EQ(Occurrences(log, line), 1) << line << "\n" << log;
+        }
+        EXPECT_EQ(Occurrences(s.output, "Windows-1252"), 2) << s.output;
+        EXPECT_TRUE(Contains(s.output, Counter(" Number of ERRORS  in  Logfile         = ", 2))) << s.output;
+        EXPECT_TRUE(Contains(s.output, Counter(" Number of Well Records  added         = ", 3)));
     }
 
     // Names with letters beyond ASCII, in UTF-8 and in Windows-1252, are
@@ -158,6 +193,16 @@ TEST_F(HalvikRecords, Windows1252NamesAreStoredAsUtf8AndHighBytesInCodesAreRefus
 TEST_F(ServerHalvikRecords, Windows1252NamesAreStoredAsUtf8AndHighBytesInCodesAreRefused)
 {
     Windows1252Names();
+}
+
+TEST_F(HalvikRecords, Windows1252FieldsFilledAreStoredWholeAndUndefinedBytesAreSaid)
+{
+    Windows1252FieldsFilledAndUndefinedBytes();
+}
+
+TEST_F(ServerHalvikRecords, Windows1252FieldsFilledAreStoredWholeAndUndefinedBytesAreSaid)
+{
+    Windows1252FieldsFilledAndUndefinedBytes();
 }
 
 // A byte beyond ASCII in a code that upper-casing changes (e9 and ff, whose

@@ -86,6 +86,50 @@ TEST(MmsReader, ShortSurveyDatesAreInThisCentury)
         EXPECT_EQ(ReadSurvey({H("H0450", text), D(0, 0, 0, '5'), "D|"}).header.surveyDate, date) << text;
 }
 
+// A survey date the calendar does not have, or text that is no date, is
+// stored as no date (the runs' date 0) and said with its record and line; the
+// date as read still dates the declination.  A blank date is none, unsaid.
+TEST(MmsReader, SurveyDatesTheCalendarDoesNotHaveAreStoredAsNone)
+{
+    const struct
+    {
+        const char* text;
+        int stored;
+        const char* said;
+    } cases[] = {
+        {"19990228", 19990228, nullptr},
+        {"20000229", 20000229, nullptr},
+        {"19990229", 0, "19990229"},
+        {"19990230", 0, "19990230"},
+        {"19990431", 0, "19990431"},
+        {"19991301", 0, "19991301"},
+        {"20231345", 0, "20231345"},
+        {"abc", 0, "abc"},
+        {"        ", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Reader r;
+        r.Start();
+        const std::vector<std::string> records = {H("H0450", c.text), D(0, 0, 0, '5'), D(100, 1, 45, '5'),
+                                                  D(200, 1, 45, '6'), D(300, 1, 45, '6'), "D|"};
+        for (std::size_t i = 0; i < records.size(); ++i)
+            r.Record(records[i], static_cast<long long>(i + 3));
+        r.Finish();
+        const Survey& s = r.survey();
+        EXPECT_EQ(s.header.storedDate, c.stored);
+        ASSERT_FALSE(s.runs.empty());
+        for (const auto& run : s.runs)
+            EXPECT_EQ(run.date, c.stored);
+        if (c.said) {
+            EXPECT_EQ(s.said, (std::vector<std::string>{" *** Header record H0450, line 3 of the file: its value " +
+                                                        std::string(c.said) + " is no date: stored without it ***"}));
+        } else {
+            EXPECT_TRUE(s.said.empty()) << s.said.front();
+        }
+    }
+}
+
 TEST(MmsReader, NorthReferenceCodesSetTheReferenceFlag)
 {
     const std::pair<const char*, char> cases[] = {{"M", '1'}, {"T", '2'}, {"G", '3'}, {"U", ' '}};

@@ -5,6 +5,7 @@
 // overwrites, and surveys that fail leaving the tables as they were.
 #include "xudbmgr_fixture.h"
 
+#include "kvfs.h"
 #include "vendorsamples.h"
 
 #include <dlfcn.h>
@@ -92,12 +93,13 @@ Position MinimumCurvature(const Position& p, double md1, double i1, double a1, d
     return q;
 }
 
-class MmsLoad : public DemoDatabase
+template <class Base>
+class MmsLoadOn : public Base
 {
 protected:
     Session Load(const std::string& file, bool tablesExist, bool surveyExists = false, bool overwrite = true)
     {
-        std::vector<std::string> a = Logon();
+        std::vector<std::string> a = this->Logon();
         for (const char* s : {"4", "1", "1", "", "", "DIRT"})
             a.push_back(s);
         if (tablesExist) {
@@ -110,12 +112,55 @@ protected:
             a.push_back(overwrite ? "" : "n");
         a.push_back("n"); // no further file of this format
         a.push_back("n"); // the closing question
-        return Run(a);
+        return this->Run(a);
     }
 
-    Rows Stations() { return Query("select mdepth, tvd, inc_ang, azimuth, xoffset, yoffset, corr_azi, refnum from "
-                                   "DIRT_WDIR_SURV order by refnum, mdepth"); }
+    Rows Stations() { return this->Query("select mdepth, tvd, inc_ang, azimuth, xoffset, yoffset, corr_azi, refnum from "
+                                         "DIRT_WDIR_SURV order by refnum, mdepth"); }
+
+    // A survey date the calendar does not have (29 February of a common
+    // year, 30 February, 31 April, month 13; the sample's of month 13) stores
+    // the survey with its runs of no date, said with the record and its line;
+    // its stations are the ones the survey gives with its date.
+    void DatesTheCalendarDoesNotHave()
+    {
+        ASSERT_EQ(Load(DataFile("mms_survey.dat"), false).exitCode, 0);
+        const auto withoutRefnums = [](Rows rows) {
+            for (Row& r : rows)
+                r.pop_back();
+            return rows;
+        };
+        const Rows stations = withoutRefnums(Stations());
+        std::string text;
+        ASSERT_TRUE(kvfs::ReadFile(DataFile("mms_survey.dat"), text));
+        ASSERT_NE(text.find("SURVEY DATE                         19860927\n"), std::string::npos);
+        std::string bad;
+        ASSERT_TRUE(kvfs::ReadFile(DataFile("mms_bad_date.dat"), bad));
+        for (const char* date : {"19990229", "19990230", "19990431", "19991301", "20231345"}) {
+            SCOPED_TRACE(date);
+            std::string file = DataFile("mms_bad_date.dat");
+            if (bad.find(date) == std::string::npos) {
+                file = this->m_folder + "/survey_" + date + ".dat";
+                std::string copy = text;
+                copy.replace(copy.find("19860927"), 8, date);
+                ASSERT_TRUE(kvfs::WriteFileAtomic(file, copy));
+            }
+            const Session s = Load(file, true, true, true);
+            ASSERT_EQ(s.exitCode, 0) << s.output;
+            EXPECT_EQ(Occurrences(s.output, std::string(" *** Header record H0450, line 3 of the file: its value ") +
+                                                date + " is no date: stored without it ***\n"),
+                      1)
+                << s.output;
+            EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+            EXPECT_EQ(this->Query("select count(*), count(surv_date) from DIRT_WDIR_SRUN"), (Rows{{"3", "0"}}));
+            EXPECT_EQ(this->Count("DIRT_WDIR_HDR"), 1);
+            EXPECT_EQ(withoutRefnums(Stations()), stations);
+        }
+    }
 };
+
+using MmsLoad = MmsLoadOn<DemoDatabase>;
+using ServerMmsLoad = MmsLoadOn<ServerDemoDatabase>;
 
 TEST_F(MmsLoad, StationsFollowTheSurveyComputedIndependently)
 {
@@ -223,21 +268,32 @@ TEST_F(MmsLoad, RefusingTheOverwriteWritesNothing)
     EXPECT_EQ(Stations(), before);
 }
 
-// A survey date that is no date makes the run insert fail: the survey's
-// rows and the deletes of the survey it replaces are rolled back together.
+// A survey that fails (a depth beyond the column's digits) makes the
+// station insert fail: the survey's rows and the deletes of the survey it
+// replaces are rolled back together.
 TEST_F(MmsLoad, AFailedSurveyLeavesTheOldOneInPlace)
 {
     ASSERT_EQ(Load(DataFile("mms_survey.dat"), false).exitCode, 0);
     const Rows before = Stations();
-    const Session s = Load(DataFile("mms_bad_date.dat"), true, true, true);
+    const Session s = Load(DataFile("mms_too_deep.dat"), true, true, true);
     EXPECT_NE(s.exitCode, 0);
     EXPECT_TRUE(Contains(s.output, " ORACLE error: code is")) << s.output;
-    EXPECT_TRUE(Contains(s.output, " in INSERT INTO   "));
+    EXPECT_TRUE(Contains(s.output, " in INSERT INTO  "));
     EXPECT_TRUE(Contains(s.output, " *** The survey was not loaded: the directional tables are as they were before it ***"));
     EXPECT_EQ(Query("select refnum from DIRT_WDIR_HDR"), (Rows{{"1"}}));
     EXPECT_EQ(Stations(), before);
     EXPECT_EQ(Count("DIRT_WDIR_SRUN"), 3);
     EXPECT_EQ(Count("DIRT_WDIR_COMM"), 1);
+}
+
+TEST_F(MmsLoad, ASurveyDateTheCalendarDoesNotHaveIsStoredAsNoneAndSaid)
+{
+    DatesTheCalendarDoesNotHave();
+}
+
+TEST_F(ServerMmsLoad, ASurveyDateTheCalendarDoesNotHaveIsStoredAsNoneAndSaid)
+{
+    DatesTheCalendarDoesNotHave();
 }
 
 TEST_F(MmsLoad, ADepthBeyondFiveDigitsFailsTheSurveyWhole)

@@ -321,6 +321,10 @@ TEST_F(OosaLoad, AWellOnTheLastLineWithoutItsLineEndLoadsWhole)
         const Session s = FirstLoad(file);
         ASSERT_EQ(s.exitCode, 0) << s.output;
         EXPECT_FALSE(Contains(s.output, "was not loaded")) << s.output;
+        // said with the file's name, as the other loaders name it
+        EXPECT_EQ(Contains(s.output, " *** The last line of oosa.dat has no line end: the well of API Number "),
+                  !lastEnd)
+            << s.output;
         EXPECT_EQ(Count("OOSA_WELL_HDR"), 40);
         histories[lastEnd] = Query("select * from OOSA_WEH_HDR");
     }

@@ -687,7 +687,10 @@ TEST_F(SaleLoad, ADatabaseFailureRollsTheLoadBack)
         const Session s = Run(a);
         EXPECT_NE(s.exitCode, 0) << answer;
         EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ")) << s.output;
-        EXPECT_TRUE(Contains(s.output, "[refused by the t")); // the message's first 70 characters
+        // the message's first line within its 70 characters, wrapped between words, no word said twice
+        EXPECT_TRUE(Contains(s.output, " ORACLE error: code is ORA-00600: internal error code, arguments: [sqlite], "
+                                       "[refused by the\n test]\n"))
+            << s.output;
         EXPECT_TRUE(Contains(s.output, " *** The load was rolled back: nothing of it was committed ***"));
         EXPECT_EQ(Contains(s.output, " ERROR = = In loading LEH info file from MMS Sale"), std::string(answer) == "y");
         EXPECT_EQ(Contains(s.output, "[Stop]"), std::string(answer) == "n");

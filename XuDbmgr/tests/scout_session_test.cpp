@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -206,6 +207,28 @@ TEST_F(ScoutLoad, CompletedWellsGoToTheMainDatasetTheOthersToTheCheckDataset)
     EXPECT_EQ(Value("select count(*) from SCOUT_WEH_DRLG a, SCOUT_WEH_DRLG b where a.refnum = b.refnum and "
                     "a.rec_seq < b.rec_seq and a.scout_date > b.scout_date"),
               "0");
+}
+
+// A file whose last line (the "10" line of its last well) has no line end
+// loads as the whole file; the line that says so names the file by its
+// name, as the other loaders do, not by the whole path the picker makes.
+TEST_F(ScoutLoad, TheLastLineWithoutItsLineEndIsSaidWithTheFilesName)
+{
+    std::string text;
+    {
+        std::ifstream in(DataFile("scout_week1.dat"), std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_TRUE(text.ends_with("\n"));
+    const std::string file = m_folder + "/week1.dat";
+    std::ofstream(file, std::ios::binary) << text.substr(0, text.size() - 1);
+    const Session s = FirstLoad(file);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(Count("SCOUTCHECK_WELL_HDR"), 150);
+    EXPECT_TRUE(Contains(s.output, " *** The last line of week1.dat has no line end: the well of API Number "
+                                   "177054005300, which it ends, was loaded as the line stands"))
+        << s.output;
+    EXPECT_FALSE(Contains(s.output, "The last line of " + file)) << s.output;
 }
 
 // The surface positions come from area, block and offsets through the

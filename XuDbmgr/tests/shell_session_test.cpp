@@ -105,6 +105,39 @@ TEST_F(Shell, AnAnswerFilesFailedLogonEndsTheRunNamingTheCause)
     }
 }
 
+// The registry's last line without its line end reads as the others: the
+// ORACLE_HOME it holds is the home logged on to.  One that cannot be read
+// (what is left of its line does not read) is replaced by no other home, not
+// by the demo database of the program's home folder: the logon fails, naming
+// the line.
+TEST_F(Shell, TheRegistrysOracleHomeReadsOnItsLastLineAndIsNeverReplaced)
+{
+    const std::string file = m_folder + "/registry.ini";
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(file, text));
+    const std::string last = "ORACLE_HOME=" + m_oracleHome + "\n";
+    ASSERT_TRUE(text.ends_with(last)) << text;
+    const std::vector<std::string> answers = {"", "tambrin", "DEMO", "13"};
+
+    ASSERT_TRUE(kvfs::WriteFileAtomic(file, text.substr(0, text.size() - 1)));
+    const Session whole = Run(answers);
+    EXPECT_EQ(whole.exitCode, 0) << whole.output;
+    EXPECT_FALSE(Contains(whole.output, "Login Error")) << whole.output;
+    EXPECT_TRUE(Contains(whole.output, " ***** Operator Exit *****")) << whole.output;
+
+    const std::string before = text.substr(0, text.size() - last.size());
+    ASSERT_TRUE(kvfs::WriteFileAtomic(file, before + "ORACLE_HO"));
+    const long line = static_cast<long>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const Session cut = Run(answers);
+    EXPECT_EQ(cut.exitCode, 1) << cut.output;
+    EXPECT_TRUE(Contains(cut.output, "ERROR-ORA-12154: TNS:could not resolve the connect identifier specified (no "
+                                     "Oracle home: the registry file has lines that do not read, and ORACLE_HOME of "
+                                     "SOFTWARE\\ORACLE may stand on one: " + file + ", line " +
+                                     std::to_string(line) + ": it is no value"))
+        << cut.output;
+    EXPECT_FALSE(Contains(cut.output, " Main Menu Options :")) << cut.output;
+}
+
 TEST_F(Shell, MenuChoicesEndAtTheClosingQuestion)
 {
     struct Case

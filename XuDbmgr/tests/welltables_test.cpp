@@ -644,9 +644,17 @@ TEST(WellHostVariables, AFieldOfKnownWidthBindsTheValueOfItsText)
     ExpectFieldBoundAsItsText<30, 16>();
     ExpectFieldBoundAsItsText<30, 30>();
 
+    // A variable of 16 characters holds 16 in UTF-8, however many bytes they take.
     xudbmgr::detail::TextVar<16> v;
     v.SetField(xforc::Char<30>("ABCDEFGHIJKLMNO\xc3\xa9"));
-    EXPECT_EQ(std::string(v.buf.data()), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(std::string(v.buf.data()), "ABCDEFGHIJKLMNO\xc3\xa9");
+    v.SetField(xforc::Char<30>("ABCDEFGHIJKLMN\xc3\xa9\xe2\x82\xacX"));
+    EXPECT_EQ(std::string(v.buf.data()), "ABCDEFGHIJKLMN\xc3\xa9\xe2\x82\xac");
+    v.SetField(xforc::Char<30>(std::string(20, '\xc9')));
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen += "\xc3\x89";
+    EXPECT_EQ(std::string(v.buf.data()), sixteen);
     v.SetField(xforc::Char<30>("caf\xe9"));
     EXPECT_EQ(std::string(v.buf.data()), "caf\xc3\xa9");
     v.SetField(xforc::Char<12>("  A1  "));

@@ -6,6 +6,7 @@
 
 #include "vendorsamples.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace xutest {
@@ -35,7 +36,8 @@ std::vector<std::string> Split(const std::string& line, char sep)
     return out;
 }
 
-class TopsSession : public DemoDatabase
+template <class Base>
+class TopsSessionOn : public Base
 {
 protected:
     // The answers of one load from the tops menu into dataset TOPT.
@@ -65,17 +67,66 @@ protected:
 
     Session Load(const std::vector<TopsLoad>& loads)
     {
-        std::vector<std::string> a = Logon();
+        std::vector<std::string> a = this->Logon();
         a.push_back("3");
         for (std::size_t i = 0; i < loads.size(); ++i) {
             Answers(a, loads[i]);
             a.push_back(i + 1 < loads.size() ? "" : "n"); // back to the tops menu, or the end
         }
-        return Run(a);
+        return this->Run(a);
     }
 
-    Rows Control() { return Query("select refnum, well_id from TOPT_WTOP_CNTL order by refnum"); }
+    Rows Control() { return this->Query("select refnum, well_id from TOPT_WTOP_CNTL order by refnum"); }
+
+    // An MMS paleo file whose texts are Windows-1252 filling their fields
+    // (the source, geologist and company of the first well, the description
+    // of its first top), one of them with a byte the code page leaves
+    // undefined: every well loads, each text with the characters its field
+    // holds (a column counts them as the file's code page does), and the
+    // undefined byte is stored as the C1 control of its number and said
+    // with its well and line.
+    void Windows1252TextsFillingTheirFields()
+    {
+        std::vector<std::string> lines = FileLines(DataFile("tops_mms_paleo.dat"));
+        ASSERT_GT(lines.size(), 3u);
+        const auto put = [&](std::size_t line, std::size_t column, std::size_t width, const std::string& text) {
+            std::string& l = lines[line];
+            l.resize(std::max(l.size(), column - 1 + width), ' ');
+            l.replace(column - 1, width, text + std::string(width - text.size(), ' '));
+        };
+        ASSERT_EQ(lines[1].rfind("H177194000100", 0), 0u) << lines[1];
+        put(1, 55, 35, "G\xC9OLOGIE \xC9TAT DU GOLFE");
+        put(1, 90, 37, "J. ARC\xC9NEAUX");
+        put(1, 127, 20, "LAB. G\xC9OLOGIQUE \xC9T\xC9S");
+        ASSERT_EQ(lines[2].rfind("P17719400010010", 0), 0u) << lines[2];
+        put(2, 33, 76, "PLEISTOCENE TRIMOSIN\xC9 \x8D");
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + "\n";
+        const std::string file = this->m_folder + "/paleo_1252.dat";
+        std::ofstream(file, std::ios::binary) << text;
+
+        const Session s = Load({{kMmsPaleo, file}});
+        ASSERT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        EXPECT_TRUE(Contains(s.output, " Total number of wells entered  --->      4")) << s.output;
+        EXPECT_EQ(this->Query("select distinct d.top_source, d.geologist, d.company_source from TOPT_WTOP_CNTL c, "
+                              "TOPT_WTOP_DATA d where d.refnum = c.refnum and c.well_id = '177194000100'"),
+                  (Rows{{"G\u00C9OLOGIE \u00C9", "J. ARC\u00C9NEA", "LAB. G\u00C9OLOGIQUE \u00C9T\u00C9S"}}));
+        EXPECT_EQ(this->Query("select d.name, d.comm from TOPT_WTOP_CNTL c, TOPT_WTOP_DATA d where d.refnum = "
+                              "c.refnum and c.well_id = '177194000100' and d.code = 10"),
+                  (Rows{{"trimosin\u00C9 \u008D", "pleistocene"}}));
+        EXPECT_EQ(Occurrences(s.output, " *** Well 177194000100, line 3 of the file: byte 141 in its top name is no "
+                                        "character of Windows-1252: stored as the control character U+008D ***\n"),
+                  1)
+            << s.output;
+        EXPECT_EQ(Occurrences(s.output, "Windows-1252"), 1) << s.output;
+        EXPECT_EQ(this->Value("select count(*) from TOPT_WTOP_DATA"), std::to_string(lines.size() - 1 - 4));
+    }
 };
+
+using TopsSession = TopsSessionOn<DemoDatabase>;
+using ServerTopsSession = TopsSessionOn<ServerDemoDatabase>;
 
 TEST_F(TopsSession, PaleoTopsLoadAsTheFileGivesThem)
 {
@@ -145,6 +196,16 @@ TEST_F(TopsSession, MmsPaleoTopsTakeTheirHeaderValues)
               (Rows{{"discorbis b", "lower miocene", "DIZI REP", "J. ARCENEA", "GULF PALEO LAB", "A", "INNER", "14",
                      "7812", "7688"}}));
     EXPECT_EQ(Value("select count(*) from TOPT_WTOP_DATA where refnum = 2"), "0");
+}
+
+TEST_F(TopsSession, Windows1252TextsFillingTheirFieldsLoadWhole)
+{
+    Windows1252TextsFillingTheirFields();
+}
+
+TEST_F(ServerTopsSession, Windows1252TextsFillingTheirFieldsLoadWhole)
+{
+    Windows1252TextsFillingTheirFields();
 }
 
 // Loads of the same file after a first one, under each existing-well

@@ -240,8 +240,19 @@ Top Reader::Blank() const
     return t;
 }
 
-void Reader::Add(Well& well, const Top& top)
+void Reader::SayUndefined(const std::string& api, std::string_view text, const char* field)
 {
+    std::string storedAs;
+    if (const std::string what = detail::UndefinedByte(text, field, storedAs); !what.empty())
+        Unstored(api, what, storedAs);
+}
+
+void Reader::Add(Well& well, const Top& top, const std::string& api)
+{
+    SayUndefined(api, top.name, "top name");
+    SayUndefined(api, top.comment, "comment");
+    SayUndefined(api, top.ecozone, "ecozone");
+    SayUndefined(api, top.quality, "pick quality");
     if (well.tops.size() >= kMaxTops) {
         well.tooManyTops = true;
         return;
@@ -352,7 +363,7 @@ Status Reader::FixedOrPaleo(LineSource& in, Well& well)
             NoteEnd(in, well, kFixedFields, 1);
         else
             NoteFieldsEnd(in, well, record, kPaleoFields, kPaleoRead);
-        Add(well, top);
+        Add(well, top, api);
     }
 }
 
@@ -414,7 +425,7 @@ Status Reader::Eds(LineSource& in, Well& well)
         // alone would be other depths.
         top.topMdepth = Number<double>(f[at + 1], well.apiRead, "depth of " + top.name);
         top.topTvd = Number<double>(f[at + 2], well.apiRead, "true vertical depth of " + top.name);
-        Add(well, top);
+        Add(well, top, well.apiRead);
     }
     for (int g = 0; g < kFaultGroups; ++g) {
         const std::size_t at = static_cast<std::size_t>(kFirstFaultField - 1 + 3 * g);
@@ -428,7 +439,7 @@ Status Reader::Eds(LineSource& in, Well& well)
         top.faultThrow = Number<double>(faultThrow, well.apiRead, "throw of " + top.name);
         top.topMdepth = Number<double>(f[at + 1], well.apiRead, "depth of " + top.name);
         top.topTvd = Number<double>(f[at + 2], well.apiRead, "true vertical depth of " + top.name);
-        Add(well, top);
+        Add(well, top, well.apiRead);
     }
     return Status::Well;
 }
@@ -482,6 +493,9 @@ Status Reader::MmsPaleo(LineSource& in, Well& well)
             source = s.substr(0, std::min<std::size_t>(s.size(), 10));
             geologist = Trim(Cols(record, 90, 37).substr(0, 10));
             company = Trim(Cols(record, 127, 20));
+            SayUndefined(api, source, "source");
+            SayUndefined(api, geologist, "geologist");
+            SayUndefined(api, company, "company");
         } else if (record[0] == 'P') {
             topsRead = true;
             NoteEnd(in, well, kMmsTopFields, kMmsTopRequired);
@@ -510,7 +524,7 @@ Status Reader::MmsPaleo(LineSource& in, Well& well)
             top.name = name.substr(0, std::min(name.size(), kNameWidth));
             if (found)
                 top.comment = Trim(std::string_view(age, kPaleoDescription));
-            Add(well, top);
+            Add(well, top, topApi);
         }
     }
 }

@@ -91,9 +91,9 @@ public:
     // Lines the reader has for the console since the last call.
     std::vector<std::string> TakeMessages();
     // The values of the records read since the last call that are not
-    // stored (a number field of text that is no number, a date the calendar
-    // does not have), each said with its well and line, for the console and
-    // the log.
+    // stored as they stand (a number field of text that is no number, a date
+    // the calendar does not have, a byte Windows-1252 leaves undefined), each
+    // said with its well and line, for the console and the log.
     std::vector<std::string> TakeUnstored();
 
 private:
@@ -103,7 +103,12 @@ private:
     bool FixedTop(const std::string& record, Top& top, std::string& api);
     void PaleoTop(const std::string& record, Top& top, std::string& api, std::string& fileId);
     Top Blank() const;
-    void Add(Well& well, const Top& top);
+    // The top into the well, its texts' bytes that Windows-1252 leaves
+    // undefined said (SayUndefined) with the well `api` of its record.
+    void Add(Well& well, const Top& top, const std::string& api);
+    // A text of the record just read that holds such a byte: said with its
+    // well and line, stored as the C1 control character of its number.
+    void SayUndefined(const std::string& api, std::string_view text, const char* field);
     // A record of the source, its line kept for what is said of it.
     int NextRecord(LineSource& in, std::string& record);
     // A number field read whole (I edit for an int, else F edit without

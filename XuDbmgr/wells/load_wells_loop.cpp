@@ -561,6 +561,7 @@ LoopEnd LoadLoop(Pass& p)
             SetLoadFailed();
             continue;
         }
+        readers::SayUndefinedBytes(p.logUnit, w, p.counters.errors);
         w.entdate = p.today;
         if (TextView(w.source.View()).empty())
             w.source = p.overrideSource;

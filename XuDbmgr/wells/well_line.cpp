@@ -3,6 +3,7 @@
 // 460 columns through which the Dwights reader hands a well to the well
 // loader, and the column helpers of the readers.
 #include "well_readers_p.h"
+#include "record_values_p.h"
 
 #include "XuCommon.h"
 
@@ -42,6 +43,8 @@ xucommon::RecordEnd::Kind NoteEnd(std::span<const xucommon::RecordField> fields,
     ReaderNotes& notes = LastReaderNotes();
     const xucommon::RecordEnd end = xucommon::CheckRecordEnd(notes.unit, fields, required);
     notes.end.Note(end);
+    if (notes.line == 0)
+        notes.line = xforc::UnitLine(notes.unit);
     return end.kind;
 }
 
@@ -175,6 +178,29 @@ std::string UnsoundWell(const WellRecord& w)
     return reason;
 }
 
+void SayUndefinedBytes(int logUnit, const WellRecord& w, int& errors)
+{
+    const WellRecord& file = WellAsRead(w);
+    Unprintable unprintable;
+    EachTextField(file, unprintable);
+    if (unprintable.bits == 0)
+        return;
+    const std::string well = "Well " + detail::Trim(file.apinum.View());
+    const auto say = [&](const char* name, const auto& field, bool code) {
+        std::string storedAs;
+        const std::string what = code ? std::string() : detail::UndefinedByte(detail::TextView(field.View()), name, storedAs);
+        if (!what.empty()) {
+            const std::string text = detail::StoredAs(well, LastReaderNotes().line, what, storedAs);
+            detail::Msg(text);
+            if (logUnit > 0)
+                xforc::Write(logUnit, "(a)", text);
+            ++errors;
+        }
+        return false;
+    };
+    EachTextField(file, say);
+}
+
 void WriteUnprocessed(int excUnit, std::string record, const std::string& reason)
 {
     for (char& c : record)
@@ -219,8 +245,10 @@ bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int
         if (!why.empty())
             SetLoadFailed();
     }
-    if (why.empty())
+    if (why.empty()) {
+        SayUndefinedBytes(logUnit, w, errors);
         return false;
+    }
     WriteUnprocessed(excUnit, RefusedWellLine(w), why);
     if (logUnit > 0)
         xforc::Write(logUnit, "(' Record not loaded (',a,'): see the unprocessed log, API : ',a)", why, w.apinum);

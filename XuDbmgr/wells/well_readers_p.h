@@ -68,6 +68,8 @@ struct ReaderNotes
     std::optional<WellRecord> asRead;
     // How the delivered well's records end (NoteEnd).
     xucommon::ItemEnd end;
+    // The line of the well's first record NoteEnd saw (0: not known).
+    long long line = 0;
 };
 
 XUDBMGR_API ReaderNotes& LastReaderNotes();
@@ -94,6 +96,12 @@ XUDBMGR_API std::size_t FirstControlByte(std::string_view text);
 // are read as Windows-1252 when stored.  Empty for a sound well.
 XUDBMGR_API std::string UnsoundWell(const WellRecord& w);
 
+// A well stored with a byte of its names (operator, lease, well, field,
+// rig) that Windows-1252 leaves undefined, stored as the C1 control of its
+// number: said on the console and in the error log `logUnit` (none when 0)
+// with the well and the line of its first record, one error more each.
+void SayUndefinedBytes(int logUnit, const WellRecord& w, int& errors);
+
 // A record that is not loaded, into the unprocessed log `excUnit`: a rule,
 // "This record was not loaded: " with the reason, a rule and the record
 // (control bytes shown as "?").
@@ -109,8 +117,8 @@ std::string RefusedWellLine(const WellRecord& w);
 XUDBMGR_API std::string CutWell(int inUnit, const WellRecord& w);
 // A well that UnsoundWell refuses, or one read from `inUnit` that CutWell
 // finds cut (which fails the load): into the unprocessed log `excUnit`, a
-// line in the error log `logUnit` (none when 0) and one error more; false,
-// doing nothing, for a sound well.
+// line in the error log `logUnit` (none when 0) and one error more; false
+// for a sound well, whose undefined bytes are said (SayUndefinedBytes).
 bool RefusedWell(int excUnit, int logUnit, const WellRecord& w, int& errors, int inUnit);
 // "the well of API Number ..." when the well just read ended with the file's
 // last line without its line end, which may be cut (the notes' unended),

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 void grpResetAreaNameState();
 void grpResetLeaseState();
@@ -166,11 +167,21 @@ extern "C" int grpLoadDataset(void)
     }
     grpWriteShotpointSections(owner, out, connection);
     connection.Logoff();
-    std::string error;
-    if (!kvfs::WriteFileAtomic(path, out.str(), &error)) {
+    // A list with words that are no dataset is kept beside the one made
+    // anew, as a settings file that does not read is kept by its save.
+    const std::string stamp = kvfs::StampOf(path);
+    std::string before, kept, error;
+    const std::vector<std::string> unread =
+        kvfs::ReadFile(path, before) ? mapgfx::GuiDatasetListUnread(before, path) : std::vector<std::string>();
+    if ((!unread.empty() && !kvfs::KeepDamaged(path, stamp, kept, error)) ||
+        !kvfs::WriteFileAtomic(path, out.str(), &error)) {
         grpWarning(("File Dataset.itx could not be opened.\nProgram may not run properly.\n" + path + ": " + error).c_str());
         return 0;
     }
+    if (!kept.empty())
+        grpWarning(("The dataset list " + path + " has words that are no dataset:\n" + kvfs::LinesNotReadText(unread) +
+                    "\nThis list made anew from the database replaced it, and keeps it as " + kept + ".")
+                       .c_str());
     return 1;
 }
 

@@ -335,20 +335,16 @@ void GuiResetDatasetSelection()
     }
 }
 
-bool GuiReadDatasetFile(const std::string& path, std::vector<std::string>* unread, int* error)
+namespace {
+
+// The words of a dataset list in turn: `kind(k)` for a kind's label,
+// `dataset(owner, name)` for a dataset.  A word that is neither is left out,
+// its line named in `unread` (once a line, with the file and the word).
+template <class Kind, class Dataset>
+void EachDatasetWord(const std::string& text, const std::string& native, std::vector<std::string>* unread,
+                     Kind kind, Dataset dataset)
 {
-    const std::string native = kvfs::NativePath(path);
-    std::string text;
-    if (!kvfs::ReadFile(native, text)) {
-        if (error)
-            *error = errno;
-        return false;
-    }
     std::istringstream in(text);
-    GuiDatasetLayer* kinds = g_records.datasets;
-    for (int k = 0; k < kDatasetKinds; ++k)
-        kinds[k].available = 0;
-    int current = 0;
     std::string word;
     long lineNumber = 0, namedLine = 0;
     std::istringstream words;
@@ -362,10 +358,8 @@ bool GuiReadDatasetFile(const std::string& path, std::vector<std::string>* unrea
             words.str(line);
             continue;
         }
-        const int kind = GuiKindByName(word.substr(0, word.find(':')).c_str());
-        if (kind >= 0) {
-            current = kind;
-            kinds[current].available = 0;
+        if (const int k = GuiKindByName(word.substr(0, word.find(':')).c_str()); k >= 0) {
+            kind(k);
             continue;
         }
         // Departs from the end of the reading at such a word: it is left
@@ -378,23 +372,53 @@ bool GuiReadDatasetFile(const std::string& path, std::vector<std::string>* unrea
             namedLine = lineNumber;
             continue;
         }
-        const std::string owner = word.substr(0, dot);
-        const std::string name = word.substr(dot + 1);
+        dataset(word.substr(0, dot), word.substr(dot + 1));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> GuiDatasetListUnread(const std::string& text, const std::string& path)
+{
+    std::vector<std::string> unread;
+    EachDatasetWord(text, kvfs::NativePath(path), &unread, [](int) {}, [](const std::string&, const std::string&) {});
+    return unread;
+}
+
+bool GuiReadDatasetFile(const std::string& path, std::vector<std::string>* unread, int* error)
+{
+    const std::string native = kvfs::NativePath(path);
+    std::string text;
+    if (!kvfs::ReadFile(native, text)) {
+        if (error)
+            *error = errno;
+        return false;
+    }
+    GuiDatasetLayer* kinds = g_records.datasets;
+    for (int k = 0; k < kDatasetKinds; ++k)
+        kinds[k].available = 0;
+    int current = 0;
+    const auto kind = [&](int k) {
+        current = k;
+        kinds[current].available = 0;
+    };
+    const auto dataset = [&](const std::string& owner, const std::string& name) {
         GuiDatasetLayer& d = kinds[current];
         if (d.available >= kMaxDatasets) {
             Warn("Too many datasets. Only " + std::to_string(kMaxDatasets) + " used.");
-            continue;
+            return;
         }
         // A name or owner longer than its slot would name another dataset
         // once cut: the word is left out.
         if (owner.size() >= kNameSlot || name.size() >= kNameSlot)
-            continue;
+            return;
         std::memset(d.owners[d.available], 0, kNameSlot);
         std::memset(d.names[d.available], 0, kNameSlot);
         std::memcpy(d.owners[d.available], owner.data(), owner.size());
         std::memcpy(d.names[d.available], name.data(), name.size());
         ++d.available;
-    }
+    };
+    EachDatasetWord(text, native, unread, kind, dataset);
     for (int k = 0; k < kDatasetKinds; ++k) {
         GuiDatasetLayer& d = kinds[k];
         const char* first = k == 1 ? "UQI" : "GULF_MEXICO";

@@ -171,6 +171,35 @@ TEST_P(MapDatasets, FailedLogonKeepsTheListAndReturns)
     EXPECT_EQ(after, before);
 }
 
+// A list with a line of words that are no dataset (a garbage line) made
+// anew from the database: the line is said with its file and line, and the
+// list kept beside the new one as ".damaged"; a whole list is replaced
+// without a word or a copy.
+TEST_P(MapDatasets, AListWithAGarbageLineIsSaidAndKeptWhenMadeAnew)
+{
+    ASSERT_EQ(grpLoadDataset(), 1);
+    std::string whole;
+    ASSERT_TRUE(kvfs::ReadFile(DatasetsPath(), whole));
+    const std::size_t second = whole.find('\n') + 1;
+    const std::string damaged = whole.substr(0, second) + "x\x01\xfe garbage\n" + whole.substr(second);
+    ASSERT_TRUE(kvfs::WriteFileAtomic(DatasetsPath(), damaged));
+    ASSERT_EQ(grpLoadDataset(), 1);
+    std::string after, kept;
+    ASSERT_TRUE(kvfs::ReadFile(DatasetsPath(), after));
+    EXPECT_EQ(after, whole);
+    ASSERT_TRUE(kvfs::ReadFile(DatasetsPath() + ".damaged", kept));
+    EXPECT_EQ(kept, damaged);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Texts()[0], "The dataset list " + DatasetsPath() + " has words that are no dataset:\n" +
+                                      DatasetsPath() + ", line 2: \"x?\xfe\" is no dataset (\"<owner>.<name>\")\n" +
+                                      "This list made anew from the database replaced it, and keeps it as " +
+                                      DatasetsPath() + ".damaged.");
+    // made anew again: nothing to keep
+    ASSERT_EQ(grpLoadDataset(), 1);
+    EXPECT_EQ(m_boxes.Count(), 1u);
+    EXPECT_FALSE(fs::exists(DatasetsPath() + ".damaged-2"));
+}
+
 // The settings folder that cannot be made (a file where it should be) is
 // named with the system's cause, not with a cause of the file in it.
 TEST_P(MapDatasets, ASettingsFolderThatCannotBeMadeIsNamedWithItsCause)

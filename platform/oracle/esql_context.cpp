@@ -155,14 +155,26 @@ std::string Context::ErrorMessage(std::size_t max) const
     return m_message.substr(0, max);
 }
 
-// The loaders' line holds the first 70 characters alone; the rest follows, where a file and a cause stand.
+// The first line ends at the last blank within the width (the blanks taken
+// as the line end), the rest follows whole, from the word after it; a first
+// word longer than the line is cut there, between whole characters.
 std::string Context::ErrorLines(std::size_t width) const
 {
     if (m_message.size() <= width || width == 0)
         return m_message.substr(0, width);
-    const std::size_t blank = m_message.rfind(' ', width);
-    const std::size_t rest = blank == std::string::npos ? 0 : blank + 1;
-    return m_message.substr(0, width) + "\n " + m_message.substr(rest);
+    const std::string_view message = m_message;
+    const std::size_t blank = message.rfind(' ', width);
+    const bool atBlank = blank != std::string_view::npos && blank > 0;
+    std::size_t end = atBlank ? blank : Utf8PrefixLength(message, width);
+    if (end == 0) // no whole character fits: the bytes of one
+        end = width;
+    std::string_view rest = message.substr(end);
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+    std::string out(message.substr(0, end));
+    out += "\n ";
+    out.append(rest);
+    return out;
 }
 
 // ---- host variables ------------------------------------------------------------
@@ -219,7 +231,8 @@ void Context::StoreRow(Cursor& c, const HostVars& out, int row)
                 break;
             const std::string_view text = c.RenderText(col, type, m_scratch);
             const std::size_t width = v.size - 1;
-            const std::size_t n = std::min(width, text.size());
+            // a value longer than the variable keeps its whole characters
+            const std::size_t n = text.size() <= width ? text.size() : Utf8PrefixLength(text, width);
             std::memcpy(p, text.data(), n);
             std::memset(p + n, ' ', width - n);
             p[width] = 0;

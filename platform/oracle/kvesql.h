@@ -167,10 +167,11 @@ public:
     const Sqlca& sqlca() const { return m_sqlca; }
     // The whole message of the last error, cut to `max` characters.
     std::string ErrorMessage(std::size_t max = 1000) const;
-    // The message for a console line of `width` characters: its first
-    // `width` characters, and when it is longer a line end, one blank and
-    // the rest from the start of the word that cut falls in, so that a file
-    // and a cause past the cut are said whole.
+    // The message for a console line of `width` characters: when it is
+    // longer, its first line ends at the last blank between words within
+    // the width (a first word longer than the line is cut there), and a line
+    // end and one blank lead the rest, whole, so that a file and a cause
+    // past the first line are said whole, and no word twice.
     std::string ErrorLines(std::size_t width) const;
     const std::string& LastStatement() const;
     int LastLine() const { return m_line; }

@@ -117,9 +117,11 @@ std::string TextArg(const char* p, long length)
     return length < 0 ? std::string(p) : std::string(p, static_cast<std::size_t>(length));
 }
 
-// Describe information: DATE reads as its DD-MON-YY text.
+// Describe information: DATE reads as its DD-MON-YY text; a VARCHAR2 of n
+// characters takes up to four bytes each in UTF-8, its size in bytes.
 void Describe(const ColumnInfo& c, int& size, short& type)
 {
+    constexpr int kUtf8Bytes = 4;
     switch (c.type) {
     case ColType::Number: type = OciNumber; size = 22; break;
     case ColType::Date: type = OciVarchar2; size = 9; break;
@@ -128,7 +130,7 @@ void Describe(const ColumnInfo& c, int& size, short& type)
     case ColType::LongRaw: type = OciLongRaw; size = 0; break;
     case ColType::Raw: type = OciRaw; size = c.length; break;
     case ColType::Rowid: type = OciRowid; size = 18; break;
-    case ColType::Varchar2: type = OciVarchar2; size = c.length; break;
+    case ColType::Varchar2: type = OciVarchar2; size = c.length * kUtf8Bytes; break;
     }
 }
 

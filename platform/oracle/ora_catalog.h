@@ -35,7 +35,7 @@ struct ColumnInfo
 {
     std::string name;   // upper case
     ColType type = ColType::Varchar2;
-    int length = 0;     // VARCHAR2/CHAR/RAW length; 22 for NUMBER; 7 for DATE
+    int length = 0;     // VARCHAR2/CHAR length in characters, RAW in bytes; 22 for NUMBER; 7 for DATE
     int precision = -1; // NUMBER(p[,s]); -1 when not given
     int scale = -1;     // given with every precision, and may be negative
     bool nullable = true;

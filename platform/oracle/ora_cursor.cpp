@@ -1,5 +1,6 @@
 // Statement execution and fetch (see ora_cursor.h).
 #include "ora_cursor.h"
+#include "ora_text.h"
 
 #include "ora_pg_p.h"
 #include "ora_values.h"
@@ -529,12 +530,14 @@ std::string_view Cursor::RenderText(int column, int type, std::string& scratch) 
             }
         }
     }
-    if (c.type == ColType::Char && text.size() < static_cast<std::size_t>(c.length)) {
+    // (padded to its length in characters, as RPAD pads)
+    if (const std::size_t characters = c.type == ColType::Char ? Utf8CharacterCount(text) : 0;
+        c.type == ColType::Char && characters < static_cast<std::size_t>(c.length)) {
         if (text.data() == scratch.data())
             scratch.resize(text.size());
         else
             scratch.assign(text);
-        scratch.append(static_cast<std::size_t>(c.length) - scratch.size(), ' ');
+        scratch.append(static_cast<std::size_t>(c.length) - characters, ' ');
         text = scratch;
     }
     return text;

@@ -44,7 +44,7 @@
 //                          places, ORA-01438 beyond p digits (p NULL: no
 //                          limit, s NULL: no rounding)
 //   ORA_VARCHAR(x,n[,column]) value for a VARCHAR2(n) column: as text,
-//                          ORA-12899 beyond n bytes ('"OWNER"."T"."C"'
+//                          ORA-12899 beyond n characters ('"OWNER"."T"."C"'
 //                          names the column in the message)
 //   ORA_LIKE(s,pattern[,escape])  case-sensitive LIKE with % and _, and an
 //                          escape character (any one, '_' included)

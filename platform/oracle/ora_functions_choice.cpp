@@ -5,6 +5,7 @@
 // significant digits, texts byte by byte without padding.
 #include "ora_errors.h"
 #include "ora_functions_p.h"
+#include "ora_store.h"
 
 #include <algorithm>
 #include <cstring>
@@ -199,8 +200,8 @@ void ToText(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         ResultText(ctx, text);
 }
 
-// A text that fits and is no stored date (which would read as DD-MON-YY)
-// is the result as it stands.
+// A text that fits in bytes (and so in characters) and is no stored date
+// (which would read as DD-MON-YY) is the result as it stands.
 bool VarcharAsItStands(int argc, sqlite3_value** argv)
 {
     if (argc < 2 || argc > 3 || sqlite3_value_type(argv[0]) != SQLITE_TEXT ||
@@ -224,12 +225,12 @@ void Varchar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const Got got = IntegerOf(ctx, argv[1], limit);
     if (got == Got::Error)
         return;
-    if (got == Got::Value && static_cast<std::int64_t>(text.size()) > limit) {
+    if (std::size_t characters = 0; got == Got::Value && !VarcharFits(text, limit, characters)) {
         std::string column;
         if (argc > 2)
             TextOf(argv[2], column);
         ResultError(ctx, OraValueTooLarge,
-                    {column, OracleNumberText(static_cast<std::int64_t>(text.size())), OracleNumberText(limit)});
+                    {column, OracleNumberText(static_cast<std::int64_t>(characters)), OracleNumberText(limit)});
         return;
     }
     ResultText(ctx, text);

@@ -16,6 +16,7 @@ namespace {
 
 std::mutex g_homeMutex;
 std::string g_home;
+std::string g_noHome; // why there is none (SetNoOracleHome)
 
 // Deepest nesting of parameter lists read; Oracle's own files use five.
 constexpr int kMaxNesting = 64;
@@ -211,6 +212,14 @@ void SetOracleHome(std::string path)
 {
     std::lock_guard<std::mutex> lock(g_homeMutex);
     g_home = std::move(path);
+    g_noHome.clear();
+}
+
+void SetNoOracleHome(std::string why)
+{
+    std::lock_guard<std::mutex> lock(g_homeMutex);
+    g_home.clear();
+    g_noHome = std::move(why);
 }
 
 std::string OracleHome()
@@ -235,11 +244,18 @@ std::vector<ServiceEntry> ParseServices(std::string_view text, std::string* dama
 
 bool ResolveService(std::string_view service, ServiceLocation& location, Error& error)
 {
-    const std::string home = OracleHome();
+    std::string home, noHome;
+    {
+        std::lock_guard<std::mutex> lock(g_homeMutex);
+        home = g_home;
+        noHome = g_noHome;
+    }
     std::string text;
     int unread = 0;
     if (home.empty() || !kvfs::ReadFile(ServicesFilePath(), text, &unread)) {
         error = MakeError(12154);
+        if (home.empty() && !noHome.empty())
+            error.text += " (no Oracle home: " + noHome + ")";
         // a services file that is there but cannot be read names no service
         if (!home.empty() && unread != ENOENT && unread != ENOTDIR)
             error.text += " (the services file " + ServicesFilePath() + " cannot be read: " + std::strerror(unread) + ")";

@@ -31,6 +31,10 @@
 namespace kvora {
 
 void SetOracleHome(std::string path);
+// No home, for the reason given (the registry value that names it cannot be
+// read): a logon then fails with ORA-12154 and that reason, never opening a
+// service of another home.
+void SetNoOracleHome(std::string why);
 std::string OracleHome();
 
 // Native path of the services file below the current home.

@@ -135,8 +135,8 @@ END $$;
 CREATE OR REPLACE FUNCTION kvora.ora_varchar(t text, n int, col text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
-  IF octet_length(t) > n THEN
-    RAISE EXCEPTION 'ORA-12899: value too large for column % (actual: %, maximum: %)', col, octet_length(t), n;
+  IF char_length(t) > n THEN
+    RAISE EXCEPTION 'ORA-12899: value too large for column % (actual: %, maximum: %)', col, char_length(t), n;
   END IF;
   RETURN NULLIF(t, '');
 END $$;

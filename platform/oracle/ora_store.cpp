@@ -90,8 +90,8 @@ bool StoreVarchar(const StoreRule& rule, const BoundValue& in, BoundValue& out, 
     const std::string_view text = TextOfValue(in, scratch);
     if (text.empty())
         return true;
-    if (text.size() > static_cast<std::size_t>(rule.length)) {
-        const std::string actual = OracleNumberText(static_cast<std::int64_t>(text.size()));
+    if (std::size_t characters = 0; !VarcharFits(text, rule.length, characters)) {
+        const std::string actual = OracleNumberText(static_cast<std::int64_t>(characters));
         const std::string maximum = OracleNumberText(static_cast<std::int64_t>(rule.length));
         return Refuse(error, MakeError(OraValueTooLarge, {rule.column, actual, maximum}));
     }

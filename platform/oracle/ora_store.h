@@ -13,6 +13,7 @@
 
 #include "ora_format.h"
 #include "ora_status.h"
+#include "ora_text.h"
 #include "ora_values.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ struct StoreRule
     Kind kind = Kind::None;
     int precision = -1;  // Number: digits, -1 for none (no rounding either)
     int scale = 0;       // Number with a precision: places kept
-    int length = 0;      // Varchar: bytes
+    int length = 0;      // Varchar: characters
     std::string column;  // Varchar: "OWNER"."TABLE"."COLUMN", for ORA-12899
     std::shared_ptr<const OracleDateModel> model; // Date
     bool throughText = false;                      // Date: TO_CHAR comes first
@@ -89,8 +90,8 @@ inline bool WithinDigits(std::int64_t v, std::int64_t n)
 }
 
 // Whether `rule` stores `in` just as it is, so that the value can be bound
-// without ApplyStoreRule: NULL; a text that fits its VARCHAR2 column and
-// cannot be a date in the stored form; an integer within its NUMBER
+// without ApplyStoreRule: NULL; a text no longer in bytes than its VARCHAR2
+// column's characters that cannot be a date in the stored form; an integer within its NUMBER
 // column's digits; a finite real in a NUMBER column without a precision.
 // False says nothing: ApplyStoreRule decides.  (Inline: it runs for every
 // value bound.)
@@ -128,6 +129,19 @@ int TextToNumber(std::string_view text, OracleNumber& out, bool& null);
 // ORA-01426 for a result beyond range.
 int NumberForColumn(const OracleNumber& x, bool hasPrecision, std::int64_t precision, std::int64_t scale,
                     OracleNumber& out);
+
+// Whether a text fits a VARCHAR2 column of `length`: the column counts
+// characters, as the files' code page counts them (a field of n characters
+// fits a column of n whatever bytes UTF-8 gives them); when it does not,
+// `characters` holds the text's count.  (Inline: a text no longer in bytes
+// is known to fit without a count.)
+inline bool VarcharFits(std::string_view text, std::int64_t length, std::size_t& characters)
+{
+    if (static_cast<std::int64_t>(text.size()) <= length)
+        return true;
+    characters = Utf8CharacterCount(text);
+    return static_cast<std::int64_t>(characters) <= length;
+}
 
 // TO_DATE(text, model) for a text that is not a stored date: 0 with `out`,
 // or with `null` set for a blank text; otherwise the model's error.

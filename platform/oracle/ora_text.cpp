@@ -134,6 +134,18 @@ std::string AsUtf8(std::string_view text)
     return out;
 }
 
+std::size_t FirstCp1252Undefined(std::string_view text)
+{
+    if (IsAscii(text) || Utf8FieldLength(text) != std::string_view::npos)
+        return std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80 && c < 0xA0 && Cp1252Character(c) == c)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 char32_t Cp1252Character(unsigned char byte)
 {
     return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
@@ -156,39 +168,67 @@ int SequenceLength(unsigned char lead)
 
 } // namespace
 
+namespace {
+
+// The character that starts at `i`: its code point in `cp` and its bytes; a
+// byte that starts no valid character is one of its own (U+DC80..U+DCFF).
+std::size_t CharacterAt(std::string_view text, std::size_t i, char32_t& cp)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    const int len = SequenceLength(c);
+    char32_t v = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    bool valid = len > 0 && i + static_cast<std::size_t>(len) <= text.size();
+    for (int k = 1; valid && k < len; ++k) {
+        const unsigned char cc = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        valid = (cc & 0xC0) == 0x80;
+        v = (v << 6) | (cc & 0x3F);
+    }
+    if (valid) {
+        valid = (len == 2 && v >= 0x80) || (len == 3 && v >= 0x800 && (v < 0xD800 || v > 0xDFFF)) ||
+                (len == 4 && v >= 0x10000 && v <= 0x10FFFF);
+    }
+    if (!valid) {
+        cp = kRawByteBase + c;
+        return 1;
+    }
+    cp = v;
+    return static_cast<std::size_t>(len);
+}
+
+} // namespace
+
 std::u32string DecodeUtf8(std::string_view text)
 {
     std::u32string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += static_cast<char32_t>(c);
-            ++i;
-            continue;
-        }
-        const int len = SequenceLength(c);
-        char32_t cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool valid = len > 0 && i + static_cast<std::size_t>(len) <= text.size();
-        for (int k = 1; valid && k < len; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = (cc & 0xC0) == 0x80;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (valid) {
-            valid = (len == 2 && cp >= 0x80) || (len == 3 && cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) ||
-                    (len == 4 && cp >= 0x10000 && cp <= 0x10FFFF);
-        }
-        if (!valid) {
-            out += kRawByteBase + c;
-            ++i;
-            continue;
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        i += CharacterAt(text, i, cp);
         out += cp;
-        i += static_cast<std::size_t>(len);
     }
     return out;
+}
+
+std::size_t Utf8CharacterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < text.size(); i += CharacterAt(text, i, cp))
+        ++count;
+    return count;
+}
+
+std::size_t Utf8CharactersLength(std::string_view text, std::size_t characters)
+{
+    std::size_t i = 0;
+    char32_t cp = 0;
+    for (; i < text.size() && characters > 0; --characters)
+        i += CharacterAt(text, i, cp);
+    return i;
 }
 
 std::string EncodeUtf8(std::u32string_view chars)

@@ -57,6 +57,11 @@ std::string AsUtf8(std::string_view text);
 // leaves undefined as the C1 controls of the same number).
 char32_t Cp1252Character(unsigned char byte);
 
+// The first byte of a text read as Windows-1252 (one that is not UTF-8)
+// that the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D: read as
+// the C1 control of the same number); npos when it has none, or is UTF-8.
+std::size_t FirstCp1252Undefined(std::string_view text);
+
 // The length of the longest start of a UTF-8 text that has at most `bytes`
 // bytes and does not cut a character.
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t bytes);
@@ -66,6 +71,13 @@ std::size_t Utf8PrefixLength(std::string_view text, std::size_t bytes);
 // one when a width cut that one; npos for other text (which AsUtf8 reads
 // as Windows-1252).
 std::size_t Utf8FieldLength(std::string_view text);
+
+// The characters of a UTF-8 text, as LENGTH counts them (a byte that is
+// not valid UTF-8 counts as one): the width a VARCHAR2 column measures.
+std::size_t Utf8CharacterCount(std::string_view text);
+// The bytes of the first `characters` characters of a UTF-8 text (counted
+// so), the whole text when it has no more.
+std::size_t Utf8CharactersLength(std::string_view text, std::size_t characters);
 
 // UTF-8 to characters and back; a byte that is not valid UTF-8 counts as
 // one character and comes back unchanged.

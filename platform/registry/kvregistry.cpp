@@ -1,7 +1,7 @@
 // The registry file: parsing, lookup and rewriting.  The public functions at
 // the end each load the file, act, and (for changes) write it back whole.  A
-// line that does not read (a last line without its line end among them: the
-// file is always written whole, so that one was cut) is said once with its
+// last line without its line end (as editors and install scripts write one)
+// reads as the others do.  A line that does not read is said once with its
 // file and line, and its values keep their defaults; the first change
 // written keeps the file as it was beside the new one ("<file>.damaged"),
 // said, and leaves the line out.
@@ -245,9 +245,7 @@ struct Store
             ++number;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            const std::string why = end == text.size()
-                                        ? "the file ends inside this line (it has no line end): it was cut"
-                                        : UnreadLine(line);
+            const std::string why = UnreadLine(line);
             // a line that does not read holds no value
             if (!why.empty()) {
                 unread.push_back(kvfs::LineNotReadText(file, number, why));
@@ -618,6 +616,14 @@ bool ListValues(Root root, std::string_view key, std::vector<Value>& values, std
     return true;
 }
 
+std::vector<std::string> UnreadLines(Root root)
+{
+    Store store;
+    if (!Snapshot(root, store))
+        return {};
+    return store.unread;
+}
+
 std::vector<std::string> SubKeys(Root root, std::string_view key)
 {
     std::vector<std::string> out;
@@ -779,6 +785,7 @@ bool ListValues(std::string_view key, std::vector<Value>& values, std::string* e
     return ListValues(Root::LocalMachine, key, values, error);
 }
 std::vector<std::string> SubKeys(std::string_view key) { return SubKeys(Root::LocalMachine, key); }
+std::vector<std::string> UnreadLines() { return UnreadLines(Root::LocalMachine); }
 bool CreateKey(std::string_view key, std::string* error) { return CreateKey(Root::LocalMachine, key, error); }
 bool SetValue(std::string_view key, std::string_view name, std::string_view data, std::string* error)
 {

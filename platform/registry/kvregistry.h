@@ -22,7 +22,7 @@
 // "name=%dword:" and eight hex digits, which no text value can start with
 // (its "%" is written "%25").  Lines starting with ";" or "#" are comments and
 // are kept, like any line that is not understood, when the file is
-// rewritten.
+// rewritten.  A last line without its line end reads as the others do.
 #pragma once
 
 #include <stddef.h>
@@ -89,6 +89,13 @@ bool ListValues(std::string_view key, std::vector<Value>& values, std::string* e
 // The direct sub-keys of a key, as spelled where they were created.
 std::vector<std::string> SubKeys(std::string_view key);
 
+// The lines of the file that do not read, each "<file>, line <n>: <what>"
+// (said as for every read); none when every line reads or the file cannot
+// be read at all (GetValue's error).  A value missing from a file with such
+// lines may stand on one of them: a reader that must not take a default in
+// its place (the database a program writes to) asks this.
+std::vector<std::string> UnreadLines();
+
 // Creates a key and its parents; true when it exists afterwards.
 bool CreateKey(std::string_view key, std::string* error = nullptr);
 
@@ -119,6 +126,7 @@ bool GetValue(Root root, std::string_view key, std::string_view name, std::strin
 bool GetDword(Root root, std::string_view key, std::string_view name, std::uint32_t& value);
 bool ListValues(Root root, std::string_view key, std::vector<Value>& values, std::string* error = nullptr);
 std::vector<std::string> SubKeys(Root root, std::string_view key);
+std::vector<std::string> UnreadLines(Root root);
 bool CreateKey(Root root, std::string_view key, std::string* error = nullptr);
 bool SetValue(Root root, std::string_view key, std::string_view name, std::string_view data,
               std::string* error = nullptr);

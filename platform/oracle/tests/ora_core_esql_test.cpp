@@ -5,6 +5,7 @@
 #include "ora_core_fixture.h"
 
 #include "kvesql.h"
+#include "ora_home.h"
 
 #include <cstdio>
 #include <cstring>
@@ -266,6 +267,50 @@ TEST_P(Esql, Windows1252TextIsStoredAsUtf8)
                    {HostVar::Int32(&found)});
     ASSERT_EQ(ctx.sqlca().sqlcode, 0) << ctx.ErrorMessage();
     EXPECT_EQ(found, 2);
+}
+
+// A message longer than a console line is wrapped at the last blank between
+// words within the line, each word said once, the rest whole on the next line
+// (a path past the first line stays whole); a first word longer than the line
+// is cut there, its pieces following each other.
+TEST_P(Esql, ErrorLinesWrapAtTheBlanksBetweenWords)
+{
+    const std::string saved = OracleHome();
+    const std::string path = "/tmp/" + std::string(60, 'p') + "/registry.ini";
+    SetNoOracleHome("the registry file " + path + ", line 3: it is no value");
+    Context other;
+    other.Connect("tambrin", "tambrin", "TEST");
+    SetOracleHome(saved);
+    const std::string message = other.ErrorMessage();
+    ASSERT_EQ(message.rfind("ORA-12154: TNS:could not resolve the connect identifier specified (no Oracle home: ", 0),
+              0u)
+        << message;
+    for (const std::size_t width : {9u, 20u, 40u, 70u, 300u}) {
+        SCOPED_TRACE(width);
+        const std::string text = other.ErrorLines(width);
+        const std::size_t end = text.find("\n ");
+        ASSERT_EQ(end == std::string::npos, message.size() <= width) << text;
+        if (end == std::string::npos) {
+            EXPECT_EQ(text, message);
+            continue;
+        }
+        const std::string first = text.substr(0, end), rest = text.substr(end + 2);
+        EXPECT_LE(first.size(), width) << first;
+        EXPECT_EQ(rest.find('\n'), std::string::npos) << rest;
+        // the words once, in their order: the first line and the rest make the message
+        const bool atWord = message[first.size()] == ' ';
+        EXPECT_EQ(first + (atWord ? " " : "") + rest, message) << text;
+        // the first line ends between words unless its one word is longer
+        if (!atWord) {
+            EXPECT_EQ(first.find(' '), std::string::npos) << first;
+            EXPECT_EQ(first.size(), width);
+        }
+        if (width >= 20) {
+            EXPECT_NE(rest.find(path), std::string::npos) << rest;
+        }
+    }
+    EXPECT_EQ(other.ErrorLines(70).substr(0, 70),
+              "ORA-12154: TNS:could not resolve the connect identifier specified (no\n");
 }
 
 // Array DML runs as that many single statements would, however the back

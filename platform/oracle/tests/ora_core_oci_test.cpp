@@ -170,8 +170,9 @@ TEST_P(Oci, DescribeLoopEndsOn1007WithOracleTypes)
     int dbsize = 0;
     short dbtype = 0;
     ASSERT_EQ(oparse(&m_cda, "select n, v, d from t", -1, 0, 2), 0);
+    // (the bytes of its 20 characters, four each at most in UTF-8)
     odescr(&m_cda, 2, &dbsize, &dbtype, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(dbsize, 20);
+    EXPECT_EQ(dbsize, 80);
     odescr(&m_cda, 3, &dbsize, &dbtype, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(dbsize, 9);
     EXPECT_NE(odescr(&m_cda, 4, &dbsize, &dbtype, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);

@@ -149,6 +149,9 @@ TEST_P(Store, BoundValuesAreStoredAsTheColumnConvertsThem)
         {"varchar2(3)", ":v", 1234LL, "1234", tooLong.c_str()},
         {"varchar2(3)", ":v", 0.5, "0.5", "text .5"},
         {"varchar2(3)", ":v", std::string("a  "), "'a  '", "text a  "},
+        // the column's width counts characters, not their bytes in UTF-8
+        {"varchar2(3)", ":v", std::string("\u00C9\u20AC\u00E9"), "'\u00C9\u20AC\u00E9'", "text \u00C9\u20AC\u00E9"},
+        {"varchar2(3)", ":v", std::string("\u00C9\u20AC\u00E9!"), "'\u00C9\u20AC\u00E9!'", tooLong.c_str()},
         {"varchar2(9)", ":v", std::string("2024-01-02 00:00:00"), "'2024-01-02 00:00:00'", "text 02-JAN-24",
          "ORA-12899: value too large for column \"TAMBRIN\".\"S\".\"C\" (actual: 19, maximum: 9)"},
         {"varchar2(3)", ":v", std::string(), "''", "null"},

@@ -111,7 +111,10 @@ TEST(OracleChoice, ImplicitTextAndVarcharColumns)
         {"ORA_VARCHAR('', 3)", "NULL"},
         {"ORA_VARCHAR('abcd', 3, '\"TAMBRIN\".\"T\".\"LBEXT\"')",
          "ERR:ORA-12899: value too large for column \"TAMBRIN\".\"T\".\"LBEXT\" (actual: 4, maximum: 3)"},
-        {"ORA_VARCHAR('é', 1, 'C')", "ERR:ORA-12899: value too large for column C (actual: 2, maximum: 1)"},
+        // a column counts characters: two bytes of one character fit one
+        {"ORA_VARCHAR('é', 1, 'C')", "TEXT:é"},
+        {"ORA_VARCHAR('\u20ACé', 2, 'C')", "TEXT:\u20ACé"},
+        {"ORA_VARCHAR('éé', 1, 'C')", "ERR:ORA-12899: value too large for column C (actual: 2, maximum: 1)"},
     });
 }
 

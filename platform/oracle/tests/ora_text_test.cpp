@@ -114,4 +114,31 @@ TEST(VendorTextUtf8, APrefixKeepsWholeCharacters)
         EXPECT_EQ(kvora::Utf8PrefixLength(text, bytes), expected[bytes]) << bytes;
 }
 
+// Characters as LENGTH counts them (a byte that is no UTF-8 counts as one),
+// and the bytes of the first of them.
+TEST(VendorTextUtf8, CharactersAreCountedAsLengthCountsThem)
+{
+    const std::string text = "\u00C9T\u20AC\xff" "a\U0001F600"; // 2 + 1 + 3 + 1 + 1 + 4 bytes
+    EXPECT_EQ(kvora::Utf8CharacterCount(text), 6u);
+    EXPECT_EQ(kvora::Utf8CharacterCount(""), 0u);
+    const std::size_t expected[] = {0, 2, 3, 6, 7, 8, 12, 12};
+    for (std::size_t characters = 0; characters < std::size(expected); ++characters)
+        EXPECT_EQ(kvora::Utf8CharactersLength(text, characters), expected[characters]) << characters;
+    EXPECT_EQ(kvora::Utf8CharacterCount(text), kvora::DecodeUtf8(text).size());
+}
+
+// The five bytes Windows-1252 leaves undefined are found in a text read as
+// the code page; in UTF-8 (where they are continuation bytes) none is.
+TEST(VendorTextUtf8, TheBytesWindows1252LeavesUndefinedAreFound)
+{
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const std::string text = std::string("AB") + static_cast<char>(b) + "C";
+        const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        EXPECT_EQ(kvora::FirstCp1252Undefined(text), undefined ? 2u : std::string::npos) << std::hex << b;
+    }
+    EXPECT_EQ(kvora::FirstCp1252Undefined("plain"), std::string::npos);
+    EXPECT_EQ(kvora::FirstCp1252Undefined("\u00C1 \u0410"), std::string::npos); // c3 81, d0 90: UTF-8
+    EXPECT_EQ(kvora::FirstCp1252Undefined("caf\xe9 \x8d\x81"), 5u);
+}
+
 } // namespace

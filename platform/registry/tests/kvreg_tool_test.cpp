@@ -91,29 +91,42 @@ TEST(KvregTool, SetGetDeleteThroughTheFileOption)
     fs::remove_all(dir);
 }
 
-// A registry file cut short: get gives the values before the cut and says
-// the line it cut on standard error; set keeps the cut file beside the one
-// it writes, and says so.
-TEST(KvregTool, ACutFileIsSaidAndKeptAtTheFirstSet)
+// A registry file whose last line has no line end (as editors and install
+// scripts write one) reads whole: get gives its last value, and set writes
+// the file with its line end and keeps no copy.  A line that does not read
+// is said on standard error; set keeps that file beside the one it writes,
+// and says so.
+TEST(KvregTool, ALastLineWithoutItsLineEndReadsAndABadLineIsKeptAtTheFirstSet)
 {
     fs::path dir = fs::temp_directory_path() / ("kvregcut_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string file = (dir / "reg.ini").string();
-    const std::string cut = "[SOFTWARE\\KORVANE\\TAMBRIN]\nHOME_DIR=/opt/t\nWORK_DIR=/home/us";
-    std::ofstream(file, std::ios::binary) << cut;
+    const std::string unended = "[SOFTWARE\\ORACLE]\nORACLE_HOME=/opt/oracle";
+    std::ofstream(file, std::ios::binary) << unended;
+    ToolRun got = Kvreg({"--file", file, "get", "SOFTWARE\\ORACLE", "ORACLE_HOME"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.out, "/opt/oracle\n");
+    EXPECT_EQ(got.err, "");
+    got = Kvreg({"--file", file, "set", "SOFTWARE\\ORACLE", "OTHER", "1"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err, "");
+    EXPECT_FALSE(fs::exists(file + ".damaged"));
+    EXPECT_EQ(Slurp(file), unended + "\nOTHER=1\n");
 
-    ToolRun got = Kvreg({"--file", file, "get", "SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR"});
+    const std::string bad = "[SOFTWARE\\KORVANE\\TAMBRIN]\nHOME_DIR=/opt/t\nWORK_DIR /home/us";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+    got = Kvreg({"--file", file, "get", "SOFTWARE\\KORVANE\\TAMBRIN", "HOME_DIR"});
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.out, "/opt/t\n");
-    EXPECT_NE(got.err.find(file + ", line 3: the file ends inside this line"), std::string::npos) << got.err;
+    EXPECT_NE(got.err.find(file + ", line 3: it is no value"), std::string::npos) << got.err;
     got = Kvreg({"--file", file, "get", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR"});
     EXPECT_EQ(got.status, 1);
 
     got = Kvreg({"--file", file, "set", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", "/home/user/Tambrin"});
     EXPECT_EQ(got.status, 0);
     EXPECT_NE(got.err.find("keeps it as " + file + ".damaged"), std::string::npos) << got.err;
-    EXPECT_EQ(Slurp(file + ".damaged"), cut);
+    EXPECT_EQ(Slurp(file + ".damaged"), bad);
     EXPECT_EQ(Slurp(file), "[SOFTWARE\\KORVANE\\TAMBRIN]\nHOME_DIR=/opt/t\nWORK_DIR=/home/user/Tambrin\n");
     got = Kvreg({"--file", file, "get", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR"});
     EXPECT_EQ(got.out, "/home/user/Tambrin\n");

@@ -215,47 +215,50 @@ TEST_F(RegistryTest, HandWrittenFileKeepsCommentsAndSetsAsideWhatDoesNotRead)
     EXPECT_FALSE(fs::exists(m_file.string() + ".damaged-2"));
 }
 
-// A file cut at any byte: what lies before the cut reads (the line it cuts
-// does not, whatever it holds), and the first write keeps the whole cut file
-// beside the one it writes, whose sections follow the lines that read.
-TEST_F(RegistryTest, ACutFileReadsUpToItsCutAndIsKeptAtTheFirstWrite)
+// A file that ends at any byte, its last line without a line end: that line
+// reads as it stands, as the other lines do (a value gives the text it
+// holds); only a line that does not read so (a key without its "]", a name
+// without "=") is said, and the first write keeps that file beside the one
+// it writes, whose sections follow the lines that read.
+TEST_F(RegistryTest, ALastLineWithoutItsLineEndReadsAsItStands)
 {
     fs::create_directories(m_file.parent_path());
     const std::string whole = "[SOFTWARE\\KORVANE\\TAMBRIN]\nHOME_DIR=/opt/t\nWORK_DIR=/home/user/Tambrin\n"
                               "[SOFTWARE\\KORVANE\\TAMBRIN REPORT]\nWORK_DIR=/home/user/Tambrin\n";
     for (size_t cut = 1; cut < whole.size(); ++cut) {
-        SCOPED_TRACE("cut at byte " + std::to_string(cut));
+        SCOPED_TRACE("ends at byte " + std::to_string(cut));
         fs::remove(m_file.string() + ".damaged");
         const std::string text = whole.substr(0, cut);
         std::ofstream(m_file, std::ios::binary | std::ios::trunc) << text;
         Boxes boxes;
-        // every value the cut file gives is the whole file's, on a line the cut left whole
         const std::string lines = text.substr(0, text.rfind('\n') + 1);
+        const std::string last = text.substr(lines.size());
+        const bool lastReads = last.empty() || (last[0] == '[' ? last.back() == ']' : last.find('=') != std::string::npos);
+        // every value is the one the line holds as the file ends: the whole
+        // file's, or the start of it on the last line
         for (const char* key : {"SOFTWARE\\KORVANE\\TAMBRIN", "SOFTWARE\\KORVANE\\TAMBRIN REPORT"})
             for (const char* name : {"HOME_DIR", "WORK_DIR"}) {
-                std::string value;
-                const bool got = kvreg::GetValue(key, name, value);
                 const std::string section = std::string("[") + key + "]\n";
-                const size_t from = lines.find(section);
-                const size_t line = from == std::string::npos ? std::string::npos
-                                                              : lines.find(std::string(name) + "=", from + section.size());
-                const bool whole = line != std::string::npos &&
-                                   lines.find('[', from + section.size()) > line;
-                EXPECT_EQ(got, whole) << key << " " << name;
-                if (got) {
-                    EXPECT_EQ(value, std::string(name) == "HOME_DIR" ? "/opt/t" : "/home/user/Tambrin");
+                const size_t from = text.find(section);
+                const size_t at = from == std::string::npos ? std::string::npos
+                                                            : text.find(std::string(name) + "=", from + section.size());
+                const bool there = at != std::string::npos && text.find('[', from + section.size()) > at;
+                std::string expected = "<missing>";
+                if (there) {
+                    const size_t start = at + std::string(name).size() + 1;
+                    expected = text.substr(start, text.find('\n', start) - start);
                 }
+                EXPECT_EQ(Get(key, name), expected) << key << " " << name;
             }
-        const bool cutInLine = text.back() != '\n';
-        EXPECT_EQ(boxes.Count(), cutInLine ? 1u : 0u);
+        EXPECT_EQ(boxes.Count(), lastReads ? 0u : 1u);
         ASSERT_TRUE(kvreg::SetValue("SOFTWARE\\KVI", "X", "1"));
         const std::string after = ReadAll(m_file);
-        if (cutInLine) {
-            EXPECT_EQ(ReadAll(m_file.string() + ".damaged"), text);
-            EXPECT_EQ(after.rfind(lines, 0), 0u) << after;
-            EXPECT_EQ(after.substr(lines.size()), "[SOFTWARE\\KVI]\nX=1\n");
-        } else {
+        if (lastReads) {
             EXPECT_FALSE(fs::exists(m_file.string() + ".damaged"));
+            EXPECT_EQ(after, text + (last.empty() ? "" : "\n") + "[SOFTWARE\\KVI]\nX=1\n");
+        } else {
+            EXPECT_EQ(ReadAll(m_file.string() + ".damaged"), text);
+            EXPECT_EQ(after, lines + "[SOFTWARE\\KVI]\nX=1\n");
         }
     }
 }
