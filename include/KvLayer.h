@@ -163,10 +163,14 @@ public:
 
     // The path stem of a layer data file: the layer data folder, the layer's
     // two-letter code, the first and the second name ("...\Temp\LEPost#1USET#0").
-    std::string GetDataFolder(const std::string& first, const std::string& second, E_Layer layer) const;
+    // Empty when the folder cannot be had (logged, and put in `error` when
+    // one is given).
+    std::string GetDataFolder(const std::string& first, const std::string& second, E_Layer layer,
+                              std::string* error = nullptr) const;
     // A user set's primitive file `path` that could not be made (`cause`,
-    // empty when unknown): logged, and told the user once a map build; the
-    // `what` of `userSet` ("Post#1USET#0") are not built.
+    // empty when unknown): a failure of the map build, logged and told the
+    // user once a map build; the `what` of `userSet` ("Post#1USET#0") are
+    // not built.
     void ReportUnmadeFile(const std::string& path, const std::string& cause, const std::string& what,
                           const std::string& userSet) const;
 

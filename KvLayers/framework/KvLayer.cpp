@@ -116,11 +116,14 @@ double CKvLayer::ComputeMaxDepth() const
     return deepest;
 }
 
-std::string CKvLayer::GetDataFolder(const std::string& first, const std::string& second, E_Layer layer) const
+std::string CKvLayer::GetDataFolder(const std::string& first, const std::string& second, E_Layer layer,
+                                    std::string* error) const
 {
-    std::string folder, error;
-    if (!CKvDbLayerData::S_DataFolder(m_pProjInfo, folder, error)) {
-        CKvLog::Output(error, KVLOG_SYSTEM, false);
+    std::string folder, why;
+    if (!CKvDbLayerData::S_DataFolder(m_pProjInfo, folder, why)) {
+        CKvLog::Output(why, KVLOG_SYSTEM, false);
+        if (error)
+            *error = why;
         return std::string();
     }
     return folder + CKvLayerInfo::GetLayerAbbr(layer) + first + second;
@@ -129,14 +132,12 @@ std::string CKvLayer::GetDataFolder(const std::string& first, const std::string&
 void CKvLayer::ReportUnmadeFile(const std::string& path, const std::string& cause, const std::string& what,
                                 const std::string& userSet) const
 {
-    // The refresh goes on with the next user set: the user is told once a
-    // map build, the other user sets are logged.
-    const std::string text = "Can't open the primitive file " + path + (cause.empty() ? "" : ": " + cause) +
-                             "; the " + what + " of " + userSet + " are not built.";
-    CKvLog::Output(text, KVLOG_SYSTEM, true);
-    if (CKvDb::S_FirstInBuild("layer primitive files"))
-        KvShowMessage((text + "\n\nFurther failures of this map build are written to the log.").c_str(), nullptr,
-                      KV_MB_OK);
+    // A failure of the build (the map before it is kept whole), where the
+    // refresh went on without the user set and the map was saved without
+    // it: the user is told once a map build, the other failures are logged.
+    CKvDb::S_ReportFailure(m_eLayer, userSet,
+                           "Can't open the primitive file " + path + (cause.empty() ? "" : ": " + cause) + "; the " +
+                               what + " of " + userSet + " are not built.");
 }
 
 int CKvLayer::S_KeyNumber(const std::string& key)

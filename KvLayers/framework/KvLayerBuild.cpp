@@ -58,9 +58,13 @@ bool CKvLayer::Build(CKvMapBounds* bounds, int post, int uset)
     para.SetDispMap(m_pDispMap);
     const int count = m_pLayerData ? m_pLayerData->GetUSetSize(post, uset) : 0;
 
-    const std::string stem = GetDataFolder(postKey, usetKey, m_eLayer);
-    if (stem.empty())
+    std::string error;
+    const std::string stem = GetDataFolder(postKey, usetKey, m_eLayer, &error);
+    if (stem.empty()) {
+        ReportUnmadeFile(CKvLayerInfo::GetLayerAbbr(m_eLayer) + postKey + usetKey + ".ptm", error,
+                         CKvLayerInfo::GetLayerTitle(m_eLayer), postKey + usetKey);
         return false;
+    }
     // Written through a temporary renamed into place: the file always holds
     // the ids of the last whole build.  Every build writes it anew: the
     // build does not wait for the disk.

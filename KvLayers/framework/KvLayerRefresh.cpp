@@ -208,7 +208,10 @@ bool CKvLayer::StepDone(CKvDbProgress* progress)
 bool CKvLayer::BuildStep(CKvMapBounds* bounds, int post, int uset, CKvDbProgress* progress)
 {
     ShowStatus("Building Primitives...", progress, KVLOG_DEBUG);
-    Build(bounds, post, uset);
+    // A user set that could not be built (said) fails the build, where the
+    // framework went on without it.
+    if (!Build(bounds, post, uset))
+        return false;
     // Items the spill files lost on the way (a write refused when they
     // were flushed, a record that does not read back) leave the user set
     // short: the build fails, and says so, rather than draw it without them.

@@ -169,11 +169,11 @@ bool CKvLeaseLayer::Build(CKvMapBounds* bounds, int post, int uset)
     // earlier build would keep its well's labels off every later map.
     CKvDataPara::LeOCSNameSet.clear();
     CKvDataPara::LeOpCodeSet.clear();
-    CKvLayer::Build(bounds, post, uset);
+    const bool built = CKvLayer::Build(bounds, post, uset);
     m_mapLabelled[{post, uset}] = {CKvDataPara::LeOCSNameSet, CKvDataPara::LeOpCodeSet};
     ShowLabelled();
     LogRecordCount();
-    return true;
+    return built;
 }
 
 void CKvLeaseLayer::ShowLabelled()

@@ -65,12 +65,14 @@ bool CKvWellLayer::Build(CKvMapBounds* bounds, int post, int uset)
     std::unique_ptr<kvfs::AtomicFile> files[3];
     std::string paths[3];
     for (int i = 0; i < 3; ++i) {
-        const std::string stem = GetDataFolder(postKey, usetKey, names[i].first);
-        paths[i] = stem + names[i].second;
+        std::string error;
+        const std::string stem = GetDataFolder(postKey, usetKey, names[i].first, &error);
+        paths[i] = stem.empty() ? CKvLayerInfo::GetLayerAbbr(names[i].first) + postKey + usetKey + names[i].second
+                                : stem + names[i].second;
         if (!stem.empty())
             files[i] = std::make_unique<kvfs::AtomicFile>(paths[i]);
         if (stem.empty() || !files[i]->IsOpen()) {
-            ReportUnmadeFile(paths[i], files[i] ? files[i]->Error() : std::string(), "wells", postKey + usetKey);
+            ReportUnmadeFile(paths[i], files[i] ? files[i]->Error() : error, "wells", postKey + usetKey);
             return false;
         }
     }
