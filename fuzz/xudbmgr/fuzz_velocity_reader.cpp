@@ -1,6 +1,8 @@
-// The MMS velocity reader on arbitrary lines: every survey has its lines,
-// points only when it fits, and the reading ends.
+// The MMS velocity reader on arbitrary lines: every line but the blank
+// ones is a survey's, a survey has points only when it fits, and the
+// reading ends.
 #include "wvel_file.h"
+#include "xforc.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!line.empty())
         lines.push_back(line);
-    const std::size_t records = lines.size();
+    std::size_t records = 0;
+    for (const std::string& l : lines)
+        records += xforc::LenTrim(l) > 0;
     xudbmgr::MemorySource in(std::move(lines));
     std::size_t seen = 0;
     for (;;) {

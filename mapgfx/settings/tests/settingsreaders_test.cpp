@@ -168,7 +168,8 @@ std::string RegistryFile(const kvtest::TempInstall& inst, Damage d, fs::path& fi
     return d == Damage::BinaryLine ? WithLine(file, line, "byte 1 in column 9 is no text")
            : d == Damage::NoNumber
                ? WithLine(file, line, "\"%dword:notanumber\" is no number (\"%dword:\" and eight hexadecimal digits)")
-               : WithLine(file, line, "the file ends inside this line (it has no line end): it was cut");
+               // (a last line without its line end is read whole: its value, cut, is no number)
+               : WithLine(file, line, "\"%dword:0000\" is no number (\"%dword:\" and eight hexadecimal digits)");
 }
 
 bool RegistryRead(const fs::path&, Damage)
