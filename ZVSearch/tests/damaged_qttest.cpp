@@ -13,6 +13,7 @@
 #include "KvGenericReportBuilder.h"
 #include "KvLeasesQueryBuilder.h"
 #include "KvMisc.h"
+#include "KvRptParaFormDlg.h"
 #include "KvSettings.h"
 #include "KvLog.h"
 #include "KvLogFile.h"
@@ -210,17 +211,23 @@ TEST_F(ZVDamaged, EachStepSaysTheDamageOnceAndRunsNothingAfterIt)
     const std::string area = blocks.front().substr(0, blocks.front().find('|'));
     const std::string block = blocks.front().substr(blocks.front().find('|') + 1);
     // the leases of that block, as the Color Lease Map's post and Detail
-    // Selections' Run ask the query builder for them: the area's look-up,
-    // the temporary table's rows, the leases' query
-    CKvSettings settings;
+    // Selections' Run ask the query builder for them (the area's look-up,
+    // the temporary table's rows, the leases' query), and a report form of
+    // GOM Reports its parameters
     const std::string set = "Post#1\\USET#1", field = set + "\\AREA_BLOCK_EXT";
-    settings.SetString(set + "\\DATASET", std::string("GULF_MEXICO"));
-    settings.SetVecString(set + "\\USED_FIELDS", {"AREA_BLOCK_EXT"});
-    settings.SetInteger(field + "\\CONTROL_TYPE", 9);
-    settings.SetString(field + "\\AREA_OPTION", std::string("area_abbr"));
-    settings.SetVecString(field + "\\AREA_LIST", {area});
-    settings.SetVecString(field + "\\BEXT_LIST", {block});
-    settings.SetBoolean(field + "\\SELECT", true);
+    const auto criteria = [&](CKvSettings& settings, const std::string& blockText) {
+        settings.SetString(set + "\\DATASET", std::string("GULF_MEXICO"));
+        settings.SetVecString(set + "\\USED_FIELDS", {"AREA_BLOCK_EXT"});
+        settings.SetInteger(field + "\\CONTROL_TYPE", 9);
+        settings.SetString(field + "\\AREA_OPTION", std::string("area_abbr"));
+        settings.SetVecString(field + "\\AREA_LIST", {area});
+        settings.SetVecString(field + "\\BEXT_LIST", {blockText});
+        settings.SetBoolean(field + "\\SELECT", true);
+    };
+    // the block's leases; the form takes the whole area ("ALL")
+    CKvSettings settings, form;
+    criteria(settings, block);
+    criteria(form, "ALL");
     CZVSearchView* view = nullptr;
     const auto open = [&](const char* type) {
         return [&, type] {
@@ -235,6 +242,11 @@ TEST_F(ZVDamaged, EachStepSaysTheDamageOnceAndRunsNothingAfterIt)
              CKvLeasesQueryBuilder builder(&settings, set, CKvMisc::GetMachineID(true), "LE",
                                            "TAMBRIN.GULF_MEXICO_LEH", "lenum", "TAMBRIN", "", nullptr);
              builder.ExecuteQuery(false);
+         }},
+        {"a report form's parameters (GOM Reports)", nullptr,
+         [&] {
+             std::string params;
+             kvparaform::BuildParamString(&form, set, "TAMBRIN", "GULF_MEXICO", false, params);
          }},
         {"Detail Selections opened", [&] { StartHost(); }, [&] { view = Open("ZVSearch"); }},
         {"Detail Selections' List Report", open("ZVSearch"),
@@ -260,6 +272,7 @@ TEST_F(ZVDamaged, EachStepSaysTheDamageOnceAndRunsNothingAfterIt)
         const Said& free = *said[0];
         const Said& step = *said[1];
         most = std::max(most, free.refused);
+        EXPECT_GT(free.refused, 0u) << "the road does not meet the damage";
         EXPECT_EQ(step.refused > 0, free.refused > 0);
         EXPECT_EQ(step.ranAfter, 0u) << "the step ran a statement after the damage";
         ASSERT_EQ(step.boxes.size(), step.refused > 0 ? 1u : 0u)
