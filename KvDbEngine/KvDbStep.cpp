@@ -30,21 +30,31 @@ bool IsNotice(unsigned type)
 // The boxes of a step: the first notice that says a refusal is its one box
 // (and ends the step where nothing did before it); once a refusal ended it,
 // every other notice is kept back, into the SQL log.  A question begins the
-// step anew.
+// step anew, once the refusal before it is said.
 bool GateOfSteps(const char* text, unsigned type, int* answer)
 {
     CKvDbAbsDataMgr::Step* step = t_step;
     if (!step || t_inGate)
         return false;
     CKvDbAbsDataMgr::Step::State& state = *CKvDbAbsDataMgr::Step::S_StateOf(*step);
+    if (!IsNotice(type)) {
+        // the refusal the question follows is said before it
+        std::string unsaid;
+        {
+            std::lock_guard<std::mutex> lock(state.mutex);
+            if (!state.said)
+                unsaid = state.refusal;
+        }
+        if (!unsaid.empty())
+            kvdbengine::ShowRefusal(unsaid);
+        // the user's answer decides what comes next: Retry tries again
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.refusal.clear();
+        state.said = false;
+        return false;
+    }
     {
         std::lock_guard<std::mutex> lock(state.mutex);
-        if (!IsNotice(type)) {
-            // the user's answer decides what comes next: Retry tries again
-            state.refusal.clear();
-            state.said = false;
-            return false;
-        }
         const std::string refusal = kvdbengine::RefusalLine(text);
         if (state.refusal.empty() && !refusal.empty())
             state.refusal = refusal; // a refusal the caller met outside the engine's calls

@@ -132,7 +132,8 @@ public:
     // notice of the step is shown (each goes to the SQL log instead).  A
     // step that ends without such a notice says the refusal then, as
     // CatchException does.  A question the step asks after its refusal is
-    // the user's to answer, and begins it anew: Retry tries again.  Steps
+    // the user's to answer (the refusal said before it, where no notice
+    // did), and begins the step anew: Retry tries again.  Steps
     // nest; the innermost of the thread is the one under way.
     class Step
     {

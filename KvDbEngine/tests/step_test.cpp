@@ -1,13 +1,14 @@
 // CKvDbAbsDataMgr::Step on both back ends: the first refusal of the
 // database's files a step meets ends it (nothing of the step runs after it:
 // no statement, no logon), it is said once, by the step's first notice
-// that says it or else as the step ends, and no other notice of the step
-// is shown; a question begins the step anew; a nested step is one of its
-// own, a part on another thread is of its whole; outside a step every
-// statement runs and CatchException keeps its once-until-a-logon rule.
-// The refusal is one of the database's for one statement only (a read of
-// the file back end's files that fails with EIO; the server that ends the
-// connection): a statement after it would run, had the step let it.
+// that says it or else as the step ends (or before a question), and no
+// other notice of the step is shown; a question begins the step anew; a
+// nested step is one of its own, a part on another thread is of its whole;
+// outside a step every statement runs and CatchException keeps its
+// once-until-a-logon rule.  The refusal is one of the database's for one
+// statement only (a read of the file back end's files that fails with
+// EIO; the server that ends the connection): a statement after it would
+// run, had the step let it.
 #include "dbengine_env.h"
 
 #include "KvDbAbsDataMgr.h"
@@ -211,6 +212,25 @@ TEST_P(DbStep, AQuestionBeginsTheStepAnew)
     EXPECT_EQ(boxes[1].rfind("The list could not be loaded:", 0), 0u);
     EXPECT_EQ(boxes[2].rfind("The database refused a look-up: " + Code(), 0), 0u) << boxes[2];
     EXPECT_EQ(Value("select count(*) from t"), "2");
+}
+
+TEST_P(DbStep, AQuestionAfterARefusalNoNoticeSaidComesAfterIt)
+{
+    std::string refusal;
+    {
+        const CKvDbAbsDataMgr::Step step;
+        CKvDbAbsDataMgr mgr;
+        RefusedSelect(mgr);
+        refusal = step.Refusal();
+        // the post's own words, which name neither file nor cause, then its question
+        kvui::ShowMessage("The query is not correct.\nPlease check your qualifiers or\ncontact Korvane, Inc.");
+        m_boxes->Answer(KV_IDNO);
+        kvui::ShowMessage("Do you want to go back to lease select GUI to add next qualifier?", "Info",
+                          KV_MB_YESNO | KV_MB_ICONQUESTION);
+    }
+    EXPECT_EQ(m_boxes->Texts(),
+              (std::vector<std::string>{"The database refused a look-up: " + refusal,
+                                        "Do you want to go back to lease select GUI to add next qualifier?"}));
 }
 
 TEST_P(DbStep, EachStepSaysItsRefusalAndOutsideOneTheSameIsSaidOnce)
