@@ -320,11 +320,8 @@ bool CKvDbAbsDataMgr::S_IsRefusal(const std::string& message)
 
 std::string kvdbengine::RefusalLine(const std::string& message)
 {
-    // the line of the message that holds the code
-    const auto line = [&message](size_t at) {
-        const size_t start = message.rfind('\n', at) + 1; // 0 on the first line
-        return message.substr(start, message.find_first_of("\r\n", at) - start);
-    };
+    // the code and the rest of its line
+    const auto line = [&message](size_t at) { return message.substr(at, message.find_first_of("\r\n", at) - at); };
     // the stand-in's words for the files of a database the system refused
     for (const char* code : {"ORA-01114", "ORA-01115", "ORA-01116", "ORA-00372", "ORA-01653", "ORA-03113",
                              "ORA-00054", "ORA-01578"})

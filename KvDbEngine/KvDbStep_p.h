@@ -6,8 +6,8 @@
 
 namespace kvdbengine {
 
-// The line of a message that says a refusal of the database's files (its
-// code, the file and the cause); "" when it says none.
+// What a message says of a refusal of the database's files: the code and
+// the rest of its line (the file and the cause); "" when it says none.
 std::string RefusalLine(const std::string& message);
 
 // Whether a step is under way on this thread.
