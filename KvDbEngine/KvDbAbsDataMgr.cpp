@@ -345,6 +345,7 @@ void CKvDbAbsDataMgr::CatchException(std::string message)
     // the thrower's source place is for the log
     if (const size_t at = message.find(" File:"); at != std::string::npos)
         message.resize(at);
+    // in a step the step's rule stands for the once-until-a-logon one
     if (!kvdbengine::InStep()) {
         std::lock_guard<std::mutex> lock(g_refusalMutex);
         if (message == g_lastRefusal)

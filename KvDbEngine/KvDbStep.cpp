@@ -65,6 +65,8 @@ bool GateOfSteps(const char* text, unsigned type, int* answer)
             return false;
         }
     }
+    // Departs from each caller's box of a failed statement or of what came
+    // of it: the step said its refusal once, the rest goes to the log.
     t_inGate = true;
     CKvLog::Output(std::string("Not shown, the step said the database's refusal before: ") + text, KVLOG_SQL, false);
     t_inGate = false;
