@@ -2,6 +2,7 @@
 // interactive logon is in KvDbAbsDataMgrLogon.cpp.
 #include "KvDbAbsDataMgr.h"
 
+#include "KvDbStep_p.h"
 #include "KvLog.h"
 #include "KvMisc.h"
 #include "KvOciConnection.h"
@@ -77,6 +78,7 @@ int CKvDbAbsDataMgr::ConnectAs(const std::string& user, const std::string& passw
     m_pConnection.reset();
     m_strConnectedUser = user;
     m_strConnectedService = service;
+    RefuseInStep("CONNECT " + user + " TO " + service, "");
     m_pConnection = std::make_unique<CKvOciConnection>(user, password, service);
     Log("CONNECT " + user + " TO " + service);
     // a login the dialog took is saved only once it logged on
@@ -86,9 +88,7 @@ int CKvDbAbsDataMgr::ConnectAs(const std::string& user, const std::string& passw
         return 1;
     }
     CKvMisc::S_LogonFailed(user, password, service);
-    const std::string message = m_pConnection->GetErrorText();
-    Log(message);
-    throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+    ThrowFailure(m_pConnection->GetErrorText(), "", __FILE__, __LINE__);
 }
 
 bool CKvDbAbsDataMgr::IsConnected() const
@@ -105,17 +105,34 @@ void CKvDbAbsDataMgr::Disconnect()
 
 void CKvDbAbsDataMgr::ThrowStatementError(const std::string& sql, const char* file, int line)
 {
-    const std::string oracle = IsConnected() ? std::string(m_pConnection->GetErrorText())
-                                             : CKvOciSession::OracleMessage(kNotConnected);
-    const std::string message = oracle + "\n" + sql;
+    ThrowFailure(IsConnected() ? std::string(m_pConnection->GetErrorText())
+                               : CKvOciSession::OracleMessage(kNotConnected),
+                 sql, file, line);
+}
+
+void CKvDbAbsDataMgr::ThrowFailure(const std::string& oracle, const std::string& sql, const char* file, int line)
+{
+    // a refusal of the database's files ends the step under way
+    kvdbengine::StepMet(oracle);
+    const std::string message = sql.empty() ? oracle : oracle + "\n" + sql;
     Log(message);
     throw CKvException(KV_EXC_DB_ERROR, file, line, message);
+}
+
+void CKvDbAbsDataMgr::RefuseInStep(const std::string& what, const std::string& sql)
+{
+    const std::string refusal = kvdbengine::StepRefusal();
+    if (refusal.empty())
+        return;
+    Log("Not run, the step met a refusal of the database before it: " + what);
+    throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, sql.empty() ? refusal : refusal + "\n" + sql);
 }
 
 int CKvDbAbsDataMgr::Select(const std::string& sql)
 {
     if (m_bDataHeld)
         FreeData();
+    RefuseInStep(sql, sql);
     Log(sql);
     if (!IsConnected())
         ThrowStatementError(sql, __FILE__, __LINE__);
@@ -153,15 +170,15 @@ void CKvDbAbsDataMgr::FreeData()
 
 int CKvDbAbsDataMgr::RunModifying(const std::string& sql)
 {
+    RefuseInStep(sql, sql);
     Log(sql);
     if (!IsConnected())
         ThrowStatementError(sql, __FILE__, __LINE__);
     const int rows = m_pConnection->Execute(sql);
     if (rows < 0) {
-        const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
+        const std::string oracle = m_pConnection->GetErrorText();
         m_pConnection->Rollback();
-        Log(message);
-        throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+        ThrowFailure(oracle, sql, __FILE__, __LINE__);
     }
     CommitModification(sql);
     return rows;
@@ -173,24 +190,23 @@ void CKvDbAbsDataMgr::CommitModification(const std::string& sql)
         return;
     // a commit that fails leaves nothing done: report it like the statement
     if (m_pConnection->Commit() != 0) {
-        const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
+        const std::string oracle = m_pConnection->GetErrorText();
         m_pConnection->Rollback();
-        Log(message);
-        throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+        ThrowFailure(oracle, sql, __FILE__, __LINE__);
     }
 }
 
 int CKvDbAbsDataMgr::InsertRows(const std::string& sql, const std::vector<std::vector<std::string>>& rows)
 {
+    RefuseInStep(sql, sql);
     Log(sql + " (" + std::to_string(rows.size()) + " rows)");
     if (!IsConnected())
         ThrowStatementError(sql, __FILE__, __LINE__);
     const int done = m_pConnection->ExecuteRows(sql, rows);
     if (done < 0) {
-        const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
+        const std::string oracle = m_pConnection->GetErrorText();
         m_pConnection->Rollback();
-        Log(message);
-        throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
+        ThrowFailure(oracle, sql, __FILE__, __LINE__);
     }
     CommitModification(sql);
     return done;
@@ -233,13 +249,11 @@ bool CKvDbAbsDataMgr::EndTransaction(bool commit)
 
 bool CKvDbAbsDataMgr::RunAndCommit(const std::string& sql)
 {
+    RefuseInStep(sql, sql);
     if (!m_pConnection)
         ThrowStatementError(sql, __FILE__, __LINE__);
-    if (!m_pConnection->ExecuteAndCommit(sql)) {
-        const std::string message = std::string(m_pConnection->GetErrorText()) + "\n" + sql;
-        Log(message);
-        throw CKvException(KV_EXC_DB_ERROR, __FILE__, __LINE__, message);
-    }
+    if (!m_pConnection->ExecuteAndCommit(sql))
+        ThrowFailure(m_pConnection->GetErrorText(), sql, __FILE__, __LINE__);
     return true;
 }
 
@@ -256,7 +270,7 @@ bool CKvDbAbsDataMgr::ExecuteDML(std::string sql)
 bool CKvDbAbsDataMgr::IsObjectExist(std::string name)
 {
     FreeData();
-    if (!IsConnected())
+    if (!IsConnected() || !kvdbengine::StepRefusal().empty())
         return false;
     const std::string sql = "select object_name from user_objects where object_name = " + kvora::QuoteLiteral(name);
     if (m_pConnection->Select(m_Result, sql) < 0)
@@ -301,17 +315,26 @@ long CKvDbAbsDataMgr::S_CancelCount()
 
 bool CKvDbAbsDataMgr::S_IsRefusal(const std::string& message)
 {
+    return !kvdbengine::RefusalLine(message).empty();
+}
+
+std::string kvdbengine::RefusalLine(const std::string& message)
+{
+    // the code and the rest of its line
+    const auto line = [&message](size_t at) { return message.substr(at, message.find_first_of("\r\n", at) - at); };
     // the stand-in's words for the files of a database the system refused
     for (const char* code : {"ORA-01114", "ORA-01115", "ORA-01116", "ORA-00372", "ORA-01653", "ORA-03113",
                              "ORA-00054", "ORA-01578"})
-        if (message.find(code) != std::string::npos)
-            return true;
-    return message.find("ORA-12154") != std::string::npos && message.find("cannot be read") != std::string::npos;
+        if (const size_t at = message.find(code); at != std::string::npos)
+            return line(at);
+    const size_t at = message.find("ORA-12154");
+    return at != std::string::npos && message.find("cannot be read") != std::string::npos ? line(at) : std::string();
 }
 
 // Silent for what a look-up may meet (a missing table of an optional one,
-// say); a refusal of the database's files is said, once until a logon
-// succeeds again.
+// say); a refusal of the database's files is said: once in the step under
+// way (its notices decide), outside a step once until a logon succeeds
+// again.
 void CKvDbAbsDataMgr::CatchException(std::string message)
 {
     if (CKvException::S_IsCancel(message))
@@ -322,14 +345,15 @@ void CKvDbAbsDataMgr::CatchException(std::string message)
     // the thrower's source place is for the log
     if (const size_t at = message.find(" File:"); at != std::string::npos)
         message.resize(at);
-    {
+    // in a step the step's rule stands for the once-until-a-logon one
+    if (!kvdbengine::InStep()) {
         std::lock_guard<std::mutex> lock(g_refusalMutex);
         if (message == g_lastRefusal)
             return;
         g_lastRefusal = message;
         g_refusalSaid = true;
     }
-    KvShowMessage(("The database refused a look-up: " + message).c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+    kvdbengine::ShowRefusal(message);
 }
 
 void CKvDbAbsDataMgr::PostProgressMessage()

@@ -121,6 +121,8 @@ bool CKvDbAbsDataMgr::OnConnection(bool useSaved)
 
     // true when it logged on; an attempt at the password that failed counts
     auto tryConnect = [this, &attempts](bool counted) {
+        // each attempt is the user's: one refused before it is no reason not to try
+        const Step attempt;
         WaitCursor wait;
         try {
             Connect();

@@ -1,8 +1,9 @@
 // The way every database lookup of CKvDbUtil talks to the database: an
 // access object of its own, connected for the one lookup and closed after
 // it; a CKvException raised on the way is handed to `onError` (by default
-// CKvDbAbsDataMgr::CatchException, which shows nothing) and the lookup ends
-// with its default.  No exception leaves a lookup.
+// CKvDbAbsDataMgr::CatchException, which says a refusal of the database's
+// files) and the lookup ends with its default.  No exception leaves a
+// lookup.
 #pragma once
 
 #include "KvDbAbsDataMgr.h"
@@ -16,6 +17,14 @@ namespace kvdbengine {
 inline void IgnoreLookupError(const std::string& message)
 {
     CKvDbAbsDataMgr::CatchException(message);
+}
+
+// Whether a lookup that failed with `message` is to be asked again next
+// time rather than its default kept: the database's files refused it, or
+// the user cancelled its wait.
+inline bool AskAgainAfter(const std::string& message)
+{
+    return CKvDbAbsDataMgr::S_IsRefusal(message) || CKvException::S_IsCancel(message);
 }
 
 // Runs body(mgr) on a fresh connection; false when a CKvException ended it.

@@ -86,16 +86,24 @@ bool CKvDbUtil::LoadAreaMap(bool byName)
     if (!pending)
         return true;
     pending = false;
-    return RunLookup([byName](CKvDbAbsDataMgr& mgr) {
-        mgr.Select("select areaname, stcode, area_abbr from " + AreaTable());
-        for (int r = 0; r < mgr.NumberOfRows(); ++r) {
-            const std::string name = mgr.GetItem(r, 0), code = mgr.GetItem(r, 1), abbr = mgr.GetItem(r, 2);
-            if (byName)
-                m_mapConnam[name] = std::make_pair(abbr, code);
-            else
-                m_mapConnam2[code] = std::make_pair(abbr, name);
-        }
-    });
+    return RunLookup(
+        [byName](CKvDbAbsDataMgr& mgr) {
+            mgr.Select("select areaname, stcode, area_abbr from " + AreaTable());
+            for (int r = 0; r < mgr.NumberOfRows(); ++r) {
+                const std::string name = mgr.GetItem(r, 0), code = mgr.GetItem(r, 1), abbr = mgr.GetItem(r, 2);
+                if (byName)
+                    m_mapConnam[name] = std::make_pair(abbr, code);
+                else
+                    m_mapConnam2[code] = std::make_pair(abbr, name);
+            }
+        },
+        [&pending](const std::string& message) {
+            // a load the database's files refused, or the user cancelled,
+            // is tried again at the next call: kept empty, every later
+            // look-up of the logon found no area
+            pending = AskAgainAfter(message);
+            CKvDbAbsDataMgr::CatchException(message);
+        });
 }
 
 std::string CKvDbUtil::S_GetArea(const std::string& areaName, bool abbreviation)

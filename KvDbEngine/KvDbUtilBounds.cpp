@@ -169,7 +169,7 @@ int CKvDbUtil::S_GetProjectionByArea(std::string area, std::string dataset)
         },
         [&refused](const std::string& message) {
             CKvLog::Output(message, KVLOG_DEBUG, false);
-            refused = CKvDbAbsDataMgr::S_IsRefusal(message) || CKvException::S_IsCancel(message);
+            refused = AskAgainAfter(message);
             CKvDbAbsDataMgr::CatchException(message);
         });
     // an answer the database's files refused, or the user cancelled, is

@@ -121,6 +121,54 @@ public:
         long m_cancels;
     };
 
+    // One user action's work with the database: a post, a Run, a look-up
+    // the user asked for.  The window programs' application makes one for
+    // each event a loop of theirs delivers (an event of a dialog's or a
+    // box's own loop is a step of its own); a job a worker thread runs for
+    // a step is part of it.  The first refusal of the database's files the
+    // step meets ends it: no logon or statement of the step runs after it
+    // (each throws the refusal at once, unrun), the step's first notice (a
+    // box with OK alone) that says a refusal is its one box, and no other
+    // notice of the step is shown (each goes to the SQL log instead).  A
+    // step that ends without such a notice says the refusal then, as
+    // CatchException does.  A question the step asks after its refusal is
+    // the user's to answer (the refusal said before it, where no notice
+    // did), and begins the step anew: Retry tries again.  Steps
+    // nest; the innermost of the thread is the one under way.
+    class Step
+    {
+    public:
+        // A step of its own; `level` is the mark the maker reads back
+        // with S_Level (the application's: the loop that delivered it),
+        // by default that of the step under way.
+        Step();
+        explicit Step(int level);
+        // Part of `whole`, which waits for it on another thread.
+        explicit Step(Step& whole);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+        // The refusal that ended it: the database's words (its code, the
+        // file and the cause); "" while none did.
+        std::string Refusal() const;
+        bool Refused() const { return !Refusal().empty(); }
+
+        // The thread's step under way (null outside any), its level (-1).
+        static Step* S_Current();
+        static int S_Level();
+
+        // What the engine's calls and the boxes read and write (KvDbStep.cpp).
+        struct State;
+        static State* S_StateOf(Step& step);
+
+    private:
+        State* m_pState;
+        std::unique_ptr<State> m_pOwn; // null for a part
+        Step* m_pOuter;
+        int m_nLevel;
+    };
+
     // Logon of the last interactive logon, for modules that pass it on.
     static std::string m_strLoginUID;
     static std::string m_strLoginPWD;
@@ -138,6 +186,11 @@ private:
     void CommitModification(const std::string& sql);
     bool RunAndCommit(const std::string& sql);
     [[noreturn]] void ThrowStatementError(const std::string& sql, const char* file, int line);
+    // The database's words of a failure (and the statement, "" for a logon)
+    // logged and thrown; a refusal ends the step under way.
+    [[noreturn]] void ThrowFailure(const std::string& oracle, const std::string& sql, const char* file, int line);
+    // Throws the refusal of the step under way, unrun, where one ended it.
+    void RefuseInStep(const std::string& what, const std::string& sql);
     void Log(const std::string& text) const;
 
     enuConnectType m_eConnectType;

@@ -2,6 +2,7 @@
 // user's Cancel as a log line, the stops by signal and by a lost display.
 #include "KvGuiApplication.h"
 
+#include "KvDbAbsDataMgr.h"
 #include "KvException.h"
 #include "KvLog.h"
 #include "KvUvException.h"
@@ -15,6 +16,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -110,6 +112,13 @@ CKvGuiApplication::~CKvGuiApplication()
 
 bool CKvGuiApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Each event a loop delivers is a step of its own, one user action's
+    // work with the database; one that a handler sends, or that Qt passes
+    // on to a widget, is part of the step under way.
+    const int level = QThread::currentThread()->loopLevel();
+    std::optional<CKvDbAbsDataMgr::Step> step;
+    if (CKvDbAbsDataMgr::Step::S_Level() < level)
+        step.emplace(level);
     try {
         return QApplication::notify(receiver, event);
     } catch (const CKvException& e) {

@@ -14,6 +14,7 @@
 #include "KvLogFile.h"
 #include "KvUtRegistry.h"
 #include "ZVHostWindow.h"
+#include "search_host.h"
 #include "ZVSearchFrame.h"
 #include "ZVSearchView.h"
 #include "fault_walk.h"
@@ -67,15 +68,9 @@ protected:
     // read yet.
     void StartHost()
     {
-        m_host.reset();
-        CKvDbDatasetSet::Clear();
         m_reports.Clear();
         m_mapgfx.Reset();
-        m_host = std::make_unique<CZVHostWindow>();
-        std::string error;
-        const std::string library = std::string(std::getenv("TAMBRIN_BINARY_DIR")) + "/lib/libZVSearch.so";
-        ASSERT_TRUE(m_host->LoadModule(library, error)) << error;
-        m_host->show();
+        StartSearchHost(m_host);
         QApplication::processEvents();
     }
 

@@ -12,6 +12,7 @@
 // outside the user's folders.
 #include "demo_fixture.h"
 
+#include "KvDbAbsDataMgr.h"
 #include "KvDbDatasetSet.h"
 #include "KvGenericReportBuilder.h"
 #include "KvProgramStarter.h"
@@ -26,6 +27,7 @@
 #include "KvUtRegistry.h"
 #include "ScrviewExclBook.h"
 #include "ZVHostWindow.h"
+#include "search_host.h"
 #include "ZVSearchFrame.h"
 #include "ZVSearchView.h"
 #include "fault_step.h"
@@ -326,15 +328,10 @@ protected:
     void Start(const Road& road)
     {
         m_host.reset();
-        CKvDbDatasetSet::Clear();
         m_reports.Clear();
         m_mapgfx.Reset();
         m_boxes = std::make_unique<kvui::MessageCapture>();
-        m_host = std::make_unique<CZVHostWindow>();
-        std::string error;
-        const std::string library = std::string(std::getenv("TAMBRIN_BINARY_DIR")) + "/lib/libZVSearch.so";
-        ASSERT_TRUE(m_host->LoadModule(library, error)) << error;
-        m_host->show();
+        StartSearchHost(m_host);
         road.before();
         QApplication::processEvents();
         m_reports.Clear();
@@ -375,7 +372,11 @@ protected:
             watchdog.Start(what);
             Arm(c);
             const std::string escaped = LetOut([&] {
-                road.step();
+                // the step as the host's loop delivers it: a step of the database's
+                {
+                    const CKvDbAbsDataMgr::Step step;
+                    road.step();
+                }
                 QApplication::processEvents();
             });
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
@@ -399,6 +400,11 @@ protected:
                 EXPECT_TRUE(saved.count(name) || !after.count(name)) << name << " is gone";
             EXPECT_TRUE(shown == shownAfter || shown == shownBefore)
                 << "the host shows " << shown << "\n(before: " << shownBefore << "; after: " << shownAfter << ")";
+            // a refusal of the database's files is said once, however many
+            // statements of the step it would have met
+            if (failed && failed->domain == Domain::Database) {
+                EXPECT_LE(m_boxes->Count(), 1u) << "the step said the database's refusal more than once:\n" << said;
+            }
             if (!whole) {
                 ASSERT_TRUE(failed) << "the step did not finish, and no call was failed";
                 EXPECT_TRUE(told) << "the step did not finish whole, and what the host said names neither "

@@ -39,7 +39,8 @@ int KvShowMessage(const char* text, const char* caption, unsigned type);
 int KvMessageBoxHook(const char* text, const char* caption, unsigned type);
 // Installed by the dialog layer too: nonzero, with the answer in *answer,
 // for a box it answers unseen and unjournaled (the program stopping, a
-// notice of the user's own Cancel); asked before anything else.
+// notice of the user's own Cancel, a box its gate keeps back); asked
+// before anything else.
 int KvMessageBoxAnswered(const char* text, unsigned type, int* answer);
 
 #ifdef __cplusplus

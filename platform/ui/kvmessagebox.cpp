@@ -21,6 +21,7 @@ thread_local MessageRoute t_route;   // this thread's route, if any
 std::atomic<bool> g_stopping{false};
 std::mutex g_cancelMutex; // guards g_cancelRoute
 CancelNoticeRoute g_cancelRoute;
+std::atomic<MessageGate> g_gate{nullptr};
 
 enum : unsigned { MB_ABORTRETRYIGNORE = 0x2, MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0, MB_DEFMASK = 0xF00 };
 
@@ -192,6 +193,11 @@ CancelNoticeRoute SetCancelNoticeRoute(CancelNoticeRoute route)
     return route;
 }
 
+MessageGate SetMessageGate(MessageGate gate)
+{
+    return g_gate.exchange(gate);
+}
+
 MessageRoute SetThreadMessageRoute(MessageRoute route)
 {
     MessageRoute previous = std::move(t_route);
@@ -267,8 +273,10 @@ extern "C" int KvMessageBoxAnswered(const char* text, unsigned type, int* answer
         *answer = StopAnswer(type);
         return 1;
     }
-    if ((type & MB_TYPEMASK) != KV_MB_OK || !IsCancelText(text ? text : ""))
-        return 0;
+    if ((type & MB_TYPEMASK) != KV_MB_OK || !IsCancelText(text ? text : "")) {
+        const MessageGate gate = g_gate.load();
+        return gate && gate(text ? text : "", type, answer) ? 1 : 0;
+    }
     CancelNoticeRoute route;
     {
         const std::lock_guard<std::mutex> lock(g_cancelMutex);

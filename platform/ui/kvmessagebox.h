@@ -50,6 +50,13 @@ std::string CancelledLine(const std::string& text);
 using CancelNoticeRoute = std::function<void(const std::string& text)>;
 CancelNoticeRoute SetCancelNoticeRoute(CancelNoticeRoute route);
 
+// A gate over every box, asked after the stop and the cancel notices:
+// true, with the answer in `answer`, for a box it keeps from being shown
+// or journaled (the database's steps: a step that said its refusal shows
+// no other notice).  Any thread; null: none.  Returns the one it replaced.
+using MessageGate = bool (*)(const char* text, unsigned type, int* answer);
+MessageGate SetMessageGate(MessageGate gate);
+
 // The boxes of one thread that is not the application's (a worker's) go
 // where its route sends them, typically to the application's thread to be
 // shown there, while the route is set; an empty route ends it.  A capture

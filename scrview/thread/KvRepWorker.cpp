@@ -1,6 +1,7 @@
 // The database thread of a report window.
 #include "KvRepWorker.h"
 
+#include "KvDbAbsDataMgr.h"
 #include "KvDbInfo.h"
 #include "KvException.h"
 #include "KvGuiDbWait.h"
@@ -13,6 +14,7 @@
 #include <QSemaphore>
 
 #include <exception>
+#include <optional>
 
 int KvShowMessageOnApplicationThread(const std::string& text, const std::string& caption, unsigned type)
 {
@@ -87,10 +89,17 @@ void CKvRepWorker::Run(const std::function<void()>& job)
     StartOnce();
     bool done = false;
     QEventLoop loop;
+    // the job is part of the caller's step, which waits for it
+    CKvDbAbsDataMgr::Step* step = CKvDbAbsDataMgr::Step::S_Current();
     QMetaObject::invokeMethod(
         m_pContext,
         [&] {
-            guarded();
+            {
+                std::optional<CKvDbAbsDataMgr::Step> part;
+                if (step)
+                    part.emplace(*step);
+                guarded();
+            }
             QMetaObject::invokeMethod(
                 &loop,
                 [&] {
