@@ -288,9 +288,17 @@ class Widget:
 
     @property
     def children(self):
-        # a child that closes between the count and the lookup comes back as None
-        children = (self.acc.getChildAtIndex(i) for i in range(self.acc.childCount))
-        return [Widget(self.app, child) for child in children if child is not None]
+        # a child that closes between the count and the lookup comes back as
+        # None, or as an error of the bus
+        children = []
+        for i in range(self.acc.childCount):
+            try:
+                child = self.acc.getChildAtIndex(i)
+            except Exception:
+                continue
+            if child is not None:
+                children.append(Widget(self.app, child))
+        return children
 
     def find(self, role=None, name=None, description=None, showing=True, timeout=None, within_tables=False):
         """The first widget below this one that matches, waiting for it.
@@ -314,25 +322,32 @@ class Widget:
             return (text or "") == want
 
         def walk(acc):
-            for i in range(acc.childCount):
-                child = acc.getChildAtIndex(i)
-                if child is None:
-                    continue
+            try:
+                count = acc.childCount
+            except Exception:  # a widget gone meanwhile
+                return False
+            for i in range(count):
+                # a widget that goes while it is read (a dialog closing, a
+                # busy program's late answer) is passed over: the bus may
+                # still list it, then not know it
                 try:
+                    child = acc.getChildAtIndex(i)
+                    if child is None:
+                        continue
                     r = child.getRoleName()
-                except Exception:  # a widget gone that the bus still lists
-                    continue
-                if (role is None or r == role) and matches(child.name, name) and \
-                        matches(child.description, description):
-                    w = Widget(self.app, child)
-                    if not showing or w.showing:
-                        out.append(w)
-                        if first:
-                            return True
-                if r in ("table", "tree table") and not within_tables:
-                    continue
-                if showing and r not in ("menu item", "menu", "popup menu") and \
-                        not child.getState().contains(atspi().STATE_SHOWING):
+                    if (role is None or r == role) and matches(child.name, name) and \
+                            matches(child.description, description):
+                        w = Widget(self.app, child)
+                        if not showing or w.showing:
+                            out.append(w)
+                            if first:
+                                return True
+                    if r in ("table", "tree table") and not within_tables:
+                        continue
+                    if showing and r not in ("menu item", "menu", "popup menu") and \
+                            not child.getState().contains(atspi().STATE_SHOWING):
+                        continue
+                except Exception:
                     continue
                 if walk(child):
                     return True
