@@ -30,6 +30,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import traceback
 
@@ -39,9 +40,93 @@ SOURCE_DIR = os.environ.get("TAMBRIN_SOURCE_DIR") or os.path.abspath(
     os.path.join(os.path.dirname(__file__), ".."))
 SKIP_CODE = 77  # CTest's SKIP_RETURN_CODE of the phase
 
-# The waits' default, long enough for a loaded machine running the whole
-# phase at once; a condition met returns at once.
+# The waits' default in seconds of the machine's time (clock()): a
+# condition met returns at once.
 TIMEOUT = float(os.environ.get("TAMBRIN_USERPATH_TIMEOUT", "60"))
+
+# ---------------------------------------------------------------- the machine's time
+
+# A loaded machine gives the programs of a test less of each second: the
+# waits' time-outs and the checks of how long something took count seconds
+# as the machine gives them, each second of the wall clock divided by the
+# load over the cores while it passed (at least 1, at most MAX_STRETCH).
+# The load is the larger of the last minute's average and the tasks
+# runnable now, sampled every SAMPLE seconds.
+MAX_STRETCH = float(os.environ.get("TAMBRIN_USERPATH_MAX_STRETCH", "8"))
+SAMPLE = 0.1
+
+
+def _cores():
+    try:
+        return max(1, len(os.sched_getaffinity(0)))
+    except (AttributeError, OSError):
+        return max(1, os.cpu_count() or 1)
+
+
+def stretch():
+    """How many seconds of the wall clock one second of the machine's time
+    takes now: the load over the cores, from 1 to MAX_STRETCH."""
+    load = os.getloadavg()[0]
+    try:
+        with open("/proc/loadavg", encoding="ascii") as f:
+            running = int(f.read().split()[3].split("/")[0]) - 1  # the reader itself
+        load = max(load, running)
+    except (OSError, ValueError, IndexError):
+        pass
+    return min(MAX_STRETCH, max(1.0, load / _cores()))
+
+
+class _MachineClock:
+    """clock(): the wall clock's seconds, each divided by stretch() while
+    it passed, summed by a thread of its own from the first call on."""
+
+    def __init__(self):
+        self._lock = threading.Lock()
+        self._thread = None
+        self._wall = 0.0
+        self._machine = 0.0
+        self._stretch = 1.0
+
+    def _advance(self):
+        now = time.monotonic()
+        self._machine += (now - self._wall) / self._stretch
+        self._wall = now
+
+    def _run(self):
+        while True:
+            time.sleep(SAMPLE)
+            s = stretch()
+            with self._lock:
+                self._advance()
+                self._stretch = s
+
+    def now(self):
+        with self._lock:
+            if self._thread is None:
+                self._wall = time.monotonic()
+                self._stretch = stretch()
+                self._thread = threading.Thread(target=self._run, name="machine clock", daemon=True)
+                self._thread.start()
+            self._advance()
+            return self._machine
+
+
+_clock = _MachineClock()
+
+
+def clock():
+    """Seconds of the machine's time, as time.monotonic() on a machine with
+    a core free: for time-outs and for how long a program took.  The
+    product's own timers (a check a fixed time after the start) run on the
+    wall clock: wait for those with time.monotonic()."""
+    return _clock.now()
+
+
+def scaled(seconds):
+    """`seconds` of the machine's time in seconds of the wall clock at the
+    present load, for a time-out given to a call that waits by the wall
+    clock (a program run with subprocess, a process's end)."""
+    return seconds * stretch()
 
 
 class Failure(Exception):
@@ -60,7 +145,7 @@ def wait_until(condition, what, timeout=None, interval=0.1, session=None):
     """Polls condition() until it returns a true value, which it returns.
     Between polls the session's journal is read, so that a message box the
     test did not expect fails it at once rather than at the timeout."""
-    deadline = time.monotonic() + (TIMEOUT if timeout is None else timeout)
+    deadline = clock() + (TIMEOUT if timeout is None else timeout)
     last_error = None
     while True:
         if session is not None:
@@ -73,7 +158,7 @@ def wait_until(condition, what, timeout=None, interval=0.1, session=None):
             raise
         except Exception as e:  # a widget gone or busy, the file not there yet
             last_error = e
-        if time.monotonic() > deadline:
+        if clock() > deadline:
             detail = f" (last: {last_error!r})" if last_error else ""
             raise Failure(f"timed out waiting for {what}{detail}")
         time.sleep(interval)
@@ -203,9 +288,17 @@ class Widget:
 
     @property
     def children(self):
-        # a child that closes between the count and the lookup comes back as None
-        children = (self.acc.getChildAtIndex(i) for i in range(self.acc.childCount))
-        return [Widget(self.app, child) for child in children if child is not None]
+        # a child that closes between the count and the lookup comes back as
+        # None, or as an error of the bus
+        children = []
+        for i in range(self.acc.childCount):
+            try:
+                child = self.acc.getChildAtIndex(i)
+            except Exception:
+                continue
+            if child is not None:
+                children.append(Widget(self.app, child))
+        return children
 
     def find(self, role=None, name=None, description=None, showing=True, timeout=None, within_tables=False):
         """The first widget below this one that matches, waiting for it.
@@ -229,25 +322,32 @@ class Widget:
             return (text or "") == want
 
         def walk(acc):
-            for i in range(acc.childCount):
-                child = acc.getChildAtIndex(i)
-                if child is None:
-                    continue
+            try:
+                count = acc.childCount
+            except Exception:  # a widget gone meanwhile
+                return False
+            for i in range(count):
+                # a widget that goes while it is read (a dialog closing, a
+                # busy program's late answer) is passed over: the bus may
+                # still list it, then not know it
                 try:
+                    child = acc.getChildAtIndex(i)
+                    if child is None:
+                        continue
                     r = child.getRoleName()
-                except Exception:  # a widget gone that the bus still lists
-                    continue
-                if (role is None or r == role) and matches(child.name, name) and \
-                        matches(child.description, description):
-                    w = Widget(self.app, child)
-                    if not showing or w.showing:
-                        out.append(w)
-                        if first:
-                            return True
-                if r in ("table", "tree table") and not within_tables:
-                    continue
-                if showing and r not in ("menu item", "menu", "popup menu") and \
-                        not child.getState().contains(atspi().STATE_SHOWING):
+                    if (role is None or r == role) and matches(child.name, name) and \
+                            matches(child.description, description):
+                        w = Widget(self.app, child)
+                        if not showing or w.showing:
+                            out.append(w)
+                            if first:
+                                return True
+                    if r in ("table", "tree table") and not within_tables:
+                        continue
+                    if showing and r not in ("menu item", "menu", "popup menu") and \
+                            not child.getState().contains(atspi().STATE_SHOWING):
+                        continue
+                except Exception:
                     continue
                 if walk(child):
                     return True
@@ -290,8 +390,8 @@ class Widget:
         # which a busy machine can lose: typed again until the field holds it
         if clear and any(ord(c) > 127 for c in text):
             for _ in range(3):
-                deadline = time.monotonic() + 2
-                while self.text != text and time.monotonic() < deadline:
+                deadline = clock() + 2
+                while self.text != text and clock() < deadline:
                     time.sleep(0.1)
                 if self.text == text:
                     break
@@ -479,7 +579,7 @@ class Session:
         # the accessibility bus, started before the programs ask for it
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                         "org.a11y.Bus.GetAddress"], env=self.env, check=True, stdout=subprocess.DEVNULL,
-                       timeout=30)
+                       timeout=scaled(30))
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, start_new_session=True)
         self._services.append(wm)
@@ -510,7 +610,7 @@ class Session:
                     # waits while another test's copy opens the same file
                     subprocess.run(["sqlite3", "-cmd", ".timeout 30000", os.path.join(folder, name),
                                     f".backup '{os.path.join(target, name)}'"],
-                                   check=True, timeout=120)
+                                   check=True, timeout=scaled(120))
                 else:
                     shutil.copy2(os.path.join(folder, name), target)
         self.registry_set("SOFTWARE\\ORACLE", "ORACLE_HOME", oracle)
@@ -575,11 +675,11 @@ class Session:
     def xdotool(self, *args):
         if args[:2] == ("mousemove", "--sync") and len(args) == 4 and self.pointer() == (args[2], args[3]):
             return  # --sync waits for a motion, which a move to where the pointer is never makes
-        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=30)
+        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=scaled(30))
 
     def pointer(self):
         """Where the pointer is, as the texts xdotool takes."""
-        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, check=True, timeout=30,
+        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, check=True, timeout=scaled(30),
                              capture_output=True, text=True).stdout
         where = dict(line.split("=", 1) for line in out.split() if "=" in line)
         return where.get("X"), where.get("Y")
@@ -619,7 +719,7 @@ class Session:
         """The title of the window that has the keyboard (the window
         manager's active window); "" when none."""
         r = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env, capture_output=True,
-                           text=True, timeout=30)
+                           text=True, timeout=scaled(30))
         return r.stdout.strip() if r.returncode == 0 else ""
 
     def activate(self, title):
@@ -649,17 +749,17 @@ class Session:
 
     def clipboard(self, target="UTF8_STRING"):
         r = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", target], env=self.env,
-                           capture_output=True, timeout=30)
+                           capture_output=True, timeout=scaled(30))
         return r.stdout.decode("utf-8", "replace") if r.returncode == 0 else None
 
     def wait_clipboard(self, holds, timeout=10):
         """The clipboard's text once holds(text) is true; what it holds at
         the timeout (None for nothing) otherwise."""
-        deadline = time.monotonic() + timeout
+        deadline = clock() + timeout
         while True:
             self.check_boxes()
             text = self.clipboard()
-            if text and holds(text) or time.monotonic() > deadline:
+            if text and holds(text) or clock() > deadline:
                 return text or ""
             time.sleep(0.2)
 
@@ -784,7 +884,7 @@ class Session:
         path = os.path.join(self.demo_folder(), database + ".db")
         # waits while a program of the test (or another test's copy) writes
         r = subprocess.run(["sqlite3", "-readonly", "-cmd", ".timeout 30000", "-batch", "-separator", "\t", path, sql],
-                           capture_output=True, text=True, timeout=120)
+                           capture_output=True, text=True, timeout=scaled(120))
         if r.returncode != 0:
             raise Failure(f"sqlite3 on {path}: {r.stderr.strip()}")
         return [line.split("\t") for line in r.stdout.splitlines()]
@@ -885,7 +985,7 @@ class HeldLock:
 
     def release(self):
         if self.proc.poll() is None:
-            self.proc.communicate(self.release_text, timeout=30)
+            self.proc.communicate(self.release_text, timeout=scaled(30))
 
 
 def end(proc):
@@ -901,7 +1001,7 @@ def end(proc):
     except OSError:
         pass
     try:
-        proc.wait(timeout=5)
+        proc.wait(timeout=scaled(5))
     except subprocess.TimeoutExpired:
         pass
     try:
@@ -909,7 +1009,7 @@ def end(proc):
     except OSError:
         pass
     try:
-        proc.wait(timeout=5)
+        proc.wait(timeout=scaled(5))
     except subprocess.TimeoutExpired:
         pass
 

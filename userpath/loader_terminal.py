@@ -23,12 +23,12 @@ class Terminal:
         # trap keeps it (a shell may end on it once the program has ended;
         # the program still gets the signal's own handling)
         script = ("trap : INT; " + " ".join(shlex.quote(c) for c in command) +
-                  "; status=$?; echo; echo \"[the loader ended with $status]\"; sleep 600")
+                  "; status=$?; echo; echo \"[the loader ended with $status]\"; exec sleep infinity")
         self.tmux("new-session", "-d", "-s", name, "-x", "160", "-y", "50", "-c", cwd, script)
 
     def tmux(self, *args):
         return subprocess.run(["tmux", "-S", self.socket, *args], env=self.s.env, capture_output=True, text=True,
-                              check=True, timeout=30).stdout
+                              check=True, timeout=harness.scaled(30)).stdout
 
     def screen(self):
         return self.tmux("capture-pane", "-p", "-J", "-S", "-2000", "-t", self.name)

@@ -53,7 +53,7 @@ def started_programs(name):
         return []
     output = os.path.relpath(path, harness.BINARY_DIR)
     r = subprocess.run(["ninja", "-C", harness.BINARY_DIR, "-t", "query", output], capture_output=True, text=True,
-                       timeout=60)
+                       timeout=harness.scaled(60))
     found = []
     for line in r.stdout.splitlines():
         m = re.match(r"\s*\|\|\s*(\S+)$", line)
@@ -103,5 +103,5 @@ def placeholders(words):
 
 def linked_libraries(path):
     """The shared libraries a program loads, all the way down (ldd)."""
-    r = subprocess.run(["ldd", path], capture_output=True, text=True, timeout=60)
+    r = subprocess.run(["ldd", path], capture_output=True, text=True, timeout=harness.scaled(60))
     return [line.split()[0] for line in r.stdout.splitlines() if line.strip()]

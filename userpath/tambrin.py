@@ -28,7 +28,7 @@ def lease_color_map_made(s):
         fcntl.flock(lock, fcntl.LOCK_EX)
         if not os.path.exists(os.path.join(template, "Gulf_Of_Mexico.map")):
             subprocess.run([harness.bin_path("tambrin_leasecolormap")], env=dict(s.env, TAMBRIN_LOGIN=LOGIN),
-                           check=True, timeout=300, stdout=subprocess.DEVNULL)
+                           check=True, timeout=harness.scaled(300), stdout=subprocess.DEVNULL)
 
 
 def log_lines(frame):
@@ -69,11 +69,39 @@ def lock_database_file(path):
 
 def start_on_private_database(s):
     """TambrinNT on a demo database of the session's own: the program, the
-    moment its main window was asked for, and that window."""
+    moment its main window was asked for (time.monotonic()), and that
+    window."""
     s.private_database()
     tnt = s.start_tambrin()
     started = time.monotonic()
     return tnt, started, tnt.main_window()
+
+
+# The map program's check for a newer version queries the database once,
+# on a timer of its own 7 s (of the wall clock) after its main window is
+# there; its query takes a moment of the machine's time after that.
+VERSION_CHECK = 7
+VERSION_CHECK_TAKES = 3
+
+
+def version_check_past(started, settle=VERSION_CHECK_TAKES):
+    """A condition: true once the version check of the program whose main
+    window came at `started` (time.monotonic()) is past: its timer's time
+    on the wall clock, then `settle` seconds of the machine's time."""
+    timer_ran = []
+
+    def past():
+        if time.monotonic() < started + VERSION_CHECK:
+            return False
+        if not timer_ran:
+            timer_ran.append(harness.clock())
+        return harness.clock() >= timer_ran[0] + settle
+    return past
+
+
+def version_check_over(s, started):
+    """Returns once the version check is past (version_check_past)."""
+    wait_until(version_check_past(started), "the version check's time", session=s)
 
 
 def gulf_area_bar(frame):

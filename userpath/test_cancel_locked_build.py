@@ -31,7 +31,7 @@ CANCELLED_WITHIN = 10
 
 def psql(*args, database=DATABASE, **kw):
     return subprocess.run(["psql", "-X", "-q", "-t", "-A", "-h", HOST, "-p", PORT, "-d", database, *args],
-                          capture_output=True, text=True, timeout=60, **kw)
+                          capture_output=True, text=True, timeout=harness.scaled(60), **kw)
 
 
 def waiting_on_lock():
@@ -55,7 +55,7 @@ def road(s):
     oracle = os.path.join(s.root, "oracle")
     r = subprocess.run([harness.bin_path("tambrin_demodb"), "--home", harness.BINARY_DIR, "--oracle-home", oracle,
                         "--service", "OFFICE", "--database", DATABASE, "--server-host", HOST, "--server-port", PORT,
-                        "--quiet"], env=s.env, capture_output=True, text=True, timeout=300)
+                        "--quiet"], env=s.env, capture_output=True, text=True, timeout=harness.scaled(300))
     if r.returncode != 0:
         raise Failure(f"tambrin_demodb: {r.stdout}{r.stderr}")
     s.registry_set("SOFTWARE\\ORACLE", "ORACLE_HOME", oracle)

@@ -102,18 +102,15 @@ def check_log_cancelled(s, frame, start, said=CANCELLED):
 
 # ---------------------------------------------------------------- the map program
 
-# The map program's check for a newer version queries the database once, 7 s
+# The map program's check for a newer version queries the database once,
 # after its main window is there: a lock taken after it meets the step alone.
-VERSION_CHECK = 7
-
 
 def first_map_checked(s):
     """The first map, built after the version check has run: the program's
     frame and the builder's corner fields."""
     tnt, started, _ = tambrin.start_on_private_database(s)
     frame, corners, _ = tambrin.build_first_map(s, tnt)
-    wait_until(lambda: time.monotonic() > started + VERSION_CHECK + 1 or None, "the version check's time",
-               session=s)
+    tambrin.version_check_over(s, started)
     # a step the program takes after that time: the check is over
     tambrin.take_pointer(s, tnt)
     return tnt, frame, corners

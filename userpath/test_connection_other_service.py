@@ -33,10 +33,11 @@ def road(s):
     for file in sorted(os.listdir(demo)):
         if file.endswith(".db"):
             subprocess.run(["sqlite3", os.path.join(demo, file), f".backup '{os.path.join(second, file)}'"],
-                           check=True, timeout=120)
+                           check=True, timeout=harness.scaled(120))
     for table in ("GULF_MEXICO_OPERATORS", "KVI_OPERATORS"):
         subprocess.run(["sqlite3", os.path.join(second, "tambrin.db"),
-                        f"UPDATE {table} SET map_name = '{SECOND_NAME}' WHERE code = {code}"], check=True, timeout=120)
+                        f"UPDATE {table} SET map_name = '{SECOND_NAME}' WHERE code = {code}"], check=True,
+                       timeout=harness.scaled(120))
     demo_files = {f: open(os.path.join(demo, f), "rb").read() for f in os.listdir(demo) if f.endswith(".db")}
 
     tnt = s.start_tambrin()

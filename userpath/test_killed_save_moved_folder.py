@@ -39,7 +39,7 @@ def road(s):
     harness.wait_until(lambda: any(f.startswith("Breakpoint 1 at") for f in [debugger.stdout.readline()]) or None,
                        "the debugger's breakpoint", session=s)
     tnt.menu("File", "Save Map")
-    out, _ = debugger.communicate(timeout=120)
+    out, _ = debugger.communicate(timeout=harness.scaled(120))
     harness.wait_until(lambda: tnt.proc.poll() is not None or None, "the program killed", session=s)
     stopped = tambrin.checksums(folder)
     print(f"after the kill: {sorted(stopped)}")

@@ -55,7 +55,8 @@ def interrupted(s):
         term.type("")
         seen = term.prompt_at(r"Enter well exception file", seen)
         # The tables are made by now; the first index waits for the lock.
-        held = sqlite3.connect(os.path.join(s.demo_folder(), "system.db"), isolation_level=None, timeout=30)
+        held = sqlite3.connect(os.path.join(s.demo_folder(), "system.db"), isolation_level=None,
+                               timeout=harness.scaled(30))
         try:
             held.execute("BEGIN IMMEDIATE")
             term.type("")

@@ -19,17 +19,17 @@ import harness
 import tambrin
 from harness import wait_until
 
-VERSION_CHECKED = 10
+# seconds of the machine's time (harness.clock())
 SHOWN_WITHIN = 1.0
 ANSWERS_WITHIN = 1.0
 CANCELLED_WITHIN = 10
 
 
 def progress_comes(s, tnt, started):
-    """The Progress window, on the screen within SHOWN_WITHIN of `started`,
-    its Cancel button painted."""
+    """The Progress window, on the screen within SHOWN_WITHIN of `started`
+    (harness.clock()), its Cancel button painted."""
     s.x_window("Progress", timeout=CANCELLED_WITHIN)
-    took = time.monotonic() - started
+    took = harness.clock() - started
     print(f"the Progress window came {took:.2f} s after the first key")
     s.check(took <= SHOWN_WITHIN, f"the Progress window came {took:.1f} s after the first key")
     progress = tnt.window("Progress")
@@ -42,9 +42,9 @@ def progress_comes(s, tnt, started):
 
 def answers(s, box):
     """The box's text, read from the window within ANSWERS_WITHIN."""
-    asked = time.monotonic()
+    asked = harness.clock()
     text = box.text
-    took = time.monotonic() - asked
+    took = harness.clock() - asked
     s.check(took <= ANSWERS_WITHIN, f"the window took {took:.1f} s to answer while the query waited")
     return text
 
@@ -53,15 +53,15 @@ def road(s):
     tnt, started, frame = tambrin.start_on_private_database(s)
     _, area_box, _ = tambrin.gulf_area_bar(frame)
     start = len(tambrin.log_lines(frame))
-    # the program's version check queries the database 7 s after the start:
+    # the program's version check queries the database after the start:
     # the lock is taken after it
-    time.sleep(max(0.0, started + VERSION_CHECKED - time.monotonic()))
+    tambrin.version_check_over(s, started)
     database = os.path.join(s.demo_folder(), "tambrin.db")
 
     lock = tambrin.lock_database_file(database)
     try:
         area_box.click()
-        typed = time.monotonic()
+        typed = harness.clock()
         s.type("17709")
         progress_comes(s, tnt, typed)
         shown = answers(s, area_box)
@@ -77,7 +77,7 @@ def road(s):
     try:
         area_box.click()
         s.key("ctrl+a")
-        typed = time.monotonic()
+        typed = harness.clock()
         s.type("17710")
         progress = progress_comes(s, tnt, typed)
         progress.find("push button", "Cancel").click()

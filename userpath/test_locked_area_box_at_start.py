@@ -15,7 +15,6 @@ import harness
 import tambrin
 from harness import wait_until
 
-VERSION_CHECKED = 7
 SETTLE = 6
 CANCELLED_WITHIN = 10
 
@@ -27,10 +26,11 @@ def road(s):
 
     lock = tambrin.lock_database_file(database)
     cancels = 0
+    past = tambrin.version_check_past(started, SETTLE)
     try:
         area_box.click()
         s.type("EI")
-        while time.monotonic() < started + VERSION_CHECKED + SETTLE:
+        while not past():
             s.check_running(tnt)
             progress = next((w for w in tnt.windows() if w.name == "Progress"), None)
             if progress is not None:

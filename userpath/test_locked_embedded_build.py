@@ -22,7 +22,6 @@ import tambrin
 from harness import Failure, wait_until
 
 CANCELLED_WITHIN = 10
-VERSION_CHECKED = 10
 
 
 def road(s):
@@ -34,9 +33,9 @@ def road(s):
     builder = tnt.window("Quick Offshore Map Builder")
     start = len(tambrin.log_lines(frame))
 
-    # the program's version check queries the database 7 s after the start:
+    # the program's version check queries the database after the start:
     # the lock is taken after it
-    time.sleep(max(0.0, started + VERSION_CHECKED - time.monotonic()))
+    tambrin.version_check_over(s, started)
     lock = tambrin.lock_database_file(os.path.join(s.demo_folder(), "tambrin.db"))
     try:
         builder.find("push button", "OK").click()

@@ -248,7 +248,7 @@ def libreoffice_pdf(s, path):
     profile = os.path.join(s.root, "libreoffice-profile")
     r = subprocess.run(["soffice", f"-env:UserInstallation=file://{profile}", "--headless", "--norestore",
                         "--convert-to", "pdf", "--outdir", out, path],
-                       capture_output=True, text=True, timeout=180, env=s.env)
+                       capture_output=True, text=True, timeout=harness.scaled(180), env=s.env)
     pdf = os.path.join(out, os.path.splitext(os.path.basename(path))[0] + ".pdf")
     print("LibreOffice:", (r.stdout + r.stderr).strip()[-400:])
     return pdf if r.returncode == 0 and os.path.isfile(pdf) and os.path.getsize(pdf) > 0 else None

@@ -23,14 +23,15 @@ SCRIPT = os.path.join(harness.SOURCE_DIR, "scripts", "pg-test-server.sh")
 
 
 def road(s):
-    started = subprocess.run([SCRIPT, "start"], capture_output=True, text=True, check=True, timeout=120).stdout
+    started = subprocess.run([SCRIPT, "start"], capture_output=True, text=True, check=True,
+                             timeout=harness.scaled(120)).stdout
     host = re.search(r"TAMBRIN_PG_HOST='([^']*)'", started).group(1)
     password = re.search(r"PGPASSWORD='([^']*)'", started).group(1)
     server = dict(s.env, PGHOST=host, PGPORT="5432", PGUSER="kvadmin", PGPASSWORD=password, PGDATABASE="tambrin_up")
     try:
         walk(s, server)
     finally:
-        subprocess.run([SCRIPT, "stop", host], capture_output=True, timeout=120)
+        subprocess.run([SCRIPT, "stop", host], capture_output=True, timeout=harness.scaled(120))
 
 
 def walk(s, server):
@@ -38,7 +39,7 @@ def walk(s, server):
     os.makedirs(oracle)
     subprocess.run([harness.bin_path("tambrin_demodb"), "--oracle-home", oracle, "--database", "tambrin_up",
                     "--server-host", server["PGHOST"], "--server-port", "5432", "--wells", "200", "--blocks", "400",
-                    "--quiet"], env=server, check=True, timeout=600)
+                    "--quiet"], env=server, check=True, timeout=harness.scaled(600))
     s.registry_set("SOFTWARE\\ORACLE", "ORACLE_HOME", oracle)
     psql(server, "SELECT pg_stat_reset()")
 
@@ -76,14 +77,14 @@ def walk(s, server):
     # Yes pressed by its place: the program does not answer while its query waits
     yes = find_box_button(s, tnt, box, "Yes")
     s.click(*yes)
-    deadline = time.monotonic() + 120
+    deadline = harness.clock() + 120
     while psql(server, "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'") == "0":
-        if time.monotonic() > deadline:
+        if harness.clock() > deadline:
             raise Failure("the rebuild's query never waited on the lock")
         time.sleep(0.2)
-    subprocess.run([SCRIPT, "stop", server["PGHOST"]], capture_output=True, check=True, timeout=120)
+    subprocess.run([SCRIPT, "stop", server["PGHOST"]], capture_output=True, check=True, timeout=harness.scaled(120))
     holder.stdin.close()  # the lock's session ends with its server
-    holder.wait(timeout=60)
+    holder.wait(timeout=harness.scaled(60))
     said = failed.wait(timeout=120)
     print(f"the rebuild: {said['text'][:200]!r}")
     s.answer_box(said, "OK")
@@ -132,7 +133,7 @@ def difference(a, b):
 def psql(server, sql):
     """One value of a query run by psql on the test's server."""
     r = subprocess.run(["psql", "-X", "-A", "-t", "-c", sql], env=server, capture_output=True, text=True,
-                       timeout=60)
+                       timeout=harness.scaled(60))
     if r.returncode != 0:
         raise Failure(f"psql: {r.stderr.strip()}")
     return r.stdout.strip()

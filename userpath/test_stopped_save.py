@@ -53,7 +53,7 @@ def held_by_debugger(s, app, breakpoint, then=()):
         for step in then:
             step()
         open(go, "w").close()
-        debugger.communicate(timeout=120)
+        debugger.communicate(timeout=harness.scaled(120))
     return release
 
 

@@ -72,9 +72,7 @@ def road(s):
     s.activate(host.name)
     tambrin.close_by_x(s, host.name)
     closed = time.monotonic()
-    try:
-        zv.proc.wait(timeout=5)
-    except subprocess.TimeoutExpired:
+    if harness.within(lambda: zv.proc.poll() is not None, 5, session=s) is None:
         s.check(False, f"the host still runs 5 s after its close box; its windows: {zv_windows(s)}")
     print(f"the host ended {time.monotonic() - closed:.1f} s after its close box, exit code {zv.proc.returncode}")
     s.check(zv.proc.returncode == 0, f"the host ended with {zv.proc.returncode}")

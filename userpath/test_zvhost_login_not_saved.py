@@ -24,7 +24,8 @@ def road(s):
     folder = os.path.join(s.root, "template")
     os.makedirs(folder)
     made = subprocess.run([harness.bin_path("tambrin_leasecolormap"), "--folder", folder],
-                          env=dict(s.env, TAMBRIN_LOGIN=tambrin.LOGIN), capture_output=True, text=True, timeout=300)
+                          env=dict(s.env, TAMBRIN_LOGIN=tambrin.LOGIN), capture_output=True, text=True,
+                          timeout=harness.scaled(300))
     s.check(made.returncode == 0 and os.path.exists(os.path.join(folder, "Gulf_Of_Mexico.map")),
             f"the lease colour map was not made ({made.returncode}): {made.stderr[-600:]}")
     s.check(not logins(s), f"making the lease colour map saved the login: {logins(s)}")

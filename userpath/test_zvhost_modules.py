@@ -76,7 +76,7 @@ def road(s):
     # ./run.sh ZVHost: the lease colour map's prepared map, made once
     if not os.path.exists(os.path.join(harness.BINARY_DIR, "template", "Gulf_Of_Mexico.map")):
         subprocess.run([harness.bin_path("tambrin_leasecolormap")], env=dict(s.env, TAMBRIN_LOGIN=tambrin.LOGIN),
-                       check=True, timeout=300)
+                       check=True, timeout=harness.scaled(300))
 
     # each module from the host's Window menu
     zv, host = tambrin.start_host(s)

@@ -29,7 +29,8 @@ MENU_ITEMS = ("menu item", "check menu item", "radio menu item")
 BUTTONS = ("push button", "check box", "toggle button", "radio button")
 DIALOGS = ("dialog", "alert", "file chooser")
 # Tool bar buttons whose texts carry no name (a bar's handle) are no commands.
-QUIET = 0.3        # seconds without a change that end a command
+# seconds of the machine's time (harness.clock())
+QUIET = 0.3        # without a change, that end a command
 COMMAND_TIME = 120  # a command's longest run, its Progress window's time included
 MAX_STEPS = 12     # dialogs taken through per command
 
@@ -246,12 +247,13 @@ def window_commands(s, window, bar=None):
 def x_windows(s):
     """The X server's windows that show, with a title: their ids."""
     r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], env=s.env, capture_output=True,
-                       text=True, timeout=30)
+                       text=True, timeout=harness.scaled(30))
     return r.stdout.split()
 
 
 def x_title(s, wid):
-    r = subprocess.run(["xdotool", "getwindowname", wid], env=s.env, capture_output=True, text=True, timeout=30)
+    r = subprocess.run(["xdotool", "getwindowname", wid], env=s.env, capture_output=True, text=True,
+                       timeout=harness.scaled(30))
     return r.stdout.strip()
 
 
@@ -264,7 +266,7 @@ def close_window(s, wid):
         return
     s.click(right - 12, top + 10)
     if within(lambda: wid not in x_windows(s), 5, session=s) is None:
-        subprocess.run(["xdotool", "windowclose", wid], env=s.env, capture_output=True, timeout=30)
+        subprocess.run(["xdotool", "windowclose", wid], env=s.env, capture_output=True, timeout=harness.scaled(30))
 
 
 def window_key(w):
@@ -495,7 +497,7 @@ class Walker:
         is quiet again with the windows it had: an Outcome."""
         s = self.s
         outcome = Outcome(command)
-        started = time.monotonic()
+        started = harness.clock()
         before = {window_key(w) for w, _, _ in self.windows()}
         before_x = set(x_windows(s))
         if not self.invoke(command):
@@ -507,7 +509,7 @@ class Walker:
         pages = {}
         opened = []
         quiet_since, last = None, None
-        deadline = time.monotonic() + COMMAND_TIME
+        deadline = harness.clock() + COMMAND_TIME
         while True:
             s.check_boxes()
             if self.app.proc is not None and self.app.proc.poll() is not None:
@@ -515,7 +517,7 @@ class Walker:
                 break
             shown = [(w, role, name) for w, role, name in self.windows() if window_key(w) not in before]
             state = tuple(sorted((role, name) for _, role, name in shown))
-            now = time.monotonic()
+            now = harness.clock()
             if state != last:
                 last, quiet_since = state, now
             busy = [w for w, role, name in shown if name == "Progress"]
@@ -536,7 +538,7 @@ class Walker:
                         if title not in outcome.others:
                             outcome.others.append(title)
                         close_window(s, wid)
-                    quiet_since = time.monotonic()
+                    quiet_since = harness.clock()
             elif dialogs and now - quiet_since >= QUIET:
                 w, role, name = dialogs[-1]
                 # a box of the journal is its watcher's; one of Qt's own is answered here
@@ -554,7 +556,7 @@ class Walker:
                 pages[key] = page
                 self.step(w, outcome, tries.get(key, 0), changed)
                 tries[key] = tries.get(key, 0) + 1
-                quiet_since, last = time.monotonic(), None
+                quiet_since, last = harness.clock(), None
             if busy:
                 deadline = max(deadline, now + 10)
             if now > deadline:
@@ -564,7 +566,7 @@ class Walker:
             if self.on_quiet:
                 self.on_quiet()
             self.close_opened(opened)
-        outcome.seconds = time.monotonic() - started
+        outcome.seconds = harness.clock() - started
         return outcome
 
     def other_windows(self, before):

@@ -12,6 +12,7 @@
 #include "KvGuiProgressDlg.h"
 #include "dialogs_support.h"
 #include "guictl_db.h"
+#include "kvtestwait.h"
 #include "kvwait.h"
 #include "ora_cursor.h"
 #include "ora_session.h"
@@ -160,7 +161,7 @@ TEST_F(DbWait, KeysTypedWhileAQueryWaitsComeInTheirOrderOnceItEnds)
     EXPECT_LT(shownAfter, 1000);
     EXPECT_LT(cancelledAfter, kCancelledWithinMs);
     EXPECT_EQ(textWhileWaiting, "a") << "the keys typed during the wait came at once";
-    QTest::qWait(200);
+    kvui::WaitUntil([&] { return w.edit->text() == "abcd"; });
     EXPECT_EQ(w.edit->text(), "abcd") << "the keys typed during the wait are not as typed";
 }
 
@@ -317,7 +318,7 @@ TEST_F(DbWait, AWaitOfAnotherThreadShowsTheWindowAndTakesCancel)
     EXPECT_EQ(thread.code.load(), 1013);
     EXPECT_LT(clock.elapsed(), kCancelledWithinMs);
     EXPECT_EQ(textWhileWaiting, "") << "a key typed while the other thread worked came at once";
-    QTest::qWait(200);
+    kvui::WaitUntil([&] { return w.edit->text() == "x"; });
     EXPECT_EQ(w.edit->text(), "x");
 }
 
@@ -397,8 +398,10 @@ TEST_P(DbWaitCancelled, NoProgressWindowGoesWhileAQueryStillWaits)
     for (std::size_t n = 0; n < overAnEarlierWindow.size(); ++n)
         EXPECT_FALSE(overAnEarlierWindow[n]) << "Progress window " << n + 1 << " came over an earlier, leaving one";
     // and all go once the waits are over
-    QTest::qWait(3 * kBoxOpenMs);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    kvui::WaitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return std::all_of(windows.begin(), windows.end(), [](const auto& w) { return w.isNull(); });
+    });
     for (std::size_t n = 0; n < windows.size(); ++n)
         EXPECT_TRUE(windows[n].isNull()) << "Progress window " << n + 1 << " stays after the waits";
 }

@@ -176,7 +176,10 @@ TEST_F(ListSel, SearchFillsAvailableWithWhatIsNotSelected)
         afterNone = Texts(ListBox(d, ListDlg::IDC_AVAILABLE));
         dlgtest::Click(d, kvui::IDCANCEL);
     });
-    EXPECT_EQ(available, QStringList({"O'NEIL OIL", "SHELBY OIL"})) << "SHELL OIL is already selected";
+    // the list's statement has no order: its entries compared sorted
+    QStringList sorted = available;
+    sorted.sort();
+    EXPECT_EQ(sorted, QStringList({"O'NEIL OIL", "SHELBY OIL"})) << "SHELL OIL is already selected";
     EXPECT_EQ(chosen, available) << "none begins with OIL: every entry is selected";
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>({"No Matches found!"}));
     EXPECT_TRUE(afterNone.isEmpty());

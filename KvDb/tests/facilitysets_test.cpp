@@ -13,6 +13,10 @@
 #include "KvDbInfo.h"
 #include "test_service.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace dbtest
 {
 namespace
@@ -193,8 +197,14 @@ TEST_F(FacilitySets, PlansOnTheirBottomBlocks)
     EXPECT_EQ(plan->GetBottArea(), "17709");
     EXPECT_EQ(plan->GetBottExt(), " ");
     EXPECT_EQ(plan->GetPointsList().size(), 5u);
-    EXPECT_EQ(plan->GetVecSiteNames(), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(plan->GetVecSiteCancelDate(), (std::vector<std::string>{" ", "04/05/2019"}));
+    // each site with its cancel date, by name: the sites' statement has no order
+    const std::vector<std::string> names = plan->GetVecSiteNames(), cancelled = plan->GetVecSiteCancelDate();
+    ASSERT_EQ(names.size(), cancelled.size());
+    std::map<std::string, std::string> sites;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        sites[names[i]] = cancelled[i];
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_EQ(sites, (std::map<std::string, std::string>{{"A", " "}, {"B", "04/05/2019"}}));
     EXPECT_TRUE(Logged("WHERE (plan_control_code = 'N')  AND (plan_control_number = 1234)"));
 }
 

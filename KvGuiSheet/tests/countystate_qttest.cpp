@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kvui;
@@ -247,6 +248,8 @@ TEST_F(CountyState, TheQualifierPageHasNoFillNorBandAndNewOpensTheLayersDialog)
         V datasets;
         for (int i = 0; i < combo->count(); ++i)
             datasets.push_back(combo->itemText(i).toStdString());
+        // the catalog's statement has no order: the names compared sorted
+        std::sort(datasets.begin(), datasets.end());
         EXPECT_EQ(datasets, (V{"ALASKA", "GULF_MEXICO", "TEXAS"})) << c.layer;
 
         c.expect();

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -100,6 +101,8 @@ TEST_F(LeaseSheets, TheOnshoreAndOwnershipPageIsTheLeasesQualifierPage)
         V datasets;
         for (int i = 0; i < combo->count(); ++i)
             datasets.push_back(combo->itemText(i).toStdString());
+        // the catalog's statement has no order: the names compared sorted
+        std::sort(datasets.begin(), datasets.end());
         EXPECT_EQ(datasets, (V{"GULF_MEXICO", "TEXAS"})) << layer;
     }
 }

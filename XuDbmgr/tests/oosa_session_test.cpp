@@ -326,7 +326,8 @@ TEST_F(OosaLoad, AWellOnTheLastLineWithoutItsLineEndLoadsWhole)
                   !lastEnd)
             << s.output;
         EXPECT_EQ(Count("OOSA_WELL_HDR"), 40);
-        histories[lastEnd] = Query("select * from OOSA_WEH_HDR");
+        // the two loads compared row by row: in the order of the key
+        histories[lastEnd] = Query("select * from OOSA_WEH_HDR order by 1");
     }
     EXPECT_EQ(histories[0], histories[1]);
 }

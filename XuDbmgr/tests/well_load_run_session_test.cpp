@@ -184,7 +184,7 @@ TEST_F(ServerWellLoadRun, CtrlCWhileTheIndexesAreMadeFinishesTheOneBeingMade)
     const int pid = Start(AnyLoad("IXB", DataFile("halvik_wells.dat")));
     ASSERT_TRUE(WaitForOutput(pid, " Please wait ... Creating indexes", 120));
     ServerAdmin watcher(m_serverDatabase);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (watcher.Value("SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = " + offshore) == "0" &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace kvui;
 
 namespace {
@@ -86,6 +88,13 @@ protected:
             out.push_back(combo->itemText(i).toStdString());
         return out;
     }
+    // The items sorted: the catalog's statement that lists them has no order.
+    static V SortedItems(QComboBox* combo)
+    {
+        V out = Items(combo);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
     CKvSettingsManager manager;
 };
@@ -97,8 +106,8 @@ TEST_F(DatasetPage, ShowsTheFamiliesAndTheStoredChoices)
     auto sheet = Sheet();
     sheet->show();
     EXPECT_EQ(sheet->GetTitle(), "Datasets");
-    EXPECT_EQ(Items(Combo(*sheet, LEASE)), (V{"GULF_MEXICO", "NORTH"}));
-    EXPECT_EQ(Items(Combo(*sheet, PROSPECT)), (V{"ALPHA", "ZETA"}));
+    EXPECT_EQ(SortedItems(Combo(*sheet, LEASE)), (V{"GULF_MEXICO", "NORTH"}));
+    EXPECT_EQ(SortedItems(Combo(*sheet, PROSPECT)), (V{"ALPHA", "ZETA"}));
     EXPECT_EQ(Combo(*sheet, LEASE)->currentText().toStdString(), "GULF_MEXICO");
     EXPECT_TRUE(Combo(*sheet, LEASE)->isEnabled());
     // two datasets: the first shown, edited only through "Set..."

@@ -37,6 +37,7 @@
 #include "kvmodalscript.h"
 #include "scrview.h"
 #include "kvtestapp.h"
+#include "kvtestwait.h"
 #include "mapgfx_recorder.h"
 
 #include <QApplication>
@@ -422,17 +423,9 @@ protected:
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 
-    // Spins the events until `done`, for at most 10 seconds.
-    static bool SettleUntil(const std::function<bool()>& done)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
-    }
+    // Spins the events until `done`, as long as a loaded machine may take
+    // (kvui::kTestPatienceMs).
+    static bool SettleUntil(const std::function<bool()>& done) { return kvui::WaitUntil(done); }
     static void CloseReportWindow(const std::string& window)
     {
         if (!ScreenRptExist(window.c_str()))

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -457,13 +458,15 @@ TEST_P(DemoKinds, EveryLinkFetchesTheDetailsOfRealMasterRowsAsTheTablesHoldThem)
             ADD_FAILURE() << "no master rows";
             continue;
         }
-        std::vector<std::string> keys;
-        for (int i = 0; i < rows.count && keys.size() < 3; ++i) {
+        // the first three keys in key order: the master's statement has
+        // no order of its own
+        std::set<std::string> all;
+        for (int i = 0; i < rows.count; ++i) {
             const std::string key = CKvRepDbFactory::GetKeyValue(master, detail, rows.records[i], "~^@");
             ASSERT_NE(key, "N/A");
-            if (std::find(keys.begin(), keys.end(), key) == keys.end())
-                keys.push_back(key);
+            all.insert(key);
         }
+        const std::vector<std::string> keys(all.begin(), std::next(all.begin(), std::min<std::size_t>(3, all.size())));
         // the rows the detail should show for one key and for all
         const WellKindCase* well = WellCase(detail);
         std::string datasets = well ? well->datasets : DetailDatasets(detail);

@@ -48,6 +48,11 @@ protected:
 // Trailing blanks off.
 std::string TrimEnd(std::string text);
 
+// A report's rows (one text each) with its first `details`, the rows of a
+// statement without an order in the order they were fetched, sorted; the
+// summaries the report builds after them stay as built.
+std::vector<std::string> DetailsSorted(std::vector<std::string> rows, std::size_t details);
+
 // One column of a kind's format as worked out by hand: its title (trailing
 // blanks off), place and length in the record and, unless -1, its type.
 struct LayoutColumn

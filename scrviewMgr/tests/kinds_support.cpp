@@ -1,6 +1,8 @@
 // The report-kind test fixture (see kinds_env.h).
 #include "kinds_env.h"
 
+#include <algorithm>
+
 namespace reptest {
 
 void KindsTest::SetUp()
@@ -69,6 +71,12 @@ std::string TrimEnd(std::string text)
 {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
+}
+
+std::vector<std::string> DetailsSorted(std::vector<std::string> rows, std::size_t details)
+{
+    std::sort(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(std::min(details, rows.size())));
+    return rows;
 }
 
 void ExpectLayout(const char* key, int size, const std::vector<LayoutColumn>& columns)

@@ -534,8 +534,9 @@ TEST_P(CompanyOwnership, SumsTheSelectedCompaniesPerClassAndForTheReport)
     std::unique_ptr<CKvRepDbCownership> report = Report(&settings, kAllButPartners);
     EXPECT_EQ(report->GetCompanies(), (std::set<std::string>{"A CO", "B CO", "BB CO"}));
     FetchReport(*report);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{
-                          "A CO||L00001", "B CO||L00001", "A CO||L00002", "B CO||L00003", "A CO||L00004",
+    // the leases' rows as fetched (the statement has no order), then the summaries
+    EXPECT_EQ(DetailsSorted(Shown(), 5), (std::vector<std::string>{
+                          "A CO||L00001", "A CO||L00002", "A CO||L00004", "B CO||L00001", "B CO||L00003",
                           "A CO|Active|", "B CO|Active|", "A CO|Inactive|", "B CO|Inactive|", "A CO|Producing|",
                           "B CO|Producing|", "A CO|Total|", "B CO|Total|", "|Report Total|"}));
     // a lease held half and half: each company has its gross acreage and half as net
@@ -554,8 +555,13 @@ TEST_P(CompanyOwnership, SumsTheSelectedCompaniesPerClassAndForTheReport)
     EXPECT_NEAR(total->netAcreage, all[1], 1e-9);
     EXPECT_EQ(total->leasesOwned, 4);
     EXPECT_NEAR(total->grossAcreage, 5000 + 1000 + 200 + 300, 1e-9);
-    // detail rows as kept: leases owned -1, no summary
-    const KvRepOwnershipRecord& detail = At<KvRepOwnershipRecord>(0);
+    // detail rows as kept: leases owned -1, no summary (A CO's of L00001)
+    const KvRepOwnershipRecord* row = nullptr;
+    for (const KvRepOwnershipRecord* r : All<KvRepOwnershipRecord>())
+        if (Trim(r->company) == "A CO" && Trim(r->summary).empty() && Trim(r->leaseId) == "L00001")
+            row = r;
+    ASSERT_NE(row, nullptr) << "no row of A CO's L00001";
+    const KvRepOwnershipRecord& detail = *row;
     EXPECT_EQ(detail.leasesOwned, -1);
     EXPECT_EQ(detail.percentage, 50.0);
     EXPECT_STREQ(detail.status, "PRIMARY TERM");
@@ -583,7 +589,7 @@ TEST_P(CompanyOwnership, PartnersAndTheOptionsChooseTheRows)
     EXPECT_EQ(LogText().substr(before).find("select"), std::string::npos);
     m_count = report->GetNumItems();
     m_records = report->CreateDataPointer();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"A CO||L00001", "A CO||L00002", "A CO||L00004"}));
+    EXPECT_EQ(DetailsSorted(Shown(), 3), (std::vector<std::string>{"A CO||L00001", "A CO||L00002", "A CO||L00004"}));
     // every option off: no row
     Free();
     report->Clear();

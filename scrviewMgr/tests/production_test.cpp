@@ -254,7 +254,8 @@ TEST_P(Production, LeaseSumsPerLeaseYearAndReportAgainstTheTablesSums)
 {
     auto report = Lprd("p.LENUM = 'P00001'", {});
     ASSERT_EQ(Fetch(*report), 9);
-    EXPECT_EQ(LprdRows(),
+    // the months as fetched (the statement has no order), then the summaries
+    EXPECT_EQ(DetailsSorted(LprdRows(), 5),
               (std::vector<std::string>{"P00001|01/01/2001| |-1", "P00001|02/01/2001| |-1", "P00001|03/01/2001| |-1",
                                         "P00001|05/01/2002| |-1", "P00001|06/01/2002| |-1", "P00001| |Lease Summary|5",
                                         "P00001|12/30/2001|Annual Summary|3", "P00001|12/30/2002|Annual Summary|2",
@@ -274,7 +275,12 @@ TEST_P(Production, LeaseSumsPerLeaseYearAndReportAgainstTheTablesSums)
         EXPECT_EQ(r->block, -1);
         EXPECT_STREQ(r->areaName, " ");
     }
-    const KvRepLprdRecord& second = At<KvRepLprdRecord>(1);
+    const KvRepLprdRecord* month = nullptr;
+    for (const KvRepLprdRecord* r : All<KvRepLprdRecord>())
+        if (std::string(r->productionDate) == "02/01/2001" && std::string(r->summary) == " ")
+            month = r;
+    ASSERT_NE(month, nullptr) << "no row of the month 02/01/2001";
+    const KvRepLprdRecord& second = *month;
     EXPECT_EQ(second.condensate, -1) << "the missing figure stays -1 in its month";
     EXPECT_DOUBLE_EQ(second.boe, 200 + 1260.0 / 6);
     EXPECT_STREQ(second.areaName, "EUGENE ISLAND");

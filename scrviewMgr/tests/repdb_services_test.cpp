@@ -297,7 +297,14 @@ TEST_P(ReportLookups, TheOwnConnectionBaseRunsTheClauseAndOneDetailQueryPerRow)
         EXPECT_EQ(kind.GetSql(), c.sql);
         EXPECT_TRUE(kind.GetClause().empty());
         ASSERT_EQ(count, c.rows) << (sink.Texts().empty() ? "" : sink.Texts()[0]);
-        const auto* first = static_cast<const PairRecord*>(records[0]);
+        // the id table's pairs come in no order of the statement's: the
+        // pair of 17709 by its key
+        const PairRecord* first = nullptr;
+        for (int i = 0; i < count && !first; ++i) {
+            if (std::string(static_cast<const PairRecord*>(records[i])->first) == "17709")
+                first = static_cast<const PairRecord*>(records[i]);
+        }
+        ASSERT_NE(first, nullptr) << "no pair of 17709";
         EXPECT_STREQ(first->first, "17709");
         EXPECT_STREQ(first->second, "TAMBRIN.GULF_MEXICO");
         EXPECT_STREQ(first->detail, "EUGENE ISLAND");

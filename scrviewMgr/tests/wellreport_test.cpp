@@ -309,6 +309,8 @@ TEST_P(WellReport, TheLastStationOfSeveralSurveysAndStationsWithoutDepth)
     const Fetched main = Fetch("well", kMain, clause);
     ASSERT_EQ(f.count, 5);
     ASSERT_EQ(main.count, 5);
+    // the two fetches' statements have no order: the rows matched by well
+    const std::vector<int> inMain = f.Matched(main, {"Well ID"});
     for (int i = 0; i < f.count; ++i) {
         const std::string id = f.Text(i, "Well ID");
         SCOPED_TRACE(id);
@@ -316,9 +318,11 @@ TEST_P(WellReport, TheLastStationOfSeveralSurveysAndStationsWithoutDepth)
         const auto it = expected.find(id);
         if (it == expected.end()) {
             // from the second directional dataset, as a report of it alone
-            ASSERT_EQ(main.Text(i, "Well ID"), id);
-            EXPECT_EQ(f.Double(i, "Bottom Latitude"), main.Double(i, "Bottom Latitude"));
-            EXPECT_EQ(f.Double(i, "Bottom Longitude"), main.Double(i, "Bottom Longitude"));
+            const int m = inMain[i];
+            ASSERT_GE(m, 0) << "not in the report of the second dataset alone";
+            ASSERT_EQ(main.Text(m, "Well ID"), id);
+            EXPECT_EQ(f.Double(i, "Bottom Latitude"), main.Double(m, "Bottom Latitude"));
+            EXPECT_EQ(f.Double(i, "Bottom Longitude"), main.Double(m, "Bottom Longitude"));
             continue;
         }
         // the bottom is the surface moved by the offsets, in the grid's feet

@@ -54,6 +54,12 @@ struct Fetched
     int Int(int i, const std::string& title) const;
     double Double(int i, const std::string& title) const;
     int Column(const std::string& title) const;
+    // For each row of this fetch, the row of `other` with the same texts in
+    // the columns `keys` (the k-th row of a key here with the k-th there:
+    // the order within a key is the statement's own), -1 where `other` has
+    // none.  Two fetches of a statement without an order may give their
+    // rows in different orders; rows compared across them are matched so.
+    std::vector<int> Matched(const Fetched& other, const std::vector<std::string>& keys) const;
 };
 
 // The helpers of the well kinds' test fixtures.

@@ -21,8 +21,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <sys/wait.h>
@@ -269,6 +271,27 @@ std::string Fetched::Text(int i, const std::string& title) const
     default:
         return Trim(std::string(field, strnlen(field, static_cast<std::size_t>(format.colLength[c]))));
     }
+}
+
+std::vector<int> Fetched::Matched(const Fetched& other, const std::vector<std::string>& keys) const
+{
+    const auto key = [&keys](const Fetched& f, int i) {
+        std::vector<std::string> texts;
+        for (const std::string& title : keys)
+            texts.push_back(f.Text(i, title));
+        return texts;
+    };
+    std::map<std::vector<std::string>, std::deque<int>> rows;
+    for (int j = 0; j < other.count; ++j)
+        rows[key(other, j)].push_back(j);
+    std::vector<int> matched;
+    for (int i = 0; i < count; ++i) {
+        std::deque<int>& same = rows[key(*this, i)];
+        matched.push_back(same.empty() ? -1 : same.front());
+        if (!same.empty())
+            same.pop_front();
+    }
+    return matched;
 }
 
 int Fetched::Int(int i, const std::string& title) const

@@ -206,15 +206,10 @@ TEST_P(WellSurveys, StationsInFeetMetresAndTheAreasZone)
     ASSERT_EQ(m.count, f.count);
     // the wells of the list may come in another order from a second query
     // (it has no order of its own): each station is matched by its well
-    std::map<std::string, std::vector<int>> feetRows;
-    for (int i = 0; i < f.count; ++i)
-        feetRows[f.Text(i, "Well Number")].push_back(i);
-    std::map<std::string, std::size_t> taken;
+    const std::vector<int> feetRows = m.Matched(f, {"Well Number"});
     for (int i = 0; i < m.count; ++i) {
-        const std::string id = m.Text(i, "Well Number");
-        const std::size_t k = taken[id]++;
-        ASSERT_LT(k, feetRows[id].size()) << id;
-        const int j = feetRows[id][k];
+        const int j = feetRows[i];
+        ASSERT_GE(j, 0) << m.Text(i, "Well Number");
         EXPECT_NEAR(m.Double(i, "X Offset"), f.Double(j, "X Offset") * 0.3048, 1e-9);
         EXPECT_NEAR(m.Double(i, "Y Offset"), f.Double(j, "Y Offset") * 0.3048, 1e-9);
         EXPECT_EQ(m.Int(i, "Measured Depth"), f.Int(j, "Measured Depth"));
@@ -276,6 +271,11 @@ TEST_P(WellSurveys, AnotherMapZoneAgreesWithCs2cs)
     const Fetched f = Fetch("wdir", kMain + ";" + kMain, clause, &settings);
     ASSERT_EQ(f.count, plain.count);
     ASSERT_GT(f.count, 6);
+    // the wells may come in another order from the second query: each
+    // station of f is matched to its well's station of the plain fetch
+    const std::vector<int> inPlain = f.Matched(plain, {"Well Number"});
+    for (int i = 0; i < f.count; ++i)
+        ASSERT_GE(inPlain[i], 0) << f.Text(i, "Well Number");
     // Native grid points of the stations and of a 10 ft step along each azimuth.
     std::vector<std::pair<double, double>> surfaces;
     for (int i = 0; i < f.count; ++i)
@@ -285,9 +285,9 @@ TEST_P(WellSurveys, AnotherMapZoneAgreesWithCs2cs)
     ASSERT_EQ(native.size(), surfaces.size()) << "cs2cs";
     std::vector<std::pair<double, double>> points;
     for (int i = 0; i < f.count; ++i) {
-        const double x = native[i].first + plain.Double(i, "X Offset");
-        const double y = native[i].second + plain.Double(i, "Y Offset");
-        const double a = plain.Double(i, "Well Azimuth") / 57.29577951308232;
+        const double x = native[i].first + plain.Double(inPlain[i], "X Offset");
+        const double y = native[i].second + plain.Double(inPlain[i], "Y Offset");
+        const double a = plain.Double(inPlain[i], "Well Azimuth") / 57.29577951308232;
         points.emplace_back(x, y);
         points.emplace_back(x + 10 * std::sin(a), y + 10 * std::cos(a));
     }
@@ -297,8 +297,8 @@ TEST_P(WellSurveys, AnotherMapZoneAgreesWithCs2cs)
     for (int i = 0; i < f.count; ++i) {
         SCOPED_TRACE(i);
         if (i == 0 || f.Text(i, "Well Number") != f.Text(i - 1, "Well Number")) {
-            EXPECT_EQ(f.Double(i, "X Offset"), plain.Double(i, "X Offset"));
-            EXPECT_EQ(f.Double(i, "Well Azimuth"), plain.Double(i, "Well Azimuth"));
+            EXPECT_EQ(f.Double(i, "X Offset"), plain.Double(inPlain[i], "X Offset"));
+            EXPECT_EQ(f.Double(i, "Well Azimuth"), plain.Double(inPlain[i], "Well Azimuth"));
             ++first;
             continue;
         }
