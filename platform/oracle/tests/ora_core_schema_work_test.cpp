@@ -167,15 +167,24 @@ protected:
     }
 
     // What a statement of `s` that waits for a lock is told while it waits
-    // (the wait given up at its second look); its error.
-    Error Waiting(Session& s, const std::string& sql, std::optional<WaitedLock>& lock, std::string& text)
+    // (the wait given up at its second look), by a handler of its thread
+    // (a console's making), else by the thread's lock-wait fallback (a
+    // window's Progress window); its error.
+    Error Waiting(Session& s, const std::string& sql, bool scope, std::optional<WaitedLock>& lock, std::string& text)
     {
         int calls = 0;
-        WaitHandlerScope scope([&] {
+        const auto look = [&] {
             lock = WaitedLockOf(s);
             text = WaitText();
             return ++calls >= 2;
-        });
+        };
+        if (!scope) {
+            const std::function<bool()> previous = SetLockWaitFallback(look);
+            const Error e = ErrorOf(s, sql);
+            SetLockWaitFallback(previous);
+            return e;
+        }
+        const WaitHandlerScope handler(look);
         return ErrorOf(s, sql);
     }
 };
@@ -183,28 +192,31 @@ protected:
 // While a loader's work holds the catalog, its holder is recorded, as its
 // writers' lock names it; a statement of another session that waits for
 // the catalog is told so, one that waits for a schema's file is told the
-// file alone; the other session reads at once; and the record goes with
-// the work.  Work of no loader records none.
+// file alone, each by its handler or the fallback (a window's wait); the
+// other session logs on and reads at once; and the record goes with the
+// work.  Work of no loader records none.
 TEST_P(CatalogHolders, ALoadersWorkIsRecordedAsTheHolderOfTheCatalogWhileItHoldsIt)
 {
     WritersLock writers;
     ASSERT_EQ(writers.Lock(*m_session, "TAMBRIN", "DS"), WritersLock::Result::Held);
     HoldCatalog(*m_session);
+
+    int waits = 0;
+    const std::function<bool()> previous = SetLockWaitFallback([&waits] { return ++waits > 0; });
     auto scott = Logon("SCOTT", "tiger");
+    ASSERT_NE(scott, nullptr);
+    EXPECT_EQ(Value(*scott, "select count(*) from tambrin.kept"), "3");
+    EXPECT_EQ(Value(*scott, "select count(*) from all_tables where owner = 'TAMBRIN' and table_name = 'KEPT'"), "1");
+    EXPECT_EQ(waits, 0) << "a logon or a reader waited for the work";
+    SetLockWaitFallback(previous);
+
     const std::string holder = CatalogHolder::Of(m_session->Folder());
     EXPECT_EQ(holder.rfind("TAMBRIN on ", 0), 0u) << holder;
     EXPECT_EQ(holder, WritersLock::Holder(*scott, "TAMBRIN", "DS"));
 
-    int waits = 0;
-    const std::function<bool()> previous = SetLockWaitFallback([&waits] { return ++waits > 0; });
-    EXPECT_EQ(Value(*scott, "select count(*) from tambrin.kept"), "3");
-    EXPECT_EQ(Value(*scott, "select count(*) from all_tables where owner = 'TAMBRIN' and table_name = 'KEPT'"), "1");
-    EXPECT_EQ(waits, 0) << "a reader waited for the work";
-    SetLockWaitFallback(previous);
-
     std::optional<WaitedLock> lock;
     std::string text;
-    EXPECT_EQ(Waiting(*scott, "create table scott_made (n number)", lock, text).code, 1013);
+    EXPECT_EQ(Waiting(*scott, "create table scott_made (n number)", true, lock, text).code, 1013);
     ASSERT_TRUE(lock.has_value());
     EXPECT_EQ(lock->kind, WaitedLock::Kind::Database);
     EXPECT_TRUE(std::filesystem::equivalent(lock->name, Catalog())) << lock->name;
@@ -213,12 +225,13 @@ TEST_P(CatalogHolders, ALoadersWorkIsRecordedAsTheHolderOfTheCatalogWhileItHolds
     EXPECT_EQ(text, LockWaitText(lock->name));
 
     lock.reset();
-    EXPECT_EQ(Waiting(*scott, "insert into tambrin.kept values (9, 'scott')", lock, text).code, 1013);
+    EXPECT_EQ(Waiting(*scott, "insert into tambrin.kept values (9, 'scott')", false, lock, text).code, 1013);
     ASSERT_TRUE(lock.has_value());
     EXPECT_EQ(lock->kind, WaitedLock::Kind::Database);
     EXPECT_TRUE(std::filesystem::equivalent(lock->name, m_session->Folder() + "/tambrin.db")) << lock->name;
     EXPECT_EQ(lock->holder, "");
     EXPECT_FALSE(lock->loader);
+    EXPECT_EQ(text, LockWaitText(lock->name));
 
     Error e;
     ASSERT_TRUE(m_session->Rollback(e)) << e.text;
