@@ -424,6 +424,8 @@ protected:
     void SetUp() override
     {
         SampleLoads::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // The tables are read from the database files alone.
         m_session.reset();
         std::filesystem::copy(m_oracleHome, m_folder + "/pristine", std::filesystem::copy_options::recursive);

@@ -68,6 +68,8 @@ protected:
     void SetUp() override
     {
         DemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         for (const char* f : {"pi_leases.dat", "pi_bad_vertex.dat", "pi_short_lines.dat"})
             std::filesystem::copy_file(DataFile(f), m_folder + "/" + f);
     }

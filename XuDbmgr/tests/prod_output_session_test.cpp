@@ -62,6 +62,8 @@ protected:
     void SetUp() override
     {
         DemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         const Rows wells = Query("select well_id from GULF_MEXICO_WELL_HDR order by refnum");
         ASSERT_GE(wells.size(), 3u);
         m_a = wells[0][0];

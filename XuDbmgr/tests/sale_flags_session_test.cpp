@@ -97,6 +97,8 @@ protected:
     void SetUp() override
     {
         DemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Exec(std::string("create table PFS_LEH ") + kColumns);
         Exec(std::string("create table PFT_LEH ") + kColumns);
         int refnum = 0;

@@ -83,6 +83,8 @@ protected:
     void SetUp() override
     {
         DemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         UseFiles("sale_prebid.dat", "sale_bid.dat", "sale_company2.dat");
     }
 

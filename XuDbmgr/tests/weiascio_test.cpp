@@ -23,6 +23,8 @@ protected:
     void SetUp() override
     {
         DemoDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         std::vector<std::string> a = Logon();
         for (const char* s : {"2", "1", "HLV", "", "", "", ""})
             a.push_back(s);
