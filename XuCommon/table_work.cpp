@@ -7,12 +7,15 @@
 // statement that waits (for the server's answer, a lock, the commit) is
 // cancelled by a stop at once; one that waits for a lock another session
 // (in a folder, another program) holds says so with its holder, as the
-// writers' lock's wait does, and waits as long (LOADER_WAIT).
+// writers' lock's wait does, and waits as long (LOADER_WAIT).  So too a
+// console load's statement of its own outside a making (an index built
+// after its rows), whose stop says what it left.
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
 #include "kvesql.h"
 #include "kvwait.h"
+#include "ora_errors.h"
 #include "ora_lock.h"
 #include "ora_session.h"
 #include "xforc.h"
@@ -75,12 +78,25 @@ enum class Found { Open, Committed, CommitSent };
 
 using Clock = std::chrono::steady_clock;
 
-// The lock wait of the making's statement that was said.
+// The lock wait of the making's statement that was said, and how long it
+// lasts.
 struct SaidWait
 {
     bool said = false;
     std::string what, by, who;
     Clock::time_point since;
+    int limit = 0;
+};
+
+// A console load's statement of its own, outside a making, while it runs
+// (RunAlone): whose connection, how long it waits for another session's
+// lock, and the stops' handlers it took the place of.
+struct Alone
+{
+    bool running = false;
+    kvora::esql::Context* context = nullptr;
+    int lockWait = 0;
+    struct sigaction savedInt = {}, savedTerm = {};
 };
 
 // What the load's earlier makings of the dataset committed.
@@ -100,6 +116,12 @@ Making& TheMaking()
 {
     static auto* m = new Making;
     return *m;
+}
+
+Alone& TheAlone()
+{
+    static auto* a = new Alone;
+    return *a;
 }
 
 // The stop asked while a statement ran (its signal), taken after it; a
@@ -213,15 +235,21 @@ int TakeHeldStop()
     return 0;
 }
 
-// The notice of a stop at once, kept in step with the making.
-void KeepNotice(const Making& m, Found found = Found::Open)
+// The notice of a stop at once.
+void KeepText(const std::string& notice)
 {
-    const std::string text = "\n" + Notice(m, found) + "\n";
+    const std::string text = "\n" + notice + "\n";
     HoldStops(true);
     const std::size_t n = std::min(text.size(), sizeof g_notice);
     std::memcpy(g_notice, text.data(), n);
     g_noticeLength = static_cast<std::sig_atomic_t>(n);
     HoldStops(false);
+}
+
+// The same kept in step with the making.
+void KeepNotice(const Making& m, Found found = Found::Open)
+{
+    KeepText(Notice(m, found));
 }
 
 extern "C" void OnStop(int signal)
@@ -263,6 +291,18 @@ void Catch(int signal, struct sigaction& saved)
     sigaction(signal, &a, nullptr);
 }
 
+// The handlers of the stops before Catch, put back unless another handler
+// was put over OnStop meanwhile.
+void Release(const struct sigaction& savedInt, const struct sigaction& savedTerm)
+{
+    for (const auto& [signal, saved] : {std::pair{SIGINT, &savedInt}, {SIGTERM, &savedTerm}}) {
+        struct sigaction now = {};
+        sigaction(signal, nullptr, &now);
+        if (now.sa_handler == OnStop)
+            sigaction(signal, saved, nullptr);
+    }
+}
+
 void CloseMaking(kvora::Session::WorkEnd end)
 {
     Making& m = TheMaking();
@@ -276,15 +316,8 @@ void CloseMaking(kvora::Session::WorkEnd end)
     int stop = g_stop;
     if (stop == 0 && m.signals)
         stop = TakeHeldStop();
-    if (m.signals) {
-        // (unless another handler was put over this one meanwhile)
-        for (const auto& [signal, saved] : {std::pair{SIGINT, &m.savedInt}, {SIGTERM, &m.savedTerm}}) {
-            struct sigaction now = {};
-            sigaction(signal, nullptr, &now);
-            if (now.sa_handler == OnStop)
-                sigaction(signal, saved, nullptr);
-        }
-    }
+    if (m.signals)
+        Release(m.savedInt, m.savedTerm);
     g_stop = 0;
     g_noticeLength = 0;
     HoldStops(false);
@@ -376,10 +409,13 @@ std::string LockText(const kvora::WaitedLock& lock)
 // holds it now.
 void SayLockWait()
 {
-    Making& m = TheMaking();
-    kvora::Session* s = m.open && g_inStatement ? m.context->session() : nullptr;
+    const Making& m = TheMaking();
+    const Alone& a = TheAlone();
+    kvora::esql::Context* context = !g_inStatement ? nullptr : m.open ? m.context : a.running ? a.context : nullptr;
+    kvora::Session* s = context ? context->session() : nullptr;
     if (!s)
         return;
+    const int limit = m.open ? m.lockWait : a.lockWait;
     const Clock::time_point now = Clock::now();
     if (now - g_statementStart < std::chrono::seconds(1) || now - g_lastLook < std::chrono::seconds(1))
         return;
@@ -390,11 +426,11 @@ void SayLockWait()
     const std::string what = LockText(*lock);
     const std::string by = lock->loader ? "loader" : s->IsServer() ? "session" : "program";
     if (!g_wait.said || g_wait.what != what) {
-        Line(WaitingLine(what, by, lock->holder, m.lockWait));
-        g_wait = {true, what, by, lock->holder, now};
+        Line(WaitingLine(what, by, lock->holder, limit));
+        g_wait = {true, what, by, lock->holder, now, limit};
     } else if (!lock->holder.empty() && lock->holder != g_wait.who) {
         const auto waited = std::chrono::duration_cast<std::chrono::seconds>(now - g_wait.since).count();
-        Line(HandedOnLine(what, by, lock->holder, m.lockWait - waited));
+        Line(HandedOnLine(what, by, lock->holder, limit - waited));
         g_wait.by = by;
         g_wait.who = lock->holder;
     }
@@ -434,7 +470,7 @@ void SayWaitEnded(bool ok, long code)
     if (ok)
         Line(DoneLine(w.by));
     else if (code == -54)
-        Line(StillInUseText(w.what, w.by, TheMaking().lockWait) + " ***");
+        Line(StillInUseText(w.what, w.by, w.limit) + " ***");
 }
 
 // Its COMMIT (or ROLLBACK) is about to be sent: a stop during it is taken
@@ -446,6 +482,99 @@ void MakingEnds(bool commit)
     Making& m = TheMaking();
     if (commit && m.open && m.oneTransaction)
         KeepNotice(m, Found::CommitSent);
+}
+
+// What a stop says of a console load's statement of its own: whether it
+// made its index (or dropped its table), and that what the load committed
+// before it stays.
+enum class Outcome { Done, NotDone, Unknown };
+
+std::string AloneNotice(xucommon::DatasetTables::MadeKind kind, const std::string& object, Outcome outcome)
+{
+    const std::string state = outcome == Outcome::Done      ? " was "
+                              : outcome == Outcome::NotDone ? " was not "
+                                                            : " may have been ";
+    const std::string what = kind == xucommon::DatasetTables::MadeKind::Drop
+                                 ? "dropped " + object + ": " + object + state + "dropped"
+                                 : "made the index " + object + ": the index" + state + "made";
+    return std::string(" *** The load was stopped ") + (outcome == Outcome::Done ? "as" : "while") + " it " + what +
+           "; what the load committed before stays ***";
+}
+
+// A load's statement of its own outside a making (`sql`, which makes the
+// index `object` or drops it), a transaction of its own.  On a console
+// (`console`) it waits for another session's lock as a making's statement
+// does, and a stop while it runs cancels it: the load then ends with the
+// line that says what it left, unless the program's own handler of that
+// stop (the well loader's Ctrl-C) takes it.  True when it ran.
+bool RunAlone(kvora::esql::Context& ctx, const std::string& sql, const std::string& object,
+              xucommon::DatasetTables::MadeKind kind, bool console)
+{
+    kvora::Session* s = console ? ctx.session() : nullptr;
+    if (!s) {
+        // (without a connection the statement reports it)
+        ctx.ExecuteImmediate(sql);
+        return ctx.sqlca().sqlcode >= 0;
+    }
+    Alone& a = TheAlone();
+    a.running = true;
+    a.context = &ctx;
+    a.lockWait = WaitLimit();
+    s->SetChangeLockWait(a.lockWait);
+    g_stop = 0;
+    g_noticeFd = OutputDescriptor();
+    // (a second stop ends the program at once: in a folder its transaction
+    // is undone with it, a server may have it still)
+    KeepText(AloneNotice(kind, object, s->IsServer() ? Outcome::Unknown : Outcome::NotDone));
+    Catch(SIGINT, a.savedInt);
+    Catch(SIGTERM, a.savedTerm);
+    const bool server = s->IsServer();
+    // Its end, on every way out: the stops' handlers and the wait put back.
+    const auto end = [&] {
+        HoldStops(true);
+        g_inStatement = 0;
+        int stop = g_stop;
+        if (stop == 0)
+            stop = TakeHeldStop();
+        Release(a.savedInt, a.savedTerm);
+        g_stop = 0;
+        g_noticeLength = 0;
+        HoldStops(false);
+        if (kvora::Session* now = ctx.session()) {
+            now->SetChangeLockWait(-1);
+            now->EndServerWatch();
+        }
+        return stop;
+    };
+    try {
+        const kvora::WaitHandlerScope waits(&WhileWaiting, true);
+        StatementBegins();
+        ctx.ExecuteImmediate(sql);
+    } catch (...) {
+        end();
+        a = Alone();
+        throw;
+    }
+    const long code = ctx.sqlca().sqlcode;
+    const bool ok = code >= 0;
+    SayWaitEnded(ok, code);
+    const int stop = end();
+    const struct sigaction saved = stop == SIGINT ? a.savedInt : a.savedTerm;
+    a = Alone();
+    if (stop == 0)
+        return ok;
+    // (its failure, ORA-01013 when it was cancelled, is then the caller's)
+    if ((saved.sa_flags & SA_SIGINFO) != 0 || saved.sa_handler != SIG_DFL) {
+        std::raise(stop);
+        return ok;
+    }
+    Line("");
+    // (a server whose connection was lost may have had its commit)
+    const bool lost = server && (code == -kvora::OraEndOfFileOnChannel || code == -kvora::OraNotConnected);
+    Line(AloneNotice(kind, object, ok ? Outcome::Done : lost ? Outcome::Unknown : Outcome::NotDone), 1);
+    xforc::CloseAll();
+    Line("[Stop]");
+    throw xforc::StopRequest(128 + stop);
 }
 
 // The making, opened by its first statement.
@@ -540,10 +669,16 @@ std::vector<const TableWriter*> TableWriters()
     return Writers();
 }
 
-bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeKind kind, const std::string& grant)
+bool DatasetTables::Console() const
 {
-    const bool console = !m_plan.writer || (m_plan.writer->Kind() != TableWriterKind::Library &&
-                                            m_plan.writer->Kind() != TableWriterKind::Dialog);
+    return !m_plan.writer ||
+           (m_plan.writer->Kind() != TableWriterKind::Library && m_plan.writer->Kind() != TableWriterKind::Dialog);
+}
+
+bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeKind kind,
+                        const std::string& grant) const
+{
+    const bool console = Console();
     kvora::esql::Context& ctx = Ctx();
     // The drop of a table the load made, once its making was committed (a
     // load that ends before its rows), is a statement of its own, which
@@ -552,10 +687,8 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
     // (where Oracle's DDL would commit it at once: a load that ends before
     // its new tables would leave the dataset without them).
     if (kind == MadeKind::Drop && !TheMaking().open && !g_nextWithRows &&
-        std::find(m_madeHere.begin(), m_madeHere.end(), object) != m_madeHere.end()) {
-        ctx.ExecuteImmediate(sql);
-        return ctx.sqlca().sqlcode >= 0;
-    }
+        std::find(m_madeHere.begin(), m_madeHere.end(), object) != m_madeHere.end())
+        return RunAlone(ctx, sql, object, kind, console);
     Making& m = OpenMaking(*this, ctx, console);
     // (a stop is held until the notice says what the statement made)
     StatementBegins();
@@ -584,6 +717,15 @@ bool DatasetTables::Run(const std::string& sql, const std::string& object, MadeK
     if (ok || g_stop != 0)
         StopIfAsked();
     return ok;
+}
+
+bool DatasetTables::BuildIndex(const std::string& sql, const std::string& qualified) const
+{
+    const std::string object = Upper(qualified);
+    const Making& m = TheMaking();
+    if (m.open && m.context == m_ctx)
+        return Run(sql, object, MadeKind::Index);
+    return RunAlone(Ctx(), sql, object, MadeKind::Index, Console());
 }
 
 void DatasetTables::Make(const std::string& sql, const std::string& qualified, MadeKind kind)

@@ -766,6 +766,21 @@ public:
     // making; its status is left in the SQL status as ExecuteImmediate
     // leaves it.
     void Make(const std::string& sql, const std::string& qualified, MadeKind kind = MadeKind::Table);
+    // An index of the dataset's tables, `qualified` (OWNER.NAME), made by
+    // `sql`: in the open making, as a statement of it; else (an index
+    // built after the load's rows) as a statement of its own, which
+    // commits as it runs.  On a console that statement waits for a lock of
+    // another session (in a folder, another program) as a making's
+    // statement does: as long as LOADER_WAIT, saying so with the lock's
+    // holder and, when the time passes, that it is still in use, before
+    // the caller's report of the failure.  A stop (Ctrl-C, SIGTERM) while
+    // it runs cancels it and ends the load (exit code 128 and the signal)
+    // with a line that says whether the index was made and that what the
+    // load committed before stays; a handler of the program's own for
+    // that stop takes it instead (the statement then failed with ORA-01013
+    // when it was cancelled).  True when it was made; else its error is
+    // left for the caller's report.
+    bool BuildIndex(const std::string& sql, const std::string& qualified) const;
     // The end of the making: its COMMIT, which keeps every table, grant and
     // drop of it, all at once; 0, or the Oracle code after the error report
     // (of `routine`) and a rollback.
@@ -844,7 +859,10 @@ private:
     // mode answered gives, each named once per load.
     void SayGrantsDiffering();
     // A statement of the making; true when it ran.
-    bool Run(const std::string& sql, const std::string& object, MadeKind kind, const std::string& grant = {});
+    bool Run(const std::string& sql, const std::string& object, MadeKind kind, const std::string& grant = {}) const;
+    // Whether the writer is a console's (a library's or a dialog's waits
+    // and stops are its caller's).
+    bool Console() const;
 
     // What a load of the plan needs besides the rights on the dataset's
     // tables (dataset_rights.cpp): references for the keys of the tables

@@ -322,9 +322,10 @@ void Indexes(Load& l)
         if (!detail::IndexTablespaceUsable(tablespace))
             break;
         Msg(" Please wait ... Creating indexes");
-        Sql().ExecuteImmediate("create index " + l.owner + "." + x.name + " on " + x.table + x.columns +
-                               " tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");
-        if (detail::SqlFailed()) {
+        if (!l.checkTables.BuildIndex("create index " + l.owner + "." + x.name + " on " + x.table + x.columns +
+                                          " tablespace " + tablespace +
+                                          " storage (initial 100k next 100k pctincrease 10)",
+                                      l.owner + "." + x.name)) {
             detail::OracleMessageLine();
             continue;
         }

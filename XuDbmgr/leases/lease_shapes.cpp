@@ -83,7 +83,7 @@ void FamilyIndex(Load& load, const char* suffix, const Table& table, const char*
     std::string text = "create index " + index + " on " + table.name + columns;
     if (!load.indexTs.empty())
         text += " TABLESPACE " + load.indexTs;
-    ExecDdl(load, text + kKeyStorage);
+    ExecDdl(load, text + kKeyStorage, index);
 }
 
 std::string WithoutClose(const char* columns)
@@ -488,8 +488,9 @@ void HeaderIndexes(Load& load, const std::string& keyColumns)
     const std::pair<const char*, std::string> indexes[] = {{"_LEH_IDX", keyColumns}, {"_LEH_IDX3", " (refnum) "}};
     for (const auto& [suffix, columns] : indexes) {
         const std::string index = load.owner + "." + detail::Upper(load.dataset + suffix);
-        Exec(load, "create index " + index + " on " + header + columns + ts +
-                       " storage (initial 100k next 100k pctincrease 10)");
+        MakeIndex(load, "create index " + index + " on " + header + columns + ts +
+                            " storage (initial 100k next 100k pctincrease 10)",
+                  index);
         Msg(" Index " + index + " created");
     }
 }

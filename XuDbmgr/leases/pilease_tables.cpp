@@ -361,10 +361,10 @@ bool IndexStep(const Run& r)
         if (r.existed[ix.table])
             continue;
         const std::string name = lease::QualifiedIndex(r.owner, r.dataset, ix.suffix);
-        Sql().ExecuteImmediate(std::string(ix.unique ? "create unique index " : "create index ") + name + " on " +
-                               r.names[ix.table] + ix.columns + " " + ix.extra + "tablespace " + r.creation.indexes +
-                               ix.storage);
-        if (SqlFailed()) {
+        if (!r.tables.BuildIndex(std::string(ix.unique ? "create unique index " : "create index ") + name + " on " +
+                                     r.names[ix.table] + ix.columns + " " + ix.extra + "tablespace " +
+                                     r.creation.indexes + ix.storage,
+                                 name)) {
             lease::CommittedErrorPath("index " + name + " was not created");
             return false;
         }

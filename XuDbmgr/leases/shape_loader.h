@@ -203,8 +203,10 @@ bool ReadableInput(const std::string& name, const std::vector<std::string>& exte
 
 // ---------------------------------------------------------------- tables (shape_tables.cpp)
 
-// Runs a statement text at once; an error runs the Oracle error dialogue.
-void Exec(Load& load, const std::string& text);
+// The index OWNER.NAME `index` made by the statement text (in the making
+// when one is open, else alone: DatasetTables::BuildIndex); an error runs
+// the Oracle error dialogue.
+void MakeIndex(Load& load, const std::string& text, const std::string& index);
 // The single integer of a query (0 when no row comes back).
 int SelectInt(Load& load, const std::string& text);
 
@@ -214,9 +216,9 @@ int SelectInt(Load& load, const std::string& text);
 // tablespace leaves the clause out.
 void CreateTable(Load& load, Table& table, const std::string& columns, std::string_view storage,
                  std::string_view tablespaceWord = "tablespace ", std::string_view linePrefix = " Table ");
-// A statement of the table steps: written to the load's DDL log (when it
-// has one), then run.
-void ExecDdl(Load& load, const std::string& text);
+// An index of the table steps (MakeIndex): its statement written to the
+// load's DDL log (when it has one), then run.
+void ExecDdl(Load& load, const std::string& text, const std::string& index);
 // The index tablespace of S6: the INDEXES answer, else (the dialogue was
 // skipped) the user's default tablespace, asked from the database when the
 // dialogue did not give it.

@@ -39,17 +39,17 @@ void Grant(Load& load, const Table& table)
 
 } // namespace
 
-void Exec(Load& load, const std::string& text)
+void MakeIndex(Load& load, const std::string& text, const std::string& index)
 {
-    detail::Sql().ExecuteImmediate(text);
-    Check(load);
+    if (!load.dsTables.BuildIndex(text, index))
+        Check(load);
 }
 
-void ExecDdl(Load& load, const std::string& text)
+void ExecDdl(Load& load, const std::string& text, const std::string& index)
 {
     if (!load.ddlLog.empty())
         append_logline(load.ddlLog.c_str(), text.c_str(), 0);
-    Exec(load, text);
+    MakeIndex(load, text, index);
 }
 
 int SelectInt(Load& load, const std::string& text)
@@ -166,7 +166,7 @@ void CreateIndex(Load& load, const std::string& name, const Table& table, std::s
         text += " tablespace " + tablespace;
     }
     text += storage;
-    Exec(load, text);
+    MakeIndex(load, text, full);
     Msg(detail::Upper(" created index " + full));
 }
 

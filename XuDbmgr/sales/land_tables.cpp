@@ -179,8 +179,7 @@ bool IndexStep(Run& r)
             return false;
         char tail[200];
         std::snprintf(tail, sizeof tail, ix.text, r.creation.indexes.c_str());
-        Sql().ExecuteImmediate("create index " + name + " on " + r.names[ix.table] + tail);
-        if (SqlFailed())
+        if (!r.tables.BuildIndex("create index " + name + " on " + r.names[ix.table] + tail, name))
             return false;
         Msg(" created index " + detail::Upper(name));
     }

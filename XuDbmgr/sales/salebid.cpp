@@ -207,9 +207,9 @@ bool BidHistoryLoad::Indexes()
         if (!ix.created)
             continue;
         const std::string name = lease::QualifiedIndex(m_owner, m_ds, ix.suffix);
-        Sql().ExecuteImmediate("create index " + name + " on " + ix.table + ix.columns + " tablespace " +
-                               m_creation.indexes + ix.storage);
-        if (SqlFailed()) {
+        if (!m_tables.BuildIndex("create index " + name + " on " + ix.table + ix.columns + " tablespace " +
+                                     m_creation.indexes + ix.storage,
+                                 name)) {
             lease::CommittedErrorPath("index " + name + " was not created");
             return false;
         }

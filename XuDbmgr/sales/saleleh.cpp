@@ -259,9 +259,8 @@ bool LeaseInfoLoad::Indexes()
         char tail[200];
         std::snprintf(tail, sizeof tail, ix.text, m_creation.indexes.c_str());
         const bool unique = std::string_view(ix.suffix) == "_LEH_IDX2";
-        Sql().ExecuteImmediate(std::string(unique ? "create unique index " : "create index ") + name + " on " + m_leh +
-                               tail);
-        if (SqlFailed()) {
+        if (!m_tables.BuildIndex(
+                std::string(unique ? "create unique index " : "create index ") + name + " on " + m_leh + tail, name)) {
             lease::CommittedErrorPath("index " + name + " was not created");
             return false;
         }

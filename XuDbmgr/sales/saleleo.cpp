@@ -159,8 +159,7 @@ bool LesseeLoad::Indexes()
     };
     for (const auto& [suffix, tail] : indexes) {
         const std::string name = lease::QualifiedIndex(m_owner, m_ds, suffix);
-        Sql().ExecuteImmediate("create index " + name + " on " + m_leo + tail);
-        if (SqlFailed()) {
+        if (!m_tables.BuildIndex("create index " + name + " on " + m_leo + tail, name)) {
             lease::CommittedErrorPath("index " + name + " was not created");
             return false;
         }

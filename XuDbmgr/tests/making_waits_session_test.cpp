@@ -9,6 +9,7 @@
 // it left is what the database holds then.
 #include "xudbmgr_fixture.h"
 
+#include "ora_cursor.h"
 #include "test_folders.h"
 #include "test_server.h"
 
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -822,6 +824,361 @@ TEST_F(FolderCatalogWaits, AKilledLoadersRecordNamesNoHolder)
     ExpectLeasesLoaded("PK1", s);
     EXPECT_EQ(Tables("TAMBRIN", "SQ"), 0);
 }
+
+// ---- indexes built after a load's rows
+
+// The loaders that build indexes after their rows, each into a dataset of
+// TAMBRIN whose tables are there, empty and without the index it builds
+// first (the PI leases': but for its lessee and second outline tables,
+// which it makes with the load), and after it another session's lock (in a
+// folder, ALICE's sale held at its question holds the catalog, which an
+// index needs; on the server a connection's lock of the indexed table,
+// which another loader's making never holds) keeps the index waiting.
+enum class Indexer { Wells, Tops, Land, PiLeases };
+
+struct IndexerCase
+{
+    const char* name;
+    Indexer loader;
+};
+
+void PrintTo(const IndexerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// How the load that waits at its index ends: what it waits for let go of,
+// the time of LOADER_WAIT passed, or a stop.
+struct IndexEnd
+{
+    const char* name;
+    std::vector<int> signals;
+    int limit = 300; // LOADER_WAIT
+};
+
+const std::vector<IndexEnd>& IndexEnds()
+{
+    static const std::vector<IndexEnd> ends = {
+        {"no signal", {}}, {"LOADER_WAIT=3", {}, 3}, {"Ctrl-C", {SIGINT}}, {"SIGTERM", {SIGTERM}}};
+    return ends;
+}
+
+template <class Base>
+class IndexWaitsOn : public WaitingLoad<Base>, public ::testing::WithParamInterface<IndexerCase>
+{
+protected:
+    void TearDown() override
+    {
+        LetGo();
+        Base::TearDown();
+    }
+
+    // A load of the loader into `ds`, its dataset made ready.
+    struct Load
+    {
+        std::vector<std::string> answers, afterPause; // its answers up to its pause, and after it
+        std::string pause;                            // the question it pauses at (its rows begun), "" for none
+        std::string index;                            // the index it builds first, TAMBRIN.NAME
+        std::string table;                            // the table of that index
+        std::string rows;                             // a table of its rows
+        long count = 0;                               // their number once loaded
+    };
+
+    std::vector<std::string> As(const std::vector<std::string>& answers) const
+    {
+        std::vector<std::string> a = this->Logon();
+        a.insert(a.end(), answers.begin(), answers.end());
+        return a;
+    }
+
+    void Exec(const std::string& sql)
+    {
+        kvora::Cursor c(*this->m_session);
+        c.Parse(sql);
+        c.Execute();
+        kvora::Error e;
+        ASSERT_TRUE(this->m_session->Commit(e)) << e.text;
+    }
+
+    // TAMBRIN's index `name`, dropped (the dialect has no DROP INDEX: in a
+    // folder the index and its rows of the catalog).
+    void DropIndex(const std::string& name)
+    {
+        if (this->m_onServer) {
+            ServerAdmin(this->m_serverDatabase).Exec("DROP INDEX \"TAMBRIN\".\"" + name + "\"");
+        } else {
+            const std::string key = "'TAMBRIN' AND index_name = '" + name + "'";
+            this->Sqlite("system.db", "ATTACH '" + this->m_oracleHome + "/demo/tambrin.db' AS \"TAMBRIN\"; BEGIN; "
+                                      "DROP INDEX \"TAMBRIN\".\"" + name + "\"; DELETE FROM main._ora_indexes "
+                                      "WHERE owner = " + key + "; DELETE FROM main._ora_ind_columns WHERE index_owner = " +
+                                          key + "; DELETE FROM main._ora_objects WHERE owner = 'TAMBRIN' AND "
+                                                "object_name = '" + name + "' AND object_type = 'INDEX'; COMMIT");
+        }
+        this->m_session->Refresh();
+    }
+
+    // The tables of the load, loaded once, emptied of `tables` (in this
+    // order), without the index `index`; the rows of `rows` it loaded.
+    long Emptied(const std::vector<std::string>& answers, const std::vector<std::string>& tables,
+                 const std::string& rows, const std::string& index)
+    {
+        const Session made = this->Run(answers);
+        EXPECT_EQ(made.exitCode, 0) << made.output;
+        const long count = this->Count(rows);
+        for (const std::string& t : tables)
+            Exec("delete from " + t);
+        DropIndex(index);
+        return count;
+    }
+
+    Load Ready(Indexer loader, const std::string& ds)
+    {
+        Load l;
+        switch (loader) {
+        case Indexer::Wells: {
+            const std::string file = DataFile("halvik_wells.dat");
+            // (the tables without their indexes: a pass of a format without
+            // a reader makes them)
+            const Session made = this->Run(As({"2", "6", ds, "", "", "", "", file, "", "", "", "n"}));
+            EXPECT_EQ(made.exitCode, 0) << made.output;
+            l.answers = As({"2", "1", ds, "", file, "", "", "n"});
+            l.index = "TAMBRIN." + ds + "_WELL_LOC_IDX1";
+            l.table = ds + "_WELL_LOC";
+            l.rows = ds + "_WELL_HDR";
+            l.count = 297;
+            break;
+        }
+        case Indexer::Tops: {
+            const std::string file = DataFile("tops_paleo.csv");
+            // (into the tables there, their wells' option 1)
+            l.answers = As({"3", "", ds, "", "", "", file, "1", "", "", "", "", "n"});
+            l.index = "TAMBRIN." + ds + "_WTOP_DATA_IDX";
+            l.table = ds + "_WTOP_DATA";
+            l.rows = l.table;
+            l.count = Emptied(As({"3", "", ds, "", "", "", file, "", "", "", "", "n"}),
+                              {ds + "_WTOP_DATA", ds + "_WTOP_PAY", ds + "_WTOP_CALCVAL", ds + "_WTOP_CNTL"}, l.rows,
+                              ds + "_WTOP_DATA_IDX");
+            break;
+        }
+        case Indexer::Land: {
+            const std::vector<std::string> files = {"land_halvik.dat", "", ""};
+            std::vector<std::string> first = {"7", "", ds, "", "", "", ""};
+            first.insert(first.end(), files.begin(), files.end());
+            l.answers = {"7", "", ds, "", "", ""};
+            l.answers.insert(l.answers.end(), files.begin(), files.end());
+            // (Continue ? after a failure)
+            l.answers.push_back("");
+            l.answers = As(l.answers);
+            l.index = "TAMBRIN." + ds + "_SAI_IDX";
+            l.table = ds + "_SAI";
+            l.rows = ds + "_SAV";
+            std::vector<std::string> tables;
+            for (const char* t : {"_SAV", "_SAI", "_CUV", "_CUI", "_TRV2", "_TRI", "_TRV"})
+                tables.push_back(ds + t);
+            l.count = Emptied(As(first), tables, l.rows, ds + "_SAI_IDX");
+            break;
+        }
+        case Indexer::PiLeases: {
+            const Session made = this->Run(As({"5", "", "2", ds, "pi_leases.dat", "", "", "", "", ""}));
+            EXPECT_EQ(made.exitCode, 0) << made.output;
+            Exec("update " + ds + "_LEH set lsrcode = 'ABC' where lenum = '678'");
+            for (const char* t : {"_LEO", "_LEL2"})
+                Exec("drop table " + ds + t);
+            // Both table groups kept, the access mode and tablespaces of the
+            // tables made anew; option 2 with ABC kept, the exception
+            // file: the lease of ABC, after the first ones, is asked for.
+            l.answers = As({"5", "", "2", ds, "pi_leases.dat", "", "", "", "", "", "", "2", "y", "ABC", "", "", ""});
+            l.pause = " Should we REPLACE it ? ";
+            l.afterPause = {"y", "", ""};
+            l.index = "TAMBRIN." + ds + "_LEO_IDX";
+            l.table = ds + "_LEO";
+            l.rows = ds + "_LEH";
+            l.count = 6;
+            break;
+        }
+        }
+        return l;
+    }
+
+    // The holder of what the index waits for, once the load's rows begin.
+    void Hold(const Load& l)
+    {
+        if (this->m_onServer) {
+            m_other = std::make_unique<ServerAdmin>(this->m_serverDatabase);
+            m_other->Exec("BEGIN");
+            m_other->Exec("LOCK TABLE \"TAMBRIN\".\"" + l.table + "\" IN ROW EXCLUSIVE MODE");
+        } else {
+            this->HoldSale({"ALICE", "secret", "DEMO"}, "SQ", m_sale, m_saleAnswers, "sale");
+        }
+    }
+
+    void LetGo()
+    {
+        this->LetGoOfSale(m_sale, m_saleAnswers, "sale");
+        if (m_other) {
+            m_other->Exec("COMMIT");
+            m_other.reset();
+        }
+    }
+
+    // What the wait says it waits for, and who holds it.
+    std::string What(const Load& l) const
+    {
+        return this->m_onServer ? "The table TAMBRIN." + l.table + " is"
+                                : "The database " + this->m_oracleHome + "/demo/system.db is";
+    }
+    std::string By() const { return this->m_onServer ? "session" : "loader"; }
+    std::string Waiting(const Load& l, int limit) const
+    {
+        const std::string seconds = std::to_string(limit);
+        return " *** " + What(l) + " in use by another " + By() +
+               (this->m_onServer ? " (kvadmin): waiting for it, at most " + std::string(6 - seconds.size(), ' ') +
+                                       seconds + " seconds ***"
+                                 : " (ALICE on " + ThisMachine() + " since ");
+    }
+
+    bool IndexThere(const std::string& qualified)
+    {
+        return this->Value("select count(*) from user_indexes where index_name = '" +
+                           qualified.substr(qualified.find('.') + 1) + "'") == "1";
+    }
+
+    // Each end of a load of the case's loader that waits at its index, judged
+    // by its tables, rows and index afterwards against what it said.
+    void EachEnd()
+    {
+        const IndexerCase& c = this->GetParam();
+        int n = 0;
+        for (const IndexEnd& end : IndexEnds()) {
+            std::string ds = std::string(c.name).substr(0, 2) + "X" + std::to_string(++n);
+            std::transform(ds.begin(), ds.end(), ds.begin(), [](unsigned char ch) { return std::toupper(ch); });
+            SCOPED_TRACE(std::string(c.name) + ", " + end.name);
+            const Load l = Ready(c.loader, ds);
+            if (this->HasFatalFailure())
+                return;
+            ASSERT_GT(l.count, 0);
+            this->SetLoaderWait(end.limit);
+            int answers = -1;
+            if (l.pause.empty())
+                Hold(l);
+            if (this->HasFatalFailure())
+                return;
+            const int pid = this->StartPiped(answers, ds);
+            const auto say = [&](const std::vector<std::string>& lines) {
+                std::string text;
+                for (const std::string& a : lines)
+                    text += a + "\n";
+                ASSERT_EQ(::write(answers, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+            };
+            say(l.answers);
+            if (!l.pause.empty()) {
+                ASSERT_TRUE(this->WaitForOutput(pid, l.pause, 120, ds)) << this->Finish(pid, ds).output;
+                Hold(l);
+                say(l.afterPause);
+            }
+            ::close(answers);
+            const bool waits = this->WaitForOutput(pid, Waiting(l, end.limit), 120, ds);
+            bool atOnce = true;
+            Session s;
+            if (end.signals.empty() && end.limit != 300) {
+                s = this->Finish(pid, ds);
+                LetGo();
+            } else {
+                s = this->EndWait(pid, ds, {end.name, end.signals}, [this] { LetGo(); }, atOnce);
+            }
+            ASSERT_TRUE(waits) << s.output;
+            // The rows were committed before the index, and stay.
+            EXPECT_EQ(this->Count(l.rows), l.count) << s.output;
+            if (end.signals.empty() && end.limit == 300) {
+                EXPECT_EQ(s.exitCode, 0) << s.output;
+                EXPECT_TRUE(Contains(s.output, " *** The other " + By() + " is done: the load goes on ***")) << s.output;
+                EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+                EXPECT_TRUE(IndexThere(l.index)) << s.output;
+                continue;
+            }
+            EXPECT_FALSE(IndexThere(l.index)) << s.output;
+            if (end.signals.empty()) {
+                // The time passed, said, then the loader's own failure.
+                EXPECT_NE(s.exitCode, 0) << s.output;
+                const std::size_t at = s.output.find(" *** " + What(l) + " still in use by another " + By() +
+                                                     " after      3 seconds ***\n");
+                ASSERT_NE(at, std::string::npos) << s.output;
+                EXPECT_NE(s.output.find("ORA-00054", at), std::string::npos) << s.output;
+                continue;
+            }
+            const std::string notice = " *** The load was stopped while it made the index " + l.index +
+                                       ": the index was not made; what the load committed before stays ***";
+            if (c.loader == Indexer::Wells && end.signals.front() == SIGINT) {
+                // The well loader's own Ctrl-C says what its index set left.
+                EXPECT_TRUE(atOnce) << s.output;
+                EXPECT_EQ(s.exitCode, 130) << s.output;
+                EXPECT_TRUE(Contains(s.output, " was interrupted while its indexes were made: all of its wells are "
+                                               "committed ***"))
+                    << s.output;
+                EXPECT_TRUE(Contains(s.output, " *** Indexes not made: " + ds + "_WELL_LOC_IDX1, ")) << s.output;
+                EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+                continue;
+            }
+            this->ExpectStoppedAtOnce(s, atOnce, {end.name, end.signals}, notice);
+        }
+    }
+
+    int m_sale = -1, m_saleAnswers = -1;
+    std::unique_ptr<ServerAdmin> m_other;
+};
+
+// In a folder the holder is ALICE's sale, held at its question.
+class FolderIndexWaits : public IndexWaitsOn<DemoDatabase>
+{
+protected:
+    void SetUp() override
+    {
+        DemoDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddSiteUser("ALICE", "secret");
+        for (const char* f : {"pi_leases.dat", "land_halvik.dat"})
+            std::filesystem::copy_file(DataFile(f), m_folder + "/" + f);
+    }
+};
+
+class ServerIndexWaits : public IndexWaitsOn<SiteUsersDatabase>
+{
+protected:
+    void SetUp() override
+    {
+        SiteUsersDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char* f : {"pi_leases.dat", "land_halvik.dat"})
+            std::filesystem::copy_file(DataFile(f), m_folder + "/" + f);
+    }
+};
+
+// With no signal the load waits at its index, naming the holder, and goes
+// on once it lets go: the index made.  With LOADER_WAIT=3 the wait ends
+// after 3 seconds, said, before the loader's own failure.  A Ctrl-C or a
+// SIGTERM ends it at once, saying that the index was not made and that
+// the rows committed before stay (the well loader's Ctrl-C, its own, says
+// its index set).  Every row of the load is there after each.
+TEST_P(FolderIndexWaits, AreSaidAndEndAsTheMakingsWaitsDo)
+{
+    EachEnd();
+}
+
+TEST_P(ServerIndexWaits, AreSaidAndEndAsTheMakingsWaitsDo)
+{
+    EachEnd();
+}
+
+const auto kIndexers = ::testing::Values(IndexerCase{"Wells", Indexer::Wells}, IndexerCase{"Tops", Indexer::Tops},
+                                         IndexerCase{"Land", Indexer::Land},
+                                         IndexerCase{"PiLeases", Indexer::PiLeases});
+const auto kIndexerName = [](const ::testing::TestParamInfo<IndexerCase>& info) {
+    return std::string(info.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Loaders, FolderIndexWaits, kIndexers, kIndexerName);
+INSTANTIATE_TEST_SUITE_P(Loaders, ServerIndexWaits, kIndexers, kIndexerName);
 
 } // namespace
 

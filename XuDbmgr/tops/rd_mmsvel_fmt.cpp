@@ -503,9 +503,9 @@ void Loader::Finish()
         return;
     }
     xucommon::SayTablespace("INDEXES", m_tablespace);
-    Sql().ExecuteImmediate("create index " + m_qualified + "_idx  on " + m_qualified + "(well_id,refnum) " +
-                           "tablespace " + m_tablespace + " storage (initial 10k next 10k pctincrease 10)");
-    if (SqlFailed()) {
+    if (!m_tables.BuildIndex("create index " + m_qualified + "_idx  on " + m_qualified + "(well_id,refnum) " +
+                                 "tablespace " + m_tablespace + " storage (initial 10k next 10k pctincrease 10)",
+                             m_qualified + "_idx")) {
         SqlError("");
         return;
     }

@@ -254,9 +254,9 @@ bool Tables::BuildIndexes(const std::string& tablespace, bool& sqlFailed)
             detail::Msg(" *** The index " + index + " is left to the maker of " + *table + " ***");
             continue;
         }
-        Sql().ExecuteImmediate("CREATE INDEX " + index + " ON " + *table + " (refnum) " + "TABLESPACE " + tablespace +
-                               " STORAGE (INITIAL 10K NEXT 10K PCTINCREASE 10)");
-        if (SqlFailed()) {
+        if (!dataset.BuildIndex("CREATE INDEX " + index + " ON " + *table + " (refnum) " + "TABLESPACE " + tablespace +
+                                    " STORAGE (INITIAL 10K NEXT 10K PCTINCREASE 10)",
+                                index)) {
             sqlFailed = true;
             return false;
         }

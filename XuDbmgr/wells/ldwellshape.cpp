@@ -533,12 +533,12 @@ void IndexSet(Pass& p)
         if (!announced)
             Msg(" Please wait ... Creating indexes");
         announced = true;
-        Sql().ExecuteImmediate("create index " + p.tables.Qualified(name) + " on " + *x.table + "(" + x.columns +
-                               ") tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");
+        if (!p.tables.BuildIndex("create index " + p.tables.Qualified(name) + " on " + *x.table + "(" + x.columns +
+                                     ") tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)",
+                                 p.tables.Qualified(name)))
+            return SqlError(p);
         if (detail::SqlNoRow())
             break;
-        if (detail::SqlFailed())
-            return SqlError(p);
         Msg(" Created index " + p.tables.Qualified(name));
     }
     Sql().Commit();

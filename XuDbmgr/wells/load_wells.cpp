@@ -707,7 +707,8 @@ struct IndexOutcome
 };
 
 // The index set of the well tables; false after a database error.  Ctrl-C
-// lets the index being made finish, and no other is begun.
+// ends the index being made where it waits (for another's lock, or on a
+// server for its build), which is then left as those not begun after it.
 bool IndexSet(Pass& p, IndexOutcome& outcome)
 {
     if (Text(p.tablespace).empty()) {
@@ -743,12 +744,19 @@ bool IndexSet(Pass& p, IndexOutcome& outcome)
             continue;
         }
         const std::string name = p.dataset + d->suffix;
-        Sql().ExecuteImmediate("create index " + p.owner + "." + name + " on " + IndexTable(p, *d) + "(" + d->columns +
-                               ") tablespace " + tablespace + " storage (initial 100k next 100k pctincrease 10)");
+        if (!p.tables.BuildIndex("create index " + p.owner + "." + name + " on " + IndexTable(p, *d) + "(" +
+                                     d->columns + ") tablespace " + tablespace +
+                                     " storage (initial 100k next 100k pctincrease 10)",
+                                 p.owner + "." + name)) {
+            // (cancelled by the Ctrl-C)
+            if (Interrupted() && Sql().sqlca().sqlcode == -1013) {
+                outcome.left.push_back(IndexName(p, *d));
+                continue;
+            }
+            SqlErrorExit(p);
+        }
         if (detail::SqlNoRow())
             break;
-        if (detail::SqlFailed())
-            SqlErrorExit(p);
         Msg(" Created index " + name);
         outcome.made.push_back(IndexName(p, *d));
     }

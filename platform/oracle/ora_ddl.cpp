@@ -785,6 +785,20 @@ void Session::ExecuteStatement(const Translation& t)
             throw OraException(error);
         return;
     }
+    // In a folder a statement outside schema work waits for another
+    // program's lock as long as its caller says (a server's statement, in
+    // a transaction of its own, sets its own wait).
+    struct Wait
+    {
+        LockWait* wait;
+        ~Wait()
+        {
+            if (wait)
+                wait->limitMs = -1;
+        }
+    } const wait{!m_server && !m_schemaWork.open && m_changeLockWait >= 0 ? &m_lockWait : nullptr};
+    if (wait.wait)
+        m_lockWait.limitMs = m_changeLockWait * 1000;
     // The implicit commit before DDL.
     CommitBeforeDdl();
     m_catalog->Refresh();

@@ -89,7 +89,7 @@ class ServerChange
 public:
     explicit ServerChange(Session& session)
         : m_server(*session.Server()), m_catalog(session.catalog()), m_login(session.User()),
-          m_inWork(session.SchemaWorkIsOneTransaction())
+          m_inWork(session.SchemaWorkIsOneTransaction()), m_lockWait(session.ChangeLockWait())
     {
     }
 
@@ -141,7 +141,11 @@ private:
     void Change(const std::string& ddl, const std::string& noted = std::string(),
                 const std::string& created = std::string(), const std::string& serialized = std::string())
     {
-        std::string sql = m_inWork ? "SAVEPOINT kvora_change;" : "BEGIN;";
+        // (outside schema work its own transaction, waiting for another
+        // session's lock as long as the session says)
+        std::string sql = m_inWork           ? "SAVEPOINT kvora_change;"
+                          : m_lockWait < 0 ? "BEGIN;"
+                                           : "BEGIN; " + pg::LocalLockTimeout(m_lockWait) + ";";
         if (!serialized.empty())
             sql += " SELECT pg_catalog.pg_advisory_xact_lock(" + std::string(pg::kSchemaChangeSpace) +
                    ", pg_catalog.hashtext(" + QuoteLiteral(serialized) + "));";
@@ -506,6 +510,7 @@ private:
     Catalog& m_catalog;
     std::string m_login;
     bool m_inWork = false; // schema work: no commit of its own
+    int m_lockWait = -1;   // Session::ChangeLockWait
 };
 
 } // namespace

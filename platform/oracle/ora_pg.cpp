@@ -134,6 +134,11 @@ int RefusedConnectionCode(const std::string& state)
 
 } // namespace
 
+std::string LocalLockTimeout(int seconds)
+{
+    return "SET LOCAL lock_timeout TO " + std::to_string(std::max(1LL, seconds * 1000LL));
+}
+
 } // namespace kvora::pg
 
 namespace kvora {

@@ -178,4 +178,9 @@ private:
 std::string_view NumericText(std::string_view text, std::string& scratch);
 std::size_t NumericText(std::string_view text, char* out);
 
+// The setting of the open transaction that lets each of its statements
+// wait `seconds` for a lock another session holds (the server's lock
+// timeout is given in milliseconds, and 0 would wait for ever).
+std::string LocalLockTimeout(int seconds);
+
 } // namespace kvora::pg

@@ -663,8 +663,7 @@ void Session::CommitBeforeDdl()
         // timeout, given in milliseconds: 0 would wait for ever), and its
         // id, for a COMMIT whose answer the connection may lose.
         const int wait = m_schemaWork.lockWaitSeconds;
-        m_server->Exec(wait < 0 ? std::string("BEGIN")
-                                : "BEGIN; SET LOCAL lock_timeout TO " + std::to_string(std::max(1LL, wait * 1000LL)));
+        m_server->Exec(wait < 0 ? std::string("BEGIN") : "BEGIN; " + pg::LocalLockTimeout(wait));
         m_schemaWork.begun = true;
         try {
             // (under a savepoint: a cancel leaves the transaction sound)

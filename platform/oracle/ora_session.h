@@ -98,6 +98,13 @@ public:
     bool InSchemaWork() const { return m_schemaWork.open; }
     // Whether its DDL commits with it rather than each statement.
     bool SchemaWorkIsOneTransaction() const { return m_schemaWork.open; }
+    // How long a DDL statement outside schema work, a transaction of its
+    // own on a server and in a folder, may wait for a lock that another
+    // session (in a folder, another program) holds, from the next one on:
+    // `seconds` (as schema work's statements wait, the caller's wait
+    // handler saying the wait), or -1 for the session's 30 seconds.
+    void SetChangeLockWait(int seconds) { m_changeLockWait = seconds; }
+    int ChangeLockWait() const { return m_changeLockWait; }
 
     // On a server: a second connection of this logon, opened the first
     // time it is asked for (within a few seconds; one refused is not tried
@@ -106,6 +113,8 @@ public:
     // (kvora::WaitedLockOf) or after its connection was lost; nullptr when
     // there is no server or it does not answer.
     pg::Connection* ServerWatch();
+    // That connection ended (the next look opens it again).
+    void EndServerWatch();
 
     // A named savepoint of the open transaction (opened first when none is
     // open): work that a failure undoes without the earlier open work.
@@ -197,7 +206,6 @@ private:
     // What became of the schema work's transaction whose COMMIT the
     // connection lost, asked on another connection.
     WorkEnd LostCommitOutcome();
-    void EndServerWatch();
     // The implicit commit before a DDL statement (none inside schema work
     // once its transaction is open, which opens it then).
     void CommitBeforeDdl();
@@ -259,6 +267,7 @@ private:
     std::unique_ptr<pg::Connection> m_watch; // ServerWatch
     std::optional<std::chrono::steady_clock::time_point> m_watchRefused; // when its open last failed
     bool m_folderGrantLines = true;
+    int m_changeLockWait = -1; // SetChangeLockWait
     std::unordered_map<std::string, std::string> m_serverStatements;
     long long m_serverStatementGeneration = 0;
     long long m_serverStatementCount = 0;
