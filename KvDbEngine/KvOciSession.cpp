@@ -17,7 +17,12 @@ CKvOciSession::CKvOciSession()
     std::memset(m_szService, 0, sizeof m_szService);
 }
 
-CKvOciSession::~CKvOciSession() = default;
+CKvOciSession::~CKvOciSession()
+{
+    // the cursor a logoff on a lost channel left open is freed with its holder
+    if (m_cda.state)
+        oclose(&m_cda);
+}
 
 std::string CKvOciSession::OracleMessage(int code)
 {

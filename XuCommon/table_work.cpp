@@ -6,8 +6,8 @@
 // them stays, as the end of a load that leaves its making open does.  A
 // statement that waits (for the server's answer, a lock, the commit) is
 // cancelled by a stop at once; one that waits for a lock another session
-// holds says so with its holder, as the writers' lock's wait does, and
-// waits as long (LOADER_WAIT).
+// (in a folder, another program) holds says so with its holder, as the
+// writers' lock's wait does, and waits as long (LOADER_WAIT).
 #include "xucommon_p.h"
 
 #include "XuCommon.h"
@@ -364,19 +364,21 @@ std::string LockText(const kvora::WaitedLock& lock)
     switch (lock.kind) {
     case kvora::WaitedLock::Kind::Schema: return "The schema " + lock.name + " is";
     case kvora::WaitedLock::Kind::Table: return "The table " + lock.name + " is";
+    case kvora::WaitedLock::Kind::Database: return "The database " + lock.name + " is";
     case kvora::WaitedLock::Kind::Other: break;
     }
     return "What the statement changes is";
 }
 
 // A statement of the making that waits for a lock of another session on
-// the server, asked about once a second after its first: said when it is
-// first seen, and again when another session holds it now.
+// the server (in a folder, of another program), asked about once a second
+// after its first: said when it is first seen, and again when another one
+// holds it now.
 void SayLockWait()
 {
     Making& m = TheMaking();
     kvora::Session* s = m.open && g_inStatement ? m.context->session() : nullptr;
-    if (!s || !s->IsServer())
+    if (!s)
         return;
     const Clock::time_point now = Clock::now();
     if (now - g_statementStart < std::chrono::seconds(1) || now - g_lastLook < std::chrono::seconds(1))
@@ -386,7 +388,7 @@ void SayLockWait()
     if (!lock)
         return;
     const std::string what = LockText(*lock);
-    const std::string by = lock->loader ? "loader" : "session";
+    const std::string by = lock->loader ? "loader" : s->IsServer() ? "session" : "program";
     if (!g_wait.said || g_wait.what != what) {
         Line(WaitingLine(what, by, lock->holder, m.lockWait));
         g_wait = {true, what, by, lock->holder, now};

@@ -22,7 +22,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -101,6 +103,49 @@ protected:
         letGo();
         return s;
     }
+
+    // A sale load with the logon `logon` into its dataset `dataset`, given
+    // its answers up to its planning area question, where it stops with its
+    // new tables made, its making open.  Its id `pid`, its answers' pipe
+    // `answers`, its console `name`.out.
+    void StartSale(const std::vector<std::string>& logon, const std::string& dataset, int& pid, int& answers,
+                   const std::string& name)
+    {
+        for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
+                                       {"sale_company2.dat", "company2.dat"}})
+            std::filesystem::copy_file(DataFile(from), this->m_folder + "/" + to,
+                                       std::filesystem::copy_options::overwrite_existing);
+        pid = this->StartPiped(answers, name);
+        std::string text;
+        for (const std::vector<std::string>& part :
+             {logon, {"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", dataset, "", "", ""}})
+            for (const std::string& a : part)
+                text += a + "\n";
+        ASSERT_EQ(::write(answers, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+
+    // The same, held there.
+    void HoldSale(const std::vector<std::string>& logon, const std::string& dataset, int& pid, int& answers,
+                  const std::string& name)
+    {
+        StartSale(logon, dataset, pid, answers, name);
+        ASSERT_TRUE(this->WaitForOutput(pid, kPlanningArea, 120, name)) << this->Finish(pid, name).output;
+    }
+
+    // Lets go of a sale held so: its answers end, and its making is undone.
+    void LetGoOfSale(int& pid, int answers, const std::string& name)
+    {
+        if (pid <= 0)
+            return;
+        ::close(answers);
+        const Session sale = this->Finish(pid, name);
+        pid = -1;
+        EXPECT_TRUE(Contains(sale.output, std::string(this->m_onServer ? "the server" : "the database") +
+                                              " undid what it had made"))
+            << sale.output;
+    }
+
+    static constexpr const char* kPlanningArea = " Enter the planning area for this sale : ";
 
     // A stop that ended it at once, as `end` says, with `notice` and the
     // stop's end after it, and no error.
@@ -209,20 +254,7 @@ protected:
     void Hold(const std::string& ds)
     {
         switch (m_holder) {
-        case Holder::LoadersMaking: {
-            for (const auto& [from, to] : {std::pair{"sale_prebid.dat", "prebid.dat"}, {"sale_bid.dat", "bid.dat"},
-                                           {"sale_company2.dat", "company2.dat"}})
-                std::filesystem::copy_file(DataFile(from), m_folder + "/" + to,
-                                           std::filesystem::copy_options::overwrite_existing);
-            m_sale = StartPiped(m_saleAnswers, "sale");
-            std::string text;
-            for (const std::string& a : As("TAMBRIN", {"6", "", "1", "S001", "2024", "5", "14", "", "", "", "", "SQ",
-                                                       "", "", ""}))
-                text += a + "\n";
-            ASSERT_EQ(::write(m_saleAnswers, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-            ASSERT_TRUE(WaitForOutput(m_sale, " Enter the planning area for this sale : ", 120, "sale"));
-            break;
-        }
+        case Holder::LoadersMaking: HoldSale(As("TAMBRIN", {}), "SQ", m_sale, m_saleAnswers, "sale"); break;
         case Holder::SchemaLockOfAConnection:
             m_other = std::make_unique<ServerAdmin>(m_serverDatabase);
             m_other->Exec("BEGIN");
@@ -240,12 +272,7 @@ protected:
     // connection's transaction ends.
     void LetGo()
     {
-        if (m_sale > 0) {
-            ::close(m_saleAnswers);
-            const Session sale = Finish(m_sale, "sale");
-            m_sale = -1;
-            EXPECT_TRUE(Contains(sale.output, "the server undid what it had made")) << sale.output;
-        }
+        LetGoOfSale(m_sale, m_saleAnswers, "sale");
         if (m_other) {
             m_other->Exec("COMMIT");
             m_other.reset();
@@ -518,9 +545,10 @@ protected:
         DemoDatabase::TearDown();
     }
 
-    void Hold()
+    // Another program's write lock of the folder's database `file`.
+    void Hold(const std::string& file = "tambrin.db")
     {
-        const std::string path = m_oracleHome + "/demo/tambrin.db";
+        const std::string path = m_oracleHome + "/demo/" + file;
         ASSERT_EQ(sqlite3_open(path.c_str(), &m_other), SQLITE_OK) << path;
         ASSERT_EQ(sqlite3_exec(m_other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << path;
     }
@@ -556,12 +584,19 @@ TEST_F(FolderMakingWaits, AStopEndsTheWaitAtOnceAsSaid)
         // (the making begins once the file is named, and waits at its first
         // table)
         const bool asked = WaitForOutput(pid, " Please enter your HALVIK format well file : ", 120, ds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // (said with the file: its holder, another program, is not known)
+        const bool said = WaitForOutput(pid,
+                                        " *** The database " + m_oracleHome +
+                                            "/demo/tambrin.db is in use by another program: waiting for it, at most "
+                                            "   600 seconds ***",
+                                        120, ds);
         bool atOnce = true;
         const Session s = EndWait(pid, ds, end, [this] { LetGo(); }, atOnce);
         ASSERT_TRUE(asked) << s.output;
+        EXPECT_TRUE(said) << s.output;
         if (end.signals.empty()) {
             EXPECT_EQ(s.exitCode, 0) << s.output;
+            EXPECT_TRUE(Contains(s.output, " *** The other program is done: the load goes on ***")) << s.output;
             EXPECT_EQ(Tables(ds), 7) << s.output;
             EXPECT_EQ(Count("TAMBRIN." + ds + "_WELL_HDR"), 297);
             continue;
@@ -572,6 +607,220 @@ TEST_F(FolderMakingWaits, AStopEndsTheWaitAtOnceAsSaid)
                                 " are as they were before the load ***");
         EXPECT_EQ(Tables(ds), 0) << s.output;
     }
+}
+
+// In a folder every load's making writes the one catalog (system.db),
+// whose write lock it holds to its end, while it asks its questions too:
+// here TAMBRIN's sale held at its planning area question.  A load of
+// another user into a schema of her own (ALICE's PI leases) waits for it,
+// naming the loader that holds it, as long as LOADER_WAIT (not the 30
+// seconds of a session's lock wait), and goes on once it is let go of; a
+// Ctrl-C or a SIGTERM ends the wait at once; a holder that is no loader's
+// making (sqlite3), or a killed loader's record left behind, is named as
+// no loader.
+class FolderCatalogWaits : public FolderMakingWaits
+{
+protected:
+    void SetUp() override
+    {
+        DemoDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char* user : {"ALICE", "BOB"})
+            AddSiteUser(user, "secret");
+        std::filesystem::copy_file(DataFile("pi_leases.dat"), m_folder + "/pi_leases.dat");
+        SetLoaderWait(300);
+    }
+
+    void TearDown() override
+    {
+        LetGoOfSale(m_sale, m_saleAnswers, "sale");
+        FolderMakingWaits::TearDown();
+    }
+
+    static std::vector<std::string> As(const std::string& user, const std::vector<std::string>& answers = {})
+    {
+        std::vector<std::string> a = user == "TAMBRIN" ? Logon() : std::vector<std::string>{user, "secret", "DEMO"};
+        a.insert(a.end(), answers.begin(), answers.end());
+        return a;
+    }
+
+    // ALICE's PI leases into new tables of `ds` in her schema.
+    static std::vector<std::string> LeaseLoad(const std::string& ds)
+    {
+        return As("ALICE", {"5", "", "2", ds, "pi_leases.dat", "", "", "", "", ""});
+    }
+
+    void HoldTambrinsSale() { HoldSale(As("TAMBRIN"), "SQ", m_sale, m_saleAnswers, "sale"); }
+    void LetGoOfTambrinsSale() { LetGoOfSale(m_sale, m_saleAnswers, "sale"); }
+
+    std::string Catalog() const { return m_oracleHome + "/demo/system.db"; }
+
+    // The line of a wait for the catalog held by a loader of `user` (up to
+    // its time), or by another program ("").
+    std::string Waiting(const std::string& user, int limit = 300) const
+    {
+        const std::string head = " *** The database " + Catalog() + " is in use by another ";
+        if (!user.empty())
+            return head + "loader (" + user + " on " + ThisMachine() + " since ";
+        const std::string seconds = std::to_string(limit);
+        return head + "program: waiting for it, at most " + std::string(6 - seconds.size(), ' ') + seconds +
+               " seconds ***";
+    }
+
+    long Tables(const std::string& owner, const std::string& ds)
+    {
+        return std::stol(Value("select count(*) from all_tables where owner = '" + owner + "' and table_name like '" +
+                               ds + "\\_%' escape '\\'"));
+    }
+
+    // ALICE's lease tables of `ds`, whole: 7 tables, the file's 6 leases.
+    void ExpectLeasesLoaded(const std::string& ds, const Session& s)
+    {
+        EXPECT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_FALSE(Contains(s.output, "ORA-")) << s.output;
+        EXPECT_EQ(Tables("ALICE", ds), 7) << s.output;
+        EXPECT_EQ(Count("ALICE." + ds + "_LEH"), 6);
+    }
+
+    int m_sale = -1, m_saleAnswers = -1;
+};
+
+// With no signal ALICE's load waits, naming TAMBRIN's loader, and goes on
+// once the sale lets go: her tables whole, the sale's undone.  A Ctrl-C or
+// a SIGTERM while it waits ends it at once, saying that the database undid
+// its making: none of her tables there.
+TEST_F(FolderCatalogWaits, AnotherUsersLoadWaitsNamingTheLoaderAndAStopEndsItAtOnce)
+{
+    int n = 0;
+    for (const End& end : Ends()) {
+        const std::string ds = "PW" + std::to_string(++n);
+        SCOPED_TRACE(end.name);
+        HoldTambrinsSale();
+        if (HasFatalFailure())
+            return;
+        const int pid = Start(LeaseLoad(ds), ds);
+        const bool waits = WaitForOutput(pid, Waiting("TAMBRIN"), 120, ds);
+        bool atOnce = true;
+        const Session s = EndWait(pid, ds, end, [this] { LetGoOfTambrinsSale(); }, atOnce);
+        ASSERT_TRUE(waits) << s.output;
+        EXPECT_EQ(Tables("TAMBRIN", "SQ"), 0);
+        if (end.signals.empty()) {
+            EXPECT_TRUE(Contains(s.output, " *** The other loader is done: the load goes on ***")) << s.output;
+            ExpectLeasesLoaded(ds, s);
+            continue;
+        }
+        ExpectStoppedAtOnce(s, atOnce, end,
+                            " *** The load was stopped while it made the tables of " + ds +
+                                ": the database undid what it had made, and the tables of " + ds +
+                                " are as they were before the load ***");
+        EXPECT_EQ(Tables("ALICE", ds), 0) << s.output;
+    }
+}
+
+// The wait lasts LOADER_WAIT seconds, not a session's 30: a making held
+// for longer is waited for; one held for longer than LOADER_WAIT ends the
+// load, saying so, and nothing of its making stays.
+TEST_F(FolderCatalogWaits, LastsAsLongAsTheLoadersWaitNotTheSessions)
+{
+    HoldTambrinsSale();
+    const int pid = Start(LeaseLoad("PL1"), "PL1");
+    ASSERT_TRUE(WaitForOutput(pid, Waiting("TAMBRIN"), 120, "PL1")) << Finish(pid, "PL1").output;
+    std::this_thread::sleep_for(std::chrono::seconds(32));
+    LetGoOfTambrinsSale();
+    const Session waited = Finish(pid, "PL1");
+    EXPECT_TRUE(Contains(waited.output, " *** The other loader is done: the load goes on ***")) << waited.output;
+    ExpectLeasesLoaded("PL1", waited);
+
+    SetLoaderWait(3);
+    HoldTambrinsSale();
+    const Session s = Run(LeaseLoad("PL2"));
+    LetGoOfTambrinsSale();
+    EXPECT_NE(s.exitCode, 0) << s.output;
+    const std::size_t at = s.output.find(Waiting("TAMBRIN"));
+    ASSERT_NE(at, std::string::npos) << s.output;
+    EXPECT_NE(s.output.find("): waiting for it, at most      3 seconds ***\n *** The database " + Catalog() +
+                                " is still in use by another loader after      3 seconds ***\n",
+                            at),
+              std::string::npos)
+        << s.output;
+    EXPECT_TRUE(Contains(s.output, "ORA-00054")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The load was rolled back: nothing of it was committed ***")) << s.output;
+    EXPECT_EQ(Tables("ALICE", "PL2"), 0) << s.output;
+}
+
+// Two loads wait for TAMBRIN's sale: ALICE's sale and BOB's, each into its
+// own schema.  When it is done, one of them takes the catalog (held at its
+// planning area question in turn), and the other says so, naming it; and
+// goes on once that one is done.
+TEST_F(FolderCatalogWaits, AWaitingLoadNamesTheLoaderThatTookTheCatalogMeanwhile)
+{
+    HoldTambrinsSale();
+    struct Waiter
+    {
+        std::string user;
+        int pid = -1, answers = -1;
+        // (one the test left on a failure)
+        ~Waiter()
+        {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    };
+    Waiter waiters[] = {{"ALICE"}, {"BOB"}};
+    for (Waiter& w : waiters) {
+        StartSale(As(w.user), "SQ", w.pid, w.answers, w.user);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(WaitForOutput(w.pid, Waiting("TAMBRIN"), 120, w.user)) << Finish(w.pid, w.user).output;
+    }
+    LetGoOfTambrinsSale();
+    Waiter* winner = nullptr;
+    for (int i = 0; i < 12000 && !winner; ++i) {
+        for (Waiter& w : waiters)
+            if (WaitForOutput(w.pid, kPlanningArea, 0.001, w.user))
+                winner = &w;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(winner, nullptr);
+    Waiter& loser = winner == &waiters[0] ? waiters[1] : waiters[0];
+    const std::string handed = " *** The database " + Catalog() + " is now in use by another loader (" + winner->user +
+                               " on " + ThisMachine() + " since ";
+    EXPECT_TRUE(WaitForOutput(loser.pid, handed, 120, loser.user));
+    LetGoOfSale(winner->pid, winner->answers, winner->user);
+    ASSERT_TRUE(WaitForOutput(loser.pid, kPlanningArea, 120, loser.user));
+    std::ifstream out(m_folder + "/" + loser.user + ".out");
+    const std::string said((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    LetGoOfSale(loser.pid, loser.answers, loser.user);
+    EXPECT_TRUE(Contains(said, " *** The other loader is done: the load goes on ***")) << said;
+    EXPECT_EQ(Occurrences(said, " *** The other loader is done"), 1) << said;
+    for (const char* owner : {"TAMBRIN", "ALICE", "BOB"})
+        EXPECT_EQ(Tables(owner, "SQ"), 0) << owner;
+}
+
+// A loader killed while its making holds the catalog leaves its record
+// behind, with no holder: another program's hold of the catalog then is
+// said as another program's, not as that loader's, and the load goes on
+// once it ends.
+TEST_F(FolderCatalogWaits, AKilledLoadersRecordNamesNoHolder)
+{
+    HoldTambrinsSale();
+    ::kill(m_sale, SIGKILL);
+    Finish(m_sale, "sale");
+    m_sale = -1;
+    ::close(m_saleAnswers);
+    ASSERT_TRUE(std::filesystem::exists(Catalog() + ".holder"));
+    Hold("system.db");
+    const int pid = Start(LeaseLoad("PK1"), "PK1");
+    const bool waits = WaitForOutput(pid, Waiting(""), 120, "PK1");
+    LetGo();
+    const Session s = Finish(pid, "PK1");
+    ASSERT_TRUE(waits) << s.output;
+    EXPECT_FALSE(Contains(s.output, "loader (TAMBRIN")) << s.output;
+    EXPECT_TRUE(Contains(s.output, " *** The other program is done: the load goes on ***")) << s.output;
+    ExpectLeasesLoaded("PK1", s);
+    EXPECT_EQ(Tables("TAMBRIN", "SQ"), 0);
 }
 
 } // namespace

@@ -76,7 +76,8 @@ protected:
     // registry).
     void SetLoaderWait(int seconds);
     // A user of the service DEMO with `password`, who may make new
-    // datasets in TAMBRIN's schema (the README's site steps).
+    // datasets in TAMBRIN's schema (the README's site steps; in a folder
+    // every user may).
     void AddSiteUser(const std::string& user, const std::string& password);
 
     // Rows of a query as the database renders them; NULL as kNull.

@@ -379,7 +379,9 @@ void DemoDatabase::AddSiteUser(const std::string& user, const std::string& passw
     kvora::SetOracleHome(m_oracleHome);
     std::string message;
     ASSERT_TRUE(kvora::CreateUser("DEMO", user, password, message)) << message;
-    ServerAdmin(m_serverDatabase).Exec("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + user + "\"");
+    // (a folder keeps no rights: every user writes every schema)
+    if (m_onServer)
+        ServerAdmin(m_serverDatabase).Exec("GRANT USAGE, CREATE ON SCHEMA \"TAMBRIN\" TO \"" + user + "\"");
 }
 
 Session DemoDatabase::Finish(int pid, const std::string& name, const std::string& folder)

@@ -39,10 +39,9 @@ std::string DatasetsPath()
 // The sections of a dataset list: label -> its lines without the tab.
 using DatasetSections = std::map<std::string, std::vector<std::string>>;
 
-DatasetSections ReadDatasetList(std::vector<std::string>* labels = nullptr)
+DatasetSections ParseDatasetList(std::istream& in, std::vector<std::string>* labels = nullptr)
 {
     DatasetSections sections;
-    std::ifstream in(DatasetsPath());
     std::string line, label;
     while (std::getline(in, line)) {
         if (!line.empty() && line[0] == '\t') {
@@ -55,6 +54,12 @@ DatasetSections ReadDatasetList(std::vector<std::string>* labels = nullptr)
         }
     }
     return sections;
+}
+
+DatasetSections ReadDatasetList(std::vector<std::string>* labels = nullptr)
+{
+    std::ifstream in(DatasetsPath());
+    return ParseDatasetList(in, labels);
 }
 
 // The datasets of a suffix as the dictionary lists them, matched here by
@@ -86,8 +91,12 @@ protected:
             return;
         grpResetDataState();
         LogOnAs("TAMBRIN");
+        // (and the copies of a damaged list that another test kept)
+        const fs::path list = DatasetsPath();
         std::error_code ec;
-        fs::remove(DatasetsPath(), ec);
+        for (const fs::directory_entry& e : fs::directory_iterator(list.parent_path(), ec))
+            if (e.path().filename().string().rfind(list.filename().string(), 0) == 0)
+                fs::remove(e.path(), ec);
     }
 
     void TearDown() override { OraLogoff(); }
@@ -184,9 +193,16 @@ TEST_P(MapDatasets, AListWithAGarbageLineIsSaidAndKeptWhenMadeAnew)
     const std::string damaged = whole.substr(0, second) + "x\x01\xfe garbage\n" + whole.substr(second);
     ASSERT_TRUE(kvfs::WriteFileAtomic(DatasetsPath(), damaged));
     ASSERT_EQ(grpLoadDataset(), 1);
-    std::string after, kept;
-    ASSERT_TRUE(kvfs::ReadFile(DatasetsPath(), after));
-    EXPECT_EQ(after, whole);
+    std::string kept;
+    // the list made anew (a server may list a section's datasets in another
+    // order from one fetch to the next)
+    const auto sorted = [](DatasetSections sections) {
+        for (auto& [label, names] : sections)
+            std::sort(names.begin(), names.end());
+        return sections;
+    };
+    std::istringstream first(whole);
+    EXPECT_EQ(sorted(ReadDatasetList()), sorted(ParseDatasetList(first)));
     ASSERT_TRUE(kvfs::ReadFile(DatasetsPath() + ".damaged", kept));
     EXPECT_EQ(kept, damaged);
     ASSERT_EQ(m_boxes.Count(), 1u);

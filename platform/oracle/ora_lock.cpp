@@ -2,14 +2,20 @@
 #include "ora_lock.h"
 
 #include "ora_catalog.h"
+#include "ora_files_p.h"
 #include "ora_ident.h"
 #include "ora_pg_p.h"
 #include "ora_session.h"
 #include "kvfs.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -64,6 +70,8 @@ std::string Machine()
 struct FolderLock
 {
     kvfs::FileLock file;
+    std::string folder; // the service's
+    std::string text;   // what it tells the others
     int holders = 0;
 };
 std::mutex g_mutex;
@@ -100,11 +108,111 @@ std::string ServerHolder(const std::string& user, const std::string& application
     return who + (user.empty() ? "," : "") + (machine.empty() ? std::string() : " on " + machine) + " since " + since;
 }
 
+std::string CatalogHolderPath(const std::string& folder)
+{
+    return SystemDatabasePath(folder) + ".holder";
+}
+
+// The first line of the file open on `fd`.
+std::string FirstLine(int fd)
+{
+    std::string text;
+    char buffer[512];
+    for (long n; text.find('\n') == std::string::npos && (n = kvfs::ReadFd(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    return text.substr(0, text.find('\n'));
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
+}
+
+// The lock of a folder's database file that the thread's statement waits
+// for now.
+std::optional<WaitedLock> FolderWait(const Session& session)
+{
+    const std::string file = LockedFile();
+    if (file.empty())
+        return std::nullopt;
+    WaitedLock lock;
+    lock.kind = WaitedLock::Kind::Database;
+    lock.name = file;
+    // (the holder of a schema's file, another program, is not known)
+    if (SameFile(file, SystemDatabasePath(session.Folder()))) {
+        lock.holder = CatalogHolder::Of(session.Folder());
+        lock.loader = !lock.holder.empty();
+    }
+    return lock;
+}
+
 } // namespace
+
+CatalogHolder::~CatalogHolder()
+{
+    // (the record of another holder since, after a lock lost with its
+    // transaction, stays)
+    struct stat own{}, now{};
+    if (::fstat(m_fd, &own) == 0 && ::stat(m_path.c_str(), &now) == 0 && own.st_dev == now.st_dev &&
+        own.st_ino == now.st_ino)
+        ::unlink(m_path.c_str());
+    kvfs::CloseFd(m_fd);
+}
+
+std::unique_ptr<CatalogHolder> CatalogHolder::Record(const std::string& folder)
+{
+    std::string text;
+    {
+        const std::lock_guard<std::mutex> guard(g_mutex);
+        for (const auto& [path, lock] : g_folderLocks)
+            if (SameFile(lock->folder, folder)) {
+                text = lock->text;
+                break;
+            }
+    }
+    if (text.empty())
+        return nullptr;
+    const std::string path = CatalogHolderPath(folder);
+    std::string temp = path + ".tmpXXXXXX";
+    const int fd = kvfs::TempFd(temp);
+    if (fd < 0)
+        return nullptr;
+    // Locked before it is named: a record found is one whose holder lives
+    // while its lock is held.  Read by the users of the folder.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    text += "\n";
+    if (kvfs::LockFd(fd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd, 0644 & ~mask) != 0 ||
+        !kvfs::WriteFd(fd, text.data(), text.size()) || kvfs::Rename(temp, path) != 0) {
+        kvfs::CloseFd(fd);
+        ::unlink(temp.c_str());
+        return nullptr;
+    }
+    std::unique_ptr<CatalogHolder> holder(new CatalogHolder());
+    holder->m_path = path;
+    holder->m_fd = fd;
+    return holder;
+}
+
+std::string CatalogHolder::Of(const std::string& folder)
+{
+    const int fd = kvfs::OpenFd(CatalogHolderPath(folder), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string holder;
+    // its lock free: the program that wrote it is gone
+    if (kvfs::LockFd(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        holder = FirstLine(fd);
+    kvfs::CloseFd(fd);
+    return holder;
+}
 
 std::optional<WaitedLock> WaitedLockOf(Session& session)
 {
-    pg::Connection* watch = session.IsServer() ? session.ServerWatch() : nullptr;
+    if (!session.IsServer())
+        return FolderWait(session);
+    pg::Connection* watch = session.ServerWatch();
     if (!watch)
         return std::nullopt;
     const std::string pid = std::to_string(PQbackendPID(session.Server()->get()));
@@ -182,8 +290,9 @@ WritersLock::Result WritersLock::Lock(Session& session, std::string_view owner, 
                 return r == kvfs::FileLock::Result::Busy ? Result::Busy : Result::Failed;
             }
             // The lock is the file's, not its text: the text tells the others.
-            std::ofstream(path, std::ios::trunc)
-                << session.User() << " on " << Machine() << " since " << NowDateText() << "\n";
+            lock->folder = session.Folder();
+            lock->text = session.User() + " on " + Machine() + " since " + NowDateText();
+            std::ofstream(path, std::ios::trunc) << lock->text << "\n";
             held = std::move(lock);
         }
         ++held->holders;

@@ -8,8 +8,14 @@
 // (a loader that writes two datasets of one owner).  Its holder leaves
 // who, where and since when it took it for the others to read: in the lock
 // file, or in its session's application name on the server.
+//
+// In a folder every making of tables writes the one catalog (system.db),
+// whose write lock it holds from its first statement to its end: the
+// holder of a writers' lock that takes it records itself beside the
+// catalog (CatalogHolder), for the programs that wait for that lock.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,23 +58,51 @@ private:
     std::string m_key;           // its second key, as text
 };
 
-// A lock of another session that the statement of a server session waits
-// for: what it locks and who holds it.
+// The record of the holder of a folder's catalog write lock: a file beside
+// the catalog, written whole (through a temporary), that names the holder
+// as its writers' lock does and stays locked (flock) while the holder
+// lives; removed before the lock goes.  A record whose lock is free (its
+// program killed) names no holder.
+class CatalogHolder
+{
+public:
+    ~CatalogHolder();
+    CatalogHolder(const CatalogHolder&) = delete;
+    CatalogHolder& operator=(const CatalogHolder&) = delete;
+
+    // The record of this process as the holder of the catalog of `folder`,
+    // whose write lock the caller has just taken: nothing when the process
+    // holds no writers' lock there (no loader's making), or the record
+    // cannot be written (only its name is then missing to the others).
+    static std::unique_ptr<CatalogHolder> Record(const std::string& folder);
+    // The holder recorded for the catalog of `folder`, as WritersLock::Holder
+    // gives one; "" when none lives.
+    static std::string Of(const std::string& folder);
+
+private:
+    CatalogHolder() = default;
+    std::string m_path;
+    int m_fd = -1; // the record's, locked
+};
+
+// A lock of another session (or, in a folder, another program) that the
+// statement of a session waits for: what it locks and who holds it.
 struct WaitedLock
 {
     // The schema's lock of its catalog changes (a grant in another
     // session's open schema work holds it until that work ends), a table
     // (or another object of a schema), or something else of the server
-    // (a row another transaction changed).
-    enum class Kind { Schema, Table, Other };
+    // (a row another transaction changed); in a folder a database file.
+    enum class Kind { Schema, Table, Other, Database };
     Kind kind = Kind::Other;
-    std::string name;    // "OWNER" of a schema, "OWNER.NAME" of a table; "" for Other
+    std::string name;    // "OWNER" of a schema, "OWNER.NAME" of a table, the file of a database; "" for Other
     std::string holder;  // as WritersLock::Holder gives one; "" when not known
     bool loader = false; // the holder holds a writers' lock: a loader
 };
-// Asked on the session's ServerWatch connection: nothing when the session
-// is no server's, its statement waits for no lock of another session, or
-// the server cannot be asked.
+// On a server asked on the session's ServerWatch connection; in a folder
+// the file the thread's lock wait meets now, with the catalog's recorded
+// holder (CatalogHolder).  Nothing when the session's statement waits for
+// no lock of another, or the server cannot be asked.
 std::optional<WaitedLock> WaitedLockOf(Session& session);
 
 } // namespace kvora

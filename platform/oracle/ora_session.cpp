@@ -8,6 +8,7 @@
 #include "ora_functions.h"
 #include "ora_home.h"
 #include "ora_ident.h"
+#include "ora_lock.h"
 #include "ora_password_p.h"
 #include "ora_pg_p.h"
 #include "ora_sqlite_p.h"
@@ -34,8 +35,9 @@ namespace {
 constexpr int kBusyTimeoutMs = 30000;
 
 // The busy handler of a session's connection: waits for another
-// connection's lock as sqlite3_busy_timeout does, in steps of at most
-// kWaitPollMs, and gives up early when the wait handler asks.
+// connection's lock as sqlite3_busy_timeout does (as long as the wait's
+// limit), in steps of at most kWaitPollMs, and gives up early when the
+// wait handler asks.
 int WaitForLock(void* data, int count)
 {
     using Clock = std::chrono::steady_clock;
@@ -47,8 +49,9 @@ int WaitForLock(void* data, int count)
         wait.next = now + std::chrono::milliseconds(kWaitPollMs);
         wait.cancelled = false;
     }
+    const long long limit = wait.limitMs < 0 ? kBusyTimeoutMs : wait.limitMs;
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - wait.start).count();
-    if (waited >= kBusyTimeoutMs)
+    if (waited >= limit)
         return 0;
     if (now >= wait.next) {
         if (CallLockWaitHandler(LockWaitText(LockedFile()))) {
@@ -58,7 +61,7 @@ int WaitForLock(void* data, int count)
         wait.next = Clock::now() + std::chrono::milliseconds(kWaitPollMs);
     }
     const int step = count < static_cast<int>(std::size(kSteps)) ? kSteps[count] : kWaitPollMs;
-    sqlite3_sleep(std::min<int>(step, kBusyTimeoutMs - static_cast<int>(waited)));
+    sqlite3_sleep(static_cast<int>(std::min<long long>(step, limit - waited)));
     return 1;
 }
 
@@ -502,6 +505,10 @@ bool Session::EndWork(const char* statement, Error& error, bool endsSchemaWork)
         ++g_undoCount;
     if (endsSchemaWork && m_schemaWork.open && m_schemaWork.ending)
         m_schemaWork.ending(!rollback);
+    // (the record of the catalog's holder goes while the lock is held: the
+    // next holder's is not taken for it)
+    if (endsSchemaWork)
+        m_schemaWork.holder.reset();
     bool ok = true;
     if (!InTransaction()) {
         ok = true;
@@ -556,6 +563,7 @@ bool Session::EndWork(const char* statement, Error& error, bool endsSchemaWork)
         }
         SchemaWork ended = std::move(m_schemaWork);
         m_schemaWork = SchemaWork();
+        m_lockWait.limitMs = -1;
         EndServerWatch();
         // Tables and grants undone: what this session knew of them goes.
         if (ended.begun && !committed)
@@ -627,6 +635,10 @@ void Session::BeginSchemaWork(std::function<void(WorkEnd)> ended, bool withRows,
     m_schemaWork.lockWaitSeconds = lockWaitSeconds;
     m_schemaWork.ended = std::move(ended);
     m_schemaWork.ending = std::move(ending);
+    // (in a folder each lock wait of its statements; a server's wait is its
+    // transaction's setting)
+    if (!m_server && lockWaitSeconds >= 0)
+        m_lockWait.limitMs = lockWaitSeconds * 1000;
 }
 
 void Session::CommitBeforeDdl()
@@ -675,6 +687,8 @@ void Session::CommitBeforeDdl()
                 ExecSql(m_db, "ROLLBACK");
             throw OraException(e);
         }
+        // Who holds it, for the programs that wait for it meanwhile.
+        m_schemaWork.holder = CatalogHolder::Record(m_folder);
     }
     m_schemaWork.begun = true;
 }
@@ -692,6 +706,7 @@ void Session::SchemaWorkLost()
     }
     SchemaWork ended = std::move(m_schemaWork);
     m_schemaWork = SchemaWork();
+    m_lockWait.limitMs = -1;
     ++g_undoCount;
     CatalogChanged();
     if (ended.ended)

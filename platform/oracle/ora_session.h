@@ -32,6 +32,8 @@
 
 namespace kvora {
 
+class CatalogHolder;
+
 class Session
 {
 public:
@@ -80,9 +82,12 @@ public:
     // DELETEs join it rather than commit it (rows written back into tables
     // it made anew).
     // `ending` is called just before its COMMIT (true) or ROLLBACK is
-    // sent.  `lockWaitSeconds`: how long each of its statements on a server
-    // may wait for a lock that another session holds (-1: the session's
-    // 30 seconds), the caller's wait handler (kvwait.h) saying the wait.
+    // sent.  `lockWaitSeconds`: how long each of its statements may wait
+    // for a lock that another session (in a folder, another program) holds
+    // (-1: the session's 30 seconds), the caller's wait handler (kvwait.h)
+    // saying the wait.  In a folder its first statement takes the catalog's
+    // write lock, which it holds to its end, recorded with its holder
+    // (CatalogHolder, ora_lock.h).
     // A COMMIT whose answer the connection lost is asked after on another
     // connection (ServerWatch, the server's status of the transaction):
     // `ended` says Unknown when that cannot tell (the server still has the
@@ -181,6 +186,7 @@ public:
         std::chrono::steady_clock::time_point start;
         std::chrono::steady_clock::time_point next; // the next call of the handler
         bool cancelled = false;                      // the last wait was given up
+        int limitMs = -1;                            // how long it lasts; -1: the busy timeout
     };
 
 private:
@@ -269,6 +275,8 @@ private:
         // sequences whose counters change as it commits.
         std::vector<std::pair<std::string, std::string>> tables;
         std::set<std::pair<std::string, std::string>> newSequences, droppedSequences;
+        // In a folder, the record of its hold of the catalog's lock.
+        std::shared_ptr<CatalogHolder> holder;
     };
     SchemaWork m_schemaWork;
 };
