@@ -201,7 +201,9 @@ bool CKvDbBuff::CheckCertified()
     bool reset = false;
     std::string text;
     int error = 0;
-    if (!kvfs::ReadFile(m_strFolder + kCertifyFile, text, &error) && error != ENOENT) {
+    // A folder in the header's place reads as a header of another cache:
+    // the cache is reset, and the header's writing says what is in the way.
+    if (!kvfs::ReadFile(m_strFolder + kCertifyFile, text, &error) && error != ENOENT && error != EISDIR) {
         // a header that cannot be read vouches for nothing, nor is the
         // cache it stands for emptied: the build goes without it
         CKvLog::Output("The local data buffer's header " + m_strFolder + kCertifyFile + " cannot be read: " +
