@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -66,7 +65,7 @@ std::string WorkFolder()
 
 bool MakeFolder(const std::string& path)
 {
-    return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+    return kvfs::MakeFolder(path) == 0 || errno == EEXIST;
 }
 
 // A file's refusal is said once while it lasts: the same file and cause are
@@ -167,7 +166,7 @@ bool CKvDbBuff::CreateBufferFiles()
 
 FILE* CKvDbBuff::OpenFile(const std::string& path)
 {
-    FILE* file = std::fopen(path.c_str(), "a+b");
+    FILE* file = kvfs::OpenFile(path, "a+b");
     if (!file)
         CKvLog::Output("Can't open file " + path + ": " + std::strerror(errno), KVLOG_SYSTEM, false);
     return file;
@@ -175,10 +174,15 @@ FILE* CKvDbBuff::OpenFile(const std::string& path)
 
 bool CKvDbBuff::LockFiles()
 {
-    if (::flock(::fileno(m_pDataFile), LOCK_EX | LOCK_NB) != 0) {
-        CKvLog::Output("The local data buffer of " + m_strDataset +
-                           " is in use by another program; the blocks are read from the database.",
-                       KVLOG_SYSTEM, true);
+    if (kvfs::LockFd(kvfs::FdOf(m_pDataFile), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            CKvLog::Output("The local data buffer of " + m_strDataset +
+                               " is in use by another program; the blocks are read from the database.",
+                           KVLOG_SYSTEM, true);
+        else
+            CKvLog::Output("The local data buffer " + m_strFolder + kDataFile + " cannot be locked: " +
+                               std::strerror(errno) + "; the blocks are read from the database.",
+                           KVLOG_SYSTEM, true);
         return false;
     }
     m_bLocked = true;
@@ -195,8 +199,20 @@ bool CKvDbBuff::CheckCertified()
         return false;
 
     bool reset = false;
-    std::ifstream header(m_strFolder + kCertifyFile);
-    if (!header) {
+    std::string text;
+    int error = 0;
+    // A folder in the header's place reads as a header of another cache:
+    // the cache is reset, and the header's writing says what is in the way.
+    if (!kvfs::ReadFile(m_strFolder + kCertifyFile, text, &error) && error != ENOENT && error != EISDIR) {
+        // a header that cannot be read vouches for nothing, nor is the
+        // cache it stands for emptied: the build goes without it
+        CKvLog::Output("The local data buffer's header " + m_strFolder + kCertifyFile + " cannot be read: " +
+                           std::strerror(error) + "; the blocks are read from the database.",
+                       KVLOG_SYSTEM, true);
+        return false;
+    }
+    std::istringstream header(text);
+    if (error == ENOENT) {
         CKvLog::Output("Local data buffer is empty.", KVLOG_SYSTEM, false);
         reset = true;
     } else {
@@ -221,7 +237,8 @@ bool CKvDbBuff::CheckCertified()
         m_pDataFile = nullptr;
         return false;
     }
-    if (reset && (::ftruncate(::fileno(m_pDataFile), 0) != 0 || ::ftruncate(::fileno(m_pIndexFile), 0) != 0)) {
+    if (reset && (kvfs::TruncateFd(kvfs::FdOf(m_pDataFile), 0) != 0 ||
+                  kvfs::TruncateFd(kvfs::FdOf(m_pIndexFile), 0) != 0)) {
         CKvLog::Output("The local data buffer of " + m_strDataset + " could not be reset.", KVLOG_SYSTEM, true);
         return false;
     }
@@ -235,7 +252,7 @@ bool CKvDbBuff::PopulateIndexMap()
         return false;
     m_index.clear();
     struct stat info {};
-    if (::fstat(::fileno(m_pIndexFile), &info) == 0 && info.st_size > 0)
+    if (::fstat(kvfs::FdOf(m_pIndexFile), &info) == 0 && info.st_size > 0)
         m_index.reserve(static_cast<std::size_t>(info.st_size) / kIndexRecord);
     std::fseek(m_pIndexFile, 0, SEEK_SET);
     std::vector<unsigned char> records(kRecordsRead * kIndexRecord);

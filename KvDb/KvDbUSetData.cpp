@@ -166,8 +166,8 @@ bool CKvDbUSetData::OpenFile(bool write)
     // of truncated at the opening (which made each opening wait for the disk).
     const bool append = write && !m_offsets.empty();
     const auto open = [write, append](const std::string& path) {
-        return !write ? std::fopen(path.c_str(), "rb")
-                      : append ? std::fopen(path.c_str(), "r+b") : kvfs::OpenToRewrite(path);
+        return !write ? kvfs::OpenFile(path, "rb")
+                      : append ? kvfs::OpenFile(path, "r+b") : kvfs::OpenToRewrite(path);
     };
     // Departs from "Can't Open File <base>.dat or other files." (wells) and "Can't open file
     // <base>.dat": the file that did not open and the system's cause are named.
@@ -208,7 +208,7 @@ bool CKvDbUSetData::OpenFile(bool write)
         std::size_t size = 0;
         struct stat status {};
         if (!write && (kvfs::ReadWhole(file, copy, size) ||
-                       (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0))) {
+                       (::fstat(kvfs::FdOf(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0))) {
             std::fclose(file);
             file = nullptr;
             m_pStreams->SetStreamBytes(copy.get(), size, index);

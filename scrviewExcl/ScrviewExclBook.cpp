@@ -52,7 +52,7 @@ public:
     bool Create(const std::string& temp, const std::string& folder, std::string& error)
     {
         // the folder must take the file before the reports are read
-        FILE* probe = std::fopen(temp.c_str(), "wb");
+        FILE* probe = kvfs::OpenFile(temp, "wb");
         if (!probe) {
             error = SystemError(errno);
             return false;
@@ -178,7 +178,7 @@ public:
     // `captionOnly`: its first line alone, the caption row.
     bool Load(const std::string& path, std::string& error, bool captionOnly = false)
     {
-        LineReader reader(path);
+        LineReader reader(kvfs::OpenFile(path, "rb"));
         if (!reader.IsOpen()) {
             error = SystemError(errno);
             return false;

@@ -477,8 +477,8 @@ CellValue ClassifyCell(std::string_view text, ColumnKind kind)
 // ---------------------------------------------------------------------------
 // Lines of a file
 
-LineReader::LineReader(const std::string& path)
-    : m_file(std::fopen(path.c_str(), "rb"))
+LineReader::LineReader(FILE* file)
+    : m_file(file)
 {
 }
 

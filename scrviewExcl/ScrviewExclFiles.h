@@ -101,11 +101,12 @@ bool ParseNumber(std::string_view text, double& value, CellValue::Style& style);
 // day that exists in its month.
 bool ParseDate(std::string_view text, int& year, int& month, int& day);
 
-// Lines of a file, one at a time, without their line ends (LF or CR LF).
+// Lines of a file, one at a time, without their line ends (LF or CR LF),
+// from a stream the reader takes (null: none could be opened).
 class LineReader
 {
 public:
-    explicit LineReader(const std::string& path);
+    explicit LineReader(FILE* file);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;

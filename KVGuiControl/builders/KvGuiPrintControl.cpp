@@ -3,6 +3,7 @@
 // list, font and colour options.
 #include "KvGuiPrintControl.h"
 
+#include "kvfs.h"
 #include "kvmsgbox.h"
 
 #include <QApplication>
@@ -423,15 +424,23 @@ std::string CKvGuiPrintControl::S_PrintFailure(const QPrinter* printer, bool beg
         const int cause = ::access((exists ? file : folder).c_str(), W_OK) == 0 ? 0 : errno;
         return file + " could not be written: " + (cause ? std::strerror(cause) : "it cannot be opened") + ".";
     }
-    // A PDF file ends with its end-of-file marker.
+    // A PDF file ends with its end-of-file marker; a file the system will
+    // not read back is said with the cause, one that is gone as not whole.
     std::string tail;
-    if (FILE* f = std::fopen(file.c_str(), "rb")) {
+    int unread = 0;
+    if (FILE* f = kvfs::OpenFile(file, "rb")) {
         if (std::fseek(f, -64, SEEK_END) != 0)
             std::rewind(f);
         char buffer[64];
+        errno = 0;
         tail.assign(buffer, std::fread(buffer, 1, sizeof buffer, f));
+        unread = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
         std::fclose(f);
+    } else if (errno != ENOENT) {
+        unread = errno;
     }
+    if (unread)
+        return file + " could not be read back: " + std::strerror(unread) + ".";
     if (tail.find("%%EOF") != std::string::npos)
         return std::string();
     struct statvfs room {};

@@ -32,7 +32,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "kvfs_fault.h"
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -589,13 +596,14 @@ TEST(PrintFailure, APdfFileNotWrittenWholeIsSaidWithTheFile)
     struct Case
     {
         const char* name;
-        QByteArray content; // the file left by the job; null: no file, the job did not begin
+        QByteArray content; // the file left by the job; null: no file
         bool begun;
         std::string said;
     };
     const std::vector<Case> cases = {
         {"cut.pdf", bytes.left(bytes.size() / 2), true, "could not be written whole."},
         {"empty.pdf", QByteArray(""), true, "could not be written whole."},
+        {"gone.pdf", QByteArray(), true, "could not be written whole."},
         {"missing/folder.pdf", QByteArray(), false, "could not be written: No such file or directory."},
     };
     for (const Case& c : cases) {
@@ -610,6 +618,17 @@ TEST(PrintFailure, APdfFileNotWrittenWholeIsSaidWithTheFile)
         EXPECT_EQ(said, path.toStdString() + " " + c.said) << c.name;
     }
     EXPECT_EQ(CKvGuiPrintControl::S_PrintFailure(nullptr, false), "The printer could not start the job.");
+
+    // a whole file the system will not read back
+    printer.setOutputFileName(whole);
+    for (const auto& [call, error] : {std::pair{kvfs::fault::Call::Open, EACCES}, {kvfs::fault::Call::Read, EIO}}) {
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, call, 1, error);
+        const std::string said = CKvGuiPrintControl::S_PrintFailure(&printer, true);
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        kvfs::fault::Off();
+        ASSERT_TRUE(failed) << kvfs::fault::CallName(call);
+        EXPECT_EQ(said, whole.toStdString() + " could not be read back: " + std::strerror(error) + ".");
+    }
 }
 
 // The PDF file printer, the only one of a desktop without a print server,

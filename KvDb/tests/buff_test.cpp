@@ -6,6 +6,7 @@
 #include "KvDbAPDItem.h"
 #include "KvDbBuff.h"
 #include "file_turn.h"
+#include "kvfs_fault.h"
 
 #include <cerrno>
 #include <cstring>
@@ -200,6 +201,61 @@ TEST_F(BoundsCache, ASecondProgramOnTheSameDatasetWorksWithoutTheCache)
     EXPECT_FALSE(first->DataExist(&found, "B#1#"));
     first.reset();
     EXPECT_EQ(fs::file_size(Folder() / "DataIndex.idx"), 20u);
+}
+
+// A header the system will not read, or a lock it refuses other than for
+// another program, is said with the file and the cause; the build goes
+// without the cache and leaves its files as they are.
+TEST_F(BoundsCache, AHeaderOrALockTheSystemRefusesLeavesTheCacheAsItIs)
+{
+    using kvfs::fault::Call;
+    {
+        auto buff = Open("01/02/2003");
+        buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+    }
+    const auto files = [] {
+        std::string bytes;
+        for (const char* name : {"BoundsData.dat", "DataIndex.idx", "CertifyFile.hdr"})
+            bytes += ReadBytes(Folder() / name) + "|";
+        return bytes;
+    };
+    const std::string before = files();
+    const fs::path header = Folder() / "CertifyFile.hdr", data = Folder() / "BoundsData.dat";
+    const struct
+    {
+        Call call;
+        int error;
+        fs::path file;
+        std::string said;
+    } cases[] = {
+        {Call::Read, EIO, header, "The local data buffer's header " + header.string() + " cannot be read: "},
+        {Call::Lock, EACCES, data, "The local data buffer " + data.string() + " cannot be locked: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        // the calls of its kind in turn until the one on the file fails
+        // (the registry's come first)
+        std::optional<kvfs::fault::Failure> failed;
+        bool hit = false;
+        for (long nth = 1; nth <= 20 && !failed; ++nth) {
+            kvfs::fault::Fail(kvfs::fault::Domain::Files, c.call, nth, c.error);
+            auto buff = Open("01/02/2003");
+            CKvDbAPDItem found;
+            hit = buff->DataExist(&found, "A#1#");
+            buff.reset();
+            failed = kvfs::fault::Failed();
+            kvfs::fault::Off();
+            if (failed && failed->path != c.file.string())
+                failed.reset();
+        }
+        ASSERT_TRUE(failed);
+        EXPECT_FALSE(hit);
+        EXPECT_NE(LogText().find(c.said + std::strerror(c.error)), std::string::npos) << LogText();
+        EXPECT_EQ(files(), before);
+        auto buff = Open("01/02/2003");
+        CKvDbAPDItem found;
+        EXPECT_TRUE(buff->DataExist(&found, "A#1#"));
+    }
 }
 
 TEST_F(BoundsCache, OnlyPlainDatasetNamesBecomeFolders)

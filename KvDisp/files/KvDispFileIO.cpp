@@ -7,12 +7,14 @@
 #include "KvDispGroup.h"
 #include "KvDispMap.h"
 #include "KvDispSymbols.h"
+#include "KvLog.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
+#include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 
 using namespace kvmapfile;
 
@@ -37,7 +39,17 @@ bool CKvDispFileIO::IsSaveForWeb() const
     const std::string file = CKvUtRegistry::S_GetUserWorkPath("map_save.ini");
     if (file.empty())
         return false;
-    std::ifstream in(kvfs::NativePath(file));
+    std::string text;
+    int error = 0;
+    if (!kvfs::ReadFile(kvfs::NativePath(file), text, &error)) {
+        // a switch that cannot be read is said; the save goes on without it
+        if (error != ENOENT)
+            CKvLog::Output("The file " + kvfs::NativePath(file) + " cannot be read: " + std::strerror(error) +
+                               "; the map is saved as it is shown.",
+                           KVLOG_SYSTEM, true);
+        return false;
+    }
+    std::istringstream in(text);
     std::string word;
     int value = 0;
     if (!(in >> word >> value))

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <stdio.h>
 #include <system_error>
@@ -207,9 +208,12 @@ const unsigned char* Reader::Refill(size_t count)
         std::memmove(m_buffer.data(), m_buffer.data() + m_nAt, kept);
     if (m_buffer.size() < std::max(count, kReadAhead))
         m_buffer.resize(std::max(count, kReadAhead));
+    errno = 0;
     m_nHave = kept + std::fread(m_buffer.data() + kept, 1, m_buffer.size() - kept, m_pFile);
     m_nAt = 0;
     if (m_nHave < count) {
+        if (std::ferror(m_pFile))
+            m_nRefused = errno != 0 ? errno : EIO;
         m_bCutShort = true;
         m_nLeft = 0;
         return nullptr;

@@ -208,6 +208,9 @@ public:
     long Size() const { return m_nSize; }
     // A read wanted more bytes than the file had left.
     bool CutShort() const { return m_bCutShort; }
+    // The errno of a read the system refused (0: none was), which ends
+    // the reading as a file cut short does.
+    int Refused() const { return m_nRefused; }
 
 private:
     // The next `count` bytes, in the buffer until the next read; null when
@@ -237,6 +240,7 @@ private:
     long m_nLeft; // bytes left in the file
     long m_nSize = 0;
     bool m_bCutShort = false;
+    int m_nRefused = 0;
     // The file is read ahead in runs of this buffer (longer when a record
     // is); m_nAt..m_nHave is still to hand out.
     std::vector<unsigned char> m_buffer;

@@ -62,8 +62,11 @@ int CKvDispFileIO::MemoryColor(int colour) const
 
 bool CKvDispFileIO::LoadFile(std::string path)
 {
-    FILE* file = std::fopen(kvfs::NativePath(path).c_str(), "rb");
+    const std::string native = kvfs::NativePath(path);
+    FILE* file = kvfs::OpenFile(native, "rb");
     if (!file) {
+        // the file and the system's cause in the log beside the box's words
+        CKvLog::Output("The map " + native + " cannot be opened: " + std::strerror(errno), KVLOG_SYSTEM, true);
         KvShowMessage("Problem opening the file\n", nullptr, KV_MB_OK);
         return false;
     }
@@ -78,7 +81,13 @@ bool CKvDispFileIO::LoadFile(std::string path)
     std::fclose(m_pFile);
     m_pFile = nullptr;
     if (!read) {
-        KvShowMessage("Failed to load the file.\nFile may be corrupted.", nullptr, KV_MB_OK);
+        // Departs from the damaged-file words where the system refused a
+        // read: the file is not damaged, the file and the cause are said.
+        if (in.Refused())
+            KvShowMessage(("Failed to load the file.\n" + native + ": " + std::strerror(in.Refused())).c_str(), nullptr,
+                          KV_MB_OK);
+        else
+            KvShowMessage("Failed to load the file.\nFile may be corrupted.", nullptr, KV_MB_OK);
         return false;
     }
     return true;
@@ -88,7 +97,7 @@ bool CKvDispFileIO::S_CheckFile(const std::string& path, int& version, std::stri
 {
     version = 0;
     error.clear();
-    FILE* file = std::fopen(kvfs::NativePath(path).c_str(), "rb");
+    FILE* file = kvfs::OpenFile(kvfs::NativePath(path), "rb");
     if (!file) {
         error = std::string("it cannot be opened: ") + std::strerror(errno);
         return false;
@@ -98,10 +107,14 @@ bool CKvDispFileIO::S_CheckFile(const std::string& path, int& version, std::stri
     check.m_pFile = file;
     Reader in(file);
     bool read = check.ReadHeader(in);
-    if (!read) {
-        error = in.Size() == 0 ? "it is empty" : "it is no map file: its header cannot be read";
-    } else if (!check.ReadRecords(in)) {
+    const bool header = read;
+    if (read && !check.ReadRecords(in))
         read = false;
+    if (!read && in.Refused()) {
+        error = std::string("it cannot be read: ") + std::strerror(in.Refused());
+    } else if (!header) {
+        error = in.Size() == 0 ? "it is empty" : "it is no map file: its header cannot be read";
+    } else if (!read) {
         const std::string at = std::to_string(check.m_nRecordAt), size = std::to_string(in.Size());
         error = in.CutShort() ? "it ends inside the record at byte " + at + " (the file has " + size +
                                     " bytes): it was cut short"

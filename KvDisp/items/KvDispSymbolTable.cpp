@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -264,14 +266,23 @@ bool CKvDispSymbols::S_LoadSymbols(std::string file, const std::string& number, 
         loaded.push_back(file);
 
     const std::string path = kvfs::NativePath(fullPath ? file : HomeTemplateFile(file));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (file.find("user.tab") == std::string::npos && file.find("UserTitle.tab") == std::string::npos) {
-            const std::string text = "Could not open symbol file:\n" + path + "\nSymbols will not display properly.";
+    std::string bytes;
+    int error = 0;
+    if (!kvfs::ReadFile(path, bytes, &error)) {
+        // The user's own tables may be missing.  Departs from the words
+        // for a file there that cannot be read (the user's own too): the
+        // system's cause follows the path.
+        const bool missing = error == ENOENT;
+        const bool user = file.find("user.tab") != std::string::npos || file.find("UserTitle.tab") != std::string::npos;
+        if (!user || !missing) {
+            const std::string text = "Could not open symbol file:\n" + path +
+                                     (missing ? std::string() : ": " + std::string(std::strerror(error))) +
+                                     "\nSymbols will not display properly.";
             KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONWARNING);
         }
         return false;
     }
+    std::istringstream in(bytes);
 
     if (!wholeFile)
         return LoadBlock(in, path, std::atoi(number.c_str()), description);

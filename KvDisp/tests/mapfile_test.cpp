@@ -15,12 +15,14 @@
 #include "SwapIO_p.h"
 #include "dispmap_testutil.h"
 #include "filesize_limit.h"
+#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 using disptest::ReadAll;
 using disptest::TempInstall;
@@ -678,6 +680,72 @@ TEST_F(MapFile, FilesThatCannotBeOpenedSaySo)
     EXPECT_FALSE(io.SaveFile(Path("no folder/x.map")));
     EXPECT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts().front(), "Problem opening the file\n");
+}
+
+// Calls of a kind failed in turn, each running `run`, until the one on
+// `path` fails (the registry's come first): whether it came.
+bool FailedOn(kvfs::fault::Call call, int error, const std::string& path, const std::function<void()>& run)
+{
+    for (long nth = 1; nth <= 20; ++nth) {
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, call, nth, error);
+        run();
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        kvfs::fault::Off();
+        if (!failed)
+            return false;
+        if (failed->path == path)
+            return true;
+    }
+    return false;
+}
+
+// A map, or the save-for-web switch, that the system will not open or read
+// is said with the file and the cause, not as a damaged file.
+TEST_F(MapFile, ReadsTheSystemRefusesAreSaidWithTheFileAndTheCause)
+{
+    using kvfs::fault::Call;
+    const disptest::LogCapture log;
+    const auto logged = [&](const std::string& text) {
+        for (const std::string& line : log.Lines())
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    AddEveryKind(map, 17);
+    ASSERT_TRUE(Save(Path("whole.map")));
+    const std::string whole = Path("whole.map");
+
+    bool read = true;
+    const auto load = [&] {
+        boxes.Clear();
+        loaded.Clear(true);
+        read = Load(whole);
+    };
+    ASSERT_TRUE(FailedOn(Call::Read, EIO, whole, load));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>({"Failed to load the file.\n" + whole + ": " +
+                                                       std::strerror(EIO)}));
+    ASSERT_TRUE(FailedOn(Call::Open, EACCES, whole, load));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>({"Problem opening the file\n"}));
+    EXPECT_TRUE(logged("The map " + whole + " cannot be opened: " + std::strerror(EACCES)));
+
+    std::string error;
+    ASSERT_TRUE(FailedOn(Call::Read, EIO, whole, [&] {
+        int version = 0;
+        read = CKvDispFileIO::S_CheckFile(whole, version, error);
+    }));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error, std::string("it cannot be read: ") + std::strerror(EIO));
+
+    const std::string ini = (install.UserWork() / "map_save.ini").string();
+    WriteAll(ini, "SAVE_FOR_WEB 1\r\n");
+    bool web = true;
+    ASSERT_TRUE(FailedOn(Call::Read, EACCES, ini, [&] { web = CKvDispFileIO(&map).IsSaveForWeb(); }));
+    EXPECT_FALSE(web);
+    EXPECT_TRUE(logged("The file " + ini + " cannot be read: " + std::strerror(EACCES) +
+                       "; the map is saved as it is shown."));
+    EXPECT_TRUE(CKvDispFileIO(&map).IsSaveForWeb());
 }
 
 // A save that fails half way (the disk full in the middle of the drawing)

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 
 using disptest::LogCapture;
@@ -190,6 +192,22 @@ TEST_F(SymbolTable, FilesThatCannotBeOpened)
     WriteAll(install.home / "template" / "homesym.tab", Block(44, 4));
     EXPECT_TRUE(CKvDispSymbols::S_LoadSymbols("homesym.tab", "-1", false, "", false));
     EXPECT_EQ(FirstX(44), 4);
+}
+
+// A symbol file there that the system will not read, the user's own too,
+// is said with the system's cause.
+TEST_F(SymbolTable, FilesThatCannotBeReadSayWhy)
+{
+    kvui::MessageCapture boxes;
+    for (const char* name : {"standard.tab", "user.tab", "UserTitle.tab"}) {
+        const std::filesystem::path folder = install.root / "inplace" / name; // a folder in the file's place
+        std::filesystem::create_directories(folder);
+        boxes.Clear();
+        EXPECT_FALSE(CKvDispSymbols::S_LoadSymbols(folder.string(), "-1", true, "", true)) << name;
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Could not open symbol file:\n" + folder.string() + ": " +
+                                                          std::strerror(EISDIR) + "\nSymbols will not display properly."})
+            << name;
+    }
 }
 
 TEST_F(SymbolTable, ABadRecordStopsLoadingAndKeepsTheBlocksBeforeIt)

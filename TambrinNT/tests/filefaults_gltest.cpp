@@ -43,6 +43,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 using namespace tambrintest;
 using namespace tambrin;
@@ -215,7 +216,14 @@ protected:
             const size_t logged = LogLines().size();
             watchdog.Start(what);
             Arm(c);
-            const std::string escaped = LetOut(road.step);
+            const std::string escaped = LetOut([&] {
+                // a command as the program's loop delivers it: a step of the
+                // database's; the start comes before the loop, in none
+                std::optional<CKvDbAbsDataMgr::Step> step;
+                if (!isStart)
+                    step.emplace();
+                road.step();
+            });
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
             kvfs::fault::Count();
             watchdog.Stop();

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 
 namespace xudbmgr::wells {
@@ -591,11 +593,13 @@ bool ExceptionFile(Pass& p, Next& next)
 void StartLogsAfresh(const Pass& p)
 {
     for (const std::string& file : {p.logFile, p.excFile}) {
-        std::error_code ec;
-        std::filesystem::resize_file(file, 0, ec);
-        if (ec)
-            Msg(" *** " + file + " could not be emptied (" + ec.message() + "): it may still hold lines of an earlier "
-                "load ***");
+        const int fd = kvfs::OpenFd(file, O_WRONLY | O_CLOEXEC);
+        const int refused = fd < 0 || kvfs::TruncateFd(fd, 0) != 0 ? errno : 0;
+        if (fd >= 0)
+            kvfs::CloseFd(fd);
+        if (refused)
+            Msg(" *** " + file + " could not be emptied (" + std::strerror(refused) +
+                "): it may still hold lines of an earlier load ***");
     }
 }
 
