@@ -418,7 +418,8 @@ protected:
 
     void TearDown() override
     {
-        Standby("");
+        if (std::getenv("TAMBRIN_PG_HOST") != nullptr)
+            Standby("");
         WaitingLoads::TearDown();
     }
 

@@ -23,6 +23,7 @@
 #include "ZVSearchView.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
+#include "kvtestprocess.h"
 
 #include <QApplication>
 
@@ -202,6 +203,10 @@ struct Road
 
 TEST_F(ZVDamaged, EachStepSaysTheDamageOnceAndRunsNothingAfterIt)
 {
+    // (the area table a test before read whole would be kept: the roads
+    // meet the damage as a program just started does)
+    if (!kvtest::InOwnProcess())
+        return;
     // a block of the demo's, as the user types its area's code and number
     const std::vector<std::string> blocks = searchtest::DemoRows(
         "select c.area_abbr, l.lbnum from TAMBRIN.GULF_MEXICO_CONNAM2 c, TAMBRIN.GULF_MEXICO_LBI l, "
