@@ -770,7 +770,9 @@ TEST_P(ServerOnly, AdministratorsWordsOnRolesNotAsTheServiceMadeThem)
 {
     std::string host, port;
     ASSERT_TRUE(TestServer(host, port));
-    const std::string tag = std::to_string(getpid());
+    // (names of this process and this back end: a user's notice is said
+    // once a process)
+    const std::string tag = std::to_string(getpid()) + "_" + std::to_string(static_cast<int>(GetParam()));
     const std::string site = "WADM_" + tag, second = "WSECOND_" + tag, lowAdmin = "wlow_" + tag;
     const std::string alice = "WALICE_" + tag, bob = "WBOB_" + tag, carol = "WCAROL_" + tag, dave = "WDAVE_" + tag;
     const std::string renamed = "WALICIA_" + tag, lowRole = "wout_" + tag, both = "wboth_" + tag;
