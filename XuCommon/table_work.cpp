@@ -58,7 +58,6 @@ struct Made
 struct Making
 {
     bool open = false;
-    bool oneTransaction = false; // undone as a whole
     bool server = false;         // on a server (else in a folder)
     bool signals = false;        // stops are taken while it runs
     std::size_t operation = 0;   // the writer's operation it was opened in (OperationDepth)
@@ -184,14 +183,14 @@ std::string Notice(const Making& m, Found found, Ending ending = Ending::Stopped
                                        : " *** The load ended before it had made the tables of " + m.dataset + ": ";
     const Kept& kept = TheKept();
     std::vector<Made> before = kept.dataset == m.dataset ? kept.made : std::vector<Made>();
-    if (m.oneTransaction && found == Found::CommitSent)
+    if (found == Found::CommitSent)
         return " *** The load was stopped: the tables of " + m.dataset +
                " may have been made: the server had the commit when the load stopped" +
                (before.empty() ? std::string()
                                : " (it had made " + MadeList(before) + " before, which " +
                                      (before.size() > 1 ? "stay" : "stays") + ")") +
                " ***";
-    if (m.oneTransaction && found == Found::Open) {
+    if (found == Found::Open) {
         const std::string undid = m.server ? "the server undid" : "the database undid";
         if (before.empty())
             return head + undid + " what it had made, and the tables of " + m.dataset +
@@ -329,11 +328,11 @@ void CloseMaking(kvora::Session::WorkEnd end)
     // A making the load's rollback undid, or its failed commit: said, for
     // what the load said of its drops and tables.
     const std::string undone = !committed && end != kvora::Session::WorkEnd::Unknown && !g_undoing &&
-                                       m.oneTransaction && !m.made.empty()
+                                       !m.made.empty()
                                    ? Notice(m, Found::Open, Ending::RolledBack)
                                    : std::string();
     // What stays, for a later making of the load to say.
-    if (committed || !m.oneTransaction) {
+    if (committed) {
         Kept& kept = TheKept();
         if (kept.dataset != m.dataset)
             kept = Kept{m.dataset, {}};
@@ -359,8 +358,7 @@ std::string UndoMaking(Ending ending = Ending::Stopped)
     const std::string notice = Notice(m, Found::Open, ending);
     // (the rollback undoes the making; its end closes it)
     g_undoing = true;
-    if (m.oneTransaction)
-        m.context->Rollback();
+    m.context->Rollback();
     CloseMaking(kvora::Session::WorkEnd::Undone);
     g_undoing = false;
     return notice;
@@ -385,7 +383,7 @@ void UndoUnfinished()
 std::string EndMaking()
 {
     Making& m = TheMaking();
-    if (!m.open || !m.oneTransaction)
+    if (!m.open)
         return {};
     return UndoMaking();
 }
@@ -469,7 +467,7 @@ void SayWaitEnded(bool ok, long code)
         return;
     if (ok)
         Line(DoneLine(w.by));
-    else if (code == -54)
+    else if (code == -kvora::OraResourceBusy)
         Line(StillInUseText(w.what, w.by, w.limit) + " ***");
 }
 
@@ -480,7 +478,7 @@ void MakingEnds(bool commit)
 {
     StatementBegins();
     Making& m = TheMaking();
-    if (commit && m.open && m.oneTransaction)
+    if (commit && m.open)
         KeepNotice(m, Found::CommitSent);
 }
 
@@ -599,7 +597,6 @@ Making& OpenMaking(const xucommon::DatasetTables& tables, kvora::esql::Context& 
     s->BeginSchemaWork([](kvora::Session::WorkEnd end) { CloseMaking(end); }, g_nextWithRows, &MakingEnds,
                        m.lockWait);
     g_nextWithRows = false;
-    m.oneTransaction = s->SchemaWorkIsOneTransaction();
     g_stop = 0;
     g_noticeFd = OutputDescriptor();
     SetBeforeRead(&StopIfAsked);
