@@ -390,6 +390,10 @@ bool AskRetrieval(const ColumnDef& def, int record, const std::string& line)
 xucommon::RecordEnd CheckColumnLine(const std::vector<ColumnDef>& defs, const std::string& line, long long number,
                                     const xucommon::RecordField* extra)
 {
+    // (a line with its line end is whole, however short: only the last
+    // line without one may be cut)
+    if (!line.empty() && line.back() == '\n')
+        return {};
     std::vector<xucommon::RecordField> fields;
     for (const ColumnDef& d : defs)
         fields.push_back({d.first, d.last, d.name.c_str(), d.type == "STRING"});
@@ -402,9 +406,7 @@ xucommon::RecordEnd CheckColumnLine(const std::vector<ColumnDef>& defs, const st
     xforc::LineRead read;
     read.number = number;
     read.length = WithoutLineEnd(line).size();
-    read.unended = line.empty() || line.back() != '\n';
-    // (a line with its line end is whole, however short: only the last
-    // line without one may be cut)
+    read.unended = true;
     return xucommon::CheckRecordEnd(read, fields, required);
 }
 

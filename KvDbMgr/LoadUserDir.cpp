@@ -196,10 +196,8 @@ UserDirLoad::End UserDirLoad::ReadStations()
             continue;
         float values[ST_COUNT] = {};
         // A line of columns its file cuts (its last, without its line end,
-        // ending inside a value) is not loaded, and said; a blank one ends
-        // the stations as before.
-        const xucommon::RecordEnd end = m_args.inputType == 2 || WithoutLineEnd(line).empty()
-                                            ? xucommon::RecordEnd{}
+        // ending inside a value) is not loaded, and said.
+        const xucommon::RecordEnd end = m_args.inputType == 2 ? xucommon::RecordEnd{}
                                             : CheckColumnLine(m_defs, line, FileLineOf(record, m_args.firstLine));
         if (end.kind == xucommon::RecordEnd::Cut) {
             SayLineNotLoaded(m_args.dataFile, end.reason);
