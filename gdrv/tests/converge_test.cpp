@@ -33,6 +33,8 @@ protected:
         using gdrvtest::Record;
         m_home.WriteZoneFile(Record(3, lambert) + Record(1000, utm) + Record(5001, alabama));
         SetPath(m_home.Path().c_str());
+        // a zone an earlier test loaded under the same code is not this file's
+        gdrvtest::FlushZoneCache();
     }
     void TearDown() override { SetPath(""); }
 
