@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace kvfs {
 
@@ -88,7 +91,7 @@ long PreadFd(int fd, void* buffer, size_t size, long long offset);
 bool WriteFd(int fd, const void* bytes, size_t size);
 // ftruncate, counted as a write.
 int TruncateFd(int fd, long long size);
-// rename, and link (a second name, counted as a rename).
+// rename, and link (a second name).
 int Rename(const std::string& from, const std::string& to);
 int Link(const std::string& from, const std::string& to);
 // mkdir; and every missing folder of a path made (create_directories):
@@ -103,6 +106,56 @@ bool MakeTempFolder(std::string& pattern);
 // fsync, and flock.
 int SyncFd(int fd);
 int LockFd(int fd, int operation);
+// remove: a file, or an empty folder.
+int Remove(const std::string& path);
+// A path and everything below it, links not followed (remove_all): true
+// when nothing of it is left (also when it was not there), else false with
+// `error`.
+bool RemoveTree(const std::string& path, std::error_code& error);
+// stat, and lstat (a link itself).
+int StatOf(const std::string& path, struct ::stat& st);
+int LinkStatOf(const std::string& path, struct ::stat& st);
+// What a path names, links followed: a folder; a regular file; a file's
+// size (-1 when it is no regular file or cannot be looked at).
+bool IsFolder(const std::string& path);
+bool IsFile(const std::string& path);
+long long SizeOf(const std::string& path);
+// Whether two paths name one file (the same device and inode).
+bool SameFile(const std::string& a, const std::string& b);
+// The path with every link and "." or ".." resolved (realpath); the part
+// of it that is not there yet is kept as given after the part that is
+// (weakly_canonical).  Empty, with `error`, when it cannot be resolved.
+std::string RealPath(const std::string& path, std::error_code* error = nullptr);
+// The names of a folder's entries ("." and ".." left out), sorted: false
+// with `error` when the folder cannot be read.
+bool ListFolder(const std::string& folder, std::vector<std::string>& names, std::error_code& error);
+// The folder for temporary files: $TMPDIR when it is a full path, else /tmp.
+std::string TempFolder();
+// A copy of a file, written through a temporary beside the target (the
+// target's mode is the source's): true, else false with `error` and the
+// target as it was.
+bool CopyFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// A file read as a standard stream, in place of std::ifstream: its opening
+// and reads are the layer's.  Fails like a stream whose file would not
+// open; Error() keeps the errno of a failed open or read.
+class InFile : public std::istream
+{
+public:
+    explicit InFile(const std::string& path);
+    ~InFile() override;
+    InFile(const InFile&) = delete;
+    InFile& operator=(const InFile&) = delete;
+    bool is_open() const { return m_file != nullptr; }
+    void close();
+    int Error() const { return m_error; }
+
+private:
+    class Buffer;
+    FILE* m_file = nullptr;
+    int m_error = 0;
+    std::unique_ptr<Buffer> m_buffer;
+};
 
 class FileSet;
 

@@ -291,7 +291,7 @@ int Rename(const std::string& from, const std::string& to)
 
 int Link(const std::string& from, const std::string& to)
 {
-    if (Refused(Call::Rename, to.c_str()))
+    if (Refused(Call::Link, to.c_str()))
         return -1;
     return ::link(from.c_str(), to.c_str());
 }

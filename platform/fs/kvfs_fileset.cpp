@@ -179,7 +179,7 @@ std::string Unescaped(const std::string& line)
     return out;
 }
 
-bool IsFolder(const std::string& path)
+bool IsFolderNotLink(const std::string& path)
 {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -389,9 +389,9 @@ std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
             done[i] = ::unlink(file.c_str()) == 0 || errno == ENOENT;
         } else if (entry.kind == Entry::Folder) {
             std::error_code error;
-            if (IsFolder(file))
+            if (IsFolderNotLink(file))
                 fs::remove_all(file, error);
-            done[i] = !IsFolder(file);
+            done[i] = !IsFolderNotLink(file);
             if (!done[i])
                 failed = file + ": " + (error ? error.message() : std::string("it cannot be removed"));
         } else if (Exists(entry.temp)) {
@@ -756,7 +756,7 @@ bool FileSet::Commit()
         ::unlink(m_journal.c_str());
     }
     for (const Member& member : m_members)
-        if (IsFolder(member.path))
+        if (IsFolderNotLink(member.path))
             return fail(member.path + " is a folder");
     AtStep(0);
     for (const Member& member : m_members) {
@@ -834,9 +834,9 @@ bool FileSet::Commit()
     }
     for (const std::string& gone : m_folders) {
         std::error_code error;
-        if (IsFolder(gone))
+        if (IsFolderNotLink(gone))
             fs::remove_all(gone, error);
-        if (IsFolder(gone))
+        if (IsFolderNotLink(gone))
             return partly(gone + " cannot be removed: " +
                           (error ? error.message() : std::string("it is still there")));
     }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using kvfs::fault::Call;
@@ -232,4 +233,89 @@ TEST_F(FaultSwitch, EveryCallOfTheWritersFailedInTurnLeavesWholeFiles)
                 EXPECT_TRUE(names(said, *failed)) << said;
             }
         });
+}
+
+// The calls on names: each does what the system's call of its kind does,
+// and is counted and failed as that kind; a read stream's reads are the
+// layer's, its failed open kept as the cause.
+TEST_F(FaultSwitch, TheCallsOnNamesAreCountedAndFailedByTheirKind)
+{
+    const std::string folder = (m_dir / "sub").string();
+    const std::string file = folder + "/a.txt";
+    ASSERT_EQ(kvfs::MakeFolder(folder), 0);
+    ASSERT_TRUE(kvfs::WriteFileAtomic(file, "line one\nline two\n"));
+    ASSERT_TRUE(kvfs::WriteFileAtomic(folder + "/b.txt", "b"));
+
+    EXPECT_TRUE(kvfs::IsFolder(folder));
+    EXPECT_FALSE(kvfs::IsFile(folder));
+    EXPECT_TRUE(kvfs::IsFile(file));
+    EXPECT_EQ(kvfs::SizeOf(file), 18);
+    EXPECT_EQ(kvfs::SizeOf(folder), -1);
+    EXPECT_TRUE(kvfs::SameFile(file, folder + "/../sub/a.txt"));
+    EXPECT_FALSE(kvfs::SameFile(file, folder + "/b.txt"));
+    EXPECT_EQ(kvfs::RealPath(folder + "/../sub/not/there"), fs::canonical(folder).string() + "/not/there");
+    std::error_code error;
+    std::vector<std::string> names;
+    ASSERT_TRUE(kvfs::ListFolder(folder, names, error));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_FALSE(kvfs::ListFolder(folder + "/none", names, error));
+    EXPECT_EQ(error.value(), ENOENT);
+
+    ASSERT_TRUE(kvfs::CopyFile(file, folder + "/c.txt"));
+    kvfs::InFile in(folder + "/c.txt");
+    ASSERT_TRUE(in.is_open());
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(first, "line one");
+    EXPECT_EQ(second, "line two");
+    in.close();
+    kvfs::InFile none(folder + "/none.txt");
+    EXPECT_FALSE(none.is_open());
+    EXPECT_FALSE(none.good());
+    EXPECT_EQ(none.Error(), ENOENT);
+
+    // each kind, its nth call failed
+    const struct
+    {
+        Call call;
+        std::function<bool()> run;
+    } cases[] = {
+        {Call::Stat, [&] { return kvfs::IsFile(file); }},
+        {Call::Remove, [&] { return kvfs::Remove(folder + "/b.txt") == 0; }},
+        {Call::Read, [&] {
+             std::vector<std::string> listed;
+             return kvfs::ListFolder(folder, listed, error);
+         }},
+        {Call::Open, [&] { return kvfs::InFile(file).is_open(); }},
+        {Call::Read, [&] {
+             kvfs::InFile stream(file);
+             std::string line;
+             return static_cast<bool>(std::getline(stream, line));
+         }},
+        {Call::Link, [&] { return kvfs::Link(file, folder + "/d.txt") == 0; }},
+        {Call::Write, [&] { return kvfs::CopyFile(file, folder + "/e.txt"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kvfs::fault::CallName(c.call));
+        kvfs::fault::Fail(Domain::Files, c.call, 1, EIO);
+        EXPECT_FALSE(c.run());
+        ASSERT_TRUE(kvfs::fault::Failed());
+        EXPECT_EQ(kvfs::fault::Failed()->call, c.call);
+        kvfs::fault::Off();
+    }
+    EXPECT_TRUE(kvfs::IsFile(folder + "/b.txt"));
+    EXPECT_FALSE(kvfs::Exists(folder + "/d.txt"));
+    EXPECT_FALSE(kvfs::Exists(folder + "/e.txt"));
+
+    // a tree goes whole, a link in it without what it leads to
+    const std::string outside = (m_dir / "outside.txt").string();
+    ASSERT_TRUE(kvfs::WriteFileAtomic(outside, "kept"));
+    ASSERT_EQ(::symlink(outside.c_str(), (folder + "/link").c_str()), 0);
+    ASSERT_EQ(kvfs::MakeFolder(folder + "/deeper"), 0);
+    ASSERT_TRUE(kvfs::WriteFileAtomic(folder + "/deeper/f.txt", "f"));
+    EXPECT_TRUE(kvfs::RemoveTree(folder, error)) << error.message();
+    EXPECT_FALSE(kvfs::Exists(folder));
+    EXPECT_TRUE(kvfs::IsFile(outside));
+    EXPECT_TRUE(kvfs::RemoveTree(folder, error));
 }
