@@ -115,6 +115,12 @@ bool RemoveTree(const std::string& path, std::error_code& error);
 // stat, and lstat (a link itself).
 int StatOf(const std::string& path, struct ::stat& st);
 int LinkStatOf(const std::string& path, struct ::stat& st);
+// access (whether the user may read, write or run a file: R_OK, W_OK,
+// X_OK), counted as a stat.
+int AccessOf(const std::string& path, int mode);
+// chmod, and fchmod, counted as writes.
+int SetMode(const std::string& path, unsigned mode);
+int SetModeFd(int fd, unsigned mode);
 // What a path names, links followed: a folder; a regular file; a file's
 // size (-1 when it is no regular file or cannot be looked at).
 bool IsFolder(const std::string& path);

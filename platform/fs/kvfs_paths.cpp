@@ -104,6 +104,27 @@ int LinkStatOf(const std::string& path, struct ::stat& st)
     return ::lstat(path.c_str(), &st);
 }
 
+int AccessOf(const std::string& path, int mode)
+{
+    if (Refused(Call::Stat, path))
+        return -1;
+    return ::access(path.c_str(), mode);
+}
+
+int SetMode(const std::string& path, unsigned mode)
+{
+    if (Refused(Call::Write, path))
+        return -1;
+    return ::chmod(path.c_str(), static_cast<mode_t>(mode));
+}
+
+int SetModeFd(int fd, unsigned mode)
+{
+    if (fault::g_on.load(std::memory_order_relaxed) && Refused(Call::Write, fault::FileOf(fd)))
+        return -1;
+    return ::fchmod(fd, static_cast<mode_t>(mode));
+}
+
 bool IsFolder(const std::string& path)
 {
     struct ::stat st;
@@ -204,7 +225,7 @@ bool CopyFile(const std::string& from, const std::string& to, std::string* error
     struct ::stat st;
     const bool mode = StatOf(from, st) == 0;
     AtomicFile file(to);
-    if (!file.IsOpen() || !file.Write(bytes) || (mode && ::fchmod(file.Descriptor(), st.st_mode & 07777) != 0) ||
+    if (!file.IsOpen() || !file.Write(bytes) || (mode && SetModeFd(file.Descriptor(), st.st_mode & 07777) != 0) ||
         !file.Commit()) {
         if (error)
             *error = file.Error().empty() ? "cannot write " + to + ": " + std::strerror(errno) : file.Error();

@@ -319,3 +319,24 @@ TEST_F(FaultSwitch, TheCallsOnNamesAreCountedAndFailedByTheirKind)
     EXPECT_TRUE(kvfs::IsFile(outside));
     EXPECT_TRUE(kvfs::RemoveTree(folder, error));
 }
+
+// A mode and an access are the layer's calls too.
+TEST_F(FaultSwitch, ModesAndAccessAreCountedAndFailed)
+{
+    const std::string file = (m_dir / "m.txt").string();
+    ASSERT_TRUE(kvfs::WriteFileAtomic(file, "m"));
+    ASSERT_EQ(kvfs::SetMode(file, 0600), 0);
+    EXPECT_EQ(kvfs::AccessOf(file, R_OK), 0);
+    struct ::stat st;
+    ASSERT_EQ(kvfs::StatOf(file, st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    kvfs::fault::Fail(Domain::Files, Call::Write, 1, EROFS);
+    EXPECT_NE(kvfs::SetMode(file, 0644), 0);
+    EXPECT_EQ(errno, EROFS);
+    kvfs::fault::Fail(Domain::Files, Call::Stat, 1, EACCES);
+    EXPECT_NE(kvfs::AccessOf(file, R_OK), 0);
+    EXPECT_EQ(errno, EACCES);
+    kvfs::fault::Off();
+    ASSERT_EQ(kvfs::StatOf(file, st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
