@@ -17,8 +17,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 using namespace kvitem;
@@ -46,8 +46,7 @@ const Projection kProjections[] = {
 
 bool Exists(const std::string& path)
 {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(kvfs::NativePath(path), ignored);
+    return kvfs::IsFile(kvfs::NativePath(path));
 }
 
 // The import's failure with the file it concerns, in a box and in the log.
@@ -153,10 +152,15 @@ bool CKvDbExternalShpItem::ValidateShapFile(CKvDataPara* para)
     // the map's feet draws only with the .prj of its projection.
     if (!Exists(m_strProjectionPath))
         return true;
-    std::ifstream in(kvfs::NativePath(m_strProjectionPath), std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    const std::string prj = content.str();
+    std::string prj;
+    int error = 0;
+    if (!kvfs::ReadFile(kvfs::NativePath(m_strProjectionPath), prj, &error)) {
+        Message(("Failed to import - the projection file (.prj) cannot be read (" + std::string(std::strerror(error)) +
+                 ").")
+                    .c_str(),
+                m_strProjectionPath);
+        return false;
+    }
     std::istringstream words(prj);
     std::string word;
     words >> word;

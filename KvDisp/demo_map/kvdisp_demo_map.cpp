@@ -27,10 +27,13 @@
 #include "ora_ident.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -112,8 +115,6 @@ bool ParseOptions(int argc, char** argv, Options& options)
         } else
             return false;
     }
-    if (options.home.empty())
-        options.home = fs::canonical("/proc/self/exe").parent_path().parent_path().string();
     return !options.output.empty() && !options.areas.empty() && options.width > 0 && options.height > 0;
 }
 
@@ -287,14 +288,25 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
+    // the product's home folder: the one above the program's bin folder
+    if (options.home.empty()) {
+        std::error_code error;
+        const std::string program = kvfs::RealPath("/proc/self/exe", &error);
+        if (program.empty()) {
+            std::fprintf(stderr, "the program's folder cannot be found: %s\n", error.message().c_str());
+            return 1;
+        }
+        options.home = fs::path(program).parent_path().parent_path().string();
+    }
     // a runtime folder of the user's own, not one in /tmp
     kvfs::UseOwnRuntimeFolder();
     QApplication app(argc, argv);
 
     // a registry and a work folder of its own, the product's home folder
-    std::string work = (fs::temp_directory_path() / "kvdisp_demo_map_XXXXXX").string();
-    if (!::mkdtemp(work.data())) {
-        std::fprintf(stderr, "cannot make a work folder\n");
+    std::string work = (fs::path(kvfs::TempFolder()) / "kvdisp_demo_map_XXXXXX").string();
+    if (!kvfs::MakeTempFolder(work)) {
+        std::fprintf(stderr, "cannot make a work folder in %s: %s\n", kvfs::TempFolder().c_str(),
+                     std::strerror(errno));
         return 1;
     }
     kvreg::SetFile(work + "/registry.ini");
@@ -335,16 +347,25 @@ int main(int argc, char** argv)
         target.resize(options.width, options.height);
         const std::string bitmap = work + "/map.bmp";
         CKvOffScreenRender renderer(&target, &map);
-        if (!renderer.SaveBitmap(bitmap) || !QImage(QString::fromStdString(bitmap)).save(
-                                                 QString::fromStdString(options.output), "PNG")) {
-            std::fprintf(stderr, "the picture could not be made or written\n");
+        std::string bytes, error;
+        QImage picture;
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!renderer.SaveBitmap(bitmap) || !kvfs::ReadFile(bitmap, bytes) ||
+            !picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())) ||
+            !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+            std::fprintf(stderr, "the picture could not be made\n");
+            status = 1;
+        } else if (!kvfs::WriteFileAtomic(options.output, std::string_view(png.constData(), png.size()), &error)) {
+            std::fprintf(stderr, "the picture could not be written: %s\n", error.c_str());
             status = 1;
         }
     } catch (const CKvException& e) {
         std::fprintf(stderr, "database: %s\n", e.GetErrorMessage(false, false).c_str());
         status = 1;
     }
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
+    std::error_code error;
+    if (!kvfs::RemoveTree(work, error))
+        std::fprintf(stderr, "the work folder %s could not be removed: %s\n", work.c_str(), error.message().c_str());
     return status;
 }

@@ -67,7 +67,7 @@ FILE* CKvDispCult::OpenMemoryStream()
     const int file = m_nMemoryFile < 0 ? -1 : ::dup(m_nMemoryFile);
     if (file < 0)
         return nullptr;
-    FILE* stream = ::lseek(file, 0, SEEK_SET) == 0 ? ::fdopen(file, "r+b") : nullptr;
+    FILE* stream = ::lseek(file, 0, SEEK_SET) == 0 ? kvfs::StreamOf(file, "r+b", CKvLayerInfo::GetLayerAbbr(m_eLayer)) : nullptr;
     if (!stream)
         ::close(file);
     return stream;

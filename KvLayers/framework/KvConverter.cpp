@@ -30,7 +30,7 @@ bool CKvConverter::CreateEmptyShpFile(E_Layer)
     return true;
 }
 
-void CKvConverter::V_AddHeaderInfo(std::ofstream*) {}
+void CKvConverter::V_AddHeaderInfo(std::ostream*) {}
 
 // The base item operations accept and ignore their item.
 #define KV_CONVERTER_ITEM_OPERATION(name)                                                                   \
@@ -233,7 +233,7 @@ bool CKvConverter::CommitExportFile(CKvExportTextFile& file, bool& open, const s
     return false;
 }
 
-std::ofstream* CKvConverter::DirectionalStream(int key)
+std::ostream* CKvConverter::DirectionalStream(int key)
 {
     const auto found = m_mapDirStreams.find(key);
     return found == m_mapDirStreams.end() ? nullptr : &found->second->Stream();

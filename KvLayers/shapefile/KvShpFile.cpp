@@ -3,6 +3,7 @@
 // failed write, flush or close in the status of their set.
 #include "KvShpFile_p.h"
 #include "KvCodePage.h"
+#include "kvfs.h"
 
 #include <cerrno>
 #include <climits>
@@ -64,7 +65,7 @@ void Fail(HookFile* file, const char* what)
 
 SAFile HookOpen(const char* name, const char* access)
 {
-    FILE* fp = std::fopen(name, access);
+    FILE* fp = kvfs::OpenFile(name, access);
     if (!fp)
         return nullptr;
     return reinterpret_cast<SAFile>(new HookFile{fp, tl_opening});
@@ -113,7 +114,7 @@ int HookClose(SAFile file)
 
 int HookRemove(const char* name)
 {
-    return std::remove(name);
+    return kvfs::Remove(name);
 }
 
 void HookError(const char* message)
@@ -179,7 +180,7 @@ Handle Opened(std::shared_ptr<WriteStatus>& status, Create create)
 void RemoveFiles(const std::vector<std::pair<std::string, std::string>>& files, size_t from)
 {
     for (size_t i = from; i < files.size(); ++i)
-        std::remove(files[i].first.c_str());
+        kvfs::Remove(files[i].first);
 }
 
 } // namespace
@@ -222,7 +223,7 @@ bool Keep(WriteStatus& status)
     size_t renamed = 0;
     if (!status.failed) {
         for (const auto& [temp, final] : status.files) {
-            if (std::rename(temp.c_str(), final.c_str()) != 0) {
+            if (kvfs::Rename(temp, final) != 0) {
                 status.failed = true;
                 status.error = "rename to " + final + ": " + std::strerror(errno);
                 break;
@@ -234,7 +235,7 @@ bool Keep(WriteStatus& status)
         // A set is whole or absent: the files renamed before the failure go
         // again, the others were never put in place.
         for (size_t i = 0; i < status.files.size(); ++i)
-            std::remove((i < renamed ? status.files[i].second : status.files[i].first).c_str());
+            kvfs::Remove(i < renamed ? status.files[i].second : status.files[i].first);
     }
     status.files.clear();
     return !status.failed;
