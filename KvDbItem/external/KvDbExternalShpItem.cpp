@@ -49,6 +49,21 @@ bool Exists(const std::string& path)
     return kvfs::IsFile(kvfs::NativePath(path));
 }
 
+// shapelib's own stdio hooks, with the files opened by the file layer (the
+// streams they read are stdio's, as its hooks take them).
+SAFile OpenThroughLayer(const char* name, const char* access)
+{
+    return reinterpret_cast<SAFile>(kvfs::OpenFile(name, access));
+}
+
+SAHooks ReadHooks()
+{
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.FOpen = OpenThroughLayer;
+    return hooks;
+}
+
 // The import's failure with the file it concerns, in a box and in the log.
 void Message(const char* text, const std::string& file)
 {
@@ -201,8 +216,9 @@ void CKvDbExternalShpItem::V_AddToMap(CKvDataPara* para)
 {
     if (!ValidateShapFile(para))
         return;
-    SHPHandle shapes = SHPOpen(kvfs::NativePath(m_strShapePath).c_str(), "rb");
-    DBFHandle dbase = DBFOpen(kvfs::NativePath(m_strDbasePath).c_str(), "rb");
+    SAHooks hooks = ReadHooks();
+    SHPHandle shapes = SHPOpenLL(kvfs::NativePath(m_strShapePath).c_str(), "rb", &hooks);
+    DBFHandle dbase = DBFOpenLL(kvfs::NativePath(m_strDbasePath).c_str(), "rb", &hooks);
     if (!shapes || !dbase) {
         Message(shapes ? "Failed to import - the database file (.dbf) of the shape file cannot be read."
                        : "Failed to import - the shape file cannot be read.",
