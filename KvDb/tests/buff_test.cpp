@@ -377,6 +377,52 @@ TEST_F(BoundsCache, ClearingRemovesOnlyTheCachesOwnFiles)
     EXPECT_NE(LogText().find("Local Data Buffer Cleared Successfully!"), std::string::npos);
 }
 
+// A buffer folder the system will not list, or a cache file it will not
+// remove, is said with the path and the cause; the cache's files stay.
+TEST_F(BoundsCache, ClearingThatTheSystemRefusesIsSaidAndLeavesTheFiles)
+{
+    using kvfs::fault::Call;
+    const fs::path root = Folder().parent_path(), data = Folder() / "BoundsData.dat";
+    const struct
+    {
+        Call call;
+        int error;
+        fs::path file;
+        std::string said;
+    } cases[] = {
+        {Call::Read, EIO, root, "Clear Local Buffer Failed!\n" + root.string() + ": "},
+        {Call::Remove, EACCES, data, "Cannot remove file " + data.string() + ": "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        {
+            auto buff = Open("01/02/2003");
+            buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+        }
+        std::optional<kvfs::fault::Failure> failed;
+        size_t before = 0;
+        for (long nth = 1; nth <= 20 && !failed; ++nth) {
+            before = Messages().size();
+            kvfs::fault::Fail(kvfs::fault::Domain::Files, c.call, nth, c.error);
+            CKvDbBuff::ClearDataBuff();
+            failed = kvfs::fault::Failed();
+            kvfs::fault::Off();
+            if (failed && failed->path != c.file.string()) {
+                failed.reset();
+                // put the cache back for the next try
+                auto buff = Open("01/02/2003");
+                buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+            }
+        }
+        ASSERT_TRUE(failed);
+        ASSERT_GT(Messages().size(), before);
+        EXPECT_EQ(Messages()[before], c.said + std::strerror(c.error));
+        EXPECT_TRUE(fs::exists(data));
+        CKvDbBuff::ClearDataBuff();
+        EXPECT_FALSE(fs::exists(Folder()));
+    }
+}
+
 TEST_F(BoundsCache, ClearingWithoutACacheSaysSo)
 {
     CKvDbBuff::ClearDataBuff();
