@@ -203,6 +203,16 @@ TEST_F(BoundsCache, ASecondProgramOnTheSameDatasetWorksWithoutTheCache)
     EXPECT_EQ(fs::file_size(Folder() / "DataIndex.idx"), 20u);
 }
 
+// A file call made to fail on a file of the cache, and the start of what
+// the user is told of it (the system's cause follows).
+struct RefusedCall
+{
+    kvfs::fault::Call call;
+    int error;
+    fs::path file;
+    std::string said;
+};
+
 // A header the system will not read, or a lock it refuses other than for
 // another program, is said with the file and the cause; the build goes
 // without the cache and leaves its files as they are.
@@ -221,13 +231,7 @@ TEST_F(BoundsCache, AHeaderOrALockTheSystemRefusesLeavesTheCacheAsItIs)
     };
     const std::string before = files();
     const fs::path header = Folder() / "CertifyFile.hdr", data = Folder() / "BoundsData.dat";
-    const struct
-    {
-        Call call;
-        int error;
-        fs::path file;
-        std::string said;
-    } cases[] = {
+    const RefusedCall cases[] = {
         {Call::Read, EIO, header, "The local data buffer's header " + header.string() + " cannot be read: "},
         {Call::Lock, EACCES, data, "The local data buffer " + data.string() + " cannot be locked: "},
     };
@@ -383,13 +387,7 @@ TEST_F(BoundsCache, ClearingThatTheSystemRefusesIsSaidAndLeavesTheFiles)
 {
     using kvfs::fault::Call;
     const fs::path root = Folder().parent_path(), data = Folder() / "BoundsData.dat";
-    const struct
-    {
-        Call call;
-        int error;
-        fs::path file;
-        std::string said;
-    } cases[] = {
+    const RefusedCall cases[] = {
         {Call::Read, EIO, root, "Clear Local Buffer Failed!\n" + root.string() + ": "},
         {Call::Remove, EACCES, data, "Cannot remove file " + data.string() + ": "},
     };
