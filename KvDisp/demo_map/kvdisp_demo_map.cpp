@@ -357,7 +357,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the picture could not be made\n");
             status = 1;
         } else if (!kvfs::WriteFileAtomic(options.output, std::string_view(png.constData(), png.size()), &error)) {
-            std::fprintf(stderr, "the picture could not be written: %s\n", error.c_str());
+            std::fprintf(stderr, "the picture could not be written to %s: %s\n", options.output.c_str(), error.c_str());
             status = 1;
         }
     } catch (const CKvException& e) {
