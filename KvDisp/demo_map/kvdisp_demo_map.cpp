@@ -309,6 +309,18 @@ int main(int argc, char** argv)
                      std::strerror(errno));
         return 1;
     }
+    // the work folder goes on every way out
+    const struct Removal
+    {
+        std::string folder;
+        ~Removal()
+        {
+            std::error_code error;
+            if (!kvfs::RemoveTree(folder, error))
+                std::fprintf(stderr, "the work folder %s could not be removed: %s\n", folder.c_str(),
+                             error.message().c_str());
+        }
+    } removal{work};
     kvreg::SetFile(work + "/registry.ini");
     kvreg::SetValue(kKey, "HOME_DIR", options.home);
     kvreg::SetValue(kKey, "WORK_DIR", work);
@@ -364,8 +376,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "database: %s\n", e.GetErrorMessage(false, false).c_str());
         status = 1;
     }
-    std::error_code error;
-    if (!kvfs::RemoveTree(work, error))
-        std::fprintf(stderr, "the work folder %s could not be removed: %s\n", work.c_str(), error.message().c_str());
     return status;
 }
