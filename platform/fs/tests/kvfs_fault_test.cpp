@@ -323,6 +323,7 @@ TEST_F(FaultSwitch, EveryCallOfTheLayerIsCountedAndFailedAsItsKind)
         {"AccessOf", Call::Stat, [&] { return kvfs::AccessOf(file, R_OK) == 0; }},
         {"IsFolder", Call::Stat, [&] { return kvfs::IsFolder(folder); }},
         {"IsFile", Call::Stat, [&] { return kvfs::IsFile(file); }},
+        {"Exists", Call::Stat, [&] { return kvfs::Exists(file); }},
         {"SizeOf", Call::Stat, [&] { return kvfs::SizeOf(file) >= 0; }},
         {"SameFile", Call::Stat, [&] { return kvfs::SameFile(file, file); }},
         {"CopyFile (open)", Call::Open, [&] {
