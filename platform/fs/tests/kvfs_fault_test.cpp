@@ -340,7 +340,9 @@ TEST_F(FaultSwitch, EveryCallOfTheLayerIsCountedAndFailedAsItsKind)
         EXPECT_FALSE(c.run()) << "its call failed, it runs";
         const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
         kvfs::fault::Off();
-        ASSERT_TRUE(failed) << "the switch failed no call of its kind";
+        EXPECT_TRUE(failed) << "the switch failed no call of its kind";
+        if (!failed)
+            continue;
         EXPECT_EQ(kvfs::fault::CallName(failed->call), std::string(kvfs::fault::CallName(c.call)));
         EXPECT_EQ(failed->error, EIO);
     }
