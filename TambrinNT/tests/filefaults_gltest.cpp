@@ -77,6 +77,8 @@ protected:
         // the questions the step asks without a failure (answered with
         // their default button), which end with these words
         std::vector<std::string> questions;
+        // the kinds of call the step makes whatever the switch counts
+        std::vector<Call> makes;
     };
 
     // What the program said in boxes but for the step's own questions, and
@@ -194,6 +196,9 @@ protected:
         ASSERT_EQ(Said(road, LogLines().size()), "") << "the step without a failure said it";
         ASSERT_TRUE(shownBefore != shownAfter || m_before != after) << "the step does nothing";
         const std::vector<FaultCase> cases = WalkCases(counts, SizeOfWalk(road.size));
+        WalkKinds kinds(counts);
+        for (Call call : road.makes)
+            kinds.Makes(Domain::Files, call);
         bool fresh = true;
         int restarts = 0;
         const auto start = std::chrono::steady_clock::now();
@@ -227,6 +232,7 @@ protected:
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
             kvfs::fault::Count();
             watchdog.Stop();
+            kinds.Ran(c, failed);
             const std::string said = Said(road, logged);
             EXPECT_EQ(escaped, "") << "the command let an exception out";
             const std::string shown = Shown();
@@ -271,6 +277,7 @@ protected:
             for (int k = 0; k < kvfs::fault::kCalls; ++k)
                 std::printf("%s.%s %ld; ", kvfs::fault::DomainName(static_cast<Domain>(d)),
                             kvfs::fault::CallName(static_cast<Call>(k)), counts.calls[d][k]);
+        EXPECT_EQ(kinds.Unmet(), "") << "kinds of call the walk did not meet";
         std::printf("%zu cases, %d fresh starts, %.1f s\n", cases.size(), restarts,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -324,6 +331,7 @@ TEST_F(FileFaults, SaveOfAChangedMap)
         ChangeTheMap();
     };
     road.step = [&] { Frame()->OnCommand(ID_SAVE_MAP); };
+    road.makes = {Call::Open, Call::Write, Call::Sync, Call::Rename};
     Walk(road);
 }
 
@@ -334,6 +342,7 @@ TEST_F(FileFaults, SaveAsUnderANewName)
     Road road;
     road.before = [&] { CommandWithFile(ID_FILE_OPEN, m_first); };
     road.step = [&] { CommandWithFile(ID_FILE_SAVE_AS, m_first.parent_path() / "Third.map"); };
+    road.makes = {Call::Open, Call::Write, Call::Sync, Call::Rename};
     Walk(road);
 }
 

@@ -260,6 +260,9 @@ TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
     ASSERT_TRUE(fs::exists(defaults / "Default.bnd"));
     const std::string saved = m_boxes->Texts().back();
     int refused = 0;
+    WalkKinds kinds(counts, {Domain::Files});
+    for (Call call : {Call::Open, Call::Write, Call::Rename})
+        kinds.Makes(Domain::Files, call);
     for (const bool before : {false, true}) {
         for (const FaultCase& c : WalkCases(counts, SizeOfWalk({15, 10}), {Domain::Files})) {
             SCOPED_TRACE(Describe(c) + (before ? " over saved defaults" : ""));
@@ -272,6 +275,7 @@ TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
             Frame()->OnCommand(ID_SETTINGS_SAVE_DEFAULTS);
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
             kvfs::fault::Off();
+            kinds.Ran(c, failed);
             const std::vector<std::string> texts = m_boxes->Texts();
             const bool done = std::find(texts.begin(), texts.end(), saved) != texts.end();
             ASSERT_TRUE(done || failed) << "the save failed with no call failed";
@@ -296,6 +300,7 @@ TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
         }
     }
     EXPECT_GT(refused, 0) << "no failed call refused the save";
+    EXPECT_EQ(kinds.Unmet(), "") << "kinds of call the walk did not meet";
     // a save that goes through again is loaded again
     m_boxes->Clear();
     Frame()->OnCommand(ID_SETTINGS_SAVE_DEFAULTS);

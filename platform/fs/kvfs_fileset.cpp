@@ -494,7 +494,7 @@ std::string DamagedName(const std::string& file)
 bool Exists(const std::string& path)
 {
     struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
+    return LinkStatOf(path, st) == 0;
 }
 
 std::string TimeOf(const std::vector<std::string>& paths)

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -57,9 +59,11 @@ const int kCauses[] = {ENOSPC, EACCES, EROFS, EIO};
 // Runs `step` once counting, then once for every call it made of each
 // kind, that call failed with the causes in turn; `judge` is given what the
 // step said and the call failed (none when the step did not reach it).
-// `prepare` runs before each, with the switch off.
+// `prepare` runs before each, with the switch off.  Each kind of `makes`
+// is to be counted, and each kind counted met by its failed calls.
 void EveryCallInTurn(const std::function<void()>& prepare, const std::function<std::string()>& step,
-                     const std::function<void(const std::string&, const kvfs::fault::Failure*)>& judge)
+                     const std::function<void(const std::string&, const kvfs::fault::Failure*)>& judge,
+                     const std::vector<Call>& makes)
 {
     prepare();
     kvfs::fault::Count();
@@ -68,7 +72,11 @@ void EveryCallInTurn(const std::function<void()>& prepare, const std::function<s
     for (int c = 0; c < kvfs::fault::kCalls; ++c)
         counts[c] = kvfs::fault::Calls(Domain::Files, static_cast<Call>(c));
     kvfs::fault::Off();
-    for (int c = 0; c < kvfs::fault::kCalls; ++c)
+    for (Call call : makes)
+        EXPECT_GT(counts[static_cast<int>(call)], 0) << "the step makes a " << kvfs::fault::CallName(call)
+                                                     << ", and the switch counted none";
+    for (int c = 0; c < kvfs::fault::kCalls; ++c) {
+        long met = 0;
         for (long n = 1; n <= counts[c]; ++n) {
             const int cause = kCauses[n % 4];
             prepare();
@@ -78,8 +86,12 @@ void EveryCallInTurn(const std::function<void()>& prepare, const std::function<s
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
             SCOPED_TRACE(std::string(kvfs::fault::CallName(static_cast<Call>(c))) + " " + std::to_string(n) + " " +
                          kvfs::fault::ErrorName(cause));
+            met += failed && failed->call == static_cast<Call>(c);
             judge(said, failed ? &*failed : nullptr);
         }
+        EXPECT_TRUE(counts[c] == 0 || met > 0) << counts[c] << " calls of " << kvfs::fault::CallName(static_cast<Call>(c))
+                                               << " counted, and none of them failed";
+    }
 }
 
 } // namespace
@@ -206,7 +218,8 @@ TEST_F(FaultSwitch, EveryCallOfTheWritersFailedInTurnLeavesWholeFiles)
             if (!said.empty()) {
                 EXPECT_TRUE(names(said, *failed)) << said;
             }
-        });
+        },
+        {Call::Open, Call::Write, Call::Sync, Call::Rename});
 
     // two files replaced together
     EveryCallInTurn(
@@ -232,7 +245,108 @@ TEST_F(FaultSwitch, EveryCallOfTheWritersFailedInTurnLeavesWholeFiles)
             if (!said.empty()) {
                 EXPECT_TRUE(names(said, *failed)) << said;
             }
-        });
+        },
+        {Call::Open, Call::Write, Call::Sync, Call::Rename});
+}
+
+// Every system call of the layer is counted as its kind, and its first call
+// failed is refused with the cause given and named as that kind: a call
+// the switch does not see fails here by its name.
+TEST_F(FaultSwitch, EveryCallOfTheLayerIsCountedAndFailedAsItsKind)
+{
+    const std::string file = (m_dir / "f.txt").string(), folder = (m_dir / "d").string();
+    ASSERT_TRUE(kvfs::WriteFileAtomic(file, "bytes"));
+    ASSERT_EQ(kvfs::MakeFolder(folder), 0);
+    const int fd = kvfs::OpenFd(file, O_RDWR);
+    ASSERT_GE(fd, 0);
+    char buffer[4];
+    std::error_code error;
+    struct ::stat st;
+    const struct
+    {
+        const char* name;
+        Call call;
+        std::function<bool()> run;
+    } cases[] = {
+        {"OpenFile", Call::Open, [&] {
+             FILE* f = kvfs::OpenFile(file, "r");
+             return f && std::fclose(f) == 0;
+         }},
+        {"OpenFd", Call::Open, [&] { return kvfs::CloseFd(kvfs::OpenFd(file, O_RDONLY)) == 0; }},
+        {"TempFd", Call::Open, [&] {
+             std::string pattern = (m_dir / "t.XXXXXX").string();
+             const int t = kvfs::TempFd(pattern);
+             return t >= 0 && kvfs::CloseFd(t) == 0 && kvfs::Remove(pattern) == 0;
+         }},
+        {"ReadFile", Call::Open, [&] {
+             std::string bytes;
+             return kvfs::ReadFile(file, bytes);
+         }},
+        {"ReadFd", Call::Read, [&] { return kvfs::ReadFd(fd, buffer, sizeof buffer) >= 0; }},
+        {"PreadFd", Call::Read, [&] { return kvfs::PreadFd(fd, buffer, sizeof buffer, 0) >= 0; }},
+        {"ListFolder", Call::Read, [&] {
+             std::vector<std::string> names;
+             return kvfs::ListFolder(folder, names, error);
+         }},
+        {"WriteFd", Call::Write, [&] { return kvfs::WriteFd(fd, "b", 1); }},
+        {"TruncateFd", Call::Write, [&] { return kvfs::TruncateFd(fd, 5) == 0; }},
+        {"SetMode", Call::Write, [&] { return kvfs::SetMode(file, 0600) == 0; }},
+        {"SetModeFd", Call::Write, [&] { return kvfs::SetModeFd(fd, 0600) == 0; }},
+        {"WriteFileAtomic (write)", Call::Write, [&] { return kvfs::WriteFileAtomic(file, "bytes"); }},
+        {"Rename", Call::Rename, [&] {
+             return kvfs::WriteFileAtomic(file + ".r", "r") && kvfs::Rename(file + ".r", file + ".s") == 0 &&
+                    kvfs::Remove(file + ".s") == 0;
+         }},
+        {"WriteFileAtomic (rename)", Call::Rename, [&] { return kvfs::WriteFileAtomic(file, "bytes"); }},
+        {"Link", Call::Link, [&] { return kvfs::Link(file, file + ".l") == 0 && kvfs::Remove(file + ".l") == 0; }},
+        {"MakeFolder", Call::MakeFolder, [&] {
+             return kvfs::MakeFolder(folder + "/m") == 0 && kvfs::Remove(folder + "/m") == 0;
+         }},
+        {"MakeFolders", Call::MakeFolder, [&] {
+             return kvfs::MakeFolders(folder + "/a/b", error) && kvfs::RemoveTree(folder + "/a", error);
+         }},
+        {"MakeTempFolder", Call::MakeFolder, [&] {
+             std::string pattern = (m_dir / "x.XXXXXX").string();
+             return kvfs::MakeTempFolder(pattern) && kvfs::Remove(pattern) == 0;
+         }},
+        {"SyncFd", Call::Sync, [&] { return kvfs::SyncFd(fd) == 0; }},
+        {"WriteFileAtomic (sync)", Call::Sync, [&] { return kvfs::WriteFileAtomic(file, "bytes"); }},
+        {"LockFd", Call::Lock, [&] { return kvfs::LockFd(fd, LOCK_SH) == 0 && kvfs::LockFd(fd, LOCK_UN) == 0; }},
+        {"Remove", Call::Remove, [&] {
+             return kvfs::WriteFileAtomic(file + ".x", "x") && kvfs::Remove(file + ".x") == 0;
+         }},
+        {"RemoveTree", Call::Remove, [&] {
+             return kvfs::MakeFolder(folder + "/r") == 0 && kvfs::RemoveTree(folder + "/r", error);
+         }},
+        {"StatOf", Call::Stat, [&] { return kvfs::StatOf(file, st) == 0; }},
+        {"LinkStatOf", Call::Stat, [&] { return kvfs::LinkStatOf(file, st) == 0; }},
+        {"AccessOf", Call::Stat, [&] { return kvfs::AccessOf(file, R_OK) == 0; }},
+        {"IsFolder", Call::Stat, [&] { return kvfs::IsFolder(folder); }},
+        {"IsFile", Call::Stat, [&] { return kvfs::IsFile(file); }},
+        {"Exists", Call::Stat, [&] { return kvfs::Exists(file); }},
+        {"SizeOf", Call::Stat, [&] { return kvfs::SizeOf(file) >= 0; }},
+        {"SameFile", Call::Stat, [&] { return kvfs::SameFile(file, file); }},
+        {"CopyFile (open)", Call::Open, [&] {
+             return kvfs::CopyFile(file, file + ".c") && kvfs::Remove(file + ".c") == 0;
+         }},
+        {"InFile", Call::Open, [&] { return kvfs::InFile(file).is_open(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " as " + kvfs::fault::CallName(c.call));
+        kvfs::fault::Count();
+        EXPECT_TRUE(c.run()) << "it does not run with the switch counting";
+        EXPECT_GT(kvfs::fault::Calls(Domain::Files, c.call), 0) << "the switch counted no call of its kind";
+        kvfs::fault::Fail(Domain::Files, c.call, 1, EIO);
+        EXPECT_FALSE(c.run()) << "its call failed, it runs";
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        kvfs::fault::Off();
+        EXPECT_TRUE(failed) << "the switch failed no call of its kind";
+        if (!failed)
+            continue;
+        EXPECT_EQ(kvfs::fault::CallName(failed->call), std::string(kvfs::fault::CallName(c.call)));
+        EXPECT_EQ(failed->error, EIO);
+    }
+    kvfs::CloseFd(fd);
 }
 
 // The calls on names: each does what the system's call of its kind does,

@@ -70,7 +70,9 @@ protected:
         check("");
         restore();
         const int causes[] = {ENOSPC, EACCES, EROFS, EIO};
-        for (int c = 0; c < kvfs::fault::kCalls; ++c)
+        for (int c = 0; c < kvfs::fault::kCalls; ++c) {
+            // each kind counted is met by its failed calls
+            long met = 0;
             for (long n = 1; n <= counts[c]; ++n) {
                 const Call call = static_cast<Call>(c);
                 const int cause = causes[n % 4];
@@ -79,6 +81,7 @@ protected:
                 kvfs::fault::Fail(Domain::Database, call, n, cause);
                 const std::string said = RunRoad(road);
                 kvfs::fault::Off();
+                met += kvfs::fault::Failed() && kvfs::fault::Failed()->call == call;
                 check(said);
                 if (!said.empty()) {
                     const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
@@ -96,6 +99,10 @@ protected:
                 }
                 restore();
             }
+            EXPECT_TRUE(counts[c] == 0 || met > 0) << counts[c] << " calls of database."
+                                                   << kvfs::fault::CallName(static_cast<Call>(c))
+                                                   << " counted, and none of them failed";
+        }
     }
 
     // The road's tables the catalog lists, each with whether a query of it
