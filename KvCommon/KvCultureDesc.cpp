@@ -14,7 +14,7 @@
 #include "kvmsgbox.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstring>
 #include <limits>
 
 std::map<std::string, std::string> CKvLayerInfo::m_mapKvCultDesc;
@@ -100,7 +100,7 @@ void CKvLayerInfo::S_LoadUserCultDesc(std::string path)
         m_bPopKvCultDesc = true;
     }
 
-    std::ifstream in(kvfs::NativePath(path));
+    kvfs::InFile in(kvfs::NativePath(path));
     std::string name;
     while (in && in >> name) {
         if (name[0] == '#') {
@@ -118,6 +118,13 @@ void CKvLayerInfo::S_LoadUserCultDesc(std::string path)
         m_mapUserCultDesc[name] = description;
     }
 
+    // (a file that did not read whole is not rewritten from what was read)
+    if (in.Error()) {
+        const std::string text = "The culture descriptions could not be read: cannot read " +
+                                 kvfs::NativePath(path) + ": " + std::strerror(in.Error());
+        KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+        return;
+    }
     if (m_mapKvCultDesc.size() <= m_mapUserCultDesc.size())
         return;
     S_UpdateUserDescFile(path);
@@ -140,8 +147,13 @@ std::string CKvLayerInfo::S_GetUserCultTitle(KVCulture culture)
 void CKvLayerInfo::S_UpdateUserDescFile(std::string path)
 {
     kvfs::AtomicFile file(kvfs::NativePath(path), false);
+    const auto notKept = [&] {
+        const std::string text = "The culture descriptions could not be kept: cannot write " +
+                                 kvfs::NativePath(path) + ": " + file.Error();
+        KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+    };
     if (!file.IsOpen())
-        return;
+        return notKept();
     std::string text;
     for (const char* line : kHeader)
         text += std::string(line) + '\n';
@@ -161,8 +173,8 @@ void CKvLayerInfo::S_UpdateUserDescFile(std::string path)
             text += PaddedLine(identifier, description);
         }
     }
-    if (file.Write(text))
-        file.Commit();
+    if (!file.Write(text) || !file.Commit())
+        notKept();
 }
 
 bool CKvLayerInfo::S_GetFirstCMapIdxValue(std::string& identifier, std::string& key)
