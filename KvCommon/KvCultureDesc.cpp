@@ -14,6 +14,7 @@
 #include "kvmsgbox.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -118,8 +119,9 @@ void CKvLayerInfo::S_LoadUserCultDesc(std::string path)
         m_mapUserCultDesc[name] = description;
     }
 
-    // (a file that did not read whole is not rewritten from what was read)
-    if (in.Error()) {
+    // (a file that is there but did not read whole is not rewritten from
+    // what was read)
+    if (in.Error() && (in.is_open() || (in.Error() != ENOENT && in.Error() != ENOTDIR))) {
         const std::string text = "The culture descriptions could not be read: cannot read " +
                                  kvfs::NativePath(path) + ": " + std::strerror(in.Error());
         KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
@@ -147,13 +149,9 @@ std::string CKvLayerInfo::S_GetUserCultTitle(KVCulture culture)
 void CKvLayerInfo::S_UpdateUserDescFile(std::string path)
 {
     kvfs::AtomicFile file(kvfs::NativePath(path), false);
-    const auto notKept = [&] {
-        const std::string text = "The culture descriptions could not be kept: cannot write " +
-                                 kvfs::NativePath(path) + ": " + file.Error();
-        KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
-    };
+    // (one that cannot be opened is left without a message)
     if (!file.IsOpen())
-        return notKept();
+        return;
     std::string text;
     for (const char* line : kHeader)
         text += std::string(line) + '\n';
@@ -173,8 +171,11 @@ void CKvLayerInfo::S_UpdateUserDescFile(std::string path)
             text += PaddedLine(identifier, description);
         }
     }
-    if (!file.Write(text) || !file.Commit())
-        notKept();
+    if (!file.Write(text) || !file.Commit()) {
+        const std::string said = "The culture descriptions could not be kept: cannot write " +
+                                 kvfs::NativePath(path) + ": " + file.Error();
+        KvShowMessage(said.c_str(), nullptr, KV_MB_OK);
+    }
 }
 
 bool CKvLayerInfo::S_GetFirstCMapIdxValue(std::string& identifier, std::string& key)
