@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -232,6 +234,68 @@ TEST_F(FaultSwitch, EveryCallOfTheWritersFailedInTurnLeavesWholeFiles)
             if (!said.empty()) {
                 EXPECT_TRUE(names(said, *failed)) << said;
             }
+        });
+}
+
+// A save stopped once its journal was written, before any file was put in
+// place: each call of the recovery that finishes it failed in turn.  A
+// look that is refused is no temporary gone: the recovery finishes the save
+// or says why, with the file and the cause, and the next one finishes it.
+TEST_F(FaultSwitch, EveryCallOfARecoveryFailedInTurnFinishesTheStoppedSaveOrSaysWhy)
+{
+    const std::string one = (m_dir / "one.txt").string(), two = (m_dir / "two.txt").string();
+    const std::string journal = (m_dir / "pair.journal").string();
+    const std::map<std::string, std::string> before = {{"one.txt", "old one"}, {"two.txt", "old two"}};
+    const std::map<std::string, std::string> after = {{"one.txt", "new one"}, {"two.txt", "new two"}};
+    const auto members = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& [name, bytes] : Files())
+            if (name == "one.txt" || name == "two.txt")
+                files[name] = bytes;
+        return files;
+    };
+    const auto stoppedSave = [&] {
+        kvfs::fault::Off();
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        ASSERT_TRUE(kvfs::WriteFileAtomic(one, "old one"));
+        ASSERT_TRUE(kvfs::WriteFileAtomic(two, "old two"));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            kvfs::FileSet::SetStepHook([](int at) {
+                if (at == 1)
+                    ::raise(SIGKILL);
+            });
+            kvfs::FileSet set(journal, {one, two});
+            kvfs::AtomicFile a(one), b(two);
+            if (set.Open() && a.Write("new one") && b.Write("new two") && set.Take(a) && set.Take(b))
+                set.Commit();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not stopped";
+        ASSERT_EQ(members(), before);
+    };
+    EveryCallInTurn(
+        stoppedSave,
+        [&] {
+            std::string error;
+            return kvfs::FileSet::Recover(journal, {one, two}, &error) ? std::string() : error;
+        },
+        [&](const std::string& said, const kvfs::fault::Failure* failed) {
+            if (said.empty()) {
+                EXPECT_EQ(members(), after);
+            } else if (failed) {
+                const std::string name = fs::path(failed->path).filename().string();
+                EXPECT_NE(said.find(std::strerror(failed->error)), std::string::npos) << said;
+                EXPECT_NE(said.find(name.substr(0, name.find(".tmp"))), std::string::npos) << said;
+            }
+            std::string error;
+            EXPECT_TRUE(kvfs::FileSet::Recover(journal, {one, two}, &error)) << error;
+            EXPECT_EQ(members(), after) << said;
+            EXPECT_FALSE(kvfs::Exists(journal));
         });
 }
 
