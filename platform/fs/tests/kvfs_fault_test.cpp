@@ -299,6 +299,30 @@ TEST_F(FaultSwitch, EveryCallOfARecoveryFailedInTurnFinishesTheStoppedSaveOrSays
         });
 }
 
+// A damaged file that cannot be looked at is not taken for one gone or
+// changed: its keeping fails, said with the file and the cause, and it stays.
+TEST_F(FaultSwitch, ADamagedFileThatCannotBeLookedAtIsNotPassedOver)
+{
+    const std::string file = (m_dir / "damaged.map").string();
+    ASSERT_TRUE(kvfs::WriteFileAtomic(file, "unreadable"));
+    const std::string stamp = kvfs::StampOf(file);
+    ASSERT_FALSE(stamp.empty());
+    std::string kept, error;
+    kvfs::fault::Fail(Domain::Files, Call::Stat, 1, EIO);
+    EXPECT_FALSE(kvfs::KeepDamaged(file, stamp, kept, error));
+    kvfs::fault::Off();
+    EXPECT_TRUE(kept.empty());
+    EXPECT_NE(error.find(file), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
+    EXPECT_EQ(Files(), (std::map<std::string, std::string>{{"damaged.map", "unreadable"}}));
+    // a file gone is nothing to keep
+    std::string gone;
+    EXPECT_TRUE(kvfs::KeepDamaged((m_dir / "gone.map").string(), stamp, gone, error));
+    EXPECT_TRUE(gone.empty());
+    EXPECT_TRUE(kvfs::KeepDamaged(file, stamp, kept, error)) << error;
+    EXPECT_EQ(kept, file + ".damaged");
+}
+
 // The calls on names: each does what the system's call of its kind does,
 // and is counted and failed as that kind; a read stream's reads are the
 // layer's, its failed open kept as the cause.
