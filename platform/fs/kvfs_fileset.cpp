@@ -392,20 +392,28 @@ bool HashOf(int fd, unsigned long long& hash)
 }
 
 // The file holds what the journal's entry gave it: its size and time (a
-// rename keeps them), or, where a copy changed the time, its bytes.
-bool HasStamp(const std::string& path, const Entry& entry)
+// rename keeps them), or, where a copy changed the time, its bytes.  False
+// with `refused` the errno of a look or a read refused, which says neither.
+bool HasStamp(const std::string& path, const Entry& entry, int& refused)
 {
+    refused = 0;
     struct stat st;
-    if (StatOf(path, st) != 0 || st.st_size != entry.size)
+    if (StatOf(path, st) != 0) {
+        refused = errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+        return false;
+    }
+    if (st.st_size != entry.size)
         return false;
     if (st.st_mtim.tv_sec == entry.seconds && st.st_mtim.tv_nsec == entry.nanoseconds)
         return true;
     const int fd = OpenFd(path, O_RDONLY | O_CLOEXEC);
     unsigned long long hash = 0;
-    const bool same = fd >= 0 && HashOf(fd, hash) && hash == entry.hash;
+    const bool read = fd >= 0 && HashOf(fd, hash);
+    if (!read)
+        refused = errno;
     if (fd >= 0)
         CloseFd(fd);
-    return same;
+    return read && hash == entry.hash;
 }
 
 // Carries out a whole journal's entries; empty, or why one could not be.
@@ -434,9 +442,11 @@ std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
         } else {
             // a temporary that is gone was renamed before the stop: the file
             // holds what it was given, unless that is lost
-            done[i] = !entry.stamped || HasStamp(file, entry);
+            int refused = 0;
+            done[i] = !entry.stamped || HasStamp(file, entry, refused);
             if (!done[i])
-                failed = file + ": the new file the save wrote for it is gone";
+                failed = file + ": " +
+                         (refused ? std::strerror(refused) : std::string("the new file the save wrote for it is gone"));
         }
         if (!done[i] && failed.empty())
             failed = file + ": " + std::strerror(errno);

@@ -238,14 +238,14 @@ TEST_F(FaultSwitch, EveryCallOfTheWritersFailedInTurnLeavesWholeFiles)
 }
 
 // A save stopped once its journal was written, before any file was put in
-// place: each call of the recovery that finishes it failed in turn.  A
+// place and once one was: each call of the recovery that finishes it
+// failed in turn.  A
 // look that is refused is no temporary gone: the recovery finishes the save
 // or says why, with the file and the cause, and the next one finishes it.
 TEST_F(FaultSwitch, EveryCallOfARecoveryFailedInTurnFinishesTheStoppedSaveOrSaysWhy)
 {
     const std::string one = (m_dir / "one.txt").string(), two = (m_dir / "two.txt").string();
     const std::string journal = (m_dir / "pair.journal").string();
-    const std::map<std::string, std::string> before = {{"one.txt", "old one"}, {"two.txt", "old two"}};
     const std::map<std::string, std::string> after = {{"one.txt", "new one"}, {"two.txt", "new two"}};
     const auto members = [&] {
         std::map<std::string, std::string> files;
@@ -254,6 +254,7 @@ TEST_F(FaultSwitch, EveryCallOfARecoveryFailedInTurnFinishesTheStoppedSaveOrSays
                 files[name] = bytes;
         return files;
     };
+    static int stopAt;
     const auto stoppedSave = [&] {
         kvfs::fault::Off();
         fs::remove_all(m_dir);
@@ -264,7 +265,7 @@ TEST_F(FaultSwitch, EveryCallOfARecoveryFailedInTurnFinishesTheStoppedSaveOrSays
         ASSERT_GE(child, 0);
         if (child == 0) {
             kvfs::FileSet::SetStepHook([](int at) {
-                if (at == 1)
+                if (at == stopAt)
                     ::raise(SIGKILL);
             });
             kvfs::FileSet set(journal, {one, two});
@@ -276,27 +277,30 @@ TEST_F(FaultSwitch, EveryCallOfARecoveryFailedInTurnFinishesTheStoppedSaveOrSays
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not stopped";
-        ASSERT_EQ(members(), before);
+        ASSERT_NE(members(), after);
     };
-    EveryCallInTurn(
-        stoppedSave,
-        [&] {
-            std::string error;
-            return kvfs::FileSet::Recover(journal, {one, two}, &error) ? std::string() : error;
-        },
-        [&](const std::string& said, const kvfs::fault::Failure* failed) {
-            if (said.empty()) {
-                EXPECT_EQ(members(), after);
-            } else if (failed) {
-                const std::string name = fs::path(failed->path).filename().string();
-                EXPECT_NE(said.find(std::strerror(failed->error)), std::string::npos) << said;
-                EXPECT_NE(said.find(name.substr(0, name.find(".tmp"))), std::string::npos) << said;
-            }
-            std::string error;
-            EXPECT_TRUE(kvfs::FileSet::Recover(journal, {one, two}, &error)) << error;
-            EXPECT_EQ(members(), after) << said;
-            EXPECT_FALSE(kvfs::Exists(journal));
-        });
+    for (stopAt = 1; stopAt <= 2; ++stopAt) {
+        SCOPED_TRACE("stopped at step " + std::to_string(stopAt));
+        EveryCallInTurn(
+            stoppedSave,
+            [&] {
+                std::string error;
+                return kvfs::FileSet::Recover(journal, {one, two}, &error) ? std::string() : error;
+            },
+            [&](const std::string& said, const kvfs::fault::Failure* failed) {
+                if (said.empty()) {
+                    EXPECT_EQ(members(), after);
+                } else if (failed) {
+                    const std::string name = fs::path(failed->path).filename().string();
+                    EXPECT_NE(said.find(std::strerror(failed->error)), std::string::npos) << said;
+                    EXPECT_NE(said.find(name.substr(0, name.find(".tmp"))), std::string::npos) << said;
+                }
+                std::string error;
+                EXPECT_TRUE(kvfs::FileSet::Recover(journal, {one, two}, &error)) << error;
+                EXPECT_EQ(members(), after) << said;
+                EXPECT_FALSE(kvfs::Exists(journal));
+            });
+    }
 }
 
 // A damaged file that cannot be looked at is not taken for one gone or
