@@ -133,7 +133,8 @@ bool CKvColor::LoadFile(std::string folder)
     const auto tpc = OpenTable(folder, "tpc_color.tab");
     if (!tpc)
         return FailOpening();
-    std::unique_ptr<kvfs::InFile> rgb = OpenTable(folder, "rgb_color.tab"), cgm = rgb ? OpenTable(folder, "cgm_color.tab") : nullptr;
+    const auto rgb = OpenTable(folder, "rgb_color.tab");
+    const auto cgm = rgb ? OpenTable(folder, "cgm_color.tab") : nullptr;
     if (!rgb || !cgm)
         return FailOpening();
 

@@ -147,14 +147,13 @@ bool WriteHolder(const std::string& path, const std::string& text, std::string* 
     const int fd = kvfs::OpenFd(path, O_WRONLY | O_CLOEXEC);
     bool written = fd >= 0 && kvfs::WriteFd(fd, text.data(), text.size()) &&
                    kvfs::TruncateFd(fd, static_cast<long long>(text.size())) == 0;
-    const int cause = errno;
+    int cause = errno;
     if (fd >= 0 && kvfs::CloseFd(fd) != 0 && written) {
         written = false;
-    } else {
-        errno = cause;
+        cause = errno;
     }
     if (!written && error)
-        *error = "cannot write " + path + ": " + std::strerror(errno);
+        *error = "cannot write " + path + ": " + std::strerror(cause);
     return written;
 }
 

@@ -416,6 +416,12 @@ bool Save(Root root, const std::string& file, Store& store, std::string* error)
     }
     struct stat st;
     bool isNew = kvfs::StatOf(file, st) != 0;
+    // a file that cannot be looked at is no new one
+    if (isNew && errno != ENOENT && errno != ENOTDIR) {
+        if (error)
+            *error = "cannot write " + file + ": " + std::strerror(errno);
+        return false;
+    }
     // the file that did not read stays beside the one written without its lines
     std::string kept, cause;
     if (!store.unread.empty() && !kvfs::KeepDamaged(file, store.stamp, kept, cause)) {
