@@ -20,17 +20,11 @@ bool LocalNow(std::tm& local)
     return now != static_cast<std::time_t>(-1) && ::localtime_r(&now, &local);
 }
 
-bool IsFolder(const std::string& native)
-{
-    struct stat st;
-    return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // Writes `text` to the file, fresh (replace) or at its end: "" when that
 // worked, else the system's cause.
 std::string Write(const std::string& path, const std::string& text, bool replace)
 {
-    FILE* f = std::fopen(kvfs::NativePath(path).c_str(), replace ? "w" : "a");
+    FILE* f = kvfs::OpenFile(kvfs::NativePath(path), replace ? "w" : "a");
     if (!f)
         return std::strerror(errno);
     int error = std::fputs(text.c_str(), f) < 0 ? errno : 0;
@@ -128,7 +122,7 @@ bool CKvLogFile::SetFileName(std::string)
     }
     const std::string folder = work + "\\output";
     const std::string native = kvfs::NativePath(folder);
-    if (!IsFolder(native) && ::mkdir(native.c_str(), 0777) != 0) {
+    if (!kvfs::IsFolder(native) && kvfs::MakeFolder(native) != 0) {
         KvShowMessage(("Failed to create Folder-" + native + ": " + std::strerror(errno)).c_str(), "", KV_MB_OK);
         // nothing is written until a usable folder is named, least of all
         // into a file that stands where the folder should be

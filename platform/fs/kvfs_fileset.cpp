@@ -18,7 +18,6 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -179,10 +178,43 @@ std::string Unescaped(const std::string& line)
     return out;
 }
 
-bool IsFolderNotLink(const std::string& path)
+// Whether a name is there, links not followed: 0 when it is (`st` says
+// what it is), ENOENT when it is not, else the errno of a look refused,
+// which says neither.
+int LookAt(const std::string& path, struct stat& st)
+{
+    if (LinkStatOf(path, st) == 0)
+        return 0;
+    return errno == ENOTDIR ? ENOENT : errno;
+}
+
+// Whether a name is a folder, links not followed: 1; 0 when it is no
+// folder or not there; -1, with errno, when it cannot be looked at.
+int FolderNotLink(const std::string& path)
 {
     struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    const int look = LookAt(path, st);
+    if (look == 0)
+        return S_ISDIR(st.st_mode) ? 1 : 0;
+    if (look == ENOENT)
+        return 0;
+    errno = look;
+    return -1;
+}
+
+// Removes a folder that is no link with all it holds: empty when it is
+// gone (or was none), else why not (`stillThere` when nothing says).
+std::string RemoveFolderTree(const std::string& folder, const char* stillThere)
+{
+    std::error_code error;
+    int is = FolderNotLink(folder);
+    if (is > 0 && !RemoveTree(folder, error))
+        return error.message();
+    if (is > 0)
+        is = FolderNotLink(folder);
+    if (is < 0)
+        return std::strerror(errno);
+    return is > 0 ? std::string(stillThere) : std::string();
 }
 
 // "name.tmpXXXXXX" of a temporary, "name.kept<pid>-<n>~" of a copy kept
@@ -213,21 +245,20 @@ std::vector<std::string> RemoveLeftOvers(const std::vector<std::string>& files)
     std::vector<std::string> removed;
     for (const std::string& file : files) {
         const std::string folder = FolderOf(file), name = NameOf(file);
-        DIR* d = ::opendir(folder.c_str());
-        if (!d)
+        std::vector<std::string> names, found;
+        std::error_code error;
+        if (!ListFolder(folder, names, error))
             continue;
-        std::vector<std::string> found;
-        while (dirent* e = ::readdir(d))
-            if (IsLeftOver(e->d_name, name))
-                found.push_back((fs::path(folder) / e->d_name).string());
-        ::closedir(d);
+        for (const std::string& entry : names)
+            if (IsLeftOver(entry, name))
+                found.push_back((fs::path(folder) / entry).string());
         for (const std::string& path : found) {
             const int fd = OpenFd(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0)
                 continue;
             struct stat st;
             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockFd(fd, LOCK_EX | LOCK_NB) == 0 &&
-                ::unlink(path.c_str()) == 0 && std::find(removed.begin(), removed.end(), path) == removed.end())
+                Remove(path) == 0 && std::find(removed.begin(), removed.end(), path) == removed.end())
                 removed.push_back(path);
             CloseFd(fd);
         }
@@ -279,7 +310,8 @@ Journal ReadJournal(const std::string& journal, const Family& family, std::vecto
     int error = 0;
     if (!ReadFile(journal, bytes, &error)) {
         // a journal that is there but cannot be read may be a save's to finish
-        if (error == ENOENT || error == ENOTDIR || !Exists(journal))
+        struct stat st;
+        if (error == ENOENT || error == ENOTDIR || LookAt(journal, st) == ENOENT)
             return Journal::None;
         if (readError)
             *readError = error;
@@ -360,20 +392,28 @@ bool HashOf(int fd, unsigned long long& hash)
 }
 
 // The file holds what the journal's entry gave it: its size and time (a
-// rename keeps them), or, where a copy changed the time, its bytes.
-bool HasStamp(const std::string& path, const Entry& entry)
+// rename keeps them), or, where a copy changed the time, its bytes.  False
+// with `refused` the errno of a look or a read refused, which says neither.
+bool HasStamp(const std::string& path, const Entry& entry, int& refused)
 {
+    refused = 0;
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || st.st_size != entry.size)
+    if (StatOf(path, st) != 0) {
+        refused = errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+        return false;
+    }
+    if (st.st_size != entry.size)
         return false;
     if (st.st_mtim.tv_sec == entry.seconds && st.st_mtim.tv_nsec == entry.nanoseconds)
         return true;
     const int fd = OpenFd(path, O_RDONLY | O_CLOEXEC);
     unsigned long long hash = 0;
-    const bool same = fd >= 0 && HashOf(fd, hash) && hash == entry.hash;
+    const bool read = fd >= 0 && HashOf(fd, hash);
+    if (!read)
+        refused = errno;
     if (fd >= 0)
         CloseFd(fd);
-    return same;
+    return read && hash == entry.hash;
 }
 
 // Carries out a whole journal's entries; empty, or why one could not be.
@@ -385,23 +425,28 @@ std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
         const Entry& entry = entries[i];
         const std::string file = entry.kind == Entry::Folder ? entry.path : Resolved(entry.path);
         std::string failed;
+        struct stat st;
+        int look = 0;
         if (entry.kind == Entry::Remove) {
-            done[i] = ::unlink(file.c_str()) == 0 || errno == ENOENT;
+            done[i] = Remove(file) == 0 || errno == ENOENT;
         } else if (entry.kind == Entry::Folder) {
-            std::error_code error;
-            if (IsFolderNotLink(file))
-                fs::remove_all(file, error);
-            done[i] = !IsFolderNotLink(file);
+            const std::string why = RemoveFolderTree(file, "it cannot be removed");
+            done[i] = why.empty();
             if (!done[i])
-                failed = file + ": " + (error ? error.message() : std::string("it cannot be removed"));
-        } else if (Exists(entry.temp)) {
+                failed = file + ": " + why;
+        } else if ((look = LookAt(entry.temp, st)) == 0) {
             done[i] = Rename(entry.temp, file) == 0;
+        } else if (look != ENOENT) {
+            // a temporary that cannot be looked at is not taken for one renamed
+            failed = entry.temp + ": " + std::strerror(look);
         } else {
             // a temporary that is gone was renamed before the stop: the file
             // holds what it was given, unless that is lost
-            done[i] = !entry.stamped || HasStamp(file, entry);
+            int refused = 0;
+            done[i] = !entry.stamped || HasStamp(file, entry, refused);
             if (!done[i])
-                failed = file + ": the new file the save wrote for it is gone";
+                failed = file + ": " +
+                         (refused ? std::strerror(refused) : std::string("the new file the save wrote for it is gone"));
         }
         if (!done[i] && failed.empty())
             failed = file + ": " + std::strerror(errno);
@@ -434,7 +479,7 @@ bool Finish(const std::string& journal, const Family& family, std::string* error
     const std::string when = TimeOf({journal});
     if (read == Journal::Unfinished) {
         // written up to a kill before any file was replaced
-        ::unlink(journal.c_str());
+        Remove(journal);
         SyncFolderOf(journal);
         return true;
     }
@@ -448,7 +493,7 @@ bool Finish(const std::string& journal, const Family& family, std::string* error
     std::vector<bool> done;
     const std::string reason = Carry(entries, done);
     if (reason.empty()) {
-        ::unlink(journal.c_str());
+        Remove(journal);
         SyncFolderOf(journal);
         if (finished)
             *finished = "a save of " + when + " that stopped half way was finished";
@@ -483,7 +528,8 @@ std::string DamagedName(const std::string& file)
     const std::string stamp = StampOf(file);
     for (int n = 1; n < 1000; ++n) {
         const std::string name = file + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
-        if (!Exists(name) || StampOf(name) == stamp)
+        // (a name that cannot be looked at is tried: a second name never replaces a file)
+        if (!Exists(name) || (!stamp.empty() && StampOf(name) == stamp))
             return name;
     }
     return std::string();
@@ -503,7 +549,7 @@ std::string TimeOf(const std::vector<std::string>& paths)
     bool found = false;
     for (const std::string& path : paths) {
         struct stat st;
-        if (::stat(path.c_str(), &st) == 0 && (!found || st.st_mtime > last)) {
+        if (StatOf(path, st) == 0 && (!found || st.st_mtime > last)) {
             last = st.st_mtime;
             found = true;
         }
@@ -520,7 +566,7 @@ std::string TimeOf(const std::vector<std::string>& paths)
 std::string StampOf(const std::string& path)
 {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
+    if (StatOf(path, st) != 0)
         return std::string();
     return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
            std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
@@ -529,7 +575,15 @@ std::string StampOf(const std::string& path)
 bool KeepDamaged(const std::string& file, const std::string& stamp, std::string& kept, std::string& error)
 {
     kept.clear();
-    if (stamp.empty() || StampOf(file) != stamp)
+    if (stamp.empty())
+        return true;
+    const std::string now = StampOf(file);
+    // a file that cannot be looked at is not taken for one gone or changed
+    if (now.empty() && errno != ENOENT && errno != ENOTDIR) {
+        error = "the damaged file " + file + " cannot be kept beside it: " + std::strerror(errno);
+        return false;
+    }
+    if (now != stamp)
         return true;
     const std::string aside = DamagedName(file);
     const int failed = aside.empty() ? EEXIST : Exists(aside) ? 0 : KeepUnderName(file, aside);
@@ -603,7 +657,8 @@ bool FileSet::Recover(std::string* error, std::string* finished)
     const int lock = Lock();
     if (lock < 0) {
         // a folder that cannot be opened holds no journal this process could read
-        const bool none = errno != ECANCELED && !Exists(m_journal);
+        struct stat st;
+        const bool none = errno != ECANCELED && LookAt(m_journal, st) == ENOENT;
         if (none)
             m_error.clear();
         else if (error)
@@ -701,11 +756,11 @@ bool FileSet::Take(AtomicFile& file, const unsigned long long* given)
     if (::fstat(fd, &st) != 0 || (!given && !HashOf(fd, hash))) {
         m_error = temp + ": " + std::strerror(errno);
         CloseFd(fd);
-        ::unlink(temp.c_str());
+        Remove(temp);
         return false;
     }
     if (!member->temp.empty())
-        ::unlink(member->temp.c_str());
+        Remove(member->temp);
     if (member->fd >= 0)
         CloseFd(member->fd);
     member->temp = std::move(temp);
@@ -721,7 +776,7 @@ void FileSet::Discard()
 {
     for (Member& member : m_members) {
         if (!member.temp.empty())
-            ::unlink(member.temp.c_str());
+            Remove(member.temp);
         member.temp.clear();
     }
 }
@@ -753,10 +808,10 @@ bool FileSet::Commit()
     case Journal::None:
         break;
     default:
-        ::unlink(m_journal.c_str());
+        Remove(m_journal);
     }
     for (const Member& member : m_members)
-        if (IsFolderNotLink(member.path))
+        if (FolderNotLink(member.path) > 0)
             return fail(member.path + " is a folder");
     AtStep(0);
     for (const Member& member : m_members) {
@@ -797,7 +852,7 @@ bool FileSet::Commit()
     }
     if (!written) {
         if (fd >= 0)
-            ::unlink(m_journal.c_str());
+            Remove(m_journal);
         return fail("the journal of the save cannot be written: " + m_journal + ": " + std::strerror(saved));
     }
     AtStep(1);
@@ -825,7 +880,7 @@ bool FileSet::Commit()
         return false;
     };
     for (Member& member : m_members) {
-        const bool done = member.temp.empty() ? ::unlink(member.path.c_str()) == 0 || errno == ENOENT
+        const bool done = member.temp.empty() ? Remove(member.path) == 0 || errno == ENOENT
                                               : Rename(member.temp, member.path) == 0;
         if (!done)
             return partly(member.path + " cannot be replaced: " + std::strerror(errno));
@@ -833,18 +888,15 @@ bool FileSet::Commit()
         AtStep(step++);
     }
     for (const std::string& gone : m_folders) {
-        std::error_code error;
-        if (IsFolderNotLink(gone))
-            fs::remove_all(gone, error);
-        if (IsFolderNotLink(gone))
-            return partly(gone + " cannot be removed: " +
-                          (error ? error.message() : std::string("it is still there")));
+        const std::string why = RemoveFolderTree(gone, "it is still there");
+        if (!why.empty())
+            return partly(gone + " cannot be removed: " + why);
     }
     for (const Member& member : m_members)
         if (!SyncFolderOf(member.path))
             return partly("the folder of " + member.path + " cannot be synced: " + std::strerror(errno));
     AtStep(step++);
-    ::unlink(m_journal.c_str());
+    Remove(m_journal);
     SyncFolderOf(m_journal);
     AtStep(step);
     CloseFd(lock);

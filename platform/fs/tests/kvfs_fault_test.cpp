@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -347,6 +349,96 @@ TEST_F(FaultSwitch, EveryCallOfTheLayerIsCountedAndFailedAsItsKind)
         EXPECT_EQ(failed->error, EIO);
     }
     kvfs::CloseFd(fd);
+}
+
+// A save stopped once its journal was written, before any file was put in
+// place and once one was: each call of the recovery that finishes it
+// failed in turn.  A
+// look that is refused is no temporary gone: the recovery finishes the save
+// or says why, with the file and the cause, and the next one finishes it.
+TEST_F(FaultSwitch, EveryCallOfARecoveryFailedInTurnFinishesTheStoppedSaveOrSaysWhy)
+{
+    const std::string one = (m_dir / "one.txt").string(), two = (m_dir / "two.txt").string();
+    const std::string journal = (m_dir / "pair.journal").string();
+    const std::map<std::string, std::string> after = {{"one.txt", "new one"}, {"two.txt", "new two"}};
+    const auto members = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& [name, bytes] : Files())
+            if (name == "one.txt" || name == "two.txt")
+                files[name] = bytes;
+        return files;
+    };
+    static int stopAt;
+    const auto stoppedSave = [&] {
+        kvfs::fault::Off();
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        ASSERT_TRUE(kvfs::WriteFileAtomic(one, "old one"));
+        ASSERT_TRUE(kvfs::WriteFileAtomic(two, "old two"));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            kvfs::FileSet::SetStepHook([](int at) {
+                if (at == stopAt)
+                    ::raise(SIGKILL);
+            });
+            kvfs::FileSet set(journal, {one, two});
+            kvfs::AtomicFile a(one), b(two);
+            if (set.Open() && a.Write("new one") && b.Write("new two") && set.Take(a) && set.Take(b))
+                set.Commit();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not stopped";
+        ASSERT_NE(members(), after);
+    };
+    for (stopAt = 1; stopAt <= 2; ++stopAt) {
+        SCOPED_TRACE("stopped at step " + std::to_string(stopAt));
+        EveryCallInTurn(
+            stoppedSave,
+            [&] {
+                std::string error;
+                return kvfs::FileSet::Recover(journal, {one, two}, &error) ? std::string() : error;
+            },
+            [&](const std::string& said, const kvfs::fault::Failure* failed) {
+                if (said.empty()) {
+                    EXPECT_EQ(members(), after);
+                } else if (failed) {
+                    const std::string name = fs::path(failed->path).filename().string();
+                    EXPECT_NE(said.find(std::strerror(failed->error)), std::string::npos) << said;
+                    EXPECT_NE(said.find(name.substr(0, name.find(".tmp"))), std::string::npos) << said;
+                }
+                std::string error;
+                EXPECT_TRUE(kvfs::FileSet::Recover(journal, {one, two}, &error)) << error;
+                EXPECT_EQ(members(), after) << said;
+                EXPECT_FALSE(kvfs::Exists(journal));
+            });
+    }
+}
+
+// A damaged file that cannot be looked at is not taken for one gone or
+// changed: its keeping fails, said with the file and the cause, and it stays.
+TEST_F(FaultSwitch, ADamagedFileThatCannotBeLookedAtIsNotPassedOver)
+{
+    const std::string file = (m_dir / "damaged.map").string();
+    ASSERT_TRUE(kvfs::WriteFileAtomic(file, "unreadable"));
+    const std::string stamp = kvfs::StampOf(file);
+    ASSERT_FALSE(stamp.empty());
+    std::string kept, error;
+    kvfs::fault::Fail(Domain::Files, Call::Stat, 1, EIO);
+    EXPECT_FALSE(kvfs::KeepDamaged(file, stamp, kept, error));
+    kvfs::fault::Off();
+    EXPECT_TRUE(kept.empty());
+    EXPECT_NE(error.find(file), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
+    EXPECT_EQ(Files(), (std::map<std::string, std::string>{{"damaged.map", "unreadable"}}));
+    // a file gone is nothing to keep
+    std::string gone;
+    EXPECT_TRUE(kvfs::KeepDamaged((m_dir / "gone.map").string(), stamp, gone, error));
+    EXPECT_TRUE(gone.empty());
+    EXPECT_TRUE(kvfs::KeepDamaged(file, stamp, kept, error)) << error;
+    EXPECT_EQ(kept, file + ".damaged");
 }
 
 // The calls on names: each does what the system's call of its kind does,

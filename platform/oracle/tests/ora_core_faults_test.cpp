@@ -6,6 +6,8 @@
 // the road or those a step of it committed.
 #include "ora_core_fixture.h"
 
+#include "ora_lock.h"
+
 #include "kvfs_fault.h"
 
 #include <cerrno>
@@ -193,6 +195,45 @@ TEST_P(DatabaseFaults, EveryCallOfASchemaChangeRefusedInTurnKeepsTheCatalogAndTh
              EXPECT_TRUE(tables == "" || tables == "PARENT:usable " || tables == "PARENT:usable CHILD:usable ")
                  << "the tables are those of no step of the road: " << tables << "\n" << said;
          });
+}
+
+// Every file call of taking a folder's writers' lock refused in turn: the
+// lock is taken with its holder's text in the lock file, or not taken at
+// all, said with the lock file and the cause; the others may take it then.
+TEST_P(DatabaseFaults, AWritersLockWhoseHolderCannotBeRecordedIsNotTaken)
+{
+    std::unique_ptr<Session> s = Logon();
+    ASSERT_NE(s, nullptr);
+    std::unique_ptr<Session> other = Logon("SCOTT", "tiger");
+    ASSERT_NE(other, nullptr);
+    kvfs::fault::Count();
+    {
+        WritersLock lock;
+        ASSERT_EQ(lock.Lock(*s, "TAMBRIN", "DS"), WritersLock::Result::Held);
+    }
+    kvfs::fault::Off();
+    std::vector<std::pair<Call, long>> calls;
+    for (const Call call : {Call::Open, Call::Write, Call::Lock})
+        for (long n = 1; n <= kvfs::fault::Calls(Domain::Files, call); ++n)
+            calls.emplace_back(call, n);
+    ASSERT_GE(calls.size(), 3u) << "the lock file's opening, its lock and its text";
+    for (const auto& [call, n] : calls) {
+        SCOPED_TRACE(std::string(kvfs::fault::CallName(call)) + " " + std::to_string(n));
+        kvfs::fault::Fail(Domain::Files, call, n, ENOSPC);
+        WritersLock lock;
+        std::string error;
+        const WritersLock::Result r = lock.Lock(*s, "TAMBRIN", "DS", &error);
+        kvfs::fault::Off();
+        ASSERT_TRUE(kvfs::fault::Failed());
+        EXPECT_EQ(r, WritersLock::Result::Failed);
+        EXPECT_FALSE(lock.Held());
+        EXPECT_NE(error.find(kvfs::fault::Failed()->path), std::string::npos) << error;
+        EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+        // nothing of it is held: another takes it, and is named as its holder
+        WritersLock taken;
+        ASSERT_EQ(taken.Lock(*other, "TAMBRIN", "DS"), WritersLock::Result::Held);
+        EXPECT_EQ(WritersLock::Holder(*s, "TAMBRIN", "DS").rfind("SCOTT on ", 0), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DatabaseFaults, ::testing::Values(Backend::File), BackendName);
