@@ -248,7 +248,7 @@ TEST_F(FaultSwitch, EveryCallOfTheWritersFailedInTurnLeavesWholeFiles)
                 EXPECT_TRUE(names(said, *failed)) << said;
             }
         },
-        {Call::Open, Call::Write, Call::Sync, Call::Rename});
+        {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::Remove});
 }
 
 // Every system call of the layer is counted as its kind, and its first call
@@ -413,7 +413,8 @@ TEST_F(FaultSwitch, EveryCallOfARecoveryFailedInTurnFinishesTheStoppedSaveOrSays
                 EXPECT_TRUE(kvfs::FileSet::Recover(journal, {one, two}, &error)) << error;
                 EXPECT_EQ(members(), after) << said;
                 EXPECT_FALSE(kvfs::Exists(journal));
-            });
+            },
+            {Call::Open, Call::Read, Call::Rename, Call::Remove, Call::Lock, Call::Stat});
     }
 }
 
