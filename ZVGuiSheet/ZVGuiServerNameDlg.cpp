@@ -109,9 +109,13 @@ bool CZVGuiServerNameDlg::SaveServerName()
 bool CZVGuiServerNameDlg::SaveServerSettings(CKvSettings* store, std::string fileName, bool toWorkFolder)
 {
     const std::string base = toWorkFolder ? WorkFolder() : HomeFolder();
-    // no folder at the root: without the folder nothing is kept
-    if (base.empty() || base == CKvUtRegistry::NO_VALUE)
+    // no folder at the root: without the folder nothing is kept, which is
+    // said (the name holds until the program ends)
+    if (base.empty() || base == CKvUtRegistry::NO_VALUE) {
+        if (toWorkFolder)
+            ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
         return false;
+    }
     const std::string folder = base + "\\SETTINGS";
     std::error_code ec;
     fs::create_directory(kvfs::NativePath(folder), ec);

@@ -24,6 +24,12 @@ namespace scrviewexcl {
 
 namespace {
 
+// A box of the program, under its title.
+void Say(const std::string& text, unsigned type = KV_MB_OK)
+{
+    kvui::ShowMessage(text, kTitle, type);
+}
+
 constexpr std::size_t kCellChars = 32767; // characters a cell holds
 constexpr double kMaxWidth = 255;
 
@@ -99,7 +105,7 @@ public:
         if (check != LXW_NO_ERROR)
             problem = lxw_strerror(check);
         if (problem) {
-            kvui::ShowMessage(std::string("Error when creating worksheet. --") + problem);
+            Say(std::string("Error when creating worksheet. --") + problem);
             name = DefaultName();
         }
         lxw_worksheet* sheet = workbook_add_worksheet(m_book, name.c_str());
@@ -288,7 +294,7 @@ private:
             text += (text.empty() ? "" : "\n") + std::to_string(m_cut) + " cells of " + m_title +
                     " were cut to the " + std::to_string(kCellChars) + " characters a cell holds.";
         if (!text.empty())
-            kvui::ShowMessage(text);
+            Say(text);
     }
 
     Workbook& m_book;
@@ -310,11 +316,11 @@ void LoadReport(Workbook& book, const std::string& out, const std::string& name)
     Header header;
     std::string error;
     if (!kvfs::ReadFile(path, bytes)) {
-        kvui::ShowMessage("Error reading " + path + ". --" + SystemError(errno));
+        Say("Error reading " + path + ". --" + SystemError(errno));
         return;
     }
     if (!ParseHeader(bytes, header, error)) {
-        kvui::ShowMessage("Error reading " + path + ". --" + error);
+        Say("Error reading " + path + ". --" + error);
         return;
     }
     const std::string title = ToUtf8(header.title);
@@ -326,12 +332,12 @@ void LoadReport(Workbook& book, const std::string& out, const std::string& name)
         return;
     const std::string connection = "TEXT;" + data;
     if (!sheet) {
-        kvui::ShowMessage("Error reading " + connection + ". --the worksheet could not be added");
+        Say("Error reading " + connection + ". --the worksheet could not be added");
         return;
     }
     Import import(book, sheet, header, title);
     if (!import.Load(data, error, header.rows == 0))
-        kvui::ShowMessage("Error reading " + connection + ". --" + error);
+        Say("Error reading " + connection + ". --" + error);
 }
 
 // The reports of the run's list, in its order; an error said when the list
@@ -363,7 +369,7 @@ void LoadReports(Workbook& book, const std::string& out, const ReportList& list)
         LoadReport(book, out, name);
     // the reports before a short list's end are loaded all the same
     if (!list.error.empty())
-        kvui::ShowMessage(list.error);
+        Say(list.error);
 }
 
 // The files the report window wrote for this run (the list, and each
@@ -404,7 +410,7 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
 {
     const std::string arg = Trim(argument);
     if (arg.empty()) {
-        kvui::ShowMessage("Command Line Argument not found.");
+        Say("Command Line Argument not found.");
         return "";
     }
     const std::string out = OutputFolder(arg);
@@ -419,7 +425,7 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
     // a workbook that cannot be made is said with its file and the cause
     const auto cannot = [&](const std::string& cause) {
         ::unlink(temp.c_str());
-        kvui::ShowMessage("Error in loading Excel. --" + workbook + ": " + cause);
+        Say("Error in loading Excel. --" + workbook + ": " + cause);
         return std::string();
     };
     {
@@ -440,7 +446,7 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
     // The workbook is written before it is opened, so a desktop without a
     // program for it is told where the workbook is, not an error.
     if (!open(path, error))
-        kvui::ShowMessage("The workbook was written: " + path + "\n" + error, "", KV_MB_OK | KV_MB_ICONINFORMATION);
+        Say("The workbook was written: " + path + "\n" + error, KV_MB_OK | KV_MB_ICONINFORMATION);
     return path;
 }
 

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     // a runtime folder of the user's own, not one in /tmp
     kvfs::UseOwnRuntimeFolder();
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("scrviewExcl");
+    QApplication::setApplicationDisplayName(scrviewexcl::kTitle);
     // the whole argument text, as one command line tail
     std::string argument;
     for (int i = 1; i < argc; ++i)

@@ -313,7 +313,10 @@ int CKvExportPage1::OnWizardNext()
 {
     CKvExportPropSheet* sheet = Sheet();
     if (m_strInitDir.empty()) {
-        KvShowMessage("Please choose a directory to export files.", "", KV_MB_OK);
+        // without a work folder there is no folder of the type's: it says why
+        const std::string text = std::string("Please choose a directory to export files.") +
+                                 (m_strBase.empty() ? "\n" + CKvUtRegistry::S_WorkFolderNotSet() : std::string());
+        KvShowMessage(text.c_str(), "", KV_MB_OK);
         return -1;
     }
     // The picker's question about a folder that holds files is asked also

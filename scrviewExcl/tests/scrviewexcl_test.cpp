@@ -122,6 +122,9 @@ XlRun XlLoad(const std::string& arg, bool openWorks = true, const std::string& s
         },
         stamp);
     run.messages = capture.Texts();
+    // every box under the program's title, not its file's name
+    for (const kvui::MessageRecord& box : capture.Messages())
+        EXPECT_EQ(box.caption, "Spreadsheet Loader") << box.text;
     return run;
 }
 
