@@ -150,10 +150,10 @@ int Options::Read(const std::vector<std::string>& words)
         taken.emplace_back(option, words[++i]);
     }
     if (!m_words && !arguments.empty())
-        return Refuse("unexpected argument " + arguments.front() + " (it takes options only)");
+        return Refuse("unexpected argument " + arguments.front() + ": it takes options only");
     if (m_words && arguments.size() > m_max)
-        return Refuse("unexpected argument " + arguments[m_max] + " (it takes " +
-                      (m_max == 1 ? "one " + m_what : "at most " + std::to_string(m_max) + " " + m_what + "s") + ")");
+        return Refuse("unexpected argument " + arguments[m_max] + ": it takes " +
+                      (m_max == 1 ? "one " + m_what : "at most " + std::to_string(m_max) + " " + m_what + "s"));
     if (m_words && arguments.size() < m_min)
         return Refuse("the " + m_what + " is missing");
     for (const auto& [option, value] : taken)
