@@ -37,19 +37,23 @@ class Edges:
     takes a value, the arguments it needs to reach its display (window
     programs), and its command lines that name a folder that is not there."""
 
-    def __init__(self, window=False, value=None, display=(), folders=(), words=()):
+    def __init__(self, window=False, value=None, display=(), folders=(), words=(), folder_settings=(), stdin=b""):
         self.window, self.value, self.display, self.folders, self.words = window, value, display, folders, words
+        self.stdin = stdin  # what it reads before it opens its display
+        # (a setting of the environment naming a path in a folder not there, its words)
+        self.folder_settings = folder_settings
 
 
 EDGES = {
     "TambrinNT": Edges(window=True, value="--logon", words=("-x.map",)),
     "ZVHost": Edges(window=True, value="--open"),
     "XuDbmgr": Edges(words=("answers.txt",)),
-    "tambrin_blockmap": Edges(window=True, value="--beside"),
+    "tambrin_blockmap": Edges(window=True, value="--beside", stdin=b"user\0password\0DEMO\0owner\0stamp\0\0\0\0\0"),
     "scrviewExcl": Edges(window=True, display=(WORK,)),
     "tambrin_leasecolormap": Edges(window=True, value="--folder", folders=(("--folder", MISSING),)),
     "kvreg": Edges(value="--file", folders=(("--file", MISSING + "/x.ini", "set", "K", "N", "V"),
-                                            ("--file", MISSING + "/x.ini", "get", "K", "N"))),
+                                            ("--file", MISSING + "/x.ini", "get", "K", "N")),
+                  folder_settings=(({"TAMBRIN_REGISTRY": MISSING + "/x.ini"}, ("set", "K", "N", "V")),)),
     "kvoraadm": Edges(value="--home", folders=(("--home", MISSING, "create-service", "A", "a"),
                                                ("--home", MISSING, "remove-service", "A"),
                                                ("--home", WORK, "create-service", "B", MISSING + "/b"))),
@@ -116,19 +120,19 @@ class Run:
         return [w.replace(MISSING, self.missing).replace(WORK, self.work).replace(BUILD, harness.BINARY_DIR)
                 for w in words]
 
-    def run(self, program, words, env=None, allowed=()):
+    def run(self, program, words, env=None, allowed=(), stdin=b""):
         """The program run to its end on the words: exit code, output, error,
         and the paths it left in the run's folders (`allowed`: patterns of
         paths it may leave)."""
         before = listing(self.root)
         r = subprocess.run([members.program_path(program)] + self.words(words), cwd=self.work,
-                           env=dict(self.env, **(env or {})), stdin=subprocess.DEVNULL, capture_output=True,
-                           text=True, timeout=harness.scaled(60))
+                           env=dict(self.env, **(env or {})), input=stdin, capture_output=True,
+                           timeout=harness.scaled(60))
         after = listing(self.root)
         left = sorted(p for p in set(after) | set(before) if after.get(p, "gone") != before.get(p, "gone")
                       and not any(re.search(a, p) for a in allowed))
         cores = glob.glob(os.path.join(self.work, "core*"))
-        return r.returncode, r.stdout, r.stderr, left, cores
+        return r.returncode, r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace"), left, cores
 
     def check(self, ok, what):
         if not ok:
@@ -141,10 +145,8 @@ def one_line(text):
 
 
 def walk(run, program, edges):
-    said = lambda *a: " ".join(a)
-
     def row(name, words, env=None, allowed=()):
-        code, out, err, left, cores = run.run(program, words, env, allowed)
+        code, out, err, left, cores = run.run(program, words, env, allowed, edges.stdin)
         print(f"{program} {name}: {' '.join(words)} -> {code}")
         what = f"{program} {' '.join(words)} ({name}): exit {code}\nstdout: {out[-800:]}\nstderr: {err[-800:]}"
         run.check(code >= 0 and not cores, f"{what}\nended by a signal or left a core {cores}")
@@ -170,8 +172,11 @@ def walk(run, program, edges):
         run.check(code == 2 and out == "" and one_line(err) and named in err and err.startswith(f"{program}: ") and
                   not left, f"{what}\nleft {left}")
 
-    for words in edges.folders:
-        code, out, err, left, what = row("missing folder", list(words), env={"DISPLAY": free_display()})
+    folders = [({}, words) for words in edges.folders] + list(edges.folder_settings)
+    for settings, words in folders:
+        env = {"DISPLAY": free_display()}
+        env.update({k: run.words([v])[0] for k, v in settings.items()})
+        code, out, err, left, what = row("missing folder", list(words), env=env)
         run.check(code != 0 and one_line(err) and run.missing in err and not left and
                   not os.path.exists(run.missing), f"{what}\nleft {left}, {run.missing} there: "
                   f"{os.path.exists(run.missing)}")
@@ -184,13 +189,12 @@ def walk(run, program, edges):
         code, out, err, left, what = row("no display, a Qt platform of a display", list(edges.display),
                                          env={"QT_QPA_PLATFORM": "xcb"})
         run.check(code == 1 and one_line(err) and "needs a display" in err and not left, f"{what}\nleft {left}")
-        if program != "tambrin_blockmap":  # it reads its login before it opens the display
-            display = free_display()
-            # the runtime folder of the user's own is made before the display opens
-            code, out, err, left, what = row("a display that cannot be opened", list(edges.display),
-                                             env={"DISPLAY": display}, allowed=(r"^home/\.cache(/|$)",))
-            run.check(code == 1 and one_line(err) and "needs a display" in err and display in err and
-                      "Reinstalling" not in err and not left, f"{what}\nleft {left}")
+        display = free_display()
+        # the runtime folder of the user's own is made before the display opens
+        code, out, err, left, what = row("a display that cannot be opened", list(edges.display),
+                                         env={"DISPLAY": display}, allowed=(r"^home/\.cache(/|$)",))
+        run.check(code == 1 and one_line(err) and "needs a display" in err and display in err and
+                  "Reinstalling" not in err and not left, f"{what}\nleft {left}")
 
 
 def main():

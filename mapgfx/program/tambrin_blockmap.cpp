@@ -55,8 +55,6 @@ int Run(int argc, char** argv)
     const QRegularExpressionMatch m = frame.match(QString::fromStdString(beside));
     if (!beside.empty() && !m.hasMatch())
         return options.Refuse("the option --beside takes X,Y,WIDTH,HEIGHT, not \"" + beside + "\"");
-    if (!kvprogram::DisplayOpening(kProgram))
-        return 1;
     // No core file, nor any other process of the user, gets at the password
     // once it is read.
     const rlimit noCore{0, 0};
@@ -64,8 +62,6 @@ int Run(int argc, char** argv)
         std::fputs("tambrin_blockmap: the process cannot keep its memory to itself; the login is not read\n", stderr);
         return 2;
     }
-    // a runtime folder of the user's own, not one in /tmp
-    kvfs::UseOwnRuntimeFolder();
     std::string login[9];
     for (std::string& field : login)
         if (!std::getline(std::cin, field, '\0') || std::cin.eof()) {
@@ -77,6 +73,10 @@ int Run(int argc, char** argv)
         std::fputs("tambrin_blockmap: more on the standard input than the login and folders\n", stderr);
         return 2;
     }
+    if (!kvprogram::DisplayOpening(kProgram))
+        return 1;
+    // a runtime folder of the user's own, not one in /tmp
+    kvfs::UseOwnRuntimeFolder();
     if (!beside.empty())
         grpOpenBeside(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
     // no event ends the program; a stop by signal ends it in order

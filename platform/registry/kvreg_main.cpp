@@ -6,11 +6,13 @@
 //   kvreg [--file PATH] delete KEY [NAME]     removes a value, or the key
 //
 // Exit status: 0 done, 1 missing value or key, 2 usage, 3 the file could not
-// be written, or the folder --file names is not there.
+// be written, or the folder of the file --file or $TAMBRIN_REGISTRY names is
+// not there.
 #include "kvprogram.h"
 #include "kvregistry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,10 +37,11 @@ int Run(int argc, char** argv)
                                "Reads and writes the registry stand-in of the programs: get prints a value, set\n"
                                "writes it (making the key), delete removes a value or, without NAME, the key.\n"
                                "The file is $TAMBRIN_REGISTRY when set, else ~/.config/Tambrin/registry.ini\n"
-                               "(its folders made on the first write); --file names another, in a folder that\n"
-                               "is there.  A value that starts with \"-\" goes after \"--\".\n"
+                               "(its folders made on the first write); --file names another.  A file named\n"
+                               "by --file or $TAMBRIN_REGISTRY is in a folder that is there.  A value that\n"
+                               "starts with \"-\" goes after \"--\".\n"
                                "Exit status: 0 done, 1 no such value or key, 2 a command line refused, 3 the\n"
-                               "file could not be written, or the folder of --file is not there.");
+                               "file could not be written, or its folder is not there.");
     options.Value("--file", "PATH", "the registry file to read and write", file)
         .Arguments(args, 1, 4, "command word");
     if (const int code = options.Read(argc, argv); code != kvprogram::kGoOn)
@@ -52,13 +55,17 @@ int Run(int argc, char** argv)
                                   ? "the command " + cmd + " takes " +
                                         (cmd == "get" ? "KEY NAME" : cmd == "set" ? "KEY NAME VALUE" : "KEY [NAME]")
                                   : "unknown command " + cmd);
-    if (!file.empty()) {
-        // a file of the user's choice is made in a folder that is there
-        const std::string missing = kvprogram::FolderMissing(kvprogram::FolderOf(file), "the folder");
+    // a file of the user's choice (--file, $TAMBRIN_REGISTRY) is made in a
+    // folder that is there; the default file's folders are made
+    const char* variable = std::getenv("TAMBRIN_REGISTRY");
+    const std::string chosen = !file.empty() ? file : variable && *variable ? variable : "";
+    if (!chosen.empty()) {
+        const std::string missing = kvprogram::FolderMissing(kvprogram::FolderOf(chosen), "the folder");
         if (!missing.empty())
-            return Fail("the file " + file + " cannot be made: " + missing);
-        kvreg::SetFile(file);
+            return Fail("the file " + chosen + " cannot be made: " + missing);
     }
+    if (!file.empty())
+        kvreg::SetFile(file);
     std::string error;
     if (get) {
         std::string data;
