@@ -2,6 +2,7 @@
 
 #include "kvfs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -39,8 +40,6 @@ const char* Version()
 Options::Options(std::string program, std::string usage, std::string about)
     : m_program(std::move(program)), m_usage(std::move(usage)), m_about(std::move(about))
 {
-    m_options.push_back({"--help", "", "print this help and end", {}, ""});
-    m_options.push_back({"--version", "", "print the version and end", {}, ""});
     Alias("-h", "--help");
 }
 
@@ -96,15 +95,24 @@ Options& Options::Arguments(std::vector<std::string>& words, size_t min, size_t 
     return *this;
 }
 
+// Every program's own, after its options.
+const std::vector<Options::Option>& Options::Common()
+{
+    static const std::vector<Option> common = {{"--help", "", "print this help and end", {}, ""},
+                                               {"--version", "", "print the version and end", {}, ""}};
+    return common;
+}
+
 const Options::Option* Options::Find(const std::string& name) const
 {
     std::string wanted = name;
     for (const auto& [alias, full] : m_aliases)
         if (alias == name)
             wanted = full;
-    for (const Option& option : m_options)
-        if (option.name == wanted)
-            return &option;
+    for (const auto* list : {&m_options, &Common()})
+        for (const Option& option : *list)
+            if (option.name == wanted)
+                return &option;
     return nullptr;
 }
 
@@ -183,11 +191,13 @@ std::string Options::HelpText() const
     }
     if (!m_about.empty())
         text += "\n" + m_about + (m_about.back() == '\n' ? "" : "\n");
+    std::vector<Option> all = m_options;
+    all.insert(all.end(), Common().begin(), Common().end());
     size_t width = 0;
-    for (const Option& option : m_options)
+    for (const Option& option : all)
         width = std::max(width, option.name.size() + (option.placeholder.empty() ? 0 : option.placeholder.size() + 1));
     text += "\nOptions:\n";
-    for (const Option& option : m_options) {
+    for (const Option& option : all) {
         std::string head = option.name + (option.placeholder.empty() ? "" : " " + option.placeholder);
         std::string help = option.help;
         // a help text of several lines goes on under its first

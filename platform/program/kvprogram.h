@@ -76,6 +76,7 @@ private:
         std::string takes;
     };
     const Option* Find(const std::string& name) const;
+    static const std::vector<Option>& Common();
 
     std::string m_program, m_usage, m_about;
     std::vector<Option> m_options;
