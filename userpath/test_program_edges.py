@@ -37,9 +37,11 @@ class Edges:
     takes a value, the arguments it needs to reach its display (window
     programs), and its command lines that name a folder that is not there."""
 
-    def __init__(self, window=False, value=None, display=(), folders=(), words=(), folder_settings=(), stdin=b""):
+    def __init__(self, window=False, value=None, display=(), folders=(), words=(), folder_settings=(), stdin=b"",
+                 settings=None):
         self.window, self.value, self.display, self.folders, self.words = window, value, display, folders, words
         self.stdin = stdin  # what it reads before it opens its display
+        self.settings = settings or {}  # the environment it needs before it opens its display
         # (a setting of the environment naming a path in a folder not there, its words)
         self.folder_settings = folder_settings
 
@@ -50,7 +52,8 @@ EDGES = {
     "XuDbmgr": Edges(words=("answers.txt",)),
     "tambrin_blockmap": Edges(window=True, value="--beside", stdin=b"user\0password\0DEMO\0owner\0stamp\0\0\0\0\0"),
     "scrviewExcl": Edges(window=True, display=(WORK,)),
-    "tambrin_leasecolormap": Edges(window=True, value="--folder", folders=(("--folder", MISSING),)),
+    "tambrin_leasecolormap": Edges(window=True, value="--folder", folders=(("--folder", MISSING),),
+                                   settings={"TAMBRIN_LOGIN": "TAMBRIN/tambrin@DEMO"}),
     "kvreg": Edges(value="--file", folders=(("--file", MISSING + "/x.ini", "set", "K", "N", "V"),
                                             ("--file", MISSING + "/x.ini", "get", "K", "N")),
                   folder_settings=(({"TAMBRIN_REGISTRY": MISSING + "/x.ini"}, ("set", "K", "N", "V")),)),
@@ -146,7 +149,8 @@ def one_line(text):
 
 def walk(run, program, edges):
     def row(name, words, env=None, allowed=()):
-        code, out, err, left, cores = run.run(program, words, env, allowed, edges.stdin)
+        code, out, err, left, cores = run.run(program, words, dict(edges.settings, **(env or {})), allowed,
+                                              edges.stdin)
         print(f"{program} {name}: {' '.join(words)} -> {code}")
         what = f"{program} {' '.join(words)} ({name}): exit {code}\nstdout: {out[-800:]}\nstderr: {err[-800:]}"
         run.check(code >= 0 and not cores, f"{what}\nended by a signal or left a core {cores}")

@@ -48,6 +48,11 @@ int Run(int argc, char** argv)
             return 1;
         }
     }
+    std::string user, password, service;
+    if (!ZVLoginFromEnvironment(user, password, service)) {
+        std::fprintf(stderr, "tambrin_leasecolormap: set %s to user/password@service\n", ZV_LOGIN_VARIABLE);
+        return 2;
+    }
     if (!kvprogram::DisplayOpening(kProgram))
         return 1;
     // a runtime folder of the user's own, not one in /tmp
@@ -62,11 +67,6 @@ int Run(int argc, char** argv)
         boxes.Clear();
     };
     CKvUtRegistry::S_SetProductPaths();
-    std::string user, password, service;
-    if (!ZVLoginFromEnvironment(user, password, service)) {
-        std::fprintf(stderr, "tambrin_leasecolormap: set %s to user/password@service\n", ZV_LOGIN_VARIABLE);
-        return 2;
-    }
     // the login of the environment for every library, never kept in a file
     CKvMisc::HoldLogin(user, password, service);
     printBoxes();
