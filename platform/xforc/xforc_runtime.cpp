@@ -636,6 +636,10 @@ int RunMain(const std::function<void()>& body)
         body();
     } catch (const StopRequest& stop) {
         return stop.ExitCode();
+    } catch (...) {
+        // what the units hold is written before the program's guard ends it
+        CloseAll();
+        throw;
     }
     CloseAll();
     return 0;
