@@ -96,8 +96,7 @@ std::string CTambrinPCFileDlg::S_RefusedName(const std::string& typed, const std
         return "The name \"" + name +
                "\" can't be used: a file name must not contain any of the characters : * ? \" < > | \\ or control "
                "characters.";
-    std::error_code error;
-    if (pathMustExist && absolute && !fs::is_directory(path.parent_path(), error))
+    if (pathMustExist && absolute && !kvfs::IsFolder(path.parent_path().string()))
         return "The folder " + path.parent_path().string() + " does not exist.";
     return std::string();
 }
