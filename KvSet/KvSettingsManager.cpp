@@ -50,13 +50,12 @@ const int kNoLayer = 100;
 
 // Creates one folder level when the folder does not exist; a folder that
 // the system refuses is said (one whose own folder is missing is left to
-// the saves into it, which say it).
+// the saves into it, which say it).  No look first: a folder that is there
+// answers the making with EEXIST, also where a look would be refused.
 void CreateFolder(const std::string& folder)
 {
     std::string path = kvfs::NativePath(folder);
-    struct stat st;
-    if (!path.empty() && kvfs::StatOf(path, st) != 0 && kvfs::MakeFolder(path) != 0 && errno != EEXIST &&
-        errno != ENOENT)
+    if (!path.empty() && kvfs::MakeFolder(path) != 0 && errno != EEXIST && errno != ENOENT)
         KvSetShowMessage("The folder " + path + " could not be made: " + std::strerror(errno) + ".");
 }
 

@@ -51,8 +51,14 @@ bool CopyFolder(const std::string& from, const std::string& to, std::string& err
         if (kvfs::StatOf(source, st) != 0 || !S_ISREG(st.st_mode))
             continue;
         struct stat there;
-        if (kvfs::StatOf(target, there) == 0 && !Newer(st, there))
-            continue;
+        if (kvfs::StatOf(target, there) == 0) {
+            if (!S_ISREG(there.st_mode)) {
+                error = "cannot write " + target + ": a folder or other file that is no plain file stands there";
+                return false;
+            }
+            if (!Newer(st, there))
+                continue;
+        }
         if (!kvfs::MakeFolders(to, failed)) {
             error = kvfs::FolderNotMade(to, failed);
             return false;
