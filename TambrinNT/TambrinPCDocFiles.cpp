@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 using namespace tambrin;
 
@@ -105,13 +104,14 @@ std::string DialogFolder(const std::string& folder)
 {
     std::error_code error;
     const std::string native = kvfs::NativePath(folder);
-    if (!native.empty() && (fs::is_directory(native, error) || fs::create_directories(native, error)))
+    if (!native.empty() && (kvfs::IsFolder(native) || kvfs::MakeFolders(native, error)))
         return folder;
     const std::string work = UserWorkFolder();
     if (work.empty())
         return folder;
     const std::string saved = NativeFolder(kvfs::JoinPath(work, "Savefiles"));
-    fs::create_directories(saved, error);
+    if (!kvfs::MakeFolders(saved, error))
+        CKvLog::Output(kvfs::FolderNotMade(saved, error), KVLOG_SYSTEM, true);
     return saved;
 }
 
@@ -126,8 +126,7 @@ bool CTambrinPCDoc::DeleteToRecycleBin(const std::string& path, bool forGood)
 {
     if (!forGood)
         return MoveToTrash(path);
-    std::error_code error;
-    return fs::remove(kvfs::NativePath(path), error);
+    return kvfs::Remove(kvfs::NativePath(path)) == 0;
 }
 
 void CTambrinPCDoc::LoadMapSettings(const std::string& folder, const std::string& name, const std::string& loadName,
@@ -211,7 +210,7 @@ void CTambrinPCDoc::OpenDxf(const std::string& path, const std::string& folder, 
                             bool wasActive)
 {
     const std::string companion = name + "_DXF";
-    std::ifstream bounds(kvfs::NativePath(folder + companion + "\\" + companion + ".bnd"));
+    kvfs::InFile bounds(kvfs::NativePath(folder + companion + "\\" + companion + ".bnd"));
     bool loaded = false;
     if (bounds) {
         LoadMapSettings(folder, name, companion);
@@ -495,8 +494,7 @@ void CTambrinPCDoc::OnDeleteMaps()
     bool openDeleted = false;
     std::string list;
     for (const std::string& path : paths) {
-        std::error_code error;
-        const bool isOpen = GetState() == STATE_MAP_BUILT && fs::equivalent(kvfs::NativePath(path), open, error);
+        const bool isOpen = GetState() == STATE_MAP_BUILT && kvfs::SameFile(kvfs::NativePath(path), open);
         openDeleted = openDeleted || isOpen;
         list += "\n" + path + (isOpen ? " (the map open in this window: it stays on the screen, and is no longer "
                                         "saved)"

@@ -56,8 +56,8 @@ void CTambrinPCRecentFiles::RemoveMissing()
 {
     // each entry is looked at once; the one moving up is looked at next
     for (int i = 0; i < Count();) {
-        std::error_code error;
-        if (m_vecPaths[i].empty() || !std::filesystem::exists(kvfs::NativePath(m_vecPaths[i]), error))
+        struct stat st;
+        if (m_vecPaths[i].empty() || kvfs::StatOf(kvfs::NativePath(m_vecPaths[i]), st) != 0)
             m_vecPaths.erase(m_vecPaths.begin() + i);
         else
             ++i;

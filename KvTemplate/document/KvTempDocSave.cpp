@@ -36,9 +36,8 @@ std::string FileInPlaceOfFolder(const std::string& path)
     fs::path walked;
     for (const fs::path& part : fs::path(path)) {
         walked /= part;
-        std::error_code error;
-        const fs::file_status status = fs::status(walked, error);
-        if (!error && fs::exists(status) && !fs::is_directory(status))
+        struct stat st;
+        if (kvfs::StatOf(walked.string(), st) == 0 && !S_ISDIR(st.st_mode))
             return walked.string();
     }
     return std::string();
@@ -53,7 +52,7 @@ std::string SamePath(const std::string& path)
 {
     std::error_code error;
     const std::filesystem::path native(kvfs::NativePath(path));
-    const std::filesystem::path real = std::filesystem::weakly_canonical(native, error);
+    const std::filesystem::path real = kvfs::RealPath(native.string(), &error);
     return (error ? native.lexically_normal() : real).string();
 }
 
@@ -237,9 +236,9 @@ bool CKvTempDoc::SaveMapFiles(const std::string& folder, const std::string& name
         CKvLog::Output(text, KVLOG_SYSTEM, true);
         KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
     };
-    if (!native.empty() && !std::filesystem::is_directory(native, error)) {
-        std::filesystem::create_directories(native, error);
-        if (!std::filesystem::is_directory(native)) {
+    if (!native.empty() && !kvfs::IsFolder(native)) {
+        kvfs::MakeFolders(native, error);
+        if (!kvfs::IsFolder(native)) {
             const std::string file = FileInPlaceOfFolder(native);
             said(!file.empty() ? "The folder " + native + " cannot be made: the file " + file +
                                      " stands in its place.\nThe map was not saved."

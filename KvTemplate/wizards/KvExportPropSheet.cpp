@@ -57,12 +57,13 @@ std::string UserKey(const std::string& key)
 }
 
 // Creates a folder given with either separator (its parents too); an
-// empty one is none (not the current folder).
+// empty one is none (not the current folder).  One that cannot be made is
+// said by the folder's check and by the export that writes into it.
 void MakeFolder(const std::string& folder)
 {
     std::error_code error;
     if (!folder.empty())
-        std::filesystem::create_directories(kvfs::NativePath(folder), error);
+        kvfs::MakeFolders(kvfs::NativePath(folder), error);
 }
 
 // The work folder and "\"; "" without one: the user then chooses a folder.

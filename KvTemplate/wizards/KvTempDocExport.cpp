@@ -42,18 +42,21 @@ namespace {
 // The files an export's final message names, the first few.
 constexpr size_t kFilesNamed = 6;
 
-// The files of a folder with their sizes and times, to tell which ones an
-// export wrote.
-using FolderState = std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+// The files of a folder with how each stands (kvfs::StampOf: its size and
+// time among them), to tell which ones an export wrote.
+using FolderState = std::map<std::string, std::string>;
 
 FolderState StateOf(const std::string& folder)
 {
     FolderState state;
+    const std::string native = kvfs::NativePath(folder);
+    std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(kvfs::NativePath(folder), error)) {
-        std::error_code ignored;
-        if (entry.is_regular_file(ignored))
-            state[entry.path().filename().string()] = {entry.file_size(ignored), entry.last_write_time(ignored)};
+    kvfs::ListFolder(native, names, error);
+    for (const std::string& name : names) {
+        const std::string path = kvfs::JoinPath(native, name);
+        if (kvfs::IsFile(path))
+            state[name] = kvfs::StampOf(path);
     }
     return state;
 }
@@ -127,7 +130,8 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     if (readSaved && !settings->GetPathName().empty()) {
         const std::string folder = settings->GetPathName() + "\\";
         std::error_code error;
-        std::filesystem::create_directories(kvfs::NativePath(folder), error);
+        if (!kvfs::MakeFolders(kvfs::NativePath(folder), error))
+            CKvLog::Output(kvfs::FolderNotMade(kvfs::NativePath(folder), error), KVLOG_SYSTEM, false);
         GetGlobalSettings()->SetFilename(S_GlobalsFile(folder));
         GetGlobalSettings()->ReadSettings(false);
     }
@@ -308,8 +312,7 @@ bool CKvTempDoc::ExportFolder(std::string& folder)
     // process's current folder is not changed.
     folder = kvfs::NativePath(m_strExportFolder);
     std::error_code error;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, error) &&
-        !std::filesystem::create_directories(folder, error)) {
+    if (!folder.empty() && !kvfs::IsFolder(folder) && !kvfs::MakeFolders(folder, error)) {
         CKvLog::Output("Fail to create folder - " + folder, KVLOG_SYSTEM, false);
         m_strWriterError = "File export failed: the folder " + folder + " could not be made" +
                            (error ? ": " + error.message() : std::string()) + ".";

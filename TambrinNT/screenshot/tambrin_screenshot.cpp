@@ -24,11 +24,12 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -48,6 +49,18 @@ bool Save(QWidget* window, const std::string& file)
         std::fprintf(stderr, "could not write %s: %s\n", file.c_str(), error.c_str());
     return saved;
 }
+
+// The run's throw-away work folder, removed with what it holds at the end.
+struct WorkFolder
+{
+    std::string path;
+    ~WorkFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            kvfs::RemoveTree(path, ignored);
+    }
+};
 
 const char* const kProgram = "tambrin_screenshot";
 
@@ -85,13 +98,16 @@ int Run(int argc, char** argv)
     kvfs::UseOwnRuntimeFolder();
     CTambrinPCQtApp qt(argc, argv);
     kvprogram::DisplayOpened();
-    QTemporaryDir work;
-    if (!work.isValid())
+    WorkFolder work{kvfs::JoinPath(kvfs::TempFolder(), "tambrin_screenshot-XXXXXX")};
+    if (!kvfs::MakeTempFolder(work.path)) {
+        std::fprintf(stderr, "could not make a work folder %s: %s\n", work.path.c_str(), std::strerror(errno));
+        work.path.clear();
         return 1;
+    }
     const char* key = "SOFTWARE\\KORVANE\\TAMBRIN";
-    kvreg::SetFile((work.path() + "/registry.ini").toStdString());
+    kvreg::SetFile(work.path + "/registry.ini");
     kvreg::SetValue(key, "HOME_DIR", QDir(QString::fromStdString(home)).absolutePath().toStdString());
-    kvreg::SetValue(key, "WORK_DIR", work.path().toStdString());
+    kvreg::SetValue(key, "WORK_DIR", work.path);
     CTambrinPCApp::SetRegistryPaths();
     const char* password = std::getenv("TAMBRIN_DEMO_PASSWORD");
     CKvMisc::SetConnectString("TAMBRIN", password && *password ? password : "tambrin", "DEMO");
