@@ -289,6 +289,9 @@ IoStatus Runtime::Open(int unit, const OpenSpec& spec)
     } else {
         struct stat st;
         const bool exists = kvfs::StatOf(full, st) == 0;
+        // a look the system refuses is no file not there
+        if (!exists && errno != ENOENT && errno != ENOTDIR)
+            return Record(unit, IoStatus::System(errno));
         if (exists && S_ISDIR(st.st_mode))
             return Record(unit, IoStatus::System(EISDIR));
         if (w.status == Words::Old && !exists)
