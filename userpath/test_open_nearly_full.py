@@ -6,8 +6,8 @@ cannot all be written there.  The program stays up (no "Unhandled
 Exception", no crash), every box it shows names a file of the work folder
 and "No space left on device", the saved map's files are as they were,
 and the refused open's drawing files are gone with it (the work folder
-holds what it held before, but for the log).  With the room back the same open shows the map, and nothing was
-written outside the user's folders."""
+holds what it held before, but for the log).  With the room back the same
+open shows the map, and nothing was written outside the user's folders."""
 
 import os
 
@@ -17,18 +17,6 @@ import tambrin
 from harness import wait_until
 
 NAME = "EUGENE_ISLAND"
-
-
-def leave_room(s, kib):
-    """The work folder filled up to `kib` KiB left."""
-    folder = refusals.work_folder(s)
-    st = os.statvfs(folder)
-    take = st.f_bavail * st.f_frsize - kib * 1024
-    if take > 0:
-        with open(os.path.join(folder, f"filler{len(os.listdir(folder))}"), "wb") as f:
-            f.write(b"\0" * take)
-    st = os.statvfs(folder)
-    print(f"room left in the work folder: {st.f_bavail * st.f_frsize // 1024} KiB")
 
 
 def work_files(s):
@@ -46,7 +34,7 @@ def road(s, kib):
     tambrin.exited(s, tnt)
 
     # started again on the nearly full work folder, the map opened
-    leave_room(s, kib)
+    full.leave(s, kib)
     boxes = s.expect_any(full.said)
     tnt = s.start_tambrin()
     frame = tnt.main_window()
