@@ -261,6 +261,8 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
             result = ExportSHPFile(L_WELLS, true);
         } else {
             result = ExportSHPFile(L_ALL_LAYERS, true);
+            // Departs from the AND of both writers: the drawing's sets are
+            // written only after the layers', so a refused export says its first refusal.
             if (result && !notPC)
                 result = ExportShpDispFile();
         }
@@ -385,9 +387,10 @@ bool CKvTempDoc::ExportSHPFile(E_Layer layer, bool conversion)
     if (!GetLayerManager()->Convert(&converter, layer, conversion))
         return false;
     const bool projected = converter.V_ExportProjectFiles();
-    // the first file refused is the export's refusal, also one the layers
-    // went on past (a set's projection file): the box names the file the
-    // log named first
+    // Departs from Convert's result alone: the first file refused is the
+    // export's refusal, also one the layers went on past (a set's projection
+    // file), which left a full disk's export said to be made; the box names
+    // the file the log named first.
     if (!converter.GetWriteError().empty()) {
         m_strWriterError = "File export to " + folder + " failed: " + converter.GetWriteError() + ".";
         return false;
