@@ -17,6 +17,7 @@
 #include "KvMapFileSet.h"
 #include "KvMapBounds.h"
 #include "KvSettingsManager.h"
+#include "KvUtRegistry.h"
 #include "KvUvException.h"
 #include "KvUtilLLdrv.h"
 #include "TambrinPCFileDlg.h"
@@ -317,6 +318,9 @@ bool CTambrinPCDoc::OnOpenRecentFile(int id)
 
 void CTambrinPCDoc::OnSaveMap()
 {
+    // no saved maps without a work folder, also not where an opened map lies
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return;
     CKvSettingsManager* settings = GetSettingsMgr();
     const std::string name = settings->GetMapName();
     const std::string folder = settings->GetPathName();

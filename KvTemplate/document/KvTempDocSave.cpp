@@ -182,8 +182,9 @@ void CKvTempDoc::SaveMap(bool replaceAgreed)
         KvShowMessage(CKvSettingsManager::InvalidMapNameText(name).c_str(), "", KV_MB_OK);
         return;
     }
-    // No map folder without a work folder: nothing goes to the current one.
-    if (folder.empty()) {
+    // No saved map without a work folder: nothing goes to the current
+    // folder, nor beside a map opened from elsewhere.
+    if (folder.empty() || CKvUtRegistry::S_GetUserWorkFolder().empty()) {
         KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
         return;
     }

@@ -34,8 +34,14 @@
 #include "kvmsgbox.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +87,77 @@ std::string WrittenIn(const std::string& folder, const FolderState& before)
         text += " and " + std::to_string(written.size() - kFilesNamed) + " more";
     return text + ".";
 }
+
+// What an export changes in its folder, undone when it is refused: the
+// files and folders it made go, and the files it replaced are put back.
+// Each file there before gets a second name in a folder of the undo's own
+// (a link takes no room on a full disk); a writer's rename over the file
+// leaves that name holding what the file was.
+class ExportUndo
+{
+public:
+    explicit ExportUndo(const std::string& folder)
+        : m_strFolder(kvfs::NativePath(folder))
+    {
+        while (m_strFolder.size() > 1 && m_strFolder.back() == '/')
+            m_strFolder.pop_back();
+        std::error_code error;
+        struct ::stat st;
+        // a file in the folder's place is no folder the export makes
+        m_bMissing = !m_strFolder.empty() && kvfs::LinkStatOf(m_strFolder, st) != 0 && errno == ENOENT;
+        std::vector<std::string> names;
+        if (m_bMissing || !kvfs::IsFolder(m_strFolder) || !kvfs::ListFolder(m_strFolder, names, error))
+            return;
+        m_bListed = true;
+        m_before.insert(names.begin(), names.end());
+        std::string kept = m_strFolder + "/.export-kept-XXXXXX";
+        if (!kvfs::MakeTempFolder(kept))
+            return;
+        m_strKept = kept;
+        for (const std::string& name : names)
+            if (kvfs::IsFile(m_strFolder + "/" + name) &&
+                kvfs::Link(m_strFolder + "/" + name, m_strKept + "/" + name) == 0)
+                m_kept.insert(name);
+    }
+    ~ExportUndo()
+    {
+        std::error_code error;
+        if (!m_strKept.empty() && !kvfs::RemoveTree(m_strKept, error))
+            CKvLog::Output("Export - the files it replaced are still kept in " + m_strKept + ": " + error.message() +
+                               ".",
+                           KVLOG_SYSTEM, false);
+    }
+    ExportUndo(const ExportUndo&) = delete;
+    ExportUndo& operator=(const ExportUndo&) = delete;
+
+    void Undo()
+    {
+        std::error_code error;
+        if (m_bMissing) {
+            kvfs::RemoveTree(m_strFolder, error);
+            return;
+        }
+        if (!m_bListed)
+            return;
+        std::vector<std::string> names;
+        if (kvfs::ListFolder(m_strFolder, names, error))
+            for (const std::string& name : names)
+                if (!m_before.count(name) && m_strFolder + "/" + name != m_strKept)
+                    kvfs::RemoveTree(m_strFolder + "/" + name, error);
+        for (const std::string& name : m_kept) {
+            const std::string path = m_strFolder + "/" + name, kept = m_strKept + "/" + name;
+            if (!kvfs::SameFile(path, kept))
+                kvfs::Rename(kept, path);
+        }
+    }
+
+private:
+    std::string m_strFolder;
+    std::string m_strKept; // the second names, "" when none could be made
+    bool m_bMissing = false; // no folder, nor anything else, was there
+    bool m_bListed = false;  // the folder was there and its names are known
+    std::set<std::string> m_before, m_kept;
+};
 
 const char* const kMapFile = "MAP File";
 const char* const kShapefile = "ESRI Shapefile";
@@ -172,6 +249,10 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
         return false;
     }
     const FolderState before = StateOf(sheet.GetInitDir());
+    // the drawing writers of DXF and map files keep their own files whole
+    std::optional<ExportUndo> undo;
+    if (format != kDxfFile && format != kMapFile)
+        undo.emplace(sheet.GetInitDir());
     V_ExportExecuteQuery(readSaved, notPC, format, expSettings);
     m_strExportFolder = sheet.GetInitDir();
     m_strWriterError.clear();
@@ -184,8 +265,10 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
             result = ExportSHPFile(L_WELLS, true);
         } else {
             result = ExportSHPFile(L_ALL_LAYERS, true);
-            if (!notPC && !layers->ConvertCancelled())
-                result = ExportShpDispFile() && result;
+            // Departs from the AND of both writers: the drawing's sets are
+            // written only after the layers', so a refused export says its first refusal.
+            if (result && !notPC)
+                result = ExportShpDispFile();
         }
     } else if (format == kDxfFile) {
         ExportDxf(sheet, expSettings);
@@ -193,6 +276,10 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     } else {
         result = ExportMapFile(sheet.GetInitDir());
     }
+    // what a refused or cancelled export wrote goes with it, before it is said
+    if (!result && undo)
+        undo->Undo();
+    undo.reset();
     // the user's Cancel of the rebuild is no failure: the build's log line
     // says it, and no box
     if (!result && layers->ConvertCancelled())
@@ -303,7 +390,16 @@ bool CKvTempDoc::ExportSHPFile(E_Layer layer, bool conversion)
     converter.SetExportFolder(folder);
     if (!GetLayerManager()->Convert(&converter, layer, conversion))
         return false;
-    return converter.V_ExportProjectFiles();
+    const bool projected = converter.V_ExportProjectFiles();
+    // Departs from Convert's result alone: the first file refused is the
+    // export's refusal, also one the layers went on past (a set's projection
+    // file), which left a full disk's export said to be made; the box names
+    // the file the log named first.
+    if (!converter.GetWriteError().empty()) {
+        m_strWriterError = "File export to " + folder + " failed: " + converter.GetWriteError() + ".";
+        return false;
+    }
+    return projected;
 }
 
 bool CKvTempDoc::ExportFolder(std::string& folder)

@@ -19,9 +19,13 @@
 #include "fault_walk.h"
 #include "kvfs.h"
 
+#include <QApplication>
+#include <QMenu>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 using namespace tambrintest;
@@ -329,4 +333,58 @@ TEST_F(SettingsFiles, RecentMapsWhoseFilesAreGone)
         recent.Add((Work() / ("m" + std::to_string(i))).string());
     EXPECT_EQ(recent.Count(), CTambrinPCRecentFiles::MAX_ENTRIES);
     EXPECT_EQ(recent.Get(0), (Work() / "m5").string());
+}
+
+// The registry refuses the list's writes (a full home): the File menu opens
+// all the same, showing the maps that are there; the refusal is said once,
+// as the menu closes, however often the menu opens while it lasts; once the
+// registry takes the write again, the list holds what the menu showed.
+TEST_F(SettingsFiles, RecentMapsWhoseListCannotBeWritten)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CTambrinPCRecentFiles& recent = CTambrinPCRecentFiles::Instance();
+    const fs::path kept = Work() / "kept.map";
+    std::ofstream(kept) << "x";
+    recent.Clear();
+    for (const fs::path& p : {Work() / "gone.map", kept})
+        recent.Add(p.string());
+    QMenu* file = FileMenu();
+    ASSERT_NE(file, nullptr);
+    // the menu opened and closed as the user does
+    const auto openAndClose = [this, file](const std::function<void()>& whileOpen) {
+        file->popup(Frame()->mapToGlobal(QPoint(10, 10)));
+        QApplication::processEvents();
+        whileOpen();
+        file->hide();
+        QApplication::processEvents();
+    };
+    const std::string refusal = "The list of recent maps could not be kept: cannot write ";
+    m_boxes->Clear();
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening + 1));
+        const size_t before = m_boxes->Count();
+        kvfs::fault::Fail(Domain::Files, Call::Write, 1, ENOSPC);
+        openAndClose([&] {
+            EXPECT_TRUE(file->isVisible());
+            EXPECT_EQ(RecentMapsListed(), std::vector<std::string>{"&1 " + kept.string()});
+            EXPECT_EQ(m_boxes->Count(), before) << "said while the menu opens";
+        });
+        ASSERT_TRUE(kvfs::fault::Failed()) << "the list was not written";
+        kvfs::fault::Off();
+        ASSERT_EQ(m_boxes->Count(), 1u);
+        const std::string said = m_boxes->Texts().front();
+        EXPECT_EQ(said.rfind(refusal, 0), 0u) << said;
+        EXPECT_NE(said.find("registry.ini: " + std::string(std::strerror(ENOSPC))), std::string::npos) << said;
+    }
+    // the registry takes it again: written at the next closing, unsaid
+    openAndClose([] {});
+    EXPECT_EQ(m_boxes->Count(), 1u);
+    CTambrinPCRecentFiles other;
+    ASSERT_TRUE(other.Load());
+    EXPECT_EQ(other.Paths(), std::vector<std::string>{kept.string()});
+    // nothing gone: an opening writes nothing
+    kvfs::fault::Count();
+    openAndClose([] {});
+    EXPECT_EQ(kvfs::fault::Calls(Domain::Files, Call::Write), 0);
+    kvfs::fault::Off();
 }
