@@ -1,13 +1,14 @@
 // Reading dBase tables and shapes through shapelib's documented calls.
 #include "shape_file.h"
 
+#include "kvfs.h"
+
 #include <shapefil.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 namespace xudbmgr::shape {
 
@@ -97,10 +98,10 @@ bool DbfTable::Open(const std::string& path)
 std::string DbfCutText(const std::string& file, const std::string& path, const void* handle)
 {
     const auto* d = static_cast<const DBFInfo*>(handle);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!d || error || d->nRecords <= 0 || d->nRecordLength <= 0)
+    const long long bytes = kvfs::SizeOf(path);
+    if (!d || bytes < 0 || d->nRecords <= 0 || d->nRecordLength <= 0)
         return std::string();
+    const auto size = static_cast<std::uintmax_t>(bytes);
     const auto header = static_cast<std::uintmax_t>(std::max(0, d->nHeaderLength));
     const auto length = static_cast<std::uintmax_t>(d->nRecordLength);
     const std::uintmax_t whole = size > header ? (size - header) / length : 0;
