@@ -13,7 +13,6 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
