@@ -60,6 +60,7 @@ void write_parsing_log(const std::string& message, int mode)
         written = false;
         cause = errno;
     }
+    // a line the log refuses is said (once), not dropped without a word
     if (!written && !g_logRefusalSaid) {
         g_logRefusalSaid = true;
         std::cerr << "The log " << path << " could not be written: " << std::strerror(cause) << std::endl;
@@ -89,7 +90,7 @@ void StartUp()
     const std::string folder = CKvUtRegistry::S_CheckUserWorkFolder() ? CKvUtRegistry::S_GetUserWorkPath("Parsing")
                                                                        : std::string();
     const std::string native = kvfs::NativePath(folder);
-    // a folder that cannot be made is said, and the log's refusal after it
+    // a folder that cannot be made is said, not ignored: the log is lost with it
     if (!folder.empty() && !kvfs::IsFolder(native) && kvfs::MakeFolder(native) != 0)
         std::cerr << kvfs::FolderNotMade(native, std::error_code(errno, std::generic_category())) << std::endl;
     SetLogPath(folder.empty() ? folder : folder + "\\XuParsing.log");

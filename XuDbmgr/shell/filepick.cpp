@@ -176,6 +176,7 @@ extern "C" void append_logline(const char* file, const char* text, int mode)
         std::fprintf(stderr, "Error opening file %s\n", std::strerror(errno));
         return;
     }
+    // a refused write is said as a refused opening is, with the file
     const bool written = std::fputs(text ? text : "", f) >= 0 && std::fputs("\r\n", f) >= 0 && std::fflush(f) == 0;
     const int cause = errno;
     if (std::fclose(f) != 0 || !written)

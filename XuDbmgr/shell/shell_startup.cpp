@@ -128,7 +128,7 @@ std::string InitFramework()
 int RunProgram()
 {
     if (const std::string why = InitFramework(); !why.empty()) {
-        // (the cause follows on a line of its own)
+        // the line, then why on a line of its own: the line alone names no cause
         std::fprintf(stderr, "Fatal Error: MFC initialization failed\n%s\n", why.c_str());
         return 1;
     }
