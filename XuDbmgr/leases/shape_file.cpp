@@ -73,7 +73,7 @@ DbfTable::~DbfTable()
 bool DbfTable::Open(const std::string& path)
 {
     Close();
-    DBFHandle h = DBFOpen(path.c_str(), "rb");
+    DBFHandle h = OpenDbf(path);
     if (!h)
         return false;
     m_handle = h;
@@ -93,6 +93,36 @@ bool DbfTable::Open(const std::string& path)
         m_fields.push_back(f);
     }
     return true;
+}
+
+namespace {
+
+// Shapelib's own calls on FILE streams, the streams opened (and files
+// removed) by the layer.
+SAHooks* LayerHooks()
+{
+    static SAHooks hooks = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        h.FOpen = [](const char* name, const char* access) {
+            return reinterpret_cast<SAFile>(kvfs::OpenFile(name, access));
+        };
+        h.Remove = [](const char* name) { return kvfs::Remove(name); };
+        return h;
+    }();
+    return &hooks;
+}
+
+} // namespace
+
+DBFHandle OpenDbf(const std::string& path)
+{
+    return DBFOpenLL(path.c_str(), "rb", LayerHooks());
+}
+
+SHPHandle OpenShp(const std::string& path)
+{
+    return SHPOpenLL(path.c_str(), "rb", LayerHooks());
 }
 
 std::string DbfCutText(const std::string& file, const std::string& path, const void* handle)
@@ -218,7 +248,7 @@ ShpFile::~ShpFile()
 bool ShpFile::Open(const std::string& path)
 {
     Close();
-    SHPHandle h = SHPOpen(path.c_str(), "rb");
+    SHPHandle h = OpenShp(path);
     if (!h)
         return false;
     m_handle = h;
