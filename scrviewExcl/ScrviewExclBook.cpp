@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <unistd.h>
 #include <vector>
 
@@ -39,6 +38,16 @@ std::string Trim(const std::string& text)
     if (first == std::string::npos)
         return "";
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Removes a file: "" when it is gone (or was not there, its folder neither),
+// else a line "\n<file> could not be removed: <cause>".
+std::string RemovalRefused(const std::string& file)
+{
+    if (kvfs::Remove(file) == 0 || errno == ENOENT || errno == ENOTDIR)
+        return std::string();
+    const int cause = errno;
+    return "\n" + file + " could not be removed: " + std::strerror(cause);
 }
 
 std::string SystemError(int error)
@@ -328,7 +337,7 @@ void LoadReport(Workbook& book, const std::string& out, const std::string& name)
     const std::string data = out + "/" + name + ".txt";
     // A report without rows still shows its captions when its data file
     // gives them (one of an older window has none: the sheet stays empty).
-    if (header.rows == 0 && (!sheet || ::access(data.c_str(), F_OK) != 0))
+    if (header.rows == 0 && (!sheet || kvfs::AccessOf(data, F_OK) != 0))
         return;
     const std::string connection = "TEXT;" + data;
     if (!sheet) {
@@ -377,15 +386,19 @@ void LoadReports(Workbook& book, const std::string& out, const ReportList& list)
 // workbook is made, or could not be.  A listed name that is no plain file
 // name removes nothing.  The list is read once, for the load: a second
 // read that failed would leave the files without a word.
+// A file that cannot be removed is said, with the cause.
 void RemoveExchangeFiles(const std::string& out, const ReportList& list)
 {
+    std::string left;
     for (const std::string& name : list.names) {
         if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
             continue;
-        ::unlink((out + "/" + name + ".hdr").c_str());
-        ::unlink((out + "/" + name + ".txt").c_str());
+        left += RemovalRefused(out + "/" + name + ".hdr");
+        left += RemovalRefused(out + "/" + name + ".txt");
     }
-    ::unlink((out + "/temfile.txt").c_str());
+    left += RemovalRefused(out + "/temfile.txt");
+    if (!left.empty())
+        Say(left.substr(1));
 }
 
 // The workbook's place: a name no earlier run took, moved in without
@@ -414,6 +427,8 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
         return "";
     }
     const std::string out = OutputFolder(arg);
+    // a folder that cannot be made is said by the reading of the list and
+    // the making of the workbook, each with its cause
     std::error_code ec;
     kvfs::MakeFolders(out, ec);
     const std::string name =
@@ -424,8 +439,7 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
     const ReportList list = ReadReportList(out);
     // a workbook that cannot be made is said with its file and the cause
     const auto cannot = [&](const std::string& cause) {
-        ::unlink(temp.c_str());
-        Say("Error in loading Excel. --" + workbook + ": " + cause);
+        Say("Error in loading Excel. --" + workbook + ": " + cause + RemovalRefused(temp));
         return std::string();
     };
     {

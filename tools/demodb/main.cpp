@@ -1,6 +1,7 @@
 // tambrin_demodb: builds the demo database of the product, a new service of
 // the Oracle stand-in with a Gulf of Mexico data set (see its --help).
 #include "demo_database.h"
+#include "kvfs.h"
 #include "kvprogram.h"
 
 #include <charconv>
@@ -23,9 +24,8 @@ bool ParseNumber(std::string_view text, T& value)
 
 std::string DefaultHome()
 {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().parent_path().string();
+    const std::string exe = kvfs::LinkTarget("/proc/self/exe");
+    return exe.empty() ? std::string(".") : std::filesystem::path(exe).parent_path().parent_path().string();
 }
 
 std::string Setting(const char* name, const char* fallback)

@@ -6,6 +6,7 @@
 #include "vendorsamples.h"
 
 #include "kvesql.h"
+#include "kvfs.h"
 #include "kvprogram.h"
 #include "ora_home.h"
 
@@ -19,9 +20,8 @@ namespace {
 
 std::string DefaultHome()
 {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().parent_path().string();
+    const std::string exe = kvfs::LinkTarget("/proc/self/exe");
+    return exe.empty() ? std::string(".") : std::filesystem::path(exe).parent_path().parent_path().string();
 }
 
 const char* const kProgram = "tambrin_vendorsamples";
@@ -60,7 +60,10 @@ int Run(int argc, char** argv)
         return 1;
     }
     std::error_code ec;
-    std::filesystem::create_directories(out, ec);
+    if (!kvfs::MakeFolders(out, ec)) {
+        std::fprintf(stderr, "tambrin_vendorsamples: %s\n", kvfs::FolderNotMade(out, ec).c_str());
+        return 1;
+    }
     std::vector<std::string> written;
     std::string error;
     if (!vendorsamples::WriteSampleSet(ctx, out, written, error)) {
