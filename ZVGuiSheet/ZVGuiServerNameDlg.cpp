@@ -8,7 +8,6 @@
 #include "KvSettings.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
-#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 
 #include <QLineEdit>
@@ -32,16 +31,6 @@ std::string HomeFolder()
 std::string WorkFolder()
 {
     return CKvUtRegistry::S_GetUserWorkFolder();
-}
-
-// statfs, which the file layer lacks, under its switch as a look at a file.
-int StatFsOf(const std::string& path, struct statfs& info)
-{
-    if (const int refused = kvfs::fault::Refused(kvfs::fault::Domain::Files, kvfs::fault::Call::Stat, path.c_str())) {
-        errno = refused;
-        return -1;
-    }
-    return ::statfs(path.c_str(), &info);
 }
 
 bool IsFolder(const std::string& path)
@@ -139,7 +128,7 @@ bool CZVGuiServerNameDlg::IsServerInstall()
     if (!IsFolder(home))
         return false;
     struct statfs info = {};
-    if (StatFsOf(kvfs::NativePath(home), info) != 0)
+    if (kvfs::FileSystemOf(kvfs::NativePath(home), info) != 0)
         return false;
     switch (static_cast<unsigned long>(info.f_type)) {
     case 0x6969:     // NFS

@@ -36,7 +36,7 @@ C_CALLS = re.compile(
     r"__openat64_2|creat|creat64|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|"
     r"remove|mkdir|mkdirat|rmdir|mkstemp|mkstemp64|mkostemp|mkostemp64|mkstemps|mkdtemp|truncate|truncate64|"
     r"ftruncate|ftruncate64|fsync|fdatasync|flock|lockf|stat|stat64|lstat|lstat64|fstatat|fstatat64|"
-    r"__xstat|__xstat64|__lxstat|__lxstat64|__fxstatat|__fxstatat64|statx|access|faccessat|euidaccess|"
+    r"__xstat|__xstat64|__lxstat|__lxstat64|__fxstatat|__fxstatat64|statx|statfs|statfs64|statvfs|statvfs64|access|faccessat|euidaccess|"
     r"opendir|fdopendir|readdir|readdir64|readdir_r|scandir|scandir64|nftw|nftw64|ftw|chmod|fchmod|fchmodat|"
     r"chown|fchown|lchown|utime|utimes|futimens|utimensat|realpath|__realpath_chk|canonicalize_file_name|"
     r"tmpfile|tmpfile64|tmpnam|tempnam|mkfifo|fdopen|glob|glob64)$")

@@ -444,7 +444,7 @@ std::string CKvGuiPrintControl::S_PrintFailure(const QPrinter* printer, bool beg
     if (tail.find("%%EOF") != std::string::npos)
         return std::string();
     struct statvfs room {};
-    const bool full = ::statvfs(folder.c_str(), &room) == 0 && room.f_bavail == 0;
+    const bool full = kvfs::FileSystemOf(folder, room) == 0 && room.f_bavail == 0;
     return file + " could not be written whole" + (full ? std::string(": ") + std::strerror(ENOSPC) : std::string()) +
            ".";
 }

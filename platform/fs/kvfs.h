@@ -13,6 +13,8 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/vfs.h>
 
 namespace kvfs {
 
@@ -115,6 +117,9 @@ bool RemoveTree(const std::string& path, std::error_code& error);
 // stat, and lstat (a link itself).
 int StatOf(const std::string& path, struct ::stat& st);
 int LinkStatOf(const std::string& path, struct ::stat& st);
+// statfs and statvfs (the file system a path is on), counted as stats.
+int FileSystemOf(const std::string& path, struct ::statfs& info);
+int FileSystemOf(const std::string& path, struct ::statvfs& info);
 // access (whether the user may read, write or run a file: R_OK, W_OK,
 // X_OK), counted as a stat.
 int AccessOf(const std::string& path, int mode);

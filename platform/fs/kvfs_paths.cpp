@@ -104,6 +104,20 @@ int LinkStatOf(const std::string& path, struct ::stat& st)
     return ::lstat(path.c_str(), &st);
 }
 
+int FileSystemOf(const std::string& path, struct ::statfs& info)
+{
+    if (Refused(Call::Stat, path))
+        return -1;
+    return ::statfs(path.c_str(), &info);
+}
+
+int FileSystemOf(const std::string& path, struct ::statvfs& info)
+{
+    if (Refused(Call::Stat, path))
+        return -1;
+    return ::statvfs(path.c_str(), &info);
+}
+
 int AccessOf(const std::string& path, int mode)
 {
     if (Refused(Call::Stat, path))

@@ -532,7 +532,7 @@ int ProbeRefusal(const std::string& path, bool write, bool create, int seen)
     if (kvfs::AccessOf(folder, W_OK | X_OK) != 0)
         return errno;
     struct statvfs fs{};
-    if (::statvfs(folder.c_str(), &fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0))
+    if (kvfs::FileSystemOf(folder, fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0))
         return ENOSPC;
     return seen;
 }
