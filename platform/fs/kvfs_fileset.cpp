@@ -7,8 +7,9 @@
 // with a folder to remove, one path a line (a "\" and a line end in a path
 // written as "\\" and "\n"), then "end".  It is written in place, never over
 // a file: one without its "end" was being written when the save stopped,
-// before anything was renamed.  The journals of the first version held
-// absolute paths and no sizes; they are still finished.
+// before anything was renamed; an empty one is also what a finished save
+// leaves whose journal could not be removed.  The journals of the first
+// version held absolute paths and no sizes; they are still finished.
 #include "kvfs.h"
 #include "kvfs_p.h"
 
