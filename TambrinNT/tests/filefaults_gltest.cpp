@@ -6,8 +6,9 @@
 // step either finished whole (what the program shows and the files it
 // saved are those of the step's run without a failure) or the program
 // shows what it did before and a message names the file and the cause;
-// each saved file is as it was before or as the whole step wrote it, no
-// temporary is left, and nothing is written outside the user's folders.
+// each saved file is as it was before or as the whole step wrote it (or,
+// its removal refused and said, still there), no temporary is left, and
+// nothing is written outside the user's folders.
 // The builder's header comes before Qt's, whose "slots" keyword it uses as
 // a name.
 #include "demo_database.h"
@@ -246,7 +247,9 @@ protected:
                 const bool becomes = after.count(name) && after.at(name) == content;
                 // an export or a print made with what could be had is said
                 const bool made = told && after.count(name) && (!Kept(name) || defaults);
-                EXPECT_TRUE(was || becomes || made) << name << " is neither as it was nor as the step writes it (the call "
+                // a file whose own removal the system refused stays, once said
+                const bool refused = told && failed->call == Call::Remove && failed->path == (Work() / name).string();
+                EXPECT_TRUE(was || becomes || made || refused) << name << " is neither as it was nor as the step writes it (the call "
                                             << (failed ? failed->path : std::string("none")) << "; said: " << said
                                             << ")";
             }

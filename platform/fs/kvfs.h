@@ -274,15 +274,21 @@ private:
 //   3. the journal is written: from here on the save counts as made;
 //   4. each temporary is renamed over its member, a member that was not
 //      written is removed, the folders to remove go, the folders are synced;
-//   5. the journal is removed.
+//   5. the journal is removed.  One the system refuses to remove is
+//      emptied where it can be (an empty journal is one whose writer stopped
+//      before anything was replaced: a recovery removes it and does nothing
+//      else), so that a member changed later is never taken for the work of
+//      a stopped save; the save is made all the same, and JournalLeft()
+//      says which journal stayed and why.  The next recovery removes it.
 // The journal names its files relative to its own folder, so that a folder
 // moved or restored elsewhere after a stop is finished where it is now.
 // Recover() finishes a save that stopped after step 3 (it renames the
 // temporaries the journal names that are still there; a member whose
 // temporary is gone must hold what the journal says it was given) and
-// removes what a save that stopped before it left: after a crash at any
-// moment the members are all as the last save before made them, or all as
-// the stopped one did.  Where a stopped save cannot be finished (its folder
+// removes what a save that stopped before it left; a journal whose files
+// all are as it says already is one of a save that had finished, and goes,
+// said as such.  After a crash at any moment the members are all as the
+// last save before made them, or all as the stopped one did.  Where a stopped save cannot be finished (its folder
 // read-only since, say, or a new file gone), Recover() says which member is
 // of which save.  A file of the journal's name that is no journal is never
 // written over or removed: a save then fails and says so.
@@ -349,10 +355,16 @@ public:
     // Replaces the members (above); false with Error() when nothing was
     // replaced, or, after step 3, when the save could not be finished even
     // by a recovery at once (the next Recover() finishes it), or was
-    // finished but its folder cannot be synced (Partly() false then).
+    // finished but its folder cannot be synced (Partly() false then).  A
+    // journal that stayed is no failure (JournalLeft()); the journal of a
+    // stopped save that cannot be removed fails it before anything is
+    // replaced.
     bool Commit();
     // True when Commit() failed after step 3: some members are new.
     bool Partly() const { return m_bPartly; }
+    // After a commit that replaced the members: empty, or the journal that
+    // could not be removed, with the cause and what became of it (step 5).
+    const std::string& JournalLeft() const { return m_journalLeft; }
     const std::string& Error() const { return m_error; }
     // The damaged members a commit kept: each with the name it keeps now.
     const std::vector<std::pair<std::string, std::string>>& KeptDamaged() const { return m_kept; }
@@ -364,9 +376,10 @@ public:
     // Makes the set whole (above) under the set's lock.  False when a
     // stopped save cannot be finished, `error` then naming each member as
     // the one saved before or the one of the stopped save; `finished` says
-    // when a stopped save was finished, a file of the journal's name is no
-    // journal and was left alone, or what a save that stopped before its
-    // journal left was removed.
+    // when a stopped save was finished (or a finished one's journal went),
+    // and a journal it finished that could not be removed, a file of the
+    // journal's name is no journal and was left alone, or what a save that
+    // stopped before its journal left was removed.
     bool Recover(std::string* error, std::string* finished = nullptr);
     static bool Recover(const std::string& journal, const std::vector<std::string>& members, std::string* error,
                         std::string* finished = nullptr);
@@ -392,7 +405,8 @@ private:
     void Discard();
     // The folder's lock (waiting as above): a descriptor, or -1 with Error().
     int Lock();
-    bool RecoverLocked(std::string* error, std::string* finished);
+    // `left`: the journal of a save it finished that stayed (step 5).
+    bool RecoverLocked(std::string* error, std::string* finished, std::string* left = nullptr);
 
     Names m_names;
     std::string m_journal;
@@ -401,6 +415,7 @@ private:
     WaitHandler m_wait;
     bool m_bPartly = false;
     std::string m_error;
+    std::string m_journalLeft;
     std::vector<std::pair<std::string, std::string>> m_kept;
 };
 

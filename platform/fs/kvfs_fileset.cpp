@@ -7,8 +7,9 @@
 // with a folder to remove, one path a line (a "\" and a line end in a path
 // written as "\\" and "\n"), then "end".  It is written in place, never over
 // a file: one without its "end" was being written when the save stopped,
-// before anything was renamed.  The journals of the first version held
-// absolute paths and no sizes; they are still finished.
+// before anything was renamed; an empty one is also what a finished save
+// leaves whose journal could not be removed.  The journals of the first
+// version held absolute paths and no sizes; they are still finished.
 #include "kvfs.h"
 #include "kvfs_p.h"
 
@@ -417,9 +418,11 @@ bool HasStamp(const std::string& path, const Entry& entry, int& refused)
 }
 
 // Carries out a whole journal's entries; empty, or why one could not be.
-std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
+// `acted`: an entry found its file still to be put in place or removed.
+std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done, bool& acted)
 {
     std::string reason;
+    acted = false;
     done.assign(entries.size(), false);
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
@@ -428,14 +431,18 @@ std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
         struct stat st;
         int look = 0;
         if (entry.kind == Entry::Remove) {
-            done[i] = Remove(file) == 0 || errno == ENOENT;
+            const bool removed = Remove(file) == 0;
+            done[i] = removed || errno == ENOENT;
+            acted = acted || removed;
         } else if (entry.kind == Entry::Folder) {
+            acted = acted || FolderNotLink(file) != 0;
             const std::string why = RemoveFolderTree(file, "it cannot be removed");
             done[i] = why.empty();
             if (!done[i])
                 failed = file + ": " + why;
         } else if ((look = LookAt(entry.temp, st)) == 0) {
             done[i] = Rename(entry.temp, file) == 0;
+            acted = true;
         } else if (look != ENOENT) {
             // a temporary that cannot be looked at is not taken for one renamed
             failed = entry.temp + ": " + std::strerror(look);
@@ -458,16 +465,35 @@ std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
     return reason;
 }
 
-// Finishes the save a journal records, under the set's lock.  `state` is
-// what the journal's file was.
+// Removes the journal of a save whose files are all in place: empty, or
+// what stayed and why.  One that cannot be removed is emptied where it can
+// be: an empty journal is one whose writer stopped before any file was
+// replaced, which a recovery removes and acts on in no way, so that a file
+// of the set changed later is never taken for one a stopped save left.
+std::string DropJournal(const std::string& journal)
+{
+    if (Remove(journal) == 0 || errno == ENOENT) {
+        SyncFolderOf(journal);
+        return std::string();
+    }
+    const int refused = errno;
+    const int fd = OpenFd(journal, O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    const bool emptied = fd >= 0 && SyncFd(fd) == 0;
+    if (fd >= 0)
+        CloseFd(fd);
+    return "its journal " + journal + " could not be removed (" + std::strerror(refused) + "); " +
+           (emptied ? "it was emptied, and" : "its files all hold what it records, and") +
+           " the next open or save removes it";
+}
+
+// Finishes the save a journal records, under the set's lock.  `left`: what
+// stayed of a journal finished that could not be removed (DropJournal).
 bool Finish(const std::string& journal, const Family& family, std::string* error, std::string* finished,
-            Journal* state = nullptr)
+            std::string* left = nullptr)
 {
     std::vector<Entry> entries;
     int readError = 0;
     const Journal read = ReadJournal(journal, family, entries, &readError);
-    if (state)
-        *state = read;
     if (read == Journal::None)
         return true;
     if (read == Journal::Foreign) {
@@ -491,12 +517,16 @@ bool Finish(const std::string& journal, const Family& family, std::string* error
         return false;
     }
     std::vector<bool> done;
-    const std::string reason = Carry(entries, done);
+    bool acted = false;
+    const std::string reason = Carry(entries, done, acted);
     if (reason.empty()) {
-        Remove(journal);
-        SyncFolderOf(journal);
+        const std::string stays = DropJournal(journal);
+        if (left)
+            *left = stays;
         if (finished)
-            *finished = "a save of " + when + " that stopped half way was finished";
+            *finished = (acted ? "a save of " + when + " that stopped half way was finished"
+                               : "a save of " + when + " had put its files in place but left its journal") +
+                        (!stays.empty() ? ", but " + stays : acted ? std::string() : std::string(", which was removed"));
         return true;
     }
     std::vector<std::string> saved, removed, before;
@@ -670,7 +700,7 @@ bool FileSet::Recover(std::string* error, std::string* finished)
     return whole;
 }
 
-bool FileSet::RecoverLocked(std::string* error, std::string* finished)
+bool FileSet::RecoverLocked(std::string* error, std::string* finished, std::string* left)
 {
     Family family;
     for (const std::string& file : m_names.members)
@@ -693,7 +723,7 @@ bool FileSet::RecoverLocked(std::string* error, std::string* finished)
             ReadJournal(earlier, family, entries) == Journal::Whole)
             whole = Finish(earlier, family, error, finished);
     }
-    whole = whole && Finish(m_journal, family, error, finished);
+    whole = whole && Finish(m_journal, family, error, finished, left);
     // the journals of earlier versions were written through temporaries
     std::vector<std::string> files = {m_journal};
     if (!m_names.earlierJournal.empty())
@@ -785,6 +815,7 @@ bool FileSet::Commit()
 {
     m_kept.clear();
     m_error.clear();
+    m_journalLeft.clear();
     const int lock = Lock();
     if (lock < 0) {
         Discard();
@@ -808,7 +839,8 @@ bool FileSet::Commit()
     case Journal::None:
         break;
     default:
-        Remove(m_journal);
+        if (Remove(m_journal) != 0 && errno != ENOENT)
+            return fail("the journal " + m_journal + " of a save before cannot be removed: " + std::strerror(errno));
     }
     for (const Member& member : m_members)
         if (FolderNotLink(member.path) > 0)
@@ -864,7 +896,7 @@ bool FileSet::Commit()
         // system refused once) leaves the save whole now rather than at the
         // next recovery.
         std::string again;
-        if (RecoverLocked(&again, nullptr)) {
+        if (RecoverLocked(&again, nullptr, &m_journalLeft)) {
             for (Member& member : m_members)
                 member.temp.clear();
             m_error.clear();
@@ -880,10 +912,11 @@ bool FileSet::Commit()
         return false;
     };
     for (Member& member : m_members) {
-        const bool done = member.temp.empty() ? Remove(member.path) == 0 || errno == ENOENT
-                                              : Rename(member.temp, member.path) == 0;
+        const bool removal = member.temp.empty();
+        const bool done = removal ? Remove(member.path) == 0 || errno == ENOENT : Rename(member.temp, member.path) == 0;
         if (!done)
-            return partly(member.path + " cannot be replaced: " + std::strerror(errno));
+            return partly(member.path + (removal ? " cannot be removed: " : " cannot be replaced: ") +
+                          std::strerror(errno));
         member.temp.clear();
         AtStep(step++);
     }
@@ -896,8 +929,7 @@ bool FileSet::Commit()
         if (!SyncFolderOf(member.path))
             return partly("the folder of " + member.path + " cannot be synced: " + std::strerror(errno));
     AtStep(step++);
-    Remove(m_journal);
-    SyncFolderOf(m_journal);
+    m_journalLeft = DropJournal(m_journal);
     AtStep(step);
     CloseFd(lock);
     return true;

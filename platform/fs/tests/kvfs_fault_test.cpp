@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -223,32 +224,148 @@ TEST_F(FaultSwitch, EveryCallOfTheWritersFailedInTurnLeavesWholeFiles)
         },
         {Call::Open, Call::Write, Call::Sync, Call::Rename});
 
-    // two files replaced together
-    EveryCallInTurn(
-        prepare,
-        [&] {
-            kvfs::FileSet set(journal, {one, two});
-            kvfs::AtomicFile a(one), b(two);
-            const bool made = set.Open() && a.Write("new one") && b.Write("new two") && set.Take(a) && set.Take(b) &&
-                              set.Commit();
-            const std::string error = set.Error().empty() ? a.Error() + b.Error() : set.Error();
-            return made ? std::string() : "cannot save " + one + ": " + error;
-        },
-        [&](const std::string& said, const kvfs::fault::Failure* failed) {
-            // a save stopped after its journal is finished by the next look
-            std::string recovered;
-            kvfs::FileSet::Recover(journal, {one, two}, &recovered);
-            const std::map<std::string, std::string> now = Files();
-            EXPECT_TRUE(now == before || now == after) << "the set is not whole";
-            if (said.empty()) {
-                EXPECT_EQ(now, after);
-            }
-            ASSERT_NE(failed, nullptr);
-            if (!said.empty()) {
-                EXPECT_TRUE(names(said, *failed)) << said;
-            }
-        },
-        {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::Remove});
+    // two files replaced together; and one replaced, one nobody wrote
+    // removed and a folder removed with them (a journal that stays, its
+    // removal refused, is said)
+    const std::string three = (m_dir / "three.txt").string(), folder = (m_dir / "old$").string();
+    struct Set
+    {
+        const char* what;
+        bool removes;
+        std::map<std::string, std::string> before, after;
+    };
+    const Set sets[] = {
+        {"two replaced", false, before, after},
+        {"one replaced, one and a folder removed", true,
+         {{"one.txt", "old one"}, {"three.txt", "old three"}, {"old$", ""}},
+         {{"one.txt", "new one"}}},
+    };
+    for (const Set& set : sets) {
+        SCOPED_TRACE(set.what);
+        const std::vector<std::string> members = {one, set.removes ? three : two};
+        EveryCallInTurn(
+            [&] {
+                kvfs::fault::Off();
+                fs::remove_all(m_dir);
+                fs::create_directories(m_dir);
+                ASSERT_TRUE(kvfs::WriteFileAtomic(one, "old one"));
+                ASSERT_TRUE(kvfs::WriteFileAtomic(set.removes ? three : two, set.removes ? "old three" : "old two"));
+                if (set.removes) {
+                    fs::create_directories(fs::path(folder) / "inner");
+                    ASSERT_TRUE(kvfs::WriteFileAtomic(folder + "/inner/old.txt", "old"));
+                }
+            },
+            [&] {
+                kvfs::FileSet files(journal, members);
+                kvfs::AtomicFile a(one);
+                std::optional<kvfs::AtomicFile> b;
+                if (set.removes)
+                    files.RemoveFolder(folder);
+                else
+                    b.emplace(two);
+                const bool made = files.Open() && a.Write("new one") && files.Take(a) &&
+                                  (!b || (b->Write("new two") && files.Take(*b))) && files.Commit();
+                const std::string error = files.Error().empty() ? a.Error() + (b ? b->Error() : std::string())
+                                                                : files.Error();
+                return made ? files.JournalLeft() : "cannot save " + one + ": " + error;
+            },
+            [&](const std::string& said, const kvfs::fault::Failure* failed) {
+                // a save stopped after its journal is finished by the next look
+                std::string recovered;
+                kvfs::FileSet files(journal, members);
+                if (set.removes)
+                    files.RemoveFolder(folder);
+                files.Recover(&recovered);
+                const std::map<std::string, std::string> now = Files();
+                EXPECT_TRUE(now == set.before || now == set.after) << "the set is not whole";
+                if (said.empty()) {
+                    EXPECT_EQ(now, set.after);
+                }
+                ASSERT_NE(failed, nullptr);
+                if (!said.empty()) {
+                    EXPECT_TRUE(names(said, *failed)) << said;
+                }
+            },
+            {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::Remove});
+    }
+}
+
+// A journal the system refuses to remove once the members are replaced:
+// the save is made and says which journal stayed and why; the journal is
+// emptied, so that a member changed since is not taken for a stopped
+// save's by the next recovery, which removes it.  A stopped save's journal
+// that cannot be removed fails the next save with its cause before
+// anything is replaced.
+TEST_F(FaultSwitch, AJournalThatCannotBeRemovedIsSaidAndMisleadsNoRecovery)
+{
+    const std::string one = (m_dir / "one.txt").string(), two = (m_dir / "two.txt").string();
+    const std::string journal = (m_dir / "pair.journal").string();
+    const auto prepare = [&] {
+        kvfs::fault::Off();
+        ASSERT_TRUE(kvfs::WriteFileAtomic(one, "old one"));
+        ASSERT_TRUE(kvfs::WriteFileAtomic(two, "old two"));
+    };
+    // a save whose `nth` removal (counted from the commit on) fails
+    const auto save = [&](kvfs::FileSet& set, long nth, int cause) {
+        kvfs::AtomicFile a(one), b(two);
+        EXPECT_TRUE(set.Open() && a.Write("new one") && b.Write("new two") && set.Take(a) && set.Take(b));
+        if (nth > 0)
+            kvfs::fault::Fail(Domain::Files, Call::Remove, nth, cause);
+        else
+            kvfs::fault::Count();
+        const bool made = set.Commit();
+        kvfs::fault::Off();
+        return made;
+    };
+    long removals = 0;
+    {
+        prepare();
+        kvfs::FileSet set(journal, {one, two});
+        ASSERT_TRUE(save(set, 0, 0));
+        removals = kvfs::fault::Calls(Domain::Files, Call::Remove);
+        ASSERT_GT(removals, 0);
+    }
+    for (int cause : {EACCES, EROFS}) {
+        SCOPED_TRACE(std::strerror(cause));
+        prepare();
+        kvfs::FileSet set(journal, {one, two});
+        EXPECT_TRUE(save(set, removals, cause)) << set.Error();
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        ASSERT_TRUE(failed);
+        ASSERT_EQ(failed->path, journal) << "the last removal of the commit is not its journal's";
+        EXPECT_FALSE(set.Partly());
+        EXPECT_NE(set.JournalLeft().find("its journal " + journal + " could not be removed (" + std::strerror(cause) +
+                                         "); it was emptied"),
+                  std::string::npos)
+            << set.JournalLeft();
+        std::map<std::string, std::string> files = {
+            {"one.txt", "new one"}, {"two.txt", "new two"}, {"pair.journal", ""}};
+        EXPECT_EQ(Files(), files);
+        // the user puts a file of the set back by hand
+        ASSERT_TRUE(kvfs::WriteFileAtomic(one, "by hand"));
+        std::string error, finished;
+        EXPECT_TRUE(kvfs::FileSet::Recover(journal, {one, two}, &error, &finished)) << error;
+        EXPECT_EQ(finished, "");
+        files = {{"one.txt", "by hand"}, {"two.txt", "new two"}};
+        EXPECT_EQ(Files(), files);
+    }
+
+    // a journal that no recovery can finish, in the way of the next save
+    prepare();
+    ASSERT_TRUE(kvfs::WriteFileAtomic(journal, "TAMBRIN FILE SET 2\nbogus\nend\n"));
+    {
+        kvfs::FileSet set(journal, {one, two});
+        EXPECT_FALSE(save(set, 1, EACCES));
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        ASSERT_TRUE(failed);
+        ASSERT_EQ(failed->path, journal);
+        EXPECT_FALSE(set.Partly());
+        EXPECT_EQ(set.Error(), "the journal " + journal + " of a save before cannot be removed: " +
+                                   std::strerror(EACCES));
+    }
+    EXPECT_EQ(Files(), (std::map<std::string, std::string>{{"one.txt", "old one"},
+                                                            {"two.txt", "old two"},
+                                                            {"pair.journal", "TAMBRIN FILE SET 2\nbogus\nend\n"}}));
 }
 
 // Every system call of the layer is counted as its kind, and its first call
