@@ -229,10 +229,14 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
         KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK);
         return;
     }
-    if (kvfs::MakeFolder(kvfs::NativePath(folder), 0777) != 0 && errno != EEXIST) {
-        KvShowMessage(("Failed to create Folder-" + kvfs::NativePath(folder) + ": " + std::strerror(errno)).c_str(), "",
-                      KV_MB_OK);
-        return;
+    const std::string native = kvfs::NativePath(folder);
+    if (kvfs::MakeFolder(native, 0777) != 0) {
+        // the cause taken at once: the path's look-ups set errno
+        const std::error_code error(errno, std::generic_category());
+        if (error.value() != EEXIST || !kvfs::IsFolder(native)) {
+            KvShowMessage(("Failed to create Folder-" + native + ": " + error.message()).c_str(), "", KV_MB_OK);
+            return;
+        }
     }
     CKvDispDoc* doc = GetDispDocument();
     const std::string base = folder + "\\" + (doc ? doc->GetSettingsMgr()->GetMapName() : std::string());
