@@ -88,8 +88,15 @@ std::string CKvUtRegistry::UserFolderOf(const std::string& work)
     const std::string folder = work + "\\" + UserName();
     // Only a folder the registry names is created; with the work folder
     // itself when that is missing (a first start), not one level only.
+    // One that cannot be made or looked at is said, once while that lasts:
+    // every look-up of the work folder comes here.
+    static std::atomic<bool> said{false};
     std::error_code error;
-    kvfs::MakeFolders(kvfs::NativePath(folder), error);
+    const std::string native = kvfs::NativePath(folder);
+    if (kvfs::MakeFolders(native, error))
+        said = false;
+    else if (!said.exchange(true))
+        KvShowMessage(kvfs::FolderNotMade(native, error).c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
     return folder;
 }
 

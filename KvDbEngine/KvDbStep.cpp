@@ -90,6 +90,7 @@ CKvDbAbsDataMgr::Step::Step(int level)
     (void)gated;
     m_pState = m_pOwn.get();
     t_step = this;
+    CKvLog::NewStep();
 }
 
 CKvDbAbsDataMgr::Step::Step(Step& whole)

@@ -405,8 +405,8 @@ bool Exists(const std::string& path);
 // was last changed; empty when none is there.
 std::string TimeOf(const std::vector<std::string>& paths);
 // How a file stands: device, inode, size and time of its last change, the
-// file a link leads to; empty when it is not there.  Equal stamps: the file
-// is unchanged.
+// file a link leads to; empty when it is not there or cannot be looked at
+// (errno says which).  Equal stamps: the file is unchanged.
 std::string StampOf(const std::string& path);
 // Keeps a file the program could not read (its stamp then, StampOf) beside
 // itself as "<name>.damaged" (or "<name>.damaged-2" ...) before it is
