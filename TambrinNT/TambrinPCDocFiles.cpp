@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 using namespace tambrin;
@@ -465,7 +464,7 @@ bool CTambrinPCDoc::ConfirmSaveAsReplace(const std::string& chosen, int filter)
         if (kvfs::LinkStatOf(native, st) == 0) {
             existing.push_back(fs::path(target).filename().string());
         } else if (const int cause = errno; cause != ENOENT && cause != ENOTDIR) {
-            const std::string text = "The file " + native + " cannot be looked at: " + std::strerror(cause) + ".";
+            const std::string text = kvfs::NotLookedAt("file", native, cause);
             CKvLog::Output(text, KVLOG_SYSTEM, true);
             kvui::ShowMessage(text, "", KV_MB_OK | KV_MB_ICONWARNING);
             return false;

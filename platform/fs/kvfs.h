@@ -102,6 +102,9 @@ bool MakeFolders(const std::string& path, std::error_code& error);
 // could not be made: a file stands in its place" where a file stands at F,
 // else with the cause.
 std::string FolderNotMade(const std::string& folder, const std::error_code& error);
+// "The <kind> <path> cannot be looked at: <cause>." of a stat refused for a
+// cause other than the path not being there.
+std::string NotLookedAt(const std::string& kind, const std::string& path, int error);
 bool MakeTempFolder(std::string& pattern);
 // fsync, and flock.
 int SyncFd(int fd);
