@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -24,7 +25,17 @@ bool LocalNow(std::tm& local)
 // worked, else the system's cause.
 std::string Write(const std::string& path, const std::string& text, bool replace)
 {
-    FILE* f = kvfs::OpenFile(kvfs::NativePath(path), replace ? "w" : "a");
+    const std::string native = kvfs::NativePath(path);
+    FILE* f = kvfs::OpenFile(native, replace ? "w" : "a");
+    if (!f && errno == ENOENT) {
+        // the work folder taken away while the program runs: its output
+        // folder is made again, as a save makes the map folder again
+        std::error_code made;
+        if (kvfs::MakeFolders(std::filesystem::path(native).parent_path().string(), made))
+            f = kvfs::OpenFile(native, replace ? "w" : "a");
+        else
+            errno = made.value();
+    }
     if (!f)
         return std::strerror(errno);
     int error = std::fputs(text.c_str(), f) < 0 ? errno : 0;

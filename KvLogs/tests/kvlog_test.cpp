@@ -3,6 +3,7 @@
 
 #include "KvLog.h"
 #include "KvLogFile.h"
+#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 #include "kvtestprocess.h"
 
@@ -233,6 +234,36 @@ TEST(CKvLogFile, BlockedOutputFolderIsReportedAndNothingIsWrittenIntoTheBlocker)
     capture.Clear();
     CKvLogFile run("Run");
     EXPECT_EQ(capture.Texts(), (std::vector<std::string>{refused, "Unable to create / open log file"}));
+}
+
+// A line the log file refuses is said in a box with the file and the cause,
+// once a step while no line gets into the file: a line written, or a new
+// step, says the next refusal again.
+TEST(CKvLogFile, ALineTheFileRefusesIsSaidOnceAStep)
+{
+    using kvfs::fault::Call;
+    TempWork work;
+    CKvLog::SetConfigParams("1001 1 500 90 1 APPEND");
+    CKvLogFile sink;
+    const std::string said = "The log file " + (work.OutputFolder() / ThisMonthFile()).string() +
+                             " cannot be written: " + std::strerror(ENOSPC) + ".";
+    kvui::MessageCapture capture;
+    struct Case { const char* what; Call call; bool newStep; size_t boxes; } cases[] = {
+        {"an open refused", Call::Open, false, 1},
+        {"a write refused in the same step", Call::Write, false, 1},
+        {"an open refused in a new step", Call::Open, true, 2},
+        {"a line written", Call::Rename, false, 2},
+        {"a write refused after it", Call::Write, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.newStep)
+            CKvLog::NewStep();
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, c.call, 1, ENOSPC);
+        CKvLog::Output("line", KVLOG_SYSTEM);
+        kvfs::fault::Off();
+        EXPECT_EQ(capture.Texts(), std::vector<std::string>(c.boxes, said));
+    }
 }
 
 TEST(CKvLogFile, PrefixedFileAttachesWhenItOpens)
