@@ -90,7 +90,6 @@ CKvDbAbsDataMgr::Step::Step(int level)
     (void)gated;
     m_pState = m_pOwn.get();
     t_step = this;
-    CKvLog::NewStep();
 }
 
 CKvDbAbsDataMgr::Step::Step(Step& whole)

@@ -32,9 +32,6 @@ std::string WorkFolder()
 
 int Digit(int level, int place) { return (level / place) % 10; }
 
-// Whether the log file's refusal was said in the step under way.
-std::atomic<bool> g_refusalSaid{false};
-
 } // namespace
 
 const char* const CKvLog::DEFAULT_OPTIONS = "1001 1 500 90 1 APPEND";
@@ -79,24 +76,18 @@ bool CKvLog::Output(std::string text, int kind, bool withTimeStamp)
     if (m_pLogView && m_bViewOn)
         m_pLogView->Output(text);
     if (m_pLogFile && m_bFileOn) {
-        // A file that can no longer be written (a full disk) is said in a
-        // box and the view, once a step while no line gets into it.
+        // A file that can no longer be written (a full disk) is said once in
+        // the view and a box, until a line gets into the file again.
+        static std::atomic<bool> refused{false};
         const bool written = CKvLogFile::Output(text) && CKvLogFile::Output(" ");
-        if (written) {
-            g_refusalSaid = false;
-        } else if (!g_refusalSaid.exchange(true)) {
-            const std::string refusal = CKvLogFile::Refusal();
-            if (m_pLogView && m_bViewOn)
-                m_pLogView->Output(refusal);
-            KvShowMessage(refusal.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
-        }
+        if (written)
+            refused = false;
+        else if (!refused.exchange(true) && m_pLogView && m_bViewOn)
+            m_pLogView->Output(CKvLogFile::Refusal());
+        if (!written)
+            CKvLogFile::SayRefusal();
     }
     return true;
-}
-
-void CKvLog::NewStep()
-{
-    g_refusalSaid = false;
 }
 
 std::string CKvLog::FormatTimeStamp(const std::tm& t)

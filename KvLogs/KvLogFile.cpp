@@ -53,6 +53,7 @@ int CKvLogFile::m_nMode = CKvLogFile::MODE_REPLACE;
 std::string CKvLogFile::m_strDefLogFileName;
 std::string CKvLogFile::m_strLogFileName;
 std::string CKvLogFile::m_strRefusal;
+bool CKvLogFile::m_bRefusalSaid = false;
 
 // Opens the file fresh (replace) or for appending, writes one line end.
 bool CKvLogFile::Prepare(bool replace)
@@ -63,6 +64,8 @@ bool CKvLogFile::Prepare(bool replace)
 bool CKvLogFile::Written(const std::string& error)
 {
     std::lock_guard<std::mutex> lock(g_refusalMutex);
+    if (error.empty())
+        m_bRefusalSaid = false;
     m_strRefusal = error.empty() ? std::string()
                                  : "The log file " + kvfs::NativePath(m_strLogFileName) + " cannot be written: " +
                                        error + ".";
@@ -73,6 +76,19 @@ std::string CKvLogFile::Refusal()
 {
     std::lock_guard<std::mutex> lock(g_refusalMutex);
     return m_strRefusal;
+}
+
+void CKvLogFile::SayRefusal()
+{
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(g_refusalMutex);
+        if (m_bRefusalSaid || m_strRefusal.empty())
+            return;
+        m_bRefusalSaid = true;
+        text = m_strRefusal;
+    }
+    KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
 }
 
 std::string CKvLogFile::MonthFileName(const std::tm& t)
@@ -98,7 +114,7 @@ CKvLogFile::CKvLogFile()
     // a full or read-only output folder is said at the start, with its
     // cause (in append mode at the first line, in the log view)
     if (m_nMode == MODE_REPLACE && !m_strLogFileName.empty() && !Prepare(true))
-        KvShowMessage(Refusal().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+        SayRefusal();
 }
 
 CKvLogFile::CKvLogFile(std::string prefix)

@@ -26,9 +26,6 @@ public:
 
     // False when the kind is off or none of the four.
     static bool Output(std::string text, int kind, bool withTimeStamp = false);
-    // A user action begins: a log file that still cannot be written is said
-    // again at its first line.
-    static void NewStep();
     static void ClearLogView();
     // Record the sink and load and apply the options.
     static void AttachLogView(CKvLogView* const view);

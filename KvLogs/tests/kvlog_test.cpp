@@ -237,9 +237,9 @@ TEST(CKvLogFile, BlockedOutputFolderIsReportedAndNothingIsWrittenIntoTheBlocker)
 }
 
 // A line the log file refuses is said in a box with the file and the cause,
-// once a step while no line gets into the file: a line written, or a new
-// step, says the next refusal again.
-TEST(CKvLogFile, ALineTheFileRefusesIsSaidOnceAStep)
+// once while no line gets into the file: a line written says the next
+// refusal again.
+TEST(CKvLogFile, ALineTheFileRefusesIsSaidOnceUntilALineIsWritten)
 {
     using kvfs::fault::Call;
     TempWork work;
@@ -248,17 +248,15 @@ TEST(CKvLogFile, ALineTheFileRefusesIsSaidOnceAStep)
     const std::string said = "The log file " + (work.OutputFolder() / ThisMonthFile()).string() +
                              " cannot be written: " + std::strerror(ENOSPC) + ".";
     kvui::MessageCapture capture;
-    struct Case { const char* what; Call call; bool newStep; size_t boxes; } cases[] = {
-        {"an open refused", Call::Open, false, 1},
-        {"a write refused in the same step", Call::Write, false, 1},
-        {"an open refused in a new step", Call::Open, true, 2},
-        {"a line written", Call::Rename, false, 2},
-        {"a write refused after it", Call::Write, false, 3},
+    struct Case { const char* what; Call call; size_t boxes; } cases[] = {
+        {"an open refused", Call::Open, 1},
+        {"a write refused after it", Call::Write, 1},
+        {"an open refused again", Call::Open, 1},
+        {"a line written", Call::Rename, 1},
+        {"a write refused after it", Call::Write, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.newStep)
-            CKvLog::NewStep();
         kvfs::fault::Fail(kvfs::fault::Domain::Files, c.call, 1, ENOSPC);
         CKvLog::Output("line", KVLOG_SYSTEM);
         kvfs::fault::Off();
