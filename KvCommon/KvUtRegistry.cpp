@@ -9,6 +9,7 @@
 #include "kvregistry.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -88,8 +89,18 @@ std::string CKvUtRegistry::UserFolderOf(const std::string& work)
     const std::string folder = work + "\\" + UserName();
     // Only a folder the registry names is created; with the work folder
     // itself when that is missing (a first start), not one level only.
+    // One that cannot be made is said by what then uses it; one the system
+    // will not look at is said here, once while that lasts: every look-up
+    // of the work folder comes here.
+    static std::atomic<bool> said{false};
     std::error_code error;
-    kvfs::MakeFolders(kvfs::NativePath(folder), error);
+    const std::string native = kvfs::NativePath(folder);
+    struct ::stat st;
+    if (kvfs::MakeFolders(native, error) || kvfs::StatOf(native, st) == 0) {
+        said = false;
+    } else if (const int cause = errno; cause != ENOENT && cause != ENOTDIR && !said.exchange(true)) {
+        KvShowMessage(kvfs::NotLookedAt("folder", native, cause).c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+    }
     return folder;
 }
 

@@ -77,13 +77,15 @@ bool CKvLog::Output(std::string text, int kind, bool withTimeStamp)
         m_pLogView->Output(text);
     if (m_pLogFile && m_bFileOn) {
         // A file that can no longer be written (a full disk) is said once in
-        // the view, until a line gets into the file again.
+        // the view and a box, until a line gets into the file again.
         static std::atomic<bool> refused{false};
         const bool written = CKvLogFile::Output(text) && CKvLogFile::Output(" ");
         if (written)
             refused = false;
         else if (!refused.exchange(true) && m_pLogView && m_bViewOn)
             m_pLogView->Output(CKvLogFile::Refusal());
+        if (!written)
+            CKvLogFile::SayRefusal();
     }
     return true;
 }

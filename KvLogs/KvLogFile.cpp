@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -24,7 +25,17 @@ bool LocalNow(std::tm& local)
 // worked, else the system's cause.
 std::string Write(const std::string& path, const std::string& text, bool replace)
 {
-    FILE* f = kvfs::OpenFile(kvfs::NativePath(path), replace ? "w" : "a");
+    const std::string native = kvfs::NativePath(path);
+    FILE* f = kvfs::OpenFile(native, replace ? "w" : "a");
+    if (!f && errno == ENOENT) {
+        // the work folder taken away while the program runs: its output
+        // folder is made again, as a save makes the map folder again
+        std::error_code made;
+        if (kvfs::MakeFolders(std::filesystem::path(native).parent_path().string(), made))
+            f = kvfs::OpenFile(native, replace ? "w" : "a");
+        else
+            errno = made.value();
+    }
     if (!f)
         return std::strerror(errno);
     int error = std::fputs(text.c_str(), f) < 0 ? errno : 0;
@@ -42,6 +53,7 @@ int CKvLogFile::m_nMode = CKvLogFile::MODE_REPLACE;
 std::string CKvLogFile::m_strDefLogFileName;
 std::string CKvLogFile::m_strLogFileName;
 std::string CKvLogFile::m_strRefusal;
+bool CKvLogFile::m_bRefusalSaid = false;
 
 // Opens the file fresh (replace) or for appending, writes one line end.
 bool CKvLogFile::Prepare(bool replace)
@@ -52,6 +64,8 @@ bool CKvLogFile::Prepare(bool replace)
 bool CKvLogFile::Written(const std::string& error)
 {
     std::lock_guard<std::mutex> lock(g_refusalMutex);
+    if (error.empty())
+        m_bRefusalSaid = false;
     m_strRefusal = error.empty() ? std::string()
                                  : "The log file " + kvfs::NativePath(m_strLogFileName) + " cannot be written: " +
                                        error + ".";
@@ -62,6 +76,19 @@ std::string CKvLogFile::Refusal()
 {
     std::lock_guard<std::mutex> lock(g_refusalMutex);
     return m_strRefusal;
+}
+
+void CKvLogFile::SayRefusal()
+{
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(g_refusalMutex);
+        if (m_bRefusalSaid || m_strRefusal.empty())
+            return;
+        m_bRefusalSaid = true;
+        text = m_strRefusal;
+    }
+    KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
 }
 
 std::string CKvLogFile::MonthFileName(const std::tm& t)
@@ -87,7 +114,7 @@ CKvLogFile::CKvLogFile()
     // a full or read-only output folder is said at the start, with its
     // cause (in append mode at the first line, in the log view)
     if (m_nMode == MODE_REPLACE && !m_strLogFileName.empty() && !Prepare(true))
-        KvShowMessage(Refusal().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+        SayRefusal();
 }
 
 CKvLogFile::CKvLogFile(std::string prefix)

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 
 using namespace tambrin;
@@ -459,9 +460,20 @@ bool CTambrinPCDoc::ConfirmSaveAsReplace(const std::string& chosen, int filter)
     if (filter != 2 && filter != 3)
         targets.push_back(files.mpi);
     std::vector<std::string> existing;
-    for (const std::string& target : targets)
-        if (FileExists(target))
+    for (const std::string& target : targets) {
+        // a file the system will not look at may be there: no save over it
+        // unasked, the refusal said
+        const std::string native = kvfs::NativePath(target);
+        struct ::stat st;
+        if (kvfs::LinkStatOf(native, st) == 0) {
             existing.push_back(fs::path(target).filename().string());
+        } else if (const int cause = errno; cause != ENOENT && cause != ENOTDIR) {
+            const std::string text = kvfs::NotLookedAt("file", native, cause);
+            CKvLog::Output(text, KVLOG_SYSTEM, true);
+            kvui::ShowMessage(text, "", KV_MB_OK | KV_MB_ICONWARNING);
+            return false;
+        }
+    }
     if (existing.empty())
         return true;
     const bool both = existing.size() > 1;

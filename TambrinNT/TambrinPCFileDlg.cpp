@@ -103,7 +103,7 @@ std::string CTambrinPCFileDlg::S_RefusedName(const std::string& typed, const std
         struct stat st;
         const int cause = kvfs::StatOf(folder, st) == 0 ? 0 : errno;
         if (cause != 0 && cause != ENOENT && cause != ENOTDIR)
-            return "The folder " + folder + " cannot be looked at: " + std::strerror(cause) + ".";
+            return kvfs::NotLookedAt("folder", folder, cause);
         if (cause != 0 || !S_ISDIR(st.st_mode))
             return "The folder " + folder + " does not exist.";
     }

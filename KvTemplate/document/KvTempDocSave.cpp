@@ -21,6 +21,7 @@
 
 #include <QTreeWidgetItem>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,13 +58,15 @@ std::string SamePath(const std::string& path)
 }
 
 // How a map's drawing and settings stand (kvfs::StampOf; "-" for one that
-// is not there).
-std::string StampOf(const std::string& mapFile)
+// is not there or cannot be looked at, said in `refused`).
+std::string StampOf(const std::string& mapFile, std::string* refused = nullptr)
 {
     const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapFile);
     std::string stamp;
     for (const std::string& file : {files.map, files.mpi}) {
         const std::string one = kvfs::StampOf(file);
+        if (const int cause = errno; one.empty() && refused && refused->empty() && cause != ENOENT && cause != ENOTDIR)
+            *refused = kvfs::NotLookedAt("file", file, cause);
         stamp += (one.empty() ? "-" : one) + ";";
     }
     return stamp;
@@ -102,7 +105,13 @@ bool CKvTempDoc::ConfirmReplace(const std::string& question, const std::string& 
 {
     std::string text = question;
     const auto noted = m_notedMapFiles.find(SamePath(path));
-    if (noted != m_notedMapFiles.end() && noted->second.stamp != StampOf(path))
+    // a file the system will not look at is said as such, not as written by
+    // another
+    std::string refused;
+    const std::string stamp = StampOf(path, &refused);
+    if (!refused.empty())
+        text += "\n" + refused;
+    else if (noted != m_notedMapFiles.end() && noted->second.stamp != stamp)
         text += "\nAnother window or program wrote this map's files at " + LastWritten(path) + ", after this window " +
                 (noted->second.written ? "saved" : "opened") + " it.";
     if (KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES)

@@ -42,6 +42,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -136,9 +137,17 @@ protected:
         return path.starts_with("root/Savefiles/") || path.ends_with(".ini") || path.ends_with(".tsf") ||
                path.ends_with(".mpi");
     }
+    // A CGM, which begins with the time it was made to the second, counts
+    // with that time blanked.
     FileTree Saved() const
     {
         FileTree tree = TreeOf(Work(), true, Session);
+        for (auto& [name, bytes] : tree) {
+            const size_t stamp = name.ends_with(".cgm") ? bytes.find("TAMBRIN CGM ") : std::string::npos;
+            for (size_t i = stamp == std::string::npos ? bytes.size() : stamp + 12;
+                 i < bytes.size() && std::isprint(static_cast<unsigned char>(bytes[i])); ++i)
+                bytes[i] = '#';
+        }
         for (auto& [name, bytes] : tree)
             if (name.ends_with(".pdf"))
                 bytes = bytes.starts_with("%PDF") && bytes.find("%%EOF", bytes.size() - std::min<size_t>(

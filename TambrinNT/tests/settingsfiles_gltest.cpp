@@ -267,6 +267,10 @@ TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
     WalkKinds kinds(counts, {Domain::Files});
     for (Call call : {Call::Open, Call::Write, Call::Rename})
         kinds.Makes(Domain::Files, call);
+    // what the load says of the last save that reached its files and was
+    // refused: the program keeps it until a save goes through, also when
+    // the files it left are taken away
+    std::string recorded;
     for (const bool before : {false, true}) {
         for (const FaultCase& c : WalkCases(counts, SizeOfWalk({15, 10}), {Domain::Files})) {
             SCOPED_TRACE(Describe(c) + (before ? " over saved defaults" : ""));
@@ -289,12 +293,15 @@ TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
             Frame()->OnCommand(ID_SETTINGS_LOAD_DEFAULTS);
             ASSERT_EQ(m_boxes->Texts().size(), 1u);
             const std::string said = m_boxes->Texts().front();
+            if (done || before)
+                recorded.clear();
             if (done || (before && !files)) {
                 EXPECT_EQ(said, "Default Settings Loaded.");
             } else if (!files) {
-                EXPECT_EQ(said, kNoDefaultsYet);
+                EXPECT_EQ(said, recorded.empty() ? kNoDefaultsYet : recorded);
             } else {
                 ++refused;
+                recorded = said;
                 EXPECT_EQ(said.rfind("No user defaults were saved: ", 0), 0u) << said;
                 EXPECT_TRUE(NamesFileAndCause(said, *failed)) << said << " names neither " << failed->path
                                                               << " nor " << std::strerror(failed->error);

@@ -104,6 +104,9 @@ bool MakeFolders(const std::string& path, std::error_code& error);
 // could not be made: a file stands in its place" where a file stands at F,
 // else with the cause.
 std::string FolderNotMade(const std::string& folder, const std::error_code& error);
+// "The <kind> <path> cannot be looked at: <cause>." of a stat refused for a
+// cause other than the path not being there.
+std::string NotLookedAt(const std::string& kind, const std::string& path, int error);
 bool MakeTempFolder(std::string& pattern);
 // fsync, and flock.
 int SyncFd(int fd);
@@ -425,8 +428,8 @@ bool Exists(const std::string& path);
 // was last changed; empty when none is there.
 std::string TimeOf(const std::vector<std::string>& paths);
 // How a file stands: device, inode, size and time of its last change, the
-// file a link leads to; empty when it is not there.  Equal stamps: the file
-// is unchanged.
+// file a link leads to; empty when it is not there or cannot be looked at
+// (errno says which).  Equal stamps: the file is unchanged.
 std::string StampOf(const std::string& path);
 // Keeps a file the program could not read (its stamp then, StampOf) beside
 // itself as "<name>.damaged" (or "<name>.damaged-2" ...) before it is

@@ -314,6 +314,11 @@ std::string FolderNotMade(const std::string& folder, const std::error_code& erro
     return "The folder " + folder + " could not be made: " + (file ? "a file stands in its place" : error.message());
 }
 
+std::string NotLookedAt(const std::string& kind, const std::string& path, int error)
+{
+    return "The " + kind + " " + path + " cannot be looked at: " + std::strerror(error) + ".";
+}
+
 bool MakeFolders(const std::string& path, std::error_code& error)
 {
     namespace fs = std::filesystem;

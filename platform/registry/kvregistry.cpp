@@ -362,8 +362,11 @@ bool Load(const std::string& file, Store& store, std::string* error)
 {
     std::string text;
     store.stamp = kvfs::StampOf(file);
-    int failed = 0;
-    if (!kvfs::ReadFile(file, text, &failed)) {
+    // a file the system will not look at is refused as one it will not read
+    int failed = store.stamp.empty() ? errno : 0;
+    if (failed == ENOENT || failed == ENOTDIR)
+        failed = 0;
+    if (failed != 0 || !kvfs::ReadFile(file, text, &failed)) {
         // no file there (nor its folder): an empty registry
         if (failed == ENOENT || failed == ENOTDIR)
             return true;

@@ -353,6 +353,37 @@ TEST_F(RegistryTest, ALookRefusedWhileAValueIsSetIsSaidAndLeavesTheFile)
     }
 }
 
+// Each look at the registry file refused in turn while its values are
+// read: they are read, or the reading fails naming the file and the cause;
+// a refused look is never taken for a file not there (an empty registry).
+TEST_F(RegistryTest, ALookRefusedWhileValuesAreReadIsSaidAndNotTakenForNoFile)
+{
+    ASSERT_TRUE(kvreg::SetValue("K", "v", "kept"));
+    std::vector<kvreg::Value> values;
+    kvfs::fault::Count();
+    ASSERT_TRUE(kvreg::ListValues("K", values));
+    kvfs::fault::Off();
+    const long looks = kvfs::fault::Calls(kvfs::fault::Domain::Files, kvfs::fault::Call::Stat);
+    ASSERT_GT(looks, 0);
+    long refused = 0;
+    for (long n = 1; n <= looks; ++n) {
+        SCOPED_TRACE("stat " + std::to_string(n));
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Stat, n, EIO);
+        std::string error;
+        const bool listed = kvreg::ListValues("K", values, &error);
+        kvfs::fault::Off();
+        if (listed) {
+            ASSERT_EQ(values.size(), 1u);
+            EXPECT_EQ(values[0].data, "kept");
+        } else {
+            ++refused;
+            EXPECT_NE(error.find(m_file.string()), std::string::npos) << error;
+            EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
+        }
+    }
+    EXPECT_GT(refused, 0) << "no look was refused as a read";
+}
+
 TEST_F(RegistryTest, ConcurrentWritersInSeveralProcessesLoseNothing)
 {
     const int children = 4, perChild = 15;
