@@ -104,9 +104,10 @@ bool CKvShpConverter::PubMapOn()
 
 void CKvShpConverter::CreateWarning(const char* kind, const std::string& name, const std::string& cause)
 {
+    // the cause names the file whose call was refused
     const std::string path = ExportPath(name);
     CKvLog::Output(std::string("Fail to create ") + kind + " file - " + path + " (" + cause + ")", KVLOG_SYSTEM, false);
-    SetWriteError(path + ": " + cause);
+    SetWriteError(cause);
 }
 
 std::string CKvShpConverter::UniqueStem(const std::string& stem)
@@ -188,16 +189,14 @@ bool CKvShpConverter::CloseSet(CKvShpFileSet& set, bool* kept)
     kvshp::WriteStatus& status = *set.m_pStatus;
     // A set that received nothing is not kept, as any set of a layer that
     // wrote nothing.
-    if (set.m_nRecord == 0) {
-        kvshp::Discard(status);
-        return true;
-    }
-    if (!kvshp::Keep(status)) {
+    if (set.m_nRecord == 0 ? !kvshp::Discard(status) : !kvshp::Keep(status)) {
         CKvLog::Output("Fail to write Shape file - " + set.m_strShpName + " (" + status.error + ")", KVLOG_SYSTEM,
                        false);
-        SetWriteError(ExportPath(set.m_strShpName) + ": " + status.error);
+        SetWriteError(status.error);
         return false;
     }
+    if (set.m_nRecord == 0)
+        return true;
     *kept = true;
     return WriteSetProjection(set.m_strShpName);
 }
