@@ -62,7 +62,15 @@ void Fail(WriteStatus* status, const std::string& path, int error)
     if (!status || status->failed)
         return;
     status->failed = true;
-    status->error = path + ": " + std::strerror(error);
+    status->file = path;
+    status->error = std::strerror(error);
+}
+
+// The name a temporary of a set gets ("<stem>.kvpart.shp" is "<stem>.shp").
+std::string FinalName(const std::string& temp)
+{
+    const size_t at = temp.rfind(".kvpart.");
+    return at == std::string::npos ? temp : temp.substr(0, at) + temp.substr(at + 7);
 }
 
 void Fail(HookFile* file)
@@ -74,10 +82,10 @@ SAFile HookOpen(const char* name, const char* access)
 {
     FILE* fp = kvfs::OpenFile(name, access);
     if (!fp) {
-        Fail(tl_opening.get(), name, errno);
+        Fail(tl_opening.get(), FinalName(name), errno);
         return nullptr;
     }
-    return reinterpret_cast<SAFile>(new HookFile{fp, tl_opening, name});
+    return reinterpret_cast<SAFile>(new HookFile{fp, tl_opening, FinalName(name)});
 }
 
 SAOffset HookRead(void* buffer, SAOffset size, SAOffset count, SAFile file)
@@ -188,7 +196,7 @@ Handle Opened(std::shared_ptr<WriteStatus>& status, const std::string& path, Cre
     tl_opening.reset();
     // a file that could not be made keeps why, as a write that failed does
     if (!handle)
-        Fail(status.get(), path, made);
+        Fail(status.get(), FinalName(path), made);
     return handle;
 }
 
@@ -256,6 +264,11 @@ bool Keep(WriteStatus& status)
     }
     status.files.clear();
     return !status.failed;
+}
+
+std::string Refusal(const WriteStatus& status, const std::string& file)
+{
+    return (status.file.empty() ? file : status.file) + ": " + status.error;
 }
 
 bool Discard(WriteStatus& status)

@@ -21,8 +21,13 @@ struct WriteStatus
 {
     std::vector<std::pair<std::string, std::string>> files; // temporary, final
     bool failed = false;
-    std::string error;  // the first failure: "<file>: <cause>"
+    std::string file;   // the first failure's file (its final name), "" when none is known
+    std::string error;  // and the system's cause, for the log
 };
+
+// The first failure as the export says it, "<file>: <cause>"; `file` names
+// it when the status knows none.
+std::string Refusal(const WriteStatus& status, const std::string& file);
 
 // A shapefile of the type at the final path's name (".shp"), written as
 // "<stem>.kvpart.shp" and ".shx" until Keep.  Null when it cannot be
