@@ -181,6 +181,17 @@ bool Flag(CKvSettings* settings, const char* key)
 
 bool IsConverterFormat(const std::string& format);
 
+// A file the converter could not write refuses the export, also one the
+// layers went on past; the first refusal of the export is the one said.
+bool WriterRefused(const CKvConverter& converter, const std::string& folder, std::string& said)
+{
+    if (converter.GetWriteError().empty())
+        return false;
+    if (said.empty())
+        said = "File export to " + folder + " failed: " + converter.GetWriteError() + ".";
+    return true;
+}
+
 } // namespace
 
 bool CKvTempDoc::S_IsExportFormatAvailable(const std::string& format)
@@ -395,11 +406,7 @@ bool CKvTempDoc::ExportSHPFile(E_Layer layer, bool conversion)
     // export's refusal, also one the layers went on past (a set's projection
     // file), which left a full disk's export said to be made; the box names
     // the file the log named first.
-    if (!converter.GetWriteError().empty()) {
-        m_strWriterError = "File export to " + folder + " failed: " + converter.GetWriteError() + ".";
-        return false;
-    }
-    return projected;
+    return !WriterRefused(converter, folder, m_strWriterError) && projected;
 }
 
 bool CKvTempDoc::ExportFolder(std::string& folder)
@@ -484,7 +491,8 @@ bool CKvTempDoc::RunConverter(CKvConverter& converter, E_Layer layer)
     if (!ExportFolder(folder))
         return false;
     converter.SetExportFolder(folder);
-    return GetLayerManager()->Convert(&converter, layer, true);
+    const bool converted = GetLayerManager()->Convert(&converter, layer, true);
+    return !WriterRefused(converter, folder, m_strWriterError) && converted;
 }
 
 bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* expSettings, bool wells, bool apds,
