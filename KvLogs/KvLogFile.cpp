@@ -58,7 +58,13 @@ bool CKvLogFile::m_bRefusalSaid = false;
 // Opens the file fresh (replace) or for appending, writes one line end.
 bool CKvLogFile::Prepare(bool replace)
 {
-    return !m_strLogFileName.empty() && Written(Write(m_strLogFileName, "\n", replace));
+    if (m_strLogFileName.empty()) {
+        // no file to write: a refusal of a file before is not this one's
+        std::lock_guard<std::mutex> lock(g_refusalMutex);
+        m_strRefusal.clear();
+        return false;
+    }
+    return Written(Write(m_strLogFileName, "\n", replace));
 }
 
 bool CKvLogFile::Written(const std::string& error)
