@@ -7,7 +7,8 @@ of the folder and "No space left on device", the file the log names first
 with that cause, and the log's last line of the export says what the box
 says; the folder holds the earlier export's files byte for byte and
 nothing else, and the work folder has the room it had before the export
-(but for what the log takes)."""
+(but for what the log takes); the log's own refusal on the full disk is
+said at most once, in a box of its own."""
 
 import os
 import re
@@ -43,10 +44,15 @@ def road(s, kib):
     s.settle()
     refusals.answer(s, boxes)
     s.check_running(tnt)
-    said = [b["text"] for b in boxes.boxes]
+    # the session log is on the same full disk: a line it could not keep
+    # is said once in a box of its own, with the log's file and the cause
+    logged = re.compile(r"The log file \S+\.log cannot be written: No space left on device")
+    said = [b["text"] for b in boxes.boxes if not logged.search(b["text"])]
+    log_boxes = [b["text"] for b in boxes.boxes if logged.search(b["text"])]
     log = tambrin.log_lines(frame)[lines:]
-    print(f"the export's boxes: {said}")
+    print(f"the export's boxes: {said}; the log's: {log_boxes}")
     print("the log:", log)
+    s.check(len(log_boxes) <= 1, f"the log's refusal was said {len(log_boxes)} times")
     s.check(len(said) == 1, f"the export said {len(said)} boxes")
     refused = re.compile(REFUSED.format(folder=re.escape(folder)))
     named = refused.search(said[0])
