@@ -10,6 +10,12 @@ here="$PWD"
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 ./scripts/deps.sh run
+# One start at a time builds and prepares: a second ./run.sh waits here for
+# the first one's build, first start and demo database, then starts its
+# program on them.
+mkdir -p build
+exec 9>build/.run.lock
+flock 9
 # The program to start, with what this script runs itself and the
 # administration tools of the README (kvreg, kvoraadm); each program's
 # target builds the libraries and programs it loads or starts.
@@ -19,7 +25,8 @@ case "${1:-}" in
   # "./run.sh ZVHost": the host of the ZV modules, and the maker of the
   # lease colour map's prepared map.
   ZVHost) programs+=(ZVHost tambrin_leasecolormap) ;;
-  *) programs+=(TambrinNT) ;;
+  # the map program, and the maker of the README's pictures of it
+  *) programs+=(TambrinNT tambrin_screenshot) ;;
 esac
 TAMBRIN_BUILD_DIR=build ./scripts/build.sh --target "${programs[@]}"
 
@@ -46,6 +53,7 @@ cd "$here"
 # program, which offers the demo user and service at its logon.
 if [ "${1:-}" = XuDbmgr ]; then
   shift
+  exec 9>&-
   exec "$home/bin/XuDbmgr" "$@"
 fi
 # "./run.sh ZVHost ..." runs the ZV host on the demo database: the login of
@@ -60,6 +68,9 @@ if [ "${1:-}" = ZVHost ]; then
       echo "The lease colour map is made on a start with TAMBRIN_LOGIN set (e.g. TAMBRIN/tambrin@DEMO)." >&2
     fi
   fi
+  exec 9>&-
   exec "$home/bin/ZVHost" "${logon[@]}" "$@"
 fi
+# the next start may build and prepare (the program holds no lock)
+exec 9>&-
 exec "$home/bin/TambrinNT" "${logon[@]}" "$@"

@@ -196,26 +196,36 @@ std::string WorkFolder()
 // "ZVMAP<n>.svg" with the lowest n not yet used in the folder; with
 // `claim` the file is created empty so that no other job takes the name.
 // Replaces a counter shared by the processes, which could hand out a name
-// already taken.
-std::string DefaultName(const std::string& folder, bool claim)
+// already taken.  "" when no name could be claimed, with what `failed`
+// names and the errno in `error`.
+std::string DefaultName(const std::string& folder, bool claim, std::string& failed, int& error)
 {
     for (int n = 0; n < 1000000; ++n) {
         const std::string path = kvfs::NativePath(kvfs::JoinPath(folder, "ZVMAP" + std::to_string(n) + ".svg"));
         if (!claim) {
-            std::error_code ec;
-            if (!fs::exists(path, ec))
+            if (!kvfs::Exists(path))
                 return path;
             continue;
         }
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = kvfs::OpenFd(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0) {
-            ::close(fd);
+            kvfs::CloseFd(fd);
             return path;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
+            error = errno;
+            failed = path;
             return std::string();
+        }
     }
+    error = EEXIST;
+    failed = folder;
     return std::string();
+}
+
+void NoName(const std::string& failed, int error)
+{
+    Info("GetFileName", "Failed to create File " + failed + ": " + std::strerror(error));
 }
 
 void ReleaseClaim()
@@ -223,9 +233,8 @@ void ReleaseClaim()
     Job& j = State();
     if (j.claimedPath.empty())
         return;
-    std::error_code ec;
-    if (fs::exists(j.claimedPath, ec) && fs::file_size(j.claimedPath, ec) == 0)
-        fs::remove(j.claimedPath, ec);
+    if (kvfs::SizeOf(j.claimedPath) == 0)
+        kvfs::Remove(j.claimedPath);
     j.claimedPath.clear();
 }
 
@@ -241,14 +250,18 @@ void MakeFileNames()
     }
     const std::string folder = kvfs::NativePath(work + "\\EMF");
     std::error_code ec;
-    if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
+    if (!kvfs::IsFolder(folder) && !kvfs::MakeFolders(folder, ec)) {
         Info("GetFileName", "Failed to create Folder " + folder + ": " + ec.message());
         return;
     }
     const bool saving = j.save != 0;
-    const std::string path = DefaultName(folder, saving && !HasWidgets());
-    if (path.empty())
+    std::string failed;
+    int error = 0;
+    const std::string path = DefaultName(folder, saving && !HasWidgets(), failed, error);
+    if (path.empty()) {
+        NoName(failed, error);
         return;
+    }
     if (!saving) {
         j.outputPath = path;
         return;
@@ -274,11 +287,15 @@ void MakeFileNames()
     if (chosen == path) {
         // the default name is taken now, or the next one when another job
         // took it meanwhile
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = kvfs::OpenFd(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0)
-            ::close(fd);
+            kvfs::CloseFd(fd);
         else
-            chosen = DefaultName(folder, true);
+            chosen = DefaultName(folder, true, failed, error);
+        if (chosen.empty()) {
+            NoName(failed, error);
+            return;
+        }
         j.claimedPath = chosen;
     }
     j.outputPath = chosen;

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,10 +39,10 @@ bool UnderHome(const fs::path& path, fs::path& resolved)
     if (home == CKvUtRegistry::NO_VALUE || home.empty())
         return false;
     std::error_code ec;
-    const fs::path root = fs::weakly_canonical(kvfs::NativePath(home), ec);
+    const fs::path root = kvfs::RealPath(kvfs::NativePath(home), &ec);
     if (ec)
         return false;
-    resolved = fs::weakly_canonical(path, ec);
+    resolved = kvfs::RealPath(path.string(), &ec);
     if (ec)
         return false;
     const auto [r, p] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
@@ -72,13 +74,18 @@ extern "C" int OpenImage(const char* path)
     const std::string name = image.filename().string();
     const std::string stem = name.substr(0, name.find('.'));
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (fs::is_regular_file(image, ec)) {
+    if (!kvfs::MakeFolders(folder.string(), ec)) {
+        KvShowMessage(kvfs::FolderNotMade(folder.string(), ec).c_str(), "File not found",
+                      KV_MB_OK | KV_MB_ICONINFORMATION);
+        return 1;
+    }
+    if (kvfs::IsFile(image.string())) {
         CKvTempDoc::S_ShellOpen(image.string());
         return 1;
     }
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string other = entry.path().filename().string();
+    std::vector<std::string> names;
+    kvfs::ListFolder(folder.string(), names, ec);
+    for (const std::string& other : names) {
         if (other.size() >= stem.size() + 4 && other.compare(0, stem.size(), stem) == 0 &&
             Lower(other.substr(other.size() - 4)) == ".tif") {
             CKvTempDoc::S_ShellOpen(folder.string());

@@ -11,7 +11,7 @@
 #include "kvmsgbox.h"
 
 #include <climits>
-#include <fstream>
+#include <memory>
 
 std::vector<std::string> CKvColor::m_vecIMP_Color;
 std::vector<std::string> CKvColor::m_vecEXP_Color;
@@ -90,10 +90,12 @@ std::string TableFolder()
     return kvfs::JoinPath(kvcommon::HomeFolder(), "TAB");
 }
 
-bool OpenTable(std::ifstream& in, const std::string& folder, const char* name)
+std::unique_ptr<kvfs::InFile> OpenTable(const std::string& folder, const char* name)
 {
-    in.open(kvfs::NativePath(kvfs::JoinPath(folder, name)));
-    return in.is_open();
+    auto in = std::make_unique<kvfs::InFile>(kvfs::NativePath(kvfs::JoinPath(folder, name)));
+    if (!in->is_open())
+        in.reset();
+    return in;
 }
 
 bool FailOpening()
@@ -128,14 +130,17 @@ CKvColor::CKvColor()
 
 bool CKvColor::LoadFile(std::string folder)
 {
-    std::ifstream tpc, rgb, cgm;
-    if (!OpenTable(tpc, folder, "tpc_color.tab"))
+    const auto tpc = OpenTable(folder, "tpc_color.tab");
+    if (!tpc)
         return FailOpening();
-    if (!OpenTable(rgb, folder, "rgb_color.tab") || !OpenTable(cgm, folder, "cgm_color.tab"))
+    const auto rgb = OpenTable(folder, "rgb_color.tab");
+    const auto cgm = rgb ? OpenTable(folder, "cgm_color.tab") : nullptr;
+    if (!rgb || !cgm)
         return FailOpening();
 
-    Tables& t = Palette();
-    kvcommon::ColorTableReader rgbReader(rgb), cgmReader(cgm), tpcReader(tpc);
+    // (the palette changes only when the tables read whole)
+    Tables t = Palette();
+    kvcommon::ColorTableReader rgbReader(*rgb), cgmReader(*cgm), tpcReader(*tpc);
     rgbReader.SkipHeader();
     cgmReader.SkipHeader();
     bool rgbMore = true, cgmMore = true;
@@ -155,6 +160,9 @@ bool CKvColor::LoadFile(std::string folder)
         t.crossRgb[row] = v[0] == INT_MIN ? INT_MIN : v[0] - 1;
         t.crossCgm[row] = v[1] == kPalette ? 0 : v[1];
     }
+    if (tpc->Error() || rgb->Error() || cgm->Error())
+        return FailOpening();
+    Palette() = t;
     m_bMap256to40Built = false;
     return true;
 }
@@ -216,10 +224,14 @@ bool CKvColor::LoadImpColorFile(E_IMPORT_COLOR kind)
     const std::string folder = TableFolder();
     if (kind != IMP_DXF)
         return false;
-    std::ifstream in;
-    if (!OpenTable(in, folder, "dxf_import_color.tab"))
+    const auto in = OpenTable(folder, "dxf_import_color.tab");
+    if (!in)
         return FailOpening();
-    ReadExchangeTable(in, kImportRows, true, m_vecIMP_Color);
+    ReadExchangeTable(*in, kImportRows, true, m_vecIMP_Color);
+    if (in->Error()) {
+        m_vecIMP_Color.clear();
+        return FailOpening();
+    }
     return true;
 }
 
@@ -246,10 +258,14 @@ bool CKvColor::LoadExpColorFile(E_EXPORT_COLOR kind, std::string file)
     case EXP_DXF: path = file.empty() ? kvfs::JoinPath(folder, "dxf_color.tab") : file; break;
     default: return false;
     }
-    std::ifstream in(kvfs::NativePath(path));
+    kvfs::InFile in(kvfs::NativePath(path));
     if (!in.is_open())
         return FailOpening();
     ReadExchangeTable(in, kPalette, false, m_vecEXP_Color);
+    if (in.Error()) {
+        m_vecEXP_Color.clear();
+        return FailOpening();
+    }
     return true;
 }
 

@@ -14,7 +14,8 @@
 #include "kvmsgbox.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 std::map<std::string, std::string> CKvLayerInfo::m_mapKvCultDesc;
@@ -100,7 +101,7 @@ void CKvLayerInfo::S_LoadUserCultDesc(std::string path)
         m_bPopKvCultDesc = true;
     }
 
-    std::ifstream in(kvfs::NativePath(path));
+    kvfs::InFile in(kvfs::NativePath(path));
     std::string name;
     while (in && in >> name) {
         if (name[0] == '#') {
@@ -118,6 +119,14 @@ void CKvLayerInfo::S_LoadUserCultDesc(std::string path)
         m_mapUserCultDesc[name] = description;
     }
 
+    // (a file that is there but did not read whole is not rewritten from
+    // what was read)
+    if (in.Error() && (in.is_open() || (in.Error() != ENOENT && in.Error() != ENOTDIR))) {
+        const std::string text = "The culture descriptions could not be read: cannot read " +
+                                 kvfs::NativePath(path) + ": " + std::strerror(in.Error());
+        KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
+        return;
+    }
     if (m_mapKvCultDesc.size() <= m_mapUserCultDesc.size())
         return;
     S_UpdateUserDescFile(path);
@@ -140,6 +149,7 @@ std::string CKvLayerInfo::S_GetUserCultTitle(KVCulture culture)
 void CKvLayerInfo::S_UpdateUserDescFile(std::string path)
 {
     kvfs::AtomicFile file(kvfs::NativePath(path), false);
+    // (one that cannot be opened is left without a message)
     if (!file.IsOpen())
         return;
     std::string text;
@@ -161,8 +171,11 @@ void CKvLayerInfo::S_UpdateUserDescFile(std::string path)
             text += PaddedLine(identifier, description);
         }
     }
-    if (file.Write(text))
-        file.Commit();
+    if (!file.Write(text) || !file.Commit()) {
+        const std::string said = "The culture descriptions could not be kept: cannot write " +
+                                 kvfs::NativePath(path) + ": " + file.Error();
+        KvShowMessage(said.c_str(), nullptr, KV_MB_OK);
+    }
 }
 
 bool CKvLayerInfo::S_GetFirstCMapIdxValue(std::string& identifier, std::string& key)

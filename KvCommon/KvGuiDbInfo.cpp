@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <fstream>
 
 using namespace kvui;
 
@@ -96,7 +95,7 @@ std::string CKvGuiDbInfo::GetPath() const
 
 void CKvGuiDbInfo::OnOracle()
 {
-    std::ifstream in(kvfs::NativePath(GetPath()), std::ios::binary);
+    kvfs::InFile in(kvfs::NativePath(GetPath()));
     if (!in)
         return;
     Item<QComboBox>(IDC_ALIAS)->clear();

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <dirent.h>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <pwd.h>
@@ -36,21 +36,19 @@ std::vector<std::string> ListFolder(const std::string& given, bool keep)
 {
     std::vector<std::string> files;
     const std::string folder = kvfs::NativePath(given);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) {
+    std::vector<std::string> names;
+    std::error_code error;
+    if (!kvfs::ListFolder(folder, names, error)) {
         std::printf("Path not found: [%s]\n", folder.c_str());
         return files;
     }
-    while (dirent* e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        const std::string full = kvfs::JoinPath(folder, e->d_name);
-        struct stat st, lst;
-        bool isDir = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        if (isDir) {
+    for (const std::string& name : names) {
+        const std::string full = kvfs::JoinPath(folder, name);
+        if (kvfs::IsFolder(full)) {
             std::printf("Directory: %s\n", full.c_str());
             // a linked folder is not walked, so a link loop cannot recurse
-            if (::lstat(full.c_str(), &lst) == 0 && !S_ISLNK(lst.st_mode))
+            struct stat lst;
+            if (kvfs::LinkStatOf(full, lst) == 0 && !S_ISLNK(lst.st_mode))
                 ListFolder(full, false);
         } else {
             std::printf("File: %s\n", full.c_str());
@@ -58,7 +56,6 @@ std::vector<std::string> ListFolder(const std::string& given, bool keep)
                 files.push_back(full);
         }
     }
-    ::closedir(dir);
     return files;
 }
 
@@ -179,9 +176,17 @@ void CKvMisc::WriteLogMsg(std::string fileName, std::string text, int mode)
     if (file.empty())
         return;
     const std::string path = kvfs::NativePath(file);
-    struct stat st;
-    const bool exists = ::stat(path.c_str(), &st) == 0;
-    std::ofstream out(path, std::ios::binary | (exists && mode <= 0 ? std::ios::app : std::ios::trunc));
-    if (out)
-        out << text << "\r\n";
+    const std::string line = text + "\r\n";
+    // a log: started anew, or written on at its end
+    FILE* out = kvfs::OpenFile(path, mode <= 0 ? "ab" : "wb");
+    const bool written = out && std::fwrite(line.data(), 1, line.size(), out) == line.size();
+    std::string error = written ? std::string() : std::strerror(errno);
+    if (out && std::fclose(out) != 0 && written)
+        error = std::strerror(errno);
+    // said once: a log that cannot be written is not said at every line
+    static bool said = false;
+    if (!error.empty() && !said) {
+        said = true;
+        std::fprintf(stderr, "The log %s could not be written: %s\n", path.c_str(), error.c_str());
+    }
 }

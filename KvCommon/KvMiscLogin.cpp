@@ -15,6 +15,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
@@ -45,8 +47,11 @@ std::string SharedLoginPath()
 bool WriteLoginFile(const std::string& native, const std::string& text, mode_t mode, std::string& error)
 {
     kvfs::AtomicFile out(native);
-    if (out.IsOpen())
-        ::fchmod(out.Descriptor(), mode);
+    // (a password is never kept under a wider mode than asked)
+    if (out.IsOpen() && kvfs::SetModeFd(out.Descriptor(), mode) != 0) {
+        error = "cannot set the mode of " + native + ": " + std::strerror(errno);
+        return false;
+    }
     if (out.IsOpen() && out.Write(text) && out.Commit())
         return true;
     error = out.Error();
@@ -319,8 +324,11 @@ bool CKvMisc::GetConnectStringFromFile()
 void CKvMisc::DeleteLoginFile()
 {
     const std::string path = UserLoginPath();
-    if (!path.empty())
-        ::unlink(kvfs::NativePath(path).c_str());
+    if (path.empty())
+        return;
+    const std::string native = kvfs::NativePath(path);
+    if (kvfs::Remove(native) != 0 && errno != ENOENT)
+        KvShowMessage((native + " could not be removed: " + std::strerror(errno) + ".").c_str(), "", KV_MB_OK);
 }
 
 void CKvMisc::ErrorOpenning()

@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -122,9 +121,7 @@ std::string FindProgram(const std::string& word)
 {
     if (word.find('/') != std::string::npos || word.find('\\') != std::string::npos) {
         const std::string path = kvfs::NativePath(word);
-        std::error_code error;
-        return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0 ? path
-                                                                                                  : std::string();
+        return kvfs::IsFile(path) && kvfs::AccessOf(path, X_OK) == 0 ? path : std::string();
     }
     return QStandardPaths::findExecutable(QString::fromStdString(word)).toStdString();
 }

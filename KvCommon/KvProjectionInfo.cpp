@@ -15,12 +15,12 @@
 #include "HomeFolder_p.h"
 #include "KvMath.h"
 #include "ProjectionFile_p.h"
+#include "kvfs.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace kvcommon {
 namespace {
@@ -223,8 +223,11 @@ bool CKvUtilLLdrv::S_GetProjectionInfo(int zone, std::string& name, std::string&
                                        std::string& falseNorthing, int units)
 {
     kvcommon::ProjectionInfo info;
-    std::ifstream in(kvcommon::HomeFile("Template\\constants.dat"));
-    const bool found = in && kvcommon::ReadProjectionInfo(in, zone, units, info);
+    kvfs::InFile in(kvcommon::HomeFile("Template\\constants.dat"));
+    // (a file that cannot be read whole is as one that is missing)
+    const bool found = in && kvcommon::ReadProjectionInfo(in, zone, units, info) && in.Error() == 0;
+    if (!found)
+        info = kvcommon::ProjectionInfo();
     name = info.name;
     spheroid = info.spheroid;
     centralMeridian = info.centralMeridian;

@@ -9,6 +9,7 @@
 #include "kvregistry.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -88,8 +89,18 @@ std::string CKvUtRegistry::UserFolderOf(const std::string& work)
     const std::string folder = work + "\\" + UserName();
     // Only a folder the registry names is created; with the work folder
     // itself when that is missing (a first start), not one level only.
+    // One that cannot be made is said by what then uses it; one the system
+    // will not look at is said here, once while that lasts: every look-up
+    // of the work folder comes here.
+    static std::atomic<bool> said{false};
     std::error_code error;
-    kvfs::MakeFolders(kvfs::NativePath(folder), error);
+    const std::string native = kvfs::NativePath(folder);
+    struct ::stat st;
+    if (kvfs::MakeFolders(native, error) || kvfs::StatOf(native, st) == 0) {
+        said = false;
+    } else if (const int cause = errno; cause != ENOENT && cause != ENOTDIR && !said.exchange(true)) {
+        KvShowMessage(kvfs::NotLookedAt("folder", native, cause).c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+    }
     return folder;
 }
 
@@ -121,10 +132,9 @@ struct WorkFolderSetting
 
 WorkFolderSetting HowToSetTheWorkFolder(const std::string& path, const std::string& name)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path() / "kvreg";
-    const std::string kvreg = !error && fs::is_regular_file(beside, error) ? beside.string() : std::string("kvreg");
+    const std::string program = kvfs::LinkTarget("/proc/self/exe");
+    const std::string beside = std::filesystem::path(program).parent_path() / "kvreg";
+    const std::string kvreg = !program.empty() && kvfs::IsFile(beside) ? beside : std::string("kvreg");
     const char* home = std::getenv("HOME");
     const std::string folder = home && *home == '/' ? std::string(home) + "/Tambrin" : std::string("<folder>");
     WorkFolderSetting how;
@@ -230,9 +240,9 @@ void CKvUtRegistry::S_RecordFirstStart()
     namespace fs = std::filesystem;
     std::error_code error;
     // The program in <home>/bin; its home holds the colour tables.
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    const fs::path home = error ? fs::path() : program.parent_path().parent_path();
-    const bool isHome = !home.empty() && fs::is_directory(home / "TAB", error);
+    const fs::path program = kvfs::LinkTarget("/proc/self/exe");
+    const fs::path home = program.empty() ? fs::path() : program.parent_path().parent_path();
+    const bool isHome = !home.empty() && kvfs::IsFolder(home / "TAB");
     const char* user = std::getenv("HOME");
     const fs::path work = user && *user ? fs::path(user) / "Tambrin" : fs::path();
     // a registry file that cannot be written (a full or read-only home) is

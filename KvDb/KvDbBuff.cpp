@@ -16,7 +16,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <dirent.h>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -398,33 +397,34 @@ void CKvDbBuff::ClearDataBuff()
     if (work.empty())
         return;
     const std::string root = kvfs::NativePath(kvfs::JoinPath(work, "DataBuff"));
-    if (::mkdir(root.c_str(), 0777) == 0) {
+    if (kvfs::MakeFolder(root) == 0) {
         CKvLog::Output("The folder doesn't exist! No need to clear the buffer!", KVLOG_SYSTEM, false);
         return;
     }
-    DIR* dir = ::opendir(root.c_str());
-    if (!dir)
+    std::vector<std::string> names;
+    std::error_code error;
+    if (!kvfs::ListFolder(root, names, error)) {
+        KvShowMessage(("Clear Local Buffer Failed!\n" + root + ": " + error.message()).c_str(), nullptr, KV_MB_OK);
         return;
+    }
     std::vector<std::string> folders;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
+    for (const std::string& name : names) {
         struct stat info;
         // Only the cache's own folders: real folders named as datasets.
-        if (name == "." || name == ".." || !kvora::IsPlainIdentifier(name) ||
-            ::lstat((root + "/" + name).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        if (!kvora::IsPlainIdentifier(name) || kvfs::LinkStatOf(root + "/" + name, info) != 0 ||
+            !S_ISDIR(info.st_mode))
             continue;
         folders.push_back(root + "/" + name);
     }
-    ::closedir(dir);
     for (const std::string& folder : folders) {
         for (const char* file : kCacheFiles) {
             const std::string path = folder + "/" + file;
             // the path apart from the words, and the system's cause after it
-            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            if (kvfs::Remove(path) != 0 && errno != ENOENT)
                 KvShowMessage(("Cannot remove file " + path + ": " + std::strerror(errno)).c_str(), nullptr,
                               KV_MB_OK);
         }
-        if (::rmdir(folder.c_str()) != 0)
+        if (kvfs::Remove(folder) != 0)
             KvShowMessage(("Clear Local Buffer Failed!\n" + folder + ": " + std::strerror(errno)).c_str(), nullptr,
                           KV_MB_OK);
         else

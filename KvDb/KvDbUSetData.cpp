@@ -61,7 +61,7 @@ bool CKvDbLayerData::S_DataFolder(CKvProjectInfo* project, std::string& folder, 
         sub = "Data" + project->GetProjFolder();
     }
     folder = kvfs::NativePath(kvfs::JoinPath(work, sub));
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    if (kvfs::MakeFolder(folder) != 0 && errno != EEXIST) {
         error = "Can't create the folder " + folder + ": " + std::strerror(errno);
         return false;
     }
@@ -117,11 +117,13 @@ bool CKvDbUSetData::SetAside(bool aside)
     // A record without items may have no files yet.
     const std::vector<std::string> extensions = m_offsets.empty() ? std::vector<std::string>() : FileExtensions();
     for (size_t k = 0; k < extensions.size(); ++k) {
-        if (std::rename((from + extensions[k]).c_str(), (to + extensions[k]).c_str()) != 0) {
-            for (size_t back = 0; back < k; ++back)
-                std::rename((to + extensions[back]).c_str(), (from + extensions[back]).c_str());
-            m_bAside = !aside;
+        if (kvfs::Rename(from + extensions[k], to + extensions[k]) != 0) {
             CKvLog::Output("Can't rename " + from + extensions[k] + ": " + std::strerror(errno), KVLOG_SYSTEM, true);
+            for (size_t back = 0; back < k; ++back)
+                if (kvfs::Rename(to + extensions[back], from + extensions[back]) != 0)
+                    CKvLog::Output("Can't rename " + to + extensions[back] + ": " + std::strerror(errno),
+                                   KVLOG_SYSTEM, true);
+            m_bAside = !aside;
             return false;
         }
     }
@@ -135,7 +137,8 @@ void CKvDbUSetData::RemoveFiles()
     if (!FileStem(stem, error))
         return;
     for (const std::string& extension : FileExtensions())
-        std::remove((stem + extension).c_str());
+        if (kvfs::Remove(stem + extension) != 0 && errno != ENOENT)
+            CKvLog::Output("Can't remove " + stem + extension + ": " + std::strerror(errno), KVLOG_SYSTEM, false);
 }
 
 void CKvDbUSetData::Fail(const std::string& message)

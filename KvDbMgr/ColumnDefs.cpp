@@ -1,6 +1,7 @@
 // Column definitions and typed fields of directional-survey data lines.
 #include "ColumnDefs_p.h"
 #include "KvDbMgr_p.h"
+#include "kvfs.h"
 
 #include <cctype>
 #include <cerrno>
@@ -43,23 +44,10 @@ bool Position(const std::string& word, int& value)
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string& text)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, n);
-    std::fclose(file);
-    return true;
-}
-
 // The well identifier of a WELL_ID definition from the first data line.
 void ReadWellIdColumn(const std::string& dataFile, int firstLine, const ColumnDef& def, std::string& wellId)
 {
-    std::FILE* data = std::fopen(dataFile.c_str(), "r");
+    std::FILE* data = kvfs::OpenFile(dataFile, "r");
     if (data == nullptr)
         return;
     SkipLines(data, firstLine);
@@ -113,7 +101,7 @@ bool ReadColumnDefinitions(const std::string& columnFile, const std::string& dat
                            std::string& wellId, std::vector<ColumnDef>& defs)
 {
     std::string text;
-    if (!ReadFile(columnFile, text)) {
+    if (!kvfs::ReadFile(columnFile, text)) {
         Message("Unable to open input Col Def File - " + columnFile);
         return false;
     }

@@ -6,6 +6,7 @@
 // the shared library compiles, so that tests can link these functions
 // without running it.
 #include "KvDbMgr_p.h"
+#include "kvfs.h"
 
 #include "KvUtRegistry.h"
 
@@ -94,7 +95,7 @@ std::string EditionFromLine(const std::string& line)
 bool ReadEdition(const std::string& path, std::string& edition)
 {
     edition.clear();
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    std::FILE* file = kvfs::OpenFile(path, "r");
     if (file == nullptr)
         return false;
     std::string line;

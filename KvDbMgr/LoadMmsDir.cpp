@@ -3,6 +3,7 @@
 // directional header table and its comments.  MmsStations.cpp goes on with
 // the stations.
 #include "KvDbMgr.h"
+#include "kvfs.h"
 #include "MmsLoad_p.h"
 
 #include <cstdio>
@@ -48,7 +49,7 @@ MmsLoad::End MmsLoad::Load()
 
 bool MmsLoad::ReadHeader()
 {
-    std::FILE* data = std::fopen(m_args.dataFile.c_str(), "r");
+    std::FILE* data = kvfs::OpenFile(m_args.dataFile, "r");
     if (data == nullptr) {
         Message("Unable to open input DataFile");
         return false;

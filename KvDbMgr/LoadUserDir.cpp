@@ -3,6 +3,7 @@
 // directional header and station tables of a dataset, registering or
 // replacing the well (or each well of a file with a WELL_ID column).
 #include "KvDbMgr.h"
+#include "kvfs.h"
 #include "Loaders_p.h"
 
 #include <cstdio>
@@ -89,7 +90,7 @@ UserDirLoad::End UserDirLoad::Load()
     if (!ReadColumnDefinitions(m_args.columnFile, m_args.dataFile, m_args.firstLine, wellId, m_defs))
         return End::Failed;
     SetWellIdArg(m_args.wellId, wellId);
-    m_data = std::fopen(m_args.dataFile.c_str(), "r");
+    m_data = kvfs::OpenFile(m_args.dataFile, "r");
     if (m_data == nullptr) {
         Message("Unable to open input Col Def File - " + m_args.dataFile);
         return End::Failed;

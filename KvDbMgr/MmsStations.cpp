@@ -3,6 +3,7 @@
 // interval computation by the directional-survey library for every pair of
 // stations, and the tie, survey-run and station rows.
 #include "MmsLoad_p.h"
+#include "kvfs.h"
 
 #include "dirsurv.h"
 
@@ -63,7 +64,7 @@ MmsLoad::End MmsLoad::LoadStations()
 
 bool MmsLoad::ReadStations()
 {
-    std::FILE* data = std::fopen(m_args.dataFile.c_str(), "r");
+    std::FILE* data = kvfs::OpenFile(m_args.dataFile, "r");
     if (data == nullptr) {
         Message("Unable to open input DataFile");
         return false;

@@ -126,7 +126,7 @@ void CKvLibrary_App::ReloadColorTables()
 void CKvLibrary_App::ReadHostSettings()
 {
     const std::string path = CKvUtRegistry::S_GetUserWorkPath("TExtension.ini");
-    FILE* file = path.empty() ? nullptr : std::fopen(kvfs::NativePath(path).c_str(), "r");
+    FILE* file = path.empty() ? nullptr : kvfs::OpenFile(kvfs::NativePath(path), "r");
     if (!file)
         return;
     char first[100] = {}, second[100] = {};

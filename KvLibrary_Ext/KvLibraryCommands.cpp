@@ -7,6 +7,7 @@
 #include "KvGenericReportBuilder.h"
 #include "KvGuiSizingDlg.h"
 #include "KvLayerMgr.h"
+#include "KvLog.h"
 #include "KvMapBounds.h"
 #include "KvProgramStarter.h"
 #include "KvServerNameDlg.h"
@@ -37,10 +38,14 @@ void Message(const std::string& text)
     KvShowMessage(text.c_str(), nullptr, KV_MB_OK);
 }
 
+// A folder that cannot be made is logged; the write into it then fails and
+// says so.
 void MakeFolder(const std::string& folder)
 {
     std::error_code error;
-    fs::create_directories(kvfs::NativePath(folder), error);
+    const std::string path = kvfs::NativePath(folder);
+    if (!kvfs::MakeFolders(path, error))
+        CKvLog::Output(kvfs::FolderNotMade(path, error), KVLOG_SYSTEM, false);
 }
 
 } // namespace

@@ -14,16 +14,21 @@
 #include "KvUtilLLdrv.h"
 #include "kvfs.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include <sys/stat.h>
 
-// A failure is ignored.
+// A failure is logged; the files then written into the folder say theirs.
 void MakeFolderUnlessPlain(const std::string& folder)
 {
     const std::string path = kvfs::NativePath(folder);
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR))
+    if (kvfs::StatOf(path, st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR))
         return;
-    ::mkdir(path.c_str(), 0777);
+    if (kvfs::MakeFolder(path) != 0 && errno != EEXIST)
+        CKvLog::Output(kvfs::FolderNotMade(path, std::error_code(errno, std::generic_category())), KVLOG_SYSTEM,
+                       false);
 }
 
 int CKvLibrary_Doc::s_nFilterIndex = 1;

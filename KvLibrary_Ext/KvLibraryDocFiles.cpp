@@ -32,7 +32,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -238,7 +237,7 @@ bool CKvLibrary_Doc::LoadDxfFile(const std::string& path, const std::string& fol
     CKvSettingsManager* settings = GetSettingsMgr();
     CKvLayerMgr* layers = GetLayerManager();
     bool settingsLoaded = false;
-    std::ifstream boundsFile(kvfs::NativePath(folder + base + "_DXF\\" + base + "_DXF.bnd"));
+    kvfs::InFile boundsFile(kvfs::NativePath(folder + base + "_DXF\\" + base + "_DXF.bnd"));
     if (boundsFile) {
         layers->Reset(L_ALL_LAYERS, CKvLayerMgr::LM_RESET_CLEAR);
         SetMapFolder(folder);
@@ -381,8 +380,7 @@ void CKvLibrary_Doc::SaveMapSettingFile()
     // the work folder's SETTINGS folder, else the dialog's own start
     const std::string dialogFolder = CKvUtRegistry::S_GetUserWorkPath("SETTINGS\\");
     if (!dialogFolder.empty()) {
-        std::error_code error;
-        fs::create_directory(kvfs::NativePath(dialogFolder), error);
+        MakeFolderUnlessPlain(dialogFolder);
     }
     std::string initial = GetSettingsMgr()->GetMapName();
     if (initial.size() > 255) {

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -78,13 +77,15 @@ bool CKvLog::Output(std::string text, int kind, bool withTimeStamp)
         m_pLogView->Output(text);
     if (m_pLogFile && m_bFileOn) {
         // A file that can no longer be written (a full disk) is said once in
-        // the view, until a line gets into the file again.
+        // the view and a box, until a line gets into the file again.
         static std::atomic<bool> refused{false};
         const bool written = CKvLogFile::Output(text) && CKvLogFile::Output(" ");
         if (written)
             refused = false;
         else if (!refused.exchange(true) && m_pLogView && m_bViewOn)
             m_pLogView->Output(CKvLogFile::Refusal());
+        if (!written)
+            CKvLogFile::SayRefusal();
     }
     return true;
 }
@@ -207,7 +208,7 @@ bool CKvLog::SetConfigSetting(std::string options)
     if (work.empty())
         return false;
     const std::string folder = kvfs::NativePath(work + "\\" + kOptionsFolder);
-    const int made = ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+    const int made = kvfs::MakeFolder(folder) == 0 || errno == EEXIST ? 0 : errno;
     const std::string path = kvfs::NativePath(work + "\\" + kOptionsFolder + "\\" + kOptionsFile);
     std::string error;
     if (!kvfs::WriteFileAtomic(path, options + "\n", &error)) {
@@ -225,11 +226,13 @@ bool CKvLog::GetConfigSetting(std::string& options)
     const std::string work = WorkFolder();
     if (work.empty())
         return false;
-    std::ifstream in(kvfs::NativePath(work + "\\" + kOptionsFolder + "\\" + kOptionsFile), std::ios::binary);
+    kvfs::InFile in(kvfs::NativePath(work + "\\" + kOptionsFolder + "\\" + kOptionsFile));
     if (!in)
         return false;
     std::string line;
     std::getline(in, line);
+    if (in.Error())
+        return false;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     options = line.substr(0, kMaxOptionsLine);
@@ -256,12 +259,17 @@ bool CKvLog::S_LogMsg(const char* folder, const char* text, int first)
 {
     const std::string base = folder ? folder : "";
     if (first == 1) {
-        ::mkdir(kvfs::NativePath(base + "\\LOG").c_str(), 0777);
+        // (a folder that cannot be made fails the line's write below)
+        kvfs::MakeFolder(kvfs::NativePath(base + "\\LOG"));
         // the folder goes in front of the plain name, once
         m_LOGFILE = base + "\\LOG\\" + kLogFileBase;
     }
-    std::ofstream out(kvfs::NativePath(m_LOGFILE), first == 1 ? std::ios::trunc : std::ios::app);
-    if (out)
-        out << (text ? text : "") << '\n';
-    return true;
+    // false when the line could not be written
+    const std::string line = std::string(text ? text : "") + '\n';
+    const std::string path = kvfs::NativePath(m_LOGFILE);
+    FILE* out = kvfs::OpenFile(path, first == 1 ? "w" : "a");
+    if (!out)
+        return false;
+    const bool written = std::fwrite(line.data(), 1, line.size(), out) == line.size();
+    return std::fclose(out) == 0 && written;
 }

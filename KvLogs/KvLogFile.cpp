@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -20,17 +21,21 @@ bool LocalNow(std::tm& local)
     return now != static_cast<std::time_t>(-1) && ::localtime_r(&now, &local);
 }
 
-bool IsFolder(const std::string& native)
-{
-    struct stat st;
-    return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // Writes `text` to the file, fresh (replace) or at its end: "" when that
 // worked, else the system's cause.
 std::string Write(const std::string& path, const std::string& text, bool replace)
 {
-    FILE* f = std::fopen(kvfs::NativePath(path).c_str(), replace ? "w" : "a");
+    const std::string native = kvfs::NativePath(path);
+    FILE* f = kvfs::OpenFile(native, replace ? "w" : "a");
+    if (!f && errno == ENOENT) {
+        // the work folder taken away while the program runs: its output
+        // folder is made again, as a save makes the map folder again
+        std::error_code made;
+        if (kvfs::MakeFolders(std::filesystem::path(native).parent_path().string(), made))
+            f = kvfs::OpenFile(native, replace ? "w" : "a");
+        else
+            errno = made.value();
+    }
     if (!f)
         return std::strerror(errno);
     int error = std::fputs(text.c_str(), f) < 0 ? errno : 0;
@@ -48,16 +53,25 @@ int CKvLogFile::m_nMode = CKvLogFile::MODE_REPLACE;
 std::string CKvLogFile::m_strDefLogFileName;
 std::string CKvLogFile::m_strLogFileName;
 std::string CKvLogFile::m_strRefusal;
+bool CKvLogFile::m_bRefusalSaid = false;
 
 // Opens the file fresh (replace) or for appending, writes one line end.
 bool CKvLogFile::Prepare(bool replace)
 {
-    return !m_strLogFileName.empty() && Written(Write(m_strLogFileName, "\n", replace));
+    if (m_strLogFileName.empty()) {
+        // no file to write: a refusal of a file before is not this one's
+        std::lock_guard<std::mutex> lock(g_refusalMutex);
+        m_strRefusal.clear();
+        return false;
+    }
+    return Written(Write(m_strLogFileName, "\n", replace));
 }
 
 bool CKvLogFile::Written(const std::string& error)
 {
     std::lock_guard<std::mutex> lock(g_refusalMutex);
+    if (error.empty())
+        m_bRefusalSaid = false;
     m_strRefusal = error.empty() ? std::string()
                                  : "The log file " + kvfs::NativePath(m_strLogFileName) + " cannot be written: " +
                                        error + ".";
@@ -68,6 +82,19 @@ std::string CKvLogFile::Refusal()
 {
     std::lock_guard<std::mutex> lock(g_refusalMutex);
     return m_strRefusal;
+}
+
+void CKvLogFile::SayRefusal()
+{
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(g_refusalMutex);
+        if (m_bRefusalSaid || m_strRefusal.empty())
+            return;
+        m_bRefusalSaid = true;
+        text = m_strRefusal;
+    }
+    KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
 }
 
 std::string CKvLogFile::MonthFileName(const std::tm& t)
@@ -93,7 +120,7 @@ CKvLogFile::CKvLogFile()
     // a full or read-only output folder is said at the start, with its
     // cause (in append mode at the first line, in the log view)
     if (m_nMode == MODE_REPLACE && !m_strLogFileName.empty() && !Prepare(true))
-        KvShowMessage(Refusal().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
+        SayRefusal();
 }
 
 CKvLogFile::CKvLogFile(std::string prefix)
@@ -128,7 +155,7 @@ bool CKvLogFile::SetFileName(std::string)
     }
     const std::string folder = work + "\\output";
     const std::string native = kvfs::NativePath(folder);
-    if (!IsFolder(native) && ::mkdir(native.c_str(), 0777) != 0) {
+    if (!kvfs::IsFolder(native) && kvfs::MakeFolder(native) != 0) {
         KvShowMessage(("Failed to create Folder-" + native + ": " + std::strerror(errno)).c_str(), "", KV_MB_OK);
         // nothing is written until a usable folder is named, least of all
         // into a file that stands where the folder should be

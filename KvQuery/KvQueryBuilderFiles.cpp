@@ -38,7 +38,7 @@ void CKvQueryBuilder::WriteZVFieldSql()
     const std::string folder = kvfs::JoinPath(work, "output");
     const std::string path = kvfs::JoinPath(folder, "ZVField.sql");
     std::error_code ec;
-    std::filesystem::create_directories(kvfs::NativePath(folder), ec);
+    kvfs::MakeFolders(kvfs::NativePath(folder), ec);
     // Most queries write what the file holds already (no criteria at all
     // for a layer without them): such a file is left as it is, without a
     // new file made and renamed over it at every query.

@@ -278,8 +278,18 @@ bool CKvSettings::ReadSettings(bool merge)
     // a file not there yet holds no settings; one that is there is read, or
     // its refusal said
     const std::string native = kvfs::NativePath(m_strFilename);
-    if (!kvfs::Exists(native))
+    struct ::stat st;
+    if (kvfs::LinkStatOf(native, st) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return false;
+        // one the system will not look at may hold settings: its refusal is
+        // said as a read's, and it is not written over
+        KvSetShowMessage(KvSetOpenErrorText(native, std::strerror(error)));
+        m_strRefusedFile = native;
+        m_nRefusedError = error;
         return false;
+    }
     return ReadSettingsFile(m_strFilename, merge ? kBlank : "") || (m_strDamagedFile == native && m_strRefusedFile != native);
 }
 

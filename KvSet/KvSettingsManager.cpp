@@ -50,13 +50,12 @@ const int kNoLayer = 100;
 
 // Creates one folder level when the folder does not exist; a folder that
 // the system refuses is said (one whose own folder is missing is left to
-// the saves into it, which say it).
+// the saves into it, which say it).  No look first: a folder that is there
+// answers the making with EEXIST, also where a look would be refused.
 void CreateFolder(const std::string& folder)
 {
     std::string path = kvfs::NativePath(folder);
-    struct stat st;
-    if (!path.empty() && ::stat(path.c_str(), &st) != 0 && kvfs::MakeFolder(path) != 0 && errno != EEXIST &&
-        errno != ENOENT)
+    if (!path.empty() && kvfs::MakeFolder(path) != 0 && errno != EEXIST && errno != ENOENT)
         KvSetShowMessage("The folder " + path + " could not be made: " + std::strerror(errno) + ".");
 }
 
@@ -64,8 +63,8 @@ void CreateFolder(const std::string& folder)
 void MakeWritable(const std::string& path)
 {
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0)
-        ::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR);
+    if (kvfs::StatOf(path, st) == 0)
+        kvfs::SetMode(path, (st.st_mode & 07777) | S_IWUSR);
 }
 
 } // namespace
@@ -330,7 +329,7 @@ void CKvSettingsManager::RemoveSettingFiles(std::string path, E_Layer layer)
             return;
         const std::string file = kvfs::NativePath(store->GetFilename());
         MakeWritable(file);
-        ::unlink(file.c_str());
+        kvfs::Remove(file);
     };
     if (static_cast<int>(layer) == 99) {
         for (auto& entry : m_mapLayers)

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -29,8 +28,7 @@ namespace {
 
 bool FolderExists(const std::string& folder)
 {
-    struct stat st;
-    return ::stat(kvfs::NativePath(folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return kvfs::IsFolder(kvfs::NativePath(folder));
 }
 
 std::string Underscored(std::string title)
@@ -360,21 +358,20 @@ bool CKvSettingsManager::ReadBounds(int* said)
 // checked map name, is ever removed; links inside are removed, not followed.
 bool CKvSettingsManager::IsOldFormRemovable()
 {
-    std::error_code error;
-    return IsValidMapName(GetMapName()) &&
-           std::filesystem::is_directory(std::filesystem::symlink_status(kvfs::NativePath(OldFormFolder()), error));
+    struct stat st;
+    return IsValidMapName(GetMapName()) && kvfs::LinkStatOf(kvfs::NativePath(OldFormFolder()), st) == 0 &&
+           S_ISDIR(st.st_mode);
 }
 
 bool CKvSettingsManager::RemoveOldFormFolder()
 {
-    namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path folder = kvfs::NativePath(OldFormFolder());
+    const std::string folder = kvfs::NativePath(OldFormFolder());
     if (IsOldFormRemovable())
-        fs::remove_all(folder, error);
+        kvfs::RemoveTree(folder, error);
     else
         error = std::make_error_code(std::errc::not_a_directory);
-    if (error || fs::exists(fs::symlink_status(folder))) {
+    if (error || kvfs::Exists(folder)) {
         KvSetShowMessage("can't delete file.");
         return false;
     }

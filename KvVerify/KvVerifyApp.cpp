@@ -8,6 +8,7 @@
 #include "KvEditorExport.h"
 #include "KvMisc.h"
 #include "KvEditorKey.h"
+#include "KvLog.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -38,8 +40,11 @@ void InitInstance()
     const std::string verify = CKvUtRegistry::S_GetUserWorkPath("Verify");
     const std::string folder = kvfs::NativePath(verify);
     struct stat st;
-    if (!verify.empty() && (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
-        ::mkdir(folder.c_str(), 0777);
+    // the verify log goes in the folder: one that cannot be made is said in
+    // the system log
+    if (!verify.empty() && (kvfs::StatOf(folder, st) != 0 || !S_ISDIR(st.st_mode)) && kvfs::MakeFolder(folder) != 0)
+        CKvLog::Output(kvfs::FolderNotMade(folder, std::error_code(errno, std::generic_category())), KVLOG_SYSTEM,
+                       false);
     Log("CKvVerifyApp::InitInstance", true);
     // The database engine is linked in: its loading always succeeds.
     InitDbEngineDll();

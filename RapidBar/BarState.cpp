@@ -112,7 +112,7 @@ const char* GetDefFileName(void)
 {
     static std::string s_name;
     const std::string path = CustDefPath();
-    FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
+    FILE* file = path.empty() ? nullptr : kvfs::OpenFile(path, "r");
     if (!file) {
         rapidbar::Message(path + " \nfailed to open for reading");
         return nullptr;

@@ -143,9 +143,9 @@ bool CReportLoginDlg::SaveLogonFile() const
     const std::string text = CKvCryptString::GetStringForCryptedMode() + "\r\n" + m_strUser + "\r\n" +
                              kvlogin::PasswordLine(cipher) + "\r\n" + m_strAlias + "\r\n";
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(m_strFile).parent_path(), ec);
+    kvfs::MakeFolders(std::filesystem::path(m_strFile).parent_path().string(), ec);
     kvfs::AtomicFile file(m_strFile, true);
-    if (!file.IsOpen() || ::fchmod(file.Descriptor(), 0600) != 0 || !file.Write(text))
+    if (!file.IsOpen() || kvfs::SetModeFd(file.Descriptor(), 0600) != 0 || !file.Write(text))
         return false;
     return file.Commit();
 }

@@ -8,13 +8,13 @@
 #include "KvException.h"
 #include "KvLog.h"
 #include "KvTableOwner.h"
+#include "kvfs.h"
 #include "kvmsgbox.h"
 #include "kvregistry.h"
 #include "ora_ident.h"
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -94,7 +94,7 @@ bool ReadAbbrFile(const std::string& path, std::size_t lastAbbrColumn,
 {
     if (path.empty())
         return false;
-    std::ifstream in(path, std::ios::binary);
+    kvfs::InFile in(path);
     if (!in)
         return false;
     records = rapidbar::ParseAbbrLines(in, lastAbbrColumn);

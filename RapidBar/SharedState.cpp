@@ -3,6 +3,7 @@
 // creates the object fills it with the initial content and then marks it
 // ready; the others wait for that mark.
 #include "RapidBar_p.h"
+#include "kvfs.h"
 
 #include <atomic>
 #include <cerrno>
@@ -94,7 +95,7 @@ void Attach()
     int fd = ::shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
     if (fd >= 0) {
         Segment* seg = nullptr;
-        if (::fchmod(fd, 0600) == 0 && ::ftruncate(fd, sizeof(Segment)) == 0)
+        if (kvfs::SetModeFd(fd, 0600) == 0 && kvfs::TruncateFd(fd, sizeof(Segment)) == 0)
             seg = Map(fd);
         ::close(fd);
         if (!seg || !InitLock(seg->lock, true)) {

@@ -15,7 +15,10 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 #include <strings.h>
+#include <system_error>
+#include <vector>
 
 using namespace kvui;
 using rapidbar::Locked;
@@ -46,6 +49,34 @@ std::string FlagFile()
     return file.empty() ? file : kvfs::NativePath(file);
 }
 
+// Every file and folder of `from` copied into `to`, replacing files there
+// (links followed; an entry that is neither, such as a link to nothing, is
+// passed over): false at the first that fails, with `error` naming it.
+bool CopyFolder(const std::string& from, const std::string& to, std::string& error)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!kvfs::ListFolder(from, names, ec)) {
+        error = "The folder " + from + " could not be read: " + ec.message();
+        return false;
+    }
+    for (const std::string& name : names) {
+        const std::string source = kvfs::JoinPath(from, name);
+        const std::string target = kvfs::JoinPath(to, name);
+        if (kvfs::IsFolder(source)) {
+            if (!kvfs::MakeFolders(target, ec)) {
+                error = kvfs::FolderNotMade(target, ec);
+                return false;
+            }
+            if (!CopyFolder(source, target, error))
+                return false;
+        } else if (kvfs::IsFile(source) && !kvfs::CopyFile(source, target, &error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool MoveSettingsFolder()
 {
     char folder[1024] = "";
@@ -55,11 +86,11 @@ bool MoveSettingsFolder()
         Revise("New Folder Name Too Long");
         return false;
     }
-    const fs::path target = kvfs::NativePath(std::string(folder) + "\\Settings");
+    const std::string target = kvfs::NativePath(std::string(folder) + "\\Settings");
     std::error_code ec;
-    if (fs::exists(target, ec))
+    if (kvfs::Exists(target))
         return true;
-    if (!fs::create_directories(target, ec)) {
+    if (!kvfs::MakeFolders(target, ec)) {
         Revise("Unable to create Directory");
         return false;
     }
@@ -69,15 +100,21 @@ bool MoveSettingsFolder()
         Revise("Old Folder Name Too Long");
         return false;
     }
-    const fs::path source = kvfs::NativePath(oldFolder + "\\Settings");
+    const std::string source = kvfs::NativePath(oldFolder + "\\Settings");
     // an empty value names no folder (not one at the root)
-    if (oldFolder.empty() || !fs::is_directory(source, ec)) {
+    if (oldFolder.empty() || !kvfs::IsFolder(source)) {
         Revise("Old Folder Missing");
         return false;
     }
-    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    if (fs::is_empty(source, ec))
-        fs::remove(source, ec);
+    // a copy that fails is said, with the file and the cause
+    std::string error;
+    if (!CopyFolder(source, target, error)) {
+        Revise(error.c_str());
+        return false;
+    }
+    std::vector<std::string> left;
+    if (kvfs::ListFolder(source, left, ec) && left.empty())
+        kvfs::Remove(source);
     return true;
 }
 
@@ -99,8 +136,11 @@ bool WriteShowDialogs(bool show)
     const std::string path = FlagFile();
     if (path.empty())
         return false; // not kept without a work folder (said at the start)
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
+    const std::string folder = fs::path(path).parent_path().string();
+    if (std::error_code ec; !kvfs::MakeFolders(folder, ec)) {
+        Message(kvfs::FolderNotMade(folder, ec));
+        return false;
+    }
     std::string error;
     if (!kvfs::WriteFileAtomic(path, show ? "1" : "0", &error)) {
         Message(path + " could not be opened: " + error);

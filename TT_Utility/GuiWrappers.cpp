@@ -3,16 +3,20 @@
 
 #include "kvcontrols.h"
 #include "kvdialog.h"
+#include "kvfs.h"
 
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -106,12 +110,20 @@ int CGuiCombo::Dir(const char* pattern)
     if (!m_pCombo || !pattern)
         return -1;
     const QFileInfo spec(QString::fromUtf8(pattern));
-    QDir folder = spec.dir();
-    const QStringList names =
-        folder.entryList(QStringList{spec.fileName()}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    const std::string folder = spec.dir().path().toStdString();
+    const QRegularExpression wanted(
+        QRegularExpression::anchoredPattern(QRegularExpression::wildcardToRegularExpression(
+            spec.fileName(), QRegularExpression::UnanchoredWildcardConversion)),
+        QRegularExpression::CaseInsensitiveOption);
+    std::vector<std::string> names;
+    std::error_code error;
+    kvfs::ListFolder(folder, names, error);
     int last = -1;
-    for (const QString& name : names)
-        last = kvui::AddString(m_pCombo, name);
+    for (const std::string& name : names) {
+        const QString shown = QString::fromStdString(name);
+        if (wanted.match(shown).hasMatch() && kvfs::IsFile(kvfs::JoinPath(folder, name)))
+            last = kvui::AddString(m_pCombo, shown);
+    }
     return last;
 }
 

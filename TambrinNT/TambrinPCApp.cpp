@@ -119,12 +119,11 @@ bool CTambrinPCApp::LogOn()
 
 bool CTambrinPCApp::SavedLoginExists()
 {
-    std::error_code error;
     const std::string work = UserWorkFolder();
     const std::string home = HomeFolder();
     for (const std::string& file : {work.empty() ? work : work + "\\kvLogin.ini",
                                     home.empty() ? home : home + "\\APP\\kvLogin.ini"})
-        if (!file.empty() && std::filesystem::is_regular_file(kvfs::NativePath(file), error))
+        if (!file.empty() && kvfs::IsFile(kvfs::NativePath(file)))
             return true;
     return false;
 }

@@ -58,6 +58,21 @@ void Check(QAction* action, bool on)
 const char* const CONNECTION_GREYED =
     "The map shown was built from this connection: another one is chosen while a region or area template is "
     "shown (Map > Region).";
+// Why Load User Defaults and Reset Settings are greyed, in their tips.
+const char* const DEFAULTS_GREYED =
+    "The map shown keeps the settings it was built with: the defaults are loaded, or the settings reset, while a "
+    "region or area template is shown (Map > Region).";
+
+// Enabled while `on`; greyed, its tip (and status line) says why.
+void EnableOrSayWhy(QAction* action, bool on, const char* why)
+{
+    Enable(action, on);
+    if (action) {
+        const QString tip = on ? QString() : QString(why);
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    }
+}
 
 } // namespace
 
@@ -350,15 +365,12 @@ bool CTambrinPCDoc::OnUpdateState(int id, QAction* action)
     case ID_SETTINGS_CONNECTION:
         // Greyed under a built map, which keeps the connection it was built
         // from; the tip says so.
-        Enable(action, templateShown);
-        if (action) {
-            const QString why = templateShown ? QString() : QString(CONNECTION_GREYED);
-            action->setToolTip(why);
-            action->setStatusTip(why);
-        }
+        EnableOrSayWhy(action, templateShown, CONNECTION_GREYED);
         return true;
     case ID_SETTINGS_LOAD_DEFAULTS:
     case ID_SETTINGS_RESET:
+        EnableOrSayWhy(action, templateShown, DEFAULTS_GREYED);
+        return true;
     case ID_CHANGE_WORK_FOLDER:
         Enable(action, templateShown);
         return true;

@@ -17,6 +17,7 @@
 #include "KvMapFileSet.h"
 #include "KvMapBounds.h"
 #include "KvSettingsManager.h"
+#include "KvUtRegistry.h"
 #include "KvUvException.h"
 #include "KvUtilLLdrv.h"
 #include "TambrinPCFileDlg.h"
@@ -32,8 +33,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 using namespace tambrin;
 
@@ -105,13 +106,14 @@ std::string DialogFolder(const std::string& folder)
 {
     std::error_code error;
     const std::string native = kvfs::NativePath(folder);
-    if (!native.empty() && (fs::is_directory(native, error) || fs::create_directories(native, error)))
+    if (!native.empty() && (kvfs::IsFolder(native) || kvfs::MakeFolders(native, error)))
         return folder;
     const std::string work = UserWorkFolder();
     if (work.empty())
         return folder;
     const std::string saved = NativeFolder(kvfs::JoinPath(work, "Savefiles"));
-    fs::create_directories(saved, error);
+    if (!kvfs::MakeFolders(saved, error))
+        CKvLog::Output(kvfs::FolderNotMade(saved, error), KVLOG_SYSTEM, true);
     return saved;
 }
 
@@ -126,8 +128,7 @@ bool CTambrinPCDoc::DeleteToRecycleBin(const std::string& path, bool forGood)
 {
     if (!forGood)
         return MoveToTrash(path);
-    std::error_code error;
-    return fs::remove(kvfs::NativePath(path), error);
+    return kvfs::Remove(kvfs::NativePath(path)) == 0;
 }
 
 void CTambrinPCDoc::LoadMapSettings(const std::string& folder, const std::string& name, const std::string& loadName,
@@ -211,7 +212,7 @@ void CTambrinPCDoc::OpenDxf(const std::string& path, const std::string& folder, 
                             bool wasActive)
 {
     const std::string companion = name + "_DXF";
-    std::ifstream bounds(kvfs::NativePath(folder + companion + "\\" + companion + ".bnd"));
+    kvfs::InFile bounds(kvfs::NativePath(folder + companion + "\\" + companion + ".bnd"));
     bool loaded = false;
     if (bounds) {
         LoadMapSettings(folder, name, companion);
@@ -318,6 +319,9 @@ bool CTambrinPCDoc::OnOpenRecentFile(int id)
 
 void CTambrinPCDoc::OnSaveMap()
 {
+    // no saved maps without a work folder, also not where an opened map lies
+    if (!CKvUtRegistry::S_CommandHasWorkFolder())
+        return;
     CKvSettingsManager* settings = GetSettingsMgr();
     const std::string name = settings->GetMapName();
     const std::string folder = settings->GetPathName();
@@ -456,9 +460,20 @@ bool CTambrinPCDoc::ConfirmSaveAsReplace(const std::string& chosen, int filter)
     if (filter != 2 && filter != 3)
         targets.push_back(files.mpi);
     std::vector<std::string> existing;
-    for (const std::string& target : targets)
-        if (FileExists(target))
+    for (const std::string& target : targets) {
+        // a file the system will not look at may be there: no save over it
+        // unasked, the refusal said
+        const std::string native = kvfs::NativePath(target);
+        struct ::stat st;
+        if (kvfs::LinkStatOf(native, st) == 0) {
             existing.push_back(fs::path(target).filename().string());
+        } else if (const int cause = errno; cause != ENOENT && cause != ENOTDIR) {
+            const std::string text = kvfs::NotLookedAt("file", native, cause);
+            CKvLog::Output(text, KVLOG_SYSTEM, true);
+            kvui::ShowMessage(text, "", KV_MB_OK | KV_MB_ICONWARNING);
+            return false;
+        }
+    }
     if (existing.empty())
         return true;
     const bool both = existing.size() > 1;
@@ -495,8 +510,7 @@ void CTambrinPCDoc::OnDeleteMaps()
     bool openDeleted = false;
     std::string list;
     for (const std::string& path : paths) {
-        std::error_code error;
-        const bool isOpen = GetState() == STATE_MAP_BUILT && fs::equivalent(kvfs::NativePath(path), open, error);
+        const bool isOpen = GetState() == STATE_MAP_BUILT && kvfs::SameFile(kvfs::NativePath(path), open);
         openDeleted = openDeleted || isOpen;
         list += "\n" + path + (isOpen ? " (the map open in this window: it stays on the screen, and is no longer "
                                         "saved)"

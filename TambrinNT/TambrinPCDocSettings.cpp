@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 using namespace tambrin;
 
@@ -37,8 +36,8 @@ void CTambrinPCDoc::OnSaveSettings()
     const std::string work = UserWorkFolder();
     const std::string folder = work.empty() ? work : work + "\\SETTINGS\\";
     std::error_code error;
-    if (!folder.empty())
-        std::filesystem::create_directories(kvfs::NativePath(folder), error);
+    if (!folder.empty() && !kvfs::MakeFolders(kvfs::NativePath(folder), error))
+        CKvLog::Output(kvfs::FolderNotMade(kvfs::NativePath(folder), error), KVLOG_SYSTEM, true);
     if (m_nFilterIndex == 0)
         m_nFilterIndex = 1;
     CTambrinPCFileDlg dialog(false, "mpi", "",

@@ -10,41 +10,63 @@
 #include "kvfs.h"
 #include "kvmessagebox.h"
 
-#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <vector>
 
 using namespace tambrin;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 const char* const ENSURE_SAVED = "Ensure that the current map is saved";
 
-// Copies the files of `from`, with its sub-folders that hold files, into
-// `to`; a file already there is replaced only by a newer one.  False at
-// the first error.
-bool CopyFolder(const fs::path& from, const fs::path& to)
+// Whether a file's last change is later than another's.
+bool Newer(const struct stat& a, const struct stat& b)
 {
-    std::error_code error;
-    fs::recursive_directory_iterator it(from, fs::directory_options::none, error);
-    if (error)
+    return a.st_mtim.tv_sec != b.st_mtim.tv_sec ? a.st_mtim.tv_sec > b.st_mtim.tv_sec
+                                                : a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
+}
+
+// Copies the files of `from`, with its sub-folders that hold files, into
+// `to`; a file already there is replaced only by a newer one.  Links to
+// folders are not followed.  False at the first error, which `error` says.
+bool CopyFolder(const std::string& from, const std::string& to, std::string& error)
+{
+    std::vector<std::string> names;
+    std::error_code failed;
+    if (!kvfs::ListFolder(from, names, failed)) {
+        error = "The folder " + from + " could not be read: " + failed.message();
         return false;
-    for (const fs::recursive_directory_iterator end; it != end; it.increment(error)) {
-        if (error)
-            return false;
-        if (!it->is_regular_file(error))
+    }
+    for (const std::string& name : names) {
+        const std::string source = kvfs::JoinPath(from, name);
+        const std::string target = kvfs::JoinPath(to, name);
+        struct stat st;
+        if (kvfs::LinkStatOf(source, st) == 0 && S_ISDIR(st.st_mode)) {
+            if (!CopyFolder(source, target, error))
+                return false;
             continue;
-        const fs::path target = to / fs::relative(it->path(), from, error);
-        if (error)
+        }
+        if (kvfs::StatOf(source, st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        struct stat there;
+        if (kvfs::StatOf(target, there) == 0) {
+            if (!S_ISREG(there.st_mode)) {
+                error = "cannot write " + target + ": a folder or other file that is no plain file stands there";
+                return false;
+            }
+            if (!Newer(st, there))
+                continue;
+        }
+        if (!kvfs::MakeFolders(to, failed)) {
+            error = kvfs::FolderNotMade(to, failed);
             return false;
-        fs::create_directories(target.parent_path(), error);
-        if (error)
-            return false;
-        fs::copy_file(it->path(), target, fs::copy_options::update_existing, error);
-        if (error)
+        }
+        if (!kvfs::CopyFile(source, target, &error))
             return false;
     }
-    return !error;
+    return true;
 }
 
 } // namespace
@@ -131,7 +153,9 @@ void CTambrinPCDoc::OnChangeWorkingFolder()
     // With no folder set yet there is nothing to copy: the folder is just
     // set, and the closing message leaves out its line on copied files.
     const bool copy = HasValue(old);
-    if (copy && !CopyFolder(kvfs::NativePath(old), kvfs::NativePath(folder))) {
+    std::string error;
+    if (copy && !CopyFolder(kvfs::NativePath(old), kvfs::NativePath(folder), error)) {
+        CKvLog::Output(error, KVLOG_SYSTEM, true);
         kvui::ShowMessage("Can't copy files.");
         return;
     }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -96,9 +97,16 @@ std::string CTambrinPCFileDlg::S_RefusedName(const std::string& typed, const std
         return "The name \"" + name +
                "\" can't be used: a file name must not contain any of the characters : * ? \" < > | \\ or control "
                "characters.";
-    std::error_code error;
-    if (pathMustExist && absolute && !fs::is_directory(path.parent_path(), error))
-        return "The folder " + path.parent_path().string() + " does not exist.";
+    if (pathMustExist && absolute) {
+        // a folder the system will not look at is said with the cause
+        const std::string folder = path.parent_path().string();
+        struct stat st;
+        const int cause = kvfs::StatOf(folder, st) == 0 ? 0 : errno;
+        if (cause != 0 && cause != ENOENT && cause != ENOTDIR)
+            return kvfs::NotLookedAt("folder", folder, cause);
+        if (cause != 0 || !S_ISDIR(st.st_mode))
+            return "The folder " + folder + " does not exist.";
+    }
     return std::string();
 }
 

@@ -266,7 +266,12 @@ void CTambrinPC3SplitterFrame::UpdateRecentFileMenu()
     CTambrinPCRecentFiles& recent = CTambrinPCRecentFiles::Instance();
     // the list as the profile holds it: another window may have added to it
     recent.Load();
-    recent.RemoveMissing();
+    // The gone entries leave the menu now and the list is written once the
+    // menu closes: a refused write is said then, and the menu opens.
+    if (recent.DropMissing())
+        connect(
+            m_pFileMenu, &QMenu::aboutToHide, this, [] { CTambrinPCRecentFiles::Instance().Save(); },
+            Qt::SingleShotConnection);
     for (QAction* action : m_recentActions) {
         m_pFileMenu->removeAction(action);
         auto range = m_actions.equal_range(action->data().toInt());

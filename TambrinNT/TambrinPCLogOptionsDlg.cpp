@@ -144,11 +144,13 @@ bool CTambrinPCLogOptionsDlg::OnInitDialog()
     CheckDlgButton(IDC_HELP, Digit(m_nLevel, 1000, false));
 
     auto* list = Item<QListWidget>(IDC_FILES);
+    std::vector<std::string> names;
     std::error_code error;
     if (!m_strOutputFolder.empty())
-        for (const fs::directory_entry& entry : fs::directory_iterator(m_strOutputFolder, error))
-            if (entry.is_regular_file(error) && entry.path().extension() == ".log")
-                AddString(list, QString::fromStdString(entry.path().filename().string()));
+        kvfs::ListFolder(m_strOutputFolder, names, error);
+    for (const std::string& name : names)
+        if (fs::path(name).extension() == ".log" && kvfs::IsFile(kvfs::JoinPath(m_strOutputFolder, name)))
+            AddString(list, QString::fromStdString(name));
 
     OnLogFileCheck();
     OnLogViewCheck();

@@ -97,7 +97,16 @@ bool StartOrthavel()
 
 void OpenCgmColorChart()
 {
-    CKvTempDoc::S_ShellOpen(HomePath("CGMChart"));
+    // The Windows shell said itself that the folder is not there; the
+    // desktop here opens nothing then, unsaid: the program says it.
+    const std::string folder = HomePath("CGMChart");
+    if (!kvfs::IsFolder(folder)) {
+        kvui::ShowMessage("The CGM color charts cannot be opened: the folder " + folder + " is not there.");
+        return;
+    }
+    if (!CKvTempDoc::S_ShellOpen(folder))
+        kvui::ShowMessage("The CGM color charts cannot be opened: no program on this desktop opens the folder " +
+                          folder + ".");
 }
 
 } // namespace tambrin

@@ -54,15 +54,24 @@ void CTambrinPCRecentFiles::Remove(int index)
 
 void CTambrinPCRecentFiles::RemoveMissing()
 {
+    if (DropMissing())
+        Save();
+}
+
+bool CTambrinPCRecentFiles::DropMissing()
+{
     // each entry is looked at once; the one moving up is looked at next
+    bool dropped = false;
     for (int i = 0; i < Count();) {
-        std::error_code error;
-        if (m_vecPaths[i].empty() || !std::filesystem::exists(kvfs::NativePath(m_vecPaths[i]), error))
+        struct stat st;
+        if (m_vecPaths[i].empty() || kvfs::StatOf(kvfs::NativePath(m_vecPaths[i]), st) != 0) {
             m_vecPaths.erase(m_vecPaths.begin() + i);
-        else
+            dropped = true;
+        } else {
             ++i;
+        }
     }
-    Save();
+    return dropped;
 }
 
 void CTambrinPCRecentFiles::Clear()
@@ -91,8 +100,13 @@ bool CTambrinPCRecentFiles::Save() const
     for (int i = 1; i <= MAX_ENTRIES; ++i)
         entries["File" + std::to_string(i)] = Get(i - 1);
     std::string error;
-    if (tambrin::WriteProfileEntries(kSection, entries, &error))
+    if (tambrin::WriteProfileEntries(kSection, entries, &error)) {
+        m_strRefused.clear();
         return true;
-    kvui::ShowMessage("The list of recent maps could not be kept: " + error + ".", "", KV_MB_OK | KV_MB_ICONWARNING);
+    }
+    // said once while the same refusal lasts: each change of the list meets it again
+    if (error != m_strRefused)
+        kvui::ShowMessage("The list of recent maps could not be kept: " + error + ".", "", KV_MB_OK | KV_MB_ICONWARNING);
+    m_strRefused = error;
     return false;
 }

@@ -64,10 +64,13 @@ void SayStop(CTambrinPCDoc* doc)
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
+    const std::string folder = fs::path(note).parent_path().string();
     std::error_code error;
-    fs::create_directories(fs::path(note).parent_path(), error);
     std::string refused;
-    if (!kvfs::WriteFileAtomic(note, text, &refused, kvfs::Keeping::Durable))
+    const bool made = kvfs::MakeFolders(folder, error);
+    if (!made)
+        refused = kvfs::FolderNotMade(folder, error);
+    if (!made || !kvfs::WriteFileAtomic(note, text, &refused, kvfs::Keeping::Durable))
         CKvLog::Output("The note of the stop for the next start cannot be written: " + note + ": " + refused + ".",
                        KVLOG_SYSTEM, false);
 }
@@ -77,10 +80,11 @@ std::vector<std::string> StoppedSavesIn(const std::string& folder)
     // a stopped save's journal, its members' temporaries and kept copies
     static const std::regex left(R"((.+)\.(map\.journal|(map|mpi|off)\.(tmp[A-Za-z0-9]{6}|kept[0-9]+-[0-9]+~)))");
     std::vector<std::string> maps;
+    std::vector<std::string> names;
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    kvfs::ListFolder(folder, names, error);
+    for (const std::string& name : names) {
         std::smatch match;
-        const std::string name = it->path().filename().string();
         if (!std::regex_match(name, match, left))
             continue;
         const std::string map = (fs::path(folder) / (match[1].str() + ".map")).string();
@@ -101,14 +105,14 @@ void SayWhatTheLastRunLeft(const std::vector<std::string>& folders)
         for (std::string line; std::getline(lines, line);)
             if (!line.empty())
                 CKvLog::Output("  " + line, KVLOG_SYSTEM, false);
-        if (::unlink(note.c_str()) != 0)
+        if (kvfs::Remove(note) != 0)
             CKvLog::Output("The note " + note + " cannot be removed: " + std::strerror(errno) + ".", KVLOG_SYSTEM,
                            false);
     }
     std::vector<std::string> seen;
     for (const std::string& named : folders) {
         std::error_code error;
-        const std::string folder = fs::weakly_canonical(kvfs::NativePath(named), error).string();
+        const std::string folder = kvfs::RealPath(kvfs::NativePath(named), &error);
         if (folder.empty() || std::find(seen.begin(), seen.end(), folder) != seen.end())
             continue;
         seen.push_back(folder);

@@ -208,16 +208,16 @@ std::string UnreadableFile(std::string_view name)
     const std::string file = TrimRight(name);
     const std::string path = kvfs::NativePath(file);
     struct stat st;
-    if (file.empty() || ::stat(path.c_str(), &st) != 0)
+    if (file.empty() || kvfs::StatOf(path, st) != 0)
         return xforc::OpenFailureText(file, file.empty() || errno == ENOENT ? xforc::IoStatus::Error(xforc::kIoFileNotFound)
                                                                             : xforc::IoStatus::System(errno));
     if (S_ISDIR(st.st_mode))
         return xforc::OpenFailureText(file, xforc::IoStatus::System(EISDIR));
     // Not blocking on a pipe that no program writes.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = kvfs::OpenFd(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return xforc::OpenFailureText(file, xforc::IoStatus::System(errno));
-    ::close(fd);
+    kvfs::CloseFd(fd);
     return std::string();
 }
 

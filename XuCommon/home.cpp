@@ -9,7 +9,6 @@
 
 #include <dlfcn.h>
 
-#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -27,9 +26,11 @@ std::string GeodesyLibraryPath()
     Dl_info info{};
     if (::dladdr(reinterpret_cast<void*>(&LLDRV_NEW), &info) == 0 || info.dli_fname == nullptr)
         return {};
-    char resolved[PATH_MAX];
-    if (info.dli_fname[0] != '/' && ::realpath(info.dli_fname, resolved) != nullptr)
-        return resolved;
+    if (info.dli_fname[0] != '/') {
+        const std::string resolved = kvfs::RealPath(info.dli_fname);
+        if (!resolved.empty())
+            return resolved;
+    }
     return info.dli_fname;
 }
 

@@ -2,18 +2,16 @@
 // Manager starts it so in a terminal window of its own) it waits for a key
 // after its end, so that the window stays open and its last lines can be
 // read.
+#include "kvprogram.h"
 #include "shell_p.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
-
-const char* const WAIT_KEY = "--wait-key";
 
 void WaitForKey()
 {
@@ -48,8 +46,19 @@ void WaitForKey()
 
 int main(int argc, char** argv)
 {
-    const bool waitKey = argc > 1 && std::strcmp(argv[1], WAIT_KEY) == 0;
-    const int rc = xudbmgr::detail::RunProgram();
+    bool waitKey = false;
+    kvprogram::Options options(
+        "XuDbmgr", "XuDbmgr [--wait-key]",
+        "The console loader: loads vendor data files (wells, directional surveys, tops, leases,\n"
+        "sales, land, production...) into a data set of the database, asking for the logon and\n"
+        "each load's files and choices on the terminal.  The answers may come from an answer file\n"
+        "on standard input (XuDbmgr < answers.txt).  The file names it is given are taken from\n"
+        "the folder it runs in, where its logs go; the home folder and the Oracle home are the\n"
+        "registry's (~/.config/Tambrin/registry.ini).");
+    options.Flag("--wait-key", "wait for a key after the end, so that a window of its own stays open", waitKey);
+    if (const int code = options.Read(argc, argv); code != kvprogram::kGoOn)
+        return code;
+    const int rc = kvprogram::Guarded("XuDbmgr", [] { return xudbmgr::detail::RunProgram(); });
     if (waitKey)
         WaitForKey();
     return rc;

@@ -13,9 +13,10 @@
 #include "kvmsgbox.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 namespace xuparsing {
@@ -31,6 +32,9 @@ std::string& LogPathStore()
     return path;
 }
 
+// Whether a refused write of the log was said since the path was set: once.
+bool g_logRefusalSaid = false;
+
 } // namespace
 
 const std::string& LogPath()
@@ -41,17 +45,26 @@ const std::string& LogPath()
 void SetLogPath(const std::string& path)
 {
     LogPathStore() = path;
+    g_logRefusalSaid = false;
 }
 
 void write_parsing_log(const std::string& message, int mode)
 {
     if (LogPath().empty())
         return;
-    std::FILE* file = std::fopen(kvfs::NativePath(LogPath()).c_str(), mode == 1 ? "w" : "a");
-    if (file == nullptr)
-        return;
-    std::fprintf(file, "%s\n", message.c_str());
-    std::fclose(file);
+    const std::string path = kvfs::NativePath(LogPath());
+    std::FILE* file = kvfs::OpenFile(path, mode == 1 ? "w" : "a");
+    bool written = file != nullptr && std::fprintf(file, "%s\n", message.c_str()) >= 0 && std::fflush(file) == 0;
+    int cause = errno;
+    if (file != nullptr && std::fclose(file) != 0 && written) {
+        written = false;
+        cause = errno;
+    }
+    // a line the log refuses is said (once), not dropped without a word
+    if (!written && !g_logRefusalSaid) {
+        g_logRefusalSaid = true;
+        std::cerr << "The log " << path << " could not be written: " << std::strerror(cause) << std::endl;
+    }
 }
 
 void write_parsing_log(const char* message, int mode)
@@ -77,9 +90,9 @@ void StartUp()
     const std::string folder = CKvUtRegistry::S_CheckUserWorkFolder() ? CKvUtRegistry::S_GetUserWorkPath("Parsing")
                                                                        : std::string();
     const std::string native = kvfs::NativePath(folder);
-    struct stat st;
-    if (!folder.empty() && (::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
-        ::mkdir(native.c_str(), 0777);
+    // a folder that cannot be made is said, not ignored: the log is lost with it
+    if (!folder.empty() && !kvfs::IsFolder(native) && kvfs::MakeFolder(native) != 0)
+        std::cerr << kvfs::FolderNotMade(native, std::error_code(errno, std::generic_category())) << std::endl;
     SetLogPath(folder.empty() ? folder : folder + "\\XuParsing.log");
     write_parsing_log("CXuParsingApp::InitInstance", 1);
 

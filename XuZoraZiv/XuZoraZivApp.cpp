@@ -13,10 +13,9 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -70,8 +69,12 @@ bool App::InitInstance()
     InitDbEngineDll();
     KvUseEditorKey();
     const std::string folder = CKvUtRegistry::S_GetUserWorkPath("ZoraZiv");
-    if (!folder.empty())
-        ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
+    if (!folder.empty()) {
+        const std::string native = kvfs::NativePath(folder);
+        // the log is then not written: said, and the start-up goes on
+        if (!kvfs::IsFolder(native) && kvfs::MakeFolder(native) != 0)
+            std::fprintf(stderr, "%s\n", kvfs::FolderNotMade(native, std::error_code(errno, std::generic_category())).c_str());
+    }
     Log(kFirstLine, true);
     // The database engine is linked in: its loading always succeeds.
     Log("Open KvDbEngine.dll successfully");

@@ -12,16 +12,15 @@
 
 #include <QLineEdit>
 
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <cerrno>
 
 using namespace kvui;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string HomeFolder()
 {
@@ -36,8 +35,7 @@ std::string WorkFolder()
 
 bool IsFolder(const std::string& path)
 {
-    std::error_code ec;
-    return !path.empty() && path != CKvUtRegistry::NO_VALUE && fs::is_directory(kvfs::NativePath(path), ec);
+    return !path.empty() && path != CKvUtRegistry::NO_VALUE && kvfs::IsFolder(kvfs::NativePath(path));
 }
 
 } // namespace
@@ -109,12 +107,16 @@ bool CZVGuiServerNameDlg::SaveServerName()
 bool CZVGuiServerNameDlg::SaveServerSettings(CKvSettings* store, std::string fileName, bool toWorkFolder)
 {
     const std::string base = toWorkFolder ? WorkFolder() : HomeFolder();
-    // no folder at the root: without the folder nothing is kept
-    if (base.empty() || base == CKvUtRegistry::NO_VALUE)
+    // no folder at the root: without the folder nothing is kept, which is
+    // said (the name holds until the program ends)
+    if (base.empty() || base == CKvUtRegistry::NO_VALUE) {
+        if (toWorkFolder)
+            ShowMessage(CKvUtRegistry::S_WorkFolderNotSet());
         return false;
+    }
     const std::string folder = base + "\\SETTINGS";
-    std::error_code ec;
-    fs::create_directory(kvfs::NativePath(folder), ec);
+    // one that cannot be made is said by the write, which names the cause
+    kvfs::MakeFolder(kvfs::NativePath(folder));
     store->SetFilename(folder + "\\" + fileName);
     return store->WriteSettings();
 }
@@ -126,7 +128,7 @@ bool CZVGuiServerNameDlg::IsServerInstall()
     if (!IsFolder(home))
         return false;
     struct statfs info = {};
-    if (::statfs(kvfs::NativePath(home).c_str(), &info) != 0)
+    if (kvfs::FileSystemOf(kvfs::NativePath(home), info) != 0)
         return false;
     switch (static_cast<unsigned long>(info.f_type)) {
     case 0x6969:     // NFS
@@ -146,14 +148,14 @@ bool CZVGuiServerNameDlg::CanWriteSharedSettings()
     if (!IsFolder(home))
         return false;
     const std::string settings = kvfs::NativePath(home + "\\SETTINGS");
-    std::error_code ec;
-    const fs::file_status status = fs::status(settings, ec);
-    if (fs::is_directory(status))
-        return ::access(settings.c_str(), W_OK) == 0;
+    struct stat st;
+    const bool there = kvfs::StatOf(settings, st) == 0;
+    if (there && S_ISDIR(st.st_mode))
+        return kvfs::AccessOf(settings, W_OK) == 0;
     // a file where the folder belongs: the shared file cannot be saved
-    if (fs::exists(status))
+    if (there)
         return false;
-    return ::access(kvfs::NativePath(home).c_str(), W_OK) == 0;
+    return kvfs::AccessOf(kvfs::NativePath(home), W_OK) == 0;
 }
 
 bool CZVGuiServerNameDlg::HasCredentials(const std::string& name)

@@ -2,6 +2,7 @@
 
 #include "KvWindowMessage.h"
 
+#include "kvfs.h"
 #include "kvmessagebox.h"
 #include "kvwait.h"
 
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 #ifdef __GLIBC__
@@ -27,6 +29,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -207,8 +210,13 @@ int CZVHostWindow::LoadModulesFrom(const std::string& folder, std::vector<std::s
     const QDir dir(QString::fromStdString(folder));
     for (const std::string& name : KnownModules()) {
         const QString file = dir.filePath(QString("lib%1.so").arg(QString::fromStdString(name)));
-        if (!QFileInfo::exists(file))
+        // a module not there is left out; one that cannot be looked at is said
+        struct stat st;
+        if (kvfs::StatOf(file.toStdString(), st) != 0) {
+            if (errno != ENOENT)
+                errors.push_back(file.toStdString() + ": " + std::strerror(errno));
             continue;
+        }
         std::string error;
         if (LoadModule(file.toStdString(), error))
             ++loaded;

@@ -29,8 +29,9 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include <sys/stat.h>
+
 #include <cctype>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -389,8 +390,8 @@ void CZVMapDoc::OnFileSaveAs()
     std::string written = target.folder + target.name;
     if (filter == 2)
         written = written.substr(0, written.rfind('.')) + ".svg";
-    std::error_code error;
-    if (std::filesystem::exists(kvfs::NativePath(written), error) &&
+    struct stat st;
+    if (kvfs::StatOf(kvfs::NativePath(written), st) == 0 &&
         KvShowMessage((written + " already exists.\nDo you want to replace it?").c_str(), "Save ZV Map",
                       KV_MB_YESNO | KV_MB_ICONWARNING) != KV_IDYES)
         return;
@@ -423,8 +424,9 @@ bool CZVMapDoc::SaveMapSettingsManager()
         return false;
     }
     const std::string folder = work + "\\settings";
+    // a folder that cannot be made is said by the save, which names the cause
     std::error_code error;
-    std::filesystem::create_directories(kvfs::NativePath(folder), error);
+    kvfs::MakeFolders(kvfs::NativePath(folder), error);
     return GetSettingsMgr()->SaveMapAs(folder + "\\", "temp", true, false);
 }
 

@@ -1,5 +1,6 @@
 #include "ZV3DAVISheet.h"
 
+#include "KvLog.h"
 #include "KvSettings.h"
 #include "kvfs.h"
 #include "kvmsgbox.h"
@@ -92,8 +93,7 @@ void ZV3DSplitPath(const std::string& full, std::string& folder, std::string& na
 
 bool ZV3DFileExists(const std::string& file)
 {
-    std::error_code error;
-    return std::filesystem::is_regular_file(kvfs::NativePath(file), error);
+    return kvfs::IsFile(kvfs::NativePath(file));
 }
 
 CZV3DAVIPage2::FileChooser& ZV3DChooser()
@@ -146,6 +146,20 @@ std::string ZV3DAviString(CKvSettings* store, const char* item, const std::strin
     if (store && !store->GetString(ZV3DAviKey(item), value))
         value = fallback;
     return value;
+}
+
+void ZV3DMakeAviFolder(const std::string& folder)
+{
+    const std::string native = kvfs::NativePath(folder);
+    std::error_code error;
+    if (kvfs::MakeFolders(native, error))
+        return;
+    // said once for a folder, not at each page shown
+    static std::string said;
+    const std::string text = kvfs::FolderNotMade(native, error);
+    if (text != said)
+        CKvLog::Output(text, KVLOG_SYSTEM, false);
+    said = text;
 }
 
 // --- page 1 ------------------------------------------------------------------
@@ -245,10 +259,8 @@ bool CZV3DAVIPage2::OnSetActive()
         m_nCompress = ZV3DAviInt(m_pStore, "AVI_FILE_COMPRE", 1);
         m_nWaveOn = ZV3DAviInt(m_pStore, "WAVE_FILE_ON", 0);
     }
-    if (!m_strAviPath.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(kvfs::NativePath(m_strAviPath), error);
-    }
+    if (!m_strAviPath.empty())
+        ZV3DMakeAviFolder(m_strAviPath);
     SetDlgItemText(IDC_AVI_NAME, m_strAviPath + m_strAviName);
     SetDlgItemText(IDC_WAVE_NAME, m_strWavePath + m_strWaveName);
     CheckDlgButton(IDC_COMPRESS, m_nCompress == 1);

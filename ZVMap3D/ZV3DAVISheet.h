@@ -15,6 +15,9 @@ class CKvSettings;
 std::string ZV3DAviKey(const char* item);
 int ZV3DAviInt(CKvSettings* store, const char* item, int fallback);
 std::string ZV3DAviString(CKvSettings* store, const char* item, const std::string& fallback);
+// Makes the folder of the films when it is missing; one that cannot be made
+// is logged with its cause (the recording then says it cannot write).
+void ZV3DMakeAviFolder(const std::string& folder);
 
 class CZV3DAVIPage1 : public CKvWizardPage
 {

@@ -19,9 +19,22 @@
 #include <QPainter>
 #include <QStatusBar>
 
-#include <filesystem>
+#include <cstring>
 
 namespace {
+
+// A picture file read through the file layer; a null picture with the
+// cause in `error` when it cannot be read.
+QImage ReadPicture(const std::string& file, std::string& error)
+{
+    std::string bytes;
+    int cause = 0;
+    if (!kvfs::ReadFile(file, bytes, &cause)) {
+        error = std::strerror(cause);
+        return QImage();
+    }
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+}
 
 CZV3DView::AviWizardRunner& ZV3DWizardRunner()
 {
@@ -47,9 +60,8 @@ CKvSettings* CZV3DView::GetAviSettings()
     // no folder without a work folder: the wizard asks for one
     const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
     const std::string folder = work.empty() ? work : kvfs::NativePath(kvfs::JoinPath(work, "3DAVI/"));
-    std::error_code error;
     if (!folder.empty())
-        std::filesystem::create_directories(folder, error);
+        ZV3DMakeAviFolder(folder);
     s->SetInteger(ZV3DAviKey("AVI_ROTATE_ANGLE"), 360);
     s->SetInteger(ZV3DAviKey("AVI_ROTATE_INTERVAL"), 10);
     s->SetInteger(ZV3DAviKey("AVI_FRAME_TIME"), 1000);
@@ -187,15 +199,17 @@ void CZV3DView::ZV3DCreateAVI()
     // written anew for every frame and left beside the film (the README says so)
     const std::string bitmap = ZV3DAviString(s, "AVI_FILE_PATH", "") + "avi.bmp";
     QImage frame;
-    std::string error;
+    std::string error, readError;
     if (WriteWindowToDIB(bitmap, &error))
-        frame = QImage(QString::fromStdString(kvfs::NativePath(bitmap))).convertToFormat(QImage::Format_RGB32);
+        frame = ReadPicture(kvfs::NativePath(bitmap), readError).convertToFormat(QImage::Format_RGB32);
     if (frame.isNull()) {
         // Without a picture the film cannot go on: it ends here, no file made;
-        // a picture that could not be written says where and why
-        const std::string text = error.empty() ? std::string("The view's picture could not be captured.")
-                                               : "The view's picture could not be written to " +
-                                                     kvfs::NativePath(bitmap) + ": " + error + ".";
+        // a picture that could not be written or read back says where and why
+        const std::string text = !readError.empty() ? "The view's picture could not be read from " +
+                                                           kvfs::NativePath(bitmap) + ": " + readError + "."
+                                 : error.empty() ? std::string("The view's picture could not be captured.")
+                                                 : "The view's picture could not be written to " +
+                                                       kvfs::NativePath(bitmap) + ": " + error + ".";
         EndRecording(false, (text + "\nAVI file creating process is stopped.").c_str(), false);
         return;
     }

@@ -15,9 +15,9 @@
 #include "kvmsgbox.h"
 #include "kvwaitcursor.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QResource>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineLoadingInfo>
@@ -83,10 +83,11 @@ const char* const kFrameScript = R"JS(
 
 QString ChannelScript()
 {
-    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    // a resource built into the web channel's library, no file
+    const QResource resource(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     QString source;
-    if (file.open(QIODevice::ReadOnly))
-        source = QString::fromUtf8(file.readAll());
+    if (resource.isValid())
+        source = QString::fromUtf8(resource.uncompressedData());
     return source + QString::fromUtf8(kFrameScript);
 }
 

@@ -9,7 +9,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 
@@ -23,8 +24,9 @@ constexpr char kLineEnd[] = "\r\r\n";
 
 void MakeLogFolder()
 {
+    // (a folder that cannot be made fails the log's write)
     std::error_code error;
-    std::filesystem::create_directories(gdrv::HomeFile("\\system"), error);
+    kvfs::MakeFolders(gdrv::HomeFile("\\system"), error);
 }
 
 // The whole part of a date held in a double, as an integer text.
@@ -47,15 +49,23 @@ void WriteLogLine(const std::string& text, int mode)
     MakeLogFolder();
     const std::string path = gdrv::HomeFile("\\system\\dirsurv.log");
     const std::string line = text + kLineEnd;
+    std::string error;
     if (mode >= 1) {
-        kvfs::WriteFileAtomic(path, line);
-        return;
+        kvfs::WriteFileAtomic(path, line, &error);
+    } else {
+        FILE* file = kvfs::OpenFile(path, "ab");
+        const bool written = file && std::fwrite(line.data(), 1, line.size(), file) == line.size();
+        if (!written)
+            error = std::strerror(errno);
+        if (file && std::fclose(file) != 0 && written)
+            error = std::strerror(errno);
     }
-    FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file)
-        return;
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fclose(file);
+    // said once: the log is written at every station
+    static bool said = false;
+    if (!error.empty() && !said) {
+        said = true;
+        std::fprintf(stderr, "The log %s could not be written: %s\n", path.c_str(), error.c_str());
+    }
 }
 
 std::string FormatLogLine(const LogRecord& r)

@@ -43,10 +43,9 @@ std::string Absolute(const char* path)
         return {};
     if (*path == '/')
         return path;
-    char resolved[PATH_MAX];
-    if (::realpath(path, resolved) != nullptr)
-        return resolved;
-    return path;
+    std::error_code error;
+    const std::string resolved = kvfs::RealPath(path, &error);
+    return resolved.empty() ? std::string(path) : resolved;
 }
 
 #ifndef GDRV_SURVEY_COPY

@@ -18,6 +18,7 @@
 #include "gdrv.h"
 
 #include "gdrv_internal.h"
+#include "kvfs.h"
 #include "kvmsgbox.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ public:
     bool Open(const std::string& path, uint64_t needed)
     {
         Close();
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = kvfs::OpenFd(path, O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return false;
         struct stat st {};
@@ -109,7 +110,7 @@ public:
                 m_size = static_cast<size_t>(needed);
             }
         }
-        ::close(fd);
+        kvfs::CloseFd(fd);
         return ok;
     }
 
@@ -153,7 +154,7 @@ enum class HeaderRead { Ok, Missing, Unusable };
 
 HeaderRead ReadHeader(const std::string& path, GridHeader& header)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = kvfs::OpenFile(path, "rb");
     if (!file)
         return HeaderRead::Missing;
     unsigned char bytes[kHeaderBytes];

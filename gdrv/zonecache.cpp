@@ -166,7 +166,7 @@ ZoneFile g_zoneFile;
 const std::vector<std::pair<int, ZoneRecord>>* ZoneRecords(const std::string& path)
 {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) {
+    if (kvfs::StatOf(path, st) != 0) {
         g_zoneFile = ZoneFile();
         return nullptr;
     }

@@ -23,7 +23,7 @@
 
 #include "KvLayerInfo.h"
 
-#include <fstream>
+#include <ostream>
 #include <map>
 #include <set>
 #include <string>
@@ -86,7 +86,7 @@ public:
     virtual bool V_Close(int kind, int a, int b) = 0;
     virtual bool V_Open(int kind, int count, int number) = 0;
     // The header of a directional file just opened; the base writes none.
-    virtual void V_AddHeaderInfo(std::ofstream* stream);
+    virtual void V_AddHeaderInfo(std::ostream* stream);
 
     // --- what the layers and the manager call -------------------------------
     // Kind 4 makes a the current layer; kind 1 on the Wells layer reads the
@@ -152,7 +152,7 @@ protected:
     // the user-set count and number; other kinds nothing.
     void StorePosition(int kind, int count, int number);
     // The stream of the directional file under the key; null when none.
-    std::ofstream* DirectionalStream(int key);
+    std::ostream* DirectionalStream(int key);
     // The name itself when no earlier file of this export took it, else the
     // name with "_2", "_3" ... before its extension, logged.
     std::string ClaimFileName(const std::string& name);

@@ -26,13 +26,13 @@ protected:
     bool V_Open(int kind, int count, int number) override;
     bool V_Close(int kind, int a, int b) override;
     // The two header lines.
-    void V_AddHeaderInfo(std::ofstream* stream) override;
+    void V_AddHeaderInfo(std::ostream* stream) override;
     bool ConvertWEItem(CKvDataItem* item) override;
 
 private:
     bool OpenGG();
     bool CloseGG();
-    void WriteGGUnitInfo(std::ofstream* stream);
+    void WriteGGUnitInfo(std::ostream* stream);
 
     bool m_bFileOpen = false;
     CKvExportTextFile m_ofsWellData;

@@ -45,7 +45,7 @@ protected:
     // The location header, when headers are asked for.
     virtual void V_AddHeader();
     // The directional header, when headers are asked for.
-    void V_AddHeaderInfo(std::ofstream* stream) override;
+    void V_AddHeaderInfo(std::ostream* stream) override;
     // The location record, then the directional records.
     bool ConvertWEItem(CKvDataItem* item) override;
     // The APD as a well at its surface location with a straight survey.

@@ -54,6 +54,10 @@ public:
     // windows there when it began is held as during a wait.  Without a
     // CKvGuiDbWait of the thread the loop takes no user input, which waits.
     static void RunWhileAnotherThreadWorks(QEventLoop& loop);
+    // How many Progress windows of the process the user cancelled (Cancel,
+    // Escape, the program's stop): the statements that one Cancel ended
+    // share its number.  0 before the first.
+    static unsigned long UserCancels();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +66,9 @@ private:
     // One call of a statement of this thread that waits: the window shown,
     // the events taken in; true when Cancel was pressed.
     bool Poll();
+    // Whether the window's Cancel (or the program's stop) ends the wait;
+    // a window's first counts in UserCancels.
+    bool Cancelled();
     // On this thread, for a call of another thread's waiting statement.
     void PolledByAnotherThread();
     // The window, made when there is none, saying `text` (what the wait
@@ -111,6 +118,7 @@ private:
     std::deque<Held> m_held;                  // their input, in its order
     bool m_bGiving = false;
     std::atomic<bool> m_bOtherCancel{false}; // Cancel, for another thread's wait
+    bool m_bCancelCounted = false;           // the window's Cancel is in UserCancels
     std::atomic<bool> m_bOtherPolled{false}; // its call is on the way to this thread
     std::string m_strOtherText;               // what it waits for (under the instance's mutex)
 };

@@ -30,6 +30,8 @@ public:
     // What the last write that failed met: "The log file <path> cannot be
     // written: <cause>."; "" while writes succeed.
     static std::string Refusal();
+    // The refusal in a box, once until a line gets into the file again.
+    static void SayRefusal();
     std::string GetFileName() const { return m_strLogFileName; }
     static void SetMode(int mode);
     static int GetMode() { return m_nMode; }
@@ -50,4 +52,5 @@ private:
     static std::string m_strDefLogFileName; // name without folder
     static std::string m_strLogFileName;    // full path; "" writes nothing
     static std::string m_strRefusal;        // the last failed write's cause
+    static bool m_bRefusalSaid;             // ... was said in a box
 };

@@ -38,7 +38,8 @@ public:
     // Finishes what a stopped save left (kvfs::FileSet).
     bool Open();
     // Replaces the files written into the set; a file of the set that
-    // nobody wrote is removed.  The damaged files it kept are said.
+    // nobody wrote is removed.  The damaged files it kept, and a journal
+    // that could not be removed, are said.
     bool Commit();
     // Commit failed after the save was made: the next open finishes it.
     bool Partly() const;

@@ -62,6 +62,9 @@ public:
     QAction* Action(int id) const;
 
     void ShowGenerating();
+    // The notice shown as the frame's transient window (again, after the
+    // frame's window was made anew).
+    void KeepGeneratingAbove();
     void Reload();
     // The address Reload navigates to.
     QUrl ReloadAddress() const;

@@ -190,8 +190,9 @@ protected:
     bool CreateShpFile17();
     bool CreateShpFile18();
     // A file of the export that could not be made ("Shape", "DB"): logged
-    // with its path and the cause, kept as the export's write error.
-    void CreateWarning(const char* kind, const std::string& name, const std::string& cause);
+    // with its path and the cause, kept as the export's write error (the
+    // file whose call was refused, and the cause).
+    void CreateWarning(const char* kind, const std::string& name, const kvshp::WriteStatus& status);
     // Closes a set's files and keeps them (renamed to their names) when
     // they received records and were written without error, else removes
     // them.  False on a write error (logged).

@@ -60,7 +60,7 @@ public:
     // Name, spheroid, central meridian and false origin of a zone from the
     // home folder's "Template\constants.dat"; units 0 feet, 1 metres, other
     // values leave the false origin as the file writes it.  False when the
-    // file or the zone's record is missing.
+    // file or the zone's record is missing, or the file cannot be read.
     static bool S_GetProjectionInfo(int zone, std::string& name, std::string& spheroid, std::string& centralMeridian,
                                     std::string& falseEasting, std::string& falseNorthing, int units);
     // (zone mod 100) * 6 - 183, the remainder taking the sign of the zone.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks that ./run.sh builds every program that the README's section "A
-# shared database on a PostgreSQL server" runs from build/bin (its ```sh
-# blocks), so that the section runs as written after ./run.sh, and that
-# each of them is a target of the build.
+# Checks that every program the README and the docs run from build/bin is
+# there after the commands before it: ./run.sh builds it (one of its
+# `programs` lists), or the same text builds it first
+# (`./scripts/build.sh --target NAME` before the command); and that each of
+# them is a target of the build.
 #
 #   scripts/readme-run-targets-test.sh <source folder> <build folder>
 set -euo pipefail
@@ -10,19 +11,33 @@ src=$(cd "${1:?source folder}" && pwd)
 build=$(cd "${2:?build folder}" && pwd)
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-used=$(awk '
-  /^## A shared database on a PostgreSQL server/ { section = 1; next }
-  /^## / { section = 0 }
-  section && /^```sh$/ { code = 1; next }
-  section && /^```/ { code = 0; next }
-  section && code { print }' "$src/README.md" | grep -o 'build/bin/[A-Za-z0-9_]*' | sed 's#build/bin/##' | sort -u)
-[ -n "$used" ] || fail "the section runs no program of build/bin"
-line=$(grep -E '^programs=\(' "$src/run.sh") || fail "run.sh has no programs=(...) line"
-read -r -a built <<<"$(printf '%s' "$line" | sed -e 's/^programs=(//' -e 's/).*$//')"
+# what ./run.sh builds, whatever program it starts
+built=$(grep -oE '\bprograms\+?=\([^)]*\)' "$src/run.sh" | sed -e 's/^programs+\{0,1\}=(//' -e 's/)$//' | tr ' ' '\n' |
+  sed '/^$/d' | sort -u)
+[ -n "$built" ] || fail "run.sh has no programs=(...) line"
 targets=$(cmake --build "$build" --target help 2>/dev/null | sed -n 's/^\([A-Za-z0-9_]*\): .*/\1/p')
-for program in $used; do
-  printf '%s\n' "${built[@]}" | grep -qx "$program" ||
-    fail "the README runs build/bin/$program, which ./run.sh does not build (programs: ${built[*]})"
-  printf '%s\n' "$targets" | grep -qx "$program" || fail "$program is no target of the build"
-  echo "run.sh builds $program"
+checked=0
+for doc in "$src/README.md" "$src"/docs/*.md; do
+  name=${doc#"$src/"}
+  # each build/bin/NAME of the text, in order, with the targets built before it
+  while IFS= read -r line; do
+    for target in $(printf '%s\n' "$line" | grep -oE 'scripts/build\.sh --target( [A-Za-z0-9_]+)+' |
+      sed 's#scripts/build\.sh --target##'); do
+      own+=" $target "
+    done
+    for program in $(printf '%s\n' "$line" | grep -oE '\bbuild/bin/[A-Za-z0-9_]+' | sed 's#build/bin/##'); do
+      printf '%s\n' "$targets" | grep -qx "$program" || fail "$name runs build/bin/$program, which is no target of the build"
+      if printf '%s\n' "$built" | grep -qx "$program"; then
+        echo "$name: ./run.sh builds $program"
+      elif [[ "${own:-}" == *" $program "* ]]; then
+        echo "$name: the text builds $program before it runs it"
+      else
+        fail "$name runs build/bin/$program, which ./run.sh does not build (it builds: $(echo $built)) and the text does not build first (./scripts/build.sh --target $program)"
+      fi
+      checked=$((checked + 1))
+    done
+  done <"$doc"
+  own=""
 done
+[ "$checked" -gt 0 ] || fail "the README and the docs run no program of build/bin"
+echo "the $checked programs of build/bin that the README and the docs run are built"

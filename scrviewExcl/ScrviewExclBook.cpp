@@ -16,13 +16,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <unistd.h>
 #include <vector>
 
 namespace scrviewexcl {
 
 namespace {
+
+// A box of the program, under its title.
+void Say(const std::string& text, unsigned type = KV_MB_OK)
+{
+    kvui::ShowMessage(text, kTitle, type);
+}
 
 constexpr std::size_t kCellChars = 32767; // characters a cell holds
 constexpr double kMaxWidth = 255;
@@ -33,6 +38,16 @@ std::string Trim(const std::string& text)
     if (first == std::string::npos)
         return "";
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Removes a file: "" when it is gone (or was not there, its folder neither),
+// else a line "\n<file> could not be removed: <cause>".
+std::string RemovalRefused(const std::string& file)
+{
+    if (kvfs::Remove(file) == 0 || errno == ENOENT || errno == ENOTDIR)
+        return std::string();
+    const int cause = errno;
+    return "\n" + file + " could not be removed: " + std::strerror(cause);
 }
 
 std::string SystemError(int error)
@@ -99,7 +114,7 @@ public:
         if (check != LXW_NO_ERROR)
             problem = lxw_strerror(check);
         if (problem) {
-            kvui::ShowMessage(std::string("Error when creating worksheet. --") + problem);
+            Say(std::string("Error when creating worksheet. --") + problem);
             name = DefaultName();
         }
         lxw_worksheet* sheet = workbook_add_worksheet(m_book, name.c_str());
@@ -288,7 +303,7 @@ private:
             text += (text.empty() ? "" : "\n") + std::to_string(m_cut) + " cells of " + m_title +
                     " were cut to the " + std::to_string(kCellChars) + " characters a cell holds.";
         if (!text.empty())
-            kvui::ShowMessage(text);
+            Say(text);
     }
 
     Workbook& m_book;
@@ -310,11 +325,11 @@ void LoadReport(Workbook& book, const std::string& out, const std::string& name)
     Header header;
     std::string error;
     if (!kvfs::ReadFile(path, bytes)) {
-        kvui::ShowMessage("Error reading " + path + ". --" + SystemError(errno));
+        Say("Error reading " + path + ". --" + SystemError(errno));
         return;
     }
     if (!ParseHeader(bytes, header, error)) {
-        kvui::ShowMessage("Error reading " + path + ". --" + error);
+        Say("Error reading " + path + ". --" + error);
         return;
     }
     const std::string title = ToUtf8(header.title);
@@ -322,16 +337,16 @@ void LoadReport(Workbook& book, const std::string& out, const std::string& name)
     const std::string data = out + "/" + name + ".txt";
     // A report without rows still shows its captions when its data file
     // gives them (one of an older window has none: the sheet stays empty).
-    if (header.rows == 0 && (!sheet || ::access(data.c_str(), F_OK) != 0))
+    if (header.rows == 0 && (!sheet || kvfs::AccessOf(data, F_OK) != 0))
         return;
     const std::string connection = "TEXT;" + data;
     if (!sheet) {
-        kvui::ShowMessage("Error reading " + connection + ". --the worksheet could not be added");
+        Say("Error reading " + connection + ". --the worksheet could not be added");
         return;
     }
     Import import(book, sheet, header, title);
     if (!import.Load(data, error, header.rows == 0))
-        kvui::ShowMessage("Error reading " + connection + ". --" + error);
+        Say("Error reading " + connection + ". --" + error);
 }
 
 // The reports of the run's list, in its order; an error said when the list
@@ -363,7 +378,7 @@ void LoadReports(Workbook& book, const std::string& out, const ReportList& list)
         LoadReport(book, out, name);
     // the reports before a short list's end are loaded all the same
     if (!list.error.empty())
-        kvui::ShowMessage(list.error);
+        Say(list.error);
 }
 
 // The files the report window wrote for this run (the list, and each
@@ -371,15 +386,19 @@ void LoadReports(Workbook& book, const std::string& out, const ReportList& list)
 // workbook is made, or could not be.  A listed name that is no plain file
 // name removes nothing.  The list is read once, for the load: a second
 // read that failed would leave the files without a word.
+// A file that cannot be removed is said, with the cause.
 void RemoveExchangeFiles(const std::string& out, const ReportList& list)
 {
+    std::string left;
     for (const std::string& name : list.names) {
         if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
             continue;
-        ::unlink((out + "/" + name + ".hdr").c_str());
-        ::unlink((out + "/" + name + ".txt").c_str());
+        left += RemovalRefused(out + "/" + name + ".hdr");
+        left += RemovalRefused(out + "/" + name + ".txt");
     }
-    ::unlink((out + "/temfile.txt").c_str());
+    left += RemovalRefused(out + "/temfile.txt");
+    if (!left.empty())
+        Say(left.substr(1));
 }
 
 // The workbook's place: a name no earlier run took, moved in without
@@ -404,10 +423,12 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
 {
     const std::string arg = Trim(argument);
     if (arg.empty()) {
-        kvui::ShowMessage("Command Line Argument not found.");
+        Say("Command Line Argument not found.");
         return "";
     }
     const std::string out = OutputFolder(arg);
+    // a folder that cannot be made is said by the reading of the list and
+    // the making of the workbook, each with its cause
     std::error_code ec;
     kvfs::MakeFolders(out, ec);
     const std::string name =
@@ -418,8 +439,7 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
     const ReportList list = ReadReportList(out);
     // a workbook that cannot be made is said with its file and the cause
     const auto cannot = [&](const std::string& cause) {
-        ::unlink(temp.c_str());
-        kvui::ShowMessage("Error in loading Excel. --" + workbook + ": " + cause);
+        Say("Error in loading Excel. --" + workbook + ": " + cause + RemovalRefused(temp));
         return std::string();
     };
     {
@@ -440,7 +460,7 @@ std::string Run(const std::string& argument, const Opener& open, const std::stri
     // The workbook is written before it is opened, so a desktop without a
     // program for it is told where the workbook is, not an error.
     if (!open(path, error))
-        kvui::ShowMessage("The workbook was written: " + path + "\n" + error, "", KV_MB_OK | KV_MB_ICONINFORMATION);
+        Say("The workbook was written: " + path + "\n" + error, KV_MB_OK | KV_MB_ICONINFORMATION);
     return path;
 }
 

@@ -7,6 +7,9 @@
 
 namespace scrviewexcl {
 
+// The program's title, which its boxes carry.
+inline constexpr const char* kTitle = "Spreadsheet Loader";
+
 // Opens the finished workbook for the user; false with a description.
 using Opener = std::function<bool(const std::string& path, std::string& error)>;
 

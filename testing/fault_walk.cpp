@@ -74,6 +74,8 @@ WalkSize SizeOfWalk(WalkSize wanted)
 #ifdef TAMBRIN_SANITIZED
     wanted.all = std::max(1L, wanted.all / 4);
     wanted.spread = std::max(1L, wanted.spread / 4);
+    wanted.fewAll = std::max(1L, wanted.fewAll / 4);
+    wanted.fewSpread = std::max(1L, wanted.fewSpread / 4);
 #endif
     return wanted;
 }
@@ -86,12 +88,15 @@ std::vector<FaultCase> WalkCases(const CallCounts& counts, WalkSize size, const 
         for (int c = 0; c < kvfs::fault::kCalls; ++c) {
             const Call call = static_cast<Call>(c);
             const long count = counts.Of(domain, call);
+            const bool few = call == Call::Link || call == Call::Remove || call == Call::Stat;
+            const long all = few ? std::min(size.all, size.fewAll) : size.all;
+            const long spread = few ? std::min(size.spread, size.fewSpread) : size.spread;
             std::vector<long> numbers;
-            for (long n = 1; n <= std::min(count, size.all); ++n)
+            for (long n = 1; n <= std::min(count, all); ++n)
                 numbers.push_back(n);
-            const long rest = count - size.all;
-            for (long k = 1; rest > 0 && k <= size.spread; ++k) {
-                const long n = size.all + (rest * k + size.spread - 1) / size.spread;
+            const long rest = count - all;
+            for (long k = 1; rest > 0 && k <= spread; ++k) {
+                const long n = all + (rest * k + spread - 1) / spread;
                 if (numbers.empty() || n > numbers.back())
                     numbers.push_back(n);
             }
@@ -99,6 +104,64 @@ std::vector<FaultCase> WalkCases(const CallCounts& counts, WalkSize size, const 
                 cases.push_back({domain, call, n, kCauses[n % 4]});
         }
     return cases;
+}
+
+std::optional<kvfs::fault::Failure> ReadFailure(const std::string& report)
+{
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("failed "))
+            continue;
+        std::istringstream words(line.substr(7));
+        std::string kind, cause;
+        kvfs::fault::Failure failure;
+        if (!(words >> kind >> failure.nth >> cause))
+            return std::nullopt;
+        std::getline(words >> std::ws, failure.path);
+        const std::string spec = kind + ":" + std::to_string(failure.nth) + ":" + cause;
+        if (!kvfs::fault::ParseSpec(spec, failure.domain, failure.call, failure.nth, failure.error))
+            return std::nullopt;
+        return failure;
+    }
+    return std::nullopt;
+}
+
+WalkKinds::WalkKinds(const CallCounts& counts, const std::vector<Domain>& domains)
+    : m_counts(counts), m_domains(domains)
+{
+}
+
+void WalkKinds::Makes(Domain domain, Call call)
+{
+    m_makes[static_cast<int>(domain)][static_cast<int>(call)] = true;
+}
+
+void WalkKinds::Ran(const FaultCase& c, const std::optional<kvfs::fault::Failure>& failed)
+{
+    const int d = static_cast<int>(c.domain), k = static_cast<int>(c.call);
+    ++m_cases[d][k];
+    if (failed && failed->domain == c.domain && failed->call == c.call)
+        ++m_met[d][k];
+}
+
+std::string WalkKinds::Unmet() const
+{
+    std::string unmet;
+    for (Domain domain : m_domains)
+        for (int k = 0; k < kvfs::fault::kCalls; ++k) {
+            const int d = static_cast<int>(domain);
+            const long count = m_counts.calls[d][k];
+            const std::string kind = std::string(kvfs::fault::DomainName(domain)) + "." +
+                                     kvfs::fault::CallName(static_cast<Call>(k));
+            if (m_makes[d][k] && count == 0)
+                unmet += kind + ": the road makes it, and the switch counted none\n";
+            else if (count > 0 && m_cases[d][k] == 0)
+                unmet += kind + ": " + std::to_string(count) + " counted, and no case failed one\n";
+            else if (count > 0 && m_met[d][k] == 0)
+                unmet += kind + ": " + std::to_string(count) + " counted, and of " + std::to_string(m_cases[d][k]) +
+                         " cases none met its call\n";
+        }
+    return unmet;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,13 +49,17 @@ std::string Spec(const FaultCase& c);
 void Arm(const FaultCase& c);
 
 // How much of a road a walk takes: of each kind every call up to `all`,
-// then `spread` more, spread evenly up to the last.  TAMBRIN_FAULT_WALK
-// ("<all>:<spread>") sets it for a run by hand; the sanitizer's build, whose
-// runs are slower, takes a quarter of it.
+// then `spread` more, spread evenly up to the last; of the links, removals
+// and looks at a file's status (a road makes many, whose failures take few
+// paths) the first `fewAll` and `fewSpread` more.  TAMBRIN_FAULT_WALK
+// ("<all>:<spread>") sets the first two for a run by hand; the sanitizer's
+// build, whose runs are slower, takes a quarter of each.
 struct WalkSize
 {
     long all = 100;
     long spread = 20;
+    long fewAll = 3;
+    long fewSpread = 5;
 };
 WalkSize SizeOfWalk(WalkSize wanted);
 // The cases of a walk over the counts: the calls above, the causes (no
@@ -62,6 +67,34 @@ WalkSize SizeOfWalk(WalkSize wanted);
 // `domains` only.
 std::vector<FaultCase> WalkCases(const CallCounts& counts, WalkSize size,
                                  const std::vector<Domain>& domains = {Domain::Files, Domain::Database});
+
+// The call a program's report (TAMBRIN_FILE_FAULT_REPORT) says it failed,
+// if it failed one.
+std::optional<kvfs::fault::Failure> ReadFailure(const std::string& report);
+
+// What a walk met of its road's calls: each kind the road was counted
+// making is to be met (the case's failed call came) at least once by the
+// walk's cases, and each kind the road is known to make (Makes: a save
+// through a temporary renames) to be counted at all, so that a call the
+// switch no longer sees fails the walk.  Unmet() names each kind missed.
+class WalkKinds
+{
+public:
+    explicit WalkKinds(const CallCounts& counts,
+                       const std::vector<Domain>& domains = {Domain::Files, Domain::Database});
+    void Makes(Domain domain, Call call);
+    // After each case: the call it failed, if that came.
+    void Ran(const FaultCase& c, const std::optional<kvfs::fault::Failure>& failed);
+    // "" when every kind was met; else a line per kind missed.
+    std::string Unmet() const;
+
+private:
+    CallCounts m_counts;
+    std::vector<Domain> m_domains;
+    bool m_makes[kvfs::fault::kDomains][kvfs::fault::kCalls] = {};
+    long m_cases[kvfs::fault::kDomains][kvfs::fault::kCalls] = {};
+    long m_met[kvfs::fault::kDomains][kvfs::fault::kCalls] = {};
+};
 
 // Whether `text` names the file of the failed call (the file, the one a
 // temporary of it stands for, a database of its side files, or its folder)

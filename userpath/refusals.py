@@ -78,6 +78,12 @@ def probe(folder):
     return 0
 
 
+def room_left(s):
+    """The bytes free in the work folder."""
+    st = os.statvfs(work_folder(s))
+    return st.f_bavail * st.f_frsize
+
+
 def mount(s, *args):
     """A mount of the session's, undone when it closes."""
     target = args[-1]
@@ -140,6 +146,16 @@ class WorkFolderFull(Refusal):
             except OSError as e:
                 if e.errno != errno.ENOSPC:
                     raise
+
+    def leave(self, s, kib):
+        """Takes the room but for `kib` KiB."""
+        folder = work_folder(s)
+        st = os.statvfs(folder)
+        take = st.f_bavail * st.f_frsize - kib * 1024
+        if take > 0:
+            with open(os.path.join(folder, f"filler{len(os.listdir(folder))}"), "wb") as f:
+                f.write(b"\0" * take)
+        print(f"room left in the work folder: {room_left(s) // 1024} KiB")
 
     def proven(self, s):
         got = probe(user_folder(s))

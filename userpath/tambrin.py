@@ -208,6 +208,19 @@ def finish_export(s, wizard, done, pages=()):
     s.answer_box(final.wait(timeout=120))
 
 
+def export_over_earlier(s, tnt, prefix):
+    """File > Export... of ESRI shapefiles into the type's own folder, which
+    holds an earlier export: the wizard's question answered Yes; its Export
+    button once it is offered."""
+    wizard, _ = open_export_wizard(s, tnt, "ESRI Shapefile", prefix)
+    question = s.expect(r"This folder contains files already")
+    wizard.find("push button", "Next >").click()
+    s.answer_box(question.wait(), "Yes")
+    export = wizard.find("push button", "Export")
+    wait_until(lambda: export.enabled, "Export to be offered", session=s)
+    return export
+
+
 def export_shapefiles(s, tnt, folder, prefix):
     """File > Export... of the map as ESRI shapefiles into `folder` (made
     here), typed in the wizard's folder picker ("..."), the files' names

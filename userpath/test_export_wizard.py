@@ -32,7 +32,7 @@ import subprocess
 
 import harness
 import tambrin
-from harness import Failure, wait_until
+from harness import Failure
 from test_save_cgm import block_boxes, place_text
 
 # Shapefile set, the map's layer and the culture each item of the set is
@@ -213,12 +213,7 @@ def road(s):
     wizard.find("push button", "Cancel").click()
     tnt.window_closed("Export Selection")
     s.check(snapshot(own) == first, "the second export without a prefix changed the first's files")
-    wizard, _ = tambrin.open_export_wizard(s, tnt, "ESRI Shapefile", "")
-    question = s.expect(QUESTION)
-    wizard.find("push button", "Next >").click()
-    s.answer_box(question.wait(), "Yes")
-    export = wizard.find("push button", "Export")
-    wait_until(lambda: export.enabled, "Export to be offered", session=s)
+    export = tambrin.export_over_earlier(s, tnt, "")
     done = s.expect(r"^Files exported successfully")
     export.click()
     s.answer_box(done.wait(timeout=120))

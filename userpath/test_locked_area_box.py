@@ -13,6 +13,7 @@ still held, and the box reads the area as typed.  No "ORA-00600" is
 logged."""
 
 import os
+import subprocess
 import time
 
 import harness
@@ -25,10 +26,26 @@ ANSWERS_WITHIN = 1.0
 CANCELLED_WITHIN = 10
 
 
+def in_front(s, window, when):
+    """The Progress window `window` (its X id) above the main window in the
+    window manager's stacking order: a window that waits on the user is not
+    put under the window that waits."""
+    out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=s.env, capture_output=True,
+                         text=True, timeout=harness.scaled(30)).stdout
+    order = [int(w, 16) for w in out.partition("#")[2].replace(",", " ").split()]  # bottom to top
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^TAMBRIN PC"], env=s.env,
+                         capture_output=True, text=True, timeout=harness.scaled(30)).stdout.split()
+    mains = [order.index(int(w)) for w in ids if int(w) in order]
+    print(f"{when}: the stacking {order}, the Progress window {window}, the main window at {mains}")
+    s.check(int(window) in order and mains and order.index(int(window)) > max(mains),
+            f"{when}: the Progress window lies under the main window")
+
+
 def progress_comes(s, tnt, started):
     """The Progress window, on the screen within SHOWN_WITHIN of `started`
-    (harness.clock()), its Cancel button painted."""
-    s.x_window("Progress", timeout=CANCELLED_WITHIN)
+    (harness.clock()), its Cancel button painted, in front of the main
+    window."""
+    window = s.x_window("Progress", timeout=CANCELLED_WITHIN)
     took = harness.clock() - started
     print(f"the Progress window came {took:.2f} s after the first key")
     s.check(took <= SHOWN_WITHIN, f"the Progress window came {took:.1f} s after the first key")
@@ -37,7 +54,8 @@ def progress_comes(s, tnt, started):
     x, y, w, h = cancel.extents
     shown = s.screenshot().crop((x, y, x + w, y + h))
     s.check(len(set(shown.getdata())) > 2, "the Progress window's Cancel button is not painted")
-    return progress
+    in_front(s, window, "shown")
+    return progress, window
 
 
 def answers(s, box):
@@ -63,8 +81,9 @@ def road(s):
         area_box.click()
         typed = harness.clock()
         s.type("17709")
-        progress_comes(s, tnt, typed)
+        _, window = progress_comes(s, tnt, typed)
         shown = answers(s, area_box)
+        in_front(s, window, "while the main window answers")
         s.check("17709".startswith(shown) and shown != "17709",
                 f"the area box shows {shown!r} while the query waits: the keys typed meanwhile came at once")
         s.screenshot(os.path.join(s.results, "waiting.png"))
@@ -79,7 +98,8 @@ def road(s):
         s.key("ctrl+a")
         typed = harness.clock()
         s.type("17710")
-        progress = progress_comes(s, tnt, typed)
+        progress, window = progress_comes(s, tnt, typed)
+        cancelled = len(tambrin.log_lines(frame))
         progress.find("push button", "Cancel").click()
         asked = time.monotonic()
         tnt.window_closed("Progress", timeout=CANCELLED_WITHIN)
@@ -87,6 +107,10 @@ def road(s):
         s.check(lock.holding(), "the lock holder went: the wait did not end by the cancel")
         wait_until(lambda: answers(s, area_box) == "17710", "the area box to read 17710 as typed",
                    timeout=CANCELLED_WITHIN, session=s)
+        # the Cancel is said once, not once for each look-up it ended
+        said = tambrin.log_lines(frame)[cancelled:]
+        print(f"the log after Cancel: {said}")
+        s.check(len(said) == 1, f"the Cancel is logged in {len(said)} lines: {said}")
     finally:
         lock.release()
     lines = tambrin.log_lines(frame)[start:]

@@ -4,9 +4,10 @@ for each room left (68 kB and 192 kB of a tmpfs of the test's own over
 ~/Tambrin), the program started again on it: the map's display files
 cannot all be written there.  The program stays up (no "Unhandled
 Exception", no crash), every box it shows names a file of the work folder
-and "No space left on device", and the saved map's files are as they
-were.  With the room back the same open shows the map, and nothing was
-written outside the user's folders."""
+and "No space left on device", the saved map's files are as they were,
+and the refused open's drawing files are gone with it (the work folder
+holds what it held before, but for the log).  With the room back the same
+open shows the map, and nothing was written outside the user's folders."""
 
 import os
 
@@ -18,16 +19,11 @@ from harness import wait_until
 NAME = "EUGENE_ISLAND"
 
 
-def leave_room(s, kib):
-    """The work folder filled up to `kib` KiB left."""
-    folder = refusals.work_folder(s)
-    st = os.statvfs(folder)
-    take = st.f_bavail * st.f_frsize - kib * 1024
-    if take > 0:
-        with open(os.path.join(folder, f"filler{len(os.listdir(folder))}"), "wb") as f:
-            f.write(b"\0" * take)
-    st = os.statvfs(folder)
-    print(f"room left in the work folder: {st.f_bavail * st.f_frsize // 1024} KiB")
+def work_files(s):
+    """The files of the work folder and their hashes, but for the filler
+    and the log, which says what the program did."""
+    return {path: digest for path, digest in refusals.file_hashes(refusals.work_folder(s)).items()
+            if not os.path.basename(path).startswith("filler") and "/output/KV" not in path}
 
 
 def road(s, kib):
@@ -38,12 +34,13 @@ def road(s, kib):
     tambrin.exited(s, tnt)
 
     # started again on the nearly full work folder, the map opened
-    leave_room(s, kib)
+    full.leave(s, kib)
     boxes = s.expect_any(full.said)
     tnt = s.start_tambrin()
     frame = tnt.main_window()
     lines = len(tambrin.log_lines(frame))
     tambrin.take_pointer(s, tnt)
+    held = work_files(s)
     chooser = tambrin.file_dialog(s, tnt, "Open...", path)
     tnt.window_closed(chooser.name)
 
@@ -62,6 +59,10 @@ def road(s, kib):
         s.check(not text.startswith("Unhandled Exception"), f"the open ended in {text!r}")
         s.check(full.names_cause(s, text), f"a box names no file of the work folder: {text!r}")
     s.check(refusals.map_files(path) == saved, "the saved map's files changed")
+    if not frame.name.endswith(" - " + NAME):
+        # what the refused open wrote went with it: its drawing files take no room
+        left = {k: v for k, v in work_files(s).items() if held.get(k) != v}
+        s.check(not left, f"the refused open left {sorted(left)}")
 
     # with room again the same open works
     for name in os.listdir(refusals.work_folder(s)):

@@ -2325,6 +2325,8 @@ class OracleAdmin(Console):
         of a server for those of a server's address."""
         s = case.s
         server = "<host>" in form or "remove-service" in form
+        # a service's folder is made in a folder that is there
+        os.makedirs(refusals.user_folder(s), exist_ok=True)
         return {"--home <oracle home>": os.path.dirname(s.demo_folder()), "<name>": "WALKS" if server else "WALKF",
                 "<folder>": os.path.join(refusals.user_folder(s), "walked-service"), "<host>": "127.0.0.1",
                 "<port>": "9", "<database>": "walked", "<service>": "DEMO", "<user>": "WALKER"}

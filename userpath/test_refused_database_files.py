@@ -6,7 +6,9 @@ full disk), made real for root too and checked to have happened before the
 program starts (refusals.py), TambrinNT started as ./run.sh starts it
 (--logon TAMBRIN@DEMO) and given the right password says "Unable to
 connect" with the Oracle code that fits, the file and the system's cause,
-never "invalid username/password" nor "ORACLE not available"; the console
+never "invalid username/password" nor "ORACLE not available", and says it
+again when the user presses OK once more in the login dialog that comes
+back; the console
 loader given the same logon in a terminal prints the same words after
 "ERROR-"."""
 
@@ -29,20 +31,29 @@ WRONG_WORDS = ("ORA-01017", "ORA-01034", "ORA-00600")
 
 
 def map_program_logon(s, refusal, folder):
-    """The box of TambrinNT's refused logon."""
-    said = s.expect(r"^Unable to connect - TAMBRIN/Password@DEMO")
+    """The box of TambrinNT's refused logon, said again when the user tries
+    once more from the login dialog that comes back."""
     tnt = s.start(*refusal.command(folder, [harness.bin_path("TambrinNT"), "--logon", "TAMBRIN@DEMO"]),
                   name="TambrinNT")
     try:
-        # a login saved by an earlier start is tried before the dialog asks
-        def asked():
-            s.check_boxes()
-            return said.box or next((w for w in tnt.windows() if w.role == "dialog"), None)
-        login = wait_until(asked, "the login dialog or its refusal", session=s)
-        if not said.box:
-            login.find("password text").type("tambrin")
-            login.find("push button", "OK").click()
-        return said.wait()["text"]
+        texts = []
+        for attempt in range(2):
+            said = s.expect(r"^Unable to connect - TAMBRIN/Password@DEMO")
+
+            # a login saved by an earlier start is tried before the dialog asks
+            def asked():
+                s.check_boxes()
+                return said.box or next((w for w in tnt.windows() if w.role == "dialog"), None)
+            login = wait_until(asked, "the login dialog or its refusal", session=s)
+            if not said.box:
+                login.find("password text").type("tambrin")
+                login.find("push button", "OK").click()
+            box = said.wait()
+            texts.append(box["text"])
+            if attempt == 0:
+                s.answer_box(box, "OK")
+        s.check(texts[1] == texts[0], f"the second logon said {texts[1]!r}, the first {texts[0]!r}")
+        return texts[0]
     except Failure:
         print(tnt.output()[-2000:])
         raise

@@ -115,7 +115,9 @@ void CKvGuiBlkExtDlg::ImportWithFixedSizes(const std::string& path)
 void CKvGuiBlkExtDlg::OnButtonExport()
 {
     const std::string folder = kvgui::ImportFolder();
-    QDir().mkpath(QString::fromStdString(folder));
+    // a folder that cannot be made is said; the dialog still lets the user choose another
+    if (std::string problem; !kvgui::MakeStartFolder(folder, problem))
+        ShowMessage(problem);
     QString file;
     if (!kvgui::ChooseFile(this, "Save Text File", folder, kTextFilter, true, std::string(), file, false))
         return;
@@ -124,7 +126,7 @@ void CKvGuiBlkExtDlg::OnButtonExport()
     if (chosen.suffix().isEmpty())
         chosen.setFile(file + ".txt");
     const std::string path = chosen.absoluteFilePath().toStdString();
-    if (chosen.exists() &&
+    if (kvfs::Exists(path) &&
         ShowMessage(path + " already exists.\nDo you want to replace it?", "Save Text File",
                     KV_MB_YESNO | KV_MB_ICONQUESTION | KV_MB_DEFBUTTON2) != KV_IDYES)
         return;

@@ -420,8 +420,8 @@ std::string CKvGuiPrintControl::S_PrintFailure(const QPrinter* printer, bool beg
     if (folder.empty())
         folder = ".";
     if (!begun) {
-        const bool exists = ::access(file.c_str(), F_OK) == 0;
-        const int cause = ::access((exists ? file : folder).c_str(), W_OK) == 0 ? 0 : errno;
+        const bool exists = kvfs::AccessOf(file, F_OK) == 0;
+        const int cause = kvfs::AccessOf(exists ? file : folder, W_OK) == 0 ? 0 : errno;
         return file + " could not be written: " + (cause ? std::strerror(cause) : "it cannot be opened") + ".";
     }
     // A PDF file ends with its end-of-file marker; a file the system will
@@ -444,7 +444,7 @@ std::string CKvGuiPrintControl::S_PrintFailure(const QPrinter* printer, bool beg
     if (tail.find("%%EOF") != std::string::npos)
         return std::string();
     struct statvfs room {};
-    const bool full = ::statvfs(folder.c_str(), &room) == 0 && room.f_bavail == 0;
+    const bool full = kvfs::FileSystemOf(folder, room) == 0 && room.f_bavail == 0;
     return file + " could not be written whole" + (full ? std::string(": ") + std::strerror(ENOSPC) : std::string()) +
            ".";
 }

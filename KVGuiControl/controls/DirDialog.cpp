@@ -2,18 +2,20 @@
 // creation of missing folders and the export overwrite question.
 #include "DirDialog.h"
 
+#include "kvfs.h"
 #include "kvmessagebox.h"
 
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include <pwd.h>
+#include <string>
+#include <system_error>
 #include <vector>
 
 using kvui::ShowMessage;
@@ -60,6 +62,13 @@ QString HomeExpanded(const QString& text)
         home = QString::fromLocal8Bit(found->pw_dir);
     }
     return slash < 0 ? home : home + text.mid(slash);
+}
+
+// Whether anything is at a path, a link followed.
+bool Present(const QString& path)
+{
+    struct stat st;
+    return kvfs::StatOf(path.toStdString(), st) == 0;
 }
 
 } // namespace
@@ -144,13 +153,14 @@ void CDirDialog::GoToTyped()
     if (!edit)
         return;
     const QString path = Resolve(edit->text().trimmed());
-    if (!QFileInfo::exists(path) && !QDir().mkpath(path)) {
+    std::error_code error;
+    if (!Present(path) && !kvfs::MakeFolders(path.toStdString(), error)) {
         ShowMessage("You do not have permission or\notherwise cannot create this folder.");
         edit->setFocus();
         return;
     }
     // A file names no folder to browse to: nothing happens.
-    if (QFileInfo(path).isDir()) {
+    if (kvfs::IsFolder(path.toStdString())) {
         setDirectory(path);
         m_strPath = WithSeparator(path).toStdString();
         // Without the dialog's completion, which would select the folder in
@@ -180,8 +190,9 @@ void CDirDialog::accept()
 
 bool CDirDialog::S_ConfirmExportFolder(const std::string& named, const std::string& path)
 {
-    const QDir folder(QString::fromStdString(path));
-    if (!folder.exists() || folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    std::vector<std::string> names;
+    std::error_code error;
+    if (!kvfs::ListFolder(path, names, error) || names.empty())
         return true;
     const std::string question =
         named + "\nThis folder contains files already.\nYou could override your existing files. \nDo you still want to "
@@ -199,11 +210,11 @@ bool CDirDialog::CheckFolder(const QString& typed)
             edit->setFocus();
         return false;
     };
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        if (!QDir().mkpath(path))
+    std::error_code error;
+    if (!Present(path)) {
+        if (!kvfs::MakeFolders(path.toStdString(), error))
             return refuse("\nYou do not have permission\nto create this folder.");
-    } else if (!info.isDir()) {
+    } else if (!kvfs::IsFolder(path.toStdString())) {
         return refuse("\nThis is a file not a directory.");
     } else if (m_bExportDir && !S_ConfirmExportFolder((text.isEmpty() ? path : text).toStdString(), path.toStdString())) {
         return false;

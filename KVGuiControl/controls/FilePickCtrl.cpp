@@ -3,14 +3,20 @@
 
 #include "KvUtRegistry.h"
 #include "kvcontrols.h"
+#include "kvfs.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
 
 using namespace kvui;
 
@@ -211,18 +217,21 @@ void CFilePickCtrl::Populate()
         QIcon icon;
     };
     std::vector<Entry> folders, files;
-    const QDir dir(QString::fromStdString(m_strCurrent));
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        const std::string name = info.fileName().toStdString();
-        if (!name.empty() && name.front() != '.')
-            folders.push_back({DisplayName(name), name, folderIcon});
-    }
-    if (!m_bDirOnly) {
-        const QString pattern = QString::fromStdString(Pattern());
-        const QStringList filter = pattern.isEmpty() ? QStringList() : QStringList{pattern};
-        for (const QFileInfo& info : dir.entryInfoList(filter, QDir::Files | QDir::Hidden | QDir::System))
-            files.push_back({DisplayName(info.fileName().toStdString()), info.fileName().toStdString(),
-                             icons.icon(info)});
+    // the folder's entries: folders (links to them too) without the dot
+    // ones, and every other entry the type's pattern matches
+    std::vector<std::string> names;
+    std::error_code error;
+    kvfs::ListFolder(m_strCurrent, names, error);
+    const QString pattern = QString::fromStdString(Pattern());
+    const QRegularExpression match = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+    for (const std::string& name : names) {
+        const std::string path = kvfs::JoinPath(m_strCurrent, name);
+        if (kvfs::IsFolder(path)) {
+            if (name.front() != '.')
+                folders.push_back({DisplayName(name), name, folderIcon});
+        } else if (!m_bDirOnly && (pattern.isEmpty() || match.match(QString::fromStdString(name)).hasMatch())) {
+            files.push_back({DisplayName(name), name, icons.icon(QFileInfo(QString::fromStdString(path)))});
+        }
     }
     auto byShown = [](const Entry& a, const Entry& b) { return a.shown < b.shown; };
     std::stable_sort(folders.begin(), folders.end(), byShown);

@@ -3,8 +3,8 @@
 #include "KvComboBoxExx.h"
 
 #include "KvDbAbsDataMgr.h"
+#include "KvDbNames_p.h"
 #include "KvException.h"
-#include "KvLog.h"
 #include "kvcontrols.h"
 #include "kvdialog.h"
 
@@ -298,7 +298,7 @@ void CKvDbComboBox::FillFromQuery(const std::string& sql, bool reset)
         mgr.FreeData();
         mgr.Disconnect();
     } catch (const CKvException& e) {
-        CKvLog::Output(e.GetErrorMessage(true, true), KVLOG_SYSTEM);
+        kvgui::LogFailure(e.GetErrorMessage(true, true));
         // a list left short by a refusal of the database says why
         CKvDbAbsDataMgr::CatchException(e.GetErrorMessage(false, false));
     }

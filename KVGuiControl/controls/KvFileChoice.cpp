@@ -44,4 +44,13 @@ std::string ImportFolder()
     return folder;
 }
 
+bool MakeStartFolder(const std::string& folder, std::string& problem)
+{
+    std::error_code error;
+    if (folder.empty() || kvfs::MakeFolders(folder, error))
+        return true;
+    problem = kvfs::FolderNotMade(folder, error);
+    return false;
+}
+
 } // namespace kvgui

@@ -21,5 +21,9 @@ std::string FolderOf(const QString& file);
 // The shared import folder, set to the work folder's Report folder when
 // it is empty.
 std::string ImportFolder();
+// Makes a dialog's start folder when it is missing; false, with the
+// sentence to show in `problem`, when it cannot be made.  An empty folder
+// (the dialog's own start) is no failure.
+bool MakeStartFolder(const std::string& folder, std::string& problem);
 
 } // namespace kvgui

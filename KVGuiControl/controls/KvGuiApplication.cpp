@@ -129,6 +129,8 @@ bool CKvGuiApplication::notify(QObject* receiver, QEvent* event)
         Escaped("The memory ran out.", false);
     } catch (const std::exception& e) {
         Escaped(e.what(), false);
+    } catch (...) {
+        Escaped("An error of no known kind.", false);
     }
     return false;
 }

@@ -28,6 +28,8 @@ constexpr int kGiveAgainMs = 100;
 // The one of the process, for other threads' waits.
 std::mutex g_instanceMutex;
 CKvGuiDbWait* g_instance = nullptr;
+// The Progress windows cancelled so far.
+std::atomic<unsigned long> g_userCancels{0};
 
 // The input a wait holds from the windows that waited.
 bool IsInput(QEvent::Type type)
@@ -136,6 +138,21 @@ void CKvGuiDbWait::RunWhileAnotherThreadWorks(QEventLoop& loop)
     wait->EndHold();
 }
 
+unsigned long CKvGuiDbWait::UserCancels()
+{
+    return g_userCancels.load();
+}
+
+bool CKvGuiDbWait::Cancelled()
+{
+    const bool cancel = (m_pWindow && m_pWindow->CheckCancelButton() != 0) || kvui::StopRequested();
+    if (cancel && !m_bCancelCounted) {
+        m_bCancelCounted = true;
+        ++g_userCancels;
+    }
+    return cancel;
+}
+
 void CKvGuiDbWait::PolledByAnotherThread()
 {
     const InCall call(*this);
@@ -147,7 +164,7 @@ void CKvGuiDbWait::PolledByAnotherThread()
     }
     ShowWindow(text);
     m_idle.start();
-    m_bOtherCancel = (m_pWindow && m_pWindow->CheckCancelButton() != 0) || kvui::StopRequested();
+    m_bOtherCancel = Cancelled();
 }
 
 bool CKvGuiDbWait::Poll()
@@ -158,7 +175,7 @@ bool CKvGuiDbWait::Poll()
     m_idle.start();
     QCoreApplication::processEvents();
     // read while the input is held: the read takes in events too
-    const bool cancel = (m_pWindow && m_pWindow->CheckCancelButton() != 0) || kvui::StopRequested();
+    const bool cancel = Cancelled();
     EndHold();
     return cancel;
 }
@@ -175,6 +192,7 @@ void CKvGuiDbWait::ShowWindow(const std::string& text)
     // the waits of the window made now have not ended while it is made
     m_idle.stop();
     m_pWindow = std::make_unique<CKvGuiProgressDlg>(0);
+    m_bCancelCounted = false;
     CKvGuiProgressDlg* window = m_pWindow.get();
     window->SetStatus(said.c_str());
     // over the window the user works in: a modal one's Cancel would be

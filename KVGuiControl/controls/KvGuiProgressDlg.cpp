@@ -111,11 +111,15 @@ bool CKvGuiProgressDlg::ShowOver(QWidget* parent, bool disableOwner)
         m_bParentDisabled = true;
     }
     m_bWindow = true;
-    show();
     // not a child of the owner, which would disable it with the owner; kept
-    // above it as its transient window instead
-    if (owner && owner->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(owner->windowHandle());
+    // above it as its transient window instead, made so before it is shown:
+    // the window system takes the owner when the window comes on the screen
+    if (owner && owner->windowHandle()) {
+        winId();
+        if (windowHandle())
+            windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    show();
     // The work may wait for the database at once: the window is painted
     // first, as soon as the window system shows it.
     if (QWindow* window = windowHandle(); window && !window->isExposed()) {

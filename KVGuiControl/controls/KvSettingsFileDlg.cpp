@@ -2,12 +2,14 @@
 #include "KvSettingsFileDlg.h"
 
 #include "FilePickCtrl.h"
+#include "KvFileChoice_p.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
+#include "kvmessagebox.h"
 
 #include <QFileDialog>
 
-#include <filesystem>
+#include <string>
 
 namespace kvgui {
 
@@ -25,8 +27,9 @@ std::string SettingsFolder(QWidget* parent, const std::string& layerTitle, bool 
         return std::string();
     const std::string settings = kvfs::NativePath(kvfs::JoinPath(base, "SETTINGS"));
     const std::string folder = kvfs::NativePath(kvfs::JoinPath(settings, layerTitle));
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    // a folder that cannot be made is said; the dialog still lets the user choose another
+    if (std::string problem; !MakeStartFolder(folder, problem))
+        kvui::ShowMessage(problem);
     return folder;
 }
 

@@ -3,8 +3,12 @@
 #include "KvDbNames_p.h"
 
 #include "KvDbDatasetSet.h"
+#include "KvException.h"
+#include "KvGuiDbWait.h"
 #include "KvLog.h"
 #include "ora_ident.h"
+
+#include <atomic>
 
 namespace kvgui {
 
@@ -30,6 +34,13 @@ std::string Literal(const std::string& text)
 
 void LogFailure(const std::string& message)
 {
+    // the look-ups that one Cancel of the Progress window ended say it once
+    if (CKvException::S_IsCancel(message)) {
+        static std::atomic<unsigned long> said{0};
+        const unsigned long cancel = CKvGuiDbWait::UserCancels();
+        if (cancel != 0 && said.exchange(cancel) == cancel)
+            return;
+    }
     CKvLog::Output(message, KVLOG_SYSTEM);
 }
 

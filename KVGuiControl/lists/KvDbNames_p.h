@@ -15,7 +15,8 @@ std::string CurrentPrefix();
 std::string CurrentTable(const std::string& suffix);
 // `text` as an SQL string literal, its quotes doubled.
 std::string Literal(const std::string& text);
-// Logs a caught database failure as a system line.
+// Logs a caught database failure as a system line; a cancel once for the
+// look-ups one Cancel of the Progress window ended.
 void LogFailure(const std::string& message);
 
 } // namespace kvgui

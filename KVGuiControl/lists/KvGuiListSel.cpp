@@ -413,7 +413,9 @@ void CKvGuiListSel::LoadQualifiers(const std::string& path)
 void CKvGuiListSel::OnExportButton()
 {
     const std::string folder = ImportFolder();
-    QDir().mkpath(QString::fromStdString(folder));
+    // a folder that cannot be made is said; the dialog still lets the user choose another
+    if (std::string problem; !kvgui::MakeStartFolder(folder, problem))
+        ShowMessage(problem);
     QString file;
     if (!kvgui::ChooseFile(this, "Export Tambrin PC Qualifiers", folder, kFilter, true, std::string(), file))
         return;

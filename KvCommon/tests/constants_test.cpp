@@ -5,9 +5,11 @@
 #include "KvUtilLLdrv.h"
 #include "ProjectionFile_p.h"
 #include "geo_testenv.h"
+#include "kvfs_fault.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -84,6 +86,19 @@ TEST(ProjectionFile, MissingRecordOrFileKeepsTheDefaults)
     const Described looked = Lookup(1715, 0);
     EXPECT_FALSE(looked.found);
     EXPECT_EQ(FieldsOf(looked.info), kNotFound);
+}
+
+// A file that cannot be read is as one that is missing: the defaults stay.
+TEST(ProjectionFile, AFileThatCannotBeReadKeepsTheDefaults)
+{
+    geotest::RegistryHome registry(geotest::SourceDir() + "/home");
+    ASSERT_TRUE(Lookup(1, 1).found);
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Read, 1, EIO);
+    const Described refused = Lookup(1, 1);
+    kvfs::fault::Off();
+    ASSERT_TRUE(kvfs::fault::Failed());
+    EXPECT_FALSE(refused.found);
+    EXPECT_EQ(FieldsOf(refused.info), kNotFound);
 }
 
 TEST(ProjectionFile, RegionZonesTakeTheirMeridianFromTheCode)

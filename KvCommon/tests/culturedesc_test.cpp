@@ -7,11 +7,13 @@
 // process of its own.
 #include "KvLayerInfo.h"
 #include "geo_testenv.h"
+#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 #include "kvtestprocess.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -171,4 +173,24 @@ TEST(CKvLayerInfoDescriptions, UnwritableFileIsLeftWithoutAMessage)
     CKvLayerInfo::S_UpdateUserDescFile(dir / "no/such/folder/DxfLayerName.def");
     EXPECT_FALSE(std::filesystem::exists(dir / "no"));
     EXPECT_EQ(capture.Count(), 0u);
+}
+
+// A file that cannot be read whole is said with the file and the cause and
+// is not rewritten from what was read of it.
+TEST(CKvLayerInfoDescriptions, AFileThatCannotBeReadIsSaidAndKept)
+{
+    if (!kvtest::InOwnProcess())
+        return;
+    geotest::TempDir dir;
+    const std::string path = dir / "DxfLayerName.def";
+    const std::string text = std::string(kHeader) + Padded("WE_OIL", "my oil wells") + "\n";
+    kvtest::WriteAll(path, text);
+    kvui::MessageCapture capture;
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Read, 1, EIO);
+    CKvLayerInfo::S_LoadUserCultDesc(path);
+    kvfs::fault::Off();
+    EXPECT_EQ(kvtest::ReadAll(path), text);
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_EQ(capture.Texts()[0],
+              "The culture descriptions could not be read: cannot read " + path + ": " + std::strerror(EIO));
 }

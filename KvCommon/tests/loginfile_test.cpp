@@ -5,6 +5,7 @@
 #include "KvCryptString.h"
 #include "KvMisc.h"
 #include "kvfs.h"
+#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 
 #include <cerrno>
@@ -367,6 +368,25 @@ TEST_F(LoginTest, DeleteLoginFileRemovesThePerUserFile)
     CKvMisc().DeleteLoginFile();
     EXPECT_FALSE(fs::exists(UserFile()));
     EXPECT_TRUE(fs::exists(SharedFile()));
+}
+
+// A removal refused is said with the file and the cause, and the file stays.
+TEST_F(LoginTest, ALoginFileThatCannotBeRemovedIsSaid)
+{
+    CKvMisc::SetConnectString("u", "p", "s");
+    ASSERT_TRUE(CKvMisc::SaveConnectStringToFile(false));
+    kvui::MessageCapture capture;
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Remove, 1, EACCES);
+    CKvMisc().DeleteLoginFile();
+    kvfs::fault::Off();
+    EXPECT_TRUE(fs::exists(UserFile()));
+    ASSERT_EQ(capture.Count(), 1u);
+    EXPECT_EQ(capture.Texts()[0], UserFile().string() + " could not be removed: " + std::strerror(EACCES) + ".");
+    // a file not there is nothing to say
+    CKvMisc().DeleteLoginFile();
+    CKvMisc().DeleteLoginFile();
+    EXPECT_FALSE(fs::exists(UserFile()));
+    EXPECT_EQ(capture.Count(), 1u);
 }
 
 // What the format module decides on its own.

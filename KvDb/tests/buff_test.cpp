@@ -203,6 +203,16 @@ TEST_F(BoundsCache, ASecondProgramOnTheSameDatasetWorksWithoutTheCache)
     EXPECT_EQ(fs::file_size(Folder() / "DataIndex.idx"), 20u);
 }
 
+// A file call made to fail on a file of the cache, and the start of what
+// the user is told of it (the system's cause follows).
+struct RefusedCall
+{
+    kvfs::fault::Call call;
+    int error;
+    fs::path file;
+    std::string said;
+};
+
 // A header the system will not read, or a lock it refuses other than for
 // another program, is said with the file and the cause; the build goes
 // without the cache and leaves its files as they are.
@@ -221,13 +231,7 @@ TEST_F(BoundsCache, AHeaderOrALockTheSystemRefusesLeavesTheCacheAsItIs)
     };
     const std::string before = files();
     const fs::path header = Folder() / "CertifyFile.hdr", data = Folder() / "BoundsData.dat";
-    const struct
-    {
-        Call call;
-        int error;
-        fs::path file;
-        std::string said;
-    } cases[] = {
+    const RefusedCall cases[] = {
         {Call::Read, EIO, header, "The local data buffer's header " + header.string() + " cannot be read: "},
         {Call::Lock, EACCES, data, "The local data buffer " + data.string() + " cannot be locked: "},
     };
@@ -375,6 +379,46 @@ TEST_F(BoundsCache, ClearingRemovesOnlyTheCachesOwnFiles)
     EXPECT_EQ(Messages(), std::vector<std::string>{"Clear Local Buffer Failed!\n" + Folder("OTHER").string() + ": " +
                                                    std::strerror(ENOTEMPTY)});
     EXPECT_NE(LogText().find("Local Data Buffer Cleared Successfully!"), std::string::npos);
+}
+
+// A buffer folder the system will not list, or a cache file it will not
+// remove, is said with the path and the cause; the cache's files stay.
+TEST_F(BoundsCache, ClearingThatTheSystemRefusesIsSaidAndLeavesTheFiles)
+{
+    using kvfs::fault::Call;
+    const fs::path root = Folder().parent_path(), data = Folder() / "BoundsData.dat";
+    const RefusedCall cases[] = {
+        {Call::Read, EIO, root, "Clear Local Buffer Failed!\n" + root.string() + ": "},
+        {Call::Remove, EACCES, data, "Cannot remove file " + data.string() + ": "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        {
+            auto buff = Open("01/02/2003");
+            buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+        }
+        std::optional<kvfs::fault::Failure> failed;
+        size_t before = 0;
+        for (long nth = 1; nth <= 20 && !failed; ++nth) {
+            before = Messages().size();
+            kvfs::fault::Fail(kvfs::fault::Domain::Files, c.call, nth, c.error);
+            CKvDbBuff::ClearDataBuff();
+            failed = kvfs::fault::Failed();
+            kvfs::fault::Off();
+            if (failed && failed->path != c.file.string()) {
+                failed.reset();
+                // put the cache back for the next try
+                auto buff = Open("01/02/2003");
+                buff->SaveBoundsData(Block("A#1#", 29.0).get(), "A#1#");
+            }
+        }
+        ASSERT_TRUE(failed);
+        ASSERT_GT(Messages().size(), before);
+        EXPECT_EQ(Messages()[before], c.said + std::strerror(c.error));
+        EXPECT_TRUE(fs::exists(data));
+        CKvDbBuff::ClearDataBuff();
+        EXPECT_FALSE(fs::exists(Folder()));
+    }
 }
 
 TEST_F(BoundsCache, ClearingWithoutACacheSaysSo)

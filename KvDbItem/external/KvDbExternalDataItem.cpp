@@ -9,7 +9,6 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
-#include <fstream>
 
 using namespace kvitem;
 
@@ -44,7 +43,7 @@ void CKvDbExternalDataItem::V_AddToMap(CKvDataPara* para)
     KvDispItemList items, second;
     // A file that cannot be read is reported and the post kept: it may be
     // merely missing or locked for now.
-    std::ifstream in(kvfs::NativePath(path), std::ios::binary);
+    kvfs::InFile in(kvfs::NativePath(path));
     if (!in) {
         const std::string text = "The drawing file " + kvfs::NativePath(path) + " cannot be opened.";
         KvShowMessage(text.c_str(), nullptr, KV_MB_OK);

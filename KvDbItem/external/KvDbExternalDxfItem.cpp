@@ -11,13 +11,11 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
-#include <QFile>
-#include <QTemporaryFile>
 
 #include <dl_dxf.h>
 
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <utility>
@@ -52,26 +50,29 @@ std::map<int, std::pair<std::string, std::string>>& NumberOwners()
 // when the reader throws.
 bool ReadDxf(DL_Dxf& reader, const std::string& file, CKvDxfCreationAdapter& adapter)
 {
-    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<FILE, int (*)(FILE*)> in(kvfs::OpenFile(file, "rb"), std::fclose);
     if (!in)
         return false;
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    if (error)
+    std::string name = (std::filesystem::path(kvfs::TempFolder()) / "kvdxfXXXXXX").string();
+    const int copy = kvfs::TempFd(name);
+    if (copy < 0)
         return false;
-    QTemporaryFile copy(QFile::decodeName((folder / "kvdxfXXXXXX").c_str()));
-    if (!copy.open())
-        return false;
+    // the copy goes on every way out
+    const std::unique_ptr<std::string, void (*)(std::string*)> removal(&name, [](std::string* path) {
+        kvfs::Remove(*path);
+    });
     static const char kVersion[] = "999\ndxflib 2.0.2.0\n";
-    bool copied = copy.write(kVersion, sizeof kVersion - 1) == static_cast<qint64>(sizeof kVersion - 1);
+    bool copied = kvfs::WriteFd(copy, kVersion, sizeof kVersion - 1);
     char buffer[65536];
-    while (copied && in) {
-        in.read(buffer, sizeof buffer);
-        const std::streamsize got = in.gcount();
-        copied = got == 0 || copy.write(buffer, got) == got;
+    while (copied) {
+        const size_t got = std::fread(buffer, 1, sizeof buffer, in.get());
+        if (got == 0)
+            break;
+        copied = kvfs::WriteFd(copy, buffer, got);
     }
-    copied = copied && in.eof() && copy.flush();
-    return copied && reader.in(QFile::encodeName(copy.fileName()).toStdString(), &adapter);
+    copied = copied && !std::ferror(in.get());
+    copied = kvfs::CloseFd(copy) == 0 && copied;
+    return copied && reader.in(name, &adapter);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ bool CKvDbExternalLMItem::ReadLine(FILE* file, std::string& line, bool& failed)
 
 bool CKvDbExternalLMItem::AddELMData(std::string path, CKvDataPara* para)
 {
-    FILE* file = std::fopen(kvfs::NativePath(path).c_str(), "rb");
+    FILE* file = kvfs::OpenFile(kvfs::NativePath(path), "rb");
     if (!file) {
         // Skipped, as the other files of the list are read; the log says why.
         CKvLog::Output("The Landmark project file " + kvfs::NativePath(path) + " cannot be opened.", KVLOG_SYSTEM,

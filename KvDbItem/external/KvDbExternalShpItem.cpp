@@ -17,8 +17,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 using namespace kvitem;
@@ -46,8 +46,22 @@ const Projection kProjections[] = {
 
 bool Exists(const std::string& path)
 {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(kvfs::NativePath(path), ignored);
+    return kvfs::IsFile(kvfs::NativePath(path));
+}
+
+// shapelib's own stdio hooks, with the files opened by the file layer (the
+// streams they read are stdio's, as its hooks take them).
+SAFile OpenThroughLayer(const char* name, const char* access)
+{
+    return reinterpret_cast<SAFile>(kvfs::OpenFile(name, access));
+}
+
+SAHooks ReadHooks()
+{
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.FOpen = OpenThroughLayer;
+    return hooks;
 }
 
 // The import's failure with the file it concerns, in a box and in the log.
@@ -153,10 +167,15 @@ bool CKvDbExternalShpItem::ValidateShapFile(CKvDataPara* para)
     // the map's feet draws only with the .prj of its projection.
     if (!Exists(m_strProjectionPath))
         return true;
-    std::ifstream in(kvfs::NativePath(m_strProjectionPath), std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    const std::string prj = content.str();
+    std::string prj;
+    int error = 0;
+    if (!kvfs::ReadFile(kvfs::NativePath(m_strProjectionPath), prj, &error)) {
+        Message(("Failed to import - the projection file (.prj) cannot be read (" + std::string(std::strerror(error)) +
+                 ").")
+                    .c_str(),
+                m_strProjectionPath);
+        return false;
+    }
     std::istringstream words(prj);
     std::string word;
     words >> word;
@@ -197,8 +216,9 @@ void CKvDbExternalShpItem::V_AddToMap(CKvDataPara* para)
 {
     if (!ValidateShapFile(para))
         return;
-    SHPHandle shapes = SHPOpen(kvfs::NativePath(m_strShapePath).c_str(), "rb");
-    DBFHandle dbase = DBFOpen(kvfs::NativePath(m_strDbasePath).c_str(), "rb");
+    SAHooks hooks = ReadHooks();
+    SHPHandle shapes = SHPOpenLL(kvfs::NativePath(m_strShapePath).c_str(), "rb", &hooks);
+    DBFHandle dbase = DBFOpenLL(kvfs::NativePath(m_strDbasePath).c_str(), "rb", &hooks);
     if (!shapes || !dbase) {
         Message(shapes ? "Failed to import - the database file (.dbf) of the shape file cannot be read."
                        : "Failed to import - the shape file cannot be read.",

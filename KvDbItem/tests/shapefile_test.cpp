@@ -8,6 +8,7 @@
 
 #include "KvDbExternalShpItem.h"
 #include "KvSettingsManager.h"
+#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 
 #include <shapefil.h>
@@ -16,11 +17,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -361,6 +365,33 @@ TEST(Shapefile, FileChecksAndProjections)
     Build(missing, stem + "none.shp");
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Failed to import - can't find shape file.\n" + stem +
                                                        "none.shp"}));
+
+    // A projection file the system will not read is said with its cause, not
+    // taken for none (which would draw a projected file as degrees).
+    {
+        const std::string projected = WriteShapefile(
+            "unread", SHPT_POINT, {kWellA}, "PROJCS[\"NAD_1927_UTM_Zone_15N\",GEOGCS[\"GCS_North_American_1927\"]]");
+        const std::string prj = projected.substr(0, projected.size() - 3) + "prj";
+        std::optional<kvfs::fault::Failure> failed;
+        std::vector<std::string> said;
+        for (long nth = 1; nth <= 50 && !failed; ++nth) {
+            TestMap m;
+            kvui::MessageCapture refused;
+            kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Open, nth, EIO);
+            Build(m, projected);
+            failed = kvfs::fault::Failed();
+            kvfs::fault::Off();
+            if (failed && failed->path != prj)
+                failed.reset();
+            said = refused.Texts();
+            if (failed) {
+                EXPECT_TRUE(m.Of(C_CULT_ES_POINT, "", L_SHAPE).empty());
+            }
+        }
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(said, (std::vector<std::string>{"Failed to import - the projection file (.prj) cannot be read (" +
+                                                  std::string(std::strerror(EIO)) + ").\n" + prj}));
+    }
 
     // Geographic coordinates: drawn as longitude and latitude.
     const std::string geographic = WriteShapefile(

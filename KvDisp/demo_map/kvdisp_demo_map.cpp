@@ -20,17 +20,23 @@
 #include "KvDispSymbols.h"
 #include "KvDispText.h"
 #include "KvOffScreenRender.h"
+#include "KvProgramErrors.h"
 #include "KvUtRegistry.h"
 #include "KvUtilLLdrv.h"
 #include "kvfs.h"
+#include "kvprogram_display.h"
 #include "kvregistry.h"
 #include "ora_ident.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QWidget>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -85,36 +91,71 @@ struct Box
     }
 };
 
-bool ParseOptions(int argc, char** argv, Options& options)
+const char* const kProgram = "kvdisp_demo_map";
+
+// A whole number above 0.
+bool TakeSize(const std::string& text, int& size)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (!value)
-            return false;
-        ++i;
-        if (name == "--output")
-            options.output = value;
-        else if (name == "--home")
-            options.home = value;
-        else if (name == "--service")
-            options.service = value;
-        else if (name == "--width")
-            options.width = std::atoi(value);
-        else if (name == "--height")
-            options.height = std::atoi(value);
-        else if (name == "--areas") {
-            options.areas.clear();
-            std::istringstream list(value);
-            for (std::string code; std::getline(list, code, ',');)
-                if (!code.empty())
-                    options.areas.push_back(code);
-        } else
-            return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), size);
+    return ec == std::errc() && end == text.data() + text.size() && size > 0;
+}
+
+int ParseOptions(int argc, char** argv, Options& options)
+{
+    kvprogram::Options reader(
+        kProgram,
+        "kvdisp_demo_map --output FILE.png [--home DIR] [--service NAME] [--areas CODE,...]\n"
+        "                [--width N] [--height N]",
+        "Draws a map of the demo database off screen (the lease-block outlines and numbers of the\n"
+        "areas, the leased blocks, wells with their bottom-hole lines, platforms, pipelines and the\n"
+        "shoreline) and writes the picture as PNG.  The home folder holds the template folder and\n"
+        "the Oracle home (\"oracle\"); the logon is TAMBRIN with the password of\n"
+        "TAMBRIN_DEMO_PASSWORD (default \"tambrin\").  It keeps a registry and a work folder of its\n"
+        "own, in a temporary folder.  It needs a display with OpenGL (xvfb-run serves).");
+    std::string areas;
+    reader.Value("--output", "FILE.png", "the picture written (in a folder that is there)", options.output)
+        .Value("--home", "DIR", "the product's home folder (default: the folder above the program's)",
+               options.home)
+        .Value("--service", "NAME", "the service of the demo database (default DEMO)", options.service)
+        .Value("--areas", "CODE,...", "the areas drawn (default 17709,17710,17711,17712,17715,17716)", areas)
+        .Value(
+            "--width", "N", "the picture's width in pixels (default 1200)",
+            [&options](const std::string& text) { return TakeSize(text, options.width); }, "a whole number above 0")
+        .Value(
+            "--height", "N", "the picture's height in pixels (default 800)",
+            [&options](const std::string& text) { return TakeSize(text, options.height); },
+            "a whole number above 0");
+    if (const int code = reader.Read(argc, argv); code != kvprogram::kGoOn)
+        return code;
+    if (options.output.empty())
+        return reader.Refuse("the option --output is missing");
+    if (!areas.empty()) {
+        options.areas.clear();
+        std::istringstream list(areas);
+        for (std::string code; std::getline(list, code, ',');)
+            if (!code.empty())
+                options.areas.push_back(code);
+        if (options.areas.empty())
+            return reader.Refuse("the option --areas names no area");
     }
-    if (options.home.empty())
-        options.home = fs::canonical("/proc/self/exe").parent_path().parent_path().string();
-    return !options.output.empty() && !options.areas.empty() && options.width > 0 && options.height > 0;
+    // the product's home folder: the one above the program's bin folder
+    if (options.home.empty()) {
+        std::error_code error;
+        const std::string program = kvfs::RealPath("/proc/self/exe", &error);
+        if (program.empty()) {
+            std::fprintf(stderr, "kvdisp_demo_map: the program's folder cannot be found: %s\n", error.message().c_str());
+            return 1;
+        }
+        options.home = fs::path(program).parent_path().parent_path().string();
+    }
+    std::string missing = kvprogram::FolderMissing(options.home, "the home folder");
+    if (missing.empty())
+        missing = kvprogram::FolderMissing(kvprogram::FolderOf(options.output), "the folder of --output");
+    if (!missing.empty()) {
+        std::fprintf(stderr, "kvdisp_demo_map: %s; no picture was made\n", missing.c_str());
+        return 1;
+    }
+    return kvprogram::kGoOn;
 }
 
 std::string AreaList(const std::vector<std::string>& areas)
@@ -276,27 +317,37 @@ void FitView(CKvDispMap& map, const Box& g, int width, int height)
     map.SetViewPort(CKvDispPoint(cx - w / 2, cy - h / 2, 0, true), CKvDispPoint(cx + w / 2, cy + h / 2, 0, true));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s --output FILE.png [--home DIR] [--service NAME] [--areas CODE,...] "
-                             "[--width N] [--height N]\n",
-                     argv[0]);
-        return 2;
-    }
+    if (const int code = ParseOptions(argc, argv, options); code != kvprogram::kGoOn)
+        return code;
+    if (!kvprogram::DisplayOpening(kProgram))
+        return 1;
     // a runtime folder of the user's own, not one in /tmp
     kvfs::UseOwnRuntimeFolder();
     QApplication app(argc, argv);
+    kvprogram::DisplayOpened();
 
     // a registry and a work folder of its own, the product's home folder
-    std::string work = (fs::temp_directory_path() / "kvdisp_demo_map_XXXXXX").string();
-    if (!::mkdtemp(work.data())) {
-        std::fprintf(stderr, "cannot make a work folder\n");
+    std::string work = (fs::path(kvfs::TempFolder()) / "kvdisp_demo_map_XXXXXX").string();
+    if (!kvfs::MakeTempFolder(work)) {
+        std::fprintf(stderr, "cannot make a work folder in %s: %s\n", kvfs::TempFolder().c_str(),
+                     std::strerror(errno));
         return 1;
     }
+    // the work folder goes on every way out
+    const struct Removal
+    {
+        std::string folder;
+        ~Removal()
+        {
+            std::error_code error;
+            if (!kvfs::RemoveTree(folder, error))
+                std::fprintf(stderr, "the work folder %s could not be removed: %s\n", folder.c_str(),
+                             error.message().c_str());
+        }
+    } removal{work};
     kvreg::SetFile(work + "/registry.ini");
     kvreg::SetValue(kKey, "HOME_DIR", options.home);
     kvreg::SetValue(kKey, "WORK_DIR", work);
@@ -335,16 +386,29 @@ int main(int argc, char** argv)
         target.resize(options.width, options.height);
         const std::string bitmap = work + "/map.bmp";
         CKvOffScreenRender renderer(&target, &map);
-        if (!renderer.SaveBitmap(bitmap) || !QImage(QString::fromStdString(bitmap)).save(
-                                                 QString::fromStdString(options.output), "PNG")) {
-            std::fprintf(stderr, "the picture could not be made or written\n");
+        std::string bytes, error;
+        QImage picture;
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!renderer.SaveBitmap(bitmap) || !kvfs::ReadFile(bitmap, bytes) ||
+            !picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())) ||
+            !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+            std::fprintf(stderr, "the picture could not be made\n");
+            status = 1;
+        } else if (!kvfs::WriteFileAtomic(options.output, std::string_view(png.constData(), png.size()), &error)) {
+            std::fprintf(stderr, "the picture could not be written to %s: %s\n", options.output.c_str(), error.c_str());
             status = 1;
         }
     } catch (const CKvException& e) {
         std::fprintf(stderr, "database: %s\n", e.GetErrorMessage(false, false).c_str());
         status = 1;
     }
-    std::error_code ignored;
-    fs::remove_all(work, ignored);
     return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kvprogram::Guarded(kProgram, [&] { return Run(argc, argv); }, KvOwnExceptionText);
 }

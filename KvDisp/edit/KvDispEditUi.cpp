@@ -32,7 +32,7 @@ unsigned ReadU16(const std::string& bytes, size_t at)
 
 bool ReadBounded(const std::string& path, std::string& bytes)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = kvfs::OpenFile(path, "rb");
     if (!file)
         return false;
     bytes.resize(static_cast<size_t>(MAX_CURSOR_FILE) + 1);

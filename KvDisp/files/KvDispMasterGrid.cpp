@@ -23,7 +23,7 @@ constexpr KVCulture kGridNameCulture = static_cast<KVCulture>(851);
 
 bool CKvDispCustomExt::AddSpecialPolygon(const std::string& fileName)
 {
-    std::FILE* file = std::fopen(kvfs::NativePath(fileName).c_str(), "rb");
+    std::FILE* file = kvfs::OpenFile(kvfs::NativePath(fileName), "rb");
     if (!file)
         return true;
     bool anyGrid = false;

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -133,7 +132,7 @@ std::string CKvDispTemplateReader::GetTemplatePath(const std::string& name) cons
 
 bool CKvDispTemplateReader::ReadTemplate(const std::string& name, CKvDispPoint& lowerLeft, CKvDispPoint& upperRight)
 {
-    std::ifstream in(kvfs::NativePath(GetTemplatePath(name)), std::ios::binary);
+    kvfs::InFile in(kvfs::NativePath(GetTemplatePath(name)));
     if (!in)
         return false;
     std::string line;

@@ -8,6 +8,7 @@
 #include "KvDispArc.h"
 #include "KvDispCircle.h"
 #include "KvDispSymbols.h"
+#include "KvDispOutputFolder_p.h"
 #include "KvDispWaitCursor_p.h"
 #include "KvLog.h"
 #include "KvUtRegistry.h"
@@ -24,23 +25,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sys/stat.h>
 
 int CKvDispMetaFile::m_nFontIndex = 0;
 
 namespace {
-
-// The output folder of the work folder, made when missing; empty without a
-// work folder.
-std::string OutputFolder()
-{
-    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
-    if (work.empty())
-        return std::string();
-    const std::string folder = work + "\\output";
-    ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
-    return folder;
-}
 
 void LogBad(const char* what, const char* why)
 {
@@ -51,7 +39,7 @@ void LogBad(const char* what, const char* why)
 
 CKvDispMetaFile::CKvDispMetaFile()
 {
-    const std::string folder = OutputFolder();
+    const std::string folder = kvdisp::WorkOutputFolder();
     m_strFileBase = folder.empty() ? DEFAULT_FILE_BASE : folder + "\\" + DEFAULT_FILE_BASE;
     Init();
 }

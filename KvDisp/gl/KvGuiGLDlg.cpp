@@ -6,6 +6,7 @@
 
 #include "KvDispGLWidget.h"
 #include "KvDispMap.h"
+#include "KvDispOutputFolder_p.h"
 #include "KvOffScreenRender.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
@@ -13,7 +14,6 @@
 
 #include <QResizeEvent>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -143,12 +143,8 @@ void CKvGuiGLDlg::OnGLPaint()
 std::string CKvGuiGLDlg::DefaultBitmapPath()
 {
     // no file without a work folder
-    const std::string work = CKvUtRegistry::S_GetUserWorkFolder();
-    if (work.empty())
-        return std::string();
-    const std::string folder = work + "\\output";
-    ::mkdir(kvfs::NativePath(folder).c_str(), 0777);
-    return folder + "\\" + DEFAULT_BITMAP;
+    const std::string folder = kvdisp::WorkOutputFolder();
+    return folder.empty() ? folder : folder + "\\" + DEFAULT_BITMAP;
 }
 
 bool CKvGuiGLDlg::DlgWriteWindowToDIB(const std::string& file)

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -196,7 +195,7 @@ void CKvSymbolNameMap::Destroy()
 void CKvSymbolNameMap::Load()
 {
     const std::string path = kvfs::NativePath(HomeTemplateFile("symmap.tab"));
-    std::ifstream in(path, std::ios::binary);
+    kvfs::InFile in(path);
     if (!in) {
         const std::string text = "Could not open symbol map file:\n" + path + "\nSymbols will not display properly.";
         KvShowMessage(text.c_str(), nullptr, KV_MB_OK | KV_MB_ICONWARNING);
@@ -306,10 +305,11 @@ bool CKvDispSymbols::S_LoadSymbols(std::string file, const std::string& number, 
 bool CKvDispSymbols::S_WriteSymbolsToFile(const std::string& path, std::vector<std::string>& numbers, bool all)
 {
     const std::string target = kvfs::NativePath(path);
-    std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    if (!folder.empty())
-        std::filesystem::create_directory(folder, ignored);
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    // a folder that cannot be made is logged; the write then fails and says so
+    if (!folder.empty() && kvfs::MakeFolder(folder) != 0 && errno != EEXIST)
+        CKvLog::Output(kvfs::FolderNotMade(folder, std::error_code(errno, std::generic_category())), KVLOG_SYSTEM,
+                       false);
 
     std::ostringstream out;
     CKvDispFileParam param;

@@ -67,7 +67,9 @@ FILE* CKvDispCult::OpenMemoryStream()
     const int file = m_nMemoryFile < 0 ? -1 : ::dup(m_nMemoryFile);
     if (file < 0)
         return nullptr;
-    FILE* stream = ::lseek(file, 0, SEEK_SET) == 0 ? ::fdopen(file, "r+b") : nullptr;
+    // the stream's name, for a refused call's report: the list's memory file
+    const std::string name = "memory:" + CKvLayerInfo::GetLayerAbbr(m_eLayer);
+    FILE* stream = ::lseek(file, 0, SEEK_SET) == 0 ? kvfs::StreamOf(file, "r+b", name) : nullptr;
     if (!stream)
         ::close(file);
     return stream;

@@ -4,6 +4,7 @@
 
 #include "KvDispLayer.h"
 #include "KvDispMapKeep_p.h"
+#include "KvDispSwapFolder_p.h"
 #include "KvDispSymbols.h"
 #include "KvDispUSet.h"
 #include "KvLog.h"
@@ -159,6 +160,9 @@ void CKvDispMap::EndKeep(bool keepNew)
     m_ptTempUpperRight = keep->tempUpperRight;
     m_MapScale = keep->scale;
     m_bFinalBorder = keep->finalBorder;
+    // the swap files of the build that failed go with it
+    if (m_pSwapFolder)
+        m_pSwapFolder->Drop();
     m_pSwapFolder = std::move(keep->swapFolder);
     if (keep->symbolsTaken) {
         CKvDispSymbols::S_DeleteExternalSymbols();

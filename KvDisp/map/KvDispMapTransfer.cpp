@@ -18,7 +18,6 @@
 #include "kvmsgbox.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -99,7 +98,7 @@ bool CKvDispMap::Write(const std::string& path, E_Layer layer, int, int, KVCultu
 
 void CKvDispMap::Read(const std::string& path)
 {
-    std::ifstream in(kvfs::NativePath(path), std::ios::binary);
+    kvfs::InFile in(kvfs::NativePath(path));
     if (!in) {
         KvShowMessage(("Could not open file:\n" + kvfs::NativePath(path)).c_str(), nullptr, KV_MB_OK);
         return;

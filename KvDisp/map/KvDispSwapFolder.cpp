@@ -4,6 +4,7 @@
 // user's cache folder's Tambrin\<display-file folder>.
 #include "KvDispSwapFolder_p.h"
 
+#include "KvLog.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
 
@@ -11,8 +12,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kvdisp {
 
@@ -82,14 +83,21 @@ pid_t FolderPid(const std::string& name, const std::string& prefix)
     return pid;
 }
 
+// Removes a swap folder and what it holds; one that cannot be removed is
+// logged (the sweep of a later process takes it).
+void RemoveSwapFolder(const std::string& path)
+{
+    std::error_code error;
+    if (!kvfs::RemoveTree(path, error))
+        CKvLog::Output("The swap folder " + path + " could not be removed: " + error.message(), KVLOG_SYSTEM, false);
+}
+
 } // namespace
 
 SpareFolder::~SpareFolder()
 {
-    if (!m_strPath.empty()) {
-        std::error_code error;
-        std::filesystem::remove_all(m_strPath, error);
-    }
+    if (!m_strPath.empty())
+        RemoveSwapFolder(m_strPath);
 }
 
 bool SpareFolder::Keep(const std::string& path)
@@ -106,11 +114,9 @@ std::string SpareFolder::Take(const std::string& parent)
     m_strPath.clear();
     if (path.empty())
         return path;
-    std::error_code error;
-    if (std::filesystem::path(path).parent_path() == std::filesystem::path(parent) &&
-        std::filesystem::is_directory(path, error))
+    if (std::filesystem::path(path).parent_path() == std::filesystem::path(parent) && kvfs::IsFolder(path))
         return path;
-    std::filesystem::remove_all(path, error);
+    RemoveSwapFolder(path);
     return std::string();
 }
 
@@ -121,10 +127,8 @@ SwapFolder::SwapFolder(std::string dispFilePath, std::shared_ptr<SpareFolder> sp
 
 SwapFolder::~SwapFolder()
 {
-    if (m_bMade && !(m_pSpare && m_pSpare->Keep(m_strPath))) {
-        std::error_code error;
-        std::filesystem::remove_all(m_strPath, error);
-    }
+    if (m_bMade && !(m_pSpare && m_pSpare->Keep(m_strPath)))
+        RemoveSwapFolder(m_strPath);
 }
 
 const std::string& SwapFolder::Path()
@@ -158,10 +162,13 @@ const std::string& SwapFolder::Path()
 
 bool SwapFolder::Remake()
 {
-    std::error_code error;
-    if (m_strPath.empty() || std::filesystem::is_directory(m_strPath, error))
+    if (m_strPath.empty() || kvfs::IsFolder(m_strPath))
         return false;
-    kvfs::MakeFolders(m_strPath, error);
+    // a folder that cannot be made again is logged; the files' opening then
+    // fails and says so
+    std::error_code error;
+    if (!kvfs::MakeFolders(m_strPath, error))
+        CKvLog::Output(kvfs::FolderNotMade(m_strPath, error), KVLOG_SYSTEM, false);
     return true;
 }
 
@@ -175,15 +182,17 @@ void SweepStaleSwapFolders(const std::string& dispFilePath)
     if (parent.empty())
         return;
     const std::string prefix = FolderPrefix();
+    std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
-        const pid_t pid = FolderPid(entry.path().filename().string(), prefix);
+    // a folder that cannot be listed has nothing to sweep; making the swap
+    // folder in it then says why
+    kvfs::ListFolder(parent, names, error);
+    for (const std::string& name : names) {
+        const pid_t pid = FolderPid(name, prefix);
         if (pid <= 0 || pid == ::getpid())
             continue;
-        if (::kill(pid, 0) != 0 && errno == ESRCH) {
-            std::error_code ignored;
-            std::filesystem::remove_all(entry.path(), ignored);
-        }
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            RemoveSwapFolder(parent + "/" + name);
     }
 }
 

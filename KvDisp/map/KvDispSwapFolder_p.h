@@ -56,6 +56,9 @@ public:
     // Why the folder could not be made (an errno: a full or read-only work
     // folder); 0 when it was.
     int Error() const { return m_nError; }
+    // Removed with its files when let go, never kept as the spare: the
+    // files of a build that failed take no room after it.
+    void Drop() { m_pSpare.reset(); }
 
 private:
     std::string m_strDispFilePath;

@@ -9,6 +9,7 @@
 #include "KvDispSwapFolder_p.h"
 #include "KvUvException.h"
 #include "dispmap_testutil.h"
+#include "kvfs_fault.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,30 @@ TEST_F(CultureList, MapRemovesItsSwapFolderWhenDestroyed)
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+}
+
+// A swap folder the system will not remove is logged with its cause (the
+// sweep of a later session takes it).
+TEST_F(CultureList, ASwapFolderThatCannotBeRemovedIsLogged)
+{
+    disptest::LogCapture log;
+    std::string path;
+    {
+        CKvDispMap map(nullptr);
+        map.AddItem(maptest::Text("x", 0, 0), L_FIELDS, 0, 0, C_CULT_ALPHA_TEXT, false);
+        path = map.GetSwapFolder()->Path();
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Remove, 1, EACCES);
+    }
+    const auto failed = kvfs::fault::Failed();
+    kvfs::fault::Off();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(fs::exists(path));
+    const std::string said = "The swap folder " + path + " could not be removed: " + std::strerror(EACCES);
+    size_t found = 0;
+    for (const std::string& line : log.Lines())
+        found += line.find(said) != std::string::npos;
+    EXPECT_EQ(found, 1u);
+    fs::remove_all(path);
 }
 
 // Each build's lists get a folder of their own; the folder of the build

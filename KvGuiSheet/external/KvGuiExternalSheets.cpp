@@ -160,7 +160,7 @@ void CKvGuiExternalShpFilePg::V_SaveData()
         return;
     std::error_code error;
     const fs::path path = fs::absolute(fs::path(kvfs::NativePath(typed)), error);
-    if (error || !fs::is_regular_file(path, error)) {
+    if (error || !kvfs::IsFile(path.string())) {
         ShowMessage("Shape File: \"" + typed + "\" is no file that can be read, so the layer keeps " +
                         (stored.empty() ? std::string("no file") : "\"" + stored + "\"") +
                         ". Type the path of a shape file (.shp) or choose one with \"Browse...\".",

@@ -4,12 +4,12 @@
 
 #include "KvSettings.h"
 #include "KvSettingsFileDlg.h"
+#include "kvfs.h"
 #include "kvmessagebox.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <filesystem>
 
 namespace kvqualset {
 
@@ -103,8 +103,7 @@ std::string AskExportFile(QWidget* parent, const std::string& layerTitle)
     // The question comes after the extension is added, so that it is about
     // the file that will be written.
     path = kvgui::WithExtension(path, kExtension);
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) {
+    if (kvfs::Exists(path)) {
         const std::string question = path + " already exists.\nDo you want to replace it?";
         if (kvui::ShowMessage(question, title, KV_MB_YESNO | KV_MB_ICONWARNING | KV_MB_DEFBUTTON2) != KV_IDYES)
             return std::string();

@@ -12,7 +12,6 @@
 #include "KvExportCommon.h"
 #include "KvShpFile_p.h"
 
-#include <fstream>
 #include <clocale>
 #include <locale.h>
 #include <cmath>
@@ -101,7 +100,7 @@ void ReadTemplateTable(const std::string& name, const std::string& before, const
                        std::map<std::string, std::string>& table)
 {
     const std::string path = HomeTemplateFile(name);
-    std::ifstream in(path, std::ios::binary);
+    kvfs::InFile in(path);
     if (in)
         reader(in, table);
     else

@@ -1,11 +1,13 @@
 // CKvExportTextFile: an export text file written through a temporary.
 #include "KvExportTextFile.h"
 
+#include "kvfs.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <locale>
+
+CKvExportTextFile::CKvExportTextFile() = default;
 
 CKvExportTextFile::~CKvExportTextFile()
 {
@@ -16,21 +18,21 @@ bool CKvExportTextFile::Create(const std::string& path)
 {
     Discard();
     m_path = path;
-    m_temp = path + ".kvpart";
     m_error.clear();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    if (kvfs::IsFolder(path)) {
         m_error = "a folder has the name";
         return false;
     }
-    m_stream.clear();
-    m_stream.imbue(std::locale::classic());
     errno = 0;
-    m_stream.open(m_temp, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!m_stream.is_open()) {
+    auto file = std::make_unique<kvfs::AtomicFile>(path);
+    if (!file->IsOpen()) {
         m_error = errno ? std::strerror(errno) : "cannot be created";
         return false;
     }
+    m_file = std::move(file);
+    m_stream.str(std::string());
+    m_stream.clear();
+    m_stream.imbue(std::locale::classic());
     return true;
 }
 
@@ -41,33 +43,22 @@ void CKvExportTextFile::Line(std::string_view text)
 
 bool CKvExportTextFile::Commit()
 {
-    if (!m_stream.is_open())
+    if (!m_file)
         return false;
-    errno = 0;
-    m_stream.flush();
     bool ok = m_stream.good();
     if (!ok)
-        m_error = errno ? std::strerror(errno) : "a write failed";
-    m_stream.close();
-    if (ok && m_stream.fail()) {
+        m_error = "a write failed";
+    if (ok && !(m_file->Write(m_stream.view()) && m_file->Commit())) {
         ok = false;
-        m_error = errno ? std::strerror(errno) : "the close failed";
+        m_error = m_file->Error().empty() ? std::string("a write failed") : m_file->Error();
     }
-    if (ok && std::rename(m_temp.c_str(), m_path.c_str()) != 0) {
-        ok = false;
-        m_error = std::strerror(errno);
-    }
-    if (!ok)
-        std::remove(m_temp.c_str());
-    m_temp.clear();
+    Discard();
     return ok;
 }
 
 void CKvExportTextFile::Discard()
 {
-    if (m_stream.is_open())
-        m_stream.close();
-    if (!m_temp.empty())
-        std::remove(m_temp.c_str());
-    m_temp.clear();
+    // an AtomicFile not committed removes its temporary
+    m_file.reset();
+    m_stream.str(std::string());
 }

@@ -67,12 +67,12 @@ bool CKvGGConverter::CloseGG()
     return CommitExportFile(m_ofsWellData, m_bFileOpen, "GeoMapgfx");
 }
 
-void CKvGGConverter::V_AddHeaderInfo(std::ofstream* stream)
+void CKvGGConverter::V_AddHeaderInfo(std::ostream* stream)
 {
     WriteGGUnitInfo(stream);
 }
 
-void CKvGGConverter::WriteGGUnitInfo(std::ofstream* stream)
+void CKvGGConverter::WriteGGUnitInfo(std::ostream* stream)
 {
     if (!stream)
         return;

@@ -96,7 +96,7 @@ void CKvGfConverter::V_AddHeader()
         m_location.Line(kLocationHeader);
 }
 
-void CKvGfConverter::V_AddHeaderInfo(std::ofstream* stream)
+void CKvGfConverter::V_AddHeaderInfo(std::ostream* stream)
 {
     if (m_bHeader && stream)
         *stream << kDirectionalHeader << "\r\n";

@@ -94,7 +94,7 @@ bool CKvGfConverter::ConvertWellDir(CKvDataItem* item)
         if (!CheckWithPostDirItems(well->GetWellID()))
             return true;
     }
-    std::ofstream* stream = DirectionalStream(m_bOneFilePerLayer ? (index == -1 ? -1 : 0) : index);
+    std::ostream* stream = DirectionalStream(m_bOneFilePerLayer ? (index == -1 ? -1 : 0) : index);
     if (!stream)
         return true;
 

@@ -77,7 +77,7 @@ bool CKvWDTConverter::ConvertWellItem(CKvDataItem* item, E_Layer layer)
     const int index = survey->GetIndex();
     if (index != -1 && !CheckWithPostDirItems(well->GetWellID()))
         return true;
-    std::ofstream* stream = DirectionalStream(m_bOneFilePerLayer ? (index == -1 ? -1 : 0) : index);
+    std::ostream* stream = DirectionalStream(m_bOneFilePerLayer ? (index == -1 ? -1 : 0) : index);
     if (!stream)
         return false;
     const std::vector<double> md = *survey->GetVecMD(), tvd = *survey->GetVecTVD();

@@ -12,6 +12,17 @@
 
 #include <algorithm>
 
+namespace
+{
+
+// A text file's refusal as the export says it: the file and the cause.
+std::string Refusal(const CKvExportTextFile& file)
+{
+    return file.Path() + ": " + file.Error();
+}
+
+} // namespace
+
 CKvConverter::CKvConverter() = default;
 
 CKvConverter::~CKvConverter()
@@ -30,7 +41,7 @@ bool CKvConverter::CreateEmptyShpFile(E_Layer)
     return true;
 }
 
-void CKvConverter::V_AddHeaderInfo(std::ofstream*) {}
+void CKvConverter::V_AddHeaderInfo(std::ostream*) {}
 
 // The base item operations accept and ignore their item.
 #define KV_CONVERTER_ITEM_OPERATION(name)                                                                   \
@@ -211,6 +222,7 @@ bool CKvConverter::CreateExportFile(CKvExportTextFile& file, const std::string& 
     if (file.Create(ExportPath(name)))
         return true;
     CKvLog::Output(failure + name, KVLOG_SYSTEM, false);
+    SetWriteError(Refusal(file));
     m_bExportFailed = true;
     return false;
 }
@@ -229,11 +241,12 @@ bool CKvConverter::CommitExportFile(CKvExportTextFile& file, bool& open, const s
     const std::string path = file.Path();
     const std::string name = path.substr(path.find_last_of('/') + 1);
     CKvLog::Output("Fail to write " + kind + " file - " + name + " (" + file.Error() + ")", KVLOG_SYSTEM, false);
+    SetWriteError(Refusal(file));
     m_bExportFailed = true;
     return false;
 }
 
-std::ofstream* CKvConverter::DirectionalStream(int key)
+std::ostream* CKvConverter::DirectionalStream(int key)
 {
     const auto found = m_mapDirStreams.find(key);
     return found == m_mapDirStreams.end() ? nullptr : &found->second->Stream();
@@ -243,6 +256,7 @@ bool CKvConverter::OpenStream(int key, const std::string& name)
 {
     auto* file = new CKvExportTextFile;
     if (!file->Create(ExportPath(name))) {
+        SetWriteError(Refusal(*file));
         delete file;
         return false;
     }
@@ -258,6 +272,7 @@ bool CKvConverter::CloseStreams(bool keep)
         if (keep && !file->Commit()) {
             CKvLog::Output("Fail to write directional file - " + file->Path() + " (" + file->Error() + ")", KVLOG_SYSTEM,
                            false);
+            SetWriteError(Refusal(*file));
             ok = false;
         }
         delete file;

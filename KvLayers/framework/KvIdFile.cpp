@@ -2,6 +2,7 @@
 #include "KvIdFile_p.h"
 
 #include "KvMisc.h"
+#include "kvfs.h"
 
 #include <cstdio>
 
@@ -10,7 +11,7 @@ namespace kvlayers
 
 bool ReadIdFile(const std::string& path, std::vector<std::string>& ids, bool keepEmpty)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = kvfs::OpenFile(path, "rb");
     if (!file)
         return false;
     for (;;) {

@@ -102,11 +102,12 @@ bool CKvShpConverter::PubMapOn()
     return value == "YES";
 }
 
-void CKvShpConverter::CreateWarning(const char* kind, const std::string& name, const std::string& cause)
+void CKvShpConverter::CreateWarning(const char* kind, const std::string& name, const kvshp::WriteStatus& status)
 {
     const std::string path = ExportPath(name);
-    CKvLog::Output(std::string("Fail to create ") + kind + " file - " + path + " (" + cause + ")", KVLOG_SYSTEM, false);
-    SetWriteError(path + ": " + cause);
+    CKvLog::Output(std::string("Fail to create ") + kind + " file - " + path + " (" + status.error + ")", KVLOG_SYSTEM,
+                   false);
+    SetWriteError(kvshp::Refusal(status, path));
 }
 
 std::string CKvShpConverter::UniqueStem(const std::string& stem)
@@ -137,12 +138,12 @@ bool CKvShpConverter::CreateSet(CKvShpFileSet& set)
     set.m_pStatus.reset();
     set.m_hShp = kvshp::CreateShape(ExportPath(set.m_strShpName), set.m_nShapeType, set.m_pStatus);
     if (!set.m_hShp) {
-        CreateWarning("Shape", set.m_strShpName, set.m_pStatus->error);
+        CreateWarning("Shape", set.m_strShpName, *set.m_pStatus);
         return false;
     }
     set.m_hDbf = kvshp::CreateTable(ExportPath(set.m_strDbfName), set.m_pStatus);
     if (!set.m_hDbf) {
-        CreateWarning("DB", set.m_strDbfName, set.m_pStatus->error);
+        CreateWarning("DB", set.m_strDbfName, *set.m_pStatus);
         return false;
     }
     return true;
@@ -188,16 +189,14 @@ bool CKvShpConverter::CloseSet(CKvShpFileSet& set, bool* kept)
     kvshp::WriteStatus& status = *set.m_pStatus;
     // A set that received nothing is not kept, as any set of a layer that
     // wrote nothing.
-    if (set.m_nRecord == 0) {
-        kvshp::Discard(status);
-        return true;
-    }
-    if (!kvshp::Keep(status)) {
+    if (set.m_nRecord == 0 ? !kvshp::Discard(status) : !kvshp::Keep(status)) {
         CKvLog::Output("Fail to write Shape file - " + set.m_strShpName + " (" + status.error + ")", KVLOG_SYSTEM,
                        false);
-        SetWriteError(ExportPath(set.m_strShpName) + ": " + status.error);
+        SetWriteError(kvshp::Refusal(status, ExportPath(set.m_strShpName)));
         return false;
     }
+    if (set.m_nRecord == 0)
+        return true;
     *kept = true;
     return WriteSetProjection(set.m_strShpName);
 }

@@ -12,6 +12,8 @@
 #include "KvShpSideLists_p.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -139,12 +141,13 @@ void CKvShpConverterExt::RemoveShapeFilesForLayer(const std::string& folder, E_L
                            KVLOG_SYSTEM, false);
         for (const std::string& stem : stems) {
             for (const char* extension : {".shp", ".dbf", ".shx", ".prj"}) {
-                std::error_code error;
-                const fs::path file = base / (stem + extension);
-                const fs::file_status status = fs::symlink_status(file, error);
+                const std::string file = (base / (stem + extension)).string();
+                struct ::stat status {};
                 // Files only: a folder of the same name stays.
-                if (fs::is_regular_file(status) || fs::is_symlink(status))
-                    fs::remove(file, error);
+                if (kvfs::LinkStatOf(file, status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) &&
+                    kvfs::Remove(file) != 0 && errno != ENOENT)
+                    CKvLog::Output("Fail to remove file - " + stem + extension + " (" + std::strerror(errno) + ")",
+                                   KVLOG_SYSTEM, false);
             }
         }
         rewrite("layerSettings.txt", kept);

@@ -3,6 +3,7 @@
 // failed write, flush or close in the status of their set.
 #include "KvShpFile_p.h"
 #include "KvCodePage.h"
+#include "kvfs.h"
 
 #include <cerrno>
 #include <climits>
@@ -42,6 +43,7 @@ struct HookFile
 {
     FILE* fp;
     std::shared_ptr<WriteStatus> status;
+    std::string path;
 };
 
 // The status the files opened by the current create call report to.
@@ -54,38 +56,62 @@ HookFile* Hook(SAFile file)
     return reinterpret_cast<HookFile*>(file);
 }
 
-void Fail(HookFile* file, const char* what)
+// Keeps the first failure of a set: the file and the system's cause.
+void Fail(WriteStatus* status, const std::string& path, int error)
 {
-    if (!file->status || file->status->failed)
+    if (!status || status->failed)
         return;
-    file->status->failed = true;
-    file->status->error = std::string(what) + ": " + std::strerror(errno);
+    status->failed = true;
+    status->file = path;
+    status->error = std::strerror(error);
+}
+
+// The name a temporary of a set gets ("<stem>.kvpart.shp" is "<stem>.shp").
+std::string FinalName(const std::string& temp)
+{
+    const size_t at = temp.rfind(".kvpart.");
+    return at == std::string::npos ? temp : temp.substr(0, at) + temp.substr(at + 7);
+}
+
+void Fail(HookFile* file)
+{
+    Fail(file->status.get(), file->path, errno);
 }
 
 SAFile HookOpen(const char* name, const char* access)
 {
-    FILE* fp = std::fopen(name, access);
-    if (!fp)
+    FILE* fp = kvfs::OpenFile(name, access);
+    if (!fp) {
+        Fail(tl_opening.get(), FinalName(name), errno);
         return nullptr;
-    return reinterpret_cast<SAFile>(new HookFile{fp, tl_opening});
+    }
+    return reinterpret_cast<SAFile>(new HookFile{fp, tl_opening, FinalName(name)});
 }
 
 SAOffset HookRead(void* buffer, SAOffset size, SAOffset count, SAFile file)
 {
-    return std::fread(buffer, size, count, Hook(file)->fp);
+    const size_t read = std::fread(buffer, size, count, Hook(file)->fp);
+    // shapelib reads back the records it rewrites
+    if (read != count && std::ferror(Hook(file)->fp))
+        Fail(Hook(file));
+    return read;
 }
 
 SAOffset HookWrite(void* buffer, SAOffset size, SAOffset count, SAFile file)
 {
     const size_t written = std::fwrite(buffer, size, count, Hook(file)->fp);
     if (written != count)
-        Fail(Hook(file), "write");
+        Fail(Hook(file));
     return written;
 }
 
 SAOffset HookSeek(SAFile file, SAOffset offset, int whence)
 {
-    return static_cast<SAOffset>(fseeko(Hook(file)->fp, static_cast<off_t>(offset), whence));
+    // a seek writes out what the stream holds: its refusal is a write's
+    const int result = fseeko(Hook(file)->fp, static_cast<off_t>(offset), whence);
+    if (result != 0)
+        Fail(Hook(file));
+    return static_cast<SAOffset>(result);
 }
 
 SAOffset HookTell(SAFile file)
@@ -97,7 +123,7 @@ int HookFlush(SAFile file)
 {
     const int result = std::fflush(Hook(file)->fp);
     if (result != 0)
-        Fail(Hook(file), "flush");
+        Fail(Hook(file));
     return result;
 }
 
@@ -106,14 +132,14 @@ int HookClose(SAFile file)
     HookFile* hook = Hook(file);
     const int result = std::fclose(hook->fp);
     if (result != 0)
-        Fail(hook, "close");
+        Fail(hook);
     delete hook;
     return result;
 }
 
 int HookRemove(const char* name)
 {
-    return std::remove(name);
+    return kvfs::Remove(name);
 }
 
 void HookError(const char* message)
@@ -159,7 +185,7 @@ std::string TempStem(const std::string& path)
 
 // Runs one create call with its files reporting to the status.
 template <typename Handle, typename Create>
-Handle Opened(std::shared_ptr<WriteStatus>& status, Create create)
+Handle Opened(std::shared_ptr<WriteStatus>& status, const std::string& path, Create create)
 {
     if (!status)
         status = std::make_shared<WriteStatus>();
@@ -169,17 +195,18 @@ Handle Opened(std::shared_ptr<WriteStatus>& status, Create create)
     const int made = errno;
     tl_opening.reset();
     // a file that could not be made keeps why, as a write that failed does
-    if (!handle && !status->failed) {
-        status->failed = true;
-        status->error = std::strerror(made);
-    }
+    if (!handle)
+        Fail(status.get(), FinalName(path), made);
     return handle;
 }
 
-void RemoveFiles(const std::vector<std::pair<std::string, std::string>>& files, size_t from)
+// Removes the temporaries from `from` on; a removal refused is the status's
+// failure when it has none.
+void RemoveFiles(WriteStatus& status, size_t from)
 {
-    for (size_t i = from; i < files.size(); ++i)
-        std::remove(files[i].first.c_str());
+    for (size_t i = from; i < status.files.size(); ++i)
+        if (kvfs::Remove(status.files[i].first) != 0 && errno != ENOENT)
+            Fail(&status, status.files[i].first, errno);
 }
 
 } // namespace
@@ -188,14 +215,14 @@ SHPHandle CreateShape(const std::string& shpPath, int shapeType, std::shared_ptr
 {
     const std::string temp = TempStem(shpPath);
     const std::string stem = Stem(shpPath);
-    SHPHandle handle = Opened<SHPHandle>(status, [&] {
+    SHPHandle handle = Opened<SHPHandle>(status, temp + ".shp", [&] {
         return SHPCreateLL((temp + ".shp").c_str(), shapeType, Hooks());
     });
     const size_t from = status->files.size();
     status->files.emplace_back(temp + ".shp", stem + ".shp");
     status->files.emplace_back(temp + ".shx", stem + ".shx");
     if (!handle) {
-        RemoveFiles(status->files, from);
+        RemoveFiles(*status, from);
         status->files.resize(from);
     }
     return handle;
@@ -205,13 +232,13 @@ DBFHandle CreateTable(const std::string& dbfPath, std::shared_ptr<WriteStatus>& 
 {
     const std::string temp = TempStem(dbfPath);
     // Language driver 0x57: Windows ANSI, code page 1252.
-    DBFHandle handle = Opened<DBFHandle>(status, [&] {
+    DBFHandle handle = Opened<DBFHandle>(status, temp + ".dbf", [&] {
         return DBFCreateLL((temp + ".dbf").c_str(), "LDID/87", Hooks());
     });
     const size_t from = status->files.size();
     status->files.emplace_back(temp + ".dbf", Stem(dbfPath) + ".dbf");
     if (!handle) {
-        RemoveFiles(status->files, from);
+        RemoveFiles(*status, from);
         status->files.resize(from);
     }
     return handle;
@@ -222,9 +249,8 @@ bool Keep(WriteStatus& status)
     size_t renamed = 0;
     if (!status.failed) {
         for (const auto& [temp, final] : status.files) {
-            if (std::rename(temp.c_str(), final.c_str()) != 0) {
-                status.failed = true;
-                status.error = "rename to " + final + ": " + std::strerror(errno);
+            if (kvfs::Rename(temp, final) != 0) {
+                Fail(&status, final, errno);
                 break;
             }
             ++renamed;
@@ -234,16 +260,23 @@ bool Keep(WriteStatus& status)
         // A set is whole or absent: the files renamed before the failure go
         // again, the others were never put in place.
         for (size_t i = 0; i < status.files.size(); ++i)
-            std::remove((i < renamed ? status.files[i].second : status.files[i].first).c_str());
+            kvfs::Remove(i < renamed ? status.files[i].second : status.files[i].first);
     }
     status.files.clear();
     return !status.failed;
 }
 
-void Discard(WriteStatus& status)
+std::string Refusal(const WriteStatus& status, const std::string& file)
 {
-    RemoveFiles(status.files, 0);
+    return (status.file.empty() ? file : status.file) + ": " + status.error;
+}
+
+bool Discard(WriteStatus& status)
+{
+    const bool failed = status.failed;
+    RemoveFiles(status, 0);
     status.files.clear();
+    return failed || !status.failed;
 }
 
 void WriteText(DBFHandle table, int record, int field, const std::string& text)

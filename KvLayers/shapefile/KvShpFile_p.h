@@ -21,8 +21,13 @@ struct WriteStatus
 {
     std::vector<std::pair<std::string, std::string>> files; // temporary, final
     bool failed = false;
-    std::string error;  // the first failure, for the log
+    std::string file;   // the first failure's file (its final name), "" when none is known
+    std::string error;  // and the system's cause, for the log
 };
+
+// The first failure as the export says it, "<file>: <cause>"; `file` names
+// it when the status knows none.
+std::string Refusal(const WriteStatus& status, const std::string& file);
 
 // A shapefile of the type at the final path's name (".shp"), written as
 // "<stem>.kvpart.shp" and ".shx" until Keep.  Null when it cannot be
@@ -35,8 +40,9 @@ DBFHandle CreateTable(const std::string& dbfPath, std::shared_ptr<WriteStatus>& 
 // the status) when one cannot be renamed or a write had failed, and then
 // every temporary is removed.
 bool Keep(WriteStatus& status);
-// Removes the temporary files.
-void Discard(WriteStatus& status);
+// Removes the temporary files; false (the error in the status) when one
+// cannot be removed.
+bool Discard(WriteStatus& status);
 
 // dBase values.  Texts longer than the column are cut, UTF-8 turned into
 // code page 1252; numbers use "." whatever the process locale.

@@ -25,7 +25,6 @@
 #include "KvShpProjection_p.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 
 namespace
@@ -41,7 +40,7 @@ bool ReadEntry(int zone, ZoneEntry& entry)
 {
     const std::string home =
         CKvUtRegistry::GetRegistry(CKvUtRegistry::S_GetHomePath(), CKvUtRegistry::S_GetHomeKey(), false);
-    std::ifstream in(kvfs::NativePath(kvfs::JoinPath(home, "Template\\constants.dat")));
+    kvfs::InFile in(kvfs::NativePath(kvfs::JoinPath(home, "Template\\constants.dat")));
     return in && kvshp::ReadZoneEntry(in, zone, entry);
 }
 

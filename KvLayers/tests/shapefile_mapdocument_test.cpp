@@ -10,7 +10,10 @@
 #include "KvDbTwnSecItem.h"
 #include "KvShpConverterExt.h"
 #include "KvUtilLLdrv.h"
+#include "kvfs_fault.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -202,6 +205,24 @@ TEST_F(MapDocument, RemovingALayerTakesItsFilesAndLinesOnly)
     fs::create_directories(empty);
     m_ext->RemoveShapeFilesForLayer(empty.string(), L_WELLS);
     EXPECT_EQ(FilesIn(empty), std::vector<std::string>{});
+}
+
+// A layer's file the system will not remove is logged with its cause; its
+// line goes from the list all the same, the other files of the layer go.
+TEST_F(MapDocument, ALayerFileThatCannotBeRemovedIsLogged)
+{
+    for (const char* name : {"wellSurface.shp", "wellSurface.dbf", "wellSurface.shx"})
+        WriteText(Path(name), "x");
+    WriteText(Path("layerSettings.txt"), "wellSurface.shp 5 11 25 Post#1 USET#0 \r\n");
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Remove, 1, EACCES);
+    m_ext->RemoveShapeFilesForLayer(m_folder.string(), L_WELLS);
+    const auto failed = kvfs::fault::Failed();
+    kvfs::fault::Off();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->path, Path("wellSurface.shp").string());
+    EXPECT_EQ(LogCount("Fail to remove file - wellSurface.shp (" + std::string(std::strerror(EACCES)) + ")", false), 1);
+    EXPECT_EQ(FilesIn(m_folder), (std::vector<std::string>{"layerSettings.txt", "wellSurface.shp"}));
+    EXPECT_EQ(ReadText(Path("layerSettings.txt")), "");
 }
 
 TEST_F(MapDocument, AOneLayerReExportReplacesOnlyThatLayer)

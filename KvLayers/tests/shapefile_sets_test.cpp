@@ -14,7 +14,11 @@
 #include "KvDbProspectItem.h"
 #include "KvDispMapClipper.h"
 
+#include "kvfs_fault.h"
+
 #include <clocale>
+#include <cstring>
+#include <optional>
 #include <cstdlib>
 #include <fstream>
 
@@ -303,6 +307,71 @@ TEST_F(ShapeSets, AWriteErrorFailsTheExportAndLeavesNoHalfFile)
         logged = logged || line.rfind("Fail to write Shape file - platform.shp (", 0) == 0;
     EXPECT_TRUE(logged);
     EXPECT_EQ(FilesIn(m_folder), std::vector<std::string>{});
+}
+
+// Each open, read, write and removal of a set's files refused in turn (a
+// write of the table that only its next seek or close gives out among
+// them): the set is written whole, or the export fails with the file of
+// the refused call and the cause and leaves no file.
+TEST_F(ShapeSets, ARefusedFileCallFailsTheExportWithItsFileAndCause)
+{
+    Layer(L_PLATFORMS).SetBoolean("Post#1\\PF_COMPANY\\ABBREVIATE_OP", false);
+    const auto exportOnce = [&] {
+        std::vector<CKvDbPlatformItem> platforms(3);
+        std::vector<CKvDataItem*> items;
+        for (size_t i = 0; i < platforms.size(); ++i) {
+            platforms[i].SetStrucName("STRUCTURE " + std::to_string(i));
+            platforms[i].AddPoint(29.0, -91.0 + static_cast<double>(i) * 1e-3, true);
+            items.push_back(&platforms[i]);
+        }
+        return Export(L_PLATFORMS, items);
+    };
+    kvfs::fault::Count();
+    ASSERT_TRUE(exportOnce());
+    kvfs::fault::Off();
+    const std::vector<std::string> whole = FilesIn(m_folder);
+    int refused = 0;
+    for (const kvfs::fault::Call call : {kvfs::fault::Call::Open, kvfs::fault::Call::Read, kvfs::fault::Call::Write,
+                                         kvfs::fault::Call::Remove}) {
+        kvfs::fault::Count();
+        Renew();
+        ASSERT_TRUE(exportOnce());
+        const long calls = kvfs::fault::Calls(kvfs::fault::Domain::Files, call);
+        kvfs::fault::Off();
+        for (long nth = 1; nth <= calls; ++nth) {
+            SCOPED_TRACE(std::string(kvfs::fault::CallName(call)) + " " + std::to_string(nth));
+            for (const std::string& name : FilesIn(m_folder))
+                fs::remove(m_folder / name);
+            Renew();
+            kvfs::fault::Fail(kvfs::fault::Domain::Files, call, nth, EIO);
+            // a refused projection file is the export's refusal too (its
+            // driver undoes the kept set)
+            const bool exported = exportOnce() && m_converter->GetWriteError().empty();
+            const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+            kvfs::fault::Off();
+            // a refused read of the registry or the template's constants is
+            // the build's, which goes on without the projection
+            const bool own = failed && failed->path.starts_with(m_folder.string() + "/");
+            if (exported) {
+                if (own) {
+                    EXPECT_EQ(FilesIn(m_folder), whole) << failed->path;
+                }
+                continue;
+            }
+            ++refused;
+            ASSERT_TRUE(failed);
+            const std::string& said = m_converter->GetWriteError();
+            EXPECT_NE(said.find(std::strerror(EIO)), std::string::npos) << said;
+            EXPECT_EQ(said.rfind(m_folder.string() + "/", 0), 0u) << said;
+            if (failed->path.find(".kvpart.") != std::string::npos) {
+                const std::string file = failed->path.substr(0, failed->path.find(".kvpart.")) +
+                                         failed->path.substr(failed->path.find(".kvpart.") + 7);
+                EXPECT_TRUE(said.starts_with(file + ": ") || said.starts_with(failed->path + ": ")) << said;
+                EXPECT_EQ(FilesIn(m_folder), std::vector<std::string>{}) << said;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(ShapeSets, ALayerExportStopsAtAUserSetThatCouldNotBeWritten)

@@ -3,6 +3,7 @@
 
 #include "KvLog.h"
 #include "KvLogFile.h"
+#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 #include "kvtestprocess.h"
 
@@ -233,6 +234,34 @@ TEST(CKvLogFile, BlockedOutputFolderIsReportedAndNothingIsWrittenIntoTheBlocker)
     capture.Clear();
     CKvLogFile run("Run");
     EXPECT_EQ(capture.Texts(), (std::vector<std::string>{refused, "Unable to create / open log file"}));
+}
+
+// A line the log file refuses is said in a box with the file and the cause,
+// once while no line gets into the file: a line written says the next
+// refusal again.
+TEST(CKvLogFile, ALineTheFileRefusesIsSaidOnceUntilALineIsWritten)
+{
+    using kvfs::fault::Call;
+    TempWork work;
+    CKvLog::SetConfigParams("1001 1 500 90 1 APPEND");
+    CKvLogFile sink;
+    const std::string said = "The log file " + (work.OutputFolder() / ThisMonthFile()).string() +
+                             " cannot be written: " + std::strerror(ENOSPC) + ".";
+    kvui::MessageCapture capture;
+    struct Case { const char* what; Call call; size_t boxes; } cases[] = {
+        {"an open refused", Call::Open, 1},
+        {"a write refused after it", Call::Write, 1},
+        {"an open refused again", Call::Open, 1},
+        {"a line written", Call::Rename, 1},
+        {"a write refused after it", Call::Write, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, c.call, 1, ENOSPC);
+        CKvLog::Output("line", KVLOG_SYSTEM);
+        kvfs::fault::Off();
+        EXPECT_EQ(capture.Texts(), std::vector<std::string>(c.boxes, said));
+    }
 }
 
 TEST(CKvLogFile, PrefixedFileAttachesWhenItOpens)

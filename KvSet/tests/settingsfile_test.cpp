@@ -394,8 +394,8 @@ TEST_F(SettingsFile, AStoreReadDamagedKeepsTheFileUntilItSaves)
     EXPECT_FALSE(std::filesystem::exists(file + ".damaged-2"));
 }
 
-// A store's own file whose read the system refused (its open or a read of
-// it) is no damaged file: the store holds none of it, so its save keeps no
+// A store's own file whose read the system refused (the look whether it is
+// there, its open or a read of it) is no damaged file: the store holds none of it, so its save keeps no
 // .damaged copy and does not write over the file, and says so with the
 // file and the cause; once the file reads, the store saves it again.
 TEST_F(SettingsFile, AStoreWhoseReadWasRefusedLeavesTheFileAsItIs)
@@ -403,7 +403,7 @@ TEST_F(SettingsFile, AStoreWhoseReadWasRefusedLeavesTheFileAsItIs)
     TempFolder folder;
     const std::string file = folder.File("Globals.tsf");
     const std::string sound = "# KORVANE TAMBRIN PC VER 5.1\n0 A 1\nEND_OF_FILE\n";
-    for (const kvfs::fault::Call call : {kvfs::fault::Call::Open, kvfs::fault::Call::Read}) {
+    for (const kvfs::fault::Call call : {kvfs::fault::Call::Stat, kvfs::fault::Call::Open, kvfs::fault::Call::Read}) {
         SCOPED_TRACE(kvfs::fault::CallName(call));
         WriteText(file, sound);
         kvsettest::ClearMessages();

@@ -39,8 +39,8 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const std::string& path)
 {
-    std::error_code error;
-    return std::filesystem::exists(kvfs::NativePath(path), error);
+    struct stat st;
+    return kvfs::StatOf(kvfs::NativePath(path), st) == 0;
 }
 
 void CDocument::SetPathName(const std::string& path, bool addToRecent)

@@ -141,8 +141,12 @@ bool CKvMapFileSet::Commit()
     const bool committed = m_pSet->Commit();
     m_bCommitted = committed;
     m_pWaiting->End();
-    for (const auto& [file, kept] : m_pSet->KeptDamaged()) {
-        const std::string text = kvfs::DamagedKeptText(file, kept);
+    std::vector<std::string> said;
+    for (const auto& [file, kept] : m_pSet->KeptDamaged())
+        said.push_back(kvfs::DamagedKeptText(file, kept));
+    if (committed && !m_pSet->JournalLeft().empty())
+        said.push_back("The map " + m_strMapFile + " is saved, but " + m_pSet->JournalLeft() + ".");
+    for (const std::string& text : said) {
         CKvLog::Output(text, KVLOG_SYSTEM, true);
         KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONINFORMATION);
     }

@@ -53,8 +53,7 @@ std::string DownloadPage()
 
 bool IsFile(const std::string& path)
 {
-    std::error_code error;
-    return std::filesystem::is_regular_file(kvfs::NativePath(path), error);
+    return kvfs::IsFile(kvfs::NativePath(path));
 }
 
 // A file of the home folder with the desktop; a missing file says failure,

@@ -21,6 +21,7 @@
 
 #include <QTreeWidgetItem>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,9 +37,8 @@ std::string FileInPlaceOfFolder(const std::string& path)
     fs::path walked;
     for (const fs::path& part : fs::path(path)) {
         walked /= part;
-        std::error_code error;
-        const fs::file_status status = fs::status(walked, error);
-        if (!error && fs::exists(status) && !fs::is_directory(status))
+        struct stat st;
+        if (kvfs::StatOf(walked.string(), st) == 0 && !S_ISDIR(st.st_mode))
             return walked.string();
     }
     return std::string();
@@ -53,18 +53,20 @@ std::string SamePath(const std::string& path)
 {
     std::error_code error;
     const std::filesystem::path native(kvfs::NativePath(path));
-    const std::filesystem::path real = std::filesystem::weakly_canonical(native, error);
+    const std::filesystem::path real = kvfs::RealPath(native.string(), &error);
     return (error ? native.lexically_normal() : real).string();
 }
 
 // How a map's drawing and settings stand (kvfs::StampOf; "-" for one that
-// is not there).
-std::string StampOf(const std::string& mapFile)
+// is not there or cannot be looked at, said in `refused`).
+std::string StampOf(const std::string& mapFile, std::string* refused = nullptr)
 {
     const CKvDispFileIO::SetFiles files = CKvDispFileIO::S_SetFiles(mapFile);
     std::string stamp;
     for (const std::string& file : {files.map, files.mpi}) {
         const std::string one = kvfs::StampOf(file);
+        if (const int cause = errno; one.empty() && refused && refused->empty() && cause != ENOENT && cause != ENOTDIR)
+            *refused = kvfs::NotLookedAt("file", file, cause);
         stamp += (one.empty() ? "-" : one) + ";";
     }
     return stamp;
@@ -103,7 +105,13 @@ bool CKvTempDoc::ConfirmReplace(const std::string& question, const std::string& 
 {
     std::string text = question;
     const auto noted = m_notedMapFiles.find(SamePath(path));
-    if (noted != m_notedMapFiles.end() && noted->second.stamp != StampOf(path))
+    // a file the system will not look at is said as such, not as written by
+    // another
+    std::string refused;
+    const std::string stamp = StampOf(path, &refused);
+    if (!refused.empty())
+        text += "\n" + refused;
+    else if (noted != m_notedMapFiles.end() && noted->second.stamp != stamp)
         text += "\nAnother window or program wrote this map's files at " + LastWritten(path) + ", after this window " +
                 (noted->second.written ? "saved" : "opened") + " it.";
     if (KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES)
@@ -183,8 +191,9 @@ void CKvTempDoc::SaveMap(bool replaceAgreed)
         KvShowMessage(CKvSettingsManager::InvalidMapNameText(name).c_str(), "", KV_MB_OK);
         return;
     }
-    // No map folder without a work folder: nothing goes to the current one.
-    if (folder.empty()) {
+    // No saved map without a work folder: nothing goes to the current
+    // folder, nor beside a map opened from elsewhere.
+    if (folder.empty() || CKvUtRegistry::S_GetUserWorkFolder().empty()) {
         KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
         return;
     }
@@ -237,9 +246,9 @@ bool CKvTempDoc::SaveMapFiles(const std::string& folder, const std::string& name
         CKvLog::Output(text, KVLOG_SYSTEM, true);
         KvShowMessage(text.c_str(), "", KV_MB_OK | KV_MB_ICONWARNING);
     };
-    if (!native.empty() && !std::filesystem::is_directory(native, error)) {
-        std::filesystem::create_directories(native, error);
-        if (!std::filesystem::is_directory(native)) {
+    if (!native.empty() && !kvfs::IsFolder(native)) {
+        kvfs::MakeFolders(native, error);
+        if (!kvfs::IsFolder(native)) {
             const std::string file = FileInPlaceOfFolder(native);
             said(!file.empty() ? "The folder " + native + " cannot be made: the file " + file +
                                      " stands in its place.\nThe map was not saved."

@@ -91,7 +91,7 @@ int CKvTemplateCatalog::S_FindProjection(std::istream& in, const std::string& na
 
 int CKvTemplateCatalog::S_FindProjectionInFile(const std::string& path, const std::string& name)
 {
-    std::ifstream in(kvfs::NativePath(path), std::ios::binary);
+    kvfs::InFile in(kvfs::NativePath(path));
     if (!in)
         return 0;
     return S_FindProjection(in, name);

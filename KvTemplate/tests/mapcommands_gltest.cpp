@@ -550,6 +550,8 @@ TEST_F(MapCommands, AnOlderMapFileThatCannotBeWrittenBackIsTriedOnce)
     rlimit small = saved;
     small.rlim_cur = before.size() / 2;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    // the session's log, past the limit too, says first that it cannot grow
+    boxes->Answer(KV_IDOK);
     boxes->Answer(KV_IDYES);
     const CKvDispView::MapRead read = view->ReadMapFile(older);
     ::setrlimit(RLIMIT_FSIZE, &saved);
@@ -559,7 +561,9 @@ TEST_F(MapCommands, AnOlderMapFileThatCannotBeWrittenBackIsTriedOnce)
     EXPECT_EQ(disptest::ReadAll(kvfs::NativePath(older)), before);
     EXPECT_EQ(map->GetCultureCount(L_WELLS, 1, 0, C_CULT_WELL_BOTTOM), 1);
     const std::vector<std::string> texts = boxes->Texts();
-    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts.front().rfind("The log file ", 0), 0u) << texts.front();
+    EXPECT_NE(texts.front().find(std::strerror(EFBIG)), std::string::npos) << texts.front();
     EXPECT_EQ(texts.back().rfind("The map file " + older + " could not be converted to the current layout: ", 0), 0u)
         << texts.back();
     EXPECT_NE(texts.back().find("It is opened as it is."), std::string::npos) << texts.back();

@@ -17,6 +17,9 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvUtRegistry.h"
+#include "kvfs.h"
+#include "kvfs_fault.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -456,6 +459,48 @@ TEST_F(Printing, APdfThatCannotBeWrittenIsSaidWithTheFileAndTheCause)
     EXPECT_EQ(said.rfind("The map could not be printed to " + target.string() + ": ", 0), 0u) << said;
     EXPECT_NE(said.find(std::strerror(ENOTDIR)), std::string::npos) << said;
     EXPECT_EQ(printer.outputFileName().toStdString(), target.string()) << "the printer keeps the user's file";
+}
+
+// The work folder's EMF folder, where the page's picture is kept, that
+// cannot be made: said with the folder and the system's cause (taken as
+// the refusal gave it), and the page is left out.  Refused by the system,
+// and with a file standing in its place.
+TEST_F(Printing, AnEmfFolderThatCannotBeMadeIsSaidWithTheFolderAndTheCause)
+{
+    const fs::path emf = kvfs::NativePath(CKvUtRegistry::S_GetUserWorkPath("EMF"));
+    for (const bool file : {false, true}) {
+        SCOPED_TRACE(file ? "a file in its place" : "refused");
+        fs::remove_all(emf);
+        fs::remove(pdf);
+        boxes->Clear();
+        if (file) {
+            std::ofstream(emf) << "a file";
+            ASSERT_EQ(PrintAt(16000, false), 1);
+        } else {
+            // the folders the print makes, up to the EMF folder refused
+            kvfs::fault::Count();
+            ASSERT_EQ(PrintAt(16000, false), 1);
+            const long made = kvfs::fault::Calls(kvfs::fault::Domain::Files, kvfs::fault::Call::MakeFolder);
+            std::optional<kvfs::fault::Failure> failed;
+            for (long n = 1; n <= made && !(failed && failed->path == emf.string()); ++n) {
+                fs::remove_all(emf);
+                fs::remove(pdf);
+                boxes->Clear();
+                kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::MakeFolder, n, EROFS);
+                ASSERT_EQ(PrintAt(16000, false), 1);
+                failed = kvfs::fault::Failed();
+            }
+            kvfs::fault::Off();
+            ASSERT_TRUE(failed && failed->path == emf.string()) << "the print makes its EMF folder";
+        }
+        const std::vector<std::string> said = boxes->Texts();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0], "Failed to create Folder-" + emf.string() + ": " + std::strerror(file ? EEXIST : EROFS));
+        if (fs::exists(pdf)) {
+            EXPECT_FALSE(Words(pdf).count("MARKA1")) << "the page left out";
+        }
+    }
+    fs::remove_all(emf);
 }
 
 // A print scale at which the map is larger than the page: the print says

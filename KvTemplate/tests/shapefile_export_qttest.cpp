@@ -22,13 +22,17 @@
 #include "wizard_scripts.h"
 
 #include "shapefile_programs.h"
+#include "fault_walk.h"
+#include "kvfs_fault.h"
 
 #include <shapefil.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -49,6 +53,7 @@ const E_Layer kLayers[] = {
 using viewtest::Query;
 using viewtest::Rows;
 using viewtest::ViewEnvironment;
+using namespace tambrintest;
 
 std::string Run(const std::vector<std::string>& args, bool& ok)
 {
@@ -398,6 +403,61 @@ TEST_F(ShapefileExport, AFolderThatCannotBeMadeFailsTheExport)
     EXPECT_NE(m_boxes.Texts().back().find(m_folder.string()), std::string::npos) << m_boxes.Texts().back();
     EXPECT_EQ(ReadText(m_folder), "not a folder");
     fs::remove(m_folder);
+}
+
+// Every call of the file layer that a shapefile export over an earlier one
+// makes, failed in turn: the folder is as the earlier export left it, byte
+// for byte (what the refused export made is gone, what it replaced is back),
+// or as the export writes it; a refused export says the file of the failed
+// call and its cause.
+TEST_F(ShapefileExport, ARefusedExportLeavesTheFolderAsItWas)
+{
+    BuildMap(3, true);
+    ASSERT_TRUE(ExportThroughTheWizard());
+    ASSERT_FALSE(Shapefiles().empty());
+    // the earlier export's files, each of other bytes than the export
+    // writes, and a file of the user's beside them
+    for (const auto& entry : fs::directory_iterator(m_folder))
+        std::ofstream(entry.path(), std::ios::binary | std::ios::app) << "earlier";
+    std::ofstream(m_folder / "notes.txt") << "the user's";
+    const FileTree earlier = TreeOf(m_folder);
+    kvfs::fault::Count();
+    ASSERT_TRUE(ExportThroughTheWizard());
+    const CallCounts counts = CountedCalls();
+    kvfs::fault::Off();
+    const FileTree after = TreeOf(m_folder);
+    int refused = 0;
+    for (const FaultCase& c : WalkCases(counts, SizeOfWalk({15, 10}), {Domain::Files})) {
+        SCOPED_TRACE(Describe(c));
+        PutBack(m_folder, earlier);
+        m_boxes.Clear();
+        Arm(c);
+        const bool exported = ExportThroughTheWizard();
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        kvfs::fault::Off();
+        const FileTree left = TreeOf(m_folder);
+        const std::string said = m_boxes.Texts().empty() ? std::string() : m_boxes.Texts().back();
+        // the calls on the export's own files (a read of the registry or of
+        // the layers' item files refused is the build's, not the export's;
+        // the second names of the files it replaced, which a refused removal
+        // keeps, say so in the log)
+        const bool own = failed && (failed->path + "/").starts_with(m_folder.string() + "/") &&
+                         failed->path.find("/.export-kept-") == std::string::npos;
+        if (exported) {
+            if (own) {
+                EXPECT_EQ(Differences(after, left), "") << "an export said to be made: " << said;
+            }
+            continue;
+        }
+        ++refused;
+        EXPECT_EQ(Differences(earlier, left), "") << "a refused export changed the folder";
+        ASSERT_TRUE(failed) << "the export failed with no call failed";
+        if (own) {
+            EXPECT_TRUE(NamesFileAndCause(said, *failed)) << said << " names neither " << failed->path << " nor "
+                                                          << std::strerror(failed->error);
+        }
+    }
+    EXPECT_GT(refused, 0) << "no failed call refused the export";
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include "KvSettingKeys.h"
 #include "KvSettings.h"
 #include "KvSettingsManager.h"
+#include "KvUtRegistry.h"
 #include "kvfs.h"
 #include "kvmessagebox.h"
+#include "kvregistry.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -680,6 +682,23 @@ TEST_F(Wizards, TheMapSizePageComesFirstWhenAskedAndStoresWhatIsTyped)
     EXPECT_FALSE(fresh.GetInteger("EXPORT_WIDTH", value));
     EXPECT_TRUE(fresh.GetInteger("EXPORT_PROJ", value));
     EXPECT_EQ(value, 115);
+}
+
+// Without a work folder page 1 offers no folder of the type's: Next asks
+// for one and says why none is offered, in the sentence of the work folder.
+TEST_F(Wizards, WithoutAWorkFolderNextAsksForAFolderAndSaysThatNoneIsSet)
+{
+    ASSERT_TRUE(kvreg::SetValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), ""));
+    ASSERT_EQ(CKvUtRegistry::S_GetUserWorkFolder(), "");
+    auto sheet = ExportSheet();
+    sheet->Start();
+    auto* page = static_cast<CKvExportPage1*>(sheet->GetActivePage());
+    EXPECT_EQ(page->GetDlgItemText(CKvExportPage1::IDC_FOLDER), "");
+    boxes.Clear();
+    EXPECT_EQ(page->OnWizardNext(), -1);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Please choose a directory to export files.\n" +
+                                                      CKvUtRegistry::S_WorkFolderNotSet()});
+    EXPECT_EQ(sheet->GetActiveId(), CKvExportPage1::IDD);
 }
 
 } // namespace

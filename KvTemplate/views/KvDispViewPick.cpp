@@ -286,7 +286,7 @@ void CKvDispView::V_RunReportForMap(E_Layer layer, const std::string&, const std
         settings->GetVecString(post + "\\" + KVS_USET_LIST, usets);
         for (const std::string& uset : usets) {
             const std::string path = GetNameForItemFile(layer, post, uset) + ".ptm";
-            FILE* file = std::fopen(kvfs::NativePath(path).c_str(), "rb");
+            FILE* file = kvfs::OpenFile(kvfs::NativePath(path), "rb");
             if (!file) {
                 // The report cannot be whole without this file: say so.
                 KvShowMessage(("The " + title + " layer's item file " + kvfs::NativePath(path) +

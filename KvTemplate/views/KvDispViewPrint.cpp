@@ -21,14 +21,12 @@
 #include "kvfs.h"
 #include "kvmsgbox.h"
 
-#include <QDir>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 #include <sys/stat.h>
 
@@ -38,6 +36,29 @@
 #include <cstring>
 
 namespace {
+
+// The printer's staged copy of a PDF file in the temporary folder, removed
+// at the end.
+struct StagedFile
+{
+    std::string path;
+    bool Open()
+    {
+        path = kvfs::JoinPath(kvfs::TempFolder(), "tambrin-print-XXXXXX");
+        const int fd = kvfs::TempFd(path);
+        if (fd < 0) {
+            path.clear();
+            return false;
+        }
+        kvfs::CloseFd(fd);
+        return true;
+    }
+    ~StagedFile()
+    {
+        if (!path.empty())
+            kvfs::Remove(path);
+    }
+};
 
 constexpr KVCulture kAllCultures = static_cast<KVCulture>(CKvDispMap::DISP_ALL_CULTURES);
 
@@ -208,10 +229,14 @@ void CKvDispView::OnPrint(QPainter* painter, QPrinter* printer, bool preview)
         KvShowMessage(CKvUtRegistry::S_WorkFolderNotSet().c_str(), "", KV_MB_OK);
         return;
     }
-    if (::mkdir(kvfs::NativePath(folder).c_str(), 0777) != 0 && errno != EEXIST) {
-        KvShowMessage(("Failed to create Folder-" + kvfs::NativePath(folder) + ": " + std::strerror(errno)).c_str(), "",
-                      KV_MB_OK);
-        return;
+    const std::string native = kvfs::NativePath(folder);
+    if (kvfs::MakeFolder(native, 0777) != 0) {
+        // the cause taken at once: the path's look-ups set errno
+        const std::error_code error(errno, std::generic_category());
+        if (error.value() != EEXIST || !kvfs::IsFolder(native)) {
+            KvShowMessage(("Failed to create Folder-" + native + ": " + error.message()).c_str(), "", KV_MB_OK);
+            return;
+        }
     }
     CKvDispDoc* doc = GetDispDocument();
     const std::string base = folder + "\\" + (doc ? doc->GetSettingsMgr()->GetMapName() : std::string());
@@ -642,12 +667,10 @@ void CKvDispView::OnFilePrint(bool direct)
     // file it could not write, writes a staged copy that then goes to its
     // place through a temporary.
     const QString target = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
-    QTemporaryFile staged(QDir::temp().filePath("tambrin-print-XXXXXX.pdf"));
-    const bool staging = !target.isEmpty() && staged.open();
-    if (staging) {
-        staged.close();
-        printer->setOutputFileName(staged.fileName());
-    }
+    StagedFile staged;
+    const bool staging = !target.isEmpty() && staged.Open();
+    if (staging)
+        printer->setOutputFileName(QString::fromStdString(staged.path));
     QPainter painter;
     const bool begun = painter.begin(printer);
     bool drawn = false;
@@ -669,11 +692,11 @@ void CKvDispView::OnFilePrint(bool direct)
         // a page that was not drawn was said already
         if (drawn && failure.empty()) {
             int unread = 0;
-            if (!kvfs::ReadFile(staged.fileName().toStdString(), bytes, &unread))
-                error = "the printer's page could not be read back from " + staged.fileName().toStdString() + ": " +
+            if (!kvfs::ReadFile(staged.path, bytes, &unread))
+                error = "the printer's page could not be read back from " + staged.path + ": " +
                         std::strerror(unread);
             else if (bytes.empty())
-                error = "the printer's page could not be made in " + QDir::tempPath().toStdString();
+                error = "the printer's page could not be made in " + kvfs::TempFolder();
             else
                 kvfs::WriteFileAtomic(target.toStdString(), bytes, &error);
         }

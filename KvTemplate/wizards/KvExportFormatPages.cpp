@@ -46,7 +46,7 @@ int BackOfFormatPage(const CKvWizardPage* page)
 
 bool Readable(const std::string& path)
 {
-    return static_cast<bool>(std::ifstream(kvfs::NativePath(path)));
+    return static_cast<bool>(kvfs::InFile(kvfs::NativePath(path)));
 }
 
 // A user file of a DXF page: "Error! File name is empty." or "<path>

@@ -57,12 +57,13 @@ std::string UserKey(const std::string& key)
 }
 
 // Creates a folder given with either separator (its parents too); an
-// empty one is none (not the current folder).
+// empty one is none (not the current folder).  One that cannot be made is
+// said by the folder's check and by the export that writes into it.
 void MakeFolder(const std::string& folder)
 {
     std::error_code error;
     if (!folder.empty())
-        std::filesystem::create_directories(kvfs::NativePath(folder), error);
+        kvfs::MakeFolders(kvfs::NativePath(folder), error);
 }
 
 // The work folder and "\"; "" without one: the user then chooses a folder.
@@ -313,7 +314,10 @@ int CKvExportPage1::OnWizardNext()
 {
     CKvExportPropSheet* sheet = Sheet();
     if (m_strInitDir.empty()) {
-        KvShowMessage("Please choose a directory to export files.", "", KV_MB_OK);
+        // without a work folder there is no folder of the type's: it says why
+        const std::string text = std::string("Please choose a directory to export files.") +
+                                 (m_strBase.empty() ? "\n" + CKvUtRegistry::S_WorkFolderNotSet() : std::string());
+        KvShowMessage(text.c_str(), "", KV_MB_OK);
         return -1;
     }
     // The picker's question about a folder that holds files is asked also

@@ -121,10 +121,12 @@ void CKvImportPage1::ShowFolder()
 {
     // A folder is made only where nothing exists (a remembered file path
     // that still names a file stays a file); the current folder is left.
+    // One that cannot be made is said by the import's check of the folder.
     std::error_code error;
     const std::string native = kvfs::NativePath(m_strInitDir);
-    if (!native.empty() && !std::filesystem::exists(native, error))
-        std::filesystem::create_directories(native, error);
+    struct stat st;
+    if (!native.empty() && kvfs::StatOf(native, st) != 0)
+        kvfs::MakeFolders(native, error);
     SetDlgItemText(IDC_PATH, native);
 }
 

@@ -34,26 +34,35 @@
 #include "kvmsgbox.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
 // The files an export's final message names, the first few.
 constexpr size_t kFilesNamed = 6;
 
-// The files of a folder with their sizes and times, to tell which ones an
-// export wrote.
-using FolderState = std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+// The files of a folder with how each stands (kvfs::StampOf: its size and
+// time among them), to tell which ones an export wrote.
+using FolderState = std::map<std::string, std::string>;
 
 FolderState StateOf(const std::string& folder)
 {
     FolderState state;
+    const std::string native = kvfs::NativePath(folder);
+    std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(kvfs::NativePath(folder), error)) {
-        std::error_code ignored;
-        if (entry.is_regular_file(ignored))
-            state[entry.path().filename().string()] = {entry.file_size(ignored), entry.last_write_time(ignored)};
+    kvfs::ListFolder(native, names, error);
+    for (const std::string& name : names) {
+        const std::string path = kvfs::JoinPath(native, name);
+        if (kvfs::IsFile(path))
+            state[name] = kvfs::StampOf(path);
     }
     return state;
 }
@@ -79,6 +88,77 @@ std::string WrittenIn(const std::string& folder, const FolderState& before)
     return text + ".";
 }
 
+// What an export changes in its folder, undone when it is refused: the
+// files and folders it made go, and the files it replaced are put back.
+// Each file there before gets a second name in a folder of the undo's own
+// (a link takes no room on a full disk); a writer's rename over the file
+// leaves that name holding what the file was.
+class ExportUndo
+{
+public:
+    explicit ExportUndo(const std::string& folder)
+        : m_strFolder(kvfs::NativePath(folder))
+    {
+        while (m_strFolder.size() > 1 && m_strFolder.back() == '/')
+            m_strFolder.pop_back();
+        std::error_code error;
+        struct ::stat st;
+        // a file in the folder's place is no folder the export makes
+        m_bMissing = !m_strFolder.empty() && kvfs::LinkStatOf(m_strFolder, st) != 0 && errno == ENOENT;
+        std::vector<std::string> names;
+        if (m_bMissing || !kvfs::IsFolder(m_strFolder) || !kvfs::ListFolder(m_strFolder, names, error))
+            return;
+        m_bListed = true;
+        m_before.insert(names.begin(), names.end());
+        std::string kept = m_strFolder + "/.export-kept-XXXXXX";
+        if (!kvfs::MakeTempFolder(kept))
+            return;
+        m_strKept = kept;
+        for (const std::string& name : names)
+            if (kvfs::IsFile(m_strFolder + "/" + name) &&
+                kvfs::Link(m_strFolder + "/" + name, m_strKept + "/" + name) == 0)
+                m_kept.insert(name);
+    }
+    ~ExportUndo()
+    {
+        std::error_code error;
+        if (!m_strKept.empty() && !kvfs::RemoveTree(m_strKept, error))
+            CKvLog::Output("Export - the files it replaced are still kept in " + m_strKept + ": " + error.message() +
+                               ".",
+                           KVLOG_SYSTEM, false);
+    }
+    ExportUndo(const ExportUndo&) = delete;
+    ExportUndo& operator=(const ExportUndo&) = delete;
+
+    void Undo()
+    {
+        std::error_code error;
+        if (m_bMissing) {
+            kvfs::RemoveTree(m_strFolder, error);
+            return;
+        }
+        if (!m_bListed)
+            return;
+        std::vector<std::string> names;
+        if (kvfs::ListFolder(m_strFolder, names, error))
+            for (const std::string& name : names)
+                if (!m_before.count(name) && m_strFolder + "/" + name != m_strKept)
+                    kvfs::RemoveTree(m_strFolder + "/" + name, error);
+        for (const std::string& name : m_kept) {
+            const std::string path = m_strFolder + "/" + name, kept = m_strKept + "/" + name;
+            if (!kvfs::SameFile(path, kept))
+                kvfs::Rename(kept, path);
+        }
+    }
+
+private:
+    std::string m_strFolder;
+    std::string m_strKept; // the second names, "" when none could be made
+    bool m_bMissing = false; // no folder, nor anything else, was there
+    bool m_bListed = false;  // the folder was there and its names are known
+    std::set<std::string> m_before, m_kept;
+};
+
 const char* const kMapFile = "MAP File";
 const char* const kShapefile = "ESRI Shapefile";
 const char* const kDxfFile = "DXF File";
@@ -100,6 +180,17 @@ bool Flag(CKvSettings* settings, const char* key)
 }
 
 bool IsConverterFormat(const std::string& format);
+
+// A file the converter could not write refuses the export, also one the
+// layers went on past; the first refusal of the export is the one said.
+bool WriterRefused(const CKvConverter& converter, const std::string& folder, std::string& said)
+{
+    if (converter.GetWriteError().empty())
+        return false;
+    if (said.empty())
+        said = "File export to " + folder + " failed: " + converter.GetWriteError() + ".";
+    return true;
+}
 
 } // namespace
 
@@ -127,7 +218,8 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     if (readSaved && !settings->GetPathName().empty()) {
         const std::string folder = settings->GetPathName() + "\\";
         std::error_code error;
-        std::filesystem::create_directories(kvfs::NativePath(folder), error);
+        if (!kvfs::MakeFolders(kvfs::NativePath(folder), error))
+            CKvLog::Output(kvfs::FolderNotMade(kvfs::NativePath(folder), error), KVLOG_SYSTEM, false);
         GetGlobalSettings()->SetFilename(S_GlobalsFile(folder));
         GetGlobalSettings()->ReadSettings(false);
     }
@@ -168,6 +260,10 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
         return false;
     }
     const FolderState before = StateOf(sheet.GetInitDir());
+    // the drawing writers of DXF and map files keep their own files whole
+    std::optional<ExportUndo> undo;
+    if (format != kDxfFile && format != kMapFile)
+        undo.emplace(sheet.GetInitDir());
     V_ExportExecuteQuery(readSaved, notPC, format, expSettings);
     m_strExportFolder = sheet.GetInitDir();
     m_strWriterError.clear();
@@ -180,8 +276,10 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
             result = ExportSHPFile(L_WELLS, true);
         } else {
             result = ExportSHPFile(L_ALL_LAYERS, true);
-            if (!notPC && !layers->ConvertCancelled())
-                result = ExportShpDispFile() && result;
+            // Departs from the AND of both writers: the drawing's sets are
+            // written only after the layers', so a refused export says its first refusal.
+            if (result && !notPC)
+                result = ExportShpDispFile();
         }
     } else if (format == kDxfFile) {
         ExportDxf(sheet, expSettings);
@@ -189,6 +287,10 @@ bool CKvTempDoc::Export(bool readSaved, bool notPC, std::string dxfName, CKvSett
     } else {
         result = ExportMapFile(sheet.GetInitDir());
     }
+    // what a refused or cancelled export wrote goes with it, before it is said
+    if (!result && undo)
+        undo->Undo();
+    undo.reset();
     // the user's Cancel of the rebuild is no failure: the build's log line
     // says it, and no box
     if (!result && layers->ConvertCancelled())
@@ -299,7 +401,12 @@ bool CKvTempDoc::ExportSHPFile(E_Layer layer, bool conversion)
     converter.SetExportFolder(folder);
     if (!GetLayerManager()->Convert(&converter, layer, conversion))
         return false;
-    return converter.V_ExportProjectFiles();
+    const bool projected = converter.V_ExportProjectFiles();
+    // Departs from Convert's result alone: the first file refused is the
+    // export's refusal, also one the layers went on past (a set's projection
+    // file), which left a full disk's export said to be made; the box names
+    // the file the log named first.
+    return !WriterRefused(converter, folder, m_strWriterError) && projected;
 }
 
 bool CKvTempDoc::ExportFolder(std::string& folder)
@@ -308,8 +415,7 @@ bool CKvTempDoc::ExportFolder(std::string& folder)
     // process's current folder is not changed.
     folder = kvfs::NativePath(m_strExportFolder);
     std::error_code error;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, error) &&
-        !std::filesystem::create_directories(folder, error)) {
+    if (!folder.empty() && !kvfs::IsFolder(folder) && !kvfs::MakeFolders(folder, error)) {
         CKvLog::Output("Fail to create folder - " + folder, KVLOG_SYSTEM, false);
         m_strWriterError = "File export failed: the folder " + folder + " could not be made" +
                            (error ? ": " + error.message() : std::string()) + ".";
@@ -385,7 +491,8 @@ bool CKvTempDoc::RunConverter(CKvConverter& converter, E_Layer layer)
     if (!ExportFolder(folder))
         return false;
     converter.SetExportFolder(folder);
-    return GetLayerManager()->Convert(&converter, layer, true);
+    const bool converted = GetLayerManager()->Convert(&converter, layer, true);
+    return !WriterRefused(converter, folder, m_strWriterError) && converted;
 }
 
 bool CKvTempDoc::ExportConverterFormat(const std::string& format, CKvSettings* expSettings, bool wells, bool apds,

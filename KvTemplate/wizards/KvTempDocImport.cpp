@@ -27,8 +27,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <unistd.h>
@@ -66,8 +67,7 @@ bool StartBrevane(const std::string& folder)
     std::string program = words.front();
     if (program.find_first_of("/\\") != std::string::npos) {
         program = kvfs::NativePath(program);
-        std::error_code error;
-        if (!fs::is_regular_file(program, error) || ::access(program.c_str(), X_OK) != 0)
+        if (!kvfs::IsFile(program) || kvfs::AccessOf(program, X_OK) != 0)
             return false;
     } else {
         program = QStandardPaths::findExecutable(QString::fromStdString(program)).toStdString();
@@ -94,21 +94,24 @@ void Said(const std::string& text)
 std::string ImportFileOf(const std::string& typed, const ImportKind& kind)
 {
     const fs::path path(kvfs::NativePath(typed));
-    std::error_code error;
-    if (fs::is_regular_file(path, error))
+    struct stat st;
+    const int cause = kvfs::StatOf(path.string(), st) == 0 ? 0 : errno;
+    if (cause == 0 && S_ISREG(st.st_mode))
         return path.string();
     const std::string ext = "." + std::string(kind.ext);
-    if (!fs::is_directory(path, error)) {
+    if (cause != 0 || !S_ISDIR(st.st_mode)) {
         Said("Could not open drawing file:\n" + path.string() + "\n" +
-             (error ? error.message() : std::string("No such file or directory")) + ".");
+             (cause ? std::strerror(cause) : "No such file or directory") + ".");
         return std::string();
     }
-    std::vector<std::string> found;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
-        std::string name = entry.path().extension().string();
+    std::vector<std::string> entries, found;
+    std::error_code error;
+    kvfs::ListFolder(path.string(), entries, error);
+    for (const std::string& entry : entries) {
+        std::string name = fs::path(entry).extension().string();
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (name == ext && entry.is_regular_file(error))
-            found.push_back(entry.path().string());
+        if (name == ext && kvfs::IsFile((path / entry).string()))
+            found.push_back((path / entry).string());
     }
     std::sort(found.begin(), found.end());
     if (found.size() == 1)
@@ -216,7 +219,7 @@ bool CKvTempDoc::Brevane(bool start, E_Layer layer)
     }
     const fs::path mxd = kvfs::NativePath(work + "\\MXD Files");
     std::error_code error;
-    if (!fs::is_directory(mxd, error) && !fs::create_directories(mxd, error)) {
+    if (!kvfs::IsFolder(mxd.string()) && !kvfs::MakeFolders(mxd.string(), error)) {
         KvShowMessage(("Failed to create Folder-" + mxd.string() + ": " + error.message()).c_str(), "", KV_MB_OK);
         return false;
     }
@@ -227,8 +230,13 @@ bool CKvTempDoc::Brevane(bool start, E_Layer layer)
         return false;
     }
     const fs::path shapes = mxd / ("Shapefiles_" + clean);
-    if (!fs::is_directory(fs::symlink_status(shapes, error))) {
-        if (!fs::create_directories(shapes, error)) {
+    // a link or a file in the folder's place is no folder to export into
+    struct stat shapesStat;
+    const bool there = kvfs::LinkStatOf(shapes.string(), shapesStat) == 0;
+    if (there && !S_ISDIR(shapesStat.st_mode))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (!there || error) {
+        if (error || !kvfs::MakeFolders(shapes.string(), error)) {
             KvShowMessage(("Failed to create Folder-" + shapes.string() + ": " + error.message()).c_str(), "",
                           KV_MB_OK);
             return false;
@@ -236,11 +244,11 @@ bool CKvTempDoc::Brevane(bool start, E_Layer layer)
     } else if (layer == L_ALL_LAYERS) {
         // Only what lies inside the folder goes: links are removed as
         // links, never followed.
-        for (const fs::directory_entry& entry : fs::directory_iterator(shapes, error)) {
-            fs::remove_all(entry.path(), error);
-            if (error)
+        std::vector<std::string> inside;
+        kvfs::ListFolder(shapes.string(), inside, error);
+        for (const std::string& entry : inside)
+            if (!kvfs::RemoveTree((shapes / entry).string(), error))
                 break;
-        }
     }
     CKvShpConverterExt converter;
     if (layer != L_ALL_LAYERS)

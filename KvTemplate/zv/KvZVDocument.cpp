@@ -26,8 +26,7 @@ bool MakeFolder(const std::string& folder)
 {
     std::string native = kvfs::NativePath(folder);
     int cause = CKvSettings::S_MakeFolder(native);
-    std::error_code error;
-    if (cause == 0 && std::filesystem::is_directory(native, error))
+    if (cause == 0 && kvfs::IsFolder(native))
         return true;
     if (cause == 0)
         cause = EEXIST;

@@ -3,6 +3,7 @@
 #include "RapidBar.h"
 #include "ReportMsgDlg.h"
 
+#include "kvfs_fault.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 #include "kvmodalscript.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -77,6 +81,42 @@ TEST(RapidBarUpgrade, VersionAndSettingsFolder)
     fs::remove_all(oldWork);
     UpgradeLib();
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Old Folder Missing"}));
+}
+
+// A file of the old settings folder that cannot be read is said with its
+// name and the cause, and the move stops there; the old folder stays whole.
+TEST(RapidBarUpgrade, AFileThatCannotBeCopiedIsSaid)
+{
+    kvtest::TempInstall inst;
+    kvui::MessageCapture boxes;
+    const fs::path oldWork = inst.root / "machine";
+    kvreg::SetValue("SOFTWARE\\KVI", "WORK_DIR", oldWork.string());
+    kvreg::SetValue("SOFTWARE\\KORVANE\\TAMBRIN REPORT", "WORK_DIR", inst.work.string());
+    kvtest::WriteAll(oldWork / "Settings" / "quickSel.cfg", "1\r\n");
+    kvtest::WriteAll(oldWork / "Settings" / "Layers" / "a.lay", "layer");
+    // the reads of a whole move counted, after a first that set the version:
+    // the last but one is the last read of quickSel.cfg (the folder is
+    // listed once more after the copy)
+    UpgradeLib();
+    fs::remove_all(inst.UserWork() / "Settings");
+    kvfs::fault::Count();
+    UpgradeLib();
+    const long reads = kvfs::fault::Calls(kvfs::fault::Domain::Files, kvfs::fault::Call::Read);
+    kvfs::fault::Off();
+    ASSERT_EQ(kvtest::ReadAll(inst.UserWork() / "Settings" / "quickSel.cfg"), "1\r\n");
+    fs::remove_all(inst.UserWork() / "Settings");
+    boxes.Clear();
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Read, reads - 1, EIO);
+    UpgradeLib();
+    kvfs::fault::Off();
+    ASSERT_TRUE(kvfs::fault::Failed());
+    const std::string file = kvfs::fault::Failed()->path;
+    ASSERT_EQ(fs::path(file).filename(), "quickSel.cfg");
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"cannot read " + file + ": " + std::strerror(EIO)}));
+    EXPECT_EQ(boxes.Messages()[0].caption, "Revise Settings Folder");
+    EXPECT_FALSE(fs::exists(inst.UserWork() / "Settings" / "quickSel.cfg"));
+    EXPECT_EQ(kvtest::ReadAll(oldWork / "Settings" / "quickSel.cfg"), "1\r\n");
+    EXPECT_EQ(kvtest::ReadAll(oldWork / "Settings" / "Layers" / "a.lay"), "layer");
 }
 
 // A folder longer than the caller's buffer is refused with a message and

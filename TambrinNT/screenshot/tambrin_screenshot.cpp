@@ -6,27 +6,30 @@
 // after the template and after the build.
 //
 //   tambrin_screenshot --home DIR --output-dir DIR [--area CODE --block N]
-//   tambrin_screenshot --help
+//   tambrin_screenshot --help | --version
 //
 // The demo password is TAMBRIN_DEMO_PASSWORD, else the demo default.
 #include "KvDbAbsDataMgr.h"
 #include "kvfs.h"
 #include "KvGuiQuickOffBldDlg.h"
 #include "KvMisc.h"
+#include "KvProgramErrors.h"
 #include "KvUtRegistry.h"
 #include "TambrinPCApp.h"
 #include "TambrinPCDoc.h"
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
+#include "kvprogram_display.h"
 #include "kvregistry.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -47,44 +50,64 @@ bool Save(QWidget* window, const std::string& file)
     return saved;
 }
 
-const char* const kUsage = "usage: %s --home DIR --output-dir DIR [--area CODE --block N]\n";
-
-} // namespace
-
-int main(int argc, char** argv)
+// The run's throw-away work folder, removed with what it holds at the end.
+struct WorkFolder
 {
-    if (argc == 2 && std::string(argv[1]) == "--help") {
-        std::printf(kUsage, argv[0]);
-        std::printf("Saves the map program's window after the Gulf of Mexico template and after the build of\n"
-                    "the area and block (default: none) into DIR, from the home folder DIR's demo database.\n");
-        return 0;
+    std::string path;
+    ~WorkFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            kvfs::RemoveTree(path, ignored);
     }
+};
+
+const char* const kProgram = "tambrin_screenshot";
+
+int Run(int argc, char** argv)
+{
+    std::string home, output = ".", area, block;
+    kvprogram::Options options(
+        kProgram, "tambrin_screenshot --home DIR --output-dir DIR [--area CODE --block N]",
+        "Saves the map program's window after the Gulf of Mexico template and after the build of the\n"
+        "area and block (default: the first block of the data set) as tambrin_template.png and\n"
+        "tambrin_map.png in the output folder, from the demo database (service DEMO) of the home\n"
+        "folder's Oracle home.  It keeps a registry and a work folder of its own, in a temporary\n"
+        "folder; the demo password is TAMBRIN_DEMO_PASSWORD, else the demo default.  It needs a\n"
+        "display (xvfb-run serves).");
+    options.Value("--home", "DIR", "the product's home folder (build/)", home)
+        .Value("--output-dir", "DIR", "the folder the pictures are written in (default: the current folder)", output)
+        .Value("--area", "CODE", "the area built", area)
+        .Value("--block", "N", "the block built (with --area)", block);
+    if (const int code = options.Read(argc, argv); code != kvprogram::kGoOn)
+        return code;
+    if (home.empty())
+        return options.Refuse("the option --home is missing");
+    if (area.empty() != block.empty())
+        return options.Refuse("the options --area and --block go together");
+    std::string missing = kvprogram::FolderMissing(home, "the home folder");
+    if (missing.empty())
+        missing = kvprogram::FolderMissing(output, "the output folder");
+    if (!missing.empty()) {
+        std::fprintf(stderr, "tambrin_screenshot: %s; no picture was made\n", missing.c_str());
+        return 1;
+    }
+    if (!kvprogram::DisplayOpening(kProgram))
+        return 1;
     // a runtime folder of the user's own, not one in /tmp
     kvfs::UseOwnRuntimeFolder();
     CTambrinPCQtApp qt(argc, argv);
-    std::string home, output = ".", area, block;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--home")
-            home = argv[i + 1];
-        else if (option == "--output-dir")
-            output = argv[i + 1];
-        else if (option == "--area")
-            area = argv[i + 1];
-        else if (option == "--block")
-            block = argv[i + 1];
-    }
-    if (home.empty()) {
-        std::fprintf(stderr, kUsage, argv[0]);
-        return 2;
-    }
-    QTemporaryDir work;
-    if (!work.isValid())
+    kvprogram::DisplayOpened();
+    WorkFolder work{kvfs::JoinPath(kvfs::TempFolder(), "tambrin_screenshot-XXXXXX")};
+    if (!kvfs::MakeTempFolder(work.path)) {
+        std::fprintf(stderr, "could not make a work folder %s: %s\n", work.path.c_str(), std::strerror(errno));
+        work.path.clear();
         return 1;
+    }
     const char* key = "SOFTWARE\\KORVANE\\TAMBRIN";
-    kvreg::SetFile((work.path() + "/registry.ini").toStdString());
+    kvreg::SetFile(work.path + "/registry.ini");
     kvreg::SetValue(key, "HOME_DIR", QDir(QString::fromStdString(home)).absolutePath().toStdString());
-    kvreg::SetValue(key, "WORK_DIR", work.path().toStdString());
+    kvreg::SetValue(key, "WORK_DIR", work.path);
     CTambrinPCApp::SetRegistryPaths();
     const char* password = std::getenv("TAMBRIN_DEMO_PASSWORD");
     CKvMisc::SetConnectString("TAMBRIN", password && *password ? password : "tambrin", "DEMO");
@@ -117,4 +140,11 @@ int main(int argc, char** argv)
     app.GetDocument()->MapChanged(false);
     frame->close();
     return app.ExitInstance(ok ? 0 : 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kvprogram::Guarded(kProgram, [&] { return Run(argc, argv); }, KvOwnExceptionText);
 }

@@ -6,8 +6,9 @@
 // step either finished whole (what the program shows and the files it
 // saved are those of the step's run without a failure) or the program
 // shows what it did before and a message names the file and the cause;
-// each saved file is as it was before or as the whole step wrote it, no
-// temporary is left, and nothing is written outside the user's folders.
+// each saved file is as it was before or as the whole step wrote it (or,
+// its removal refused and said, still there), no temporary is left, and
+// nothing is written outside the user's folders.
 // The builder's header comes before Qt's, whose "slots" keyword it uses as
 // a name.
 #include "demo_database.h"
@@ -41,6 +42,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -77,6 +79,8 @@ protected:
         // the questions the step asks without a failure (answered with
         // their default button), which end with these words
         std::vector<std::string> questions;
+        // the kinds of call the step makes whatever the switch counts
+        std::vector<Call> makes;
     };
 
     // What the program said in boxes but for the step's own questions, and
@@ -133,9 +137,17 @@ protected:
         return path.starts_with("root/Savefiles/") || path.ends_with(".ini") || path.ends_with(".tsf") ||
                path.ends_with(".mpi");
     }
+    // A CGM, which begins with the time it was made to the second, counts
+    // with that time blanked.
     FileTree Saved() const
     {
         FileTree tree = TreeOf(Work(), true, Session);
+        for (auto& [name, bytes] : tree) {
+            const size_t stamp = name.ends_with(".cgm") ? bytes.find("TAMBRIN CGM ") : std::string::npos;
+            for (size_t i = stamp == std::string::npos ? bytes.size() : stamp + 12;
+                 i < bytes.size() && std::isprint(static_cast<unsigned char>(bytes[i])); ++i)
+                bytes[i] = '#';
+        }
         for (auto& [name, bytes] : tree)
             if (name.ends_with(".pdf"))
                 bytes = bytes.starts_with("%PDF") && bytes.find("%%EOF", bytes.size() - std::min<size_t>(
@@ -194,6 +206,9 @@ protected:
         ASSERT_EQ(Said(road, LogLines().size()), "") << "the step without a failure said it";
         ASSERT_TRUE(shownBefore != shownAfter || m_before != after) << "the step does nothing";
         const std::vector<FaultCase> cases = WalkCases(counts, SizeOfWalk(road.size));
+        WalkKinds kinds(counts);
+        for (Call call : road.makes)
+            kinds.Makes(Domain::Files, call);
         bool fresh = true;
         int restarts = 0;
         const auto start = std::chrono::steady_clock::now();
@@ -227,6 +242,7 @@ protected:
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
             kvfs::fault::Count();
             watchdog.Stop();
+            kinds.Ran(c, failed);
             const std::string said = Said(road, logged);
             EXPECT_EQ(escaped, "") << "the command let an exception out";
             const std::string shown = Shown();
@@ -240,7 +256,9 @@ protected:
                 const bool becomes = after.count(name) && after.at(name) == content;
                 // an export or a print made with what could be had is said
                 const bool made = told && after.count(name) && (!Kept(name) || defaults);
-                EXPECT_TRUE(was || becomes || made) << name << " is neither as it was nor as the step writes it (the call "
+                // a file whose own removal the system refused stays, once said
+                const bool refused = told && failed->call == Call::Remove && failed->path == (Work() / name).string();
+                EXPECT_TRUE(was || becomes || made || refused) << name << " is neither as it was nor as the step writes it (the call "
                                             << (failed ? failed->path : std::string("none")) << "; said: " << said
                                             << ")";
             }
@@ -271,6 +289,7 @@ protected:
             for (int k = 0; k < kvfs::fault::kCalls; ++k)
                 std::printf("%s.%s %ld; ", kvfs::fault::DomainName(static_cast<Domain>(d)),
                             kvfs::fault::CallName(static_cast<Call>(k)), counts.calls[d][k]);
+        EXPECT_EQ(kinds.Unmet(), "") << "kinds of call the walk did not meet";
         std::printf("%zu cases, %d fresh starts, %.1f s\n", cases.size(), restarts,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -324,6 +343,7 @@ TEST_F(FileFaults, SaveOfAChangedMap)
         ChangeTheMap();
     };
     road.step = [&] { Frame()->OnCommand(ID_SAVE_MAP); };
+    road.makes = {Call::Open, Call::Write, Call::Sync, Call::Rename};
     Walk(road);
 }
 
@@ -334,6 +354,7 @@ TEST_F(FileFaults, SaveAsUnderANewName)
     Road road;
     road.before = [&] { CommandWithFile(ID_FILE_OPEN, m_first); };
     road.step = [&] { CommandWithFile(ID_FILE_SAVE_AS, m_first.parent_path() / "Third.map"); };
+    road.makes = {Call::Open, Call::Write, Call::Sync, Call::Rename};
     Walk(road);
 }
 

@@ -194,6 +194,36 @@ TEST_F(FrameRules, RunNeedsAreaAndBlockAndAllTakesEveryAreaCode)
     EXPECT_TRUE(Logged("17710#ALL"));
 }
 
+// Load User Defaults and Reset Settings serve a template shown (the start's
+// too), not a built map, which keeps its settings: greyed there, each tip
+// says why and where they are offered.
+TEST_F(FrameRules, TheDefaultsAreOfferedWithATemplateAndGreyedUnderABuiltMapWithTheirTip)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    const auto offered = [this](const char* when, bool on) {
+        Frame()->UpdateCommandUI();
+        for (int id : {ID_SETTINGS_LOAD_DEFAULTS, ID_SETTINGS_RESET}) {
+            SCOPED_TRACE(std::string(when) + ", command " + std::to_string(id));
+            QAction* action = Frame()->Action(id);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->isEnabled(), on);
+            // (an empty tip shows the command's text)
+            EXPECT_EQ(action->statusTip().toStdString(),
+                      on ? "" : "The map shown keeps the settings it was built with: the defaults are loaded, or "
+                                "the settings reset, while a region or area template is shown (Map > Region).");
+            if (!on) {
+                EXPECT_EQ(action->toolTip(), action->statusTip());
+            }
+        }
+    };
+    offered("the start", true);
+    BuildFirstBlockMap();
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    offered("a built map", false);
+    Frame()->OnCommand(ID_REGION_GULF_MEXICO);
+    offered("the region template again", true);
+}
+
 TEST_F(FrameRules, ConnectionIsGreyedUnderABuiltMapAndItsTipSaysWhy)
 {
     ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);

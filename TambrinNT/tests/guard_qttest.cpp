@@ -26,7 +26,7 @@ namespace {
 class Thrower : public QObject
 {
 public:
-    enum { Database = QEvent::User, Cancel, Common, Standard };
+    enum { Database = QEvent::User, Cancel, Common, Standard, Unknown };
     bool event(QEvent* e) override
     {
         switch (static_cast<int>(e->type())) {
@@ -38,6 +38,8 @@ public:
             throw CKvUvException(KVUV_USER_TEXT, "test", 1, "Can't open /nowhere/map.mpi");
         case Standard:
             throw std::runtime_error("the work folder is full");
+        case Unknown:
+            throw 42; // of no kind the guard knows
         default:
             return QObject::event(e);
         }
@@ -88,17 +90,19 @@ TEST(Guard, AnEscapedExceptionEndsItsStepAndTheLoopGoesOn)
     const CKvLogView& view = program.view;
     Thrower thrower;
     // each event after the one that threw is delivered: the loop went on
-    for (int type : {Thrower::Database, Thrower::Cancel, Thrower::Common, Thrower::Standard})
+    for (int type : {Thrower::Database, Thrower::Cancel, Thrower::Common, Thrower::Standard, Thrower::Unknown})
         QCoreApplication::postEvent(&thrower, new QEvent(static_cast<QEvent::Type>(type)));
     QTimer::singleShot(0, [] { QTimer::singleShot(0, [] { QCoreApplication::exit(7); }); });
     EXPECT_EQ(app.exec(), 7);
-    ASSERT_EQ(boxes.Count(), 3u) << "the cancel shows no box";
+    ASSERT_EQ(boxes.Count(), 4u) << "the cancel shows no box";
     const std::vector<std::string> texts = boxes.Texts();
     EXPECT_EQ(texts[0].rfind("Unhandled Exception. Please Report to korvane.\nORA-00942:", 0), 0u) << texts[0];
     EXPECT_NE(texts[0].find("the program goes on"), std::string::npos) << texts[0];
     EXPECT_NE(texts[1].find("/nowhere/map.mpi"), std::string::npos) << texts[1];
     EXPECT_NE(texts[2].find("the work folder is full"), std::string::npos) << texts[2];
-    EXPECT_EQ(app.GetEscapedMessage(), "the work folder is full");
+    EXPECT_EQ(texts[3].rfind("Unhandled Exception. Please Report to korvane.\nAn error of no known kind.", 0), 0u)
+        << texts[3];
+    EXPECT_EQ(app.GetEscapedMessage(), "An error of no known kind.");
     int cancelled = 0;
     for (const std::string& line : LinesOf(view)) {
         cancelled += line.rfind("Cancelled.", 0) == 0;

@@ -31,7 +31,6 @@
 #include "kvfs.h"
 
 #include <QMenu>
-#include <QMenuBar>
 
 #include <algorithm>
 #include <cstring>
@@ -446,17 +445,10 @@ TEST_F(OpenMap, TheRecentMapsOfAnotherWindowAreOnTheFileMenu)
     CTambrinPCRecentFiles other;
     other.Load();
     other.Add(theirs.string());
-    QMenu* file = nullptr;
-    for (QAction* action : Frame()->menuBar()->actions())
-        if (action->menu() && action->text() == "&File")
-            file = action->menu();
+    QMenu* file = FileMenu();
     ASSERT_NE(file, nullptr);
     emit file->aboutToShow();
-    std::vector<std::string> listed;
-    for (QAction* action : file->actions())
-        if (action->text().startsWith('&') && action->text().contains(".map"))
-            listed.push_back(action->text().toStdString());
-    EXPECT_EQ(listed, (std::vector<std::string>{"&1 " + theirs.string(), "&2 " + mine.string()}));
+    EXPECT_EQ(RecentMapsListed(), (std::vector<std::string>{"&1 " + theirs.string(), "&2 " + mine.string()}));
     recent.Add((Saved() / "Third.map").string());
     other.Load();
     EXPECT_EQ(other.Paths(), (std::vector<std::string>{(Saved() / "Third.map").string(), theirs.string(),

@@ -115,12 +115,27 @@ TEST_F(Programs, ConfiguredCommandsAndTheColourCharts)
     ASSERT_TRUE(StartOrthavel());
     EXPECT_EQ(started.back().argv, (std::vector<std::string>{FindProgram("sh"), "-c"}));
 
+    // the charts' folder opened on the desktop; one not there, or one no
+    // program opens, said with the folder
+    const std::string charts = (install.home / "CGMChart").string();
     std::vector<std::string> opened;
+    bool opens = true;
     CKvTempDoc::S_SetShellOpen([&](const std::string& target) {
         opened.push_back(target);
-        return true;
+        return opens;
     });
+    boxes.Clear();
     OpenCgmColorChart();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], (install.home / "CGMChart").string());
+    EXPECT_EQ(opened, std::vector<std::string>{});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The CGM color charts cannot be opened: the folder " + charts +
+                                                      " is not there."});
+    kvtest::fs::create_directories(charts);
+    boxes.Clear();
+    OpenCgmColorChart();
+    EXPECT_EQ(opened, std::vector<std::string>{charts});
+    EXPECT_EQ(boxes.Count(), 0u);
+    opens = false;
+    OpenCgmColorChart();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The CGM color charts cannot be opened: no program on this "
+                                                      "desktop opens the folder " + charts + "."});
 }

@@ -18,8 +18,10 @@
 #include "TambrinPCFileDlg.h"
 #include "TambrinPCFrame.h"
 #include "TambrinPCIds.h"
+#include "fault_walk.h"
 #include "filesize_limit.h"
 #include "kvfs.h"
+#include "kvfs_fault.h"
 
 #include <algorithm>
 #include <cctype>
@@ -371,6 +373,49 @@ TEST_F(SaveMap, SaveMapAsksOnlyAboutAMapAnotherProgramWroteSince)
     m_boxes->Clear();
     Frame()->OnCommand(ID_SAVE_MAP);
     EXPECT_TRUE(m_boxes->Texts().empty()) << m_boxes->Texts().front();
+}
+
+// Save As over the saved map, each look of the system's refused in turn
+// and every question answered No: the map is never written over unasked;
+// the question comes, or a box names the file and the cause.
+TEST_F(SaveMap, ALookRefusedInASaveAsOverTheMapNeverReplacesItUnasked)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    Frame()->OnCommand(ID_SAVE_MAP);
+    const std::string name = Doc()->GetSettingsManager()->GetMapName();
+    const fs::path map = SavedFile(".map");
+    const std::string asked = name + ".map and " + name + ".mpi already exist.\nDo you want to replace them?";
+    const std::map<std::string, std::string> before = FileContents(Saved());
+    const auto answerNo = [this] {
+        m_boxes->Clear();
+        for (int i = 0; i < 4; ++i)
+            m_boxes->Answer(KV_IDNO);
+    };
+    answerNo();
+    kvfs::fault::Count();
+    SaveAs(map);
+    const long looks = kvfs::fault::Calls(kvfs::fault::Domain::Files, kvfs::fault::Call::Stat);
+    kvfs::fault::Off();
+    ASSERT_EQ(m_boxes->Texts(), std::vector<std::string>{asked});
+    int refused = 0;
+    for (long n = 1; n <= looks; ++n) {
+        SCOPED_TRACE("stat " + std::to_string(n));
+        answerNo();
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Stat, n, EACCES);
+        SaveAs(map);
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        kvfs::fault::Off();
+        ASSERT_TRUE(failed);
+        const std::vector<std::string> texts = m_boxes->Texts();
+        const bool said = std::any_of(texts.begin(), texts.end(),
+                                      [&](const std::string& text) { return NamesFileAndCause(text, *failed); });
+        refused += said && std::find(texts.begin(), texts.end(), asked) == texts.end();
+        EXPECT_TRUE(texts == std::vector<std::string>{asked} || said)
+            << failed->path << ": " << ::testing::PrintToString(texts);
+        EXPECT_EQ(FileContents(Saved()), before);
+    }
+    EXPECT_GT(refused, 0) << "no refused look was said in place of the question";
 }
 
 // A saved map opened in this window, then its area built again: the save

@@ -19,9 +19,13 @@
 #include "fault_walk.h"
 #include "kvfs.h"
 
+#include <QApplication>
+#include <QMenu>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 using namespace tambrintest;
@@ -260,6 +264,13 @@ TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
     ASSERT_TRUE(fs::exists(defaults / "Default.bnd"));
     const std::string saved = m_boxes->Texts().back();
     int refused = 0;
+    WalkKinds kinds(counts, {Domain::Files});
+    for (Call call : {Call::Open, Call::Write, Call::Rename})
+        kinds.Makes(Domain::Files, call);
+    // what the load says of the last save that reached its files and was
+    // refused: the program keeps it until a save goes through, also when
+    // the files it left are taken away
+    std::string recorded;
     for (const bool before : {false, true}) {
         for (const FaultCase& c : WalkCases(counts, SizeOfWalk({15, 10}), {Domain::Files})) {
             SCOPED_TRACE(Describe(c) + (before ? " over saved defaults" : ""));
@@ -272,6 +283,7 @@ TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
             Frame()->OnCommand(ID_SETTINGS_SAVE_DEFAULTS);
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
             kvfs::fault::Off();
+            kinds.Ran(c, failed);
             const std::vector<std::string> texts = m_boxes->Texts();
             const bool done = std::find(texts.begin(), texts.end(), saved) != texts.end();
             ASSERT_TRUE(done || failed) << "the save failed with no call failed";
@@ -281,12 +293,15 @@ TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
             Frame()->OnCommand(ID_SETTINGS_LOAD_DEFAULTS);
             ASSERT_EQ(m_boxes->Texts().size(), 1u);
             const std::string said = m_boxes->Texts().front();
+            if (done || before)
+                recorded.clear();
             if (done || (before && !files)) {
                 EXPECT_EQ(said, "Default Settings Loaded.");
             } else if (!files) {
-                EXPECT_EQ(said, kNoDefaultsYet);
+                EXPECT_EQ(said, recorded.empty() ? kNoDefaultsYet : recorded);
             } else {
                 ++refused;
+                recorded = said;
                 EXPECT_EQ(said.rfind("No user defaults were saved: ", 0), 0u) << said;
                 EXPECT_TRUE(NamesFileAndCause(said, *failed)) << said << " names neither " << failed->path
                                                               << " nor " << std::strerror(failed->error);
@@ -296,6 +311,7 @@ TEST_F(SettingsFiles, UserDefaultsWhoseSaveWasRefused)
         }
     }
     EXPECT_GT(refused, 0) << "no failed call refused the save";
+    EXPECT_EQ(kinds.Unmet(), "") << "kinds of call the walk did not meet";
     // a save that goes through again is loaded again
     m_boxes->Clear();
     Frame()->OnCommand(ID_SETTINGS_SAVE_DEFAULTS);
@@ -324,4 +340,58 @@ TEST_F(SettingsFiles, RecentMapsWhoseFilesAreGone)
         recent.Add((Work() / ("m" + std::to_string(i))).string());
     EXPECT_EQ(recent.Count(), CTambrinPCRecentFiles::MAX_ENTRIES);
     EXPECT_EQ(recent.Get(0), (Work() / "m5").string());
+}
+
+// The registry refuses the list's writes (a full home): the File menu opens
+// all the same, showing the maps that are there; the refusal is said once,
+// as the menu closes, however often the menu opens while it lasts; once the
+// registry takes the write again, the list holds what the menu showed.
+TEST_F(SettingsFiles, RecentMapsWhoseListCannotBeWritten)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CTambrinPCRecentFiles& recent = CTambrinPCRecentFiles::Instance();
+    const fs::path kept = Work() / "kept.map";
+    std::ofstream(kept) << "x";
+    recent.Clear();
+    for (const fs::path& p : {Work() / "gone.map", kept})
+        recent.Add(p.string());
+    QMenu* file = FileMenu();
+    ASSERT_NE(file, nullptr);
+    // the menu opened and closed as the user does
+    const auto openAndClose = [this, file](const std::function<void()>& whileOpen) {
+        file->popup(Frame()->mapToGlobal(QPoint(10, 10)));
+        QApplication::processEvents();
+        whileOpen();
+        file->hide();
+        QApplication::processEvents();
+    };
+    const std::string refusal = "The list of recent maps could not be kept: cannot write ";
+    m_boxes->Clear();
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening + 1));
+        const size_t before = m_boxes->Count();
+        kvfs::fault::Fail(Domain::Files, Call::Write, 1, ENOSPC);
+        openAndClose([&] {
+            EXPECT_TRUE(file->isVisible());
+            EXPECT_EQ(RecentMapsListed(), std::vector<std::string>{"&1 " + kept.string()});
+            EXPECT_EQ(m_boxes->Count(), before) << "said while the menu opens";
+        });
+        ASSERT_TRUE(kvfs::fault::Failed()) << "the list was not written";
+        kvfs::fault::Off();
+        ASSERT_EQ(m_boxes->Count(), 1u);
+        const std::string said = m_boxes->Texts().front();
+        EXPECT_EQ(said.rfind(refusal, 0), 0u) << said;
+        EXPECT_NE(said.find("registry.ini: " + std::string(std::strerror(ENOSPC))), std::string::npos) << said;
+    }
+    // the registry takes it again: written at the next closing, unsaid
+    openAndClose([] {});
+    EXPECT_EQ(m_boxes->Count(), 1u);
+    CTambrinPCRecentFiles other;
+    ASSERT_TRUE(other.Load());
+    EXPECT_EQ(other.Paths(), std::vector<std::string>{kept.string()});
+    // nothing gone: an opening writes nothing
+    kvfs::fault::Count();
+    openAndClose([] {});
+    EXPECT_EQ(kvfs::fault::Calls(Domain::Files, Call::Write), 0);
+    kvfs::fault::Off();
 }

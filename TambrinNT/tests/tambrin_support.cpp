@@ -23,6 +23,9 @@
 #include "kvtestapp.h"
 #include "ora_home.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -171,6 +174,24 @@ void TambrinApp::OpenRecent(const fs::path& path)
 {
     CTambrinPCRecentFiles::Instance().Add(path.string());
     Frame()->OnCommand(tambrin::ID_FILE_MRU_FIRST);
+}
+
+QMenu* TambrinApp::FileMenu() const
+{
+    for (QAction* action : Frame()->menuBar()->actions())
+        if (action->menu() && action->text() == "&File")
+            return action->menu();
+    return nullptr;
+}
+
+std::vector<std::string> TambrinApp::RecentMapsListed() const
+{
+    std::vector<std::string> names;
+    if (QMenu* file = FileMenu())
+        for (QAction* action : file->actions())
+            if (action->text().startsWith('&') && action->text().contains(".map"))
+                names.push_back(action->text().toStdString());
+    return names;
 }
 
 std::map<int, int> TambrinApp::DrawnCounts() const

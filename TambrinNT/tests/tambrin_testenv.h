@@ -22,6 +22,7 @@
 #include <vector>
 
 class CTambrinPCDoc;
+class QMenu;
 class CTambrinPC3SplitterFrame;
 class CKvDispMap;
 
@@ -71,6 +72,9 @@ protected:
     void CommandWithFile(int command, const fs::path& path);
     // The first entry of File's recent maps, made `path`, chosen.
     void OpenRecent(const fs::path& path);
+    // The main window's File menu, and the recent maps it lists ("&1 path").
+    QMenu* FileMenu() const;
+    std::vector<std::string> RecentMapsListed() const;
     // Lines of the log file written so far.
     std::vector<std::string> LogLines() const;
     // Every file of a folder (not of its sub-folders) with its size and a

@@ -230,3 +230,69 @@ TEST_F(UnsetWorkFolder, ACommandThatNeedsTheFolderIsRefusedBeforeItsDialogInOneS
     EXPECT_EQ(m_boxes->Count(), 0u) << m_boxes->Texts().front();
     EXPECT_EQ(WrittenSince(before, Root()), std::vector<std::string>{});
 }
+
+// A map saved while the folder was set, opened without it: File > New puts
+// the default region template in its place (nothing of it needs the work
+// folder), unasked for the unchanged map, and says nothing.
+TEST_F(UnsetWorkFolder, NewOverAnOpenedMapShowsTheDefaultTemplate)
+{
+    kvreg::SetValue(kUnsetKey, "WORK_DIR", Work().string());
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    ASSERT_FALSE(BuildFirstBlockMap().empty());
+    CKvSettingsManager* settings = Doc()->GetSettingsManager();
+    const fs::path saved = kvfs::NativePath(settings->GetPathName() + settings->GetMapName() + ".map");
+    for (const char* kind : {".map", ".mpi"})
+        fs::copy_file(fs::path(saved).replace_extension(kind), (Root() / "opened").replace_extension(kind),
+                      fs::copy_options::overwrite_existing);
+    m_app.reset();
+    kvreg::SetValue(kUnsetKey, "WORK_DIR", "");
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    CommandWithFile(tambrin::ID_FILE_OPEN, Root() / "opened.map");
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    ASSERT_EQ(Doc()->GetSettingsManager()->GetMapName(), "opened");
+    m_boxes->Clear();
+    Frame()->OnCommand(tambrin::ID_FILE_NEW);
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_REGION_TEMPLATE);
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), "Western and Central Gulf");
+    EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{});
+    fs::remove(Root() / "opened.map");
+    fs::remove(Root() / "opened.mpi");
+}
+
+// A map opened from the work folder of a start that had one, then the
+// folder unset: File > Save Map (and the tool bar's Save, and the save of
+// leaving edit mode) is refused in the one sentence, asking nothing, and the
+// map's files stay as they were, byte for byte.
+TEST_F(UnsetWorkFolder, SaveMapOfAnOpenedMapIsRefused)
+{
+    kvreg::SetValue(kUnsetKey, "WORK_DIR", Work().string());
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    CKvSettingsManager* settings = Doc()->GetSettingsManager();
+    const fs::path folder = kvfs::NativePath(settings->GetPathName());
+    const fs::path map = folder / (settings->GetMapName() + ".map");
+    ASSERT_TRUE(fs::exists(map));
+    kvreg::SetValue(kUnsetKey, "WORK_DIR", "");
+    Frame()->OnCommand(tambrin::ID_REGION_GULF_MEXICO);
+    CommandWithFile(tambrin::ID_FILE_OPEN, map);
+    ASSERT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    const std::map<std::string, std::string> saved = FileContents(folder);
+    const struct
+    {
+        const char* what;
+        std::function<void()> save;
+    } saves[] = {
+        {"File > Save Map", [this] { Frame()->OnCommand(tambrin::ID_SAVE_MAP); }},
+        {"Save on the tool bar", [this] { Frame()->OnCommand(tambrin::ID_FILE_SAVE); }},
+        {"the save of the map document", [this] { Doc()->SaveMap(false); }},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.what);
+        Doc()->MapChanged(true);
+        m_boxes->Clear();
+        s.save();
+        EXPECT_EQ(m_boxes->Texts(), std::vector<std::string>{CKvUtRegistry::S_WorkFolderNotSet()});
+        EXPECT_EQ(FileContents(folder), saved);
+        EXPECT_TRUE(Doc()->IsMapChanged());
+    }
+}

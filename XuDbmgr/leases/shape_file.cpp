@@ -1,13 +1,14 @@
 // Reading dBase tables and shapes through shapelib's documented calls.
 #include "shape_file.h"
 
+#include "kvfs.h"
+
 #include <shapefil.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 namespace xudbmgr::shape {
 
@@ -72,7 +73,7 @@ DbfTable::~DbfTable()
 bool DbfTable::Open(const std::string& path)
 {
     Close();
-    DBFHandle h = DBFOpen(path.c_str(), "rb");
+    DBFHandle h = OpenDbf(path);
     if (!h)
         return false;
     m_handle = h;
@@ -94,13 +95,43 @@ bool DbfTable::Open(const std::string& path)
     return true;
 }
 
+namespace {
+
+// Shapelib's own calls on FILE streams, the streams opened (and files
+// removed) by the layer.
+SAHooks* LayerHooks()
+{
+    static SAHooks hooks = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        h.FOpen = [](const char* name, const char* access) {
+            return reinterpret_cast<SAFile>(kvfs::OpenFile(name, access));
+        };
+        h.Remove = [](const char* name) { return kvfs::Remove(name); };
+        return h;
+    }();
+    return &hooks;
+}
+
+} // namespace
+
+DBFHandle OpenDbf(const std::string& path)
+{
+    return DBFOpenLL(path.c_str(), "rb", LayerHooks());
+}
+
+SHPHandle OpenShp(const std::string& path)
+{
+    return SHPOpenLL(path.c_str(), "rb", LayerHooks());
+}
+
 std::string DbfCutText(const std::string& file, const std::string& path, const void* handle)
 {
     const auto* d = static_cast<const DBFInfo*>(handle);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!d || error || d->nRecords <= 0 || d->nRecordLength <= 0)
+    const long long bytes = kvfs::SizeOf(path);
+    if (!d || bytes < 0 || d->nRecords <= 0 || d->nRecordLength <= 0)
         return std::string();
+    const auto size = static_cast<std::uintmax_t>(bytes);
     const auto header = static_cast<std::uintmax_t>(std::max(0, d->nHeaderLength));
     const auto length = static_cast<std::uintmax_t>(d->nRecordLength);
     const std::uintmax_t whole = size > header ? (size - header) / length : 0;
@@ -217,7 +248,7 @@ ShpFile::~ShpFile()
 bool ShpFile::Open(const std::string& path)
 {
     Close();
-    SHPHandle h = SHPOpen(path.c_str(), "rb");
+    SHPHandle h = OpenShp(path);
     if (!h)
         return false;
     m_handle = h;

@@ -9,6 +9,8 @@
 #include "XuDbmgr.h"
 #include "record_values_p.h"
 
+#include <shapefil.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -85,6 +87,11 @@ private:
 // `handle`) whose header counts more records than the file holds whole: a
 // copy stopped or a disk that filled cut it; empty when it holds them all.
 XUDBMGR_API std::string DbfCutText(const std::string& file, const std::string& path, const void* handle);
+
+// Shapelib's openings of a dBase table and of a .shp/.shx pair for reading,
+// their files opened through the file layer; null when they do not open.
+XUDBMGR_API DBFHandle OpenDbf(const std::string& path);
+XUDBMGR_API SHPHandle OpenShp(const std::string& path);
 
 // The text of a dBase number field read whole: a field of blanks or of
 // asterisks (dBase's null) is Blank, text that is no number NoNumber (both

@@ -12,10 +12,12 @@
 #include "land_p.h"
 
 #include "XuCommon.h"
+#include "kvfs.h"
 
 #include <unistd.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 
 namespace xudbmgr::land {
 
@@ -45,8 +47,7 @@ bool Log::Open(const std::string& path, int& code)
     }
     m_path = path;
     m_temp = path + ".tmp" + std::to_string(getpid());
-    std::error_code ec;
-    std::filesystem::remove(m_temp, ec);
+    kvfs::Remove(m_temp);
     const xforc::IoStatus s = xforc::Open(unit, m_temp, "NEW", "FORMATTED");
     code = s.code;
     if (!s.IsOk()) {
@@ -75,8 +76,11 @@ void Log::Close()
         return;
     freelun(&m_unit);
     m_unit = 0;
-    std::error_code ec;
-    std::filesystem::rename(m_temp, m_path, ec);
+    if (kvfs::Rename(m_temp, m_path) != 0) {
+        const int cause = errno;
+        Msg(" *** The log file " + m_path + " could not be put in place (" + std::strerror(cause) + "): its lines are in " +
+            m_temp + " ***");
+    }
 }
 
 void ToConsole(const std::vector<std::string>& lines)

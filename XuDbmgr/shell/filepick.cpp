@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 namespace xudbmgr::detail {
 
@@ -116,8 +117,8 @@ bool Console(char* path, bool save)
         if (!HasExtension(name))
             name += std::string(".") + kDefaultExtension;
         const std::string native = kvfs::NativePath(name);
-        std::error_code ec;
-        const bool exists = std::filesystem::exists(native, ec);
+        struct stat st;
+        const bool exists = kvfs::StatOf(native, st) == 0;
         if (!save && !exists) {
             Msg(" ** Error : File not found **");
             continue;
@@ -131,6 +132,7 @@ bool Console(char* path, bool save)
         }
         if (save && exists && AskWord(" " + name + " exists.  Overwrite it ?", 0) != 1)
             continue;
+        std::error_code ec;
         CopyPath(path, std::filesystem::absolute(native, ec).string());
         return true;
     }
@@ -169,12 +171,14 @@ extern "C" bool get_openfile_nofilter(char* path)
 extern "C" void append_logline(const char* file, const char* text, int mode)
 {
     const std::string path = kvfs::NativePath(kvfs::JoinPath(xudbmgr::detail::HomeFolder(), file ? file : ""));
-    std::FILE* f = std::fopen(path.c_str(), mode == 1 ? "wb" : "ab");
+    std::FILE* f = kvfs::OpenFile(path, mode == 1 ? "wb" : "ab");
     if (!f) {
         std::fprintf(stderr, "Error opening file %s\n", std::strerror(errno));
         return;
     }
-    std::fputs(text ? text : "", f);
-    std::fputs("\r\n", f);
-    std::fclose(f);
+    // a refused write is said as a refused opening is, with the file
+    const bool written = std::fputs(text ? text : "", f) >= 0 && std::fputs("\r\n", f) >= 0 && std::fflush(f) == 0;
+    const int cause = errno;
+    if (std::fclose(f) != 0 || !written)
+        std::fprintf(stderr, "Error writing file %s: %s\n", path.c_str(), std::strerror(written ? errno : cause));
 }

@@ -3,9 +3,13 @@
 #include "shell_p.h"
 
 #include "XuCommon.h"
+#include "kvfs.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 
 namespace xudbmgr::detail {
 
@@ -101,22 +105,31 @@ void LogonLoop()
     }
 }
 
-// Where the program's files are: the home folder and the Oracle home.
-bool InitFramework()
+// Where the program's files are: the home folder and the Oracle home.  ""
+// when they are set, else why not.
+std::string InitFramework()
 {
     const std::string home = HomeFolder();
-    if (home.empty() || !std::filesystem::is_directory(home))
-        return false;
+    if (home.empty())
+        return "the folder of the loader's library is not known";
+    struct stat st;
+    if (kvfs::StatOf(home, st) != 0) {
+        const int cause = errno;
+        return "the home folder " + home + " cannot be looked at: " + std::strerror(cause);
+    }
+    if (!S_ISDIR(st.st_mode))
+        return "the home folder " + home + " is no folder";
     ApplyOracleHome();
-    return true;
+    return std::string();
 }
 
 } // namespace
 
 int RunProgram()
 {
-    if (!InitFramework()) {
-        std::fputs("Fatal Error: MFC initialization failed\n", stderr);
+    if (const std::string why = InitFramework(); !why.empty()) {
+        // the line, then why on a line of its own: the line alone names no cause
+        std::fprintf(stderr, "Fatal Error: MFC initialization failed\n%s\n", why.c_str());
         return 1;
     }
     int rc = xforc::RunMain([] {

@@ -48,8 +48,10 @@ std::string HomeFolder()
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&HomeFolder), &info) == 0 || !info.dli_fname)
         return std::string();
-    std::error_code ec;
-    const std::filesystem::path module = std::filesystem::weakly_canonical(info.dli_fname, ec);
+    // (a path that cannot be resolved is taken as the loader gave it)
+    std::filesystem::path module = kvfs::RealPath(info.dli_fname);
+    if (module.empty())
+        module = info.dli_fname;
     return module.parent_path().parent_path().string();
 }
 

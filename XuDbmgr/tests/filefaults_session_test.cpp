@@ -156,10 +156,12 @@ TEST_F(LoaderFaults, EveryCallOfAWellLoadFailedInTurn)
     const CallCounts counts = tambrintest::ReadCounts(counted.report);
     const std::vector<FaultCase> cases = tambrintest::WalkCases(counts, tambrintest::SizeOfWalk({100, 20}));
     ASSERT_FALSE(cases.empty()) << counted.report;
+    tambrintest::WalkKinds kinds(counts);
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(tambrintest::Describe(c));
         tambrintest::PutBack(m_oracleHome, database);
         const Run run = Load(tambrintest::Spec(c));
+        kinds.Ran(c, tambrintest::ReadFailure(run.report));
         ASSERT_TRUE(run.ended) << "the load runs past its bound:\n" << run.output;
         EXPECT_FALSE(run.signalled) << "the load ended by a signal:\n" << run.output;
         const std::string held = Held();
@@ -192,6 +194,7 @@ TEST_F(LoaderFaults, EveryCallOfAWellLoadFailedInTurn)
             << run.output;
         EXPECT_EQ(tambrintest::Differences(outside, Outside()), "") << "written outside the user's folders";
     }
+    EXPECT_EQ(kinds.Unmet(), "") << "kinds of call the walk did not meet:\n" << counted.report;
     tambrintest::PutBack(m_oracleHome, database);
 }
 

@@ -4,6 +4,7 @@
 #include "test_folders.h"
 #include "XuDbmgr.h"
 #include "filepick_p.h"
+#include "kvfs_fault.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -168,6 +171,24 @@ void SetLoaderHome(const std::string& path)
     dlclose(lib);
 }
 
+// What a call writes on standard error.
+std::string StandardErrorOf(const std::function<void()>& call)
+{
+    std::fflush(stderr);
+    const int saved = dup(2);
+    std::FILE* err = std::tmpfile();
+    dup2(fileno(err), 2);
+    call();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::rewind(err);
+    char buf[400] = {};
+    std::fread(buf, 1, sizeof buf - 1, err);
+    std::fclose(err);
+    return buf;
+}
+
 TEST_F(FilePickers, LogLinesStartAfreshOrAppend)
 {
     SetLoaderHome(m_dir.string());
@@ -179,20 +200,41 @@ TEST_F(FilePickers, LogLinesStartAfreshOrAppend)
 
     // Without the home folder the line is lost and standard error says why.
     SetLoaderHome((m_dir / "gone").string());
-    std::fflush(stderr);
-    const int saved = dup(2);
-    std::FILE* err = std::tmpfile();
-    dup2(fileno(err), 2);
-    append_logline("loader.log", "lost", 0);
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    std::rewind(err);
-    char buf[200] = {};
-    std::fread(buf, 1, sizeof buf - 1, err);
-    std::fclose(err);
-    EXPECT_EQ(std::string(buf).rfind("Error opening file ", 0), 0u) << buf;
+    const std::string said = StandardErrorOf([] { append_logline("loader.log", "lost", 0); });
+    EXPECT_EQ(said.rfind("Error opening file ", 0), 0u) << said;
     EXPECT_FALSE(fs::exists(m_dir / "gone"));
+}
+
+// A line the system refuses to open or to write is said on standard error
+// with the cause (the write with its file too); the lines before stay.
+TEST_F(FilePickers, RefusedLogLinesAreSaid)
+{
+    using kvfs::fault::Call;
+    SetLoaderHome(m_dir.string());
+    const std::string path = (m_dir / "loader.log").string();
+    const struct
+    {
+        int mode;
+        Call call;
+        int error;
+        std::string said;
+    } cases[] = {
+        {0, Call::Write, ENOSPC, "Error writing file " + path + ": No space left on device\n"},
+        {1, Call::Write, EIO, "Error writing file " + path + ": Input/output error\n"},
+        {0, Call::Open, EACCES, "Error opening file Permission denied\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        append_logline("loader.log", "kept", 1);
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, c.call, 1, c.error);
+        const std::string said = StandardErrorOf([&c] { append_logline("loader.log", "refused", c.mode); });
+        const bool met = kvfs::fault::Failed().has_value();
+        kvfs::fault::Off();
+        EXPECT_TRUE(met);
+        EXPECT_EQ(said, c.said);
+        // (a refused start afresh leaves the file empty: its opening cut it)
+        EXPECT_EQ(ReadBytes(m_dir / "loader.log"), c.mode == 1 ? "" : "kept\r\n");
+    }
 }
 
 } // namespace

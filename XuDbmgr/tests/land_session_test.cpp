@@ -10,6 +10,7 @@
 #include "xudbmgr_p.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -462,6 +463,56 @@ TEST_F(ServerLandLoad, ASavepointTheServerRefusesIsSaid)
         EXPECT_FALSE(undone);
     }
     kvora::esql::DefaultContext().Rollback(true);
+}
+
+// The log is written beside its place and renamed into it as the load
+// ends: a rename refused there is said, naming the log, the cause and the
+// file that keeps its lines; the load itself stands.  The renames of a load
+// are failed in turn, each in a dataset of its own, up to the log's.
+TEST_F(LandLoad, ALogThatCannotBePutInPlaceIsSaid)
+{
+    const std::string report = m_folder + "/fault.report";
+    for (int nth = 1; nth <= 40; ++nth) {
+        const std::string dataset = "lnd" + std::to_string(nth);
+        std::vector<std::string> a = Logon();
+        for (const std::string& s : {std::string("7"), std::string(), dataset, std::string(), std::string(),
+                                     std::string(), std::string(), std::string("land_halvik.dat"), std::string(),
+                                     std::string()})
+            a.push_back(s);
+        std::remove(report.c_str());
+        m_loaderEnvironment = {"TAMBRIN_FILE_FAULT=files.rename:" + std::to_string(nth) + ":EACCES",
+                               "TAMBRIN_FILE_FAULT_REPORT=" + report};
+        const Session s = Run(a);
+        const std::vector<std::string> lines = FileLines(report);
+        const auto failed = std::find_if(lines.begin(), lines.end(),
+                                         [](const std::string& l) { return l.rfind("failed ", 0) == 0; });
+        ASSERT_NE(failed, lines.end()) << "no rename of the log met before rename " << nth << "\n" << s.output;
+        const std::string log = dataset + "_halvik.log";
+        if (!failed->ends_with(" " + log))
+            continue;
+        // the temporary the lines were written to, beside the log
+        std::string kept;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            if (entry.path().filename().string().rfind(log + ".tmp", 0) == 0)
+                kept = entry.path().filename().string();
+        ASSERT_FALSE(kept.empty()) << s.output;
+        EXPECT_EQ(s.exitCode, 0) << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** The log file " + log + " could not be put in place (Permission denied): its "
+                                       "lines are in " + kept + " ***\n"))
+            << s.output;
+        EXPECT_TRUE(Contains(s.output, " --- Normal completion ---")) << s.output;
+        EXPECT_FALSE(std::filesystem::exists(m_folder + "/" + log));
+        const std::vector<std::string> held = FileLines(m_folder + "/" + kept);
+        EXPECT_NE(std::find(held.begin(), held.end(), " --------------------INPUT FILE #  1--------------------"),
+                  held.end());
+        std::string table = dataset;
+        for (char& c : table)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(Count(table + "_TRI"), 2);
+        EXPECT_EQ(Count(table + "_SAI"), 1);
+        return;
+    }
+    FAIL() << "the log was not renamed within 40 renames";
 }
 
 TEST_F(LandLoad, NoInputFileCancelsTheLoad)

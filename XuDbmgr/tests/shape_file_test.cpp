@@ -3,6 +3,7 @@
 // whatever their width), values of every type, parts turned into vertex
 // ranges that never leave the shape, and shapes that cannot be read.
 #include "shape_file.h"
+#include "kvfs_fault.h"
 #include "test_folders.h"
 #include "shapesamples.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -214,6 +216,45 @@ TEST_F(ShapeFiles, ShapesAreReadWithTheirPartsAndMissingOnesAreRefused)
     EXPECT_FALSE(missing.Open(m_folder + "/none.dbf"));
     ShpFile none;
     EXPECT_FALSE(none.Open(m_folder + "/none.shp"));
+}
+
+// The set's files are opened and read through the file layer: its switch
+// counts their reads, and an opening it refuses is a file that does not open.
+TEST_F(ShapeFiles, TheFilesAreReadThroughTheFileLayer)
+{
+    using kvfs::fault::Call;
+    using kvfs::fault::Domain;
+    shapesamples::ShapeSet set;
+    set.fields = {{"ID", 'N', 4, 0}};
+    set.records = {{{"1"}, {{{-90, 29}, {-89, 29}}}}};
+    set.type = shapesamples::kArc;
+    const std::string base = Write("layer", set);
+    kvfs::fault::Count();
+    {
+        ShpFile shp;
+        DbfTable dbf;
+        Shape s;
+        EXPECT_TRUE(shp.Open(base + ".shp"));
+        EXPECT_TRUE(shp.Read(0, s));
+        EXPECT_TRUE(dbf.Open(base + ".dbf"));
+    }
+    const long opens = kvfs::fault::Calls(Domain::Files, Call::Open);
+    const long reads = kvfs::fault::Calls(Domain::Files, Call::Read);
+    kvfs::fault::Off();
+    EXPECT_GE(opens, 3); // .shp, .shx, .dbf
+    EXPECT_GT(reads, 0);
+    for (const std::string ext : {".shp", ".dbf"}) {
+        SCOPED_TRACE(ext);
+        kvfs::fault::Fail(Domain::Files, Call::Open, 1, EACCES);
+        ShpFile shp;
+        DbfTable dbf;
+        const bool opened = ext == ".shp" ? shp.Open(base + ext) : dbf.Open(base + ext);
+        const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+        kvfs::fault::Off();
+        EXPECT_FALSE(opened);
+        ASSERT_TRUE(failed.has_value());
+        EXPECT_EQ(failed->path, base + ext);
+    }
 }
 
 } // namespace

@@ -166,9 +166,10 @@ TEST_F(WellLoadRun, CtrlCEndsTheLoadAfterAWholeWellAndSaysWhatWasCommitted)
 }
 
 // On a server, Ctrl-C while the indexes are made: the index being made
-// (held up by a lock another session has on its table) is finished, no
-// other is begun, and what was made and what was not is said; the next
-// load makes the rest.
+// (held up by a lock another session has on its table, let go at once
+// after the stop) is finished or given up, no other is begun, and what was
+// made and what was not is said as the server holds it; the next load makes
+// the rest.
 TEST_F(ServerWellLoadRun, CtrlCWhileTheIndexesAreMadeFinishesTheOneBeingMade)
 {
     // The tables of IXB without indexes: made by a pass of a format without
@@ -195,17 +196,31 @@ TEST_F(ServerWellLoadRun, CtrlCWhileTheIndexesAreMadeFinishesTheOneBeingMade)
     EXPECT_EQ(s.exitCode, 130) << s.output;
     EXPECT_TRUE(Contains(s.output, " was interrupted while its indexes were made: all of its wells are committed ***"))
         << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** Indexes made: IXB_WELL_LOC_IDX1, IXB_WELL_LOC_IDX2, IXB_WELL_OFFSHORE_IDX1 ***"))
-        << s.output;
-    EXPECT_TRUE(Contains(s.output, " *** Indexes not made: IXB_WELL_OFFSHORE_IDX2: the next load of IXB makes them ***"))
-        << s.output;
     EXPECT_TRUE(Contains(s.output, " Number of Well Records  added         = " +
                                        std::string(10 - std::to_string(SampleWells()).size(), ' ') +
                                        std::to_string(SampleWells())))
         << s.output;
     const std::string indexes = "SELECT indexname FROM pg_indexes WHERE schemaname = 'TAMBRIN' AND indexname LIKE "
                                 "'IXB%IDX%' ORDER BY 1";
-    EXPECT_EQ(admin.Query(indexes), (Rows{{"IXB_WELL_LOC_IDX1"}, {"IXB_WELL_LOC_IDX2"}, {"IXB_WELL_OFFSHORE_IDX1"}}));
+    // The index that waits for the lock when the stop comes is given up at
+    // once, or finished when the lock went before the stop reached it: what
+    // the loader says it made is what the server holds, and none after it
+    // was begun.
+    const Rows made = admin.Query(indexes);
+    const Rows before = {{"IXB_WELL_LOC_IDX1"}, {"IXB_WELL_LOC_IDX2"}};
+    const Rows finished = {{"IXB_WELL_LOC_IDX1"}, {"IXB_WELL_LOC_IDX2"}, {"IXB_WELL_OFFSHORE_IDX1"}};
+    ASSERT_TRUE(made == before || made == finished) << s.output;
+    if (made == finished) {
+        EXPECT_TRUE(Contains(s.output, " *** Indexes made: IXB_WELL_LOC_IDX1, IXB_WELL_LOC_IDX2, IXB_WELL_OFFSHORE_IDX1 ***"))
+            << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** Indexes not made: IXB_WELL_OFFSHORE_IDX2: the next load of IXB makes them ***"))
+            << s.output;
+    } else {
+        EXPECT_TRUE(Contains(s.output, " *** Indexes made: IXB_WELL_LOC_IDX1, IXB_WELL_LOC_IDX2 ***")) << s.output;
+        EXPECT_TRUE(Contains(s.output, " *** Indexes not made: IXB_WELL_OFFSHORE_IDX1, IXB_WELL_OFFSHORE_IDX2: the next "
+                                       "load of IXB makes them ***"))
+            << s.output;
+    }
     EXPECT_EQ(admin.Value("SELECT count(*) FROM \"TAMBRIN\".\"IXB_WELL_HDR\""), std::to_string(SampleWells()));
 
     const Session next = Run(AnyLoad("IXB", DataFile("halvik_wells.dat")));

@@ -458,7 +458,7 @@ End LoadFile(Pass& p, int logStatus)
         return End::NewPass;
     }
     const std::string dbfName = p.file + ".dbf", shpName = p.file + ".shp";
-    DBFHandle dbf = DBFOpen(dbfName.c_str(), "rb");
+    DBFHandle dbf = shape::OpenDbf(dbfName);
     if (!dbf) {
         std::printf("DBFOpen(%s,\"r\") failed.\n", dbfName.c_str());
         std::fflush(stdout);
@@ -472,7 +472,7 @@ End LoadFile(Pass& p, int logStatus)
         xforc::CloseAll();
         throw xforc::StopRequest(kNoShape);
     }
-    SHPHandle shp = SHPOpen(shpName.c_str(), "rb");
+    SHPHandle shp = shape::OpenShp(shpName);
     if (!shp) {
         DBFClose(dbf);
         std::printf("SHFOpen(%s,\"r\") failed.\n", shpName.c_str());

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 
 namespace xudbmgr::wells {
 
@@ -558,14 +557,13 @@ bool ExceptionFile(Pass& p, Next& next)
             file = def;
             break;
         }
-        std::error_code ec;
-        if (std::filesystem::equivalent(file, p.inFile, ec) || std::filesystem::equivalent(file, p.logFile, ec)) {
+        if (kvfs::SameFile(file, p.inFile) || kvfs::SameFile(file, p.logFile)) {
             Msg(" *** " + file + " is the input file or the error log: please give another name ***");
             continue;
         }
         // A name the user typed may be any file: it is emptied only when
         // the user says so.
-        if (std::filesystem::file_size(file, ec) == 0 || ec)
+        if (kvfs::SizeOf(file) <= 0)
             break;
         if (AskWord(" The file " + file + " exists.  Overwrite it ? ", 0) == 1)
             break;

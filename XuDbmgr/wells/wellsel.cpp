@@ -7,7 +7,7 @@
 #include "kvfs.h"
 
 #include <cstdlib>
-#include <filesystem>
+#include <sys/stat.h>
 
 namespace xudbmgr::wellsel {
 
@@ -660,8 +660,8 @@ void LoadConcessionNames()
     for (const std::string& prefix : {Text(shared.datasetPrefix.View()), std::string("gul")}) {
         if (prefix.empty())
             continue;
-        std::error_code ec;
-        if (std::filesystem::exists(kvfs::NativePath(kvfs::JoinPath(template_, prefix + "connam.tab")), ec)) {
+        struct stat st;
+        if (kvfs::StatOf(kvfs::NativePath(kvfs::JoinPath(template_, prefix + "connam.tab")), st) == 0) {
             const int klen = static_cast<int>(prefix.size());
             ldaname(prefix.c_str(), &klen);
             return;

@@ -135,9 +135,14 @@ TEST(ParsingLog, ModeOneStartsTheFileAfreshAndOthersAppend)
     write_parsing_log("again", 1);
     write_parsing_log(std::string("and on"), 2);
     EXPECT_EQ(ReadAll(path), "again\nand on\n");
-    // a log that cannot be opened drops the line
+    // a log that cannot be opened drops the line, said once on standard
+    // error with the file and the cause
     SetLogPath((path / "no" / "such.log").string());
+    testing::internal::CaptureStderr();
     write_parsing_log("lost");
+    write_parsing_log("lost too");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The log " + (path / "no" / "such.log").string() + " could not be written: Not a directory\n");
     SetLogPath("");
     write_parsing_log("nowhere");
     EXPECT_EQ(ReadAll(path), "again\nand on\n");

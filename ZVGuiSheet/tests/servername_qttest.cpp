@@ -4,8 +4,10 @@
 
 #include "KvGenericReportBuilder.h"
 #include "KvSettings.h"
+#include "KvUtRegistry.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
+#include "kvregistry.h"
 #include "kvtestapp.h"
 
 #include <QCheckBox>
@@ -164,6 +166,26 @@ TEST_F(ServerDlg, WithoutWriteAccessTheSharedChoiceIsOff)
         c.unblock();
         fs::remove_all(install.UserWork() / "SETTINGS");
     }
+}
+
+// Without a work folder a name for this user is kept nowhere: that is
+// said, and the name holds until the program ends; one for all users is
+// kept in the home folder as ever.
+TEST_F(ServerDlg, WithoutAWorkFolderANameForThisUserIsSaidToBeKeptNowhere)
+{
+    ASSERT_TRUE(kvreg::SetValue(CKvUtRegistry::S_GetWorkPath(), CKvUtRegistry::S_GetWorkKey(), ""));
+    ASSERT_EQ(CKvUtRegistry::S_GetUserWorkFolder(), "");
+    {
+        MessageCapture messages;
+        EXPECT_EQ(Run("reports.mine", false), IDOK);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{CKvUtRegistry::S_WorkFolderNotSet()});
+        EXPECT_EQ(CKvGenericReportBuilder::S_GetServerName(), "reports.mine");
+        EXPECT_EQ(NameIn(install.home), "<no file>");
+    }
+    MessageCapture messages;
+    EXPECT_EQ(Run("reports.shared", true), IDOK);
+    EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_EQ(NameIn(install.home), "reports.shared");
 }
 
 TEST_F(ServerDlg, AddressOfAReportPath)

@@ -363,6 +363,7 @@ protected:
         if (m_whole)
             m_whole(before, after, counts);
         const std::vector<FaultCase> cases = WalkCases(counts, SizeOfWalk(road.size));
+        WalkKinds kinds(counts);
         const auto start = std::chrono::steady_clock::now();
         for (const FaultCase& c : cases) {
             const std::string what = Describe(c);
@@ -383,6 +384,7 @@ protected:
             const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
             kvfs::fault::Count();
             watchdog.Stop();
+            kinds.Ran(c, failed);
             const std::string said = Said(logged);
             EXPECT_EQ(escaped, "") << "the step let an exception out";
             const std::string shown = road.shown();
@@ -415,6 +417,7 @@ protected:
             EXPECT_EQ(Differences(outside, Outside()), "") << "written outside the user's folders";
             EXPECT_EQ(LeftTemporaries(m_root), "") << "temporaries left behind";
         }
+        EXPECT_EQ(kinds.Unmet(), "") << "kinds of call the walk did not meet";
         for (int d = 0; d < kvfs::fault::kDomains; ++d)
             for (int k = 0; k < kvfs::fault::kCalls; ++k)
                 std::printf("%s.%s %ld; ", kvfs::fault::DomainName(static_cast<Domain>(d)),

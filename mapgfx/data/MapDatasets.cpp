@@ -20,7 +20,6 @@ void grpResetLeaseState();
 
 namespace {
 
-namespace fs = std::filesystem;
 
 struct DatasetKind
 {
@@ -138,7 +137,7 @@ extern "C" int grpLoadDataset(void)
     const std::string settings = kvfs::NativePath(kvfs::JoinPath(work, "settings"));
     std::error_code ec;
     const std::string path = kvfs::NativePath(kvfs::JoinPath(settings, "dataset.itx"));
-    if (!fs::create_directories(settings, ec) && ec) {
+    if (!kvfs::MakeFolders(settings, ec)) {
         // the folder that cannot be made and why, after the text of a file not opened
         grpWarning(("File Dataset.itx could not be opened.\nProgram may not run properly.\n" + settings + ": " +
                     ec.message()).c_str());

@@ -4,12 +4,13 @@
 
 #include "KvStrokeFont.h"
 #include "RapidBar.h"
+#include "kvfs.h"
 
 #include <GL/gl.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -295,12 +296,14 @@ const char* grpTemplateFolder()
 
 int grpReadWellSymbolFile(const char* path)
 {
-    std::ifstream in(path ? path : "", std::ios::binary);
+    kvfs::InFile in(path ? path : "");
     if (!in)
         return -1;
     g_symbolFileRead = 1;
     SymbolReader reader(in);
-    return reader.Read();
+    const int count = reader.Read();
+    // a file that breaks off in a read is said as one that does not open
+    return in.Error() ? -1 : count;
 }
 
 void grpReadWellSymbols()

@@ -274,9 +274,8 @@ bool CKvMapLayerQuery::WriteSqlFile(const std::string& sql)
     }
     const std::string output = kvfs::NativePath(kvfs::JoinPath(folder, "Output"));
     const std::string path = kvfs::NativePath(kvfs::JoinPath(output, m_strName + ".sql"));
-    std::error_code ec;
     // The folder is not created; the file goes in through a temporary.
-    if (folder[0] == '\0' || !std::filesystem::is_directory(output, ec) ||
+    if (folder[0] == '\0' || !kvfs::IsFolder(output) ||
         !kvfs::WriteFileAtomic(path, grpLayerTraceText(sql, m_binds))) {
         const std::string text = " Unable to Create " + path;
         KvShowMessage(text.c_str(), "Warning", KV_MB_OK | KV_MB_ICONWARNING);

@@ -123,7 +123,7 @@ void grpClearSymbolMap()
 int grpReadSymbolMapFile(const char* path)
 {
     grpClearSymbolMap();
-    FILE* f = path ? std::fopen(path, "r") : nullptr;
+    FILE* f = path ? kvfs::OpenFile(path, "r") : nullptr;
     if (!f)
         return -1;
     char line[100];
@@ -151,7 +151,14 @@ int grpReadSymbolMapFile(const char* path)
         if (code == "dnone")
             g_defaultSymbol = e.symbol;
     }
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    // a file that breaks off in a read is said as one that does not open,
+    // with the table empty
+    if (failed) {
+        grpClearSymbolMap();
+        return -1;
+    }
     return g_symbolCount;
 }
 

@@ -19,7 +19,9 @@
 #include "KvGuiApplication.h"
 #include "KvGuiDbWait.h"
 #include "KvMisc.h"
+#include "KvProgramErrors.h"
 #include "KvUtRegistry.h"
+#include "kvprogram_display.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -31,8 +33,28 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
-int main(int argc, char** argv)
+namespace {
+
+const char* const kProgram = "tambrin_blockmap";
+
+int Run(int argc, char** argv)
 {
+    std::string beside;
+    kvprogram::Options options(
+        kProgram, "tambrin_blockmap [--beside X,Y,WIDTH,HEIGHT]",
+        "The lease-map window's block selection in a process of its own, started by a program whose\n"
+        "own lease-map window is up.  It reads the user, password, service, schema owner and report\n"
+        "time stamp from its standard input, each ended by a NUL, then the registry key and value of\n"
+        "the home folder and those of the work folder, and writes what was picked on one line of\n"
+        "its standard output.  Exit status 1 when the window could not be made, 2 for other input.");
+    options.Value("--beside", "X,Y,WIDTH,HEIGHT", "the frame of the program's own window, which this one opens beside",
+                  beside);
+    if (const int code = options.Read(argc, argv); code != kvprogram::kGoOn)
+        return code;
+    static const QRegularExpression frame("^(-?\\d{1,6}),(-?\\d{1,6}),(\\d{1,6}),(\\d{1,6})$");
+    const QRegularExpressionMatch m = frame.match(QString::fromStdString(beside));
+    if (!beside.empty() && !m.hasMatch())
+        return options.Refuse("the option --beside takes X,Y,WIDTH,HEIGHT, not \"" + beside + "\"");
     // No core file, nor any other process of the user, gets at the password
     // once it is read.
     const rlimit noCore{0, 0};
@@ -40,8 +62,6 @@ int main(int argc, char** argv)
         std::fputs("tambrin_blockmap: the process cannot keep its memory to itself; the login is not read\n", stderr);
         return 2;
     }
-    // a runtime folder of the user's own, not one in /tmp
-    kvfs::UseOwnRuntimeFolder();
     std::string login[9];
     for (std::string& field : login)
         if (!std::getline(std::cin, field, '\0') || std::cin.eof()) {
@@ -53,18 +73,15 @@ int main(int argc, char** argv)
         std::fputs("tambrin_blockmap: more on the standard input than the login and folders\n", stderr);
         return 2;
     }
-    if (argc > 1) {
-        static const QRegularExpression frame("^(-?\\d{1,6}),(-?\\d{1,6}),(\\d{1,6}),(\\d{1,6})$");
-        const QRegularExpressionMatch m =
-            argc == 3 && std::string(argv[1]) == "--beside" ? frame.match(argv[2]) : QRegularExpressionMatch();
-        if (!m.hasMatch()) {
-            std::fputs("tambrin_blockmap: the only argument is --beside X,Y,WIDTH,HEIGHT\n", stderr);
-            return 2;
-        }
+    if (!kvprogram::DisplayOpening(kProgram))
+        return 1;
+    // a runtime folder of the user's own, not one in /tmp
+    kvfs::UseOwnRuntimeFolder();
+    if (!beside.empty())
         grpOpenBeside(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-    }
     // no event ends the program; a stop by signal ends it in order
     CKvGuiApplication app(argc, argv);
+    kvprogram::DisplayOpened();
     // a wait for a database file another program holds locked shows the
     // Progress window with Cancel
     CKvGuiDbWait waits;
@@ -88,4 +105,11 @@ int main(int argc, char** argv)
     std::fputs(picked, stdout);
     std::fputc('\n', stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kvprogram::Guarded(kProgram, [&] { return Run(argc, argv); }, KvOwnExceptionText);
 }

@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -621,18 +620,27 @@ void GuiSetSaveNotice(void (*notice)()) { SaveNotice() = notice; }
 
 bool GuiSaveTo(const std::string& path)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (std::error_code ec; !kvfs::MakeFolders(folder, ec)) {
+        Warn("Error in writting settings file " + path + ".\n" + kvfs::FolderNotMade(folder, ec) + ".");
+        return false;
+    }
     // Written through a temporary and renamed: a failed write keeps the old
     // file, and a file that could not be read is kept beside the new one.
     std::string kept, error, unread;
     // A file this program did not read (another's, or one changed since it
-    // read it) that does not read whole is kept beside the new one too.
+    // read it) that does not read whole, or not at all, is kept beside the
+    // new one too.
     std::string bytes;
-    if (path != g_damagedFile && kvfs::ReadFile(path, bytes)) {
+    int failed = 0;
+    if (path != g_damagedFile && (kvfs::ReadFile(path, bytes, &failed) || failed != ENOENT)) {
         const std::string stamp = kvfs::StampOf(path);
         const auto scratch = std::make_unique<GuiSettingsRecords>();
-        const ReadFault f = FaultOf(bytes, *scratch);
+        ReadFault f;
+        if (failed)
+            f.fault = std::string("it cannot be read: ") + std::strerror(failed);
+        else
+            f = FaultOf(bytes, *scratch);
         if (f.any()) {
             g_damagedFile = path;
             g_damagedStamp = stamp;

@@ -128,6 +128,9 @@ extern "C" void SaveNewSettings(const char* area, const char* block, const char*
     }
     const std::string folder = work + "\\settings";
     std::error_code ec;
-    std::filesystem::create_directories(kvfs::NativePath(folder), ec);
+    if (!kvfs::MakeFolders(kvfs::NativePath(folder), ec)) {
+        Warn(kvfs::FolderNotMade(kvfs::NativePath(folder), ec) + ".");
+        return;
+    }
     manager->SaveMapAs(folder + "\\", "temp", true, false);
 }

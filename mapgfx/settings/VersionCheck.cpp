@@ -22,7 +22,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace mapgfx {
 
@@ -142,11 +141,12 @@ extern "C" void grpCheckLatestVersion()
     const std::string path = GuiReminderPath();
     if (path.empty())
         return;
+    // a folder that cannot be made is said by the write of the reminder below
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    kvfs::MakeFolders(std::filesystem::path(path).parent_path().string(), ec);
 
     std::string stored = CKvUtRegistry::NO_VALUE;
-    if (std::ifstream in(path); in) {
+    if (kvfs::InFile in(path); in) {
         std::string a, b, c;
         in >> a >> b >> c;
         stored = a + " " + b + " " + c;

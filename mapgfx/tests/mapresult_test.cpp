@@ -225,16 +225,20 @@ TEST(BlockMapProgram, RefusesOtherArguments)
 {
     const std::string login = std::string("scott") + '\0' + "s3cret" + '\0' + "demo" + '\0' + "owner" + '\0' +
                               "stamp" + '\0' + "" + '\0' + "" + '\0' + "" + '\0' + "" + '\0';
-    const QStringList cases[] = {
-        {"--beside"},
-        {"--beside", "1,2,3"},
-        {"--beside", "1,2,3,4,5"},
-        {"--beside", "a,b,c,d"},
-        {"--beside", "1,2,-3,4"},
-        {"--other", "1,2,3,4"},
-        {"--beside", "1,2,3,4", "more"},
+    const struct
+    {
+        QStringList arguments;
+        const char* said; // the refusal's one line, after the program's name
+    } cases[] = {
+        {{"--beside"}, "the option --beside needs its value, X,Y,WIDTH,HEIGHT"},
+        {{"--beside", "1,2,3"}, "the option --beside takes X,Y,WIDTH,HEIGHT, not \"1,2,3\""},
+        {{"--beside", "1,2,3,4,5"}, "the option --beside takes X,Y,WIDTH,HEIGHT, not \"1,2,3,4,5\""},
+        {{"--beside", "a,b,c,d"}, "the option --beside takes X,Y,WIDTH,HEIGHT, not \"a,b,c,d\""},
+        {{"--beside", "1,2,-3,4"}, "the option --beside takes X,Y,WIDTH,HEIGHT, not \"1,2,-3,4\""},
+        {{"--other", "1,2,3,4"}, "unknown option --other"},
+        {{"--beside", "1,2,3,4", "more"}, "unexpected argument more: it takes options only"},
     };
-    for (const QStringList& arguments : cases) {
+    for (const auto& [arguments, said] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         QProcess program;
         program.start(QStringLiteral(MAPGFX_BLOCKMAP), arguments);
@@ -245,7 +249,8 @@ TEST(BlockMapProgram, RefusesOtherArguments)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 2);
         const QByteArray error = program.readAllStandardError();
-        EXPECT_TRUE(error.startsWith("tambrin_blockmap: the only argument is --beside")) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QByteArray("tambrin_blockmap: ") + said)) << error.toStdString();
+        EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
         EXPECT_FALSE(error.contains("s3cret"));
     }
 }

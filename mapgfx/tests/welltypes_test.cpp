@@ -3,10 +3,12 @@
 #include "mapgfx_layers.h"
 #include "mapgfx_window.h"
 
+#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,35 @@ TEST(MapWellTypes, SymbolMapLimitsAndDefaults)
     EXPECT_EQ(grpWellSymbolForType("T100"), 0);
     EXPECT_EQ(grpReadSymbolMapFile("/nonexistent/symmap.tab"), -1);
     EXPECT_EQ(grpSymbolMapCount(), 0);
+}
+
+// The shipped symbol map and well symbols, broken off by a read the system
+// refuses: each is refused as a file that does not open (the map's table
+// left empty), not taken in part; read whole after.
+TEST(MapWellTypes, AReadThatFailsRefusesTheFile)
+{
+    const std::string templates = std::string(std::getenv("TAMBRIN_SOURCE_DIR")) + "/home/template/";
+    const struct
+    {
+        const char* file;
+        int (*read)(const char*);
+    } files[] = {{"symmap.tab", grpReadSymbolMapFile}, {"welsym.tab", grpReadWellSymbolFile}};
+    for (const auto& f : files) {
+        const std::string path = templates + f.file;
+        for (const long nth : {1L, 2L}) {
+            SCOPED_TRACE(std::string(f.file) + " read " + std::to_string(nth));
+            kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Read, nth, EIO);
+            EXPECT_EQ(f.read(path.c_str()), -1);
+            kvfs::fault::Off();
+            ASSERT_TRUE(kvfs::fault::Failed());
+            EXPECT_EQ(kvfs::fault::Failed()->path, path);
+            if (f.read == grpReadSymbolMapFile) {
+                EXPECT_EQ(grpSymbolMapCount(), 0);
+                EXPECT_EQ(grpDefaultWellSymbol(), 0);
+            }
+        }
+        EXPECT_GT(f.read(path.c_str()), 0) << f.file;
+    }
 }
 
 TEST(MapWellTypes, ShippedSymbolMapGolden)

@@ -693,7 +693,10 @@ std::string grpChooseCgmFile(QWidget* owner, const GuiCgmSettings& settings)
     const std::string folder = work;
     const std::string cgmFolder = kvfs::NativePath(folder + "\\CGM");
     std::error_code ec;
-    std::filesystem::create_directories(cgmFolder, ec);
+    if (!kvfs::MakeFolders(cgmFolder, ec)) {
+        WarningBox(kvfs::FolderNotMade(cgmFolder, ec));
+        return std::string();
+    }
     std::string path;
     if (settings.value[3] == 1) {
         // The fixed name goes in the CGM folder too, not the current one.

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <istream>
 #include <string>
 
 namespace {
@@ -139,7 +139,7 @@ void AddTemplateRecord(const MapTemplateRecord& t)
 
 void grpReadTemplate(const char* path)
 {
-    std::ifstream in(path ? path : "", std::ios::binary);
+    kvfs::InFile in(path ? path : "");
     if (!in) {
         char text[1200];
         std::snprintf(text, sizeof text, "Can't open template file %s", path ? path : "");
@@ -151,6 +151,11 @@ void grpReadTemplate(const char* path)
     // A file without its end record stops at its end and keeps what it added.
     grpReadTemplateStream(in, AddTemplateRecord);
     grpDrawRecord().lineWidth = 1;
+    if (in.Error()) {
+        char text[1200];
+        std::snprintf(text, sizeof text, "Can't read template file %s: %s", path, std::strerror(in.Error()));
+        grpWarning(text);
+    }
 }
 
 void grpLoadRegion(int region)
@@ -235,7 +240,7 @@ void grpTemplateExtent()
     const MapWindowState& s = grpState();
     double minX = 100000000.0, minY = 100000000.0, maxX = 0.0, maxY = 0.0;
     for (int i = 0; i < std::clamp(s.shownAreas, 0, kMapMaxAreas); ++i) {
-        std::FILE* f = std::fopen(TemplatePath(std::string(s.currentAreas[i]) + ".jie").c_str(), "r");
+        std::FILE* f = kvfs::OpenFile(TemplatePath(std::string(s.currentAreas[i]) + ".jie"), "r");
         if (!f)
             continue;
         int first = 0;

@@ -194,8 +194,8 @@ void StartUp()
     const std::string work = RegistryText("SOFTWARE\\KVI", "WORK_DIR");
     s.workFolder = work;
     std::error_code ec;
-    if (!work.empty())
-        std::filesystem::create_directories(kvfs::NativePath(work), ec);
+    if (!work.empty() && !kvfs::MakeFolders(kvfs::NativePath(work), ec))
+        grpWarning(kvfs::FolderNotMade(kvfs::NativePath(work), ec).c_str());
     const std::string home = RegistryText("SOFTWARE\\KVI", "HOME_DIR");
     // The installation's template folder is spelt "template".
     if (!home.empty()) {
@@ -982,8 +982,7 @@ void HelpFile()
         grpWarning("File name too long.");
         return;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(kvfs::NativePath(path), ec) ||
+    if (!kvfs::IsFile(kvfs::NativePath(path)) ||
         !kvui::OpenOnDesktop(QUrl::fromLocalFile(QString::fromStdString(kvfs::NativePath(path)))))
         grpWarning("Can't open help file.");
 }
@@ -1307,7 +1306,7 @@ std::string BlockMapProgram()
     const std::string home = RegistryText("SOFTWARE\\KVI", "HOME_DIR");
     if (!home.empty()) {
         const std::string inHome = kvfs::NativePath(kvfs::JoinPath(home, "bin/tambrin_blockmap"));
-        if (::access(inHome.c_str(), X_OK) == 0)
+        if (kvfs::AccessOf(inHome, X_OK) == 0)
             return inHome;
     }
     return (QCoreApplication::applicationDirPath() + "/tambrin_blockmap").toStdString();

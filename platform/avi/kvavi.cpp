@@ -2,6 +2,8 @@
 // video encoders.
 #include "kvavi.h"
 
+#include "kvfs.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -11,8 +13,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <vector>
 
 namespace kvavi {
@@ -294,10 +295,10 @@ int32_t AviWriterAddWave(AviWriter* w, const std::string& file, const uint8_t* i
         return AVIERR_ERROR;
     std::vector<uint8_t> bytes;
     if (flags == SND_FILENAME) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
+        std::string text;
+        if (!kvfs::ReadFile(file, text))
             return AviLatch(w, AVIERR_FILEOPEN);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes.assign(text.begin(), text.end());
         image = bytes.data();
         size = bytes.size();
     }
@@ -355,10 +356,11 @@ int32_t AviWriterClose(AviWriter* w)
     }
     if (w->format && w->format->pb && avio_closep(&w->format->pb) < 0 && result == AVIERR_OK)
         result = AVIERR_FILEWRITE;
-    if (result == AVIERR_OK && std::rename(w->temporary.c_str(), w->path.c_str()) != 0)
+    // FFmpeg writes the temporary with its own calls; the layer puts it in place
+    if (result == AVIERR_OK && kvfs::Rename(w->temporary, w->path) != 0)
         result = AVIERR_FILEWRITE;
     if (result != AVIERR_OK)
-        std::remove(w->temporary.c_str());
+        kvfs::Remove(w->temporary);
     AviFree(w);
     return result;
 }
@@ -369,7 +371,7 @@ void AviWriterAbandon(AviWriter* w)
         return;
     const std::string temporary = w->temporary;
     AviFree(w);
-    std::remove(temporary.c_str());
+    kvfs::Remove(temporary);
 }
 
 int AviWriterFrameCount(const AviWriter* w)

@@ -253,20 +253,29 @@ AtomicFile::AtomicFile(std::string target, bool binary)
         m_temp.clear();
         return;
     }
-    // a fresh file: nobody else holds its lock
+    // a fresh file: nobody else holds its lock.  The lock and the mode are
+    // the system's own calls, whose failure is passed over: a file system
+    // without locks or modes refuses them every time (and then FileSet's
+    // clean-up cannot lock a temporary either).
     ::flock(fd, LOCK_EX | LOCK_NB);
-    // Keep the permissions of an existing target.
+    // Keep the permissions of an existing target; one that cannot be looked
+    // at is not written (its mode is not known).
     struct stat st;
-    if (::stat(m_target.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    else
-        ::fchmod(fd, 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
+    const bool there = StatOf(m_target, st) == 0;
+    if (!there && errno != ENOENT && errno != ENOTDIR) {
+        m_error = "cannot look at " + m_target + ": " + std::strerror(errno);
+        CloseFd(fd);
+        Remove(m_temp);
+        m_temp.clear();
+        return;
+    }
+    ::fchmod(fd, there ? st.st_mode & 07777 : 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
     // the cause of a write that fails on the way is kept for Error()
     m_file = RecordingStream(fd, binary ? "wb" : "w", &m_streamError);
     if (!m_file) {
         m_error = "cannot create " + m_temp + ": " + std::strerror(errno);
         CloseFd(fd);
-        ::unlink(m_temp.c_str());
+        Remove(m_temp);
         m_temp.clear();
         return;
     }
@@ -305,7 +314,7 @@ bool AtomicFile::Commit(Keeping keeping)
         ok = false;
     }
     if (!ok)
-        ::unlink(m_temp.c_str());
+        Remove(m_temp);
     m_temp.clear();
     if (ok && durable && !SyncFolderOf(m_target)) {
         m_error = "the folder of " + m_target + " cannot be synced: " + std::strerror(errno);
@@ -335,7 +344,7 @@ std::string AtomicFile::Finish(int& fd)
         if (fd >= 0)
             CloseFd(fd);
         fd = -1;
-        ::unlink(m_temp.c_str());
+        Remove(m_temp);
         m_temp.clear();
         return std::string();
     }
@@ -351,7 +360,7 @@ void AtomicFile::Abort()
         m_file = nullptr;
     }
     if (!m_temp.empty()) {
-        ::unlink(m_temp.c_str());
+        Remove(m_temp);
         m_temp.clear();
     }
 }
@@ -464,11 +473,11 @@ int CopyToNewFile(const std::string& from, const std::string& to, bool move)
         error = errno;
     CloseFd(in);
     if (error) {
-        ::unlink(to.c_str());
+        Remove(to);
         return error;
     }
     if (move)
-        ::unlink(from.c_str());
+        Remove(from);
     return 0;
 }
 

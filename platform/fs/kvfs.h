@@ -5,11 +5,16 @@
 
 #include <cstdio>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/vfs.h>
 
 namespace kvfs {
 
@@ -88,7 +93,7 @@ long PreadFd(int fd, void* buffer, size_t size, long long offset);
 bool WriteFd(int fd, const void* bytes, size_t size);
 // ftruncate, counted as a write.
 int TruncateFd(int fd, long long size);
-// rename, and link (a second name, counted as a rename).
+// rename, and link (a second name).
 int Rename(const std::string& from, const std::string& to);
 int Link(const std::string& from, const std::string& to);
 // mkdir; and every missing folder of a path made (create_directories):
@@ -99,10 +104,72 @@ bool MakeFolders(const std::string& path, std::error_code& error);
 // could not be made: a file stands in its place" where a file stands at F,
 // else with the cause.
 std::string FolderNotMade(const std::string& folder, const std::error_code& error);
+// "The <kind> <path> cannot be looked at: <cause>." of a stat refused for a
+// cause other than the path not being there.
+std::string NotLookedAt(const std::string& kind, const std::string& path, int error);
 bool MakeTempFolder(std::string& pattern);
 // fsync, and flock.
 int SyncFd(int fd);
 int LockFd(int fd, int operation);
+// remove: a file, or an empty folder.
+int Remove(const std::string& path);
+// A path and everything below it, links not followed (remove_all): true
+// when nothing of it is left (also when it was not there), else false with
+// `error`.
+bool RemoveTree(const std::string& path, std::error_code& error);
+// stat, and lstat (a link itself).
+int StatOf(const std::string& path, struct ::stat& st);
+int LinkStatOf(const std::string& path, struct ::stat& st);
+// statfs and statvfs (the file system a path is on), counted as stats.
+int FileSystemOf(const std::string& path, struct ::statfs& info);
+int FileSystemOf(const std::string& path, struct ::statvfs& info);
+// access (whether the user may read, write or run a file: R_OK, W_OK,
+// X_OK), counted as a stat.
+int AccessOf(const std::string& path, int mode);
+// chmod, and fchmod, counted as writes.
+int SetMode(const std::string& path, unsigned mode);
+int SetModeFd(int fd, unsigned mode);
+// What a path names, links followed: a folder; a regular file; a file's
+// size (-1 when it is no regular file or cannot be looked at).
+bool IsFolder(const std::string& path);
+bool IsFile(const std::string& path);
+long long SizeOf(const std::string& path);
+// Whether two paths name one file (the same device and inode).
+bool SameFile(const std::string& a, const std::string& b);
+// The path with every link and "." or ".." resolved (realpath); the part
+// of it that is not there yet is kept as given after the part that is
+// (weakly_canonical).  Empty, with `error`, when it cannot be resolved.
+std::string RealPath(const std::string& path, std::error_code* error = nullptr);
+// The names of a folder's entries ("." and ".." left out), sorted: false
+// with `error` when the folder cannot be read.
+bool ListFolder(const std::string& folder, std::vector<std::string>& names, std::error_code& error);
+// The folder for temporary files: $TMPDIR when it is a full path, else /tmp.
+std::string TempFolder();
+// A copy of a file, written through a temporary beside the target (the
+// target's mode is the source's): true, else false with `error` and the
+// target as it was.
+bool CopyFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// A file read as a standard stream, in place of std::ifstream: its opening
+// and reads are the layer's.  Fails like a stream whose file would not
+// open; Error() keeps the errno of a failed open or read.
+class InFile : public std::istream
+{
+public:
+    explicit InFile(const std::string& path);
+    ~InFile() override;
+    InFile(const InFile&) = delete;
+    InFile& operator=(const InFile&) = delete;
+    bool is_open() const { return m_file != nullptr; }
+    void close();
+    int Error() const { return m_error; }
+
+private:
+    class Buffer;
+    FILE* m_file = nullptr;
+    int m_error = 0;
+    std::unique_ptr<Buffer> m_buffer;
+};
 
 class FileSet;
 
@@ -210,15 +277,21 @@ private:
 //   3. the journal is written: from here on the save counts as made;
 //   4. each temporary is renamed over its member, a member that was not
 //      written is removed, the folders to remove go, the folders are synced;
-//   5. the journal is removed.
+//   5. the journal is removed.  One the system refuses to remove is
+//      emptied where it can be (an empty journal is one whose writer stopped
+//      before anything was replaced: a recovery removes it and does nothing
+//      else), so that a member changed later is never taken for the work of
+//      a stopped save; the save is made all the same, and JournalLeft()
+//      says which journal stayed and why.  The next recovery removes it.
 // The journal names its files relative to its own folder, so that a folder
 // moved or restored elsewhere after a stop is finished where it is now.
 // Recover() finishes a save that stopped after step 3 (it renames the
 // temporaries the journal names that are still there; a member whose
 // temporary is gone must hold what the journal says it was given) and
-// removes what a save that stopped before it left: after a crash at any
-// moment the members are all as the last save before made them, or all as
-// the stopped one did.  Where a stopped save cannot be finished (its folder
+// removes what a save that stopped before it left; a journal whose files
+// all are as it says already is one of a save that had finished, and goes,
+// said as such.  After a crash at any moment the members are all as the
+// last save before made them, or all as the stopped one did.  Where a stopped save cannot be finished (its folder
 // read-only since, say, or a new file gone), Recover() says which member is
 // of which save.  A file of the journal's name that is no journal is never
 // written over or removed: a save then fails and says so.
@@ -285,10 +358,16 @@ public:
     // Replaces the members (above); false with Error() when nothing was
     // replaced, or, after step 3, when the save could not be finished even
     // by a recovery at once (the next Recover() finishes it), or was
-    // finished but its folder cannot be synced (Partly() false then).
+    // finished but its folder cannot be synced (Partly() false then).  A
+    // journal that stayed is no failure (JournalLeft()); the journal of a
+    // stopped save that cannot be removed fails it before anything is
+    // replaced.
     bool Commit();
     // True when Commit() failed after step 3: some members are new.
     bool Partly() const { return m_bPartly; }
+    // After a commit that replaced the members: empty, or the journal that
+    // could not be removed, with the cause and what became of it (step 5).
+    const std::string& JournalLeft() const { return m_journalLeft; }
     const std::string& Error() const { return m_error; }
     // The damaged members a commit kept: each with the name it keeps now.
     const std::vector<std::pair<std::string, std::string>>& KeptDamaged() const { return m_kept; }
@@ -300,9 +379,10 @@ public:
     // Makes the set whole (above) under the set's lock.  False when a
     // stopped save cannot be finished, `error` then naming each member as
     // the one saved before or the one of the stopped save; `finished` says
-    // when a stopped save was finished, a file of the journal's name is no
-    // journal and was left alone, or what a save that stopped before its
-    // journal left was removed.
+    // when a stopped save was finished (or a finished one's journal went),
+    // and a journal it finished that could not be removed, a file of the
+    // journal's name is no journal and was left alone, or what a save that
+    // stopped before its journal left was removed.
     bool Recover(std::string* error, std::string* finished = nullptr);
     static bool Recover(const std::string& journal, const std::vector<std::string>& members, std::string* error,
                         std::string* finished = nullptr);
@@ -328,7 +408,8 @@ private:
     void Discard();
     // The folder's lock (waiting as above): a descriptor, or -1 with Error().
     int Lock();
-    bool RecoverLocked(std::string* error, std::string* finished);
+    // `left`: the journal of a save it finished that stayed (step 5).
+    bool RecoverLocked(std::string* error, std::string* finished, std::string* left = nullptr);
 
     Names m_names;
     std::string m_journal;
@@ -337,6 +418,7 @@ private:
     WaitHandler m_wait;
     bool m_bPartly = false;
     std::string m_error;
+    std::string m_journalLeft;
     std::vector<std::pair<std::string, std::string>> m_kept;
 };
 
@@ -346,8 +428,8 @@ bool Exists(const std::string& path);
 // was last changed; empty when none is there.
 std::string TimeOf(const std::vector<std::string>& paths);
 // How a file stands: device, inode, size and time of its last change, the
-// file a link leads to; empty when it is not there.  Equal stamps: the file
-// is unchanged.
+// file a link leads to; empty when it is not there or cannot be looked at
+// (errno says which).  Equal stamps: the file is unchanged.
 std::string StampOf(const std::string& path);
 // Keeps a file the program could not read (its stamp then, StampOf) beside
 // itself as "<name>.damaged" (or "<name>.damaged-2" ...) before it is

@@ -291,7 +291,7 @@ int Rename(const std::string& from, const std::string& to)
 
 int Link(const std::string& from, const std::string& to)
 {
-    if (Refused(Call::Rename, to.c_str()))
+    if (Refused(Call::Link, to.c_str()))
         return -1;
     return ::link(from.c_str(), to.c_str());
 }
@@ -310,8 +310,13 @@ std::string FolderNotMade(const std::string& folder, const std::error_code& erro
     while (name.size() > 1 && name.back() == '/')
         name.pop_back();
     struct stat st;
-    const bool file = ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    const bool file = StatOf(name, st) == 0 && !S_ISDIR(st.st_mode);
     return "The folder " + folder + " could not be made: " + (file ? "a file stands in its place" : error.message());
+}
+
+std::string NotLookedAt(const std::string& kind, const std::string& path, int error)
+{
+    return "The " + kind + " " + path + " cannot be looked at: " + std::strerror(error) + ".";
 }
 
 bool MakeFolders(const std::string& path, std::error_code& error)
@@ -325,7 +330,7 @@ bool MakeFolders(const std::string& path, std::error_code& error)
         folder = folder.parent_path();
     for (; !folder.empty(); folder = folder.parent_path()) {
         struct stat st;
-        if (::stat(folder.c_str(), &st) == 0) {
+        if (StatOf(folder.string(), st) == 0) {
             if (!S_ISDIR(st.st_mode)) {
                 error = std::make_error_code(std::errc::not_a_directory);
                 return false;

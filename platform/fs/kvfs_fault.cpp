@@ -19,7 +19,7 @@ std::atomic<bool> g_on{false};
 namespace {
 
 const char* const kDomainNames[kDomains] = {"files", "database"};
-const char* const kCallNames[kCalls] = {"open", "read", "write", "rename", "mkdir", "sync", "lock"};
+const char* const kCallNames[kCalls] = {"open", "read", "write", "rename", "mkdir", "sync", "lock", "link", "remove", "stat"};
 
 struct Named
 {

@@ -16,7 +16,7 @@
 //                                          that failed, at once, and its
 //                                          counts, at its end (FormatCounts)
 // Domains: "files" (the file layer) and "database" (the database's files);
-// kinds: open, read, write, rename, mkdir, sync, lock; causes: ENOSPC,
+// kinds: open, read, write, rename, mkdir, sync, lock, link, remove, stat; causes: ENOSPC,
 // EACCES, EROFS, EIO, or an errno by number.  A lock of a database's file
 // refused, whatever the cause, is one another connection holds (the
 // system's only refusal of such a lock).
@@ -32,8 +32,8 @@ namespace kvfs::fault {
 
 enum class Domain { Files, Database };
 inline constexpr int kDomains = 2;
-enum class Call { Open, Read, Write, Rename, MakeFolder, Sync, Lock };
-inline constexpr int kCalls = 7;
+enum class Call { Open, Read, Write, Rename, MakeFolder, Sync, Lock, Link, Remove, Stat };
+inline constexpr int kCalls = 10;
 
 // The call made to fail: which it was, its number, the errno given and the
 // file (or folder) it was made on.
@@ -59,7 +59,7 @@ KVFS_FAULT_API long Calls(Domain domain, Call call);
 KVFS_FAULT_API std::optional<Failure> Failed();
 
 // "files", "database"; "open", "read", "write", "rename", "mkdir", "sync",
-// "lock"; the name of an errno ("ENOSPC") or its number.
+// "lock", "link", "remove", "stat"; the name of an errno ("ENOSPC") or its number.
 KVFS_FAULT_API const char* DomainName(Domain domain);
 KVFS_FAULT_API const char* CallName(Call call);
 KVFS_FAULT_API std::string ErrorName(int error);

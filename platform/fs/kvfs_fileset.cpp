@@ -7,8 +7,9 @@
 // with a folder to remove, one path a line (a "\" and a line end in a path
 // written as "\\" and "\n"), then "end".  It is written in place, never over
 // a file: one without its "end" was being written when the save stopped,
-// before anything was renamed.  The journals of the first version held
-// absolute paths and no sizes; they are still finished.
+// before anything was renamed; an empty one is also what a finished save
+// leaves whose journal could not be removed.  The journals of the first
+// version held absolute paths and no sizes; they are still finished.
 #include "kvfs.h"
 #include "kvfs_p.h"
 
@@ -18,7 +19,6 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -179,10 +179,43 @@ std::string Unescaped(const std::string& line)
     return out;
 }
 
-bool IsFolder(const std::string& path)
+// Whether a name is there, links not followed: 0 when it is (`st` says
+// what it is), ENOENT when it is not, else the errno of a look refused,
+// which says neither.
+int LookAt(const std::string& path, struct stat& st)
+{
+    if (LinkStatOf(path, st) == 0)
+        return 0;
+    return errno == ENOTDIR ? ENOENT : errno;
+}
+
+// Whether a name is a folder, links not followed: 1; 0 when it is no
+// folder or not there; -1, with errno, when it cannot be looked at.
+int FolderNotLink(const std::string& path)
 {
     struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    const int look = LookAt(path, st);
+    if (look == 0)
+        return S_ISDIR(st.st_mode) ? 1 : 0;
+    if (look == ENOENT)
+        return 0;
+    errno = look;
+    return -1;
+}
+
+// Removes a folder that is no link with all it holds: empty when it is
+// gone (or was none), else why not (`stillThere` when nothing says).
+std::string RemoveFolderTree(const std::string& folder, const char* stillThere)
+{
+    std::error_code error;
+    int is = FolderNotLink(folder);
+    if (is > 0 && !RemoveTree(folder, error))
+        return error.message();
+    if (is > 0)
+        is = FolderNotLink(folder);
+    if (is < 0)
+        return std::strerror(errno);
+    return is > 0 ? std::string(stillThere) : std::string();
 }
 
 // "name.tmpXXXXXX" of a temporary, "name.kept<pid>-<n>~" of a copy kept
@@ -213,21 +246,20 @@ std::vector<std::string> RemoveLeftOvers(const std::vector<std::string>& files)
     std::vector<std::string> removed;
     for (const std::string& file : files) {
         const std::string folder = FolderOf(file), name = NameOf(file);
-        DIR* d = ::opendir(folder.c_str());
-        if (!d)
+        std::vector<std::string> names, found;
+        std::error_code error;
+        if (!ListFolder(folder, names, error))
             continue;
-        std::vector<std::string> found;
-        while (dirent* e = ::readdir(d))
-            if (IsLeftOver(e->d_name, name))
-                found.push_back((fs::path(folder) / e->d_name).string());
-        ::closedir(d);
+        for (const std::string& entry : names)
+            if (IsLeftOver(entry, name))
+                found.push_back((fs::path(folder) / entry).string());
         for (const std::string& path : found) {
             const int fd = OpenFd(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0)
                 continue;
             struct stat st;
             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockFd(fd, LOCK_EX | LOCK_NB) == 0 &&
-                ::unlink(path.c_str()) == 0 && std::find(removed.begin(), removed.end(), path) == removed.end())
+                Remove(path) == 0 && std::find(removed.begin(), removed.end(), path) == removed.end())
                 removed.push_back(path);
             CloseFd(fd);
         }
@@ -279,7 +311,8 @@ Journal ReadJournal(const std::string& journal, const Family& family, std::vecto
     int error = 0;
     if (!ReadFile(journal, bytes, &error)) {
         // a journal that is there but cannot be read may be a save's to finish
-        if (error == ENOENT || error == ENOTDIR || !Exists(journal))
+        struct stat st;
+        if (error == ENOENT || error == ENOTDIR || LookAt(journal, st) == ENOENT)
             return Journal::None;
         if (readError)
             *readError = error;
@@ -360,48 +393,67 @@ bool HashOf(int fd, unsigned long long& hash)
 }
 
 // The file holds what the journal's entry gave it: its size and time (a
-// rename keeps them), or, where a copy changed the time, its bytes.
-bool HasStamp(const std::string& path, const Entry& entry)
+// rename keeps them), or, where a copy changed the time, its bytes.  False
+// with `refused` the errno of a look or a read refused, which says neither.
+bool HasStamp(const std::string& path, const Entry& entry, int& refused)
 {
+    refused = 0;
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || st.st_size != entry.size)
+    if (StatOf(path, st) != 0) {
+        refused = errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+        return false;
+    }
+    if (st.st_size != entry.size)
         return false;
     if (st.st_mtim.tv_sec == entry.seconds && st.st_mtim.tv_nsec == entry.nanoseconds)
         return true;
     const int fd = OpenFd(path, O_RDONLY | O_CLOEXEC);
     unsigned long long hash = 0;
-    const bool same = fd >= 0 && HashOf(fd, hash) && hash == entry.hash;
+    const bool read = fd >= 0 && HashOf(fd, hash);
+    if (!read)
+        refused = errno;
     if (fd >= 0)
         CloseFd(fd);
-    return same;
+    return read && hash == entry.hash;
 }
 
 // Carries out a whole journal's entries; empty, or why one could not be.
-std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
+// `acted`: an entry found its file still to be put in place or removed.
+std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done, bool& acted)
 {
     std::string reason;
+    acted = false;
     done.assign(entries.size(), false);
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         const std::string file = entry.kind == Entry::Folder ? entry.path : Resolved(entry.path);
         std::string failed;
+        struct stat st;
+        int look = 0;
         if (entry.kind == Entry::Remove) {
-            done[i] = ::unlink(file.c_str()) == 0 || errno == ENOENT;
+            const bool removed = Remove(file) == 0;
+            done[i] = removed || errno == ENOENT;
+            acted = acted || removed;
         } else if (entry.kind == Entry::Folder) {
-            std::error_code error;
-            if (IsFolder(file))
-                fs::remove_all(file, error);
-            done[i] = !IsFolder(file);
+            acted = acted || FolderNotLink(file) != 0;
+            const std::string why = RemoveFolderTree(file, "it cannot be removed");
+            done[i] = why.empty();
             if (!done[i])
-                failed = file + ": " + (error ? error.message() : std::string("it cannot be removed"));
-        } else if (Exists(entry.temp)) {
+                failed = file + ": " + why;
+        } else if ((look = LookAt(entry.temp, st)) == 0) {
             done[i] = Rename(entry.temp, file) == 0;
+            acted = true;
+        } else if (look != ENOENT) {
+            // a temporary that cannot be looked at is not taken for one renamed
+            failed = entry.temp + ": " + std::strerror(look);
         } else {
             // a temporary that is gone was renamed before the stop: the file
             // holds what it was given, unless that is lost
-            done[i] = !entry.stamped || HasStamp(file, entry);
+            int refused = 0;
+            done[i] = !entry.stamped || HasStamp(file, entry, refused);
             if (!done[i])
-                failed = file + ": the new file the save wrote for it is gone";
+                failed = file + ": " +
+                         (refused ? std::strerror(refused) : std::string("the new file the save wrote for it is gone"));
         }
         if (!done[i] && failed.empty())
             failed = file + ": " + std::strerror(errno);
@@ -413,16 +465,35 @@ std::string Carry(const std::vector<Entry>& entries, std::vector<bool>& done)
     return reason;
 }
 
-// Finishes the save a journal records, under the set's lock.  `state` is
-// what the journal's file was.
+// Removes the journal of a save whose files are all in place: empty, or
+// what stayed and why.  One that cannot be removed is emptied where it can
+// be: an empty journal is one whose writer stopped before any file was
+// replaced, which a recovery removes and acts on in no way, so that a file
+// of the set changed later is never taken for one a stopped save left.
+std::string DropJournal(const std::string& journal)
+{
+    if (Remove(journal) == 0 || errno == ENOENT) {
+        SyncFolderOf(journal);
+        return std::string();
+    }
+    const int refused = errno;
+    const int fd = OpenFd(journal, O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    const bool emptied = fd >= 0 && SyncFd(fd) == 0;
+    if (fd >= 0)
+        CloseFd(fd);
+    return "its journal " + journal + " could not be removed (" + std::strerror(refused) + "); " +
+           (emptied ? "it was emptied, and" : "its files all hold what it records, and") +
+           " the next open or save removes it";
+}
+
+// Finishes the save a journal records, under the set's lock.  `left`: what
+// stayed of a journal finished that could not be removed (DropJournal).
 bool Finish(const std::string& journal, const Family& family, std::string* error, std::string* finished,
-            Journal* state = nullptr)
+            std::string* left = nullptr)
 {
     std::vector<Entry> entries;
     int readError = 0;
     const Journal read = ReadJournal(journal, family, entries, &readError);
-    if (state)
-        *state = read;
     if (read == Journal::None)
         return true;
     if (read == Journal::Foreign) {
@@ -434,7 +505,7 @@ bool Finish(const std::string& journal, const Family& family, std::string* error
     const std::string when = TimeOf({journal});
     if (read == Journal::Unfinished) {
         // written up to a kill before any file was replaced
-        ::unlink(journal.c_str());
+        Remove(journal);
         SyncFolderOf(journal);
         return true;
     }
@@ -446,12 +517,16 @@ bool Finish(const std::string& journal, const Family& family, std::string* error
         return false;
     }
     std::vector<bool> done;
-    const std::string reason = Carry(entries, done);
+    bool acted = false;
+    const std::string reason = Carry(entries, done, acted);
     if (reason.empty()) {
-        ::unlink(journal.c_str());
-        SyncFolderOf(journal);
+        const std::string stays = DropJournal(journal);
+        if (left)
+            *left = stays;
         if (finished)
-            *finished = "a save of " + when + " that stopped half way was finished";
+            *finished = (acted ? "a save of " + when + " that stopped half way was finished"
+                               : "a save of " + when + " had put its files in place but left its journal") +
+                        (!stays.empty() ? ", but " + stays : acted ? std::string() : std::string(", which was removed"));
         return true;
     }
     std::vector<std::string> saved, removed, before;
@@ -483,7 +558,8 @@ std::string DamagedName(const std::string& file)
     const std::string stamp = StampOf(file);
     for (int n = 1; n < 1000; ++n) {
         const std::string name = file + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
-        if (!Exists(name) || StampOf(name) == stamp)
+        // (a name that cannot be looked at is tried: a second name never replaces a file)
+        if (!Exists(name) || (!stamp.empty() && StampOf(name) == stamp))
             return name;
     }
     return std::string();
@@ -494,7 +570,7 @@ std::string DamagedName(const std::string& file)
 bool Exists(const std::string& path)
 {
     struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
+    return LinkStatOf(path, st) == 0;
 }
 
 std::string TimeOf(const std::vector<std::string>& paths)
@@ -503,7 +579,7 @@ std::string TimeOf(const std::vector<std::string>& paths)
     bool found = false;
     for (const std::string& path : paths) {
         struct stat st;
-        if (::stat(path.c_str(), &st) == 0 && (!found || st.st_mtime > last)) {
+        if (StatOf(path, st) == 0 && (!found || st.st_mtime > last)) {
             last = st.st_mtime;
             found = true;
         }
@@ -520,7 +596,7 @@ std::string TimeOf(const std::vector<std::string>& paths)
 std::string StampOf(const std::string& path)
 {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
+    if (StatOf(path, st) != 0)
         return std::string();
     return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
            std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
@@ -529,7 +605,15 @@ std::string StampOf(const std::string& path)
 bool KeepDamaged(const std::string& file, const std::string& stamp, std::string& kept, std::string& error)
 {
     kept.clear();
-    if (stamp.empty() || StampOf(file) != stamp)
+    if (stamp.empty())
+        return true;
+    const std::string now = StampOf(file);
+    // a file that cannot be looked at is not taken for one gone or changed
+    if (now.empty() && errno != ENOENT && errno != ENOTDIR) {
+        error = "the damaged file " + file + " cannot be kept beside it: " + std::strerror(errno);
+        return false;
+    }
+    if (now != stamp)
         return true;
     const std::string aside = DamagedName(file);
     const int failed = aside.empty() ? EEXIST : Exists(aside) ? 0 : KeepUnderName(file, aside);
@@ -603,7 +687,8 @@ bool FileSet::Recover(std::string* error, std::string* finished)
     const int lock = Lock();
     if (lock < 0) {
         // a folder that cannot be opened holds no journal this process could read
-        const bool none = errno != ECANCELED && !Exists(m_journal);
+        struct stat st;
+        const bool none = errno != ECANCELED && LookAt(m_journal, st) == ENOENT;
         if (none)
             m_error.clear();
         else if (error)
@@ -615,7 +700,7 @@ bool FileSet::Recover(std::string* error, std::string* finished)
     return whole;
 }
 
-bool FileSet::RecoverLocked(std::string* error, std::string* finished)
+bool FileSet::RecoverLocked(std::string* error, std::string* finished, std::string* left)
 {
     Family family;
     for (const std::string& file : m_names.members)
@@ -638,7 +723,7 @@ bool FileSet::RecoverLocked(std::string* error, std::string* finished)
             ReadJournal(earlier, family, entries) == Journal::Whole)
             whole = Finish(earlier, family, error, finished);
     }
-    whole = whole && Finish(m_journal, family, error, finished);
+    whole = whole && Finish(m_journal, family, error, finished, left);
     // the journals of earlier versions were written through temporaries
     std::vector<std::string> files = {m_journal};
     if (!m_names.earlierJournal.empty())
@@ -701,11 +786,11 @@ bool FileSet::Take(AtomicFile& file, const unsigned long long* given)
     if (::fstat(fd, &st) != 0 || (!given && !HashOf(fd, hash))) {
         m_error = temp + ": " + std::strerror(errno);
         CloseFd(fd);
-        ::unlink(temp.c_str());
+        Remove(temp);
         return false;
     }
     if (!member->temp.empty())
-        ::unlink(member->temp.c_str());
+        Remove(member->temp);
     if (member->fd >= 0)
         CloseFd(member->fd);
     member->temp = std::move(temp);
@@ -721,7 +806,7 @@ void FileSet::Discard()
 {
     for (Member& member : m_members) {
         if (!member.temp.empty())
-            ::unlink(member.temp.c_str());
+            Remove(member.temp);
         member.temp.clear();
     }
 }
@@ -730,6 +815,7 @@ bool FileSet::Commit()
 {
     m_kept.clear();
     m_error.clear();
+    m_journalLeft.clear();
     const int lock = Lock();
     if (lock < 0) {
         Discard();
@@ -753,10 +839,11 @@ bool FileSet::Commit()
     case Journal::None:
         break;
     default:
-        ::unlink(m_journal.c_str());
+        if (Remove(m_journal) != 0 && errno != ENOENT)
+            return fail("the journal " + m_journal + " of a save before cannot be removed: " + std::strerror(errno));
     }
     for (const Member& member : m_members)
-        if (IsFolder(member.path))
+        if (FolderNotLink(member.path) > 0)
             return fail(member.path + " is a folder");
     AtStep(0);
     for (const Member& member : m_members) {
@@ -797,7 +884,7 @@ bool FileSet::Commit()
     }
     if (!written) {
         if (fd >= 0)
-            ::unlink(m_journal.c_str());
+            Remove(m_journal);
         return fail("the journal of the save cannot be written: " + m_journal + ": " + std::strerror(saved));
     }
     AtStep(1);
@@ -809,7 +896,7 @@ bool FileSet::Commit()
         // system refused once) leaves the save whole now rather than at the
         // next recovery.
         std::string again;
-        if (RecoverLocked(&again, nullptr)) {
+        if (RecoverLocked(&again, nullptr, &m_journalLeft)) {
             for (Member& member : m_members)
                 member.temp.clear();
             m_error.clear();
@@ -825,27 +912,24 @@ bool FileSet::Commit()
         return false;
     };
     for (Member& member : m_members) {
-        const bool done = member.temp.empty() ? ::unlink(member.path.c_str()) == 0 || errno == ENOENT
-                                              : Rename(member.temp, member.path) == 0;
+        const bool removal = member.temp.empty();
+        const bool done = removal ? Remove(member.path) == 0 || errno == ENOENT : Rename(member.temp, member.path) == 0;
         if (!done)
-            return partly(member.path + " cannot be replaced: " + std::strerror(errno));
+            return partly(member.path + (removal ? " cannot be removed: " : " cannot be replaced: ") +
+                          std::strerror(errno));
         member.temp.clear();
         AtStep(step++);
     }
     for (const std::string& gone : m_folders) {
-        std::error_code error;
-        if (IsFolder(gone))
-            fs::remove_all(gone, error);
-        if (IsFolder(gone))
-            return partly(gone + " cannot be removed: " +
-                          (error ? error.message() : std::string("it is still there")));
+        const std::string why = RemoveFolderTree(gone, "it is still there");
+        if (!why.empty())
+            return partly(gone + " cannot be removed: " + why);
     }
     for (const Member& member : m_members)
         if (!SyncFolderOf(member.path))
             return partly("the folder of " + member.path + " cannot be synced: " + std::strerror(errno));
     AtStep(step++);
-    ::unlink(m_journal.c_str());
-    SyncFolderOf(m_journal);
+    m_journalLeft = DropJournal(m_journal);
     AtStep(step);
     CloseFd(lock);
     return true;

@@ -267,7 +267,11 @@ struct ServicesFile
     {
         path = ServicesFilePath();
         std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        if (!folder.empty() && !kvfs::MakeFolders(folder, ec)) {
+            message = kvfs::FolderNotMade(folder, ec);
+            return false;
+        }
         if (lock.Lock(path + ".lock", true, &message) != kvfs::FileLock::Result::Held)
             return false;
         text.clear();
@@ -411,8 +415,7 @@ bool CreateService(std::string_view name, std::string_view directory, std::strin
         return false;
     const std::string folder = FolderPath(dir);
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
+    if (!kvfs::MakeFolders(folder, ec)) {
         message = "cannot create " + folder + ": " + ec.message();
         return false;
     }
@@ -473,8 +476,7 @@ bool SetServiceAddress(std::string_view name, std::string_view directory, std::s
     const std::string dir(directory);
     if (!ValidFolder(dir, message))
         return false;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(SystemDatabasePath(FolderPath(dir)), ec)) {
+    if (!kvfs::IsFile(SystemDatabasePath(FolderPath(dir)))) {
         message = "the folder " + FolderPath(dir) + " holds no service";
         return false;
     }

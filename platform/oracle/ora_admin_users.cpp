@@ -8,9 +8,11 @@
 #include "ora_ident.h"
 #include "ora_password_p.h"
 #include "ora_sqlite_p.h"
+#include "kvfs.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 namespace kvora {
@@ -601,11 +603,16 @@ bool RemoveFolderUser(std::string_view service, const std::string& name, bool ca
         SqlStatement counters(sequences.get(), "DELETE FROM main._ora_sequence_values WHERE owner = ?1");
         counters.Bind(1, name).Run();
     }
-    std::error_code ec;
     const std::string file = SchemaDatabasePath(folder, name);
+    std::vector<std::string> notes;
+    if (!held.empty())
+        notes.push_back("its schema went with " + NameList(held, 10));
     for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(file + suffix, ec);
-    note = held.empty() ? std::string() : "its schema went with " + NameList(held, 10);
+        if (kvfs::Remove(file + suffix) != 0 && errno != ENOENT) {
+            const int cause = errno;
+            notes.push_back("its schema file " + file + suffix + " could not be removed: " + std::strerror(cause));
+        }
+    note = Joined(notes);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // ora_files_p.h).
 #include "ora_files_p.h"
 
+#include "kvfs.h"
 #include "kvfs_fault.h"
 
 #include <sqlite3.h>
@@ -519,8 +520,8 @@ std::string LockedFile()
 int ProbeRefusal(const std::string& path, bool write, bool create, int seen)
 {
     struct stat st{};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (::faccessat(AT_FDCWD, path.c_str(), write ? R_OK | W_OK : R_OK, AT_EACCESS) != 0)
+    if (kvfs::StatOf(path, st) == 0) {
+        if (kvfs::AccessOf(path, write ? R_OK | W_OK : R_OK) != 0)
             return errno;
         return seen;
     }
@@ -528,10 +529,10 @@ int ProbeRefusal(const std::string& path, bool write, bool create, int seen)
     if (missing != ENOENT || !create)
         return missing;
     const std::string folder = FolderOf(path);
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    if (kvfs::AccessOf(folder, W_OK | X_OK) != 0)
         return errno;
     struct statvfs fs{};
-    if (::statvfs(folder.c_str(), &fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0))
+    if (kvfs::FileSystemOf(folder, fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0))
         return ENOSPC;
     return seen;
 }

@@ -15,8 +15,7 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -123,12 +122,6 @@ std::string FirstLine(int fd)
     return text.substr(0, text.find('\n'));
 }
 
-bool SameFile(const std::string& a, const std::string& b)
-{
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec);
-}
-
 // The lock of a folder's database file that the thread's statement waits
 // for now.
 std::optional<WaitedLock> FolderWait(const Session& session)
@@ -140,11 +133,28 @@ std::optional<WaitedLock> FolderWait(const Session& session)
     lock.kind = WaitedLock::Kind::Database;
     lock.name = file;
     // (the holder of a schema's file, another program, is not known)
-    if (SameFile(file, SystemDatabasePath(session.Folder()))) {
+    if (kvfs::SameFile(file, SystemDatabasePath(session.Folder()))) {
         lock.holder = CatalogHolder::Of(session.Folder());
         lock.loader = !lock.holder.empty();
     }
     return lock;
+}
+
+// Writes the holder's text over the lock file's (the file, not its name, is
+// locked: it is written in place): false, with `error`, when it cannot be.
+bool WriteHolder(const std::string& path, const std::string& text, std::string* error)
+{
+    const int fd = kvfs::OpenFd(path, O_WRONLY | O_CLOEXEC);
+    bool written = fd >= 0 && kvfs::WriteFd(fd, text.data(), text.size()) &&
+                   kvfs::TruncateFd(fd, static_cast<long long>(text.size())) == 0;
+    int cause = errno;
+    if (fd >= 0 && kvfs::CloseFd(fd) != 0 && written) {
+        written = false;
+        cause = errno;
+    }
+    if (!written && error)
+        *error = "cannot write " + path + ": " + std::strerror(cause);
+    return written;
 }
 
 } // namespace
@@ -154,9 +164,9 @@ CatalogHolder::~CatalogHolder()
     // (the record of another holder since, after a lock lost with its
     // transaction, stays)
     struct stat own{}, now{};
-    if (::fstat(m_fd, &own) == 0 && ::stat(m_path.c_str(), &now) == 0 && own.st_dev == now.st_dev &&
+    if (::fstat(m_fd, &own) == 0 && kvfs::StatOf(m_path, now) == 0 && own.st_dev == now.st_dev &&
         own.st_ino == now.st_ino)
-        ::unlink(m_path.c_str());
+        kvfs::Remove(m_path);
     kvfs::CloseFd(m_fd);
 }
 
@@ -166,7 +176,7 @@ std::unique_ptr<CatalogHolder> CatalogHolder::Record(const std::string& folder)
     {
         const std::lock_guard<std::mutex> guard(g_mutex);
         for (const auto& [path, lock] : g_folderLocks)
-            if (SameFile(lock->folder, folder)) {
+            if (kvfs::SameFile(lock->folder, folder)) {
                 text = lock->text;
                 break;
             }
@@ -183,10 +193,10 @@ std::unique_ptr<CatalogHolder> CatalogHolder::Record(const std::string& folder)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     text += "\n";
-    if (kvfs::LockFd(fd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd, 0644 & ~mask) != 0 ||
+    if (kvfs::LockFd(fd, LOCK_EX | LOCK_NB) != 0 || kvfs::SetModeFd(fd, 0644 & ~mask) != 0 ||
         !kvfs::WriteFd(fd, text.data(), text.size()) || kvfs::Rename(temp, path) != 0) {
         kvfs::CloseFd(fd);
-        ::unlink(temp.c_str());
+        kvfs::Remove(temp);
         return nullptr;
     }
     std::unique_ptr<CatalogHolder> holder(new CatalogHolder());
@@ -292,7 +302,12 @@ WritersLock::Result WritersLock::Lock(Session& session, std::string_view owner, 
             // The lock is the file's, not its text: the text tells the others.
             lock->folder = session.Folder();
             lock->text = session.User() + " on " + Machine() + " since " + NowDateText();
-            std::ofstream(path, std::ios::trunc) << lock->text << "\n";
+            // A holder the others cannot be told of takes no lock: they
+            // would read the name of one before it.
+            if (!WriteHolder(path, lock->text + "\n", error)) {
+                g_folderLocks.erase(path);
+                return Result::Failed;
+            }
             held = std::move(lock);
         }
         ++held->holders;
@@ -376,7 +391,7 @@ bool WritersLock::Held() const
 std::string WritersLock::Holder(Session& session, std::string_view owner, std::string_view dataset)
 {
     if (!session.IsServer()) {
-        std::ifstream in(SchemaDatabasePath(session.Folder(), ToUpperAscii(owner)) + ".lock");
+        kvfs::InFile in(SchemaDatabasePath(session.Folder(), ToUpperAscii(owner)) + ".lock");
         std::string line;
         std::getline(in, line);
         return line;

@@ -35,7 +35,8 @@ public:
     WritersLock& operator=(const WritersLock&) = delete;
 
     // Takes the lock without waiting: Busy while another session holds it,
-    // Failed (with `error`) when it cannot be taken.  The session must
+    // Failed (with `error`) when it cannot be taken, in a folder also when
+    // the lock file cannot be given its holder's text.  The session must
     // outlive the lock while it is held, or Forget() be called once it is
     // gone.
     Result Lock(Session& session, std::string_view owner, std::string_view dataset, std::string* error = nullptr);

@@ -1,12 +1,15 @@
 // Password hashing with Nettle (see ora_password_p.h).
 #include "ora_password_p.h"
 
+#include "kvfs.h"
+
 #include <nettle/hmac.h>
 #include <nettle/memops.h>
 #include <nettle/pbkdf2.h>
 
+#include <fcntl.h>
+
 #include <cstdint>
-#include <fstream>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -23,8 +26,15 @@ constexpr std::size_t kDigestBytes = 32;
 std::string RandomBytes(std::size_t count)
 {
     std::string bytes(count, '\0');
-    std::ifstream urandom("/dev/urandom", std::ios::binary);
-    if (urandom.read(bytes.data(), static_cast<std::streamsize>(count)))
+    const int fd = kvfs::OpenFd("/dev/urandom", O_RDONLY | O_CLOEXEC);
+    std::size_t got = 0;
+    if (fd >= 0) {
+        long n;
+        while (got < count && (n = kvfs::ReadFd(fd, bytes.data() + got, count - got)) > 0)
+            got += static_cast<std::size_t>(n);
+        kvfs::CloseFd(fd);
+    }
+    if (got == count)
         return bytes;
     std::random_device device;
     for (char& b : bytes)

@@ -120,7 +120,7 @@ constexpr std::size_t kKeptStatements = 64;
 int FileLookup(const std::string& path)
 {
     struct stat st{};
-    if (::stat(path.c_str(), &st) != 0)
+    if (kvfs::StatOf(path, st) != 0)
         return errno;
     return S_ISREG(st.st_mode) ? 0 : ENOENT;
 }

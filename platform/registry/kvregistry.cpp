@@ -362,8 +362,11 @@ bool Load(const std::string& file, Store& store, std::string* error)
 {
     std::string text;
     store.stamp = kvfs::StampOf(file);
-    int failed = 0;
-    if (!kvfs::ReadFile(file, text, &failed)) {
+    // a file the system will not look at is refused as one it will not read
+    int failed = store.stamp.empty() ? errno : 0;
+    if (failed == ENOENT || failed == ENOTDIR)
+        failed = 0;
+    if (failed != 0 || !kvfs::ReadFile(file, text, &failed)) {
         // no file there (nor its folder): an empty registry
         if (failed == ENOENT || failed == ENOTDIR)
             return true;
@@ -398,7 +401,7 @@ bool MakeFolders(const std::string& folder)
     if (folder.empty())
         return true;
     struct stat st;
-    if (::stat(folder.c_str(), &st) == 0)
+    if (kvfs::StatOf(folder, st) == 0)
         return S_ISDIR(st.st_mode);
     size_t slash = folder.rfind('/');
     if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
@@ -415,7 +418,13 @@ bool Save(Root root, const std::string& file, Store& store, std::string* error)
         return false;
     }
     struct stat st;
-    bool isNew = ::stat(file.c_str(), &st) != 0;
+    bool isNew = kvfs::StatOf(file, st) != 0;
+    // a file that cannot be looked at is no new one
+    if (isNew && errno != ENOENT && errno != ENOTDIR) {
+        if (error)
+            *error = "cannot write " + file + ": " + std::strerror(errno);
+        return false;
+    }
     // the file that did not read stays beside the one written without its lines
     std::string kept, cause;
     if (!store.unread.empty() && !kvfs::KeepDamaged(file, store.stamp, kept, cause)) {
@@ -429,8 +438,11 @@ bool Save(Root root, const std::string& file, Store& store, std::string* error)
             *error = out.Error();
         return false;
     }
-    if (isNew)
-        ::fchmod(out.Descriptor(), 0600);
+    if (isNew && kvfs::SetModeFd(out.Descriptor(), 0600) != 0) {
+        if (error)
+            *error = "cannot write " + file + ": " + std::strerror(errno);
+        return false;
+    }
     std::string text = store.Text();
     if (isNew)
         text = std::string("; Tambrin registry: keys below ") +

@@ -1,8 +1,9 @@
 #include "kvdesktop.h"
 
+#include "kvfs.h"
+
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -46,11 +47,11 @@ bool Runs(const std::string& entry)
     if (system.isEmpty())
         system = "/usr/local/share:/usr/share";
     for (const QString& dir : (home + ":" + system).split(':', Qt::SkipEmptyParts)) {
-        QFile file(dir + "/applications/" + QString::fromStdString(entry));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        kvfs::InFile file((dir + "/applications/").toStdString() + entry);
+        if (!file.is_open())
             continue;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        for (std::string text; std::getline(file, text);) {
+            const QString line = QString::fromStdString(text).trimmed();
             if (line.startsWith("Exec="))
                 return !QStandardPaths::findExecutable(line.mid(5).section(' ', 0, 0, QString::SectionSkipEmpty))
                             .isEmpty();

@@ -101,14 +101,23 @@ bool ParseWords(const OpenSpec& spec, Words& w)
 // with the process whatever happens.
 FILE* OpenScratch()
 {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "xforcXXXXXX").string();
-    const int fd = ::mkstemp(tmpl.data());
+    std::string tmpl = kvfs::JoinPath(kvfs::TempFolder(), "xforcXXXXXX");
+    const int fd = kvfs::TempFd(tmpl);
     if (fd < 0)
         return nullptr;
-    ::unlink(tmpl.c_str());
-    FILE* f = ::fdopen(fd, "w+b");
-    if (!f)
-        ::close(fd);
+    // (one that cannot be unlinked would stay behind the process)
+    if (kvfs::Remove(tmpl) != 0) {
+        const int cause = errno;
+        kvfs::CloseFd(fd);
+        errno = cause;
+        return nullptr;
+    }
+    FILE* f = kvfs::StreamOf(fd, "w+b", tmpl);
+    if (!f) {
+        const int cause = errno;
+        kvfs::CloseFd(fd);
+        errno = cause;
+    }
     return f;
 }
 
@@ -279,7 +288,10 @@ IoStatus Runtime::Open(int unit, const OpenSpec& spec)
             return Record(unit, IoStatus::System(errno));
     } else {
         struct stat st;
-        const bool exists = ::stat(full.c_str(), &st) == 0;
+        const bool exists = kvfs::StatOf(full, st) == 0;
+        // a look the system refuses is no file not there
+        if (!exists && errno != ENOENT && errno != ENOTDIR)
+            return Record(unit, IoStatus::System(errno));
         if (exists && S_ISDIR(st.st_mode))
             return Record(unit, IoStatus::System(EISDIR));
         if (w.status == Words::Old && !exists)
@@ -363,7 +375,7 @@ Inquiry Runtime::InquireFile(std::string_view name) const
     const std::string full = FullName(kvfs::NativePath(q.name));
     q.fullName = full;
     struct stat st;
-    q.exists = !q.name.empty() && ::stat(full.c_str(), &st) == 0;
+    q.exists = !q.name.empty() && kvfs::StatOf(full, st) == 0;
     for (const auto& [number, u] : m_units) {
         if (!u->Path().empty() && u->Path() == full) {
             q.opened = true;
@@ -627,6 +639,10 @@ int RunMain(const std::function<void()>& body)
         body();
     } catch (const StopRequest& stop) {
         return stop.ExitCode();
+    } catch (...) {
+        // what the units hold is written before the program's guard ends it
+        CloseAll();
+        throw;
     }
     CloseAll();
     return 0;

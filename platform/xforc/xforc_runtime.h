@@ -245,7 +245,8 @@ IoStatus WriteUnformatted(UnitRef unit, T&&... items)
 }
 
 // Runs a loader's main body: returns 0 after a normal end and the exit code
-// of a Stop(); the units are closed either way.
+// of a Stop(); the units are closed either way.  Any other exception goes on
+// to the caller, the units closed first.
 int RunMain(const std::function<void()>& body);
 
 } // namespace xforc

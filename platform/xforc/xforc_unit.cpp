@@ -111,7 +111,7 @@ bool Unit::TruncateHere()
     const off_t pos = ftello(m_file);
     if (pos < 0)
         return false;
-    if (ftruncate(kvfs::FdOf(m_file), pos) != 0)
+    if (kvfs::TruncateFd(kvfs::FdOf(m_file), pos) != 0)
         return false;
     return fseeko(m_file, pos, SEEK_SET) == 0;
 }
@@ -442,7 +442,7 @@ IoStatus Unit::Close(bool remove)
         rc |= std::fclose(m_file);
     m_file = nullptr;
     if (remove && !m_path.empty())
-        rc |= std::remove(m_path.c_str());
+        rc |= kvfs::Remove(m_path);
     return rc == 0 ? IoStatus::Ok() : IoStatus::Error(kIoSystem);
 }
 

@@ -11,8 +11,9 @@
 #include "kvfs.h"
 #include "kvmessagebox.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 
 namespace {
 
@@ -150,7 +151,6 @@ bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags
     if (folder.empty())
         return false;
     const std::string work = WorkFolder();
-    std::error_code ec;
     const std::string list = folder + "/temfile.txt";
     std::string error;
     if (!kvfs::WriteFileAtomic(list, std::to_string(count) + "\r\n" + keys, &error)) {
@@ -164,12 +164,19 @@ bool CKvRepFrame::StartSpreadsheetLoader(const std::vector<unsigned char>& flags
     // the loader is started with its arguments as a list, never through a
     // shell; it removes the files it reads, and they go here when it cannot
     // be started
-    if (!std::filesystem::is_regular_file(program) || !tambrin::StartProgram({program, work}, std::string())) {
+    if (!kvfs::IsFile(program) || !tambrin::StartProgram({program, work}, std::string())) {
+        std::vector<std::string> files{list};
         for (const std::string& name : names)
             for (const char* kind : {".hdr", ".txt"})
-                std::filesystem::remove(folder + "/" + name + kind, ec);
-        std::filesystem::remove(list, ec);
-        kvui::ShowMessage("Can't start " + program + ".");
+                files.push_back(folder + "/" + name + kind);
+        // a file that stays is named with the cause
+        std::string left;
+        for (const std::string& file : files) {
+            const int cause = kvfs::Remove(file) == 0 ? 0 : errno;
+            if (cause != 0 && cause != ENOENT && cause != ENOTDIR)
+                left += "\n" + file + " could not be removed: " + std::strerror(cause);
+        }
+        kvui::ShowMessage("Can't start " + program + "." + left);
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimerEvent>
 #include <QToolBar>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -217,10 +218,24 @@ void CKvRepFrame2::ShowGenerating()
         return;
     }
     notice->SetDlgItemText(CKvRepNoticeDlg::IDC_TEXT, "Generating Report...");
-    notice->show();
     m_pGeneratingWnd = notice;
+    KeepGeneratingAbove();
     if (!m_nGeneratingTimer)
         m_nGeneratingTimer = startTimer(200);
+}
+
+void CKvRepFrame2::KeepGeneratingAbove()
+{
+    // Still no child of the frame, as the notice was, but its transient
+    // window, which the window system keeps above it: it takes the owner
+    // as the window comes on the screen, so the notice comes again.
+    if (!m_pGeneratingWnd)
+        return;
+    m_pGeneratingWnd->winId();
+    if (QWindow* own = m_pGeneratingWnd->windowHandle())
+        own->setTransientParent(windowHandle());
+    m_pGeneratingWnd->hide();
+    m_pGeneratingWnd->show();
 }
 
 void CKvRepFrame2::timerEvent(QTimerEvent* event)
@@ -259,9 +274,9 @@ void CKvRepFrame2::Reload()
 bool CKvRepFrame2::event(QEvent* event)
 {
     // The browser view makes the frame's window anew once it shows, over
-    // the notice shown before: the notice is put back on top.
+    // the notice shown before: the notice is the new window's transient.
     if (event->type() == QEvent::WinIdChange && m_pGeneratingWnd && m_pGeneratingWnd->isVisible())
-        m_pGeneratingWnd->raise();
+        KeepGeneratingAbove();
     if (event->type() == CKvWindowMessage::EventType()) {
         auto* message = static_cast<CKvWindowMessage*>(event);
         if (message->Message() == WM_DESTROY_REPORT) {

@@ -11,11 +11,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <system_error>
 
 using namespace kvui;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,10 +35,14 @@ bool SameFolder(const std::string& a, const std::string& b)
     return clean(a) == clean(b);
 }
 
+// The folder the picker starts in, made when missing; one that cannot be
+// made is said, and the picker starts where it can.
 void MakeFolder(const std::string& folder)
 {
+    const std::string native = kvfs::NativePath(folder);
     std::error_code ec;
-    fs::create_directories(kvfs::NativePath(folder), ec);
+    if (!kvfs::MakeFolders(native, ec))
+        ShowMessage(kvfs::FolderNotMade(native, ec));
 }
 
 // The folder picker, owned by the dialog's window; the folder chosen, or "".
@@ -203,8 +205,7 @@ bool CKvLogImageSizeDlg::CheckFolderSize()
     if (root.empty())
         return true;
     const std::string folder = root + name;
-    std::error_code ec;
-    if (!fs::is_directory(kvfs::NativePath(folder), ec))
+    if (!kvfs::IsFolder(kvfs::NativePath(folder)))
         return true;
     int megabytes = 200;
     if (m_pSettings)

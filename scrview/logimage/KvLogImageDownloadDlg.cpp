@@ -17,12 +17,12 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
 #include <system_error>
 
 using namespace kvui;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -93,10 +93,15 @@ bool OpenWithDesktop(const std::string& file)
     return kvrepshell::Open(file);
 }
 
-void MakeFolders(const std::string& folder)
+// The folder, made when missing; false, said with the cause, when it cannot be.
+bool MakeFolders(const std::string& folder)
 {
+    const std::string native = kvfs::NativePath(folder);
     std::error_code ec;
-    fs::create_directories(kvfs::NativePath(folder), ec);
+    if (kvfs::MakeFolders(native, ec))
+        return true;
+    ShowMessage(kvfs::FolderNotMade(native, ec) + "\n" + kFailed);
+    return false;
 }
 
 } // namespace
@@ -224,9 +229,7 @@ bool CKvLogImageDownloadDlg::PrepareFolder()
 {
     if (!ComposeLocal(false))
         return false;
-    MakeFolders(m_strTargetFolder);
-    std::error_code ec;
-    return fs::is_directory(kvfs::NativePath(m_strTargetFolder), ec);
+    return MakeFolders(m_strTargetFolder);
 }
 
 bool CKvLogImageDownloadDlg::ComposeAddress()
@@ -290,8 +293,7 @@ bool CKvLogImageDownloadDlg::IsDownloaded()
     // asked for every painted row: no folder is made and nothing is said
     if (!ComposeLocal(true))
         return false;
-    std::error_code ec;
-    return fs::is_regular_file(kvfs::NativePath(m_strLocalFile), ec);
+    return kvfs::IsFile(kvfs::NativePath(m_strLocalFile));
 }
 
 bool CKvLogImageDownloadDlg::Download()
@@ -300,8 +302,8 @@ bool CKvLogImageDownloadDlg::Download()
         EndDialog(IDOK);
     if (!PrepareFolder() || !BuildPaths())
         return false;
-    std::error_code ec;
-    if (fs::exists(kvfs::NativePath(m_strLocalFile), ec)) {
+    struct stat st;
+    if (kvfs::StatOf(kvfs::NativePath(m_strLocalFile), st) == 0) {
         const int answer = ShowMessage("The file exists in your working folder.\n"
                                        "Click Yes to use the existing file; No to download the new one.",
                                        "", KV_MB_YESNO | KV_MB_ICONQUESTION);

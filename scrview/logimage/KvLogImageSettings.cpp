@@ -3,6 +3,7 @@
 
 #include "KvRepSelectViewer.h"
 
+#include "KvLog.h"
 #include "KvSettings.h"
 #include "KvUtRegistry.h"
 #include "kvfs.h"
@@ -10,9 +11,12 @@
 
 #include <QStorageInfo>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -30,26 +34,40 @@ std::string RegistryFolder(const std::string& path, const std::string& key, bool
     return kvfs::NativePath(perUser ? CKvUtRegistry::GetRegistry(path, key, true) : base);
 }
 
-// Deletes what lies below `folder`, depth first, stopping at the first
-// failure.  A link is removed itself: its target is not ours.
-bool RemoveTree(const fs::path& folder)
+// The bytes of the files below `folder`; false when a part of it cannot be
+// looked at.  Links are not followed: a link back up the tree would never end.
+bool AddFolderSize(const std::string& folder, std::uint64_t& total)
 {
+    std::vector<std::string> names;
     std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec)
+    if (!kvfs::ListFolder(folder, names, ec))
         return false;
-    for (const fs::directory_entry& entry : it) {
-        const fs::file_status status = entry.symlink_status(ec);
-        if (ec)
+    for (const std::string& name : names) {
+        const std::string path = kvfs::JoinPath(folder, name);
+        struct stat st;
+        if (kvfs::LinkStatOf(path, st) != 0)
             return false;
-        if (fs::is_directory(status)) {
-            if (!RemoveTree(entry.path()))
-                return false;
-        } else if (!fs::remove(entry.path(), ec) || ec) {
+        if (S_ISREG(st.st_mode))
+            total += static_cast<std::uint64_t>(st.st_size);
+        else if (S_ISDIR(st.st_mode) && !AddFolderSize(path, total))
             return false;
-        }
     }
-    return fs::remove(folder, ec) && !ec;
+    return true;
+}
+
+// Deletes a folder and what lies below it, depth first, stopping at the
+// first failure; false for a path that is no folder.  A link below it is
+// removed itself: its target is not ours.
+bool RemoveFolder(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!kvfs::ListFolder(folder, names, ec))
+        return false;
+    for (const std::string& name : names)
+        if (!kvfs::RemoveTree(kvfs::JoinPath(folder, name), ec))
+            return false;
+    return kvfs::Remove(folder) == 0;
 }
 
 } // namespace
@@ -138,37 +156,19 @@ CKvSettings* LoadLogImageSettings()
 
 std::uint64_t FolderSize(const std::string& folder)
 {
-    std::error_code ec;
     std::uint64_t total = 0;
-    // links are not followed: a link back up the tree would never end
-    fs::recursive_directory_iterator it(kvfs::NativePath(folder), fs::directory_options::none, ec);
-    if (ec)
-        return 0;
-    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
-        if (ec)
-            return 0;
-        const fs::file_status status = it->symlink_status(ec);
-        if (ec)
-            return 0;
-        if (fs::is_regular_file(status)) {
-            const std::uintmax_t size = it->file_size(ec);
-            if (ec)
-                return 0;
-            total += size;
-        }
-    }
-    return ec ? 0 : total;
+    return AddFolderSize(kvfs::NativePath(folder), total) ? total : 0;
 }
 
 bool DeleteImageFolder(const std::string& folder)
 {
-    const fs::path path(kvfs::NativePath(folder));
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) {
+    const std::string path = kvfs::NativePath(folder);
+    struct stat st;
+    if (kvfs::LinkStatOf(path, st) != 0) {
         kvui::ShowMessage("Log Image Folder does not exist.");
         return true;
     }
-    if (!RemoveTree(path)) {
+    if (!RemoveFolder(path)) {
         kvui::ShowMessage("Fail to delete. Some files or folders may be used by other programs. \n"
                           "You must close the files or folders before proceeding.");
         return false;
@@ -192,8 +192,8 @@ bool IsLocalFixedFolder(const std::string& folder)
         return false; // a share named by its server
     // the nearest folder that exists tells the disk
     fs::path path = fs::absolute(kvfs::NativePath(folder));
-    std::error_code ec;
-    while (!fs::exists(path, ec) && path.has_relative_path())
+    struct stat st;
+    while (kvfs::StatOf(path.string(), st) != 0 && path.has_relative_path())
         path = path.parent_path();
     const QStorageInfo storage(QString::fromStdString(path.string()));
     if (!storage.isValid())
@@ -221,15 +221,18 @@ bool SaveSettingsFile(CKvSettings* store, const std::string& fileName, bool toWo
     if (folder.empty())
         return false;
     const std::string file = kvfs::NativePath(kvfs::JoinPath(folder, "SETTINGS/" + fileName));
+    // a folder that cannot be made is said by the write, which names the cause
     std::error_code ec;
-    fs::create_directories(fs::path(file).parent_path(), ec);
+    kvfs::MakeFolders(fs::path(file).parent_path().string(), ec);
     store->SetFilename(file);
 
     // Other report windows save to the same file: the keys this window
     // changed go into what the file holds now, under a lock (writing the
     // whole store would put back values they changed since).
     kvfs::FileLock lock;
-    lock.Lock(kvfs::NativePath(file) + ".lock", true);
+    std::string refused;
+    if (lock.Lock(kvfs::NativePath(file) + ".lock", true, &refused) == kvfs::FileLock::Result::Failed)
+        CKvLog::Output("The settings are saved without their lock: " + refused, KVLOG_SYSTEM, false);
     CKvSettings current;
     current.SetFilename(file);
     if (!current.ReadSettings(false))

@@ -15,6 +15,9 @@
 #include <QListWidget>
 #include <QStorageInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -60,22 +63,25 @@ void PointPluginAtBrowser(SearchResult& result)
             path = browser != result.paths.end() ? browser->second : path;
 }
 
+// A folder that cannot be read is passed over; links to folders are not
+// followed, so that a link back up the tree never makes the walk endless.
 void SearchTree(const fs::path& folder, const std::vector<KnownViewer>& viewers, SearchResult& result)
 {
+    std::vector<std::string> names;
     std::error_code ec;
+    kvfs::ListFolder(folder.string(), names, ec);
     std::vector<fs::path> subfolders;
     std::vector<fs::path> files;
-    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        const fs::file_status own = it->symlink_status(ec);
-        if (ec)
-            break;
-        if (fs::is_directory(own))
-            subfolders.push_back(it->path());
-        else if (!fs::is_directory(it->status(ec)))
-            files.push_back(it->path());
+    for (const std::string& name : names) {
+        const fs::path path = folder / name;
+        struct stat own;
+        if (kvfs::LinkStatOf(path.string(), own) != 0)
+            continue;
+        if (S_ISDIR(own.st_mode))
+            subfolders.push_back(path);
+        else if (!kvfs::IsFolder(path.string()))
+            files.push_back(path);
     }
-    std::sort(subfolders.begin(), subfolders.end());
     for (const fs::path& sub : subfolders)
         SearchTree(sub, viewers, result);
     for (const KnownViewer& v : viewers) {
@@ -114,10 +120,10 @@ std::vector<KnownViewer> ReadViewerList()
 SearchResult QuickSearch(const std::vector<KnownViewer>& viewers, const std::string& volume)
 {
     SearchResult result;
-    std::error_code ec;
     for (const KnownViewer& v : viewers) {
         const std::string path = kvfs::NativePath(WithSlash(volume) + WithSlash(v.folder) + v.file);
-        if (!v.file.empty() && fs::exists(path, ec) && !fs::is_directory(path, ec))
+        struct stat st;
+        if (!v.file.empty() && kvfs::StatOf(path, st) == 0 && !S_ISDIR(st.st_mode))
             Record(result, v.file, path);
     }
     PointPluginAtBrowser(result);
@@ -260,17 +266,18 @@ void CKvRepSelectViewerPage1A::OnBrowse()
 
 bool CKvRepSelectViewerPage1A::TakeChosenFile(const std::string& path)
 {
-    const QFileInfo file(QString::fromStdString(kvfs::NativePath(path)));
-    if (!file.exists()) {
+    const std::string native = kvfs::NativePath(path);
+    struct stat st;
+    if (kvfs::StatOf(native, st) != 0) {
         ShowMessage("This file does not exist. Please choose aother one.");
         return false;
     }
     // a program is a file the user may run (there is no ".exe" to look for)
-    if (!file.isFile() || !file.isExecutable()) {
+    if (!S_ISREG(st.st_mode) || kvfs::AccessOf(native, X_OK) != 0) {
         ShowMessage("This is not a executable file. Please choose aother one.");
         return false;
     }
-    const std::string chosen = file.absoluteFilePath().toStdString();
+    const std::string chosen = QFileInfo(QString::fromStdString(native)).absoluteFilePath().toStdString();
     SetDlgItemText(IDC_PATH, chosen);
     if (m_pSettings) {
         m_pSettings->SetString(kvviewer::PATH, chosen);

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QWindow>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
@@ -346,6 +347,16 @@ TEST(HtmlFrameSilentServer, AServerThatNeverAnswersIsSaidAfterTheWait)
             frame->OnCommand(CKvRepFrame2::ID_PDF);
         frame->InitialLoad();
         ASSERT_NE(frame->GeneratingWindow(), nullptr);
+        // while the server is waited for, the notice is on the screen as the
+        // transient window of the frame's window (made anew by the browser
+        // view meanwhile), which the window system keeps it above
+        for (int i = 0; i < 25; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_NE(frame->GeneratingWindow(), nullptr);
+        ASSERT_NE(frame->GeneratingWindow()->windowHandle(), nullptr);
+        EXPECT_TRUE(frame->GeneratingWindow()->isVisible());
+        EXPECT_EQ(frame->GeneratingWindow()->windowHandle()->transientParent(), frame->windowHandle());
+        EXPECT_EQ(frame->GeneratingWindow()->parentWidget(), nullptr);
         const std::string said = kvrptwait::NoAnswerText(server);
         const auto text = [&] {
             auto answer = std::make_shared<std::optional<QString>>();

@@ -10,6 +10,7 @@
 #include "KvSettings.h"
 #include "httpfixture.h"
 #include "kvfs.h"
+#include "kvfs_fault.h"
 #include "kvinstall_env.h"
 #include "kvmessagebox.h"
 #include "kvmodalscript.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
@@ -257,6 +259,24 @@ TEST_F(LogImageDownloadTest, ReuseOr404KeepsTheFileThere)
     for (const auto& entry : fs::directory_iterator(kept.parent_path()))
         names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"L3.tif", "L404.tif"}));
+}
+
+// A folder of the image that cannot be made is said with the cause, and
+// nothing is fetched.
+TEST_F(LogImageDownloadTest, AFolderThatCannotBeMadeIsSaid)
+{
+    server.Serve("/LogImages/Logs/L5.tif", "bytes");
+    auto row = LogRow("L5");
+    MessageCapture capture;
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::MakeFolder, 1, EACCES);
+    EXPECT_FALSE(row->Download());
+    const bool met = kvfs::fault::Failed().has_value();
+    kvfs::fault::Off();
+    EXPECT_TRUE(met);
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"The folder " + kvfs::NativePath(row->GetTargetFolder()) +
+                                                        " could not be made: Permission denied\nDownload failed!"});
+    EXPECT_EQ(server.Hits("/LogImages/Logs/L5.tif"), 0);
+    EXPECT_FALSE(fs::exists(kvfs::NativePath(row->GetTargetFolder())));
 }
 
 TEST_F(LogImageDownloadTest, CancelStopsTheDownloadAndKeepsTheOldFile)

@@ -441,6 +441,30 @@ TEST_F(ReportWindowDb, WellListWindowEndToEnd)
             EXPECT_FALSE(std::filesystem::exists(out + working)) << working << ": a working file left";
     }
 
+    // a working file that cannot be removed then is named with the cause
+    ASSERT_TRUE(master->WriteExportFiles(&rows, true));
+    {
+        tambrin::SetProgramStarter([](const std::vector<std::string>&, const std::string&) { return false; });
+        kvui::MessageCapture capture;
+        // the list goes first
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Remove, 1, EACCES);
+        EXPECT_TRUE(frame->StartSpreadsheetLoader({1}));
+        const bool met = kvfs::fault::Failed().has_value();
+        kvfs::fault::Off();
+        tambrin::SetProgramStarter(nullptr);
+        EXPECT_TRUE(met);
+        ASSERT_EQ(capture.Texts().size(), 1u);
+        const std::string text = capture.Texts()[0];
+        EXPECT_EQ(text.rfind("Can't start ", 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with(".\n" + kvfs::NativePath(out + "/temfile.txt") +
+                                   " could not be removed: Permission denied"))
+            << text;
+        EXPECT_TRUE(std::filesystem::exists(out + "/temfile.txt"));
+        for (const char* working : {"/well.hdr", "/well.txt"})
+            EXPECT_FALSE(std::filesystem::exists(out + working)) << working << ": a working file left";
+        std::filesystem::remove(out + "/temfile.txt");
+    }
+
     // the workbook read back by xlsx2csv holds the same rows as the text
     const std::string book = (std::filesystem::path(out) / "listrep.xlsx").string();
     ASSERT_TRUE(master->WriteWorkbook(book, true, &rows));

@@ -581,16 +581,14 @@ bool CKvRepView::WriteWorkbook(const std::string& path, bool allRows, int* rowCo
     else
         workbook_close(book);
     const int cause = errno;
-    std::error_code ec;
     if (error != LXW_NO_ERROR) {
-        std::filesystem::remove(temp, ec);
+        kvfs::Remove(temp);
         CannotWrite(said, cause != 0 ? std::strerror(cause) : lxw_strerror(error));
         return false;
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        std::filesystem::remove(temp, ec);
+    if (kvfs::Rename(temp, path) != 0) {
+        const std::string why = std::strerror(errno);
+        kvfs::Remove(temp);
         CannotWrite(said, why);
         return false;
     }
@@ -602,7 +600,6 @@ bool CKvRepView::ExpressExcel(bool allRows)
     const std::string folder = S_WorkSubfolder("report");
     if (folder.empty())
         return false;
-    std::error_code ec;
     const std::string temp = folder + "/listrep.xlsx.tmp" + std::to_string(::getpid());
     int rows = 0;
     if (!WriteWorkbook(temp, allRows, &rows, folder + "/listrep.xlsx"))
@@ -612,7 +609,7 @@ bool CKvRepView::ExpressExcel(bool allRows)
     int failed = 0;
     const std::string path = kvfs::MoveToFreeName(temp, folder + "/listrep", ".xlsx", failed);
     if (path.empty()) {
-        std::filesystem::remove(temp, ec);
+        kvfs::Remove(temp);
         CannotWrite(folder + "/listrep.xlsx", std::strerror(failed));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "ScrviewExclFiles.h"
 
 #include "kvfs.h"
+#include "kvfs_fault.h"
 #include "kvmessagebox.h"
 
 #include <QByteArray>
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -122,6 +125,9 @@ XlRun XlLoad(const std::string& arg, bool openWorks = true, const std::string& s
         },
         stamp);
     run.messages = capture.Texts();
+    // every box under the program's title, not its file's name
+    for (const kvui::MessageRecord& box : capture.Messages())
+        EXPECT_EQ(box.caption, "Spreadsheet Loader") << box.text;
     return run;
 }
 
@@ -421,6 +427,27 @@ TEST(ScrviewExclWorkbook, PublishedWhereNoReplaceRenameIsRefused)
     EXPECT_EQ(XlSheetNames(XlRead(second.path)), QStringList{"First"});
     for (const auto& entry : fs::directory_iterator(folder.Out()))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// The report window's files of a run that cannot be removed are said, each
+// with the cause; the others go, and the workbook is made all the same.
+TEST(ScrviewExclWorkbook, ExchangeFilesThatStayAreSaid)
+{
+    XlFolder folder;
+    folder.Reports({{"a", "First", {0}, {{"X"}, {"1"}}}, {"b", "Second", {0}, {{"Y"}, {"2"}}}});
+    // the removals go a.hdr, a.txt, b.hdr, b.txt, temfile.txt
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Remove, 2, EACCES);
+    const XlRun run = XlLoad(folder.Arg());
+    const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
+    kvfs::fault::Off();
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(run.messages, std::vector<std::string>{(folder.Out() / "a.txt").string() +
+                                                     " could not be removed: Permission denied"});
+    EXPECT_TRUE(fs::exists(folder.Out() / "a.txt"));
+    for (const char* gone : {"a.hdr", "b.hdr", "b.txt", "temfile.txt"})
+        EXPECT_FALSE(fs::exists(folder.Out() / gone)) << gone;
+    ASSERT_FALSE(run.path.empty());
+    EXPECT_EQ(XlSheetNames(XlRead(run.path)), (QStringList{"First", "Second"}));
 }
 
 TEST(ScrviewExclWorkbook, RowsPastTheSheetAreCounted)

@@ -4,11 +4,19 @@
 // ten steps.
 #include "tops/KvTtopsFiles.h"
 
+#include "kvfs.h"
+#include "kvfs_fault.h"
+#include "test_folders.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <sstream>
 
 namespace {
+
+using kvfs::fault::Call;
 
 struct ListCase
 {
@@ -128,6 +136,47 @@ TEST(TtopsFiles, TimeDepthRowsOfTenSteps)
             EXPECT_EQ(chart.rows[i].cells, c.rows[i].second);
         }
     }
+}
+
+// The files read whole, as the reports read them; a file that is not there
+// or whose reading the system refuses on the way is one that was not opened,
+// never a part of its lines.
+TEST(TtopsFiles, FilesNotThereOrNotReadWholeAreNotOpened)
+{
+    const std::string folder = tambrintest::MakeTempFolder("ttops-files-");
+    const std::string list = folder + "/special.txt", chart = folder + "/timedepth.txt";
+    ASSERT_TRUE(kvfs::WriteFileAtomic(list, "WELLS 1\rheader\ra b c d\r"));
+    ASSERT_TRUE(kvfs::WriteFileAtomic(chart, Steps(12, "\r")));
+    const struct
+    {
+        const char* name;
+        bool fail;
+        Call call;
+        int error;
+        bool opened;
+    } cases[] = {
+        {"read whole", false, Call::Read, 0, true},
+        {"refused at its opening", true, Call::Open, EACCES, false},
+        {"a read refused on the way", true, Call::Read, EIO, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fail)
+            kvfs::fault::Fail(kvfs::fault::Domain::Files, c.call, 1, c.error);
+        const kvttops::WellList wells = kvttops::ReadWellListFile(list);
+        if (c.fail)
+            kvfs::fault::Fail(kvfs::fault::Domain::Files, c.call, 1, c.error);
+        const kvttops::TimeDepth steps = kvttops::ReadTimeDepthFile(chart);
+        kvfs::fault::Off();
+        EXPECT_EQ(wells.opened, c.opened);
+        EXPECT_EQ(wells.lines.size(), c.opened ? 1u : 0u);
+        EXPECT_EQ(steps.opened, c.opened);
+        EXPECT_EQ(steps.rows.size(), c.opened ? 2u : 0u);
+    }
+    EXPECT_FALSE(kvttops::ReadWellListFile(folder + "/missing.txt").opened);
+    EXPECT_FALSE(kvttops::ReadTimeDepthFile(folder + "/missing.txt").opened);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 TEST(TtopsFiles, LeadingNumbersAreDecimal)

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 
 namespace kvttops {
@@ -134,10 +133,14 @@ WellList ReadWellList(std::istream& in, std::size_t most)
 
 WellList ReadWellListFile(const std::string& path, std::size_t most)
 {
-    std::ifstream in(kvfs::NativePath(path), std::ios::binary);
+    kvfs::InFile in(kvfs::NativePath(path));
     if (!in)
         return {};
-    return ReadWellList(in, most);
+    WellList list = ReadWellList(in, most);
+    // a file whose reading failed on the way cannot be read
+    if (in.Error() != 0)
+        return {};
+    return list;
 }
 
 TimeDepth ReadTimeDepth(std::istream& in)
@@ -164,10 +167,13 @@ TimeDepth ReadTimeDepth(std::istream& in)
 
 TimeDepth ReadTimeDepthFile(const std::string& path)
 {
-    std::ifstream in(kvfs::NativePath(path), std::ios::binary);
+    kvfs::InFile in(kvfs::NativePath(path));
     if (!in)
         return {};
-    return ReadTimeDepth(in);
+    TimeDepth chart = ReadTimeDepth(in);
+    if (in.Error() != 0)
+        return {};
+    return chart;
 }
 
 } // namespace kvttops

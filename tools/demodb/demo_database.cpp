@@ -1,5 +1,6 @@
 #include "demo_database.h"
 
+#include "kvfs.h"
 #include "kvschema.h"
 
 #include "kvesql.h"
@@ -10,10 +11,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace demodb {
@@ -53,7 +56,7 @@ public:
     bool Create(const fs::path& parent, std::string& error)
     {
         std::string pattern = (parent / ".demodb-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
+        if (!kvfs::MakeTempFolder(pattern)) {
             error = "cannot create a staging folder in " + parent.string() + ": " + std::strerror(errno);
             return false;
         }
@@ -62,10 +65,10 @@ public:
     }
     ~TemporaryFolder()
     {
-        if (!m_path.empty()) {
-            std::error_code ignored;
-            fs::remove_all(m_path, ignored);
-        }
+        std::error_code error;
+        if (!m_path.empty() && !kvfs::RemoveTree(m_path.string(), error))
+            std::fprintf(stderr, "the staging folder %s could not be removed: %s\n", m_path.c_str(),
+                         error.message().c_str());
     }
     const fs::path& Path() const { return m_path; }
 
@@ -332,15 +335,14 @@ bool Publish(const Options& o, const fs::path& target, const fs::path& staged, c
     }
     const fs::path place = target / folder;
     const fs::path empty = staging / "empty";
-    std::error_code ec;
-    fs::rename(place, empty, ec);
-    if (!ec)
-        fs::rename(staged, place, ec);
-    if (ec) {
-        std::error_code ignored;
-        if (!fs::exists(place))
-            fs::rename(empty, place, ignored);
-        error = "cannot move the new service into " + place.string() + ": " + ec.message();
+    int failed = kvfs::Rename(place.string(), empty.string()) == 0 ? 0 : errno;
+    if (failed == 0 && kvfs::Rename(staged.string(), place.string()) != 0)
+        failed = errno;
+    if (failed != 0) {
+        error = "cannot move the new service into " + place.string() + ": " + std::strerror(failed);
+        struct stat st;
+        if (kvfs::StatOf(place.string(), st) != 0 && kvfs::Rename(empty.string(), place.string()) != 0)
+            error += " (its folder could not be put back: " + std::string(std::strerror(errno)) + ")";
         return false;
     }
     return AddHostAlias(o, error);
@@ -429,8 +431,7 @@ bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string&
     const fs::path target = fs::absolute(o.oracleHome);
     const std::string folder = LowerAscii(o.service);
     std::error_code ec;
-    fs::create_directories(target, ec);
-    if (ec) {
+    if (!kvfs::MakeFolders(target.string(), ec)) {
         error = "cannot create the Oracle home " + target.string() + ": " + ec.message();
         return false;
     }
@@ -443,7 +444,8 @@ bool BuildDemoDatabase(const Options& options, BuildReport& report, std::string&
                 "); remove it first to build a new one";
         return false;
     }
-    if (o.serverDatabase.empty() && fs::exists(target / folder)) {
+    struct stat st;
+    if (o.serverDatabase.empty() && kvfs::StatOf((target / folder).string(), st) == 0) {
         error = "the folder " + (target / folder).string() + " is in the way of the new service";
         return false;
     }

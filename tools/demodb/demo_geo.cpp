@@ -1,6 +1,9 @@
 #include "demo_geo.h"
 
 #include "gdrv.h"
+#include "kvfs.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +71,8 @@ double ShelfWidthKm(double lon)
 bool InitGeodesy(const std::string& home, std::string& error)
 {
     const std::filesystem::path constants = std::filesystem::path(home) / "template" / "con_dos.asc";
-    if (!std::filesystem::exists(constants)) {
+    struct stat st;
+    if (kvfs::StatOf(constants.string(), st) != 0) {
         error = "the zone constants " + constants.string() + " are missing; give the product home with --home";
         return false;
     }

@@ -1,6 +1,8 @@
 // tambrin_demodb: builds the demo database of the product, a new service of
-// the Oracle stand-in with a Gulf of Mexico data set.  See Usage().
+// the Oracle stand-in with a Gulf of Mexico data set (see its --help).
 #include "demo_database.h"
+#include "kvfs.h"
+#include "kvprogram.h"
 
 #include <charconv>
 #include <cstdio>
@@ -11,36 +13,7 @@
 
 namespace {
 
-void Usage(std::FILE* out)
-{
-    std::fprintf(out,
-                 "usage: tambrin_demodb [--home DIR] [--oracle-home DIR] [--service NAME]\n"
-                 "                      [--database NAME [--server-host HOST] [--server-port PORT]]\n"
-                 "                      [--wells N] [--blocks N] [--seed N] [--quiet]\n"
-                 "\n"
-                 "Builds the demo database: a new service (default DEMO) in the Oracle home\n"
-                 "(default <home>/oracle) with the schema TAMBRIN holding the Gulf of Mexico\n"
-                 "data set GULF_MEXICO, and the user GOMDATA holding the well data set TEST.\n"
-                 "\n"
-                 "  --home DIR         product home folder (default: the folder above the\n"
-                 "                     program's folder); its template/con_dos.asc is used\n"
-                 "  --oracle-home DIR  Oracle home whose NETWORK/ADMIN/Tnsnames.ora gets the service\n"
-                 "  --service NAME     service name; an existing service is never replaced\n"
-                 "  --database NAME    build the service in a new database of a PostgreSQL server\n"
-                 "                     instead of a folder; the administrator connects with\n"
-                 "                     libpq's settings (PGUSER, PGPASSWORD, ~/.pgpass)\n"
-                 "  --server-host HOST the server's host or Unix socket folder (default: libpq's)\n"
-                 "  --server-port PORT the server's port (default: libpq's)\n"
-                 "  --wells N          number of wells (default 2000)\n"
-                 "  --blocks N         number of lease blocks (default 0: every block, about 21,000)\n"
-                 "  --seed N           random seed (default 1); the same seed builds the same data\n"
-                 "  --quiet            print nothing but errors\n"
-                 "\n"
-                 "The demo passwords are settings: the environment variables\n"
-                 "TAMBRIN_DEMO_PASSWORD (user TAMBRIN, default \"%s\") and\n"
-                 "TAMBRIN_DEMO_OWNER_PASSWORD (user GOMDATA, default \"%s\").\n",
-                 demodb::kDefaultTambrinPassword, demodb::kDefaultOwnerPassword);
-}
+const char* const kProgram = "tambrin_demodb";
 
 template <typename T>
 bool ParseNumber(std::string_view text, T& value)
@@ -51,9 +24,8 @@ bool ParseNumber(std::string_view text, T& value)
 
 std::string DefaultHome()
 {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().parent_path().string();
+    const std::string exe = kvfs::LinkTarget("/proc/self/exe");
+    return exe.empty() ? std::string(".") : std::filesystem::path(exe).parent_path().parent_path().string();
 }
 
 std::string Setting(const char* name, const char* fallback)
@@ -62,56 +34,67 @@ std::string Setting(const char* name, const char* fallback)
     return value != nullptr && *value != '\0' ? value : fallback;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     demodb::Options options;
     bool quiet = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        const std::string_view value = hasValue ? argv[i + 1] : "";
-        bool ok = true;
-        if (arg == "--help" || arg == "-h") {
-            Usage(stdout);
-            return 0;
-        } else if (arg == "--quiet") {
-            quiet = true;
-            continue;
-        } else if (!hasValue) {
-            ok = false;
-        } else if (arg == "--home") {
-            options.home = value;
-        } else if (arg == "--oracle-home") {
-            options.oracleHome = value;
-        } else if (arg == "--service") {
-            options.service = value;
-        } else if (arg == "--database") {
-            options.serverDatabase = value;
-        } else if (arg == "--server-host") {
-            options.serverHost = value;
-        } else if (arg == "--server-port") {
-            options.serverPort = value;
-        } else if (arg == "--wells") {
-            ok = ParseNumber(value, options.sizes.wells) && options.sizes.wells >= 0;
-        } else if (arg == "--blocks") {
-            ok = ParseNumber(value, options.sizes.blocks) && options.sizes.blocks >= 0;
-        } else if (arg == "--seed") {
-            ok = ParseNumber(value, options.sizes.seed);
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            std::fprintf(stderr, "tambrin_demodb: bad argument %s%s%s\n", argv[i], hasValue ? " " : "",
-                         hasValue ? argv[i + 1] : "");
-            Usage(stderr);
-            return 2;
-        }
-        ++i;
-    }
+    const std::string about =
+        std::string("Builds the demo database: a new service (default DEMO) in the Oracle home\n"
+                    "(default <home>/oracle) with the schema TAMBRIN holding the Gulf of Mexico\n"
+                    "data set GULF_MEXICO, and the user GOMDATA holding the well data set TEST.\n"
+                    "The home folder is a folder that is there; the Oracle home is made in a folder\n"
+                    "that is there.\n"
+                    "\n"
+                    "The demo passwords are settings: the environment variables\n"
+                    "TAMBRIN_DEMO_PASSWORD (user TAMBRIN, default \"") +
+        demodb::kDefaultTambrinPassword +
+        "\") and\n"
+        "TAMBRIN_DEMO_OWNER_PASSWORD (user GOMDATA, default \"" +
+        demodb::kDefaultOwnerPassword + "\").";
+    const auto whole = [](int& target) {
+        return [&target](const std::string& text) { return ParseNumber(text, target) && target >= 0; };
+    };
+    kvprogram::Options reader(kProgram,
+                              "tambrin_demodb [--home DIR] [--oracle-home DIR] [--service NAME]\n"
+                              "               [--database NAME [--server-host HOST] [--server-port PORT]]\n"
+                              "               [--wells N] [--blocks N] [--seed N] [--quiet]",
+                              about);
+    reader
+        .Value("--home", "DIR",
+               "product home folder (default: the folder above the program's folder);\n"
+               "its template/con_dos.asc is used",
+               options.home)
+        .Value("--oracle-home", "DIR", "Oracle home whose NETWORK/ADMIN/Tnsnames.ora gets the service",
+               options.oracleHome)
+        .Value("--service", "NAME", "service name; an existing service is never replaced", options.service)
+        .Value("--database", "NAME",
+               "build the service in a new database of a PostgreSQL server\n"
+               "instead of a folder; the administrator connects with\n"
+               "libpq's settings (PGUSER, PGPASSWORD, ~/.pgpass)",
+               options.serverDatabase)
+        .Value("--server-host", "HOST", "the server's host or Unix socket folder (default: libpq's)",
+               options.serverHost)
+        .Value("--server-port", "PORT", "the server's port (default: libpq's)", options.serverPort)
+        .Value("--wells", "N", "number of wells (default 2000)", whole(options.sizes.wells), "a whole number of 0 or more")
+        .Value("--blocks", "N", "number of lease blocks (default 0: every block, about 21,000)",
+               whole(options.sizes.blocks), "a whole number of 0 or more")
+        .Value(
+            "--seed", "N", "random seed (default 1); the same seed builds the same data",
+            [&options](const std::string& text) { return ParseNumber(text, options.sizes.seed); },
+            "a whole number of 0 or more")
+        .Flag("--quiet", "print nothing but errors", quiet);
+    if (const int code = reader.Read(argc, argv); code != kvprogram::kGoOn)
+        return code;
     if (options.home.empty())
         options.home = DefaultHome();
+    // the folders it builds in are there (the Oracle home may be made)
+    std::string missing = kvprogram::FolderMissing(options.home, "the home folder");
+    if (missing.empty() && !options.oracleHome.empty())
+        missing = kvprogram::FolderMissing(kvprogram::FolderOf(options.oracleHome), "the folder of the Oracle home");
+    if (!missing.empty()) {
+        std::fprintf(stderr, "tambrin_demodb: %s; nothing was built\n", missing.c_str());
+        return 1;
+    }
     options.tambrinPassword = Setting("TAMBRIN_DEMO_PASSWORD", demodb::kDefaultTambrinPassword);
     options.ownerPassword = Setting("TAMBRIN_DEMO_OWNER_PASSWORD", demodb::kDefaultOwnerPassword);
 
@@ -131,4 +114,11 @@ int main(int argc, char** argv)
                     report.serviceFolder.c_str(), rows, report.seconds);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kvprogram::Guarded(kProgram, [&] { return Run(argc, argv); });
 }

@@ -6,6 +6,8 @@
 #include "vendorsamples.h"
 
 #include "kvesql.h"
+#include "kvfs.h"
+#include "kvprogram.h"
 #include "ora_home.h"
 
 #include <cstdio>
@@ -16,62 +18,38 @@
 
 namespace {
 
-void Usage(std::FILE* out)
-{
-    std::fputs("usage: tambrin_vendorsamples --out DIR [--oracle-home DIR] [--service NAME] [--user NAME]\n"
-               "\n"
-               "Writes halvik_wells.dat and mms_survey.dat from the GULF_MEXICO wells and\n"
-               "surveys of the database, and their malformed variants, into DIR, and the\n"
-               "shapefile samples of the shape loaders into DIR/shapes, and the lease,\n"
-               "sale and land samples into DIR.\n"
-               "\n"
-               "  --oracle-home DIR  Oracle home of the service (default: <home>/oracle)\n"
-               "  --service NAME     service (default DEMO)\n"
-               "  --user NAME        user owning GULF_MEXICO (default TAMBRIN)\n"
-               "\n"
-               "The password is the setting TAMBRIN_DEMO_PASSWORD (default: the demo's).\n",
-               out);
-}
-
 std::string DefaultHome()
 {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().parent_path().string();
+    const std::string exe = kvfs::LinkTarget("/proc/self/exe");
+    return exe.empty() ? std::string(".") : std::filesystem::path(exe).parent_path().parent_path().string();
 }
 
-} // namespace
+const char* const kProgram = "tambrin_vendorsamples";
 
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     std::string out, oracleHome = DefaultHome() + "/oracle", service = "DEMO", user = "TAMBRIN";
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            Usage(stdout);
-            return 0;
-        }
-        if (i + 1 >= argc) {
-            Usage(stderr);
-            return 2;
-        }
-        const std::string value = argv[++i];
-        if (arg == "--out")
-            out = value;
-        else if (arg == "--oracle-home")
-            oracleHome = value;
-        else if (arg == "--service")
-            service = value;
-        else if (arg == "--user")
-            user = value;
-        else {
-            Usage(stderr);
-            return 2;
-        }
-    }
-    if (out.empty()) {
-        Usage(stderr);
-        return 2;
+    kvprogram::Options options(kProgram,
+                               "tambrin_vendorsamples --out DIR [--oracle-home DIR] [--service NAME] [--user NAME]",
+                               "Writes halvik_wells.dat and mms_survey.dat from the GULF_MEXICO wells and\n"
+                               "surveys of the database, and their malformed variants, into DIR (made in a\n"
+                               "folder that is there), and the shapefile samples of the shape loaders into\n"
+                               "DIR/shapes, and the lease, sale and land samples into DIR.\n"
+                               "The password is the setting TAMBRIN_DEMO_PASSWORD (default: the demo's).");
+    options.Value("--out", "DIR", "the folder the samples are written in", out)
+        .Value("--oracle-home", "DIR", "Oracle home of the service (default: <home>/oracle)", oracleHome)
+        .Value("--service", "NAME", "service (default DEMO)", service)
+        .Value("--user", "NAME", "user owning GULF_MEXICO (default TAMBRIN)", user);
+    if (const int code = options.Read(argc, argv); code != kvprogram::kGoOn)
+        return code;
+    if (out.empty())
+        return options.Refuse("the option --out is missing");
+    std::string missing = kvprogram::FolderMissing(oracleHome, "the Oracle home");
+    if (missing.empty())
+        missing = kvprogram::FolderMissing(kvprogram::FolderOf(out), "the folder of --out");
+    if (!missing.empty()) {
+        std::fprintf(stderr, "tambrin_vendorsamples: %s; nothing was written\n", missing.c_str());
+        return 1;
     }
     const char* password = std::getenv("TAMBRIN_DEMO_PASSWORD");
     kvora::SetOracleHome(oracleHome);
@@ -82,7 +60,10 @@ int main(int argc, char** argv)
         return 1;
     }
     std::error_code ec;
-    std::filesystem::create_directories(out, ec);
+    if (!kvfs::MakeFolders(out, ec)) {
+        std::fprintf(stderr, "tambrin_vendorsamples: %s\n", kvfs::FolderNotMade(out, ec).c_str());
+        return 1;
+    }
     std::vector<std::string> written;
     std::string error;
     if (!vendorsamples::WriteSampleSet(ctx, out, written, error)) {
@@ -104,4 +85,11 @@ int main(int argc, char** argv)
     for (const std::string& name : written)
         std::printf("%s\n", name.c_str());
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kvprogram::Guarded(kProgram, [&] { return Run(argc, argv); });
 }

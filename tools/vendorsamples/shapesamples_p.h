@@ -7,10 +7,12 @@
 
 #include "kvfs.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 
 namespace kvora::esql {
 class Context;
@@ -109,22 +111,23 @@ public:
     // Removes one file of a set written before (a malformed variant).
     bool Remove(const std::string& name, const char* ext)
     {
-        std::error_code ec;
-        std::filesystem::remove(Base(name) + ext, ec);
+        const bool removed = kvfs::Remove(Base(name) + ext) == 0 || errno == ENOENT;
         m_written.erase(std::remove(m_written.begin(), m_written.end(), name + ext), m_written.end());
-        if (ec)
+        if (!removed)
             m_error = "cannot remove " + Base(name) + ext;
-        return !ec;
+        return removed;
     }
 
     // Cuts the .shp of a set after `bytes` bytes.
     bool Truncate(const std::string& name, std::uintmax_t bytes)
     {
-        std::error_code ec;
-        std::filesystem::resize_file(Base(name) + ".shp", bytes, ec);
-        if (ec)
+        const int fd = kvfs::OpenFd(Base(name) + ".shp", O_WRONLY | O_CLOEXEC);
+        const bool cut = fd >= 0 && kvfs::TruncateFd(fd, static_cast<long long>(bytes)) == 0;
+        if (fd >= 0)
+            kvfs::CloseFd(fd);
+        if (!cut)
             m_error = "cannot cut " + Base(name) + ".shp";
-        return !ec;
+        return cut;
     }
 
 private:

@@ -2,7 +2,7 @@
 // into one folder.
 #include "shapesamples_p.h"
 
-#include <filesystem>
+#include <system_error>
 
 namespace shapesamples {
 
@@ -10,8 +10,7 @@ bool WriteShapeSampleSet(kvora::esql::Context& ctx, const std::string& folder, s
                          std::string& error)
 {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
+    if (!kvfs::MakeFolders(folder, ec)) {
         error = "cannot create " + folder + ": " + ec.message();
         return false;
     }

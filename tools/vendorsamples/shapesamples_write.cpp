@@ -4,16 +4,17 @@
 #include <proj.h>
 #include <shapefil.h>
 
+#include "kvfs.h"
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <memory>
 
 namespace shapesamples {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kExtensions[] = {".shp", ".shx", ".dbf"};
 
@@ -89,11 +90,19 @@ bool WriteTable(const std::string& temp, const ShapeSet& set, std::string& error
     return ok;
 }
 
-void RemoveAll(const std::string& base)
+// Removes the files of a set; false, with the first that stays, when one
+// cannot be removed.
+bool RemoveAll(const std::string& base, std::string* error = nullptr)
 {
-    std::error_code ec;
-    for (const char* ext : kExtensions)
-        fs::remove(base + ext, ec);
+    bool removed = true;
+    for (const char* ext : kExtensions) {
+        if (kvfs::Remove(base + ext) == 0 || errno == ENOENT)
+            continue;
+        if (removed && error)
+            *error = "cannot remove " + base + ext + ": " + std::strerror(errno);
+        removed = false;
+    }
+    return removed;
 }
 
 struct ProjDeleter
@@ -114,14 +123,15 @@ bool WriteShapeSet(const std::string& base, const ShapeSet& set, std::string& er
         RemoveAll(temp);
         return false;
     }
-    RemoveAll(base);
+    if (!RemoveAll(base, &error)) {
+        RemoveAll(temp);
+        return false;
+    }
     for (const char* ext : kExtensions) {
         if (!withShapes && std::string(ext) != ".dbf")
             continue;
-        std::error_code ec;
-        fs::rename(temp + ext, base + ext, ec);
-        if (ec) {
-            error = "cannot rename " + temp + ext + ": " + ec.message();
+        if (kvfs::Rename(temp + ext, base + ext) != 0) {
+            error = "cannot rename " + temp + ext + ": " + std::strerror(errno);
             RemoveAll(temp);
             return false;
         }

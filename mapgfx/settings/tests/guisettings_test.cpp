@@ -1,5 +1,6 @@
 // The lease-map settings file, the dataset list and the dataset strings.
 #include "mapgfx_settings.h"
+#include "GuiSettings_p.h"
 
 #include "filesize_limit.h"
 #include "kvinstall_env.h"
@@ -7,11 +8,13 @@
 
 #include "KvUtRegistry.h"
 #include "kvfs.h"
+#include "kvfs_fault.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -382,6 +385,46 @@ TEST_F(GuiSettingsFile, UnwritablePlacesFailTheSave)
     ASSERT_EQ(boxes.Count(), 2u);
     for (const std::string& text : boxes.Texts())
         EXPECT_EQ(text.rfind("Error in writting settings file ", 0), 0u) << text;
+}
+
+// What the save meets on its way is said with the file and the cause: a
+// file where its folder belongs refuses it; a file it cannot read is kept
+// beside the new one, as one that does not read whole.
+TEST_F(GuiSettingsFile, AFolderInTheWayOrAFileNotReadIsSaidBySave)
+{
+    ASSERT_EQ(GuiLoadSettings(3), 1);
+    ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+    const std::string before = kvtest::ReadAll(SetFile());
+    const std::string damaged = SetFile().string() + ".damaged";
+    GuiRecords().cgm.value[0] = 7;
+    boxes.Clear();
+    // the save itself, whose first read is the file's
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Read, 1, EIO);
+    EXPECT_TRUE(GuiSaveTo(SetFile().string()));
+    kvfs::fault::Off();
+    ASSERT_TRUE(kvfs::fault::Failed());
+    EXPECT_EQ(kvfs::fault::Failed()->path, SetFile().string());
+    EXPECT_TRUE(kvtest::ReadAll(damaged) == before);
+    EXPECT_FALSE(kvtest::ReadAll(SetFile()) == before);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The lease map settings file " + SetFile().string() +
+                                                      " could not be read: it cannot be read: " +
+                                                      std::strerror(EIO) + ".\nThis save replaced it, and keeps "
+                                                      "it as " + damaged + "."});
+    // read whole again: replaced without a word, nothing more kept
+    fs::remove(damaged);
+    boxes.Clear();
+    ASSERT_EQ(GuiSaveSettingsToFile(1), 1);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_FALSE(fs::exists(damaged));
+
+    fs::remove_all(settings);
+    kvtest::WriteAll(settings, "a file where the folder belongs");
+    boxes.Clear();
+    EXPECT_EQ(GuiSaveSettingsToFile(1), 0);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Error in writting settings file " + SetFile().string() +
+                                                      ".\nThe folder " + settings.string() +
+                                                      " could not be made: a file stands in its place."});
+    EXPECT_EQ(kvtest::ReadAll(settings), "a file where the folder belongs");
 }
 
 class GuiDatasetList : public GuiSettingsFile

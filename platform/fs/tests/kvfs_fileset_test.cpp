@@ -156,6 +156,14 @@ TEST_F(FileSetTest, AKillAtAnyStepLeavesOneWholeSet)
             EXPECT_EQ(finished.find("a save that stopped before its files were put in place left "), 0u) << finished;
         else
             EXPECT_EQ(!finished.empty(), killed && step >= 1 && step < 6) << finished;
+        // a kill once every member was replaced or removed (step 4 on) left
+        // the journal of a finished save, which is said as such
+        if (killed && step >= 1 && step < 6) {
+            EXPECT_NE(finished.find(step < 4 ? "that stopped half way was finished"
+                                             : "had put its files in place but left its journal, which was removed"),
+                      std::string::npos)
+                << "killed at step " << step << ": " << finished;
+        }
         // the hook's last step is after the journal is gone: a kill there is a finished save
         if (step == 7) {
             EXPECT_FALSE(killed);

@@ -21,6 +21,7 @@
 // answers there (the server may be moving) and says what answered.  Each
 // command on a server's service closes its database to the roles outside
 // the service, and says so when it was open to them.
+#include "kvprogram.h"
 #include "ora_admin.h"
 #include "ora_home.h"
 
@@ -34,26 +35,29 @@
 
 namespace {
 
-int Usage()
-{
-    std::fprintf(stderr,
-                 "usage: kvoraadm --home <oracle home> create-service <name> <folder>\n"
-                 "       kvoraadm --home <oracle home> create-server-service <name> <host> <port> <database>\n"
-                 "       kvoraadm --home <oracle home> set-service-address <name> <folder>\n"
-                 "       kvoraadm --home <oracle home> set-service-address <name> <host> <port> <database>\n"
-                 "       kvoraadm --home <oracle home> remove-service <name>\n"
-                 "       kvoraadm --home <oracle home> create-user [--set-password] <service> <user> [<tablespace>]\n"
-                 "       kvoraadm --home <oracle home> set-password <service> <user>\n"
-                 "       kvoraadm --home <oracle home> remove-user [--cascade] <service> <user>\n"
-                 "The password is read from standard input.  remove-service takes the name out of\n"
-                 "Tnsnames.ora and leaves the service's folder or database as it is.  On a server,\n"
-                 "create-user keeps the password of a role the server has already (a user of\n"
-                 "another service) unless --set-password is given.  remove-user takes the user\n"
-                 "off the service with its schema (the objects there only with --cascade) and,\n"
-                 "on a server, its role unless another database needs it; the tables it made\n"
-                 "in other users' schemas become theirs.\n");
-    return 2;
-}
+const char* const kProgram = "kvoraadm";
+
+const char* const kForms = "kvoraadm --home <oracle home> create-service <name> <folder>\n"
+                           "kvoraadm --home <oracle home> create-server-service <name> <host> <port> <database>\n"
+                           "kvoraadm --home <oracle home> set-service-address <name> <folder>\n"
+                           "kvoraadm --home <oracle home> set-service-address <name> <host> <port> <database>\n"
+                           "kvoraadm --home <oracle home> remove-service <name>\n"
+                           "kvoraadm --home <oracle home> create-user [--set-password] <service> <user> [<tablespace>]\n"
+                           "kvoraadm --home <oracle home> set-password <service> <user>\n"
+                           "kvoraadm --home <oracle home> remove-user [--cascade] <service> <user>";
+
+const char* const kAbout =
+    "Creates, re-points and removes the services of the Oracle stand-in named in the Oracle home's\n"
+    "NETWORK/ADMIN/Tnsnames.ora (the home is a folder that is there), and creates and removes\n"
+    "their users.  The password is read from standard input.  remove-service takes the name out of\n"
+    "Tnsnames.ora and leaves the service's folder or database as it is.  On a server,\n"
+    "create-user keeps the password of a role the server has already (a user of\n"
+    "another service) unless --set-password is given.  remove-user takes the user\n"
+    "off the service with its schema (the objects there only with --cascade) and,\n"
+    "on a server, its role unless another database needs it; the tables it made\n"
+    "in other users' schemas become theirs.  On a server the administrator connects\n"
+    "with libpq's settings (PGUSER, PGPASSWORD, ~/.pgpass).\n"
+    "Exit status: 0 done, 1 refused (said on standard error), 2 a command line refused.";
 
 bool ReadPassword(std::string& password)
 {
@@ -104,15 +108,47 @@ std::string Answer(const std::string& host, const std::string& port, const std::
     return kvora::NoServerText(host, port) + " (" + detail + ")";
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 3 || args[0] != "--home")
-        return Usage();
+    std::string home;
+    bool setPassword = false, cascade = false;
+    std::vector<std::string> args;
+    kvprogram::Options options(kProgram, kForms, kAbout);
+    options.Value("--home", "<oracle home>", "the Oracle home (a folder that is there)", home)
+        .Flag("--set-password", "create-user: set the password of a role the server has already", setPassword)
+        .Flag("--cascade", "remove-user: remove the objects of the user's schema too", cascade)
+        .Arguments(args, 1, 5, "command word");
+    if (const int code = options.Read(argc, argv); code != kvprogram::kGoOn)
+        return code;
+    if (home.empty())
+        return options.Refuse("the option --home is missing");
+    const std::string command = args[0];
+    const auto arity = [&](size_t low, size_t high) { return args.size() >= low + 1 && args.size() <= high + 1; };
+    const bool known = (command == "create-service" && arity(2, 2)) ||
+                       (command == "create-server-service" && arity(4, 4)) ||
+                       (command == "set-service-address" && (arity(2, 2) || arity(4, 4))) ||
+                       (command == "remove-service" && arity(1, 1)) || (command == "create-user" && arity(2, 3)) ||
+                       (command == "set-password" && arity(2, 2)) || (command == "remove-user" && arity(2, 2));
+    if (!known)
+        return options.Refuse(std::string(kForms).find(" " + command + " ") != std::string::npos
+                                  ? "the command " + command + " takes other words (see its forms)"
+                                  : "unknown command " + command);
+    if (setPassword && command != "create-user")
+        return options.Refuse("the option --set-password is create-user's");
+    if (cascade && command != "remove-user")
+        return options.Refuse("the option --cascade is remove-user's");
+    // the home and the folder a service is made in are folders that are there
+    std::string missing = kvprogram::FolderMissing(home, "the Oracle home");
+    if (missing.empty() && command == "create-service")
+        missing = kvprogram::FolderMissing(
+            kvprogram::FolderOf(args[2].front() == '/' ? args[2] : home + "/" + args[2]),
+            "the folder of the service's folder " + args[2] + ",");
+    if (!missing.empty()) {
+        std::fprintf(stderr, "kvoraadm: %s; nothing was done\n", missing.c_str());
+        return 1;
+    }
+    args.insert(args.begin(), {"--home", home});
     kvora::SetOracleHome(args[1]);
-    const std::string command = args[2];
     std::string message;
     std::string done; // the one line that says what was done
     std::string note; // what a command did besides, said after it
@@ -147,12 +183,7 @@ int main(int argc, char** argv)
         done = upper(args[3]) + " taken out of " + kvora::ServicesFilePath() +
                " (its folder or database stays as it was)";
     } else if (command == "create-user" || command == "set-password") {
-        std::vector<std::string> rest(args.begin() + 3, args.end());
-        const bool setPassword = command == "create-user" && !rest.empty() && rest.front() == "--set-password";
-        if (setPassword)
-            rest.erase(rest.begin());
-        if (rest.size() < 2 || rest.size() > (command == "create-user" ? 3u : 2u))
-            return Usage();
+        const std::vector<std::string> rest(args.begin() + 3, args.end());
         std::string password;
         if (!ReadPassword(password)) {
             std::fprintf(stderr, "kvoraadm: no password given\n");
@@ -170,17 +201,10 @@ int main(int argc, char** argv)
         if (!note.empty())
             done += "; " + note + (changes.roleWasThere && !setPassword ? " (--set-password sets it)" : "");
     } else if (command == "remove-user") {
-        std::vector<std::string> rest(args.begin() + 3, args.end());
-        const bool cascade = !rest.empty() && rest.front() == "--cascade";
-        if (cascade)
-            rest.erase(rest.begin());
-        if (rest.size() != 2)
-            return Usage();
+        const std::vector<std::string> rest(args.begin() + 3, args.end());
         ok = kvora::RemoveUser(rest[0], rest[1], cascade, message, &note);
         done = "user " + upper(rest[1]) + " removed from the service " + upper(rest[0]) +
                (note.empty() ? std::string() : "; " + note);
-    } else {
-        return Usage();
     }
     if (!ok) {
         // what was done all the same (the database closed to other roles)
@@ -189,4 +213,11 @@ int main(int argc, char** argv)
     }
     std::printf("kvoraadm: %s\n", done.c_str());
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kvprogram::Guarded(kProgram, [&] { return Run(argc, argv); });
 }

@@ -6,6 +6,8 @@
 // the road or those a step of it committed.
 #include "ora_core_fixture.h"
 
+#include "ora_lock.h"
+
 #include "kvfs_fault.h"
 
 #include <cerrno>
@@ -70,7 +72,9 @@ protected:
         check("");
         restore();
         const int causes[] = {ENOSPC, EACCES, EROFS, EIO};
-        for (int c = 0; c < kvfs::fault::kCalls; ++c)
+        for (int c = 0; c < kvfs::fault::kCalls; ++c) {
+            // each kind counted is met by its failed calls
+            long met = 0;
             for (long n = 1; n <= counts[c]; ++n) {
                 const Call call = static_cast<Call>(c);
                 const int cause = causes[n % 4];
@@ -79,6 +83,7 @@ protected:
                 kvfs::fault::Fail(Domain::Database, call, n, cause);
                 const std::string said = RunRoad(road);
                 kvfs::fault::Off();
+                met += kvfs::fault::Failed() && kvfs::fault::Failed()->call == call;
                 check(said);
                 if (!said.empty()) {
                     const std::optional<kvfs::fault::Failure> failed = kvfs::fault::Failed();
@@ -96,6 +101,10 @@ protected:
                 }
                 restore();
             }
+            EXPECT_TRUE(counts[c] == 0 || met > 0) << counts[c] << " calls of database."
+                                                   << kvfs::fault::CallName(static_cast<Call>(c))
+                                                   << " counted, and none of them failed";
+        }
     }
 
     // The road's tables the catalog lists, each with whether a query of it
@@ -186,6 +195,45 @@ TEST_P(DatabaseFaults, EveryCallOfASchemaChangeRefusedInTurnKeepsTheCatalogAndTh
              EXPECT_TRUE(tables == "" || tables == "PARENT:usable " || tables == "PARENT:usable CHILD:usable ")
                  << "the tables are those of no step of the road: " << tables << "\n" << said;
          });
+}
+
+// Every file call of taking a folder's writers' lock refused in turn: the
+// lock is taken with its holder's text in the lock file, or not taken at
+// all, said with the lock file and the cause; the others may take it then.
+TEST_P(DatabaseFaults, AWritersLockWhoseHolderCannotBeRecordedIsNotTaken)
+{
+    std::unique_ptr<Session> s = Logon();
+    ASSERT_NE(s, nullptr);
+    std::unique_ptr<Session> other = Logon("SCOTT", "tiger");
+    ASSERT_NE(other, nullptr);
+    kvfs::fault::Count();
+    {
+        WritersLock lock;
+        ASSERT_EQ(lock.Lock(*s, "TAMBRIN", "DS"), WritersLock::Result::Held);
+    }
+    kvfs::fault::Off();
+    std::vector<std::pair<Call, long>> calls;
+    for (const Call call : {Call::Open, Call::Write, Call::Lock})
+        for (long n = 1; n <= kvfs::fault::Calls(Domain::Files, call); ++n)
+            calls.emplace_back(call, n);
+    ASSERT_GE(calls.size(), 3u) << "the lock file's opening, its lock and its text";
+    for (const auto& [call, n] : calls) {
+        SCOPED_TRACE(std::string(kvfs::fault::CallName(call)) + " " + std::to_string(n));
+        kvfs::fault::Fail(Domain::Files, call, n, ENOSPC);
+        WritersLock lock;
+        std::string error;
+        const WritersLock::Result r = lock.Lock(*s, "TAMBRIN", "DS", &error);
+        kvfs::fault::Off();
+        ASSERT_TRUE(kvfs::fault::Failed());
+        EXPECT_EQ(r, WritersLock::Result::Failed);
+        EXPECT_FALSE(lock.Held());
+        EXPECT_NE(error.find(kvfs::fault::Failed()->path), std::string::npos) << error;
+        EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+        // nothing of it is held: another takes it, and is named as its holder
+        WritersLock taken;
+        ASSERT_EQ(taken.Lock(*other, "TAMBRIN", "DS"), WritersLock::Result::Held);
+        EXPECT_EQ(WritersLock::Holder(*s, "TAMBRIN", "DS").rfind("SCOTT on ", 0), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DatabaseFaults, ::testing::Values(Backend::File), BackendName);

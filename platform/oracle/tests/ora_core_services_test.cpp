@@ -6,12 +6,15 @@
 #include "ora_home.h"
 #include "ora_ident.h"
 #include "kvfs.h"
+#include "kvfs_fault.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -399,6 +402,34 @@ TEST_P(Services, AdminProgramRemovesAUserAndWhatItsSchemaHolds)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Value(*again, "select count(*) from user_tables"), "0");
     Exec(*again, "create table own (n number)");
+}
+
+// A schema file that cannot be removed with its user is named in the note,
+// with the cause; the user is gone all the same.
+TEST_P(Services, ASchemaFileLeftByARemovedUserIsNamed)
+{
+    std::string message, note;
+    ASSERT_TRUE(CreateUser("TEST", "leaver", "pw", message)) << message;
+    {
+        auto leaver = Logon("LEAVER", "pw");
+        ASSERT_NE(leaver, nullptr);
+        Exec(*leaver, "create table own (n number)");
+        Exec(*leaver, "commit");
+    }
+    const std::string file = SchemaDatabasePath(m_home + "/test", "LEAVER");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Remove, 1, EACCES);
+    const bool removed = RemoveUser("TEST", "leaver", true, message, &note);
+    kvfs::fault::Off();
+    ASSERT_TRUE(removed) << message;
+    ASSERT_TRUE(kvfs::fault::Failed());
+    EXPECT_EQ(kvfs::fault::Failed()->path, file);
+    EXPECT_EQ(note, "its schema went with LEAVER.OWN; its schema file " + file + " could not be removed: " +
+                        std::strerror(EACCES))
+        << note;
+    EXPECT_TRUE(std::filesystem::exists(file));
+    Error error;
+    EXPECT_EQ(Session::Logon("LEAVER", "pw", "TEST", error), nullptr);
 }
 
 TEST_P(Services, AdminProgramsRunAtOnceLoseNoService)

@@ -70,6 +70,19 @@ TEST(KvregTool, SetGetDeleteThroughTheFileOption)
     fs::remove_all(dir);
     const std::string file = (dir / "reg.ini").string();
 
+    // a file in a folder that is not there is refused by name, and nothing is made
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"set", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", "/w"},
+          std::vector<std::string>{"get", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR"}}) {
+        std::vector<std::string> args{"--file", file};
+        args.insert(args.end(), command.begin(), command.end());
+        const ToolRun refused = Kvreg(args);
+        EXPECT_EQ(refused.status, 3);
+        EXPECT_EQ(refused.err, "kvreg: the file " + file + " cannot be made: the folder " + dir.string() +
+                                   " is not there\n");
+        EXPECT_FALSE(fs::exists(dir));
+    }
+    fs::create_directories(dir);
     EXPECT_EQ(Kvreg({"--file", file, "set", "SOFTWARE\\KORVANE\\TAMBRIN", "WORK_DIR", "/w space"}).status, 0);
     ToolRun got = Kvreg({"--file", file, "get", "software\\korvane\\tambrin", "work_dir"});
     EXPECT_EQ(got.status, 0);

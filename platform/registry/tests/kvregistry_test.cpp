@@ -1,9 +1,12 @@
 #include "kvfs.h"
+#include "kvfs_fault.h"
 #include "kvregistry.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <fstream>
@@ -318,6 +321,67 @@ TEST_F(RegistryTest, FailedWriteReportsAndLeavesTheFileAsItWas)
     EXPECT_NE(error.find("blocker"), std::string::npos) << error;
     kvreg::SetFile(m_file.string());
     EXPECT_EQ(ReadAll(m_file), before);
+}
+
+// Each look at the registry file and its folder refused in turn while a
+// value is set: the value is set, or the setting fails naming the file and
+// the cause and leaves the file as it was (never taken for a new file).
+TEST_F(RegistryTest, ALookRefusedWhileAValueIsSetIsSaidAndLeavesTheFile)
+{
+    ASSERT_TRUE(kvreg::SetValue("K", "v", "kept"));
+    kvfs::fault::Count();
+    ASSERT_TRUE(kvreg::SetValue("K", "v", "kept"));
+    kvfs::fault::Off();
+    const long looks = kvfs::fault::Calls(kvfs::fault::Domain::Files, kvfs::fault::Call::Stat);
+    ASSERT_GT(looks, 0);
+    const std::string before = ReadAll(m_file);
+    for (long n = 1; n <= looks; ++n) {
+        SCOPED_TRACE("stat " + std::to_string(n));
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Stat, n, EIO);
+        std::string error;
+        const bool set = kvreg::SetValue("K", "v", "new", &error);
+        kvfs::fault::Off();
+        const std::string now = ReadAll(m_file);
+        if (set) {
+            EXPECT_EQ(now.find("; Tambrin registry"), now.rfind("; Tambrin registry")) << now;
+            ASSERT_TRUE(kvreg::SetValue("K", "v", "kept"));
+        } else {
+            EXPECT_EQ(now, before);
+            EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
+        }
+        EXPECT_EQ(ReadAll(m_file), before);
+    }
+}
+
+// Each look at the registry file refused in turn while its values are
+// read: they are read, or the reading fails naming the file and the cause;
+// a refused look is never taken for a file not there (an empty registry).
+TEST_F(RegistryTest, ALookRefusedWhileValuesAreReadIsSaidAndNotTakenForNoFile)
+{
+    ASSERT_TRUE(kvreg::SetValue("K", "v", "kept"));
+    std::vector<kvreg::Value> values;
+    kvfs::fault::Count();
+    ASSERT_TRUE(kvreg::ListValues("K", values));
+    kvfs::fault::Off();
+    const long looks = kvfs::fault::Calls(kvfs::fault::Domain::Files, kvfs::fault::Call::Stat);
+    ASSERT_GT(looks, 0);
+    long refused = 0;
+    for (long n = 1; n <= looks; ++n) {
+        SCOPED_TRACE("stat " + std::to_string(n));
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Stat, n, EIO);
+        std::string error;
+        const bool listed = kvreg::ListValues("K", values, &error);
+        kvfs::fault::Off();
+        if (listed) {
+            ASSERT_EQ(values.size(), 1u);
+            EXPECT_EQ(values[0].data, "kept");
+        } else {
+            ++refused;
+            EXPECT_NE(error.find(m_file.string()), std::string::npos) << error;
+            EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
+        }
+    }
+    EXPECT_GT(refused, 0) << "no look was refused as a read";
 }
 
 TEST_F(RegistryTest, ConcurrentWritersInSeveralProcessesLoseNothing)

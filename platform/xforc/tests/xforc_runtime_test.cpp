@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +141,20 @@ TEST_F(XforcRuntime, RunMainTurnsStopIntoTheExitCode)
 
     EXPECT_EQ(xforc::RunMain([&] { xforc::Open(42, Path("other.log")); }), 0);
     EXPECT_FALSE(xforc::InquireUnit(42).opened); // closed at the normal end as well
+}
+
+TEST_F(XforcRuntime, RunMainClosesTheUnitsBeforeAnotherExceptionGoesOn)
+{
+    // the program's guard says it; what the units hold is in the files
+    const std::string log = Path("ended.log");
+    EXPECT_THROW(xforc::RunMain([&] {
+        ASSERT_TRUE(xforc::Open(43, log).IsOk());
+        xforc::Write(43, "(a)", "before the error");
+        throw std::runtime_error("a reader's fault");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(xforc::InquireUnit(43).opened);
+    EXPECT_EQ(Contents(log), "before the error\n");
 }
 
 TEST_F(XforcRuntime, OpenStatusErrorsHaveTheirNumbers)
