@@ -149,7 +149,7 @@ CTambrinPCApp::Start CTambrinPCApp::InitInstance()
         commandLine += (i ? " " : "") + m_arguments[i];
         if (m_arguments[i] == "--logon")
             ++i;
-        else if (!IsOption(m_arguments[i]) && m_arguments[i].find("/s") != 0)
+        else if (!IsOption(m_arguments[i]))
             file = m_arguments[i];
     }
     m_pDoc = std::make_unique<CTambrinPCDoc>();

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <map>
+#include <sstream>
 
 using namespace tambrin;
 using namespace kvui;
@@ -430,7 +431,12 @@ void CTambrinPC3SplitterFrame::ApplyLabels()
 void CTambrinPC3SplitterFrame::RestoreBarState()
 {
     m_barRecord.assign(BAR_COUNT, 0);
-    const bool plain = m_strCommandLine.find("/s") != std::string::npos;
+    // the word "/s", not the two characters anywhere: a map's path here has
+    // them in every folder whose name starts with an s
+    std::istringstream words(m_strCommandLine);
+    bool plain = false;
+    for (std::string word; words >> word;)
+        plain = plain || word == "/s";
     int firstRun = 1;
     if (!plain) {
         const std::string state = GetProfileString("ToolBar", "State", "");

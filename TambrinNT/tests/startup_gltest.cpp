@@ -12,6 +12,7 @@
 #include "KvLog.h"
 #include "KvLogView.h"
 #include "KvMisc.h"
+#include "KvSettingsManager.h"
 #include "KvToolBar.h"
 #include "TambrinPCDoc.h"
 #include "TambrinPCFrame.h"
@@ -132,6 +133,30 @@ TEST_F(Startup, FirstStartShowsEveryBarButOptionWithoutLabels)
     ASSERT_EQ(StartApp({"/s"}), CTambrinPCApp::Start::Ready);
     EXPECT_FALSE(Frame()->GetToolBar(ID_VIEW_EDIT)->isHidden());
     EXPECT_EQ(Frame()->GetBarRecord()[CTambrinPC3SplitterFrame::BAR_LABELS], 0);
+}
+
+// A map named on the command line in a folder whose name starts with an s
+// is opened, and its path is not taken for the "/s" word: the saved bar
+// layout stays.
+TEST_F(Startup, AMapNamedInAFolderStartingWithSIsOpenedWithTheSavedLayout)
+{
+    ASSERT_EQ(StartApp(), CTambrinPCApp::Start::Ready);
+    BuildFirstBlockMap();
+    const std::string name = Doc()->GetSettingsManager()->GetMapName();
+    const fs::path map = Work() / "saved" / (name + ".map");
+    fs::create_directories(map.parent_path());
+    CommandWithFile(ID_FILE_SAVE_AS, map);
+    ASSERT_TRUE(fs::exists(map));
+    Frame()->OnCommand(ID_VIEW_EDIT);
+    ASSERT_TRUE(Frame()->GetToolBar(ID_VIEW_EDIT)->isHidden());
+    Frame()->close();
+    m_app.reset();
+
+    ASSERT_EQ(StartApp({map.string()}), CTambrinPCApp::Start::Ready);
+    EXPECT_EQ(Doc()->GetState(), CKvDispDoc::STATE_MAP_BUILT);
+    EXPECT_EQ(Doc()->GetSettingsManager()->GetMapName(), name);
+    EXPECT_TRUE(Frame()->GetToolBar(ID_VIEW_EDIT)->isHidden());
+    EXPECT_FALSE(Frame()->GetToolBar(ID_VIEW_MAP)->isHidden());
 }
 
 TEST_F(Startup, TheFirstTemplateFillsTheMapViewAtTheSizeItGets)
