@@ -66,4 +66,15 @@ for command in "${commands[@]}"; do
       ;;
   esac
 done
-echo "the $step picture commands ran as written"
+# The README's command with a block its area lacks: said, not a box no one
+# answers (a wait without end)
+rm -f "$checkout/docs/tambrin_template.png" "$checkout/docs/tambrin_map.png"
+wrong=$(printf '%s\n' "$readme" | sed -E 's/--block [^ ]+/--block 9999/')
+status=0
+(cd "$checkout" && timeout 120 bash -c "$wrong" >"$work/step.out" 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "a block its area lacks ended with $status, not 1: $(cat "$work/step.out")"
+grep -q 'has no block "9999"' "$work/step.out" || fail "a block its area lacks is not named: $(cat "$work/step.out")"
+for picture in tambrin_template.png tambrin_map.png; do
+  [ ! -e "$checkout/docs/$picture" ] || fail "a block its area lacks wrote docs/$picture"
+done
+echo "the $step picture commands ran as written; a block the area lacks is refused"

@@ -129,6 +129,14 @@ int Run(int argc, char** argv)
     }
     frame->OnCommand(tambrin::ID_REGION_GULF_MEXICO);
     frame->OnAreaBlock(area + "#" + block);
+    // Run would say an area or block its lists lack in a box that no one
+    // answers here: said on standard error instead
+    if (const std::string why = frame->GetABEBar()->BadInputText(); !why.empty()) {
+        std::fprintf(stderr, "tambrin_screenshot: %s; no picture was made\n", why.c_str());
+        app.GetDocument()->MapChanged(false);
+        frame->close();
+        return app.ExitInstance(1);
+    }
     bool ok = Save(frame, output + "/tambrin_template.png");
 
     QTimer::singleShot(0, [] {
