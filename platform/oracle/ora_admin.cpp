@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -275,7 +277,12 @@ struct ServicesFile
         if (lock.Lock(path + ".lock", true, &message) != kvfs::FileLock::Result::Held)
             return false;
         text.clear();
-        kvfs::ReadFile(path, text);
+        // a file that cannot be read is not taken for an empty one, which
+        // the write would then replace with the one new entry
+        if (int unread = 0; !kvfs::ReadFile(path, text, &unread) && unread != ENOENT) {
+            message = "the services file " + path + " cannot be read: " + std::strerror(unread);
+            return false;
+        }
         std::string damage;
         entries = ParseServices(text, &damage);
         if (!damage.empty()) {
@@ -414,18 +421,50 @@ bool CreateService(std::string_view name, std::string_view directory, std::strin
     if (!ValidFolder(dir, message))
         return false;
     const std::string folder = FolderPath(dir);
+    // A making refused on the way leaves nothing: the first folder of the
+    // path that was not there goes again, or else the files it made.
+    std::string firstMade;
+    for (std::string at = folder; !at.empty() && !kvfs::IsFolder(at);) {
+        firstMade = at;
+        const size_t slash = at.find_last_of('/');
+        at = slash == std::string::npos || slash == 0 ? std::string() : at.substr(0, slash);
+    }
+    std::vector<std::string> filesMade;
+    for (const std::string& file : {SystemDatabasePath(folder), SequenceDatabasePath(folder)})
+        if (firstMade.empty() && !kvfs::IsFile(file))
+            filesMade.push_back(file);
+    const auto refused = [&] {
+        std::error_code left;
+        if (!firstMade.empty())
+            kvfs::RemoveTree(firstMade, left);
+        for (const std::string& file : filesMade)
+            for (const char* end : {"", "-journal", "-wal", "-shm"})
+                kvfs::Remove(file + end);
+        return false;
+    };
     std::error_code ec;
     if (!kvfs::MakeFolders(folder, ec)) {
         message = "cannot create " + folder + ": " + ec.message();
-        return false;
+        return refused();
     }
-    DbHandle system = OpenDatabase(SystemDatabasePath(folder), true, message);
-    if (!system || !CreateCatalogTables(system.get(), &message))
-        return false;
-    DbHandle sequences = OpenDatabase(SequenceDatabasePath(folder), true, message);
-    if (!sequences || !CreateSequenceTables(sequences.get(), &message))
-        return false;
-    return services.Append(alias, dir, message);
+    {
+        DbHandle system = OpenDatabase(SystemDatabasePath(folder), true, message);
+        if (!system || !CreateCatalogTables(system.get(), &message))
+            return refused();
+        DbHandle sequences = OpenDatabase(SequenceDatabasePath(folder), true, message);
+        if (!sequences || !CreateSequenceTables(sequences.get(), &message))
+            return refused();
+    }
+    if (services.Append(alias, dir, message))
+        return true;
+    // refused after the file went into place (its folder's sync): the
+    // service is named, and its folder stays
+    std::string now, damage;
+    if (kvfs::ReadFile(services.path, now))
+        for (const ServiceEntry& e : ParseServices(now, &damage))
+            if (ToUpperAscii(e.alias) == alias + ".WORLD")
+                return false;
+    return refused();
 }
 
 bool AddServiceAlias(std::string_view alias, std::string_view service, std::string& message)

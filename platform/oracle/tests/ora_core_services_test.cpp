@@ -186,6 +186,60 @@ TEST_P(Services, ServiceNamesResolveWithOrWithoutDomain)
     EXPECT_TRUE(ResolveService("OTHER", folder, error));
 }
 
+// A service's making refused at each call of the files it makes (the
+// folder, its two databases, the services file) leaves no folder, no
+// database file and the services file as it was.
+TEST_P(Services, AServiceRefusedOnTheWayLeavesNothingItMade)
+{
+    std::string before;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), before));
+    std::string message;
+    kvfs::fault::Count();
+    ASSERT_TRUE(CreateService("COUNTED", "counted", message)) << message;
+    kvfs::fault::Off();
+    using kvfs::fault::Call;
+    using kvfs::fault::Domain;
+    std::vector<std::pair<Domain, Call>> kinds;
+    for (Domain domain : {Domain::Files, Domain::Database})
+        for (Call call : {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::MakeFolder})
+            kinds.emplace_back(domain, call);
+    int refused = 0;
+    for (const auto& [domain, call] : kinds) {
+        const long calls = kvfs::fault::Calls(domain, call);
+        for (long n = 1; n <= calls; ++n) {
+            SCOPED_TRACE(std::string(kvfs::fault::CallName(call)) + " " + std::to_string(n));
+            std::string services;
+            ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), services));
+            kvfs::fault::Fail(domain, call, n, ENOSPC);
+            const bool made = CreateService("WALKED", "walked", message);
+            kvfs::fault::Off();
+            std::string after;
+            ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), after));
+            // the other services are kept whatever was refused
+            EXPECT_EQ(after.substr(0, services.size()), services) << message;
+            const bool named = after.find("WALKED") != std::string::npos;
+            if (!made) {
+                ++refused;
+                EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos) << message;
+            }
+            // a service named has its folder (a refusal after the file went
+            // into place, or one the making passed over); one not named
+            // left nothing
+            EXPECT_EQ(std::filesystem::exists(m_home + "/walked"), named) << message;
+            if (named) {
+                std::string removed;
+                ASSERT_TRUE(RemoveService("WALKED", removed)) << removed;
+                std::filesystem::remove_all(m_home + "/walked");
+            }
+        }
+    }
+    EXPECT_GT(refused, 3);
+    std::string text;
+    ASSERT_TRUE(kvfs::ReadFile(ServicesFilePath(), text));
+    EXPECT_NE(text.find("COUNTED"), std::string::npos);
+    EXPECT_EQ(text.find("WALKED"), std::string::npos);
+}
+
 TEST_P(Services, ADamagedServicesFileIsReportedAndLeftAlone)
 {
     std::string text;
