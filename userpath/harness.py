@@ -916,7 +916,33 @@ class Session:
                 shutil.copy(os.path.join(self.root, name), self.results)
         if os.path.exists(self.journal):
             shutil.copy(self.journal, self.results)
+        self.save_stacks()
         print(f"kept in {self.results}: the screen, the windows' tree, the programs' output and message boxes")
+
+    def save_stacks(self):
+        """Where each of the session's programs still running stands (its
+        threads' stacks, by gdb), kept and shown: a program that stopped
+        answering says where it waits."""
+        bin_dir = os.path.realpath(os.path.join(BINARY_DIR, "bin"))
+        for pid in sorted(int(p) for p in os.listdir("/proc") if p.isdigit()):
+            try:
+                exe = os.path.realpath(f"/proc/{pid}/exe")
+                with open(f"/proc/{pid}/environ", "rb") as f:
+                    environ = f.read()
+            except OSError:
+                continue
+            if not exe.startswith(bin_dir + os.sep) or self.root.encode() not in environ:
+                continue
+            try:
+                r = subprocess.run(["gdb", "-batch", "-nx", "-p", str(pid), "-ex", "thread apply all bt 30"],
+                                   capture_output=True, text=True, timeout=scaled(60))
+                stacks = r.stdout
+            except (OSError, subprocess.TimeoutExpired) as e:
+                stacks = f"(no stacks: {e})"
+            with open(os.path.join(self.results, f"stacks-{os.path.basename(exe)}-{pid}.txt"), "w") as f:
+                f.write(stacks)
+            frames = [l for l in stacks.splitlines() if l.startswith("#") or l.startswith("Thread ")]
+            print(f"{os.path.basename(exe)} ({pid}) still runs:\n  " + "\n  ".join(frames[:40]))
 
     def at_close(self, undo):
         """Runs `undo` when the session closes (a mount of the test's undone),
