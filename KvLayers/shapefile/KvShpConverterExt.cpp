@@ -60,9 +60,14 @@ bool CKvShpConverterExt::AppendSideFile(const std::string& name, const std::stri
 {
     if (text.empty())
         return true;
-    std::string content;
-    kvfs::ReadFile(ExportPath(name), content);
-    std::string error;
+    std::string content, error;
+    // what the file holds is kept: one that cannot be read is not rewritten
+    if (int unread = 0; !kvfs::ReadFile(ExportPath(name), content, &unread) && unread != ENOENT) {
+        CKvLog::Output("Fail to write file - " + name + " (" + ExportPath(name) + " cannot be read: " +
+                           std::strerror(unread) + ")",
+                       KVLOG_SYSTEM, false);
+        return false;
+    }
     if (!kvfs::WriteFileAtomic(ExportPath(name), content + text, &error)) {
         CKvLog::Output("Fail to write file - " + name + " (" + error + ")", KVLOG_SYSTEM, false);
         return false;

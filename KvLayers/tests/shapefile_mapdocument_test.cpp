@@ -128,6 +128,37 @@ TEST_F(MapDocument, TheListAndTheColoursNameTheKeptSets)
     ExpectListedFilesExist();
 }
 
+// Each opening of the second export refused in turn: the list and the
+// colours keep the lines the first export wrote, whether the export went
+// on or was refused.
+TEST_F(MapDocument, ARefusedOpenKeepsTheLinesTheListHolds)
+{
+    auto lease = Lease(1);
+    ASSERT_TRUE(Export(L_LEASES, {lease.get()}));
+    const std::string list = ReadText(Path("layerSettings.txt")), colours = ReadText(Path("color.txt"));
+    ASSERT_FALSE(list.empty());
+    CKvDbTwnSecItem section;
+    section.SetSecNum("12");
+    for (const auto& [lat, lon] :
+         std::vector<std::pair<double, double>>{{28.6, -91.2}, {28.8, -91.2}, {28.8, -91.0}, {28.6, -91.2}})
+        section.AddPoint(lat, lon, true);
+    kvfs::fault::Count();
+    ASSERT_TRUE(Export(L_TOWNSHIP_SECTION, {&section}));
+    kvfs::fault::Off();
+    const long opens = kvfs::fault::Calls(kvfs::fault::Domain::Files, kvfs::fault::Call::Open);
+    ASSERT_GT(opens, 0);
+    for (long n = 1; n <= opens; ++n) {
+        SCOPED_TRACE("open " + std::to_string(n));
+        WriteText(Path("layerSettings.txt"), list);
+        WriteText(Path("color.txt"), colours);
+        kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Open, n, EIO);
+        Export(L_TOWNSHIP_SECTION, {&section});
+        kvfs::fault::Off();
+        EXPECT_EQ(ReadText(Path("layerSettings.txt")).substr(0, list.size()), list);
+        EXPECT_EQ(ReadText(Path("color.txt")).substr(0, colours.size()), colours);
+    }
+}
+
 TEST_F(MapDocument, AUserSetThatWritesNothingAddsNoLine)
 {
     ASSERT_TRUE(Export(L_PLATFORMS, {}));
