@@ -128,10 +128,10 @@ TEST_F(MapDocument, TheListAndTheColoursNameTheKeptSets)
     ExpectListedFilesExist();
 }
 
-// Each opening of the second export refused in turn: the list and the
+// Each opening and read of the second export refused in turn: the list and the
 // colours keep the lines the first export wrote, whether the export went
 // on or was refused.
-TEST_F(MapDocument, ARefusedOpenKeepsTheLinesTheListHolds)
+TEST_F(MapDocument, ARefusedOpenOrReadKeepsTheLinesTheListHolds)
 {
     auto lease = Lease(1);
     ASSERT_TRUE(Export(L_LEASES, {lease.get()}));
@@ -142,20 +142,21 @@ TEST_F(MapDocument, ARefusedOpenKeepsTheLinesTheListHolds)
     for (const auto& [lat, lon] :
          std::vector<std::pair<double, double>>{{28.6, -91.2}, {28.8, -91.2}, {28.8, -91.0}, {28.6, -91.2}})
         section.AddPoint(lat, lon, true);
-    kvfs::fault::Count();
     ASSERT_TRUE(Export(L_TOWNSHIP_SECTION, {&section}));
-    kvfs::fault::Off();
-    const long opens = kvfs::fault::Calls(kvfs::fault::Domain::Files, kvfs::fault::Call::Open);
-    ASSERT_GT(opens, 0);
-    for (long n = 1; n <= opens; ++n) {
-        SCOPED_TRACE("open " + std::to_string(n));
-        WriteText(Path("layerSettings.txt"), list);
-        WriteText(Path("color.txt"), colours);
-        kvfs::fault::Fail(kvfs::fault::Domain::Files, kvfs::fault::Call::Open, n, EIO);
-        Export(L_TOWNSHIP_SECTION, {&section});
-        kvfs::fault::Off();
-        EXPECT_EQ(ReadText(Path("layerSettings.txt")).substr(0, list.size()), list);
-        EXPECT_EQ(ReadText(Path("color.txt")).substr(0, colours.size()), colours);
+    // each call of a kind refused in turn, up to the first run it did not reach
+    for (const kvfs::fault::Call call : {kvfs::fault::Call::Open, kvfs::fault::Call::Read}) {
+        bool reached = true;
+        for (long n = 1; reached; ++n) {
+            SCOPED_TRACE(std::string(kvfs::fault::CallName(call)) + " " + std::to_string(n));
+            WriteText(Path("layerSettings.txt"), list);
+            WriteText(Path("color.txt"), colours);
+            kvfs::fault::Fail(kvfs::fault::Domain::Files, call, n, EIO);
+            Export(L_TOWNSHIP_SECTION, {&section});
+            kvfs::fault::Off();
+            reached = kvfs::fault::Failed().has_value();
+            EXPECT_EQ(ReadText(Path("layerSettings.txt")).substr(0, list.size()), list);
+            EXPECT_EQ(ReadText(Path("color.txt")).substr(0, colours.size()), colours);
+        }
     }
 }
 
