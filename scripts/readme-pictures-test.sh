@@ -69,12 +69,16 @@ done
 # The README's command with a block its area lacks: said, not a box no one
 # answers (a wait without end)
 rm -f "$checkout/docs/tambrin_template.png" "$checkout/docs/tambrin_map.png"
-wrong=$(printf '%s\n' "$readme" | sed -E 's/--block [^ ]+/--block 9999/')
-status=0
-(cd "$checkout" && timeout 120 bash -c "$wrong" >"$work/step.out" 2>&1) || status=$?
-[ "$status" -eq 1 ] || fail "a block its area lacks ended with $status, not 1: $(cat "$work/step.out")"
-grep -q 'has no block "9999"' "$work/step.out" || fail "a block its area lacks is not named: $(cat "$work/step.out")"
-for picture in tambrin_template.png tambrin_map.png; do
-  [ ! -e "$checkout/docs/$picture" ] || fail "a block its area lacks wrote docs/$picture"
+# (and with an area code the database lacks)
+for wrong in "s/--block [^ ]+/--block 9999/" "s/--area [^ ]+/--area EI/"; do
+  command=$(printf '%s\n' "$readme" | sed -E "$wrong")
+  status=0
+  (cd "$checkout" && timeout 120 bash -c "$command" >"$work/step.out" 2>&1) || status=$?
+  [ "$status" -eq 1 ] || fail "$command ended with $status, not 1: $(cat "$work/step.out")"
+  grep -Eq 'has no block "9999"|there is no area of the code EI' "$work/step.out" ||
+    fail "$command does not name what its lists lack: $(cat "$work/step.out")"
+  for picture in tambrin_template.png tambrin_map.png; do
+    [ ! -e "$checkout/docs/$picture" ] || fail "$command wrote docs/$picture"
+  done
 done
-echo "the $step picture commands ran as written; a block the area lacks is refused"
+echo "the $step picture commands ran as written; a block or area the lists lack is refused"

@@ -131,8 +131,12 @@ int Run(int argc, char** argv)
     frame->OnAreaBlock(area + "#" + block);
     // Run would say an area or block its lists lack in a box that no one
     // answers here: said on standard error instead
-    if (const std::string why = frame->GetABEBar()->BadInputText(); !why.empty()) {
-        std::fprintf(stderr, "tambrin_screenshot: %s; no picture was made\n", why.c_str());
+    std::string why = frame->GetABEBar()->BadInputText();
+    // the bar takes only an area's code from here: one it does not know leaves it empty
+    if (frame->GetABEBar()->GetArea().empty())
+        why = "there is no area of the code " + area + " (--area takes an area's MMS code, as 17709).";
+    if (!why.empty()) {
+        std::fprintf(stderr, "tambrin_screenshot: %s No picture was made.\n", why.c_str());
         app.GetDocument()->MapChanged(false);
         frame->close();
         return app.ExitInstance(1);
