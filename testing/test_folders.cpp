@@ -101,6 +101,8 @@ bool UseOwnFolders(int argc, char** argv)
         {"XDG_DATA_HOME", home / ".local" / "share"},
         {"XDG_CACHE_HOME", home / ".cache"},
         {"XDG_RUNTIME_DIR", root / "run"},
+        // what the process leaves in the temporary folder goes with it
+        {"TMPDIR", root / "tmp"},
     };
     for (const auto& f : folders) {
         fs::create_directories(f.folder, ec);

@@ -13,7 +13,7 @@
 namespace tambrintest {
 
 // Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME,
-// XDG_RUNTIME_DIR, TAMBRIN_REGISTRY and TAMBRIN_USER_REGISTRY into a new
+// XDG_RUNTIME_DIR, TMPDIR, TAMBRIN_REGISTRY and TAMBRIN_USER_REGISTRY into a new
 // temporary folder, TAMBRIN_TEST_FOLDER at the folder itself, and makes its
 // "work" folder the current one; the folder goes when the process ends.
 // A death test's child (GoogleTest's --gtest_internal_run_death_test) keeps

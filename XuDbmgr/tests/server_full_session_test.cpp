@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <regex>
 #include <vector>
@@ -39,8 +40,11 @@ protected:
         ASSERT_EQ(s.exitCode, 0) << s.output;
         ASSERT_EQ(Count("HLV_WELL_HDR"), 1);
 
-        m_mount = tambrintest::MakeTempFolder("xudbmgr-full-");
-        ASSERT_FALSE(m_mount.empty()) << std::strerror(errno);
+        // in /tmp, not the process's own temporary folder: the server's
+        // user reaches it
+        std::string pattern = "/tmp/xudbmgr-full-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        m_mount = pattern;
         ASSERT_EQ(::mount("tmpfs", m_mount.c_str(), "tmpfs", 0, kSize), 0) << std::strerror(errno);
         m_mounted = true;
         // The tablespace's folder belongs to the server's user.
