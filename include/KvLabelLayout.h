@@ -28,9 +28,10 @@
 // annotation keeps on the side of it where it stands, clear of it, and is
 // never left out: with no free place near its own it goes further out and
 // along the line, with none there either it takes the nearest place on its
-// side however crowded, and at last its own.  On a side where the X/Y
-// grid's and the latitude/longitude grid's annotation meet, each grid's
-// stands in a row of its own, the X/Y grid's nearer the line.  A line's
+// side however crowded, and at last its own.  Where a text of the
+// latitude/longitude grid's annotation meets one of the X/Y grid's beyond
+// a side (within two ems along it), it stands in a row of its own beyond
+// the X/Y grid's, half an em off where the page has the room.  A line's
 // label stands beside its line, nearer it than any other line of its
 // layer, and a line's label and a block's number keep an em apart, so that
 // neither reads as the other's.  The user's own texts (the

@@ -274,32 +274,37 @@ def check_page(s, pdf, what, own=(), words_of=None, minimal=None, map_info=None,
 
 
 def check_grid_rows(s, page, words, what):
-    """Beyond a side of the neat line where the X/Y grid's and the
-    latitude/longitude grid's annotation meet, each grid's stands in a row
-    of its own, the X/Y grid's nearer the line: every word of the other
-    grid stands further out than the furthest of the X/Y grid's, a gap
-    beyond it, so that none touches one of the other grid in a row."""
+    """Beyond a side of the neat line where a word of the X/Y grid's
+    annotation and one of the latitude/longitude grid's meet (less than two
+    of their heights apart along the side), each stands in a row of its
+    own, the X/Y grid's nearer the line and the other beyond it, a gap
+    apart: none touches one of the other grid in a row."""
     left, bottom, right, top = page.frame
-    rows = {}  # side: grid: (nearest, furthest) points out from the line
+    found = {}  # side: grid: [(nearest, furthest out from the line, low, high along the side, thickness)]
     for text, (x0, y0, x1, y1) in words:
         t = word(text)
         if not GRID.fullmatch(t):
             continue
         y0, y1 = page.height - y1, page.height - y0  # y up, as the frame's
-        out = ("left", left - x1, left - x0) if x1 < left else ("right", x0 - right, x1 - right) if x0 > right \
-            else ("top", y0 - top, y1 - top) if y0 > top else ("bottom", bottom - y1, bottom - y0) if y1 < bottom \
-            else None
+        out = ("left", left - x1, left - x0, y0, y1, x1 - x0) if x1 < left else \
+            ("right", x0 - right, x1 - right, y0, y1, x1 - x0) if x0 > right else \
+            ("top", y0 - top, y1 - top, x0, x1, y1 - y0) if y0 > top else \
+            ("bottom", bottom - y1, bottom - y0, x0, x1, y1 - y0) if y1 < bottom else None
         if out:
-            side, near, far = out
             grid = "degrees" if "\u00b0" in t else "grid"
-            lo, hi = rows.setdefault(side, {}).get(grid, (near, far))
-            rows[side][grid] = (min(lo, near), max(hi, far))
-    for side, grids in sorted(rows.items()):
-        if len(grids) == 2:
-            s.check(grids["grid"][1] + ROW_GAP <= grids["degrees"][0],
-                    f"{what}: beyond the {side} side the X/Y grid's annotation stands {grids['grid']} points out, "
-                    f"the latitude/longitude grid's {grids['degrees']}: not in rows of their own")
-    print(f"{what}: the grids' rows beyond the sides, points out: {rows}")
+            found.setdefault(out[0], {}).setdefault(grid, []).append((t,) + out[1:])
+    met = 0
+    for side, grids in sorted(found.items()):
+        for n in grids.get("grid", []):
+            for d in grids.get("degrees", []):
+                along = max(d[3] - n[4], n[3] - d[4])
+                if along >= 2 * min(n[5], d[5]):
+                    continue
+                met += 1
+                s.check(d[1] >= n[2] + ROW_GAP,
+                        f"{what}: beyond the {side} side {d[0]!r} ({d[1]:.1f} to {d[2]:.1f} points out) and {n[0]!r} "
+                        f"({n[1]:.1f} to {n[2]:.1f} points out) meet in one row")
+    print(f"{what}: {met} words of the two grids meet beyond the sides, each in a row of its own")
 
 
 def up(page, box):

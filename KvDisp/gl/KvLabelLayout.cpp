@@ -38,8 +38,11 @@ constexpr double kStepInBlock = 0.2;
 constexpr size_t kMostHolders = 64;
 // Just past an edge.
 constexpr double kPast = 1e-6;
-// The room between the rows of two grids' annotation on one side, in ems.
+// The room between the rows of two grids' annotation on one side, in ems,
+// where the page has it (else the labels' gap); texts of two grids meet
+// where they come this many ems near along the side.
 constexpr double kRowGap = 0.5;
+constexpr double kMeet = 2.0;
 // How far beyond the lines' gap a line's label may stand from its line,
 // and how far a line's label and a block's number keep apart, in ems.
 constexpr double kBeside = 0.75;
@@ -1000,6 +1003,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         // grid's annotation first on its side, as far from the line as it
         // stood
         std::vector<Point> moves;
+        size_t inRowMoves = 0; // those of the grid's annotation level with its place, out from the line
         const bool grid = first.layer == L_TICK_MARKS;
         // the side of the neat line the grid's annotation stands beyond, and
         // where its row begins there: past the rows of the other grid
@@ -1010,11 +1014,27 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                              : first.ay < frameBox.bottom                                  ? BOTTOM
                                                                                            : NO_SIDE;
         const int gridOf = grid ? GridOf(first.culture) : 0;
-        const double noFloor = -std::numeric_limits<double>::max();
-        double rowFloor = noFloor;
+        // the other grid's texts on its side, where rows of it stand
+        std::vector<size_t> otherGrid;
         for (size_t k = 0; k < gridPlaced.size() && gridSide != NO_SIDE; ++k)
             if (gridRows[k].first == gridSide && gridRows[k].second != gridOf)
-                rowFloor = std::max(rowFloor, OuterEdge(gridPlaced[k], gridSide) + std::max(gap, kRowGap * em));
+                otherGrid.push_back(k);
+        // its row half an em beyond theirs, or the gap where the page has
+        // no more room
+        const double wideRowGap = std::max(gap, kRowGap * em);
+        double rowGap = wideRowGap;
+        // whether the box, where it meets texts of the other grid along the
+        // side, stands in a row beyond theirs
+        auto inItsRow = [&](const Box& b) {
+            const bool across = gridSide == TOP || gridSide == BOTTOM;
+            const double meet = kMeet * em;
+            return std::all_of(otherGrid.begin(), otherGrid.end(), [&](size_t k) {
+                const Box& o = gridPlaced[k];
+                const bool meets = across ? b.left < o.right + meet && o.left < b.right + meet
+                                          : b.bottom < o.top + meet && o.bottom < b.top + meet;
+                return !meets || InnerEdge(b, gridSide) >= OuterEdge(o, gridSide) + rowGap;
+            });
+        };
         if (apart && !home.nowhere) {
             const double width = outline.right - outline.left, height = outline.top - outline.bottom;
             // the grid's annotation stands on the side of its anchor
@@ -1055,8 +1075,9 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                                     : ox < 0.0 ? -b.left + gap
                                     : oy > 0.0 ? b.top + gap
                                                : -b.bottom + gap);
-                if (rowFloor != noFloor)
-                    clear.push_back(rowFloor);
+                for (size_t k : otherGrid)
+                    for (double by : {wideRowGap, gap})
+                        clear.push_back(OuterEdge(gridPlaced[k], gridSide) + by);
                 for (double c : clear) {
                     const double shift = c - inner + kPast;
                     if (shift > 0.0 && shift <= room)
@@ -1072,6 +1093,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             };
             if (out)
                 outward(0.0);
+            inRowMoves = moves.size();
             if (grid && (dx != 0.0 || dy != 0.0))
                 for (const Point& m : Moves(width, em, dx, dy))
                     moves.push_back(m);
@@ -1193,7 +1215,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             const Box movedOutline = outline.Moved(mx, my);
             if (!grid && !inHome(movedOutline))
                 return false;
-            if (rowFloor != noFloor && InnerEdge(movedOutline, gridSide) < rowFloor)
+            if (!otherGrid.empty() && !inItsRow(movedOutline))
                 return false;
             if (ofLine && !besideItsLine(movedOutline))
                 return false;
@@ -1212,7 +1234,19 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         };
         // the nearest free place; the grid's annotation, with none, the
         // nearest on the page on its side, or at last where it stands
-        auto chosen = firstFit(true);
+        // (beside the other grid's row level with its place half an em
+        // off, the gap off where the page has no more room, and only then
+        // along the line)
+        auto chosen = moves.end();
+        if (!otherGrid.empty() && gap < wideRowGap) {
+            const auto wide = std::find_if(moves.begin(), moves.begin() + static_cast<long>(inRowMoves),
+                                           [&](const Point& m) { return fits(m.first, m.second, true); });
+            if (wide != moves.begin() + static_cast<long>(inRowMoves))
+                chosen = wide;
+            rowGap = gap;
+        }
+        if (chosen == moves.end())
+            chosen = firstFit(true);
         if (grid && chosen == moves.end()) {
             ++layout.gridCrowded;
             chosen = firstFit(false);

@@ -933,19 +933,21 @@ double Away(const Box& b, double x0, double y0, double x1, double y1)
 
 // Where the X/Y grid's and the latitude/longitude grid's annotation meet
 // beyond a side of the neat line (Vermilion 18 on Letter: "270,000" and
-// "29°25'N" at the right edge, "91°55'W" between "1,810,000" and
-// "1,820,000" at the foot), each grid's stands in a row of its own, the
-// X/Y grid's nearer the line, on each of the four sides: no text of one
-// grid reaches as far out as one of the other, however the texts come.
+// "29°25'N" end to end at the right edge, "91°55'W" less than an em from
+// "1,820,000" at the foot), the latitude stands in a row of its own beyond
+// the numbers', on each of the four sides, however the texts come, half an
+// em apart where the page has the room and the gap where it has only that;
+// one that meets none of the numbers stays beside the line.
 TEST(LabelLayout, TheTwoGridsAnnotationStandsInRowsOfItsOwn)
 {
     const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
     enum { RIGHT, LEFT, TOP, BOTTOM };
     const char* names[] = {"right", "left", "top", "bottom"};
+    constexpr double kGap = 10, kEm = 100;
     // a grid's text beyond the side, `along` the side, turned along the
     // left and right sides, centred on its anchor
     auto text = [](int side, const std::string& label, int culture, double along) {
-        const double ax = side == RIGHT ? 9020 : side == LEFT ? 980 : along;
+        const double ax = side == RIGHT ? 9020 : side == LEFT ? 980 : along + 10000;
         const double ay = side == TOP ? -980 : side == BOTTOM ? -9020 : along;
         T_KV_LABEL_TEXT t = Text(label, label, L_TICK_MARKS, ax, ay, 30);
         t.culture = culture;
@@ -954,52 +956,89 @@ TEST(LabelLayout, TheTwoGridsAnnotationStandsInRowsOfItsOwn)
         t.degree = side == RIGHT || side == LEFT ? 90.0 : 0.0;
         return t;
     };
+    struct Case
+    {
+        int side;
+        bool latitudeFirst;
+        bool tight; // the page holds two rows only the gap apart
+    };
+    std::vector<Case> cases;
     for (int side : {RIGHT, LEFT, TOP, BOTTOM})
-        for (const bool latitudeFirst : {false, true}) {
-            SCOPED_TRACE(std::string(names[side]) + (latitudeFirst ? ", the latitudes drawn first" : ""));
-            const bool across = side == TOP || side == BOTTOM;
-            const int xy = across ? C_CULT_TICK_XY_X_ANNO : C_CULT_TICK_XY_Y_ANNO;
-            const int ll = across ? C_CULT_TICK_LL_LON_ANNO : C_CULT_TICK_LL_LAT_ANNO;
-            // the numbers 2,000 apart; a latitude within a number's length
-            // of one, another in the room between two
-            std::vector<T_KV_LABEL_TEXT> numbers, degrees;
-            for (double at : {-7000.0, -5000.0, -3000.0})
-                numbers.push_back(text(side, "270,000", xy, across ? at + 10000 : at));
-            for (double at : {-4700.0, -4000.0})
-                degrees.push_back(text(side, "29\t25'N", ll, across ? at + 10000 : at));
-            std::vector<T_KV_LABEL_TEXT> texts = latitudeFirst ? degrees : numbers;
-            for (const T_KV_LABEL_TEXT& t : latitudeFirst ? numbers : degrees)
-                texts.push_back(t);
-            const T_KV_LABEL_LAYOUT layout = LayOut(texts, 100, kPage, neatLine, 10);
-            ASSERT_TRUE(layout.leftOut.empty());
-            EXPECT_EQ(layout.gridCrowded, 0u);
-            // how far out from the line each grid's texts reach, nearest and
-            // furthest
-            double rows[2][2] = {{1e18, -1e18}, {1e18, -1e18}};
-            for (size_t i = 0; i < texts.size(); ++i) {
-                ASSERT_TRUE(layout.places[i].drawn) << texts[i].label;
-                const Box b = TurnedBox(texts[i], layout.places[i]);
-                const double inner = side == RIGHT ? b.left - 9000 : side == LEFT ? 1000 - b.right
-                                     : side == TOP ? b.bottom + 1000 : -9000 - b.top;
-                const double outer = side == RIGHT ? b.right - 9000 : side == LEFT ? 1000 - b.left
-                                     : side == TOP ? b.top + 1000 : -9000 - b.bottom;
-                EXPECT_GE(inner, 10 - 1e-9) << texts[i].label << ": beyond the line, clear of it";
-                double* row = rows[texts[i].culture == ll ? 1 : 0];
-                row[0] = std::min(row[0], inner);
-                row[1] = std::max(row[1], outer);
-                // the numbers stand level with their ticks along the side
-                const double middle = across ? (b.left + b.right) / 2 : (b.bottom + b.top) / 2;
-                EXPECT_NEAR(middle, across ? texts[i].ax : texts[i].ay, 1e-6) << texts[i].label;
+        for (const bool latitudeFirst : {false, true})
+            cases.push_back({side, latitudeFirst, false});
+    cases.push_back({RIGHT, false, true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(names[c.side]) + (c.latitudeFirst ? ", the latitudes drawn first" : "") +
+                     (c.tight ? ", a tight page" : ""));
+        const bool across = c.side == TOP || c.side == BOTTOM;
+        const int xy = across ? C_CULT_TICK_XY_X_ANNO : C_CULT_TICK_XY_Y_ANNO;
+        const int ll = across ? C_CULT_TICK_LL_LON_ANNO : C_CULT_TICK_LL_LAT_ANNO;
+        // the numbers 2,000 apart, 420 long; latitudes over one, 1.4 ems
+        // from another, and one 5.8 ems from both
+        std::vector<T_KV_LABEL_TEXT> numbers, degrees;
+        for (double at : {-7000.0, -5000.0, -3000.0})
+            numbers.push_back(text(c.side, "270,000", xy, at));
+        for (double at : {-4700.0, -3560.0, -4000.0})
+            degrees.push_back(text(c.side, "29\t25'N", ll, at));
+        std::vector<T_KV_LABEL_TEXT> texts = c.latitudeFirst ? degrees : numbers;
+        for (const T_KV_LABEL_TEXT& t : c.latitudeFirst ? numbers : degrees)
+            texts.push_back(t);
+        const T_KV_LABEL_LAYOUT alone = LayOut(numbers, kEm, kPage, neatLine, kGap);
+        auto boxOf = [](const T_KV_LABEL_TEXT& t, const T_KV_LABEL_PLACE& p) { return TurnedBox(t, p); };
+        auto inner = [&](const Box& b) {
+            return c.side == RIGHT ? b.left - 9000 : c.side == LEFT ? 1000 - b.right : c.side == TOP ? b.bottom + 1000
+                                                                                                   : -9000 - b.top;
+        };
+        auto outer = [&](const Box& b) {
+            return c.side == RIGHT ? b.right - 9000 : c.side == LEFT ? 1000 - b.left : c.side == TOP ? b.top + 1000
+                                                                                                   : -9000 - b.bottom;
+        };
+        double numbersOut = 0;
+        for (size_t i = 0; i < numbers.size(); ++i)
+            numbersOut = std::max(numbersOut, outer(boxOf(numbers[i], alone.places[i])));
+        // a tight page: beyond the numbers' row the gap and a latitude's
+        // thickness (1.1 em), and a little
+        const std::vector<Point> page = c.tight ? Rect(0, -10000, 9000 + numbersOut + kGap + 1.1 * kEm + 5, 0) : kPage;
+        const T_KV_LABEL_LAYOUT layout = LayOut(texts, kEm, page, neatLine, kGap);
+        ASSERT_TRUE(layout.leftOut.empty());
+        EXPECT_EQ(layout.gridCrowded, 0u);
+        std::vector<Box> placedNumbers, placedDegrees;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            ASSERT_TRUE(layout.places[i].drawn) << texts[i].label;
+            const Box b = boxOf(texts[i], layout.places[i]);
+            EXPECT_GE(inner(b), kGap - 1e-9) << texts[i].label << ": beyond the line, clear of it";
+            (texts[i].culture == ll ? placedDegrees : placedNumbers).push_back(b);
+            // each stands level with its tick along the side
+            const double middle = across ? (b.left + b.right) / 2 : (b.bottom + b.top) / 2;
+            EXPECT_NEAR(middle, across ? texts[i].ax : texts[i].ay, 1e-6) << texts[i].label;
+        }
+        // the numbers' row where they stand alone
+        const size_t first = c.latitudeFirst ? degrees.size() : 0;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            EXPECT_DOUBLE_EQ(layout.places[first + i].x, alone.places[i].x) << i;
+            EXPECT_DOUBLE_EQ(layout.places[first + i].y, alone.places[i].y) << i;
+        }
+        // a latitude that meets a number (within 2 ems along the side)
+        // stands beyond its row, apart: half an em, or the gap on the tight
+        // page; the one that meets none in the numbers' row
+        const double apart = c.tight ? kGap : 0.5 * kEm;
+        for (size_t d = 0; d < placedDegrees.size(); ++d) {
+            const Box& b = placedDegrees[d];
+            bool met = false;
+            for (const Box& n : placedNumbers) {
+                const double along = across ? std::max(b.left - n.right, n.left - b.right)
+                                            : std::max(b.bottom - n.top, n.bottom - b.top);
+                if (along < 2 * kEm) {
+                    met = true;
+                    EXPECT_GE(inner(b), outer(n) + apart - 1e-6) << "latitude " << d << " in the numbers' row";
+                }
             }
-            EXPECT_GE(rows[1][0], rows[0][1] + 10) << "the latitudes' row beyond the numbers', apart";
-            // the numbers' row where the numbers stand alone
-            const T_KV_LABEL_LAYOUT alone = LayOut(numbers, 100, kPage, neatLine, 10);
-            const size_t first = latitudeFirst ? degrees.size() : 0;
-            for (size_t i = 0; i < numbers.size(); ++i) {
-                EXPECT_DOUBLE_EQ(layout.places[first + i].x, alone.places[i].x) << i;
-                EXPECT_DOUBLE_EQ(layout.places[first + i].y, alone.places[i].y) << i;
+            EXPECT_EQ(met, d != 2) << "latitude " << d;
+            if (d == 2) {
+                EXPECT_LT(inner(b), numbersOut) << "the latitude that meets none beside the line";
             }
         }
+    }
 }
 
 // A pipeline's number stands beside its line and never where it reads as
