@@ -28,7 +28,13 @@
 // annotation keeps on the side of it where it stands, clear of it, and is
 // never left out: with no free place near its own it goes further out and
 // along the line, with none there either it takes the nearest place on its
-// side however crowded, and at last its own.  The user's own texts (the
+// side however crowded, and at last its own.  Where a text of the
+// latitude/longitude grid's annotation meets one of the X/Y grid's beyond
+// a side (within two ems along it), it stands in a row of its own beyond
+// the X/Y grid's, half an em off where the page has the room.  A line's
+// label stands beside its line, nearer it than any other line of its
+// layer, and a line's label and a block's number keep an em apart, so that
+// neither reads as the other's.  The user's own texts (the
 // custom drawing's) stay where the user put them, grown about their place,
 // and are never left out; the other labels keep off them.  A view framed
 // by ticks of its own is the map cut at its neat line: the map's lines and
@@ -55,6 +61,7 @@ struct T_KV_LABEL_TEXT
     std::string label;       // as shown (UTF-8)
     std::string id;          // the id of the item it labels; empty: none
     int layer = 0;           // E_Layer of the item
+    int culture = 0;         // KVCulture it is drawn under
     double x = 0.0, y = 0.0; // the point it is drawn from
     double ax = 0.0, ay = 0.0; // its anchor (the point it is justified about)
     double degree = 0.0;     // counter-clockwise

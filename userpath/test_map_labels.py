@@ -85,6 +85,7 @@ CASES = {
     "ship_shoal_large_letter": {"area": "SHIP SHOAL", "block": "ALL", "paper": "Letter / ANSI A", "landscape": True,
                                 "scale": 4000},
     "vermilion_24_a4": {"area": "VERMILION", "block": "24", "paper": "A4", "cgm": True},
+    "vermilion_18_letter": {"area": "VERMILION", "block": "18", "paper": "Letter / ANSI A", "cgm": True},
     "west_cameron_a4": {"area": "WEST CAMERON", "block": "ALL", "paper": "A4", "cgm": True},
     "west_cameron_legal": {"area": "WEST CAMERON", "block": "ALL", "paper": "Legal", "landscape": True},
     "eugene_island_zoomed": {"zoomed": True},
@@ -113,6 +114,8 @@ CROSS = (2060000.0, 180000.0)
 # The left and right numbers stand level with their ticks, within this
 # many points.
 LEVEL = 1.5
+# The least room between the rows of the two grids' annotation, points.
+ROW_GAP = 1.0
 
 
 def own_blocks(s, area, block, corners):
@@ -245,6 +248,7 @@ def check_page(s, pdf, what, own=(), words_of=None, minimal=None, map_info=None,
     s.check(sides == SIDES, f"{what}: the grid's annotation stands beyond the sides {sorted(sides)} only")
     s.check(degrees["N"] <= {"right"} and degrees["W"] <= {"bottom"},
             f"{what}: the latitudes stand beyond {sorted(degrees['N'])}, the longitudes {sorted(degrees['W'])}")
+    check_grid_rows(s, page, words, what)
     over = [(a, b) for i, (a, box_a) in enumerate(words) for b, box_b in words[i + 1:]
             if pagereader.overlap(box_a, box_b, 0.2)]
     s.check(not over, f"{what}: words on one another: {over[:12]}")
@@ -267,6 +271,40 @@ def check_page(s, pdf, what, own=(), words_of=None, minimal=None, map_info=None,
           f"{len(page.crosses) // 4} crosses, {len(page.closed)} symbols, {len(words)} words, the {len(own)} own "
           f"block numbers, degree signs {len(DEGREES.findall(text))}")
     return page, words, placing
+
+
+def check_grid_rows(s, page, words, what):
+    """Beyond a side of the neat line where a word of the X/Y grid's
+    annotation and one of the latitude/longitude grid's meet (less than two
+    of their heights apart along the side), each stands in a row of its
+    own, the X/Y grid's nearer the line and the other beyond it, a gap
+    apart: none touches one of the other grid in a row."""
+    left, bottom, right, top = page.frame
+    found = {}  # side: grid: [(nearest, furthest out from the line, low, high along the side, thickness)]
+    for text, (x0, y0, x1, y1) in words:
+        t = word(text)
+        if not GRID.fullmatch(t):
+            continue
+        y0, y1 = page.height - y1, page.height - y0  # y up, as the frame's
+        out = ("left", left - x1, left - x0, y0, y1, x1 - x0) if x1 < left else \
+            ("right", x0 - right, x1 - right, y0, y1, x1 - x0) if x0 > right else \
+            ("top", y0 - top, y1 - top, x0, x1, y1 - y0) if y0 > top else \
+            ("bottom", bottom - y1, bottom - y0, x0, x1, y1 - y0) if y1 < bottom else None
+        if out:
+            grid = "degrees" if "\u00b0" in t else "grid"
+            found.setdefault(out[0], {}).setdefault(grid, []).append((t,) + out[1:])
+    met = 0
+    for side, grids in sorted(found.items()):
+        for n in grids.get("grid", []):
+            for d in grids.get("degrees", []):
+                along = max(d[3] - n[4], n[3] - d[4])
+                if along >= 2 * min(n[5], d[5]):
+                    continue
+                met += 1
+                s.check(d[1] >= n[2] + ROW_GAP,
+                        f"{what}: beyond the {side} side {d[0]!r} ({d[1]:.1f} to {d[2]:.1f} points out) and {n[0]!r} "
+                        f"({n[1]:.1f} to {n[2]:.1f} points out) meet in one row")
+    print(f"{what}: {met} words of the two grids meet beyond the sides, each in a row of its own")
 
 
 def up(page, box):

@@ -663,6 +663,7 @@ void CKvDispCGM::DrawText(CKvDispText& text)
     label.label = record.text;
     label.id = m_bSymbolExpansion ? std::string() : text.GetID();
     label.layer = m_eLayer;
+    label.culture = m_eCulture;
     label.x = cx * UNITS_PER_INCH;
     label.y = cy * UNITS_PER_INCH;
     label.ax = ax * UNITS_PER_INCH;

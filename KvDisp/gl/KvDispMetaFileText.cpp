@@ -229,6 +229,7 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
             recorded.label = label;
             recorded.id = text.GetID();
             recorded.layer = m_eLayer;
+            recorded.culture = m_eCulture;
             recorded.x = at.x();
             recorded.y = at.y();
             const CKvLabelLayout::Point anchor = PagePoint(text.GetPoint());

@@ -38,6 +38,15 @@ constexpr double kStepInBlock = 0.2;
 constexpr size_t kMostHolders = 64;
 // Just past an edge.
 constexpr double kPast = 1e-6;
+// The room between the rows of two grids' annotation on one side, in ems,
+// where the page has it (else the labels' gap); texts of two grids meet
+// where they come this many ems near along the side.
+constexpr double kRowGap = 0.5;
+constexpr double kMeet = 2.0;
+// How far beyond the lines' gap a line's label may stand from its line,
+// and how far a line's label and a block's number keep apart, in ems.
+constexpr double kBeside = 0.75;
+constexpr double kApartFromNumbers = 1.0;
 // The degree sign, UTF-8.
 constexpr const char* kDegreeSign = "\xC2\xB0";
 
@@ -180,6 +189,19 @@ public:
             if (x >= b.left && x <= b.right && y >= b.bottom && y <= b.top && f(static_cast<size_t>(i)))
                 return;
         }
+    }
+    // Calls f with the index (in the order added) of each segment filed in
+    // a cell the box covers (one may come more than once).
+    template <typename F> void ForEachSegmentNear(const Box& box, F f) const
+    {
+        ForCells(box, [&](long long key) {
+            const auto it = m_mapCells.find(key);
+            if (it != m_mapCells.end())
+                for (int i : it->second)
+                    if (m_vecEntries[static_cast<size_t>(i)].segment)
+                        f(static_cast<size_t>(i));
+            return false;
+        });
     }
     // Whether the box comes within `gap` of a box or a segment placed, or
     // within `lineGap` of one of the map's lines.
@@ -382,6 +404,53 @@ bool ClipToBox(double& x0, double& y0, double& x1, double& y1, const Box& b)
     x0 += t0 * dx;
     y0 += t0 * dy;
     return true;
+}
+
+// The distance from the point to the box; 0 inside it.
+double Distance(const Box& b, double x, double y)
+{
+    return std::hypot(std::max({0.0, b.left - x, x - b.right}), std::max({0.0, b.bottom - y, y - b.top}));
+}
+
+// The distance from the point to the segment.
+double Distance(double x, double y, double x0, double y0, double x1, double y1)
+{
+    const double dx = x1 - x0, dy = y1 - y0, length = dx * dx + dy * dy;
+    const double t = length > 0.0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy));
+}
+
+// The distance from the segment to the box; 0 where it runs into it.
+double Distance(const Box& b, double x0, double y0, double x1, double y1)
+{
+    if (SegmentMeets(x0, y0, x1, y1, b))
+        return 0.0;
+    double d = std::min(Distance(b, x0, y0), Distance(b, x1, y1));
+    for (double x : {b.left, b.right})
+        for (double y : {b.bottom, b.top})
+            d = std::min(d, Distance(x, y, x0, y0, x1, y1));
+    return d;
+}
+
+// The grid a tick mark's text annotates: 0 the X/Y grid, 1 the
+// latitude/longitude grid.
+int GridOf(int culture)
+{
+    return culture >= C_CULT_TICK_LL_EDGE && culture <= C_CULT_TICK_LL_LON_CNR ? 1 : 0;
+}
+
+// The sides of the neat line the grid's annotation stands beyond.
+enum Side { NO_SIDE = -1, RIGHT, LEFT, TOP, BOTTOM };
+
+// How far out from the neat line a box's inner and outer edges lie on the
+// side, along the side's outward axis.
+double InnerEdge(const Box& b, int side)
+{
+    return side == RIGHT ? b.left : side == LEFT ? -b.right : side == TOP ? b.bottom : -b.top;
+}
+double OuterEdge(const Box& b, int side)
+{
+    return side == RIGHT ? b.right : side == LEFT ? -b.left : side == TOP ? b.top : -b.bottom;
 }
 
 // Whether a block's drawn outline is a closed ring, not a piece of it.
@@ -742,8 +811,22 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         double& reach = s.map ? mapReach : lineReach;
         reach = std::max(reach, s.reach);
     }
-    // the grid's annotation placed
+    // the grid's annotation placed: its boxes, and the side and the grid of
+    // those beyond the neat line
     std::vector<Box> gridPlaced;
+    std::vector<std::pair<int, int>> gridRows;
+    // the block numbers and the lines' labels placed
+    std::vector<Box> numbersPlaced, lineLabelsPlaced;
+    // the segments drawn by items, filed, and their indexes in m_vecLines
+    Placed itemLines(4.0 * largest);
+    std::vector<size_t> itemLineIndex;
+    for (size_t i = 0; i < m_vecLines.size(); ++i) {
+        const Segment& s = m_vecLines[i];
+        if (s.item < 0)
+            continue;
+        itemLines.AddSegment(s.x0, s.y0, s.x1, s.y1, s.reach);
+        itemLineIndex.push_back(i);
+    }
     for (size_t i = 0, j = m_NeatLine.size() - 1; hasFrame && i < m_NeatLine.size(); j = i++)
         placed.AddSegment(m_NeatLine[j].first, m_NeatLine[j].second, m_NeatLine[i].first, m_NeatLine[i].second);
     // the blocks' closed outlines, filed by their boxes
@@ -854,16 +937,20 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         }
         return home;
     };
-    // each label's rank, once
-    std::vector<int> ranks(labels.size());
+    // each label's rank, once; the grid's annotation grid by grid, the
+    // X/Y grid's first, so that each grid's row is laid before the next
+    std::vector<int> ranks(labels.size()), grids(labels.size());
     for (size_t i = 0; i < labels.size(); ++i) {
         const T_KV_LABEL_TEXT& t = texts[static_cast<size_t>(labels[i].front())];
         ranks[i] = S_Rank(t.layer, ownLabel(t));
+        grids[i] = t.layer == L_TICK_MARKS ? GridOf(t.culture) : 0;
     }
     std::vector<size_t> order(labels.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return ranks[a] != ranks[b] ? ranks[a] < ranks[b] : labels[a].front() < labels[b].front();
+        if (ranks[a] != ranks[b])
+            return ranks[a] < ranks[b];
+        return grids[a] != grids[b] ? grids[a] < grids[b] : labels[a].front() < labels[b].front();
     });
     std::vector<std::vector<int>> ranked;
     ranked.reserve(labels.size());
@@ -916,7 +1003,38 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         // grid's annotation first on its side, as far from the line as it
         // stood
         std::vector<Point> moves;
+        size_t inRowMoves = 0; // those of the grid's annotation level with its place, out from the line
         const bool grid = first.layer == L_TICK_MARKS;
+        // the side of the neat line the grid's annotation stands beyond, and
+        // where its row begins there: past the rows of the other grid
+        const int gridSide = !grid || !hasFrame || Inside(m_NeatLine, first.ax, first.ay) ? NO_SIDE
+                             : first.ax > frameBox.right                                   ? RIGHT
+                             : first.ax < frameBox.left                                    ? LEFT
+                             : first.ay > frameBox.top                                     ? TOP
+                             : first.ay < frameBox.bottom                                  ? BOTTOM
+                                                                                           : NO_SIDE;
+        const int gridOf = grid ? GridOf(first.culture) : 0;
+        // the other grid's texts on its side, where rows of it stand
+        std::vector<size_t> otherGrid;
+        for (size_t k = 0; k < gridPlaced.size() && gridSide != NO_SIDE; ++k)
+            if (gridRows[k].first == gridSide && gridRows[k].second != gridOf)
+                otherGrid.push_back(k);
+        // its row half an em beyond theirs, or the gap where the page has
+        // no more room
+        const double wideRowGap = std::max(gap, kRowGap * em);
+        double rowGap = wideRowGap;
+        // whether the box, where it meets texts of the other grid along the
+        // side, stands in a row beyond theirs
+        auto inItsRow = [&](const Box& b) {
+            const bool across = gridSide == TOP || gridSide == BOTTOM;
+            const double meet = kMeet * em;
+            return std::all_of(otherGrid.begin(), otherGrid.end(), [&](size_t k) {
+                const Box& o = gridPlaced[k];
+                const bool meets = across ? b.left < o.right + meet && o.left < b.right + meet
+                                          : b.bottom < o.top + meet && o.bottom < b.top + meet;
+                return !meets || InnerEdge(b, gridSide) >= OuterEdge(o, gridSide) + rowGap;
+            });
+        };
         if (apart && !home.nowhere) {
             const double width = outline.right - outline.left, height = outline.top - outline.bottom;
             // the grid's annotation stands on the side of its anchor
@@ -957,6 +1075,9 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                                     : ox < 0.0 ? -b.left + gap
                                     : oy > 0.0 ? b.top + gap
                                                : -b.bottom + gap);
+                for (size_t k : otherGrid)
+                    for (double by : {wideRowGap, gap})
+                        clear.push_back(OuterEdge(gridPlaced[k], gridSide) + by);
                 for (double c : clear) {
                     const double shift = c - inner + kPast;
                     if (shift > 0.0 && shift <= room)
@@ -972,6 +1093,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             };
             if (out)
                 outward(0.0);
+            inRowMoves = moves.size();
             if (grid && (dx != 0.0 || dy != 0.0))
                 for (const Point& m : Moves(width, em, dx, dy))
                     moves.push_back(m);
@@ -1058,14 +1180,50 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             const auto under = blocksAt(b.MidX(), b.MidY());
             return home.Holds(b, under) && (!home.closed.empty() || under.empty());
         };
+        // a line's label beside its line, nearer it than any other line of
+        // its layer, so that it reads as that line's
+        const bool ofLine = !home.line.empty(), number = first.layer == L_LEASE_BLOCKS;
+        auto besideItsLine = [&](const Box& b) {
+            double own = std::numeric_limits<double>::max();
+            for (size_t i : home.line) {
+                const Segment& s = m_vecLines[i];
+                own = std::min(own, Distance(b, s.x0, s.y0, s.x1, s.y1) - s.reach);
+            }
+            if (own > lineGap + kBeside * em)
+                return false;
+            const double reach = std::max(own, 0.0);
+            bool nearest = true;
+            itemLines.ForEachSegmentNear({b.left - reach, b.bottom - reach, b.right + reach, b.top + reach},
+                                         [&](size_t e) {
+                                             const Segment& s = m_vecLines[itemLineIndex[e]];
+                                             const auto& item = m_vecItems[static_cast<size_t>(s.item)];
+                                             if (nearest && item.first == first.layer && item.second != first.id &&
+                                                 Distance(b, s.x0, s.y0, s.x1, s.y1) - s.reach < own)
+                                                 nearest = false;
+                                         });
+            return nearest;
+        };
+        // a line's label and a block's number an em apart
+        auto apartFromNumbers = [&](const Box& b) {
+            if (!ofLine && !number)
+                return true;
+            const std::vector<Box>& others = ofLine ? numbersPlaced : lineLabelsPlaced;
+            return std::none_of(others.begin(), others.end(),
+                                [&](const Box& o) { return Overlap(b, o, kApartFromNumbers * em); });
+        };
         auto fits = [&](double mx, double my, bool apartFromOthers) {
-            if (!grid && !inHome(outline.Moved(mx, my)))
+            const Box movedOutline = outline.Moved(mx, my);
+            if (!grid && !inHome(movedOutline))
+                return false;
+            if (!otherGrid.empty() && !inItsRow(movedOutline))
+                return false;
+            if (ofLine && !besideItsLine(movedOutline))
                 return false;
             for (size_t k = 0; k < members.size(); ++k) {
                 const size_t m = static_cast<size_t>(members[k]);
                 const Box moved = grown[k].Moved(mx, my);
                 if (!inArea(moved) || !onItsSide(texts[m], moved) ||
-                    (apartFromOthers && placed.Hits(moved, gap, lineGap)))
+                    (apartFromOthers && (placed.Hits(moved, gap, lineGap) || !apartFromNumbers(moved))))
                     return false;
             }
             return true;
@@ -1076,7 +1234,19 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         };
         // the nearest free place; the grid's annotation, with none, the
         // nearest on the page on its side, or at last where it stands
-        auto chosen = firstFit(true);
+        // (beside the other grid's row level with its place half an em
+        // off, the gap off where the page has no more room, and only then
+        // along the line)
+        auto chosen = moves.end();
+        if (!otherGrid.empty() && gap < wideRowGap) {
+            const auto wide = std::find_if(moves.begin(), moves.begin() + static_cast<long>(inRowMoves),
+                                           [&](const Point& m) { return fits(m.first, m.second, true); });
+            if (wide != moves.begin() + static_cast<long>(inRowMoves))
+                chosen = wide;
+            rowGap = gap;
+        }
+        if (chosen == moves.end())
+            chosen = firstFit(true);
         if (grid && chosen == moves.end()) {
             ++layout.gridCrowded;
             chosen = firstFit(false);
@@ -1097,8 +1267,14 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             place.y += move.second;
             place.drawn = true;
             placed.Add(grown[k].Moved(move.first, move.second));
-            if (grid)
+            if (grid) {
                 gridPlaced.push_back(grown[k].Moved(move.first, move.second));
+                gridRows.emplace_back(gridSide, gridOf);
+            }
+            if (number)
+                numbersPlaced.push_back(grown[k].Moved(move.first, move.second));
+            if (ofLine)
+                lineLabelsPlaced.push_back(grown[k].Moved(move.first, move.second));
         }
     }
     // how far the grid's annotation beyond the neat line reaches from it

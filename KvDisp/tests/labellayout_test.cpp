@@ -900,3 +900,219 @@ TEST(LabelLayout, ABlocksNumberTakesTheFreeCornerOfItsBlock)
             << c.what << ": [" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top << "]";
     }
 }
+
+namespace {
+
+// The box of a text as drawn at its place, turned about its point.
+Box TurnedBox(const T_KV_LABEL_TEXT& t, const T_KV_LABEL_PLACE& p)
+{
+    const double a = t.degree * 3.14159265358979323846 / 180.0;
+    Box b{1e18, 1e18, -1e18, -1e18};
+    for (double u : {t.left, t.right})
+        for (double v : {t.bottom, t.top}) {
+            const double x = p.x + p.em * (u * std::cos(a) - v * std::sin(a));
+            const double y = p.y + p.em * (u * std::sin(a) + v * std::cos(a));
+            b = {std::min(b.left, x), std::min(b.bottom, y), std::max(b.right, x), std::max(b.top, y)};
+        }
+    return b;
+}
+
+// The distance from a box to the segment from (x0, y0) to (x1, y1),
+// sampled along it.
+double Away(const Box& b, double x0, double y0, double x1, double y1)
+{
+    double d = 1e18;
+    for (int i = 0; i <= 1000; ++i) {
+        const double x = x0 + (x1 - x0) * i / 1000.0, y = y0 + (y1 - y0) * i / 1000.0;
+        d = std::min(d, std::hypot(std::max({0.0, b.left - x, x - b.right}), std::max({0.0, b.bottom - y, y - b.top})));
+    }
+    return d;
+}
+
+} // namespace
+
+// Where the X/Y grid's and the latitude/longitude grid's annotation meet
+// beyond a side of the neat line (Vermilion 18 on Letter: "270,000" and
+// "29°25'N" end to end at the right edge, "91°55'W" less than an em from
+// "1,820,000" at the foot), the latitude stands in a row of its own beyond
+// the numbers', on each of the four sides, however the texts come, half an
+// em apart where the page has the room and the gap where it has only that;
+// one that meets none of the numbers stays beside the line.
+TEST(LabelLayout, TheTwoGridsAnnotationStandsInRowsOfItsOwn)
+{
+    const std::vector<Point> neatLine = Rect(1000, -9000, 9000, -1000);
+    enum { RIGHT, LEFT, TOP, BOTTOM };
+    const char* names[] = {"right", "left", "top", "bottom"};
+    constexpr double kGap = 10, kEm = 100;
+    // a grid's text beyond the side, `along` the side, turned along the
+    // left and right sides, centred on its anchor
+    auto text = [](int side, const std::string& label, int culture, double along) {
+        const double ax = side == RIGHT ? 9020 : side == LEFT ? 980 : along + 10000;
+        const double ay = side == TOP ? -980 : side == BOTTOM ? -9020 : along;
+        T_KV_LABEL_TEXT t = Text(label, label, L_TICK_MARKS, ax, ay, 30);
+        t.culture = culture;
+        t.left = -0.3 * static_cast<double>(label.size());
+        t.right = -t.left;
+        t.degree = side == RIGHT || side == LEFT ? 90.0 : 0.0;
+        return t;
+    };
+    struct Case
+    {
+        int side;
+        bool latitudeFirst;
+        bool tight; // the page holds two rows only the gap apart
+    };
+    std::vector<Case> cases;
+    for (int side : {RIGHT, LEFT, TOP, BOTTOM})
+        for (const bool latitudeFirst : {false, true})
+            cases.push_back({side, latitudeFirst, false});
+    cases.push_back({RIGHT, false, true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(names[c.side]) + (c.latitudeFirst ? ", the latitudes drawn first" : "") +
+                     (c.tight ? ", a tight page" : ""));
+        const bool across = c.side == TOP || c.side == BOTTOM;
+        const int xy = across ? C_CULT_TICK_XY_X_ANNO : C_CULT_TICK_XY_Y_ANNO;
+        const int ll = across ? C_CULT_TICK_LL_LON_ANNO : C_CULT_TICK_LL_LAT_ANNO;
+        // the numbers 2,000 apart, 420 long; latitudes over one, 1.4 ems
+        // from another, and one 5.8 ems from both
+        std::vector<T_KV_LABEL_TEXT> numbers, degrees;
+        for (double at : {-7000.0, -5000.0, -3000.0})
+            numbers.push_back(text(c.side, "270,000", xy, at));
+        for (double at : {-4700.0, -3560.0, -4000.0})
+            degrees.push_back(text(c.side, "29\t25'N", ll, at));
+        std::vector<T_KV_LABEL_TEXT> texts = c.latitudeFirst ? degrees : numbers;
+        for (const T_KV_LABEL_TEXT& t : c.latitudeFirst ? numbers : degrees)
+            texts.push_back(t);
+        const T_KV_LABEL_LAYOUT alone = LayOut(numbers, kEm, kPage, neatLine, kGap);
+        auto boxOf = [](const T_KV_LABEL_TEXT& t, const T_KV_LABEL_PLACE& p) { return TurnedBox(t, p); };
+        auto inner = [&](const Box& b) {
+            return c.side == RIGHT ? b.left - 9000 : c.side == LEFT ? 1000 - b.right : c.side == TOP ? b.bottom + 1000
+                                                                                                   : -9000 - b.top;
+        };
+        auto outer = [&](const Box& b) {
+            return c.side == RIGHT ? b.right - 9000 : c.side == LEFT ? 1000 - b.left : c.side == TOP ? b.top + 1000
+                                                                                                   : -9000 - b.bottom;
+        };
+        double numbersOut = 0;
+        for (size_t i = 0; i < numbers.size(); ++i)
+            numbersOut = std::max(numbersOut, outer(boxOf(numbers[i], alone.places[i])));
+        // a tight page: beyond the numbers' row the gap and a latitude's
+        // thickness (1.1 em), and a little
+        const std::vector<Point> page = c.tight ? Rect(0, -10000, 9000 + numbersOut + kGap + 1.1 * kEm + 5, 0) : kPage;
+        const T_KV_LABEL_LAYOUT layout = LayOut(texts, kEm, page, neatLine, kGap);
+        ASSERT_TRUE(layout.leftOut.empty());
+        EXPECT_EQ(layout.gridCrowded, 0u);
+        std::vector<Box> placedNumbers, placedDegrees;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            ASSERT_TRUE(layout.places[i].drawn) << texts[i].label;
+            const Box b = boxOf(texts[i], layout.places[i]);
+            EXPECT_GE(inner(b), kGap - 1e-9) << texts[i].label << ": beyond the line, clear of it";
+            (texts[i].culture == ll ? placedDegrees : placedNumbers).push_back(b);
+            // each stands level with its tick along the side
+            const double middle = across ? (b.left + b.right) / 2 : (b.bottom + b.top) / 2;
+            EXPECT_NEAR(middle, across ? texts[i].ax : texts[i].ay, 1e-6) << texts[i].label;
+        }
+        // the numbers' row where they stand alone
+        const size_t first = c.latitudeFirst ? degrees.size() : 0;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            EXPECT_DOUBLE_EQ(layout.places[first + i].x, alone.places[i].x) << i;
+            EXPECT_DOUBLE_EQ(layout.places[first + i].y, alone.places[i].y) << i;
+        }
+        // a latitude that meets a number (within 2 ems along the side)
+        // stands beyond its row, apart: half an em, or the gap on the tight
+        // page; the one that meets none in the numbers' row
+        const double apart = c.tight ? kGap : 0.5 * kEm;
+        for (size_t d = 0; d < placedDegrees.size(); ++d) {
+            const Box& b = placedDegrees[d];
+            bool met = false;
+            for (const Box& n : placedNumbers) {
+                const double along = across ? std::max(b.left - n.right, n.left - b.right)
+                                            : std::max(b.bottom - n.top, n.bottom - b.top);
+                if (along < 2 * kEm) {
+                    met = true;
+                    EXPECT_GE(inner(b), outer(n) + apart - 1e-6) << "latitude " << d << " in the numbers' row";
+                }
+            }
+            EXPECT_EQ(met, d != 2) << "latitude " << d;
+            if (d == 2) {
+                EXPECT_LT(inner(b), numbersOut) << "the latitude that meets none beside the line";
+            }
+        }
+    }
+}
+
+// A pipeline's number stands beside its line and never where it reads as
+// another's: not an em from a block's number (Eugene Island's pipeline 14,
+// whose number fell under block 21's "21" inside the block), and nearer
+// its own line than any other pipeline's (the pipelines that meet at the
+// foot of Eugene Island's map).
+TEST(LabelLayout, APipelinesNumberReadsAsItsLines)
+{
+    struct Line
+    {
+        std::string id;
+        Point from, to;
+    };
+    struct Case
+    {
+        const char* what;
+        const char* label;
+        std::vector<Line> lines;
+        std::vector<Box> symbols; // platforms that take room beside the line
+        Point at;                 // where the number is drawn
+    };
+    const Case cases[] = {
+        // its place beside its line, just under the block's number
+        {"under a block's number", "14", {{"P14", {5700, -6000}, {5700, -4000}}}, {}, {5710, -4350}},
+        // its place and the room beside its line taken about it, free
+        // beside the other pipeline
+        {"by another pipeline",
+         "4900",
+         {{"P49", {5000, -9000}, {5000, -1000}}, {"P8", {5150, -9000}, {5150, -1000}}},
+         {{4600, -5400, 4995, -4600}, {5005, -5400, 5145, -4600}},
+         {4990, -5050}},
+    };
+    constexpr double kGap = 10, kLineGap = 4, kEm = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKvLabelLayout labels;
+        // block 21 with its number at its top right
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17709#21# ", Rect(4000, -6000, 6000, -4000), 2);
+        T_KV_LABEL_TEXT block = Text("21", "17709#21# ", L_LEASE_BLOCKS, 5800, -4200, 30);
+        block.right = 1.2;
+        labels.AddText(block);
+        for (const Line& l : c.lines)
+            labels.AddLine(L_PIPELINES, C_CULT_PIPE_LINE, l.id, {l.from, l.to}, 4);
+        for (const Box& s : c.symbols) {
+            labels.BeginSymbol();
+            labels.AddLine(L_PLATFORMS, 0, "", Rect(s.left, s.bottom, s.right, s.top));
+            labels.EndSymbol();
+        }
+        const Line& own = c.lines.front();
+        const T_KV_LABEL_TEXT number = Text(c.label, own.id, L_PIPELINES, c.at.first, c.at.second, 30);
+        labels.AddText(number);
+        labels.AddArea(kPage);
+        labels.SetGap(kGap);
+        labels.SetLineGap(kLineGap);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(kEm);
+        ASSERT_TRUE(layout.places[0].drawn) << "the block's number";
+        ASSERT_TRUE(layout.places[1].drawn) << "the pipeline's number";
+        const Box b = Drawn(number, layout.places[1]), n = Drawn(block, layout.places[0]);
+        // beside its line, off it
+        const double away = Away(b, own.from.first, own.from.second, own.to.first, own.to.second);
+        EXPECT_GE(away, kLineGap + 2 - 1e-6) << "off its line";
+        EXPECT_LE(away, kLineGap + 2 + 0.75 * kEm + 1e-6) << "beside its line";
+        for (const Line& other : c.lines) {
+            if (&other != &own) {
+                EXPECT_GT(Away(b, other.from.first, other.from.second, other.to.first, other.to.second), away)
+                    << "nearer " << other.id;
+            }
+        }
+        // an em from the block's number all round
+        const bool near = b.left < n.right + kEm && n.left < b.right + kEm && b.bottom < n.top + kEm &&
+                          n.bottom < b.top + kEm;
+        EXPECT_FALSE(near) << "[" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top << "] by the number";
+        for (const Box& s : c.symbols)
+            EXPECT_TRUE(b.right < s.left || b.left > s.right || b.top < s.bottom || b.bottom > s.top) << "off the platform";
+    }
+}
