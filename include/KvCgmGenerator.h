@@ -12,9 +12,10 @@
 // Layout for LibreOffice, whose import fits the VDC extent into a 4:3
 // frame at the top of a 16:9 page and leaves out what falls below it, reads
 // negative fixed-point values as huge ones, and centres every text on its
-// point, hanging from it: the extent is the picture with a margin of 2 % of
-// its height above and below, at least 16:9, the picture in its middle
-// (positions moved by the margins, all values positive); every text is
+// point, hanging from it: the extent is the picture (or what it draws,
+// CgmCentreOn) with a margin of 2 % of its height above and below, at least
+// 16:9, that in its middle (positions moved by the margins, all values
+// positive); every text is
 // written centred on its cap line, the point moved there from the anchor.
 //
 // Encoding: every element starts with a 16-bit header (class in bits 15-12,
