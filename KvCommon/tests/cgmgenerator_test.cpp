@@ -251,13 +251,8 @@ TEST_F(CgmFile, TheExtentLaidAboutWhatIsDrawnHoldsItInItsMiddle)
     EXPECT_DOUBLE_EQ(r, 9.5);
     EXPECT_DOUBLE_EQ(t, 31.5);
     cgm.CgmForgetDrawn();
-    T_KV_CGM_TEXT text;
-    text.text = "WIDE LABEL";
-    text.horz = 'c';
-    text.vert = 'b';
-    text.x = 5.0;
-    text.y = 20.0;
-    text.height = 0.5;
+    // centred, its caps' top at (5, 20), half an inch high
+    const T_KV_CGM_TEXT text{"WIDE LABEL", 0, 'c', 'b', 0.0, 5.0, 20.0, 0.5, 0};
     cgm.CgmText(text);
     ASSERT_TRUE(cgm.CgmDrawn(l, b, r, t));
     const double em = 0.5 * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
