@@ -445,14 +445,83 @@ void CKvCgmGenerator::CgmSizePicture(double width, double height)
     // A picture without size still gets a usable scale.
     if (!(m_fMetricScale > 0.0f))
         m_fMetricScale = static_cast<float>(kMmPerInch);
-    // The extent is the picture with a margin about it, widened or heightened
-    // to the page LibreOffice draws on, the picture in its middle, rather
-    // than (0, 0)-(w, h): otherwise LibreOffice leaves out the lower part of
-    // a picture narrower than its page, and sets one wider at its top.
-    const double extent =
-        std::max(m_dVdcW * (1.0 + 2.0 * kMargin), m_dVdcH * (1.0 + 2.0 * kMargin) * kLibreOfficePageAspect);
-    m_dVdcX0 = (extent - m_dVdcW) / 2.0;
-    m_dVdcY0 = (extent / kLibreOfficePageAspect - m_dVdcH) / 2.0;
+    if (width != m_dPictureW || height != m_dPictureH)
+        m_bCentred = false;
+    m_dPictureW = width;
+    m_dPictureH = height;
+    if (m_bCentred) {
+        const double k = kMmPerInch / m_fMetricScale;
+        LayExtent(m_centre[0] * k, m_centre[1] * k, m_centre[2] * k, m_centre[3] * k);
+    } else {
+        LayExtent(0.0, 0.0, m_dVdcW, m_dVdcH);
+    }
+}
+
+void CKvCgmGenerator::CgmCentreOn(double left, double bottom, double right, double top)
+{
+    if (!(right > left) || !(top > bottom))
+        return;
+    m_bCentred = true;
+    m_centre[0] = left;
+    m_centre[1] = bottom;
+    m_centre[2] = right;
+    m_centre[3] = top;
+    const double k = kMmPerInch / m_fMetricScale;
+    LayExtent(left * k, bottom * k, right * k, top * k);
+}
+
+void CKvCgmGenerator::LayExtent(double left, double bottom, double right, double top)
+{
+    // The extent is the box with a margin about it, widened or heightened
+    // to the page LibreOffice draws on, the box in its middle, rather than
+    // (0, 0)-(w, h): otherwise LibreOffice leaves out the lower part of a
+    // picture narrower than its page, and sets one wider at its top.
+    const double w = right - left, h = top - bottom;
+    m_dExtentW = std::max(w * (1.0 + 2.0 * kMargin), h * (1.0 + 2.0 * kMargin) * kLibreOfficePageAspect);
+    m_dExtentH = m_dExtentW / kLibreOfficePageAspect;
+    m_dVdcX0 = (m_dExtentW - w) / 2.0 - left;
+    m_dVdcY0 = (m_dExtentH - h) / 2.0 - bottom;
+}
+
+void CKvCgmGenerator::ExtentBox(double& left, double& bottom, double& right, double& top) const
+{
+    const double inches = m_fMetricScale / kMmPerInch;
+    left = -m_dVdcX0 * inches;
+    bottom = -m_dVdcY0 * inches;
+    right = (m_dExtentW - m_dVdcX0) * inches;
+    top = (m_dExtentH - m_dVdcY0) * inches;
+}
+
+void CKvCgmGenerator::Drawn(double x, double y)
+{
+    if (!(x == x) || !(y == y))
+        return;
+    if (!m_bDrawn) {
+        m_drawn[0] = m_drawn[2] = x;
+        m_drawn[1] = m_drawn[3] = y;
+        m_bDrawn = true;
+        return;
+    }
+    m_drawn[0] = std::min(m_drawn[0], x);
+    m_drawn[1] = std::min(m_drawn[1], y);
+    m_drawn[2] = std::max(m_drawn[2], x);
+    m_drawn[3] = std::max(m_drawn[3], y);
+}
+
+bool CKvCgmGenerator::CgmDrawn(double& left, double& bottom, double& right, double& top) const
+{
+    if (!m_bDrawn)
+        return false;
+    left = m_drawn[0];
+    bottom = m_drawn[1];
+    right = m_drawn[2];
+    top = m_drawn[3];
+    return true;
+}
+
+void CKvCgmGenerator::CgmForgetDrawn()
+{
+    m_bDrawn = false;
 }
 
 bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::string& path,
@@ -462,6 +531,7 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
     CgmAbortFile();
     m_strError.clear();
     CgmSizePicture(width, height);
+    CgmForgetDrawn();
     m_bPart = false;
     m_part.clear();
     m_nUnknown = 0;
@@ -528,8 +598,8 @@ bool CKvCgmGenerator::CgmBeginFile(double width, double height, const std::strin
     Header(kPictureDescriptor, 6, 16); // VDC EXTENT
     Fixed(0.0);
     Fixed(0.0);
-    Fixed(m_dVdcW + 2.0 * m_dVdcX0);
-    Fixed(m_dVdcH + 2.0 * m_dVdcY0);
+    Fixed(m_dExtentW);
+    Fixed(m_dExtentH);
     Header(kPictureDescriptor, 3, 2); // line widths in absolute units
     Word(0);
     Header(kPictureDescriptor, 5, 2); // edge widths in absolute units
@@ -644,6 +714,10 @@ void CKvCgmGenerator::Points(int elementClass, int id, int n, const Point& point
 {
     if (n <= 0)
         return;
+    for (int k = 0; k < n; ++k) {
+        const auto [x, y] = point(k);
+        Drawn(x, y);
+    }
     const double scale = m_fMetricScale;
     if (n <= PARTITION_POINTS) {
         char* out = HeaderAt(Room(4 + 8 * static_cast<size_t>(n)), elementClass, id, n * 8);
@@ -694,6 +768,7 @@ void CKvCgmGenerator::CgmLineSet(const std::vector<T_KV_CGM_STROKE_POINT>& point
             return;
         Header(kPrimitive, 8, static_cast<int>(set.size()) * 10);
         for (const Vertex& v : set) {
+            Drawn(v.p->x, v.p->y);
             VdcX(v.p->x);
             VdcY(v.p->y);
             Word(v.flag);
@@ -730,6 +805,8 @@ void CKvCgmGenerator::CgmLineSet(const std::vector<T_KV_CGM_STROKE_POINT>& point
 
 void CKvCgmGenerator::CgmCircle(double x, double y, double radius)
 {
+    Drawn(x - radius, y - radius);
+    Drawn(x + radius, y + radius);
     Header(kPrimitive, 12, 12);
     VdcX(x);
     VdcY(y);
@@ -739,6 +816,8 @@ void CKvCgmGenerator::CgmCircle(double x, double y, double radius)
 void CKvCgmGenerator::CgmArcCentreClose(double cx, double cy, double sx, double sy, double ex, double ey,
                                         double radius, int close)
 {
+    Drawn(cx - radius, cy - radius);
+    Drawn(cx + radius, cy + radius);
     Header(kPrimitive, 16, 30);
     VdcX(cx);
     VdcY(cy);
@@ -776,22 +855,12 @@ double CKvCgmGenerator::S_EmWidth(const std::string& text)
 
 double CKvCgmGenerator::ExtentWidth() const
 {
-    return (m_dVdcW + 2.0 * m_dVdcX0) * m_fMetricScale / kMmPerInch;
+    return m_dExtentW * m_fMetricScale / kMmPerInch;
 }
 
 double CKvCgmGenerator::LibreOfficeDrop() const
 {
     return LIBREOFFICE_DROP_POINTS / 72.0 * ExtentWidth() / LIBREOFFICE_PAGE_INCHES;
-}
-
-double CKvCgmGenerator::ExtentMarginAcross() const
-{
-    return m_dVdcX0 * m_fMetricScale / kMmPerInch;
-}
-
-double CKvCgmGenerator::ExtentMarginDown() const
-{
-    return m_dVdcY0 * m_fMetricScale / kMmPerInch;
 }
 
 void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
@@ -814,6 +883,14 @@ void CKvCgmGenerator::CgmText(const T_KV_CGM_TEXT& text)
     const double written = height > 0.7 ? 0.7 : height;
     double x = 0.0, y = 0.0;
     CapPoint(text, x, y);
+    // the box LibreOffice sets the letters in, hanging from the cap point
+    const double em = text.height * LIBREOFFICE_EM_PER_HEIGHT, half = S_EmWidth(text.text) * em / 2.0;
+    const double low = LIBREOFFICE_BOX_BOTTOM * em - LibreOfficeDrop();
+    const double high = LIBREOFFICE_BOX_TOP * em - LibreOfficeDrop();
+    const double turn = text.angle * kPi / 180.0;
+    for (const double along : {-half, half})
+        for (const double up : {low, high})
+            Drawn(x + std::cos(turn) * along - std::sin(turn) * up, y + std::sin(turn) * along + std::cos(turn) * up);
     const double capX = x * kMmPerInch / m_fMetricScale + m_dVdcX0;
     const double capY = y * kMmPerInch / m_fMetricScale + m_dVdcY0;
     Header(kAttribute, 18, 12); // TEXT ALIGNMENT

@@ -161,8 +161,17 @@ void CKvLogView::AddString(const char* text)
 {
     if (!m_pList)
         return;
+    // a line of several lines (a list of labels under its heading) is a row
+    // each: the list's rows are all one line high
+    QStringList rows = QString::fromUtf8(text ? text : "").split(QLatin1Char('\n'));
+    if (rows.size() > 1 && rows.back().isEmpty())
+        rows.removeLast();
     m_bQuiet = true;
-    m_pList->addItem(QString::fromUtf8(text ? text : ""));
+    for (QString& row : rows) {
+        if (row.endsWith(QLatin1Char('\r')))
+            row.chop(1);
+        m_pList->addItem(row);
+    }
     m_bQuiet = false;
     HoldRepaints();
     AdjustVScrollBar();

@@ -12,9 +12,10 @@
 // Layout for LibreOffice, whose import fits the VDC extent into a 4:3
 // frame at the top of a 16:9 page and leaves out what falls below it, reads
 // negative fixed-point values as huge ones, and centres every text on its
-// point, hanging from it: the extent is the picture with a margin of 2 % of
-// its height above and below, at least 16:9, the picture in its middle
-// (positions moved by the margins, all values positive); every text is
+// point, hanging from it: the extent is the picture (or what it draws,
+// CgmCentreOn) with a margin of 2 % of its height above and below, at least
+// 16:9, that in its middle (positions moved by the margins, all values
+// positive); every text is
 // written centred on its cap line, the point moved there from the anchor.
 //
 // Encoding: every element starts with a 16-bit header (class in bits 15-12,
@@ -90,8 +91,21 @@ public:
                       const float* red, const float* green, const float* blue, int colours);
     // The picture's size (inches) and the extent about it as CgmBeginFile
     // sets them, without a file: what a layout for the page measures before
-    // the file is begun.
+    // the file is begun.  A picture of another size than the last one drops
+    // the box CgmCentreOn gave.
     void CgmSizePicture(double width, double height);
+    // The extent laid about a box of the picture (inches, what is drawn)
+    // rather than about the picture: the box in the extent's middle with the
+    // margins about it, so that a drawing that reaches beyond the picture or
+    // stops short of it stands in the middle of the page.  CgmBeginFile
+    // keeps it for a picture of the same size.
+    void CgmCentreOn(double left, double bottom, double right, double top);
+    // The box of what was written (or, without a file, dropped) since
+    // CgmForgetDrawn: lines, fills and circles by their points, texts by
+    // the box LibreOffice draws them in; inches on the picture.  False when
+    // nothing was.
+    bool CgmDrawn(double& left, double& bottom, double& right, double& top) const;
+    void CgmForgetDrawn();
     // END PICTURE and END METAFILE, then the file takes its place; false,
     // with nothing left at the path, when any write failed.
     bool CgmEndFile();
@@ -152,10 +166,6 @@ public:
     // The extent's width (the picture with its margins, at least 16:9),
     // inches: what LibreOffice fits across its page.
     double ExtentWidth() const;
-    // The extent's margins beside the picture and above and below it,
-    // inches.
-    double ExtentMarginAcross() const;
-    double ExtentMarginDown() const;
     // The stroke-font points of a text at (x, y) (inches, angle in degrees);
     // writes nothing but the interior style 4 (empty).
     std::vector<T_KV_CGM_STROKE_POINT> CgmStrokeText(double x, double y, double angle, double height,
@@ -189,14 +199,18 @@ public:
     void CgmAppendPart(CKvCgmGenerator& part);
 
     // The metric scale (millimetres per VDC unit), the picture's size in
-    // VDC units and where it starts in the extent, which is
-    // 2 * GetVdcLeft() + GetVdcWidth() wide and 2 * GetVdcBottom() +
-    // GetVdcHeight() high.
+    // VDC units, where it starts in the extent and the extent's size (the
+    // picture in its middle, 2 * GetVdcLeft() + GetVdcWidth() wide and
+    // 2 * GetVdcBottom() + GetVdcHeight() high, but after CgmCentreOn).
     float GetMetricScale() const { return m_fMetricScale; }
     double GetVdcWidth() const { return m_dVdcW; }
     double GetVdcHeight() const { return m_dVdcH; }
     double GetVdcLeft() const { return m_dVdcX0; }
     double GetVdcBottom() const { return m_dVdcY0; }
+    double GetExtentWidth() const { return m_dExtentW; }
+    double GetExtentHeight() const { return m_dExtentH; }
+    // The extent's sides on the picture, inches from its lower left corner.
+    void ExtentBox(double& left, double& bottom, double& right, double& top) const;
 
 private:
     // Space for `bytes` more bytes at the end of the buffer (flushing it
@@ -234,6 +248,10 @@ private:
     void WidthElement(int id, double width, Slot slot);
     void Flush();
     void ResetCaches();
+    // The extent about the box (VDC units) in its middle.
+    void LayExtent(double left, double bottom, double right, double top);
+    // A point (inches) or a box of the picture drawn.
+    void Drawn(double x, double y);
     size_t Offset() const { return m_part.size() + m_nUsed; }
 
     // The stroke font's steps at the size and angle of the last stroke text.
@@ -251,6 +269,15 @@ private:
     // The extent's margins left and right, and above and below the picture.
     double m_dVdcX0 = 0.0;
     double m_dVdcY0 = 0.0;
+    double m_dExtentW = 1.0;
+    double m_dExtentH = 1.0;
+    // The picture's size in inches, and the box CgmCentreOn gave (inches).
+    double m_dPictureW = 0.0, m_dPictureH = 0.0;
+    bool m_bCentred = false;
+    double m_centre[4] = {};
+    // What was drawn, inches: left, bottom, right, top.
+    bool m_bDrawn = false;
+    double m_drawn[4] = {};
     double m_cache[kSlots] = {};
     // A part: its bytes, the slots it has not set yet, and where each first
     // attribute element of a slot starts.

@@ -16,7 +16,9 @@
 // extent; a TrueType label one of whose texts is on it is kept whole.
 // A zoomed map's view framed by tick marks of its own (SetFramedView) is
 // drawn as the print draws it: the map cut to the view, the ticks about it
-// on a picture grown to hold their annotation (FitFrame).
+// on a picture grown to hold their annotation (FitFrame).  Any other
+// picture stands in the middle of the page by what it draws
+// (CentreOnDrawing): texts beyond the picture and an edge left blank alike.
 // TrueType texts are written last, laid out for the page LibreOffice draws
 // the picture on (CKvLabelLayout, as the print lays them out): none smaller
 // than READABLE_POINTS there, a label's lines grown together, none over
@@ -36,6 +38,7 @@
 #include "KvDisplayContext.h"
 #include "KvLabelLayout.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,14 @@ public:
     // is open.
     bool FitFrame(CKvDispMap& frame, bool trueType, bool landscape, int unit, CKvDispPoint& lowerLeft,
                   CKvDispPoint& upperRight);
+    // The extent (map units) laid about what `draw` draws into this context
+    // on the picture of the extent at the scale set, in the font and
+    // orientation asked, its texts laid out as CloseCGMFile lays them out:
+    // drawn without a file until it holds still, so that OpenCGMFile of the
+    // same extent and choices writes it in the middle of the page.  `draw`
+    // returns what refused it (empty: nothing), which is returned.
+    std::string CentreOnDrawing(float minX, float minY, float maxX, float maxY, bool trueType, bool landscape,
+                                bool zoomed, int unit, const std::function<std::string()>& draw);
     // While on, what is drawn is cut to the framed view (the map's data);
     // off, to the picture (the view's tick marks).
     void SetClipToView(bool on);
@@ -117,7 +128,7 @@ private:
         bool down;
     };
 
-    bool Drawing() const { return m_bOpen || m_bMeasuring; }
+    bool Drawing() const { return m_bOpen || m_bMeasuring || m_bDry; }
     // The picture of the extent (map units) at the scale: its size and turn,
     // the window lines are clipped to, the border, the generator's extent.
     void SizePicture(double minX, double minY, double maxX, double maxY, bool landscape, int unit);
@@ -170,6 +181,7 @@ private:
     T_KV_LABEL_LAYOUT m_Layout;
     bool m_bLaidOut = false;                   // m_Layout is of the texts drawn
     bool m_bMeasuring = false;                 // FitFrame: the texts laid out, nothing written
+    bool m_bDry = false;                       // CentreOnDrawing: drawn as written, without a file
     bool m_bFramedView = false;                // SetFramedView
     std::vector<CKvDispPoint> m_vecView;       // its corners, map units
     bool m_bClipView = false;                  // SetClipToView

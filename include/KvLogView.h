@@ -1,5 +1,5 @@
-// CKvLogView: the window sink of CKvLog, a list of log lines (oldest first)
-// filling the widget.  When a line takes it past its maximum, the oldest
+// CKvLogView: the window sink of CKvLog, a list of log lines (oldest first,
+// a line of several lines a row each) filling the widget.  When a line takes it past its maximum, the oldest
 // lines are dropped by the clear percentage; the user can select lines,
 // copy them to the clipboard and clear the list from the context menu.
 #pragma once

@@ -72,7 +72,7 @@ import pagereader
 import tambrin
 import test_print_map_pdf as printing
 from harness import wait_until
-from test_save_cgm import CGM_QUESTION, ask_cgm, libreoffice_pdf, place_text, save_cgm
+from test_save_cgm import CGM_QUESTION, ask_cgm, check_in_the_middle, libreoffice_pdf, place_text, save_cgm
 
 # The maps and papers: area and block on the bar, the paper's name in the
 # printer's properties, Landscape chosen, the print scale typed (None: as
@@ -686,17 +686,6 @@ def zoomed_print(s, tnt):
     s.check(abs(shape / asked - 1) < 0.01, f"the zoomed CGM frames the view {shape:.3f} to 1, the dialog "
             f"{asked:.3f} to 1")
     check_in_the_middle(s, page, "the zoomed CGM")
-
-
-def check_in_the_middle(s, page, what):
-    """What the page draws stands in its middle, with room beside it."""
-    xs = [v for g in page.glyphs for v in (g.box[0], g.box[2])]
-    ys = [v for g in page.glyphs for v in (g.box[1], g.box[3])]
-    margins = (min(xs), page.width - max(xs), min(ys), page.height - max(ys))
-    print(f"{what}: margins left, right, bottom, top {[round(m, 1) for m in margins]} points")
-    s.check(min(margins) >= 5.0, f"{what}: the annotation comes within {min(margins):.1f} points of the page's edge")
-    s.check(abs(margins[0] - margins[1]) <= 5.0 and abs(margins[2] - margins[3]) <= 5.0,
-            f"{what}: the picture is off the page's middle: margins {[round(m, 1) for m in margins]}")
 
 
 def view_blocks(s, view, corners, shown_w, shown_h):

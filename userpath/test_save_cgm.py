@@ -3,7 +3,9 @@
 by LibreOffice, then File > Save As.  The text goes on with the edit tool
 bar's Text tool: a click inside block 57 (at a place taken from the demo
 database by PROJ), the text typed in "Text Property", 0.25 inch high, OK.
-The CGM is converted to PDF by LibreOffice and pdftotext -bbox reads what it
+The CGM is converted to PDF by LibreOffice, whose page holds what the map
+draws in its middle (as much room left as right, below as above, its
+letters and lines read by pdfminer), and pdftotext -bbox reads what it
 drew: every block number of Eugene Island (sqlite3) on the page and in
 place (the numbers against their blocks' corners by PROJ: one scale across
 and down, each number inside its block by that scale), the lease numbers inside
@@ -24,6 +26,7 @@ import statistics
 import subprocess
 
 import harness
+import pagereader
 import tambrin
 from harness import wait_until
 
@@ -46,6 +49,7 @@ def road(s):
     print(f"the CGM leaves out {named}")
     pdf = libreoffice_pdf(s, path)
     s.check(pdf is not None, "LibreOffice cannot open the map's CGM", fault="cgm-libreoffice")
+    check_in_the_middle(s, pagereader.Page(pdf), "the map's CGM", tolerance=2.5)
     width, height, words = pdf_words(pdf)
     print(f"LibreOffice's page {width:.0f} x {height:.0f} pt, {len(words)} words")
 
@@ -234,6 +238,24 @@ def left_out(asked):
     named = re.search(r"(?:are|is) left out of it: (.*?)(?: \(the log lists them all\))?\. A CGM of", asked, re.S)
     names = re.findall(r'"([^"]*)"', named.group(1)) if named else []
     return names, bool(named) and " more" not in named.group(1)
+
+
+def check_in_the_middle(s, page, what, tolerance=5.0):
+    """What the page draws (its letters and lines, but a line across the
+    whole page) stands in its middle, with room beside it: as much left as
+    right and below as above, give or take `tolerance` points."""
+    xs = [v for g in page.glyphs for v in (g.box[0], g.box[2])]
+    ys = [v for g in page.glyphs for v in (g.box[1], g.box[3])]
+    for p, q in page.segments:
+        if abs(p[0] - q[0]) < 0.95 * page.width and abs(p[1] - q[1]) < 0.95 * page.height:
+            xs += [p[0], q[0]]
+            ys += [p[1], q[1]]
+    s.check(xs and ys, f"{what}: the page draws nothing")
+    margins = (min(xs), page.width - max(xs), min(ys), page.height - max(ys))
+    print(f"{what}: margins left, right, bottom, top {[round(m, 1) for m in margins]} points")
+    s.check(min(margins) >= 5.0, f"{what}: the drawing comes within {min(margins):.1f} points of the page's edge")
+    s.check(abs(margins[0] - margins[1]) <= tolerance and abs(margins[2] - margins[3]) <= tolerance,
+            f"{what}: the picture is off the page's middle: margins {[round(m, 1) for m in margins]}")
 
 
 def _written(path):

@@ -189,6 +189,81 @@ TEST_F(CgmFile, TheExtentIsSixteenByNineWithThePictureInItsMiddle)
     }
 }
 
+// The extent laid about a box of the picture: the box with the margins,
+// 16:9, in the middle, whether it reaches beyond the picture or stops short
+// of it; the file begun for a picture of that size keeps it, one of
+// another size lays the extent about its picture again.  What is drawn is
+// boxed by the points of lines and circles and by the box LibreOffice sets
+// a text in.
+TEST_F(CgmFile, TheExtentLaidAboutWhatIsDrawnHoldsItInItsMiddle)
+{
+    const struct
+    {
+        double left, bottom, right, top; // inches on the 30 by 20 inch picture
+    } boxes[] = {{-2.0, -1.0, 31.0, 20.5}, {3.0, 2.0, 27.0, 19.0}, {-6.0, 5.0, 12.0, 30.0}};
+    for (const auto& b : boxes) {
+        cgm.CgmSizePicture(30.0, 20.0);
+        cgm.CgmCentreOn(b.left, b.bottom, b.right, b.top);
+        Begin(30.0, 20.0);
+        const double xs[2] = {b.left, b.right}, ys[2] = {b.bottom, b.top};
+        cgm.CgmPolyline(2, xs, ys);
+        std::string bytes;
+        ASSERT_TRUE(cgm.CgmEndFile());
+        ASSERT_TRUE(kvfs::ReadFile(path, bytes));
+        double extentW = 0.0, extentH = 0.0;
+        std::vector<double> line;
+        for (const Element& x : Decode(bytes)) {
+            if (x.cls == 2 && x.id == 6) {
+                EXPECT_EQ(x.Fixed(0), 0.0);
+                EXPECT_EQ(x.Fixed(4), 0.0);
+                extentW = x.Fixed(8);
+                extentH = x.Fixed(12);
+            } else if (x.cls == 4 && x.id == 1) {
+                line = {x.Fixed(0), x.Fixed(4), x.Fixed(8), x.Fixed(12)};
+            }
+        }
+        ASSERT_EQ(line.size(), 4u);
+        const double k = 25.4 / cgm.GetMetricScale(), w = (b.right - b.left) * k, h = (b.top - b.bottom) * k;
+        const std::string what = std::to_string(b.left) + ", " + std::to_string(b.bottom);
+        EXPECT_NEAR(extentW / extentH, 16.0 / 9.0, 1e-4) << what;
+        EXPECT_NEAR(extentW, std::max(1.04 * w, 1.04 * h * 16.0 / 9.0), 3.0 / 65536) << what;
+        EXPECT_NEAR(line[0], extentW - line[2], 3.0 / 65536) << what << ": as much room left as right";
+        EXPECT_NEAR(line[1], extentH - line[3], 3.0 / 65536) << what << ": as much room below as above";
+        EXPECT_GT(std::min(line[0], line[1]), 0.0) << what;
+        EXPECT_NEAR(line[2] - line[0], w, 3.0 / 65536) << what << ": lengths stay";
+    }
+    // another size: the picture in the middle again
+    cgm.CgmSizePicture(30.0, 20.0);
+    cgm.CgmCentreOn(-6.0, 5.0, 12.0, 30.0);
+    Begin(10.0, 40.0);
+    EXPECT_NEAR(cgm.GetVdcLeft(), (1.04 * 16.0 / 9.0 - 0.25) / 2.0, 1e-12);
+    EXPECT_NEAR(cgm.GetVdcBottom(), 0.02, 1e-12);
+
+    // what is drawn
+    double l = 0.0, b = 0.0, r = 0.0, t = 0.0;
+    EXPECT_FALSE(cgm.CgmDrawn(l, b, r, t)) << "nothing yet";
+    const double xs[3] = {1.0, 4.0, 2.0}, ys[3] = {5.0, 3.0, 9.0};
+    cgm.CgmPolyline(3, xs, ys);
+    cgm.CgmCircle(8.0, 30.0, 1.5);
+    ASSERT_TRUE(cgm.CgmDrawn(l, b, r, t));
+    EXPECT_DOUBLE_EQ(l, 1.0);
+    EXPECT_DOUBLE_EQ(b, 3.0);
+    EXPECT_DOUBLE_EQ(r, 9.5);
+    EXPECT_DOUBLE_EQ(t, 31.5);
+    cgm.CgmForgetDrawn();
+    // centred, its caps' top at (5, 20), half an inch high
+    const T_KV_CGM_TEXT text{"WIDE LABEL", 0, 'c', 'b', 0.0, 5.0, 20.0, 0.5, 0};
+    cgm.CgmText(text);
+    ASSERT_TRUE(cgm.CgmDrawn(l, b, r, t));
+    const double em = 0.5 * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+    const double drop = cgm.LibreOfficeDrop();
+    EXPECT_NEAR(r - l, CKvCgmGenerator::S_EmWidth(text.text) * em, 1e-9);
+    EXPECT_NEAR((l + r) / 2.0, 5.0, 1e-9);
+    EXPECT_NEAR(t, 20.0 - drop + CKvCgmGenerator::LIBREOFFICE_BOX_TOP * em, 1e-9);
+    EXPECT_NEAR(b, 20.0 - drop + CKvCgmGenerator::LIBREOFFICE_BOX_BOTTOM * em, 1e-9);
+    ASSERT_TRUE(cgm.CgmEndFile());
+}
+
 TEST_F(CgmFile, ExamplesOfTheFormatAsBytes)
 {
     Begin();

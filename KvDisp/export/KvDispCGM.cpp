@@ -285,6 +285,53 @@ bool CKvDispCGM::FitFrame(CKvDispMap& frame, bool trueType, bool landscape, int 
     return true;
 }
 
+std::string CKvDispCGM::CentreOnDrawing(float minX, float minY, float maxX, float maxY, bool trueType,
+                                        bool landscape, bool zoomed, int unit, const std::function<std::string()>& draw)
+{
+    if (m_nScale <= 0 || m_bOpen || !(maxX > minX) || !(maxY > minY))
+        return {};
+    SizePicture(minX, minY, maxX, maxY, landscape, unit);
+    m_bTrueType = trueType;
+    m_bStrokeFont = !trueType;
+    m_bClipToBorder = zoomed;
+    // Drawn as OpenCGMFile and CloseCGMFile write it, into the generator
+    // without a file, the extent laid about what it drew, until that holds
+    // still: the extent's size changes the texts' room and size.
+    struct Dry
+    {
+        bool& on;
+        explicit Dry(bool& flag) : on(flag) { on = true; }
+        ~Dry() { on = false; }
+    };
+    std::string refused;
+    double last[4] = {};
+    bool centred = false;
+    for (int pass = 0; pass < kFitPasses && refused.empty(); ++pass) {
+        ForgetTexts();
+        m_Cgm.CgmForgetDrawn();
+        {
+            Dry dry(m_bDry);
+            refused = draw();
+            if (refused.empty())
+                WriteTexts();
+        }
+        double box[4] = {};
+        if (!refused.empty() || !m_Cgm.CgmDrawn(box[0], box[1], box[2], box[3]))
+            break;
+        const bool still = centred && std::abs(box[0] - last[0]) <= kFitTolerance &&
+                           std::abs(box[1] - last[1]) <= kFitTolerance &&
+                           std::abs(box[2] - last[2]) <= kFitTolerance && std::abs(box[3] - last[3]) <= kFitTolerance;
+        if (still)
+            break;
+        m_Cgm.CgmCentreOn(box[0], box[1], box[2], box[3]);
+        std::copy(std::begin(box), std::end(box), std::begin(last));
+        centred = true;
+    }
+    ForgetTexts();
+    m_Cgm.CgmForgetDrawn();
+    return refused;
+}
+
 bool CKvDispCGM::CloseCGMFile()
 {
     if (!m_bOpen)
@@ -715,11 +762,13 @@ T_KV_LABEL_LAYOUT CKvDispCGM::LayOut(double room)
         neatLine.emplace_back(x * UNITS_PER_INCH, y * UNITS_PER_INCH);
     }
     // the texts may reach into the extent's margins about the picture
-    const double across = (m_Cgm.ExtentMarginAcross() + room) * UNITS_PER_INCH;
-    const double down = (m_Cgm.ExtentMarginDown() + room) * UNITS_PER_INCH;
-    const double w = m_dPictureW * UNITS_PER_INCH, h = m_dPictureH * UNITS_PER_INCH;
-    const CKvLabelLayout::Polygon drawn = {
-        {-across, -down}, {w + across, -down}, {w + across, h + down}, {-across, h + down}};
+    double left = 0.0, bottom = 0.0, right = 0.0, top = 0.0;
+    m_Cgm.ExtentBox(left, bottom, right, top);
+    left = (left - room) * UNITS_PER_INCH;
+    bottom = (bottom - room) * UNITS_PER_INCH;
+    right = (right + room) * UNITS_PER_INCH;
+    top = (top + room) * UNITS_PER_INCH;
+    const CKvLabelLayout::Polygon drawn = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
     CKvLabelLayout labels = m_Labels;
     // a framed view's data are on the map inside it, its ticks' annotation
     // anywhere on the page

@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <thread>
 
@@ -363,4 +365,69 @@ TEST_F(LogViewTest, AttachingAgainReadsTheOptionsFileAgain)
         view.Output(std::to_string(i));
     // maximum 5, 40 percent: 6 lines, keep = 6 - 2 = 4, so 3 remain
     EXPECT_EQ(Lines(view), (std::vector<std::string>{"3", "4", "5"}));
+}
+
+
+// A line of several lines (the labels a print leaves out, under their
+// heading) is a row each, and the list paints them: while a modal box is
+// open over the window and after it, its last rows stand in the list's
+// window with their letters, as the earlier lines did.
+TEST_F(LogViewTest, ALineOfSeveralLinesIsPaintedARowEachUnderAModalBoxAndAfter)
+{
+    CKvLog::SetConfigParams("1 1 500 90 0 APPEND");
+    QWidget window;
+    window.resize(600, 200);
+    CKvLogView view(&window);
+    view.setGeometry(0, 0, 600, 200);
+    window.show();
+    QListWidget* list = view.ListBox();
+    // the dark pixels of a row in what the list paints
+    const auto inked = [list](int row) {
+        const QRect box = list->visualItemRect(list->item(row)).intersected(list->viewport()->rect());
+        const QImage image = list->viewport()->grab(box).toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    for (int i = 1; i <= 20; ++i)
+        view.Output("line " + std::to_string(i));
+    TakeEventsFor(600);
+    ASSERT_GT(inked(19), 0) << "a line of one line";
+    std::string text = "Left out of the print:";
+    std::vector<std::string> rows = {"Left out of the print:"};
+    for (int i = 1; i <= 12; ++i) {
+        rows.push_back("  \"LABEL " + std::to_string(i) + "\"");
+        text += "\n" + rows.back();
+    }
+    view.Output(text);
+    const std::vector<std::string> lines = Lines(view);
+    EXPECT_EQ(lines.size(), 20u + rows.size());
+    if (lines.size() >= rows.size())
+        EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(rows.size()), lines.end()), rows);
+    const int last = list->count() - 1;
+    // the rows as the list paints them while a box is open over the window
+    int underBox = -1, aboveLast = -1;
+    QMessageBox box(QMessageBox::Question, "", "Print the middle of the map?", QMessageBox::Yes | QMessageBox::No,
+                    &window);
+    QTimer::singleShot(700, &box, [&] {
+        underBox = inked(last);
+        aboveLast = inked(last - 1);
+        box.done(QMessageBox::No);
+    });
+    box.exec();
+    EXPECT_GT(underBox, 0) << "the last row under the box";
+    EXPECT_GT(aboveLast, 0) << "the row above it under the box";
+    TakeEventsFor(600);
+    // every row the list's window shows wholly, and there are several
+    int shown = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->viewport()->rect().contains(list->visualItemRect(list->item(row))))
+            continue;
+        ++shown;
+        EXPECT_GT(inked(row), 0) << "row " << row << " after the box: " << Lines(view)[static_cast<size_t>(row)];
+    }
+    EXPECT_GE(shown, 5);
+    EXPECT_GT(inked(last), 0) << "the last row after the box";
 }

@@ -5,8 +5,12 @@
 // and the concession outline) counted against the database.
 #include "mapview_env.h"
 
+#include "KvCgmGenerator.h"
 #include "KvGenericReportBuilder.h"
 #include "KvGuiQuickOffBldDlg.h"
+#include "KvGuiSizingDlg.h"
+#include "cgm_decoder.h"
+#include "kvfs.h"
 #include "KvLayerMgr.h"
 #include "KvMapBounds.h"
 #include "KvReportBuilderRegistry.h"
@@ -272,4 +276,108 @@ TEST_F(MapBuild, TheMapReportOfTheWellsListsThemThroughTheirBuilder)
         ADD_FAILURE() << "message: " << text;
 }
 
+// What a CGM file draws against its VDC extent: the room left and right of
+// it (fractions of the extent's width) and below and above it (of its
+// height).  Lines, fills and circles count by their points, texts by the
+// box LibreOffice sets them in (hanging from their point, a drop lower, as
+// wide as Times New Roman sets them).
+struct Margins
+{
+    double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;
+};
+
+Margins DrawnMargins(const fs::path& file)
+{
+    bool ok = false;
+    const std::vector<cgmtest::Element> elements = cgmtest::Decode(disptest::ReadAll(file), &ok);
+    EXPECT_TRUE(ok) << file;
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0, charHeight = 0.0;
+    double left = 1e9, bottom = 1e9, right = -1e9, top = -1e9;
+    const auto at = [&](double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    };
+    const auto latin1 = [](const std::string& bytes) {
+        std::string utf8;
+        for (const unsigned char c : bytes) {
+            if (c < 0x80) {
+                utf8 += static_cast<char>(c);
+            } else {
+                utf8 += static_cast<char>(0xC0 | (c >> 6));
+                utf8 += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return utf8;
+    };
+    for (const cgmtest::Element& e : elements) {
+        if (e.cls == 2 && e.id == 6) {
+            x0 = e.Fixed(0), y0 = e.Fixed(4), x1 = e.Fixed(8), y1 = e.Fixed(12);
+        } else if (e.cls == 5 && e.id == 15) {
+            charHeight = e.Fixed(0);
+        } else if (e.cls == 4 && (e.id == 1 || e.id == 7)) {
+            for (size_t p = 0; p + 8 <= e.params.size(); p += 8)
+                at(e.Fixed(p), e.Fixed(p + 4));
+        } else if (e.cls == 4 && e.id == 8) {
+            for (size_t p = 0; p + 10 <= e.params.size(); p += 10)
+                at(e.Fixed(p), e.Fixed(p + 4));
+        } else if (e.cls == 4 && (e.id == 12 || e.id == 16)) {
+            const double r = e.Fixed(e.id == 12 ? 8 : 24);
+            at(e.Fixed(0) - r, e.Fixed(4) - r);
+            at(e.Fixed(0) + r, e.Fixed(4) + r);
+        } else if (e.cls == 4 && e.id == 4) {
+            const double em = charHeight * CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+            const double half = CKvCgmGenerator::S_EmWidth(latin1(e.Str(10))) * em / 2.0;
+            const double drop = CKvCgmGenerator::LIBREOFFICE_DROP_POINTS / 72.0 * (x1 - x0) /
+                                CKvCgmGenerator::LIBREOFFICE_PAGE_INCHES;
+            const double x = e.Fixed(0), y = e.Fixed(4) - drop;
+            at(x - half, y + CKvCgmGenerator::LIBREOFFICE_BOX_BOTTOM * em);
+            at(x + half, y + CKvCgmGenerator::LIBREOFFICE_BOX_TOP * em);
+        }
+    }
+    const double w = x1 - x0, h = y1 - y0;
+    return {(left - x0) / w, (x1 - right) / w, (bottom - y0) / h, (y1 - top) / h};
+}
+
 } // namespace
+
+// The built map saved as CGM, at its full extent and zoomed (No to the
+// full map: the view framed by its ticks), stands in the middle of the
+// page: as much room left as right of what it draws, as much below as
+// above, and some on every side.
+TEST_F(MapBuild, TheFullAndTheZoomedCgmStandInTheMiddleOfThePage)
+{
+    std::string name;
+    BuildThreeBlocks(name);
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        const char* what;
+        bool zoomed;
+    } cases[] = {{"the full map", false}, {"the zoomed view", true}};
+    for (const auto& c : cases) {
+        boxes->Clear();
+        if (c.zoomed) {
+            view->ZoomInByPercentage(50);
+            ASSERT_GT(view->GetZoomIndex(), 0);
+            boxes->Answer(KV_IDNO); // not the full map
+        }
+        // a question of labels left out takes its default, Yes: written
+        temptest::DialogScript ok([](kvui::KvDialog& d) { temptest::DialogScript::Press(d, kvui::IDOK); },
+                                  CKvGuiSizingDlg::IDD);
+        const std::string file = c.zoomed ? "zoomed.cgm" : "full.cgm";
+        const std::string path = (ViewEnvironment::Install().work / file).string();
+        fs::remove(kvfs::NativePath(path));
+        view->BuildCGM(CKvDispDoc::STATE_MAP_BUILT, path, file);
+        ASSERT_EQ(ok.Runs(), 1) << c.what;
+        EXPECT_EQ(view->GetFullMapFlag(), !c.zoomed) << c.what;
+        ASSERT_TRUE(fs::exists(kvfs::NativePath(path))) << c.what << ": " << ::testing::PrintToString(boxes->Texts());
+        const Margins m = DrawnMargins(kvfs::NativePath(path));
+        EXPECT_NEAR(m.left, m.right, 0.002) << c.what << ": left " << m.left << ", right " << m.right;
+        EXPECT_NEAR(m.bottom, m.top, 0.002) << c.what << ": bottom " << m.bottom << ", top " << m.top;
+        EXPECT_GT(std::min({m.left, m.right, m.bottom, m.top}), 0.01) << c.what;
+    }
+}
+

@@ -526,6 +526,11 @@ TEST_F(Printing, AMapLargerThanThePageIsSaidAndItsMiddlePrinted)
                   "own, and leaves the rest out; a print scale of more feet to the inch prints the whole map.\n\n"
                   "Print the middle of the map?");
         ASSERT_EQ(fs::exists(pdf), answer == KV_IDYES);
+        // the question's first line and each answer in the log
+        EXPECT_EQ(log->CountStarting("At the print scale 1 in = 2000 ft the map is 40.40 x 36.40 in"),
+                  answer == KV_IDYES ? 2u : 1u);
+        EXPECT_EQ(log->Count("Print the middle of the map? No: nothing is printed."), 1u);
+        EXPECT_EQ(log->Count("Print the middle of the map? Yes."), answer == KV_IDYES ? 1u : 0u);
         if (answer == KV_IDNO) {
             EXPECT_EQ(boxes->Count(), 1u) << "nothing more asked";
             continue;

@@ -117,15 +117,10 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
         cgm.SetNeatLine(neatLow, neatHigh);
     }
     cgm.SetAskedBlocks(bounds.GetPickedBlocks());
-    const std::string native = kvfs::NativePath(file);
-    bool written = cgm.OpenCGMFile(static_cast<float>(lowerLeft.GetX()), static_cast<float>(lowerLeft.GetY()),
-                                   static_cast<float>(upperRight.GetX()), static_cast<float>(upperRight.GetY()),
-                                   native, "myTitle", dialog.GetTrueTypeFont(), dialog.GetColorMode(),
-                                   dialog.GetLandScapeMode(), m_nZoomIndex != 0, unit);
-    // a map whose swap files cannot be read is no whole picture: none is written
-    std::string refused;
-    if (written) {
-        // the map cut to the view without its own tick marks, then the view's
+    // the map cut to the view without its own tick marks, then the view's;
+    // a map whose swap files cannot be read is no whole picture: the cause
+    const auto draw = [&]() -> std::string {
+        std::string refused;
         cgm.SetClipToView(framed);
         cgm.SetLeftOutLayer(framed ? L_TICK_MARKS : -1);
         m_pMap->SetContext(&cgm);
@@ -143,7 +138,22 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
             frame.Draw(L_ALL_LAYERS, CKvDispMap::DISP_SELECT_ALL, CKvDispMap::DISP_SELECT_ALL, kAllCultures, false);
             frame.SetContext(nullptr);
         }
-    }
+        return refused;
+    };
+    const float minX = static_cast<float>(lowerLeft.GetX()), minY = static_cast<float>(lowerLeft.GetY());
+    const float maxX = static_cast<float>(upperRight.GetX()), maxY = static_cast<float>(upperRight.GetY());
+    // the framed view's picture holds its frame; any other stands in the
+    // middle of the page by what it draws
+    std::string refused;
+    if (!framed)
+        refused = cgm.CentreOnDrawing(minX, minY, maxX, maxY, dialog.GetTrueTypeFont(), dialog.GetLandScapeMode(),
+                                      m_nZoomIndex != 0, unit, draw);
+    const std::string native = kvfs::NativePath(file);
+    bool written = refused.empty() &&
+                   cgm.OpenCGMFile(minX, minY, maxX, maxY, native, "myTitle", dialog.GetTrueTypeFont(),
+                                   dialog.GetColorMode(), dialog.GetLandScapeMode(), m_nZoomIndex != 0, unit);
+    if (written)
+        refused = draw();
     if (!refused.empty()) {
         KvShowMessage(("The CGM file " + native + " could not be written: " + refused).c_str(), "", KV_MB_OK);
         return false;

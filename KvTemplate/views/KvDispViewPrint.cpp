@@ -452,7 +452,10 @@ bool CKvDispView::ConfirmPartialPrint(const PrintSheet& sheet, QPrinter* printer
                              (feet ? std::string("feet to the inch") : std::string("to one")) +
                              " prints the whole map.\n\nPrint the middle of the map?";
     CKvLog::Output(text.substr(0, text.find('\n')), KVLOG_SYSTEM);
-    return KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES;
+    const bool yes = KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) == KV_IDYES;
+    // the answer after the question, and what it does
+    CKvLog::Output(text.substr(text.rfind('\n') + 1) + (yes ? " Yes." : " No: nothing is printed."), KVLOG_SYSTEM);
+    return yes;
 }
 
 std::string CKvDispView::S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const std::string& output)
