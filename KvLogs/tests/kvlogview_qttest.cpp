@@ -404,8 +404,9 @@ TEST_F(LogViewTest, ALineOfSeveralLinesIsPaintedARowEachUnderAModalBoxAndAfter)
     view.Output(text);
     const std::vector<std::string> lines = Lines(view);
     EXPECT_EQ(lines.size(), 20u + rows.size());
-    if (lines.size() >= rows.size())
+    if (lines.size() >= rows.size()) {
         EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(rows.size()), lines.end()), rows);
+    }
     const int last = list->count() - 1;
     // the rows as the list paints them while a box is open over the window
     int underBox = -1, aboveLast = -1;
