@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <functional>
+#include <map>
 #include <set>
 
 using mapdemo::Backend;
@@ -538,6 +539,71 @@ TEST_P(UiMultiPostGL, APostThatDrewNothingKeepsNoLeases)
     EXPECT_EQ(afterClear.title, "AFTER CLEAR");
     EXPECT_EQ(afterClear.fills, (std::set<int>{9}));
     EXPECT_EQ(notFound(), 2);
+}
+
+// A post of leases earlier posts drew draws none of them again (none is
+// among its typed lease numbers) and says they are posted, naming their
+// blocks; blocks with nothing to draw are said to have no leases, as before.
+TEST_P(UiMultiPostGL, APostOfLeasesPostedAlreadySaysSo)
+{
+    ASSERT_GE(leases.size(), 3u);
+    const std::vector<std::string> none;
+    const auto post = [&](const std::vector<std::string>& numbers, const char* plot) {
+        std::string sql = std::string(kUiPostQuery).replace(std::string(kUiPostQuery).find("l.plotflg"), 9, plot);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            sql += (i ? ",'" : "'") + numbers[i] + "'";
+        sql += ") order by 1, 2, 3";
+        DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN",
+                            sql.c_str(), 5, 6, "POST", &none, false);
+    };
+    // the blocks of the leases in the post's order
+    const mapdemo::Rows rows = mapdemo::Query(
+        "select distinct l.areacode, l.lbnum, c.areaname, l.lenum from TAMBRIN.GULF_MEXICO_LEH l, "
+        "TAMBRIN.GULF_MEXICO_CONNAM2 c where l.areacode = c.stcode and l.lenum in ('" + leases[0] + "','" +
+        leases[1] + "','" + leases[2] + "') order by 1, 2");
+    ASSERT_EQ(rows.size(), 3u) << "one block each";
+    std::map<std::string, std::string> blockOf;
+    std::vector<std::string> first; // the blocks of leases 0 and 1
+    for (const auto& r : rows) {
+        blockOf[r[3]] = r[2] + " " + r[1];
+        if (r[3] != leases[2])
+            first.push_back(blockOf[r[3]]);
+    }
+    const std::string b0 = blockOf[leases[0]], b2 = blockOf[leases[2]];
+    const struct
+    {
+        std::vector<std::string> numbers;
+        const char* plot;
+        std::string said;
+    } cases[] = {
+        {{leases[0], leases[1]}, "'Y'", "The Leases Found in " + first[0] + " and " + first[1] + " are posted already."},
+        {{leases[0], leases[2]}, "'N'", "No Leases Found in " + b2 + ".\nThe Leases Found in " + b0 +
+                                            " are posted already."},
+        {{leases[2]}, "'N'", "No Leases Found in " + b2 + "."},
+    };
+    std::vector<std::vector<std::string>> said;
+    std::vector<int> counts;
+    UiPostWhenIdle([&] {
+        for (const auto& c : cases) {
+            boxes.Clear();
+            post(c.numbers, c.plot);
+            said.push_back(boxes.Texts());
+            counts.push_back(grpPostCount());
+        }
+        grpMainWindow()->close();
+    });
+    post({leases[0], leases[1]}, "'Y'");
+    ASSERT_EQ(said.size(), std::size(cases));
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        // the post's one box of what it found (a first post in the map may
+        // say first that the settings' dataset file is missing)
+        std::vector<std::string> found;
+        for (const std::string& text : said[i])
+            if (text.find("Leases Found") != std::string::npos)
+                found.push_back(text);
+        EXPECT_EQ(found, std::vector<std::string>{cases[i].said});
+        EXPECT_EQ(counts[i], 1) << "a post that draws nothing takes no post";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UiMultiPostGL, ::testing::Values(Backend::File),
