@@ -235,8 +235,9 @@ TEST_P(UiMultiPostGL, ACancelledPostLeavesNothingBehind)
         UiPostAfterPosts([&] {
             count = grpPostCount();
             polygons = 0;
-            for (const GrpPrimitive* p = grpDisplayList(51)->head; p; p = p->next)
-                ++polygons;
+            for (int list : {51, kPostOutlineList})
+                for (const GrpPrimitive* p = grpDisplayList(list)->head; p; p = p->next)
+                    ++polygons;
             keys = grpPostRegistry().Contains(leases[0]) || grpPostRegistry().Contains(leases[1]);
             grpMainWindow()->close();
         });
@@ -279,6 +280,7 @@ TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
                     lined.insert(p->colour);
         };
         collect(51, &fills, outlines);
+        collect(kPostOutlineList, nullptr, outlines);
         collect(1020, nullptr, swatchOutlines);
         // Zoom to a tenth of the world's width around the first lease.
         const GrpPrimitive* first = grpDisplayList(51)->head;
@@ -362,6 +364,66 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
     EXPECT_GT(qRed(swatch), 60) << "the legend's swatch of the post";
     EXPECT_NEAR(qRed(swatch), qRed(inside), 6);
     EXPECT_LT(qGreen(swatch), 30);
+}
+
+// Zoomed in, where the lease-block layer draws its block lines, a lease's
+// outline shows in its post's colour over them: along each side of the
+// lease (its block's outline, on which the block lines lie) the pixels are
+// the outline's red, none white as the block lines are.
+TEST_P(UiMultiPostGL, ZoomedInTheOutlinesShowOverTheBlockLines)
+{
+    ASSERT_GE(leases.size(), 1u);
+    int blockLines = 0, sides = 0, red = 0, white = 0;
+    UiPostWhenIdle([&] {
+        const GrpPrimitive* outline = nullptr; // the post's outline, in whichever list
+        for (int list : {51, kPostOutlineList})
+            for (const GrpPrimitive* p = grpDisplayList(list)->head; p && !outline; p = p->next)
+                if (p->type == kPrimPolyline)
+                    outline = p;
+        ASSERT_NE(outline, nullptr);
+        const GrpPolyGeom* g = grpPolyOf(outline);
+        float x0 = g->points[0], x1 = x0, y0 = g->points[1], y1 = y0;
+        for (int i = 1; i < g->count; ++i) {
+            x0 = std::min(x0, g->points[2 * i]), x1 = std::max(x1, g->points[2 * i]);
+            y0 = std::min(y0, g->points[2 * i + 1]), y1 = std::max(y1, g->points[2 * i + 1]);
+        }
+        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        MapWindowState& s = grpState();
+        s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
+        s.level = 1;
+        grpSetView();
+        grpWindowHooks().zoomExtras();
+        for (const GrpPrimitive* p = grpDisplayList(110)->head; p; p = p->next)
+            blockLines += p->type == kPrimPolyline;
+        grpRefresh();
+        const QImage image = grpGLWidget()->grabFramebuffer();
+        const double ratio = image.width() / static_cast<double>(grpGLWidget()->width());
+        // the middle of each side, and the pixels around it
+        for (int i = 0; i + 1 < g->count; ++i) {
+            const QPoint at = WinPixel((g->points[2 * i] + g->points[2 * i + 2]) / 2,
+                                       (g->points[2 * i + 1] + g->points[2 * i + 3]) / 2);
+            ++sides;
+            bool seenRed = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int px = static_cast<int>(at.x() * ratio) + dx, py = static_cast<int>(at.y() * ratio) + dy;
+                    if (!image.rect().contains(px, py))
+                        continue;
+                    const QRgb c = image.pixel(px, py);
+                    // red, at half intensity for an inactive lease (its
+                    // fill is darker still)
+                    seenRed = seenRed || (qRed(c) > 110 && qGreen(c) < 40 && qBlue(c) < 40);
+                    white += qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+                }
+            red += seenRed;
+        }
+        grpMainWindow()->close();
+    });
+    Post({leases[0]}, 5, "Red post");
+    EXPECT_GT(blockLines, 0) << "the lease-block layer is drawn at this zoom";
+    EXPECT_GE(sides, 4);
+    EXPECT_EQ(red, sides) << red << " of " << sides << " sides show red";
+    EXPECT_EQ(white, 0) << "white block-line pixels on the outline";
 }
 
 // Zoomed in, the map under the legend's band is drawn over in the

@@ -175,7 +175,9 @@ int DrawLeaseBlock(CKvDbAbsDataMgr& mgr, int kind, const std::string& area, cons
             AddPolygonPoint(x[i], y[i], pens[i], 0);
     }
     r.fillMode = 0;
-    r.list = 51;
+    // Departs from outlining in list 51, under the lease-block layer (lists
+    // 110 and 111): zoomed in, its block lines drew over the outlines.
+    r.list = kPostOutlineList;
     // Departs from outlining a lease's own outline (kind 2) in colour 0:
     // every outline is in the post's colour, as the legend's swatch is.
     r.colour = static_cast<short>(g_mp.post.colour);
@@ -265,7 +267,7 @@ void UnmarkItems(long firstItem)
 
 void UndoPost(long firstItem)
 {
-    for (int list : {51, 52, 299})
+    for (int list : {51, 52, kPostOutlineList, 299})
         grpRemoveByKey(list, PostKey());
     for (int list = 1000; list <= 1016; ++list)
         grpRemoveByKey(list, PostKey());
@@ -664,7 +666,7 @@ void multiPostLeases()
 void endMultiPostMap()
 {
     g_registry.Clear();
-    for (int list : {1019, 1020, 51, 52, 110, 111, 299})
+    for (int list : {1019, 1020, 51, 52, 110, 111, kPostOutlineList, 299})
         grpClearDisplayList(list);
     for (int list = 1000; list <= 1016; ++list)
         grpClearDisplayList(list);
