@@ -67,6 +67,17 @@ bool UiPostFirstFill(float& x0, float& x1, float& y0, float& y1)
     return true;
 }
 
+// Zooms to a tenth of the world's width around (cx, cy), where the
+// lease-block layer is drawn.
+void UiPostZoomTo(float cx, float cy)
+{
+    MapWindowState& s = grpState();
+    s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
+    s.level = 1;
+    grpSetView();
+    grpWindowHooks().zoomExtras();
+}
+
 const char* const kUiPostQuery =
     "select l.areacode, l.lbnum, l.lbext, l.lenum, l.sdate, 'x', l.refnum, l.opn, ' ', c.areaname, l.stat, "
     "nvl(l.leflag, 0), l.plotflg, ' ' from TAMBRIN.GULF_MEXICO_LEH l, TAMBRIN.GULF_MEXICO_CONNAM2 c "
@@ -288,11 +299,7 @@ TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
         const GrpPolyGeom* g = grpPolyOf(first);
         ASSERT_GT(g->count, 0);
         const float cx = g->points[0], cy = g->points[1];
-        MapWindowState& s = grpState();
-        s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
-        s.level = 1;
-        grpSetView();
-        grpWindowHooks().zoomExtras();
+        UiPostZoomTo(cx, cy);
         grpGetMapExtent(&box[0], &box[1], &box[2], &box[3]);
         std::set<int> ids;
         for (const GrpPrimitive* p = grpDisplayList(110)->head; p; p = p->next)
@@ -327,11 +334,7 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
         float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         ASSERT_TRUE(UiPostFirstFill(x0, x1, y0, y1));
         const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-        MapWindowState& s = grpState();
-        s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
-        s.level = 1;
-        grpSetView();
-        grpWindowHooks().zoomExtras();
+        UiPostZoomTo(cx, cy);
         const QImage image = grpGLWidget()->grabFramebuffer();
         const double ratio = image.width() / static_cast<double>(grpGLWidget()->width());
         const auto at = [&](double x, double y) {
@@ -382,17 +385,9 @@ TEST_P(UiMultiPostGL, ZoomedInTheOutlinesShowOverTheBlockLines)
                     outline = p;
         ASSERT_NE(outline, nullptr);
         const GrpPolyGeom* g = grpPolyOf(outline);
-        float x0 = g->points[0], x1 = x0, y0 = g->points[1], y1 = y0;
-        for (int i = 1; i < g->count; ++i) {
-            x0 = std::min(x0, g->points[2 * i]), x1 = std::max(x1, g->points[2 * i]);
-            y0 = std::min(y0, g->points[2 * i + 1]), y1 = std::max(y1, g->points[2 * i + 1]);
-        }
-        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-        MapWindowState& s = grpState();
-        s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
-        s.level = 1;
-        grpSetView();
-        grpWindowHooks().zoomExtras();
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        ASSERT_TRUE(UiPostFirstFill(x0, x1, y0, y1));
+        UiPostZoomTo((x0 + x1) / 2, (y0 + y1) / 2);
         for (const GrpPrimitive* p = grpDisplayList(110)->head; p; p = p->next)
             blockLines += p->type == kPrimPolyline;
         grpRefresh();
