@@ -455,8 +455,9 @@ void RunPost()
         // kept under no legend entry, they blocked every later post of them.
         g_registry.Forget(g_mp.postCount);
         // The blocks the query found and none drawn are named, as an
-        // empty selection names its area and block; a block whose leases
-        // are on the map already is said to be posted.
+        // empty selection names its area and block.  Departs from "No
+        // Leases Found." for blocks whose leases earlier posts drew: they
+        // are said to be posted, as they are on the map.
         WarningBox(NothingDrawnText(blocks, postedBlocks));
     } else {
         g_registry.Set(g_mp.postCount, g_mp.post.colour, g_mp.post.title, drawn);
