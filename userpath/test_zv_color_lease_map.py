@@ -7,9 +7,10 @@ drawn only then), in magenta, is posted on the lease-map window; Yes to its
 question brings the Color Lease Map back, whose second Run, Eugene Island
 with the status TERMINATED in yellow, adds to the same map the leases of
 that status that are current in their blocks (plot flag Y), not the
-others.  Eight more posts of single deep-water leases fill the map's ten
-posts.  Each question comes with the status box gone and the map in front
-of the form; Run while it is open posts nothing.  The legend lists the ten
+others; the same Run again says those leases are posted, naming their
+blocks, and takes no post.  Eight more posts of single deep-water leases
+fill the map's ten posts.  Each question comes with the status box gone
+and the map in front of the form; Run while it is open posts nothing.  The legend lists the ten
 posts, each swatch in the colour its lease is drawn in (three quarters of
 the colour picked for an active lease, half that for an inactive one, by
 its status in sqlite3), above and below the region map: no pixel of the
@@ -21,8 +22,11 @@ gives in latitude and longitude and PROJ turns into the map's UTM 15 feet
 (the window's pixels are tied to those feet by two clicks of Tools > Check
 Coordinate...): each lease posted is filled in its post's colour, and
 G04806's own outline is drawn in it too, as the swatch's is, not in white
-or grey.  A click on the posted lease picks it: its Lease History Report
-lists it.  Clear takes the Color Lease Map back to its start: the active
+or grey; the terminated leases' outlines show in their colour over the
+white block lines the zoom draws on the same sides.  A click on the posted
+lease picks it: its Lease History Report lists it and opens on its Lessees
+tab, which lists the lease's lessees (in sqlite3) before any tab is
+clicked.  Clear takes the Color Lease Map back to its start: the active
 statuses in Lease Status and the colours it opened with."""
 
 import math
@@ -34,6 +38,9 @@ import tambrin
 from harness import wait_until
 
 SCREEN = "1600x1000"
+# A post of leases the map shows already: the blocks named as posted (and
+# before them those with none to draw).
+POSTED = r"^(?:No Leases Found in [^\n]*\.\n)?The Leases Found in (.+) are posted already\.$"
 # The map's projection (zone 115): UTM zone 15 on NAD27, in US feet.
 MAP_FEET = "+proj=utm +zone=15 +datum=NAD27 +units=us-ft +no_defs"
 
@@ -85,6 +92,22 @@ def road(s):
     island = [n for n, _, code in terminated if code == area]
     s.check(current and history, f"the demo database's terminated EI leases: {terminated}")
     posts.append((yellow, current))
+
+    # the same selection run again: its leases are on the map already, and
+    # the post says so, naming the blocks of the current ones; it takes no
+    # post (the ten below still fit)
+    again = s.expect(POSTED)
+    box = {}
+    run(s, zv, page, shown=lease_map, answer="Yes",
+        first=lambda: box.setdefault("shown", again.wait(timeout=300)))
+    named = re.match(POSTED, box["shown"]["text"]).group(1)
+    named = re.sub(r" and \d+ more blocks$", "", named)
+    named = [n for part in named.split(", ") for n in part.split(" and ")]
+    blocks = {f"{name} {block}{ext}" for name, block, ext in s.sqlite(
+        "SELECT DISTINCT c.areaname, h.lbnum, coalesce(h.lbext, '') FROM GULF_MEXICO_LEH h, GULF_MEXICO_CONNAM2 c "
+        "WHERE h.areacode = c.stcode AND h.lenum IN (" + ", ".join(f"'{n}'" for n in current) + ")")}
+    s.check(named and set(named) <= blocks, f"the second post names {named} as posted, the current terminated "
+                                            f"leases lie in {sorted(blocks)[:5]}")
 
     # eight posts of one deep-water lease each, active and inactive in
     # turn, in red and then in green
@@ -160,6 +183,15 @@ def road(s):
     print(f"{lease}'s outline: {hue:.2f} in magenta, {grey:.2f} grey")
     s.check(hue > 0.2 and grey == 0, f"{lease} is not outlined in magenta: {hue:.2f} of its outline in magenta, "
             f"{grey:.2f} grey")
+    # the terminated leases drawn as their blocks: outlined in the post's
+    # colour (at half intensity, as they are inactive) over the lease-block
+    # layer's white block lines, which lie on the same sides (where a lease
+    # lies on the area's border, that is drawn over it)
+    dim = tuple(round(v * 0.5) for v in yellow)
+    lined = {n: outline_share(image, points_of(now, lease_outline(s, n)), dim) for n in current if n in seen}
+    print("outlined in", dim, {n: round(w, 2) for n, w in lined.items()})
+    s.check(lined and min(lined.values()) > 0.7, f"the leases' outlines are not in {dim} over the block lines: "
+                                                 f"{lined}")
     neighbour = filled(image, points_of(now, block_outline(s, "17709", "24")), magenta)
     s.check(neighbour < 0.2, f"block 24 beside the lease is filled in magenta ({neighbour:.2f})")
 
@@ -167,9 +199,17 @@ def road(s):
     x, y = inside(points_of(now, outline), f=0)
     s.click(round(x), round(y))
     report = zv.window(re.compile(r"^\s*Lease History Report$"))
-    _, header, rows = tambrin.report_table(s, report, "the report's grid")
+    grid, header, rows = tambrin.report_table(s, report, "the report's grid")
     column = [" ".join(h.split()) for h in header].index("Lease Number")
     s.check([r[column] for r in rows] == [lease], f"the report of the click lists {[r[column] for r in rows]}")
+    # it opens on its Lessees tab, which lists the lease's lessees with no
+    # click on a tab
+    shown = report.find("page tab list").name  # named by the tab it shows
+    s.check(shown == "Lessees", f"the report opens on {shown}, not on Lessees")
+    owners = sorted(o for (o,) in s.sqlite(f"SELECT owner FROM GULF_MEXICO_LEO WHERE ocsnum = '{lease}'"))
+    listed = harness.within(lambda: (lambda got: got if got == owners else None)(lessees(report, grid)), 20,
+                            session=s)
+    s.check(listed == owners, f"the Lessees tab lists {lessees(report, grid)}, sqlite3 {owners}")
 
     # Clear on the Color Lease Map: the active statuses and the colours it
     # started with
@@ -235,14 +275,17 @@ CLOSED = ["TERMINATED", "RELINQUISHED OR CANCELLED", "REJECTED", "CONSOLIDATED",
           "NOT ISSUED"]
 
 
-def run(s, zv, page, shown=None, answer="No", at_question=None):
+def run(s, zv, page, shown=None, answer="No", at_question=None, first=None):
     """Report > Run...: the post on the lease-map window, ended by its
     question, which comes with the status box gone and the map in front of
     the form; `at_question` (the map's window) runs then, and the question
-    is answered `answer`."""
+    is answered `answer`.  `first` waits for a box the post shows before
+    its question, which is then answered OK."""
     posted = s.expect(r"^Do you want to go back to lease select GUI to add next qualifier\?", caption="^Info$")
     zv.menu("Report", "Run...", window=page)
     lease_map = shown or zv.window(tambrin.MAP_TITLE, timeout=120)
+    if first:
+        s.answer_box(first(), "OK")
     box = posted.wait(timeout=300)
     wait_until(lambda: not any(w.name == "Mapgfx" and w.showing for w in zv.windows()),
                "the status box closed under the question", session=s)
@@ -498,14 +541,19 @@ def hue_of(pixel, colour, share=0.25):
     return size > share * norm and sum(a * b for a, b in zip(pixel, colour)) / (size * norm) > 0.97
 
 
+def edge_samples(polygon):
+    """Points along the polygon's edges, a tenth to nine tenths of each."""
+    points = corners(polygon)
+    return [(a[0] + (b[0] - a[0]) * t / 10, a[1] + (b[1] - a[1]) * t / 10)
+            for a, b in zip(points, points[1:] + points[:1]) for t in range(1, 10)]
+
+
 def outlined(image, polygon, colour):
     """The shares of points along the polygon's edges (a tenth to nine
     tenths of each) with a pixel of the colour's hue within 2 pixels, and
     with a grey one (neither black nor white) within 1."""
     rgb = image.convert("RGB")
-    points = corners(polygon)
-    samples = [(a[0] + (b[0] - a[0]) * t / 10, a[1] + (b[1] - a[1]) * t / 10)
-               for a, b in zip(points, points[1:] + points[:1]) for t in range(1, 10)]
+    samples = edge_samples(polygon)
     hits = greys = 0
     for x, y in samples:
         near = [rgb.getpixel((round(x) + dx, round(y) + dy)) for dx in range(-2, 3) for dy in range(-2, 3)]
@@ -513,6 +561,26 @@ def outlined(image, polygon, colour):
         close = [rgb.getpixel((round(x) + dx, round(y) + dy)) for dx in range(-1, 2) for dy in range(-1, 2)]
         greys += any(p[0] == p[1] == p[2] and 0 < p[0] < 255 for p in close)
     return hits / len(samples), greys / len(samples)
+
+
+def outline_share(image, polygon, colour):
+    """The share of points along the polygon's edges (a tenth to nine
+    tenths of each) with a pixel of the colour within 1."""
+    rgb = image.convert("RGB")
+    samples = edge_samples(polygon)
+    hits = sum(any(max(abs(p - c) for p, c in zip(rgb.getpixel((round(x) + dx, round(y) + dy)), colour)) <= 8
+                   for dx in range(-1, 2) for dy in range(-1, 2)) for x, y in samples)
+    return hits / len(samples)
+
+
+def lessees(report, grid):
+    """The lessees the report's tab under its master grid lists, sorted."""
+    table = next((t for t in report.find_all("table") if t.showing and t.extents[1] > grid.extents[1] + 20), None)
+    if table is None:
+        return []
+    header, rows = tambrin.table_rows(table)
+    titles = [" ".join(h.split()) for h in header]
+    return sorted(r[titles.index("Lessee")].strip() for r in rows) if "Lessee" in titles else []
 
 
 def filled(image, polygon, colour):

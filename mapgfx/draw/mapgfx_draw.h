@@ -23,6 +23,9 @@ constexpr int kMapSymbolNameSize = 18;    // record symbol name: up to 17
 constexpr int kMapPaletteSize = 40;
 constexpr int kMapSymbolCount = 200;      // well symbols 0 .. 199
 constexpr int kMapGlyphCount = 178;       // stroke glyphs 0 .. 177 (GL lists 1 .. 178)
+// The multi-post lease map's outlines, drawn over the lease-block layer
+// (lists 110 and 111); their fills stay in list 51, under it.
+constexpr int kPostOutlineList = 112;
 
 // Primitive types.
 enum GrpPrimitiveType : unsigned char {

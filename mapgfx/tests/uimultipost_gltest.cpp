@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <functional>
+#include <map>
 #include <set>
 
 using mapdemo::Backend;
@@ -64,6 +65,17 @@ bool UiPostFirstFill(float& x0, float& x1, float& y0, float& y1)
         y0 = std::min(y0, g->points[2 * i + 1]), y1 = std::max(y1, g->points[2 * i + 1]);
     }
     return true;
+}
+
+// Zooms to a tenth of the world's width around (cx, cy), where the
+// lease-block layer is drawn.
+void UiPostZoomTo(float cx, float cy)
+{
+    MapWindowState& s = grpState();
+    s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
+    s.level = 1;
+    grpSetView();
+    grpWindowHooks().zoomExtras();
 }
 
 const char* const kUiPostQuery =
@@ -234,8 +246,9 @@ TEST_P(UiMultiPostGL, ACancelledPostLeavesNothingBehind)
         UiPostAfterPosts([&] {
             count = grpPostCount();
             polygons = 0;
-            for (const GrpPrimitive* p = grpDisplayList(51)->head; p; p = p->next)
-                ++polygons;
+            for (int list : {51, kPostOutlineList})
+                for (const GrpPrimitive* p = grpDisplayList(list)->head; p; p = p->next)
+                    ++polygons;
             keys = grpPostRegistry().Contains(leases[0]) || grpPostRegistry().Contains(leases[1]);
             grpMainWindow()->close();
         });
@@ -278,6 +291,7 @@ TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
                     lined.insert(p->colour);
         };
         collect(51, &fills, outlines);
+        collect(kPostOutlineList, nullptr, outlines);
         collect(1020, nullptr, swatchOutlines);
         // Zoom to a tenth of the world's width around the first lease.
         const GrpPrimitive* first = grpDisplayList(51)->head;
@@ -285,11 +299,7 @@ TEST_P(UiMultiPostGL, PostColoursAndTheZoomedBlockLayer)
         const GrpPolyGeom* g = grpPolyOf(first);
         ASSERT_GT(g->count, 0);
         const float cx = g->points[0], cy = g->points[1];
-        MapWindowState& s = grpState();
-        s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
-        s.level = 1;
-        grpSetView();
-        grpWindowHooks().zoomExtras();
+        UiPostZoomTo(cx, cy);
         grpGetMapExtent(&box[0], &box[1], &box[2], &box[3]);
         std::set<int> ids;
         for (const GrpPrimitive* p = grpDisplayList(110)->head; p; p = p->next)
@@ -324,11 +334,7 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
         float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         ASSERT_TRUE(UiPostFirstFill(x0, x1, y0, y1));
         const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-        MapWindowState& s = grpState();
-        s.levels[1] = {cx - 5000.0f, cy - 3750.0f, cx + 5000.0f, cy + 3750.0f};
-        s.level = 1;
-        grpSetView();
-        grpWindowHooks().zoomExtras();
+        UiPostZoomTo(cx, cy);
         const QImage image = grpGLWidget()->grabFramebuffer();
         const double ratio = image.width() / static_cast<double>(grpGLWidget()->width());
         const auto at = [&](double x, double y) {
@@ -361,6 +367,58 @@ TEST_P(UiMultiPostGL, ThePostsShowFilledInTheirColourWithTheLegend)
     EXPECT_GT(qRed(swatch), 60) << "the legend's swatch of the post";
     EXPECT_NEAR(qRed(swatch), qRed(inside), 6);
     EXPECT_LT(qGreen(swatch), 30);
+}
+
+// Zoomed in, where the lease-block layer draws its block lines, a lease's
+// outline shows in its post's colour over them: along each side of the
+// lease (its block's outline, on which the block lines lie) the pixels are
+// the outline's red, none white as the block lines are.
+TEST_P(UiMultiPostGL, ZoomedInTheOutlinesShowOverTheBlockLines)
+{
+    ASSERT_GE(leases.size(), 1u);
+    int blockLines = 0, sides = 0, red = 0, white = 0;
+    UiPostWhenIdle([&] {
+        const GrpPrimitive* outline = nullptr; // the post's outline, in whichever list
+        for (int list : {51, kPostOutlineList})
+            for (const GrpPrimitive* p = grpDisplayList(list)->head; p && !outline; p = p->next)
+                if (p->type == kPrimPolyline)
+                    outline = p;
+        ASSERT_NE(outline, nullptr);
+        const GrpPolyGeom* g = grpPolyOf(outline);
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        ASSERT_TRUE(UiPostFirstFill(x0, x1, y0, y1));
+        UiPostZoomTo((x0 + x1) / 2, (y0 + y1) / 2);
+        for (const GrpPrimitive* p = grpDisplayList(110)->head; p; p = p->next)
+            blockLines += p->type == kPrimPolyline;
+        grpRefresh();
+        const QImage image = grpGLWidget()->grabFramebuffer();
+        const double ratio = image.width() / static_cast<double>(grpGLWidget()->width());
+        // the middle of each side, and the pixels around it
+        for (int i = 0; i + 1 < g->count; ++i) {
+            const QPoint at = WinPixel((g->points[2 * i] + g->points[2 * i + 2]) / 2,
+                                       (g->points[2 * i + 1] + g->points[2 * i + 3]) / 2);
+            ++sides;
+            bool seenRed = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int px = static_cast<int>(at.x() * ratio) + dx, py = static_cast<int>(at.y() * ratio) + dy;
+                    if (!image.rect().contains(px, py))
+                        continue;
+                    const QRgb c = image.pixel(px, py);
+                    // red, at half intensity for an inactive lease (its
+                    // fill is darker still)
+                    seenRed = seenRed || (qRed(c) > 110 && qGreen(c) < 40 && qBlue(c) < 40);
+                    white += qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+                }
+            red += seenRed;
+        }
+        grpMainWindow()->close();
+    });
+    Post({leases[0]}, 5, "Red post");
+    EXPECT_GT(blockLines, 0) << "the lease-block layer is drawn at this zoom";
+    EXPECT_GE(sides, 4);
+    EXPECT_EQ(red, sides) << red << " of " << sides << " sides show red";
+    EXPECT_EQ(white, 0) << "white block-line pixels on the outline";
 }
 
 // Zoomed in, the map under the legend's band is drawn over in the
@@ -538,6 +596,71 @@ TEST_P(UiMultiPostGL, APostThatDrewNothingKeepsNoLeases)
     EXPECT_EQ(afterClear.title, "AFTER CLEAR");
     EXPECT_EQ(afterClear.fills, (std::set<int>{9}));
     EXPECT_EQ(notFound(), 2);
+}
+
+// A post of leases earlier posts drew draws none of them again (none is
+// among its typed lease numbers) and says they are posted, naming their
+// blocks; blocks with nothing to draw are said to have no leases, as before.
+TEST_P(UiMultiPostGL, APostOfLeasesPostedAlreadySaysSo)
+{
+    ASSERT_GE(leases.size(), 3u);
+    const std::vector<std::string> none;
+    const auto post = [&](const std::vector<std::string>& numbers, const char* plot) {
+        std::string sql = std::string(kUiPostQuery).replace(std::string(kUiPostQuery).find("l.plotflg"), 9, plot);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            sql += (i ? ",'" : "'") + numbers[i] + "'";
+        sql += ") order by 1, 2, 3";
+        DoMultiPostLeaseMap("TAMBRIN", mapdemo::PasswordOf("TAMBRIN").c_str(), "DEMO", 99, "", "TAMBRIN",
+                            sql.c_str(), 5, 6, "POST", &none, false);
+    };
+    // the blocks of the leases in the post's order
+    const mapdemo::Rows rows = mapdemo::Query(
+        "select distinct l.areacode, l.lbnum, c.areaname, l.lenum from TAMBRIN.GULF_MEXICO_LEH l, "
+        "TAMBRIN.GULF_MEXICO_CONNAM2 c where l.areacode = c.stcode and l.lenum in ('" + leases[0] + "','" +
+        leases[1] + "','" + leases[2] + "') order by 1, 2");
+    ASSERT_EQ(rows.size(), 3u) << "one block each";
+    std::map<std::string, std::string> blockOf;
+    std::vector<std::string> first; // the blocks of leases 0 and 1
+    for (const auto& r : rows) {
+        blockOf[r[3]] = r[2] + " " + r[1];
+        if (r[3] != leases[2])
+            first.push_back(blockOf[r[3]]);
+    }
+    const std::string b0 = blockOf[leases[0]], b2 = blockOf[leases[2]];
+    const struct
+    {
+        std::vector<std::string> numbers;
+        const char* plot;
+        std::string said;
+    } cases[] = {
+        {{leases[0], leases[1]}, "'Y'", "The Leases Found in " + first[0] + " and " + first[1] + " are posted already."},
+        {{leases[0], leases[2]}, "'N'", "No Leases Found in " + b2 + ".\nThe Leases Found in " + b0 +
+                                            " are posted already."},
+        {{leases[2]}, "'N'", "No Leases Found in " + b2 + "."},
+    };
+    std::vector<std::vector<std::string>> said;
+    std::vector<int> counts;
+    UiPostWhenIdle([&] {
+        for (const auto& c : cases) {
+            boxes.Clear();
+            post(c.numbers, c.plot);
+            said.push_back(boxes.Texts());
+            counts.push_back(grpPostCount());
+        }
+        grpMainWindow()->close();
+    });
+    post({leases[0], leases[1]}, "'Y'");
+    ASSERT_EQ(said.size(), std::size(cases));
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        // the post's one box of what it found (a first post in the map may
+        // say first that the settings' dataset file is missing)
+        std::vector<std::string> found;
+        for (const std::string& text : said[i])
+            if (text.find("Leases Found") != std::string::npos)
+                found.push_back(text);
+        EXPECT_EQ(found, std::vector<std::string>{cases[i].said});
+        EXPECT_EQ(counts[i], 1) << "a post that draws nothing takes no post";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UiMultiPostGL, ::testing::Values(Backend::File),

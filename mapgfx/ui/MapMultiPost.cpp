@@ -81,16 +81,33 @@ std::string Trimmed(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// "No Leases Found in VERMILION 23." for the blocks a post found leases of
-// and drew none; three named at most.
-std::string NoLeasesText(const std::vector<std::string>& blocks)
+// " in VERMILION 23, VERMILION 24 and VERMILION 25" of a post's blocks,
+// three named at most; nothing for none.
+std::string BlockNames(const std::vector<std::string>& blocks)
 {
-    std::string text = "No Leases Found";
+    std::string text;
     for (std::size_t i = 0; i < blocks.size() && i < 3; ++i)
         text += (i == 0 ? " in " : i + 1 == blocks.size() ? " and " : ", ") + blocks[i];
     if (blocks.size() > 3)
         text += " and " + std::to_string(blocks.size() - 3) + " more blocks";
-    return text + ".";
+    return text;
+}
+
+// What a post that drew nothing says of the blocks its query found:
+// "No Leases Found in VERMILION 23." for those with nothing to draw, and
+// for those whose leases earlier posts drew, that they are posted.
+std::string NothingDrawnText(const std::vector<std::string>& blocks, const std::set<std::string>& posted)
+{
+    std::vector<std::string> found, drawn;
+    for (const std::string& block : blocks)
+        (posted.count(block) ? drawn : found).push_back(block);
+    std::string text;
+    if (!found.empty() || drawn.empty())
+        text = "No Leases Found" + BlockNames(found) + ".";
+    if (!drawn.empty())
+        text += (text.empty() ? "" : "\n") + std::string("The Leases Found") + BlockNames(drawn) +
+                " are posted already.";
+    return text;
 }
 
 std::string Number(const std::string& text)
@@ -158,7 +175,9 @@ int DrawLeaseBlock(CKvDbAbsDataMgr& mgr, int kind, const std::string& area, cons
             AddPolygonPoint(x[i], y[i], pens[i], 0);
     }
     r.fillMode = 0;
-    r.list = 51;
+    // Departs from outlining in list 51, under the lease-block layer (lists
+    // 110 and 111): zoomed in, its block lines drew over the outlines.
+    r.list = kPostOutlineList;
     // Departs from outlining a lease's own outline (kind 2) in colour 0:
     // every outline is in the post's colour, as the legend's swatch is.
     r.colour = static_cast<short>(g_mp.post.colour);
@@ -248,7 +267,7 @@ void UnmarkItems(long firstItem)
 
 void UndoPost(long firstItem)
 {
-    for (int list : {51, 52, 299})
+    for (int list : {51, 52, kPostOutlineList, 299})
         grpRemoveByKey(list, PostKey());
     for (int list = 1000; list <= 1016; ++list)
         grpRemoveByKey(list, PostKey());
@@ -308,7 +327,7 @@ void PostFullNblBlocks(CKvDbAbsDataMgr& points, int* drawn)
                 lease.pickId = pickId;
                 grpDrawLease(&lease);
                 MarkItem(pickId);
-                g_registry.MarkDrawn(g_mp.postCount, false);
+                g_registry.MarkDrawn(g_mp.postCount, key, false);
                 ++g_mp.drawnItems;
                 ++*drawn;
             }
@@ -383,6 +402,7 @@ void RunPost()
     int drawn = 0, last = -1;
     bool cancelled = false;
     std::vector<std::string> blocks; // the blocks of the rows, for a post that draws none
+    std::set<std::string> postedBlocks; // those of them with a lease an earlier post drew
     const long firstItem = g_mp.drawnItems;
     for (int r = 0; r < n && !cancelled; ++r) {
         const std::string area = Cell(mgr, r, 0), block = Cell(mgr, r, 1), ext = Cell(mgr, r, 2);
@@ -394,6 +414,8 @@ void RunPost()
         bool draw = g_mp.post.leases.count(lease) > 0;
         if (!draw && !g_registry.Contains(lease))
             draw = plot == "Y";
+        if (!draw && g_registry.Drawn(lease))
+            postedBlocks.insert(named);
         if (draw) {
             const std::string flag = Cell(mgr, r, 11);
             const int pickId = NextPickId();
@@ -405,7 +427,7 @@ void RunPost()
                 continue;
             }
             grpDrawRecord().dim = 0;
-            g_registry.MarkDrawn(g_mp.postCount, PostLeaseText(mgr, r, std::atoi(flag.c_str()), pickId));
+            g_registry.MarkDrawn(g_mp.postCount, lease, PostLeaseText(mgr, r, std::atoi(flag.c_str()), pickId));
             MarkItem(pickId);
             ++g_mp.drawnItems;
             ++drawn;
@@ -433,8 +455,10 @@ void RunPost()
         // kept under no legend entry, they blocked every later post of them.
         g_registry.Forget(g_mp.postCount);
         // The blocks the query found and none drawn are named, as an
-        // empty selection names its area and block.
-        WarningBox(NoLeasesText(blocks));
+        // empty selection names its area and block.  Departs from "No
+        // Leases Found." for blocks whose leases earlier posts drew: they
+        // are said to be posted, as they are on the map.
+        WarningBox(NothingDrawnText(blocks, postedBlocks));
     } else {
         g_registry.Set(g_mp.postCount, g_mp.post.colour, g_mp.post.title, drawn);
         if (GuiEntryKind() == 2)
@@ -557,12 +581,21 @@ void PostRegistry::Set(int post, int colour, const std::string& title, int count
     m_records[post].count = count;
 }
 
-void PostRegistry::MarkDrawn(int post, bool inactive)
+bool PostRegistry::Drawn(const std::string& key) const
+{
+    for (const PostRecord& r : m_records)
+        if (r.drawn.count(key))
+            return true;
+    return false;
+}
+
+void PostRegistry::MarkDrawn(int post, const std::string& key, bool inactive)
 {
     if (post < 0)
         return;
     while (post >= Size())
         m_records.emplace_back();
+    m_records[post].drawn.insert(key);
     (inactive ? m_records[post].inactive : m_records[post].active) = true;
 }
 
@@ -634,7 +667,7 @@ void multiPostLeases()
 void endMultiPostMap()
 {
     g_registry.Clear();
-    for (int list : {1019, 1020, 51, 52, 110, 111, 299})
+    for (int list : {1019, 1020, 51, 52, 110, 111, kPostOutlineList, 299})
         grpClearDisplayList(list);
     for (int list = 1000; list <= 1016; ++list)
         grpClearDisplayList(list);

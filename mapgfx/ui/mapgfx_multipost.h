@@ -31,6 +31,7 @@ struct PostRecord
     int count = 0;
     std::string title;
     std::set<std::string> keys;
+    std::set<std::string> drawn; // the keys of those drawn
     // The intensities its leases were drawn in: active ones at the fill's,
     // inactive ones at half of it.
     bool active = false;
@@ -45,8 +46,10 @@ public:
     // Takes the keys of `post` out again.
     void Forget(int post);
     void Set(int post, int colour, const std::string& title, int count);
-    // Notes that `post` drew a lease of that intensity.
-    void MarkDrawn(int post, bool inactive);
+    // Whether a post drew the lease or block of `key`.
+    bool Drawn(const std::string& key) const;
+    // Notes that `post` drew the lease or block of `key` in that intensity.
+    void MarkDrawn(int post, const std::string& key, bool inactive);
     const PostRecord* Get(int post) const;
     int Size() const { return static_cast<int>(m_records.size()); }
     void Clear() { m_records.clear(); }

@@ -182,7 +182,7 @@ void grpApplyLayerSwitches()
         grpSetListOn(outlines[i], on(28 + i));
     grpSetListOn(105, on(33));
     grpSetListOn(500, on(33));
-    for (int n : {51, 1019, 1020})
+    for (int n : {51, kPostOutlineList, 1019, 1020})
         grpSetListOn(n, 1);
     grpSetListOn(52, 0);
 }

@@ -446,11 +446,11 @@ bool CKvRepFrame::FillActiveDetail()
         return false;
     }
     if (!m_bAutoFillDetail && !m_bStartupDone) {
-        // the detail is filled when its tab is activated
-        ShowStatus("Ready");
+        // Departs from leaving the tab shown at the start empty until it is
+        // activated: no activation comes for it, so it is filled here, the
+        // master staying the active view.
         master->setFocus();
         SetActiveView(master);
-        return true;
     }
     CKvRepData* data = m_pDoc->GetReport(n);
     CKvRepView* view = m_pDoc->GetView(n);

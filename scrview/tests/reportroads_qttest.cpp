@@ -348,7 +348,10 @@ TEST_F(ReportRoads, TheDirectionalsShowTheirDepthsWholeAtTheirFirstWidths)
     }
 }
 
-TEST_P(ReportRoadsBackends, TheDetailTabShownAtTheStartFillsOnItsFirstClick)
+// The detail tab the window opens on is filled as it is shown, without
+// auto fill too: the master row's details, the master keeping the keys; a
+// click on the tab then makes it the active view and keeps its rows.
+TEST_P(ReportRoadsBackends, TheDetailTabShownAtTheStartIsFilled)
 {
     const std::vector<std::string> ids = PressureWells(2);
     ASSERT_EQ(ids.size(), 2u);
@@ -366,17 +369,17 @@ TEST_P(ReportRoadsBackends, TheDetailTabShownAtTheStartFillsOnItsFirstClick)
     CKvRepView* detail = m_pressures;
     CKvRepViewMx* master = m_master;
     const std::string well = master->FindCellText("Well ID", master->GetSelectedRows().at(0));
-    // without auto fill the tab shown waits for its activation, saying nothing of ids
-    EXPECT_EQ(detail->GetRowCount(), 0);
-    EXPECT_NE(frame->GetStatusText(), "Getting Main Report IDs");
+    const int rows = PressureRows({well});
+    ASSERT_GT(rows, 0);
+    EXPECT_TRUE(WaitUntil([&] { return detail->GetRowCount() == rows; }, 10000)) << detail->GetRowCount();
+    EXPECT_EQ(frame->GetActiveView(), master) << "the keys stay on the master's rows";
 
-    // the first click on it fills it
     QTabBar* bar = frame->Tabs()->tabBar();
     ASSERT_TRUE(bar->rect().contains(bar->tabRect(tab - 1)));
     ClickTab(*frame, tab - 1);
-    EXPECT_TRUE(WaitUntil([&] { return detail->GetRowCount() == PressureRows({well}); }, 10000)) << detail->GetRowCount();
+    EXPECT_TRUE(WaitUntil([&] { return frame->GetActiveView() == detail; }, 10000));
+    EXPECT_EQ(detail->GetRowCount(), rows);
     EXPECT_EQ(frame->GetStatusText(), "Ready");
-    EXPECT_EQ(frame->GetActiveView(), detail);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReportRoadsBackends, ::testing::Values(Backend::File, Backend::Server),
