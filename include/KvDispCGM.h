@@ -147,6 +147,8 @@ private:
     int Grid(double inches) const;
     // Lays out the texts drawn and writes them.
     void WriteTexts();
+    // A shape of the page's colour about a text drawn over the lines.
+    void WriteKnockOut(const T_KV_LABEL_PLACE& place);
     // A line of an item drawn (the picture's grid) for the layout.
     void AddLine(const std::vector<GridPoint>& points, const CKvDisplayItem& item, bool closed);
 
@@ -155,6 +157,7 @@ private:
     std::string m_strError;
     bool m_bOpen = false;
     bool m_bDarkInGray = true;
+    int m_nPageColour = -1; // the table's entry of the page's white; -1: none
     bool m_bTrueType = false;
     bool m_bTurned = false;
     int m_nFontIndex = 1;

@@ -543,7 +543,7 @@ def map_on_page_and_cgm(s, tnt, case):
               if on_print[w] + out_print[w] != on_cgm[w] + out_cgm[w]}
     s.check(not unsaid, f"{tag}: words of the map's labels on one page and neither on the other nor said to be "
             f"left out of it (the print's drawn, left out, the CGM's drawn, left out): {dict(list(unsaid.items())[:12])}")
-    print(f"{tag}: the print leaves out {len(left_print)} labels, the CGM {len(left_cgm)}")
+    print(f"{tag}: the print leaves out {len(left_print)} labels, the CGM {len(left_cgm)}: {left_print}; {left_cgm}")
     for scale in case.get("cgm_scales", ()):
         check_cgm_at_scale(s, tnt, frame, tag, scale, left_cgm)
 
