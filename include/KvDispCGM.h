@@ -157,7 +157,6 @@ private:
     std::string m_strError;
     bool m_bOpen = false;
     bool m_bDarkInGray = true;
-    int m_nPageColour = -1; // the table's entry of the page's white; -1: none
     bool m_bTrueType = false;
     bool m_bTurned = false;
     int m_nFontIndex = 1;

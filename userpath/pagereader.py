@@ -5,7 +5,9 @@ a text's box), the map's neat line (the largest rectangle stroked short of
 the page itself), the ticks on it, the grid's crosses, the lines drawn
 heavier than most, and the small closed figures (the symbols); the
 knock-outs, shapes in the page's white stroked or filled about texts drawn
-over the lines, which hide the lines drawn before them.  Points from the
+over the lines in the page's colour (white, or the colour of the last fill
+of the whole page, a CGM's background), which hide the lines drawn before
+them.  Points from the
 page's lower left, y up, as PDF has them."""
 
 import math
@@ -26,15 +28,21 @@ SYMBOL = 1.5
 CAPITALS = 0.66
 # A line this much wider than most of the page's is heavier than they.
 HEAVIER = 1.05
-# A colour this near white is the page's.
-WHITE = 0.99
+# A colour this near the page's is the page's.
+SAME = 0.01
 
 
-def _white(colour):
-    if colour is None:
-        return False
+def _colour(colour):
+    """A colour as three components; None: none or not one of RGB or grey."""
     values = colour if isinstance(colour, (tuple, list)) else (colour,)
-    return bool(values) and all(isinstance(v, (int, float)) and v >= WHITE for v in values)
+    if not values or not all(isinstance(v, (int, float)) for v in values):
+        return None
+    return tuple(values) * 3 if len(values) == 1 else tuple(values) if len(values) == 3 else None
+
+
+def _same(a, b):
+    a, b = _colour(a), _colour(b)
+    return a is not None and b is not None and all(abs(x - y) <= SAME for x, y in zip(a, b))
 
 
 class Glyph:
@@ -111,6 +119,7 @@ class Page:
         self.knockouts = []  # (box, order) of the shapes in the page's white
         self.order_of = {}  # segment: the order it was drawn in, last
         self._order = 0
+        self.paper = (1, 1, 1)  # the page's colour
         for i, page in enumerate(_pages(pdf)):
             if i != page_number:
                 continue
@@ -146,10 +155,13 @@ class Page:
                 self._order += 1
                 pts = list(item.pts)
                 stroke, fill = getattr(item, "stroke", False), getattr(item, "fill", False)
-                if (stroke and _white(getattr(item, "stroking_color", None))) or \
-                        (fill and not stroke and _white(getattr(item, "non_stroking_color", None))):
+                x0, y0, x1, y1 = item.bbox
+                if fill and not stroke and x1 - x0 >= 0.99 * self.width and y1 - y0 >= 0.99 * self.height:
+                    self.paper = getattr(item, "non_stroking_color", None) or self.paper  # the page's ground
+                    continue
+                if (stroke and _same(getattr(item, "stroking_color", None), self.paper)) or \
+                        (fill and not stroke and _same(getattr(item, "non_stroking_color", None), self.paper)):
                     reach = (getattr(item, "linewidth", 0) or 0) / 2 if stroke else 0.0
-                    x0, y0, x1, y1 = item.bbox
                     self.knockouts.append(((x0 - reach, y0 - reach, x1 + reach, y1 + reach), self._order))
                     continue
                 if isinstance(item, LTRect) and len(pts) < 4:

@@ -41,6 +41,8 @@ constexpr double kLineGapPart = 0.5;
 // The knock-out about a text drawn over the lines reaches this many of its
 // ems beyond its box.
 constexpr double kKnockOutEms = 0.1;
+// The table's entry the picture's background takes.
+constexpr int kBackgroundColour = 0;
 // A framed view's picture is grown until its frame's annotation lies this
 // near inside it (inches), at most this many times.
 constexpr double kFitTolerance = 0.001;
@@ -172,15 +174,12 @@ bool CKvDispCGM::OpenCGMFile(float minX, float minY, float maxX, float maxY, con
 
     float red[CKvCgmGenerator::TABLE_COLOURS], green[CKvCgmGenerator::TABLE_COLOURS],
         blue[CKvCgmGenerator::TABLE_COLOURS];
-    m_nPageColour = -1;
     for (int i = 0; i < CKvCgmGenerator::TABLE_COLOURS; ++i) {
         double r = 0.0, g = 0.0, b = 0.0;
         CKvColor::GetCGMColor(i, r, g, b);
         red[i] = static_cast<float>(r);
         green[i] = static_cast<float>(g);
         blue[i] = static_cast<float>(b);
-        if (m_nPageColour < 0 && r >= 1.0 && g >= 1.0 && b >= 1.0)
-            m_nPageColour = i;
     }
     if (!m_Cgm.CgmBeginFile(m_dPictureW, m_dPictureH, path, title, red, green, blue,
                             CKvCgmGenerator::TABLE_COLOURS)) {
@@ -750,17 +749,16 @@ void CKvDispCGM::ForgetTexts()
 
 void CKvDispCGM::WriteKnockOut(const T_KV_LABEL_PLACE& place)
 {
-    // The format has no halo: a shape of the page's colour hugging the
-    // text's box, written before it and after every line, which it hides
-    // there.
-    if (m_nPageColour < 0)
-        return;
+    // The format has no halo: a shape of the page's colour (the picture's
+    // background, the table's first entry as the format takes it when the
+    // file names none) hugging the text's box, written before it and after
+    // every line, which it hides there.
     const double by = kKnockOutEms * place.em;
     const double x0 = (place.left - by) / UNITS_PER_INCH, x1 = (place.right + by) / UNITS_PER_INCH;
     const double y0 = (place.bottom - by) / UNITS_PER_INCH, y1 = (place.top + by) / UNITS_PER_INCH;
     const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
     m_Cgm.CgmSetInteriorStyle(1);
-    m_Cgm.CgmSetFillColour(m_nPageColour);
+    m_Cgm.CgmSetFillColour(kBackgroundColour);
     m_Cgm.CgmSetEdgeVisibility(false);
     m_Cgm.CgmPolygon(4, xs, ys);
 }
