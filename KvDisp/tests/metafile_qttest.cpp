@@ -615,6 +615,31 @@ bool PrintTexts(const std::vector<std::unique_ptr<CKvDispText>>& texts, QPrinter
     return true;
 }
 
+// pdftotext's word boxes of a page (points from its top-left corner), by
+// word.
+std::map<std::string, std::array<double, 4>> WordBoxes(const std::filesystem::path& pdf)
+{
+    const std::string words = pdftest::Run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+    std::map<std::string, std::array<double, 4>> boxes;
+    const std::regex word(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(\w+)<)re");
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it)
+        boxes[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
+    return boxes;
+}
+
+// A text of 200 map units' height at the point, justified across.
+std::unique_ptr<CKvDispText> PageText(const std::string& label, const std::string& id, const CKvDispPoint& at,
+                                      char horz)
+{
+    auto t = std::make_unique<CKvDispText>();
+    t->SetLabel(label);
+    t->SetID(id);
+    t->SetPoint(at);
+    t->SetVertHeight(200.0f);
+    t->SetHorzJustify(horz);
+    return t;
+}
+
 } // namespace
 
 // What a measure finds is where the print puts it: the label's box and the
@@ -726,12 +751,8 @@ TEST_F(MetaFile, TextsLaidOutPrintWhereTheLayoutPutsThem)
     texts.push_back(text("OTHER", 3000, 3000, 'c')); // drawn after the texts laid out
     ASSERT_TRUE(PrintTexts(texts, printer, &layout, 10));
 
-    const std::string words = pdftest::Run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
-    std::map<std::string, std::array<double, 4>> boxes;
-    const std::regex word(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(\w+)<)re");
-    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it)
-        boxes[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
-    ASSERT_TRUE(boxes.count("NORTH") && boxes.count("SOUTH") && boxes.count("OTHER")) << words;
+    std::map<std::string, std::array<double, 4>> boxes = WordBoxes(pdf);
+    ASSERT_TRUE(boxes.count("NORTH") && boxes.count("SOUTH") && boxes.count("OTHER")) << boxes.size() << " words";
     EXPECT_FALSE(boxes.count("EDGE")) << "left out";
     for (const char* w : {"NORTH", "SOUTH", "OTHER"})
         EXPECT_NEAR(boxes[w][3] - boxes[w][1], 10 * 1.107, 0.3) << w << ": a 10-point em";
@@ -753,15 +774,9 @@ TEST_F(MetaFile, TextsArePrintedAndRecordedInUtf8AsShown)
         {"\u00C9CUREUIL \u00D1", "\u00C9CUREUIL \u00D1"},
     };
     std::vector<std::unique_ptr<CKvDispText>> texts;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        auto t = std::make_unique<CKvDispText>();
-        t->SetLabel(cases[i].first);
-        t->SetID("T" + std::to_string(i));
-        t->SetPoint(P(4000, 8000 - 2000.0 * static_cast<double>(i)));
-        t->SetVertHeight(200.0f);
-        t->SetHorzJustify('l');
-        texts.push_back(std::move(t));
-    }
+    for (size_t i = 0; i < cases.size(); ++i)
+        texts.push_back(
+            PageText(cases[i].first, "T" + std::to_string(i), P(4000, 8000 - 2000.0 * static_cast<double>(i)), 'l'));
     const auto pdf = install.root / "utf8.pdf";
     QPrinter printer(QPrinter::HighResolution);
     PdfPage(printer, pdf);
@@ -830,14 +845,8 @@ TEST_F(MetaFile, AKnockedOutTextIsPrintedOverTheLinesWithTheLinesStoppingAtItsLe
         GTEST_SKIP() << "poppler-utils is not installed";
     std::vector<std::unique_ptr<CKvDispText>> texts;
     for (const auto& [label, y] : {std::pair{"KNOCKED", 7000.0}, std::pair{"PLAIN", 3000.0}}) {
-        auto t = std::make_unique<CKvDispText>();
-        t->SetLabel(label);
-        t->SetID(label);
-        t->SetPoint(P(10000, y));
-        t->SetVertHeight(200.0f);
-        t->SetHorzJustify('c');
-        t->SetVertJustify('o');
-        texts.push_back(std::move(t));
+        texts.push_back(PageText(label, label, P(10000, y), 'c'));
+        texts.back()->SetVertJustify('o');
     }
     const auto pdf = install.root / "knocked.pdf";
     QPrinter printer(QPrinter::HighResolution);
@@ -871,12 +880,8 @@ TEST_F(MetaFile, AKnockedOutTextIsPrintedOverTheLinesWithTheLinesStoppingAtItsLe
     painter.end();
 
     // the words' boxes (points from the top) and the page at 4 pixels a point
-    const std::string words = pdftest::Run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
-    std::map<std::string, std::array<double, 4>> boxes;
-    const std::regex word(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(\w+)<)re");
-    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it)
-        boxes[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
-    ASSERT_TRUE(boxes.count("KNOCKED") && boxes.count("PLAIN")) << words;
+    std::map<std::string, std::array<double, 4>> boxes = WordBoxes(pdf);
+    ASSERT_TRUE(boxes.count("KNOCKED") && boxes.count("PLAIN")) << boxes.size() << " words";
     const auto stem = install.root / "knocked";
     pdftest::Run("pdftoppm", {"-png", "-r", "288", "-singlefile", QString::fromStdString(pdf.string()),
                               QString::fromStdString(stem.string())});
