@@ -267,7 +267,7 @@ public:
     // `partial`: the print of the middle of a map larger than the page.
     bool ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture = false, bool partial = false);
     // The labels a layout leaves out as a question names them, the first
-    // few, the map's own before those of the areas about it; all of them
+    // few, the map's own before those of the blocks about them; all of them
     // go to the log, as left out of the output named.
     static std::string S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const std::string& output);
     // What `other` (the last layout of the output named `otherName` of

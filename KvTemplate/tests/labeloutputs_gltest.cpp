@@ -341,17 +341,17 @@ TEST_F(LabelOutputs, TheAdviceHoldsForThePrintAndANeighboursLabelIsSaidAsSuch)
          {true},
          {": \"EUGENE ISLAND CONCESSION\". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, "
           "keeps more of them."},
-         {"neighbouring", "None of the map's own"}},
+         {"neighbouring", "The map's own blocks keep"}},
         {true,
          {false},
-         {": a neighbouring area's label \"EUGENE ISLAND CONCESSION\". None of the map's own labels is left out. ",
+         {": a neighbouring block's label \"EUGENE ISLAND CONCESSION\". The map's own blocks keep all their labels. ",
           "A smaller Minimal Font Size keeps more of them on this page; a print scale of fewer feet to the inch "
           "prints less of the map."},
          {"or a smaller Minimal Font Size, keeps more"}},
         {false,
          {true, false},
-         {": \"EUGENE ISLAND CONCESSION\"; and a neighbouring area's label \"EWING BANK CONCESSION\"."},
-         {"None of the map's own"}},
+         {": \"EUGENE ISLAND CONCESSION\"; and a neighbouring block's label \"EWING BANK CONCESSION\"."},
+         {"The map's own blocks keep"}},
     };
     for (const auto& c : cases) {
         T_KV_LABEL_LAYOUT layout;

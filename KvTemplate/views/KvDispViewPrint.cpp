@@ -461,14 +461,15 @@ bool CKvDispView::ConfirmPartialPrint(const PrintSheet& sheet, QPrinter* printer
 std::string CKvDispView::S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const std::string& output)
 {
     CKvLog::Output("Left out of the " + output + ":" + CKvLabelLayout::S_Listed(layout.leftOutNamed), KVLOG_SYSTEM);
-    // the map's own first, then those of the areas about it, said as theirs
+    // the map's own first, then those of the blocks about its own (another
+    // area's, or one the neat line cuts), said as theirs
     std::vector<std::string> own, ring;
     for (size_t i = 0; i < layout.leftOutNamed.size(); ++i)
         (i < layout.leftOutOwn.size() && !layout.leftOutOwn[i] ? ring : own).push_back(layout.leftOutNamed[i]);
     const size_t ownNamed = std::min(own.size(), kLabelsNamed);
     std::string text = CKvLabelLayout::S_Named(own, ownNamed);
     if (!ring.empty()) {
-        const std::string theirs = (ring.size() == 1 ? "a neighbouring area's label " : "labels of the neighbouring areas ") +
+        const std::string theirs = (ring.size() == 1 ? "a neighbouring block's label " : "labels of neighbouring blocks ") +
                                    CKvLabelLayout::S_Named(ring, std::max<size_t>(1, kLabelsNamed - ownNamed));
         text = own.empty() ? theirs : text + "; and " + theirs;
     }
@@ -538,7 +539,7 @@ bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool pictu
                " of the " + what + ": " + S_NamedLeftOut(layout, what) + ". ";
         if (std::find(layout.leftOutOwn.begin(), layout.leftOutOwn.end(), true) == layout.leftOutOwn.end() &&
             layout.leftOutOwn.size() == layout.leftOut.size())
-            text += "None of the map's own labels is left out. ";
+            text += "The map's own blocks keep all their labels. ";
         // the middle of a larger map fills the page at any print scale:
         // fewer feet to the inch prints less of the map, not more labels
         text += partial ? "A smaller Minimal Font Size keeps more of them on this page; a print scale of " + fewer +
