@@ -158,6 +158,8 @@ private:
     int Grid(double inches) const;
     // Lays out the texts drawn and writes them.
     void WriteTexts();
+    // A shape of the page's colour about a text drawn over the lines.
+    void WriteKnockOut(const T_KV_LABEL_PLACE& place);
     // A line of an item drawn (the picture's grid) for the layout.
     void AddLine(const std::vector<GridPoint>& points, const CKvDisplayItem& item, bool closed);
 

@@ -109,6 +109,9 @@ public:
     // symbol) since this call takes the n-th place of `layout` (made from
     // what a measure recorded on the same page); null: the texts as they
     // are.
+    // The texts the layout knocks out over the map's lines are drawn when
+    // the layout is set again (after the map's lines), each over a stroke
+    // of its letters' outline in the page's colour.
     void SetLabelLayout(const T_KV_LABEL_LAYOUT* layout);
     // A map point on the page, logical units.
     CKvLabelLayout::Point PagePoint(const CKvDispPoint& point);
@@ -242,4 +245,16 @@ private:
     bool m_bRecordFixed = false;
     const T_KV_LABEL_LAYOUT* m_pLabelLayout = nullptr;   // SetLabelLayout
     size_t m_nTextIndex = 0;             // texts drawn since RecordTexts or SetLabelLayout
+    // A text knocked out over the lines, drawn after them.
+    struct KnockedOut
+    {
+        QFont font;
+        QColor colour;
+        QPointF at;      // the text axes' origin on the page
+        double degree;   // their turn
+        QPointF from;    // the baseline's start in them
+        QString written;
+    };
+    std::vector<KnockedOut> m_vecKnockedOut;
+    void DrawKnockedOut();
 };

@@ -264,10 +264,24 @@ public:
     T_KV_LABEL_LAYOUT LayOutMeasuredLabels(CKvDispMetaFile& measurer, const PrintSheet& sheet, CKvDispMap* frame);
     // Says what the layout leaves out or keeps small, and asks whether to
     // print (or save the picture of the page) all the same; true to go on.
-    bool ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture = false);
+    // `partial`: the print of the middle of a map larger than the page.
+    bool ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture = false, bool partial = false);
     // The labels a layout leaves out as a question names them, the first
-    // few; all of them go to the log, as left out of the output named.
+    // few, the map's own before those of the blocks about them; all of them
+    // go to the log, as left out of the output named.
     static std::string S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const std::string& output);
+    // What `other` (the last layout of the output named `otherName` of
+    // this view) kept of the labels both have that `here` leaves out, and
+    // left out that `here` keeps, as a sentence of the question of the
+    // output named `hereName`; empty: they keep the same.
+    static std::string S_Compared(const T_KV_LABEL_LAYOUT& here, const std::string& hereName,
+                                  const T_KV_LABEL_LAYOUT& other, const std::string& otherName);
+    // The last layout of the print (or of the CGM) of this view; null:
+    // none yet.
+    const T_KV_LABEL_LAYOUT* LastLabelLayout(bool cgm) const
+    {
+        return cgm ? (m_bCgmLabels ? &m_CgmLabels : nullptr) : (m_bPrintLabels ? &m_PrintLabels : nullptr);
+    }
     // "N of the map's M labels have no room <where> and are left out", said
     // of one label in the singular.
     static std::string S_NoRoom(const T_KV_LABEL_LAYOUT& layout, const std::string& where);
@@ -423,6 +437,10 @@ protected:
     bool m_bPrintDirect = false;         // this job asks no print dialog
     T_KV_LABEL_LAYOUT m_LabelLayout;     // the map's texts on the page of this job
     bool m_bLabelsLaidOut = false;       // m_LabelLayout is this job's
+    // The last layouts of the print and of the CGM of this view, each
+    // compared with the other in its question.
+    T_KV_LABEL_LAYOUT m_PrintLabels, m_CgmLabels;
+    bool m_bPrintLabels = false, m_bCgmLabels = false;
     std::string m_strMapFileError;       // why the last map file save failed
 
 private:

@@ -11,7 +11,10 @@
 // boundaries, the neat line, the ticks and the grid's crosses, the wells'
 // paths, the frame's lines) and keeps inside the page's drawn area; where
 // its own place is taken it moves a little, and is left out, whole, when
-// no place near its own is free.
+// no place near its own is free.  A label of the map's own area with no
+// place clear of the lines goes over them, still inside what it names and
+// clear of the other labels and symbols, drawn with a knock-out in the
+// page's colour about its letters: none is left out for a line alone.
 //
 // A label moves only within what it names: a block's number inside its
 // block as drawn, a label of an item with an outline of its own (a field)
@@ -79,6 +82,10 @@ struct T_KV_LABEL_PLACE
     bool drawn = true;
     double x = 0.0, y = 0.0;
     double em = 0.0;
+    // drawn over the map's lines, a knock-out in the page's colour about it
+    bool knockOut = false;
+    // its box where drawn, page units
+    double left = 0.0, bottom = 0.0, right = 0.0, top = 0.0;
 };
 
 struct T_KV_LABEL_LAYOUT
@@ -87,6 +94,7 @@ struct T_KV_LABEL_LAYOUT
     std::vector<std::string> labels;      // each label on the map: its lines, top down, joined by " / "
     std::vector<std::string> leftOut;     // those of the labels left out
     std::vector<std::string> leftOutNamed; // the same as a question names them: a well's with its API number
+    std::vector<bool> leftOutOwn;          // of each left out: a label of the map's own area, not of the ring's
     double smallestFixedEm = 0.0;         // of the fixed texts on the page; 0: none
     // How far the grid's annotation placed beyond the neat line reaches
     // from each side of its box, page units; and how many of its labels

@@ -3,8 +3,12 @@ lines: the glyphs' boxes and the band their ink takes, the line segments
 with their widths (the lines apart from the texts, to find a line's ink in
 a text's box), the map's neat line (the largest rectangle stroked short of
 the page itself), the ticks on it, the grid's crosses, the lines drawn
-heavier than most, and the small closed figures (the symbols).  Points
-from the page's lower left, y up, as PDF has them."""
+heavier than most, and the small closed figures (the symbols); the
+knock-outs, shapes in the page's white stroked or filled about texts drawn
+over the lines in the page's colour (white, or the colour of the last fill
+of the whole page, a CGM's background), which hide the lines drawn before
+them.  Points from the
+page's lower left, y up, as PDF has them."""
 
 import math
 
@@ -24,6 +28,21 @@ SYMBOL = 1.5
 CAPITALS = 0.66
 # A line this much wider than most of the page's is heavier than they.
 HEAVIER = 1.05
+# A colour this near the page's is the page's.
+SAME = 0.01
+
+
+def _colour(colour):
+    """A colour as three components; None: none or not one of RGB or grey."""
+    values = colour if isinstance(colour, (tuple, list)) else (colour,)
+    if not values or not all(isinstance(v, (int, float)) for v in values):
+        return None
+    return tuple(values) * 3 if len(values) == 1 else tuple(values) if len(values) == 3 else None
+
+
+def _same(a, b):
+    a, b = _colour(a), _colour(b)
+    return a is not None and b is not None and all(abs(x - y) <= SAME for x, y in zip(a, b))
 
 
 class Glyph:
@@ -34,6 +53,7 @@ class Glyph:
         self.upright = abs(b) < 1e-6 and abs(c) < 1e-6
         self.size = char.size
         self.origin = (e, f)
+        self.knocked = -1  # the order of the knock-out under it; -1: none
         # a quarter turn: up along -x (counter-clockwise) or +x
         self.turn = 0 if self.upright else (1 if b > 0 and abs(a) < 1e-6 else -1 if b < 0 and abs(a) < 1e-6 else None)
 
@@ -96,6 +116,10 @@ class Page:
         self.out_and_back = []  # the lines drawn out from a point and back
         self.crosses = []  # the segments of the grid's crosses
         self.stroked = []  # (segment, line width) of every line stroked
+        self.knockouts = []  # (box, order) of the shapes in the page's white
+        self.order_of = {}  # segment: the order it was drawn in, last
+        self._order = 0
+        self.paper = (1, 1, 1)  # the page's colour
         for i, page in enumerate(_pages(pdf)):
             if i != page_number:
                 continue
@@ -107,6 +131,16 @@ class Page:
         sizes = sorted(g.size for g in self.glyphs)
         usual = sizes[len(sizes) // 2] if sizes else 0.0
         self.closed = [b for b in self.closed if DOT * usual <= max(b[2] - b[0], b[3] - b[1]) <= SYMBOL * usual]
+        # each glyph under the last knock-out about its middle: the lines
+        # drawn before it do not show there
+        for g in self.glyphs:
+            x, y = (g.box[0] + g.box[2]) / 2, (g.box[1] + g.box[3]) / 2
+            g.knocked = max((o for b, o in self.knockouts if b[0] <= x <= b[2] and b[1] <= y <= b[3]), default=-1)
+
+    def hidden(self, glyph, segment):
+        """Whether a knock-out drawn after the segment hides it about the
+        glyph."""
+        return self.order_of.get(segment, math.inf) < glyph.knocked
 
     def _walk(self, layout):
         for item in layout:
@@ -118,13 +152,25 @@ class Page:
             elif isinstance(item, LTFigure):
                 self._walk(item)
             elif isinstance(item, (LTRect, LTLine, LTCurve)):
+                self._order += 1
                 pts = list(item.pts)
+                stroke, fill = getattr(item, "stroke", False), getattr(item, "fill", False)
+                x0, y0, x1, y1 = item.bbox
+                if fill and not stroke and x1 - x0 >= 0.99 * self.width and y1 - y0 >= 0.99 * self.height:
+                    self.paper = getattr(item, "non_stroking_color", None) or self.paper  # the page's ground
+                    continue
+                if (stroke and _same(getattr(item, "stroking_color", None), self.paper)) or \
+                        (fill and not stroke and _same(getattr(item, "non_stroking_color", None), self.paper)):
+                    reach = (getattr(item, "linewidth", 0) or 0) / 2 if stroke else 0.0
+                    self.knockouts.append(((x0 - reach, y0 - reach, x1 + reach, y1 + reach), self._order))
+                    continue
                 if isinstance(item, LTRect) and len(pts) < 4:
                     x0, y0, x1, y1 = item.bbox
                     pts = [(x0, y0), (x1, y0), (x1, y1), (x0, y1), (x0, y0)]
                 for p, q in zip(pts, pts[1:]):
                     if p != q:
                         self.segments.append((p, q))
+                        self.order_of[(p, q)] = self._order
                         if getattr(item, "stroke", False):
                             self.stroked.append(((p, q), getattr(item, "linewidth", 0) or 0))
                 if self._cross(pts):
@@ -205,7 +251,7 @@ class Page:
         for g in self.glyphs:
             ink = g.ink()
             for p, q in lines:
-                if segment_meets(p, q, ink):
+                if segment_meets(p, q, ink) and not self.hidden(g, (p, q)):
                     found.append((g.text, g.box, (p, q)))
                     break
         return found
@@ -220,16 +266,17 @@ class Page:
         for (p, q), w in self.stroked:
             cut = clip_segment(p, q, clip) if clip else (p, q)
             if cut:
-                lines.append((cut, w))
+                lines.append((cut, w, (p, q)))
         found = []
         for g in self.glyphs:
             x, y = (g.box[0] + g.box[2]) / 2, (g.box[1] + g.box[3]) / 2
             if any(b[0] <= x <= b[2] and b[1] <= y <= b[3] for b in skip):
                 continue
-            for (p, q), w in lines:
+            for (p, q), w, drawn in lines:
                 reach = max(w, 0.0) / 2.0
                 x0, y0, x1, y1 = g.box
-                if segment_meets(p, q, (x0 - reach, y0 - reach, x1 + reach, y1 + reach)):
+                if segment_meets(p, q, (x0 - reach, y0 - reach, x1 + reach, y1 + reach)) and \
+                        not self.hidden(g, drawn):
                     found.append((g.text, g.box, (p, q), w))
                     break
         return found

@@ -23,7 +23,10 @@ settings as they open); every block number of the map's own area (the
 area's blocks in sqlite3, or on VERMILION 24 the blocks inside the
 builder's corners, by PROJ) is on the page inside its block, or named as
 left out; every concession's name printed lies inside a block of its own
-area, and the map's own concession's name is printed or named as left out.
+area, and the map's own concession's name is printed or named as left out
+(on Eugene Island at the defaults, printed: over the lines, knocked out,
+where it has no place clear of them; the page reader takes the white
+knock-out as hiding the lines drawn before it).
 Labels left out are listed whole in the log, and a question names them
 before the file is written; the print and the CGM of one map leave out the
 same labels but where the page has the room for one and not the other,
@@ -78,7 +81,7 @@ from test_save_cgm import CGM_QUESTION, ask_cgm, check_in_the_middle, libreoffic
 # printer's properties, Landscape chosen, the print scale typed (None: as
 # the settings fit it), whether the map is saved as a CGM too.
 CASES = {
-    "eugene_island_a4": {"area": "17709", "block": "ALL", "paper": "A4", "cgm": True, "texts": True},
+    "eugene_island_a4": {"area": "17709", "block": "ALL", "paper": "A4", "cgm": True, "texts": True, "named": True},
     "ship_shoal_a4": {"area": "SHIP SHOAL", "block": "ALL", "paper": "A4", "cgm": True, "cgm_scales": (12345, 1000)},
     "ship_shoal_a3": {"area": "SHIP SHOAL", "block": "ALL", "paper": "A3"},
     "ship_shoal_large_a3": {"area": "SHIP SHOAL", "block": "ALL", "paper": "A3", "scale": 4000},
@@ -389,6 +392,9 @@ def check_placed(s, what, placing, words, own, info):
         if code in info["areas"] and not info["partial"]:
             s.check(printed or name in named, f"{what}: the map's own name {name!r} is neither on the page nor named "
                     f"as left out")
+            # at the defaults the name is on the page, over the lines where
+            # it has no place clear of them
+            s.check(printed or not info.get("named"), f"{what}: the map's own name {name!r} is left out")
 
 
 def phrase_boxes(words, phrase):
@@ -475,7 +481,8 @@ def map_info(s, frame, case, corners, pdf, left_out):
             names[item["id"].strip()] = item["label"].strip()
     areas = AREA_CODES[case["area"]]
     boxes = tambrin.area_block_boxes(s, set(areas) | set(names), corners["projection"])
-    return {"areas": areas, "names": names, "boxes": boxes, "left_out": left_out, "pdf": pdf, "partial": False}
+    return {"areas": areas, "names": names, "boxes": boxes, "left_out": left_out, "pdf": pdf, "partial": False,
+            "named": case.get("named", False)}
 
 
 def map_file(s):
@@ -581,7 +588,7 @@ def map_on_page_and_cgm(s, tnt, case):
               if on_print[w] + out_print[w] != on_cgm[w] + out_cgm[w]}
     s.check(not unsaid, f"{tag}: words of the map's labels on one page and neither on the other nor said to be "
             f"left out of it (the print's drawn, left out, the CGM's drawn, left out): {dict(list(unsaid.items())[:12])}")
-    print(f"{tag}: the print leaves out {len(left_print)} labels, the CGM {len(left_cgm)}")
+    print(f"{tag}: the print leaves out {len(left_print)} labels, the CGM {len(left_cgm)}: {left_print}; {left_cgm}")
     for scale in case.get("cgm_scales", ()):
         check_cgm_at_scale(s, tnt, frame, tag, scale, left_cgm)
 

@@ -38,6 +38,11 @@ constexpr double kLabelGapEms = 0.35;
 // The part of that room kept between a text and the map's lines, which
 // LibreOffice draws where the picture has them.
 constexpr double kLineGapPart = 0.5;
+// The knock-out about a text drawn over the lines reaches this many of its
+// ems beyond its box.
+constexpr double kKnockOutEms = 0.1;
+// The table's entry the picture's background takes.
+constexpr int kBackgroundColour = 0;
 // A framed view's picture is grown until its frame's annotation lies this
 // near inside it (inches), at most this many times.
 constexpr double kFitTolerance = 0.001;
@@ -792,6 +797,22 @@ void CKvDispCGM::ForgetTexts()
     m_bLaidOut = false;
 }
 
+void CKvDispCGM::WriteKnockOut(const T_KV_LABEL_PLACE& place)
+{
+    // The format has no halo: a shape of the page's colour (the picture's
+    // background, the table's first entry as the format takes it when the
+    // file names none) hugging the text's box, written before it and after
+    // every line, which it hides there.
+    const double by = kKnockOutEms * place.em;
+    const double x0 = (place.left - by) / UNITS_PER_INCH, x1 = (place.right + by) / UNITS_PER_INCH;
+    const double y0 = (place.bottom - by) / UNITS_PER_INCH, y1 = (place.top + by) / UNITS_PER_INCH;
+    const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+    m_Cgm.CgmSetInteriorStyle(1);
+    m_Cgm.CgmSetFillColour(kBackgroundColour);
+    m_Cgm.CgmSetEdgeVisibility(false);
+    m_Cgm.CgmPolygon(4, xs, ys);
+}
+
 void CKvDispCGM::WriteTexts()
 {
     LayOutTexts();
@@ -812,6 +833,8 @@ void CKvDispCGM::WriteTexts()
         record.horz = 'c';
         record.vert = 'b';
         record.height = place.em / UNITS_PER_INCH / CKvCgmGenerator::LIBREOFFICE_EM_PER_HEIGHT;
+        if (place.knockOut)
+            WriteKnockOut(place);
         m_Cgm.CgmText(record);
     }
     m_vecTexts.clear();

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,10 @@ constexpr double kDegreesPerRadian = 57.29578;
 // Points an inch, and the size of the font that measures a face's cell.
 constexpr double kPointsPerInch = 72.0;
 constexpr int kMeasureSize = 1000;
+// The knock-out about a text's letters: the page's colour, and the width
+// of the stroke of their outline, in ems (half of it outside them).
+const QColor kPageColour(255, 255, 255);
+constexpr double kKnockOutEms = 0.3;
 
 // The characters of a text as the painter writes them.
 QString Written(const std::string& label)
@@ -133,8 +138,34 @@ void CKvDispMetaFile::RecordLabels(CKvLabelLayout* labels, bool fixed)
 
 void CKvDispMetaFile::SetLabelLayout(const T_KV_LABEL_LAYOUT* layout)
 {
+    DrawKnockedOut();
     m_pLabelLayout = layout;
     m_nTextIndex = 0;
+}
+
+void CKvDispMetaFile::DrawKnockedOut()
+{
+    QPainter* dc = DrawingDC();
+    for (const KnockedOut& k : m_vecKnockedOut) {
+        if (!dc)
+            break;
+        dc->save();
+        dc->translate(k.at);
+        dc->rotate(k.degree);
+        dc->scale(1.0, -1.0);
+        // the lines stop at the letters: their outline stroked in the
+        // page's colour, the text over it
+        QPainterPath letters;
+        letters.addText(k.from, k.font, k.written);
+        const double width = kKnockOutEms * k.font.pixelSize();
+        dc->strokePath(letters, QPen(QBrush(kPageColour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        dc->setFont(k.font);
+        dc->setPen(k.colour);
+        dc->setBackgroundMode(Qt::TransparentMode);
+        dc->drawText(k.from, k.written);
+        dc->restore();
+    }
+    m_vecKnockedOut.clear();
 }
 
 CKvLabelLayout::Point CKvDispMetaFile::PagePoint(const CKvDispPoint& point)
@@ -247,7 +278,9 @@ void CKvDispMetaFile::DrawTextStandard(CKvDispText& text)
     }
     m_nPenStyle = 0;
     SetPenSpec();
-    if (QPainter* dc = DrawingDC()) {
+    if (place && place->knockOut && DrawingDC()) {
+        m_vecKnockedOut.push_back({font, m_PenColor, at, text.GetDegree(), QPointF(x, y), written});
+    } else if (QPainter* dc = DrawingDC()) {
         dc->save();
         dc->setFont(font);
         dc->setPen(m_PenColor);

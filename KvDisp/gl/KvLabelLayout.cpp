@@ -1,6 +1,7 @@
 // CKvLabelLayout: labels grown to a smallest size and placed apart on a
 // page, greedily by rank, each at the free place nearest its own within
-// what it names, off the symbols and every line drawn.
+// what it names, off the symbols and every line drawn; a label of the
+// map's own area with no such place goes over the lines, knocked out.
 #include "KvLabelLayout.h"
 
 #include "KvLayerInfo.h"
@@ -36,6 +37,13 @@ constexpr int kStepsAlong = 4;
 constexpr int kStepsInBlock = 16;
 constexpr double kStepInBlock = 0.2;
 constexpr size_t kMostHolders = 64;
+// A name knocked out over its area's blocks lies in them where these many
+// points across and down its box do.
+constexpr int kAreaSamplesAcross = 8;
+constexpr int kAreaSamplesDown = 2;
+// The steps aside from the middle of what holds a label knocked out, each
+// way.
+constexpr int kAsideSteps = 4;
 // Just past an edge.
 constexpr double kPast = 1e-6;
 // The room between the rows of two grids' annotation on one side, in ems,
@@ -526,6 +534,65 @@ std::string NamedLabel(const std::string& lines, const T_KV_LABEL_TEXT& text)
     return lines + " (API " + text.id + ")";
 }
 
+void SetBox(T_KV_LABEL_PLACE& place, const Box& box)
+{
+    place.left = box.left;
+    place.bottom = box.bottom;
+    place.right = box.right;
+    place.top = box.top;
+}
+
+// The places tried for a label knocked out over the lines: those tried
+// clear of them, then about the middles of what holds it, in steps as far
+// as half its width and height aside (between the rows of the numbers of
+// an area's blocks), nearest first.
+std::vector<Point> KnockOutMoves(const std::vector<Point>& moves, const Home& home, const Box& outline)
+{
+    std::vector<Box> holders = home.open;
+    for (const Polygon* o : home.closed)
+        holders.push_back(BoxOf(*o));
+    std::vector<Point> middles;
+    for (const Box& b : holders)
+        for (int i = -kAsideSteps; i <= kAsideSteps; ++i)
+            for (int j = -kAsideSteps; j <= kAsideSteps; ++j)
+                middles.emplace_back(b.MidX() + 0.5 * i / kAsideSteps * (b.right - b.left) - outline.MidX(),
+                                     b.MidY() + 0.5 * j / kAsideSteps * (b.top - b.bottom) - outline.MidY());
+    std::stable_sort(middles.begin(), middles.end(), [](const Point& a, const Point& b) {
+        return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
+    });
+    std::vector<Point> over = moves;
+    over.insert(over.end(), middles.begin(), middles.end());
+    return over;
+}
+
+// Whether the box lies in the blocks of the area (a name wider than one of
+// them across several): points spread over it, just inside its edges, each
+// in one of them.
+template <typename BlocksAt> bool InAreaBlocks(const Box& b, const std::string& area, BlocksAt blocksAt)
+{
+    const double insetX = (b.right - b.left) * 0.01, insetY = (b.top - b.bottom) * 0.01;
+    for (int i = 0; i <= kAreaSamplesAcross; ++i)
+        for (int j = 0; j <= kAreaSamplesDown; ++j) {
+            const double x = b.left + insetX + (b.right - b.left - 2.0 * insetX) * i / kAreaSamplesAcross;
+            const double y = b.bottom + insetY + (b.top - b.bottom - 2.0 * insetY) * j / kAreaSamplesDown;
+            const auto under = blocksAt(x, y);
+            if (std::none_of(under.begin(), under.end(), [&](const auto& o) { return AreaOf(*o.second) == area; }))
+                return false;
+        }
+    return true;
+}
+
+// Whether a label larger than the block it names lies about it: its middle
+// in that block, the rest in the blocks of the block's area.
+template <typename BlocksAt> bool SpreadFromItsBlock(const Box& b, const Home& home, BlocksAt blocksAt)
+{
+    const auto under = blocksAt(b.MidX(), b.MidY());
+    const auto own = std::find_if(under.begin(), under.end(), [&](const auto& o) {
+        return std::find(home.closed.begin(), home.closed.end(), o.first) != home.closed.end();
+    });
+    return own != under.end() && !AreaOf(*own->second).empty() && InAreaBlocks(b, AreaOf(*own->second), blocksAt);
+}
+
 } // namespace
 
 void CKvLabelLayout::SetNeatLine(Polygon neatLine)
@@ -787,11 +854,16 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     if (!(largest > 0.0))
         return layout; // no text with a size
     Placed placed(4.0 * largest);
+    // what a label knocked out over the lines keeps off: the texts and
+    // symbols, none of the lines
+    Placed labelsOnly(4.0 * largest);
     for (size_t i = 0; i < n; ++i) {
         if (!texts[i].fixed || !sized[i] || !anchored[i])
             continue;
+        SetBox(layout.places[i], native[i]);
         layout.places[i].drawn = true;
         placed.Add(native[i]);
+        labelsOnly.Add(native[i]);
         if (layout.smallestFixedEm == 0.0 || texts[i].em < layout.smallestFixedEm)
             layout.smallestFixedEm = texts[i].em;
     }
@@ -799,8 +871,10 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     // nothing of the map is drawn beyond it
     const bool cut = hasFrame && m_GridExtent.size() >= 3;
     for (const auto& s : m_vecSymbols)
-        if (!cut || Overlap({s.left, s.bottom, s.right, s.top}, frameBox, 0.0))
+        if (!cut || Overlap({s.left, s.bottom, s.right, s.top}, frameBox, 0.0)) {
             placed.Add({s.left, s.bottom, s.right, s.top});
+            labelsOnly.Add({s.left, s.bottom, s.right, s.top});
+        }
     // every line drawn; the widest of the ticks' and the frame's, half, and
     // of the map's
     double lineReach = 0.0, mapReach = 0.0;
@@ -989,7 +1063,9 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         if (S_UsersText(first.layer)) {
             for (size_t k = 0; k < members.size(); ++k) {
                 layout.places[static_cast<size_t>(members[k])].drawn = true;
+                SetBox(layout.places[static_cast<size_t>(members[k])], grown[k]);
                 placed.Add(grown[k]);
+                labelsOnly.Add(grown[k]);
             }
             continue;
         }
@@ -1255,18 +1331,56 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             moves.emplace_back(0.0, 0.0);
             chosen = moves.end() - 1;
         }
-        if (chosen == moves.end()) {
+        // a label of the map's own area with no place clear of the lines:
+        // over them, knocked out, inside what it names and clear of the
+        // other labels
+        const bool own = !grid && ownLabel(first);
+        Point move{0.0, 0.0};
+        bool knockOut = false;
+        // (not a block's number, which has no place but on its own outline
+        // only where the block is too small for it; nor one held by the
+        // pieces of a block the neat line cuts, whose box is more than the
+        // block)
+        const bool overLines = own && apart && !home.nowhere && first.layer != L_LEASE_BLOCKS &&
+                               (home.open.empty() || !home.closed.empty());
+        if (chosen == moves.end() && overLines) {
+            const std::vector<Point> over = KnockOutMoves(moves, home, outline);
+            auto fitsOver = [&](const Point& m) {
+                const Box whole = outline.Moved(m.first, m.second);
+                if (!(home.area.empty() ? inHome(whole) || SpreadFromItsBlock(whole, home, blocksAt)
+                                        : InAreaBlocks(whole, home.area, blocksAt)))
+                    return false;
+                for (size_t k = 0; k < members.size(); ++k) {
+                    const Box moved = grown[k].Moved(m.first, m.second);
+                    if (!inArea(moved) || !onItsSide(texts[static_cast<size_t>(members[k])], moved) ||
+                        labelsOnly.Hits(moved, gap, gap))
+                        return false;
+                }
+                return true;
+            };
+            const auto found = std::find_if(over.begin(), over.end(), fitsOver);
+            if (found != over.end()) {
+                move = *found;
+                knockOut = true;
+            }
+        }
+        if (chosen == moves.end() && !knockOut) {
             layout.leftOut.push_back(layout.labels.back());
             layout.leftOutNamed.push_back(NamedLabel(layout.labels.back(), first));
+            layout.leftOutOwn.push_back(own);
             continue;
         }
-        const Point move = *chosen;
+        if (!knockOut)
+            move = *chosen;
         for (size_t k = 0; k < members.size(); ++k) {
             T_KV_LABEL_PLACE& place = layout.places[static_cast<size_t>(members[k])];
             place.x += move.first;
             place.y += move.second;
             place.drawn = true;
+            place.knockOut = knockOut;
+            SetBox(place, grown[k].Moved(move.first, move.second));
             placed.Add(grown[k].Moved(move.first, move.second));
+            labelsOnly.Add(grown[k].Moved(move.first, move.second));
             if (grid) {
                 gridPlaced.push_back(grown[k].Moved(move.first, move.second));
                 gridRows.emplace_back(gridSide, gridOf);

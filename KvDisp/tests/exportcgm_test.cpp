@@ -296,6 +296,63 @@ TEST_F(CgmExport, TheLabelsAreShownTextsAndKeepOffTheWellsPaths)
     EXPECT_LT(std::abs(x["12"] - 10.1), 0.5) << "beside it";
 }
 
+// A label with no place clear of the lines (pipelines every 25th of an
+// inch across the map) is written over them all the same, with a knock-out: a
+// filled POLYGON in the background's colour (the table's first entry)
+// about its box, after every line and just before its TEXT.
+TEST_F(CgmExport, ALabelOverTheLinesIsWrittenOnAKnockOut)
+{
+    AddText("G05393", "G05393", L_LEASES, C_CULT_LEASE_NUM_TEXT, 6000, 4000, 150.0f);
+    for (int x = 20; x < 12000; x += 40) {
+        auto* pipe = new CKvDispPolyLine({CKvDispPoint(x, 0, 0, true), CKvDispPoint(x, 8000, 0, true)});
+        pipe->SetID("P" + std::to_string(x));
+        small.map.AddItem(pipe, L_PIPELINES, 0, 0, C_CULT_PIPE_LINE, false);
+    }
+    CKvDispCGM cgm;
+    ASSERT_TRUE(Write(cgm)) << cgm.Error();
+    const T_KV_LABEL_LAYOUT& layout = cgm.GetLabelLayout();
+    EXPECT_TRUE(layout.leftOut.empty());
+    const auto place = std::find_if(layout.places.begin(), layout.places.end(),
+                                    [](const T_KV_LABEL_PLACE& p) { return p.label == "G05393"; });
+    ASSERT_NE(place, layout.places.end());
+    EXPECT_TRUE(place->drawn);
+    EXPECT_TRUE(place->knockOut);
+    const std::vector<Element> all = Elements();
+    const Paper paper = PaperOf(all, cgm);
+    size_t text = all.size(), lastLine = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].cls == 4 && all[i].id == 4 && all[i].Str(10) == "G05393")
+            text = i;
+        if (all[i].cls == 4 && all[i].id == 1)
+            lastLine = i;
+    }
+    ASSERT_LT(text, all.size());
+    // the POLYGON before the TEXT, its fill colour the first entry
+    size_t polygon = text;
+    while (polygon > 0 && !(all[polygon].cls == 4 && all[polygon].id == 7))
+        --polygon;
+    ASSERT_GT(polygon, lastLine) << "the knock-out after every line";
+    int fill = -1;
+    for (size_t i = 0; i < polygon; ++i)
+        if (all[i].cls == 5 && all[i].id == 23)
+            fill = all[i].Byte(0);
+    EXPECT_EQ(fill, 0);
+    // about the text's place: its corners around the TEXT's point
+    const double tx = paper.X(all[text], 0), ty = paper.Y(all[text], 4);
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (size_t k = 0; k < 4; ++k) {
+        left = std::min(left, paper.X(all[polygon], 8 * k));
+        right = std::max(right, paper.X(all[polygon], 8 * k));
+        bottom = std::min(bottom, paper.Y(all[polygon], 8 * k + 4));
+        top = std::max(top, paper.Y(all[polygon], 8 * k + 4));
+    }
+    EXPECT_LT(left, tx);
+    EXPECT_GT(right, tx);
+    EXPECT_LT(bottom, ty + 0.2);
+    EXPECT_GT(top, ty - 0.2);
+    EXPECT_LT(right - left, 1.5) << "hugging the text, not the page";
+}
+
 // Point lists longer than one element takes: a line of 10,000 points is
 // written as polylines of at most 4095 points, each starting where the last
 // ended; a filled comb of 10,000 points as pieces of at most 4095 points

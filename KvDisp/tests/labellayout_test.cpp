@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -364,10 +365,12 @@ TEST(LabelLayout, LabelsKeepOffEveryLineAndTheSymbols)
     }
 }
 
-// A label with no room off the lines but on one of them is left out and
-// named, as one with no room at all: a grid's cross, a tick, a heavy
-// concession line, a block's outline, a pipeline as thin as the blocks'.
-TEST(LabelLayout, ALabelWithRoomOnlyOnALineIsLeftOut)
+// A label of the map's own area with no room off the lines but on one of
+// them is drawn over it at its place, knocked out; one of the ring's (in no
+// block of the area asked for) is left out and named, as one with no room
+// at all: a grid's cross, a tick, a heavy concession line, a block's
+// outline, a pipeline as thin as the blocks'.
+TEST(LabelLayout, ALabelWithRoomOnlyOnALineIsKnockedOutOrTheRingsLeftOut)
 {
     struct Case
     {
@@ -383,18 +386,29 @@ TEST(LabelLayout, ALabelWithRoomOnlyOnALineIsLeftOut)
         {"a block's outline", L_LEASE_BLOCKS, C_CULT_LB_BOUND, 10},
         {"a pipeline", L_PIPELINES, 0, 10},
     };
-    for (const Case& c : cases) {
-        CKvLabelLayout labels;
-        const T_KV_LABEL_TEXT block = Text("24", "LB24", L_LEASE_BLOCKS, 5000, -5000, 100);
-        labels.AddText(block);
-        labels.AddLine(c.layer, c.culture, "LN", {{5040, -5000}, {5080, -5000}, {5060, -5000}, {5060, -5020}, {5060, -4980}},
-                       c.width);
-        labels.AddArea(Rect(4990, -5030, 5130, -4900)); // no room but its own place
-        labels.SetGap(10);
-        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
-        EXPECT_FALSE(layout.places[0].drawn) << c.what;
-        EXPECT_EQ(layout.leftOut, std::vector<std::string>{"24"}) << c.what;
-    }
+    for (const Case& c : cases)
+        for (const bool ring : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (ring ? ", the ring's" : ", the map's own"));
+            CKvLabelLayout labels;
+            labels.AddText(Text("A1", "G05393", L_LEASES, 5000, -5000, 100));
+            labels.SetAskedBlocks({{"17709", "ALL"}});
+            // the lease in a block of the map's own, or far from it
+            labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17709#24# ",
+                           ring ? Rect(100, -200, 200, -100) : Rect(4900, -5100, 5200, -4800), 5);
+            labels.AddLine(c.layer, c.culture, "LN",
+                           {{5040, -5000}, {5080, -5000}, {5060, -5000}, {5060, -5020}, {5060, -4980}}, c.width);
+            labels.AddArea(Rect(4990, -5030, 5130, -4900)); // no room but its own place
+            labels.SetGap(10);
+            const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+            EXPECT_EQ(layout.places[0].drawn, !ring);
+            EXPECT_EQ(layout.places[0].knockOut, !ring);
+            EXPECT_EQ(layout.leftOut, ring ? std::vector<std::string>{"A1"} : std::vector<std::string>{});
+            EXPECT_EQ(layout.leftOutOwn, ring ? std::vector<bool>{false} : std::vector<bool>{});
+            if (!ring) {
+                EXPECT_DOUBLE_EQ(layout.places[0].x, 5000);
+                EXPECT_DOUBLE_EQ(layout.places[0].y, -5000);
+            }
+        }
 }
 
 // When labels compete, the map's own (their anchors inside the neat line)
@@ -697,7 +711,9 @@ TEST(LabelLayout, ALabelMovesOnlyWithinWhatItNames)
         {"a concession's name of no block drawn", {Text("EWING BANK", "60810", L_CONCESSIONS, 5000, -5000, 40)}, spot,
          false},
         {"a well's label near its place", {well}, spot, true, 4000, -6000, 2000},
-        {"a well's label, its block taken about it", {well}, place, false},
+        {"a well's label, its block taken about it but over the field's outline, knocked out", {well}, place, true,
+         4000, -6000, 2000},
+        {"a well's label, its block taken", {well}, block, false},
     };
     for (const Case& c : cases) {
         CKvLabelLayout labels;
@@ -929,6 +945,132 @@ double Away(const Box& b, double x0, double y0, double x1, double y1)
     return d;
 }
 
+// A map of an area of blocks as the print draws it, at a scale: the
+// area's blocks (cols x rows, `block` map units a side) inside the neat
+// line, a ring of another area's blocks cut by it, each block's number at
+// its upper right; the concession's name across the area's middle, wider
+// than a block; lease labels of four lines and well labels of three, wider
+// than a block at the Minimal Font Size, each in its block beside its
+// well's symbol; pipelines across the area, labelled.
+struct MapCase
+{
+    const char* what;
+    int cols, rows;
+    double page;  // the paper's width and height, page units
+    double scale; // page units a map unit
+    double em;    // the Minimal Font Size's em, page units
+    bool named;   // the own name, leases and wells all on the page
+};
+
+struct DrawnMap
+{
+    CKvLabelLayout labels;
+    std::vector<T_KV_LABEL_TEXT> texts;
+    std::vector<std::vector<Point>> lines;      // every line drawn, page units
+    std::map<std::string, std::vector<Point>> blocks; // the own blocks by id
+    std::vector<Point> area;                     // the own area's outline
+};
+
+DrawnMap DrawMap(const MapCase& c)
+{
+    DrawnMap m;
+    const double side = 15840 * c.scale; // a block's side (three miles) on the page
+    const double left = (c.page - c.cols * side) / 2, top = -(c.page - c.rows * side) / 2;
+    auto corner = [&](int i, int j) { return Point{left + i * side, top - j * side}; };
+    auto add = [&](int layer, const std::string& id, std::vector<Point> points, double width) {
+        m.labels.AddLine(layer, 0, id, points, width);
+        m.lines.push_back(std::move(points));
+    };
+    auto text = [&](const std::string& label, const std::string& id, int layer, double x, double y, double em) {
+        T_KV_LABEL_TEXT t = Text(label, id, layer, x, y, em);
+        m.texts.push_back(t);
+        m.labels.AddText(t);
+    };
+    const double em = c.em / 3; // the map's own texts, smaller than the minimal size
+    for (int j = -1; j <= c.rows; ++j)
+        for (int i = -1; i <= c.cols; ++i) {
+            const bool own = i >= 0 && j >= 0 && i < c.cols && j < c.rows;
+            const int n = own ? j * c.cols + i + 1 : 100 + (j + 1) * (c.cols + 2) + i + 1;
+            const std::string id = std::string(own ? "17709#" : "17710#") + std::to_string(n) + "# ";
+            const Point a = corner(i, j), b = corner(i + 1, j + 1);
+            std::vector<Point> outline = {a, {b.first, a.second}, b, {a.first, b.second}, a};
+            if (own) {
+                m.blocks[id] = outline;
+                add(L_LEASE_BLOCKS, id, outline, 5);
+            } else {
+                // the ring's blocks cut by the neat line: their inner sides
+                const Point na = corner(std::clamp(i, 0, c.cols), std::clamp(j, 0, c.rows));
+                const Point nb = corner(std::clamp(i + 1, 0, c.cols), std::clamp(j + 1, 0, c.rows));
+                if (na != nb)
+                    add(L_LEASE_BLOCKS, id, {na, nb}, 5);
+            }
+            text(std::to_string(n), id, L_LEASE_BLOCKS, b.first - 0.9 * em * 2, a.second - 1.0 * em, em);
+        }
+    m.area = {corner(0, 0), corner(c.cols, 0), corner(c.cols, c.rows), corner(0, c.rows)};
+    // a lease in every third block of every third row, a well below it
+    // with its symbol at the block's middle
+    for (int j = 1; j + 1 < c.rows; j += 3)
+        for (int i = 1; i + 1 < c.cols; i += 3) {
+            Point a = corner(i, j), b = corner(i + 1, j + 1);
+            double x = (a.first + b.first) / 2, y = (a.second + b.second) / 2;
+            const std::string lease = "G0" + std::to_string(5000 + j * c.cols + i);
+            const double lx = x - 0.3 * 13 * em, ly = y + 0.3 * side;
+            int line = 0;
+            for (const std::string& l : {lease, std::string("GALVESTON BAY"), std::string("5/2018"), std::string("RELQ")})
+                text(l, lease, L_LEASES, lx, ly - 1.2 * em * line++, em);
+            if (j + 1 >= c.rows)
+                continue;
+            a = corner(i, j + 1);
+            b = corner(i + 1, j + 2);
+            x = (a.first + b.first) / 2;
+            y = (a.second + b.second) / 2;
+            m.labels.BeginSymbol();
+            m.labels.AddLine(L_WELLS, 0, "", {{x - em / 2, y - em / 2}, {x + em / 2, y + em / 2}});
+            m.labels.EndSymbol();
+            const std::string api = "17709400" + std::to_string(1000 + j * c.cols + i);
+            text("SIGSBEE DW", api, L_WELLS, x + em, y - 0.3 * side, em);
+            text("001", api, L_WELLS, x + em, y - 0.3 * side - 1.2 * em, em);
+        }
+    // pipelines across the area, each labelled on its line
+    for (int k = 1; k <= 2; ++k) {
+        const Point a = corner(0, k * c.rows / 3), b = corner(c.cols, k * c.rows / 3 + 1);
+        add(L_PIPELINES, "P" + std::to_string(k), {a, b}, 10);
+        text(std::to_string(10 + k), "P" + std::to_string(k), L_PIPELINES, (a.first + b.first) / 2,
+             (a.second + b.second) / 2, em);
+    }
+    // the concession's name across the area's middle
+    const Point middle = {(corner(0, 0).first + corner(c.cols, 0).first) / 2,
+                          (corner(0, 0).second + corner(0, c.rows).second) / 2};
+    text("EUGENE ISLAND CONCESSION", "17709", L_CONCESSIONS, middle.first - 0.3 * 24 * em, middle.second, em);
+    m.labels.SetAskedBlocks({{"17709", "ALL"}});
+    m.labels.AddArea(Rect(0, -c.page, c.page, 0));
+    m.labels.SetNeatLine(m.area);
+    m.labels.SetGap(20);
+    m.labels.SetLineGap(5);
+    return m;
+}
+
+bool InBlock(const std::vector<Point>& outline, double x, double y)
+{
+    const auto [lx, hx] = std::minmax({outline[0].first, outline[2].first});
+    const auto [ly, hy] = std::minmax({outline[0].second, outline[2].second});
+    return x >= lx - 1e-6 && x <= hx + 1e-6 && y >= ly - 1e-6 && y <= hy + 1e-6;
+}
+
+bool Crosses(const std::vector<Point>& line, const Box& b)
+{
+    for (size_t i = 1; i < line.size(); ++i) {
+        const auto [x0, y0] = line[i - 1];
+        const auto [x1, y1] = line[i];
+        for (int s = 0; s <= 64; ++s) {
+            const double x = x0 + (x1 - x0) * s / 64, y = y0 + (y1 - y0) * s / 64;
+            if (x > b.left && x < b.right && y > b.bottom && y < b.top)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // Where the X/Y grid's and the latitude/longitude grid's annotation meet
@@ -1114,5 +1256,91 @@ TEST(LabelLayout, APipelinesNumberReadsAsItsLines)
         EXPECT_FALSE(near) << "[" << b.left << ", " << b.bottom << ", " << b.right << ", " << b.top << "] by the number";
         for (const Box& s : c.symbols)
             EXPECT_TRUE(b.right < s.left || b.left > s.right || b.top < s.bottom || b.bottom > s.top) << "off the platform";
+    }
+}
+
+// The page as a user reads it, over maps, papers and scales (the defaults
+// among them: A4, 1 in = 20,000 ft, Minimal Font Size 10, a block 15,840 ft
+// a side): the map's own concession's name, its leases and its wells are
+// on the page; every label lies inside what it names (a block's number in
+// its block, a lease's and a well's middle in their block and the rest in
+// the area's blocks, the name in the area's blocks); none lies over
+// another; every label a line crosses is knocked out, and none is left out
+// that is the map's own and has a free place but on the lines.
+TEST(LabelLayout, TheMapsOwnNamesLeasesAndWellsAreOnThePageKnockedOutOverTheLines)
+{
+    // A4 8,270 page units wide (1,000 an inch); 10 points 139 page units
+    const MapCase cases[] = {
+        {"the defaults: A4, 1 in = 20000 ft, 10 points", 8, 8, 8270, 1000.0 / 20000, 139, true},
+        {"Letter, 1 in = 20000 ft, 10 points", 8, 8, 8500, 1000.0 / 20000, 139, true},
+        {"A3, 1 in = 16000 ft, 10 points", 9, 9, 11690, 1000.0 / 16000, 139, true},
+        {"A4, 1 in = 32000 ft, 8 points", 6, 6, 8270, 1000.0 / 32000, 111, false},
+        {"a small area on A4, 1 in = 20000 ft, 12 points", 3, 2, 8270, 1000.0 / 20000, 167, false},
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawnMap m = DrawMap(c);
+        const T_KV_LABEL_LAYOUT layout = m.labels.LayOut(c.em);
+        ASSERT_EQ(layout.places.size(), m.texts.size());
+        std::vector<Box> drawn(m.texts.size());
+        for (size_t i = 0; i < m.texts.size(); ++i)
+            drawn[i] = Drawn(m.texts[i], layout.places[i]);
+        auto on = [&](const std::string& label) {
+            for (size_t i = 0; i < m.texts.size(); ++i)
+                if (m.texts[i].label == label && layout.places[i].drawn)
+                    return true;
+            return false;
+        };
+        // a name wider than its whole area would leave it: left out
+        const double areaWidth = c.cols * 15840 * c.scale, nameWidth = 0.6 * 24 * c.em;
+        EXPECT_EQ(on("EUGENE ISLAND CONCESSION"), nameWidth < areaWidth);
+        EXPECT_EQ(std::count(layout.leftOut.begin(), layout.leftOut.end(), "EUGENE ISLAND CONCESSION"),
+                  nameWidth < areaWidth ? 0 : 1);
+        for (const std::string& left : c.named ? layout.leftOut : std::vector<std::string>{})
+            EXPECT_TRUE(left.find("GALVESTON BAY") == std::string::npos && left.find("SIGSBEE") == std::string::npos)
+                << "a lease or a well of the map's own left out: " << left;
+        int knocked = 0;
+        for (size_t i = 0; i < m.texts.size(); ++i) {
+            const T_KV_LABEL_TEXT& t = m.texts[i];
+            const T_KV_LABEL_PLACE& p = layout.places[i];
+            if (!p.drawn)
+                continue;
+            const Box& b = drawn[i];
+            EXPECT_NEAR(p.left, b.left, 1e-6) << t.label << ": the box the layout gives";
+            EXPECT_NEAR(p.top, b.top, 1e-6) << t.label;
+            // inside what it names
+            if (t.layer == L_LEASE_BLOCKS && m.blocks.count(t.id)) {
+                const auto& o = m.blocks[t.id];
+                EXPECT_TRUE(InBlock(o, b.left, b.bottom) && InBlock(o, b.right, b.top)) << t.label << " in its block";
+            }
+            if (t.layer == L_LEASES || t.layer == L_WELLS || t.layer == L_CONCESSIONS) {
+                EXPECT_TRUE(InBlock(m.area, b.left, b.bottom) && InBlock(m.area, b.right, b.top))
+                    << t.label << " in the area's blocks";
+            }
+            if (t.layer == L_LEASES || t.layer == L_WELLS) {
+                // the label's middle (its lines') in the block of its place
+                Box whole = b;
+                for (size_t k = 0; k < m.texts.size(); ++k)
+                    if (m.texts[k].id == t.id && m.texts[k].layer == t.layer && layout.places[k].drawn)
+                        whole = {std::min(whole.left, drawn[k].left), std::min(whole.bottom, drawn[k].bottom),
+                                 std::max(whole.right, drawn[k].right), std::max(whole.top, drawn[k].top)};
+                const double wx = (whole.left + whole.right) / 2, wy = (whole.bottom + whole.top) / 2;
+                const bool home = std::any_of(m.texts.begin(), m.texts.end(), [&](const T_KV_LABEL_TEXT& u) {
+                    return u.id == t.id && std::any_of(m.blocks.begin(), m.blocks.end(), [&](const auto& o) {
+                               return InBlock(o.second, u.ax, u.ay) && InBlock(o.second, wx, wy);
+                           });
+                });
+                EXPECT_TRUE(home) << t.label << " about its block";
+            }
+            // a line under it: knocked out
+            const bool crossed =
+                std::any_of(m.lines.begin(), m.lines.end(), [&](const auto& line) { return Crosses(line, b); });
+            EXPECT_TRUE(!crossed || p.knockOut) << t.label << " crossed by a line without a knock-out";
+            knocked += p.knockOut;
+        }
+        if (nameWidth < areaWidth) {
+            EXPECT_GT(knocked, 0) << "the name wider than a block goes over the lines";
+        }
+        EXPECT_EQ(Overlaps(m.texts, layout, 0.0), 0) << "labels over one another";
     }
 }

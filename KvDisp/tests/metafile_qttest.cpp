@@ -615,6 +615,31 @@ bool PrintTexts(const std::vector<std::unique_ptr<CKvDispText>>& texts, QPrinter
     return true;
 }
 
+// pdftotext's word boxes of a page (points from its top-left corner), by
+// word.
+std::map<std::string, std::array<double, 4>> WordBoxes(const std::filesystem::path& pdf)
+{
+    const std::string words = pdftest::Run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+    std::map<std::string, std::array<double, 4>> boxes;
+    const std::regex word(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(\w+)<)re");
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it)
+        boxes[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
+    return boxes;
+}
+
+// A text of 200 map units' height at the point, justified across.
+std::unique_ptr<CKvDispText> PageText(const std::string& label, const std::string& id, const CKvDispPoint& at,
+                                      char horz)
+{
+    auto t = std::make_unique<CKvDispText>();
+    t->SetLabel(label);
+    t->SetID(id);
+    t->SetPoint(at);
+    t->SetVertHeight(200.0f);
+    t->SetHorzJustify(horz);
+    return t;
+}
+
 } // namespace
 
 // What a measure finds is where the print puts it: the label's box and the
@@ -726,12 +751,8 @@ TEST_F(MetaFile, TextsLaidOutPrintWhereTheLayoutPutsThem)
     texts.push_back(text("OTHER", 3000, 3000, 'c')); // drawn after the texts laid out
     ASSERT_TRUE(PrintTexts(texts, printer, &layout, 10));
 
-    const std::string words = pdftest::Run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
-    std::map<std::string, std::array<double, 4>> boxes;
-    const std::regex word(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(\w+)<)re");
-    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it)
-        boxes[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
-    ASSERT_TRUE(boxes.count("NORTH") && boxes.count("SOUTH") && boxes.count("OTHER")) << words;
+    std::map<std::string, std::array<double, 4>> boxes = WordBoxes(pdf);
+    ASSERT_TRUE(boxes.count("NORTH") && boxes.count("SOUTH") && boxes.count("OTHER")) << boxes.size() << " words";
     EXPECT_FALSE(boxes.count("EDGE")) << "left out";
     for (const char* w : {"NORTH", "SOUTH", "OTHER"})
         EXPECT_NEAR(boxes[w][3] - boxes[w][1], 10 * 1.107, 0.3) << w << ": a 10-point em";
@@ -753,15 +774,9 @@ TEST_F(MetaFile, TextsArePrintedAndRecordedInUtf8AsShown)
         {"\u00C9CUREUIL \u00D1", "\u00C9CUREUIL \u00D1"},
     };
     std::vector<std::unique_ptr<CKvDispText>> texts;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        auto t = std::make_unique<CKvDispText>();
-        t->SetLabel(cases[i].first);
-        t->SetID("T" + std::to_string(i));
-        t->SetPoint(P(4000, 8000 - 2000.0 * static_cast<double>(i)));
-        t->SetVertHeight(200.0f);
-        t->SetHorzJustify('l');
-        texts.push_back(std::move(t));
-    }
+    for (size_t i = 0; i < cases.size(); ++i)
+        texts.push_back(
+            PageText(cases[i].first, "T" + std::to_string(i), P(4000, 8000 - 2000.0 * static_cast<double>(i)), 'l'));
     const auto pdf = install.root / "utf8.pdf";
     QPrinter printer(QPrinter::HighResolution);
     PdfPage(printer, pdf);
@@ -818,4 +833,85 @@ TEST_F(MetaFile, ALeftOutLayerAndAClipOutlineKeepDrawingOff)
     EXPECT_GT(inked(105, 200, 80), 80) << "no clip once it is taken away";
     context.EndPrint();
     context.Quit();
+}
+
+// A text the layout knocks out over the lines is printed after them, over
+// a stroke of its letters' outline in the page's white: along a heavy red
+// line through its middle the red stops about the letters, and shows
+// unbroken beside the word and under a text printed without one.
+TEST_F(MetaFile, AKnockedOutTextIsPrintedOverTheLinesWithTheLinesStoppingAtItsLetters)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    std::vector<std::unique_ptr<CKvDispText>> texts;
+    for (const auto& [label, y] : {std::pair{"KNOCKED", 7000.0}, std::pair{"PLAIN", 3000.0}}) {
+        texts.push_back(PageText(label, label, P(10000, y), 'c'));
+        texts.back()->SetVertJustify('o');
+    }
+    const auto pdf = install.root / "knocked.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPage(printer, pdf);
+    CKvLabelLayout labels;
+    MeasureTexts(texts, printer, labels);
+    T_KV_LABEL_LAYOUT layout = labels.LayOut(0.0);
+    ASSERT_EQ(layout.places.size(), 2u);
+    layout.places[0].knockOut = true; // as the layout marks one over the lines
+
+    // the lines first (each through its text's middle), then the texts
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    CKvDispMetaFile context(std::string("printed"));
+    BeginPage(context);
+    context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
+    context.SetLabelLayout(&layout);
+    std::vector<std::unique_ptr<CKvDispPolyLine>> lines;
+    for (double y : {7060.0, 3060.0}) {
+        lines.push_back(std::make_unique<CKvDispPolyLine>(std::vector<CKvDispPoint>{P(2000, y), P(18000, y)}));
+        lines.back()->SetColor(5, 0);
+        lines.back()->SetLineWidth(4, 0);
+    }
+    context.DrawDispItem(lines[0].get());
+    for (const auto& t : texts)
+        context.DrawDispItem(t.get());
+    context.DrawDispItem(lines[1].get()); // drawn after its text: over it
+    context.SetLabelLayout(nullptr);
+    context.EndPrint();
+    context.Quit();
+    painter.end();
+
+    // the words' boxes (points from the top) and the page at 4 pixels a point
+    std::map<std::string, std::array<double, 4>> boxes = WordBoxes(pdf);
+    ASSERT_TRUE(boxes.count("KNOCKED") && boxes.count("PLAIN")) << boxes.size() << " words";
+    const auto stem = install.root / "knocked";
+    pdftest::Run("pdftoppm", {"-png", "-r", "288", "-singlefile", QString::fromStdString(pdf.string()),
+                              QString::fromStdString(stem.string())});
+    const QImage page(QString::fromStdString(stem.string() + ".png"));
+    ASSERT_FALSE(page.isNull());
+    auto red = [&](int x, int y) {
+        const QColor c = page.pixelColor(x, y);
+        return c.red() > 160 && c.green() < 100 && c.blue() < 100;
+    };
+    // the rows of the line (red beside the word), and how much of them
+    // shows red across the word
+    auto across = [&](const std::array<double, 4>& b, int& rows) {
+        int all = 0, shown = 0;
+        rows = 0;
+        for (int y = static_cast<int>(b[1] * 4); y <= static_cast<int>(b[3] * 4); ++y) {
+            int beside = 0;
+            for (int x = static_cast<int>(b[2] * 4) + 40; x < static_cast<int>(b[2] * 4) + 200; ++x)
+                beside += red(x, y);
+            if (beside < 150)
+                continue;
+            ++rows;
+            for (int x = static_cast<int>(b[0] * 4); x < static_cast<int>(b[2] * 4); ++x, ++all)
+                shown += red(x, y);
+        }
+        return all ? static_cast<double>(shown) / all : -1.0;
+    };
+    int rowsKnocked = 0, rowsPlain = 0;
+    const double knocked = across(boxes["KNOCKED"], rowsKnocked), plain = across(boxes["PLAIN"], rowsPlain);
+    ASSERT_GT(rowsKnocked, 0) << "the line through the knocked-out word";
+    ASSERT_GT(rowsPlain, 0);
+    EXPECT_GT(plain, 0.95) << "the line over the text printed without a knock-out";
+    EXPECT_LT(knocked, 0.7) << "the line stops about the letters";
 }

@@ -233,3 +233,146 @@ TEST_F(LabelOutputs, NoToTheQuestionWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+using namespace viewtest;
+
+T_KV_LABEL_LAYOUT Laid(std::vector<std::string> labels, std::vector<std::string> leftOut)
+{
+    T_KV_LABEL_LAYOUT layout;
+    layout.labels = std::move(labels);
+    layout.leftOut = std::move(leftOut);
+    return layout;
+}
+
+// What the other output of the view kept or left out of the labels both
+// have, said in the second's question; the labels only one of them has
+// (a part of the map) are not compared.
+TEST(LabelOutputsQuestion, ThePrintAndTheCgmAreComparedLabelByLabel)
+{
+    const struct
+    {
+        T_KV_LABEL_LAYOUT here, other;
+        const char* said;
+    } cases[] = {
+        {Laid({"A", "B"}, {}), Laid({"A", "B"}, {}), ""},
+        {Laid({"A", "B"}, {"B"}), Laid({"A", "B"}, {"B"}), ""},
+        {Laid({"A", "B"}, {"B"}), Laid({"A", "B"}, {}),
+         "The print of this map kept \"B\", which the CGM leaves out."},
+        {Laid({"A", "B"}, {}), Laid({"A", "B"}, {"A"}),
+         "The print of this map left out \"A\", which the CGM keeps."},
+        {Laid({"A", "B", "C"}, {"A"}), Laid({"A", "B", "C"}, {"C"}),
+         "The print of this map kept \"A\", which the CGM leaves out; it left out \"C\", which the CGM keeps."},
+        // twice on the map, once left out of one of them
+        {Laid({"24", "24"}, {"24"}), Laid({"24", "24"}, {}),
+         "The print of this map kept \"24\", which the CGM leaves out."},
+        // a label only the CGM has (the print of the middle of the map)
+        {Laid({"A", "Z"}, {"Z"}), Laid({"A"}, {}), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CKvDispView::S_Compared(c.here, "CGM", c.other, "print"), c.said);
+}
+
+// The print and then the CGM of one view: the CGM's question names, label
+// by label, what the print kept that it leaves out and what the print left
+// out that it keeps; and the print after the CGM says it of the CGM.
+TEST_F(LabelOutputs, TheSecondOutputsQuestionNamesWhatTheOtherKeptOrLeftOut)
+{
+    // a lease's label wider than the map's own area on the print, which the
+    // CGM's smaller texts keep in its block
+    auto* lease = new CKvDispText();
+    lease->SetLabel("G05393 GALVESTON BAY ATCHAFALAYA");
+    lease->SetID("G05393");
+    lease->SetPoint(P(25000, 8000));
+    lease->SetHorzJustify('c');
+    lease->SetVertJustify('o');
+    lease->SetVertHeight(300.0f);
+    map->AddItem(lease, L_LEASES, 1, 0, C_CULT_LEASE_NUM_TEXT, false);
+    Compile();
+    const std::vector<Output> outputs = Outputs("compared");
+    for (const int second : {1, 0}) {
+        boxes->Clear();
+        outputs[1 - second].write();
+        boxes->Clear();
+        outputs[second].write();
+        ASSERT_EQ(boxes->Count(), 1u) << outputs[second].what;
+        const std::string question = boxes->Texts()[0];
+        const T_KV_LABEL_LAYOUT* print = view->LastLabelLayout(false);
+        const T_KV_LABEL_LAYOUT* cgm = view->LastLabelLayout(true);
+        ASSERT_TRUE(print && cgm);
+        const T_KV_LABEL_LAYOUT& here = second ? *cgm : *print;
+        const T_KV_LABEL_LAYOUT& other = second ? *print : *cgm;
+        // label by label: kept on one and left out of the other
+        std::set<std::string> outHere(here.leftOut.begin(), here.leftOut.end());
+        std::set<std::string> outThere(other.leftOut.begin(), other.leftOut.end());
+        std::vector<std::string> differ;
+        for (const std::string& label : here.labels)
+            if (std::count(other.labels.begin(), other.labels.end(), label) && outHere.count(label) != outThere.count(label))
+                differ.push_back(label);
+        const std::string otherName = second ? "print" : "CGM";
+        const std::string sentence = "The " + otherName + " of this map ";
+        EXPECT_EQ(std::count(differ.begin(), differ.end(), "G05393 GALVESTON BAY ATCHAFALAYA"), 1) << question;
+        EXPECT_EQ(question.find(sentence) != std::string::npos, !differ.empty()) << question;
+        for (const std::string& label : differ.size() <= 5 ? differ : std::vector<std::string>{}) {
+            EXPECT_NE(question.find("\"" + label + "\"", question.find(sentence)), std::string::npos)
+                << label << ": " << question;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The advice holds for the print asked: on the print of the middle of a
+// larger map a print scale of fewer feet to the inch prints less of the
+// map, so a smaller Minimal Font Size is what keeps more; a neighbour's
+// label left out is said as the neighbour's.
+TEST_F(LabelOutputs, TheAdviceHoldsForThePrintAndANeighboursLabelIsSaidAsSuch)
+{
+    const struct
+    {
+        bool partial;
+        std::vector<bool> own;
+        std::vector<const char*> said, unsaid;
+    } cases[] = {
+        {false,
+         {true},
+         {": \"EUGENE ISLAND CONCESSION\". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, "
+          "keeps more of them."},
+         {"neighbouring", "The map's own blocks keep"}},
+        {true,
+         {false},
+         {": a neighbouring block's label \"EUGENE ISLAND CONCESSION\". The map's own blocks keep all their labels. ",
+          "A smaller Minimal Font Size keeps more of them on this page; a print scale of fewer feet to the inch "
+          "prints less of the map."},
+         {"or a smaller Minimal Font Size, keeps more"}},
+        {false,
+         {true, false},
+         {": \"EUGENE ISLAND CONCESSION\"; and a neighbouring block's label \"EWING BANK CONCESSION\"."},
+         {"The map's own blocks keep"}},
+    };
+    for (const auto& c : cases) {
+        T_KV_LABEL_LAYOUT layout;
+        layout.labels = {"24", "EUGENE ISLAND CONCESSION", "EWING BANK CONCESSION"};
+        const char* names[] = {"EUGENE ISLAND CONCESSION", "EWING BANK CONCESSION"};
+        for (size_t i = 0; i < c.own.size(); ++i) {
+            const char* name = c.own.size() == 1 ? names[0] : names[i];
+            layout.leftOut.push_back(name);
+            layout.leftOutNamed.push_back(name);
+            layout.leftOutOwn.push_back(c.own[i]);
+        }
+        boxes->Clear();
+        boxes->Answer(KV_IDNO);
+        EXPECT_FALSE(view->ConfirmLabelLayout(layout, false, c.partial));
+        ASSERT_EQ(boxes->Count(), 1u);
+        const std::string question = boxes->Texts()[0];
+        for (const char* said : c.said)
+            EXPECT_NE(question.find(said), std::string::npos) << said << "\n" << question;
+        for (const char* unsaid : c.unsaid)
+            EXPECT_EQ(question.find(unsaid), std::string::npos) << unsaid << "\n" << question;
+    }
+}
+
+} // namespace

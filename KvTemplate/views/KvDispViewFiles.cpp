@@ -162,6 +162,9 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
         // the labels the page has no room for are said before the file is
         // written; No writes nothing
         const T_KV_LABEL_LAYOUT& layout = cgm.LayOutTexts();
+        const std::string compared = m_bPrintLabels ? S_Compared(layout, "CGM", m_PrintLabels, "print") : std::string();
+        m_CgmLabels = layout;
+        m_bCgmLabels = true;
         if (!layout.leftOut.empty()) {
             char points[16];
             std::snprintf(points, sizeof points, "%g", CKvDispCGM::READABLE_POINTS);
@@ -173,7 +176,7 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
                                      "little of that room),") +
                 " of it: " + S_NamedLeftOut(layout, "CGM") +
                 ". A CGM of a zoomed view of the map (Map > Zoom Area, and No to the full map) keeps more of "
-                "them.\n\nWrite the CGM without them?";
+                "them." + (compared.empty() ? std::string() : " " + compared) + "\n\nWrite the CGM without them?";
             if (KvShowMessage(text.c_str(), "", KV_MB_YESNO | KV_MB_ICONQUESTION) != KV_IDYES)
                 return false; // the file is left unwritten
         }

@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -434,7 +435,9 @@ bool CKvDispView::ConfirmPrintLabels(QPrinter* printer)
     if (sheet.partial && !ConfirmPartialPrint(sheet, printer))
         return false;
     m_LabelLayout = LayOutLabelsForPrint(frame, printer, sheet);
-    m_bLabelsLaidOut = ConfirmLabelLayout(m_LabelLayout);
+    m_bLabelsLaidOut = ConfirmLabelLayout(m_LabelLayout, false, sheet.partial);
+    m_PrintLabels = m_LabelLayout;
+    m_bPrintLabels = true;
     return m_bLabelsLaidOut;
 }
 
@@ -461,8 +464,58 @@ bool CKvDispView::ConfirmPartialPrint(const PrintSheet& sheet, QPrinter* printer
 std::string CKvDispView::S_NamedLeftOut(const T_KV_LABEL_LAYOUT& layout, const std::string& output)
 {
     CKvLog::Output("Left out of the " + output + ":" + CKvLabelLayout::S_Listed(layout.leftOutNamed), KVLOG_SYSTEM);
-    return CKvLabelLayout::S_Named(layout.leftOutNamed, kLabelsNamed) +
-           (layout.leftOutNamed.size() > kLabelsNamed ? " (the log lists them all)" : "");
+    // the map's own first, then those of the blocks about its own (another
+    // area's, or one the neat line cuts), said as theirs
+    std::vector<std::string> own, ring;
+    for (size_t i = 0; i < layout.leftOutNamed.size(); ++i)
+        (i < layout.leftOutOwn.size() && !layout.leftOutOwn[i] ? ring : own).push_back(layout.leftOutNamed[i]);
+    const size_t ownNamed = std::min(own.size(), kLabelsNamed);
+    std::string text = CKvLabelLayout::S_Named(own, ownNamed);
+    if (!ring.empty()) {
+        const std::string theirs = (ring.size() == 1 ? "a neighbouring block's label " : "labels of neighbouring blocks ") +
+                                   CKvLabelLayout::S_Named(ring, std::max<size_t>(1, kLabelsNamed - ownNamed));
+        text = own.empty() ? theirs : text + "; and " + theirs;
+    }
+    return text + (layout.leftOutNamed.size() > kLabelsNamed ? " (the log lists them all)" : "");
+}
+
+std::string CKvDispView::S_Compared(const T_KV_LABEL_LAYOUT& here, const std::string& hereName,
+                                    const T_KV_LABEL_LAYOUT& other, const std::string& otherName)
+{
+    // the labels both have, by how often each has them
+    auto counted = [](const std::vector<std::string>& labels) {
+        std::map<std::string, int> count;
+        for (const std::string& label : labels)
+            ++count[label];
+        return count;
+    };
+    const auto hereAll = counted(here.labels), otherAll = counted(other.labels);
+    const auto hereOut = counted(here.leftOut), otherOut = counted(other.leftOut);
+    std::vector<std::string> keptThere, keptHere;
+    for (const auto& [label, all] : hereAll) {
+        const auto there = otherAll.find(label);
+        if (there == otherAll.end())
+            continue;
+        const int both = std::min(all, there->second);
+        auto out = [](const std::map<std::string, int>& m, const std::string& l) {
+            const auto it = m.find(l);
+            return it == m.end() ? 0 : it->second;
+        };
+        // kept of the shared ones: the count less those left out
+        const int keptH = std::max(0, both - out(hereOut, label)), keptO = std::max(0, both - out(otherOut, label));
+        for (int k = keptH; k < keptO; ++k)
+            keptThere.push_back(label);
+        for (int k = keptO; k < keptH; ++k)
+            keptHere.push_back(label);
+    }
+    std::string text;
+    if (!keptThere.empty())
+        text = "The " + otherName + " of this map kept " + CKvLabelLayout::S_Named(keptThere, kLabelsNamed) +
+               ", which the " + hereName + " leaves out";
+    if (!keptHere.empty())
+        text += (text.empty() ? "The " + otherName + " of this map left out " : "; it left out ") +
+                CKvLabelLayout::S_Named(keptHere, kLabelsNamed) + ", which the " + hereName + " keeps";
+    return text.empty() ? text : text + ".";
 }
 
 std::string CKvDispView::S_NoRoom(const T_KV_LABEL_LAYOUT& layout, const std::string& where)
@@ -473,18 +526,31 @@ std::string CKvDispView::S_NoRoom(const T_KV_LABEL_LAYOUT& layout, const std::st
            (one ? " and is left out" : " and are left out");
 }
 
-bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture)
+bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool picture, bool partial)
 {
     const double smallest = layout.smallestFixedEm * kPointsPerInch / CKvDispMetaFile::PRINT_UNITS;
     const bool smallFrame = layout.smallestFixedEm > 0.0 && smallest < m_nMinimalFontSize - 0.05;
     if (layout.leftOut.empty() && !smallFrame && layout.gridCrowded == 0)
         return true;
     std::string text;
+    CKvDispDoc* shown = GetDispDocument();
+    const bool feet = !shown || shown->GetMapBoundPtr()->GetFeet();
     if (!layout.leftOut.empty()) {
         const std::string what = picture ? "picture" : "print";
+        const std::string fewer = feet ? "fewer feet to the inch" : "less to one";
         text = S_NoRoom(layout, "at this print scale with the Minimal Font Size " + std::to_string(m_nMinimalFontSize)) +
-               " of the " + what + ": " + S_NamedLeftOut(layout, what) +
-               ". A print scale of fewer feet to the inch, or a smaller Minimal Font Size, keeps more of them.";
+               " of the " + what + ": " + S_NamedLeftOut(layout, what) + ". ";
+        if (std::find(layout.leftOutOwn.begin(), layout.leftOutOwn.end(), true) == layout.leftOutOwn.end() &&
+            layout.leftOutOwn.size() == layout.leftOut.size())
+            text += "The map's own blocks keep all their labels. ";
+        // the middle of a larger map fills the page at any print scale:
+        // fewer feet to the inch prints less of the map, not more labels
+        text += partial ? "A smaller Minimal Font Size keeps more of them on this page; a print scale of " + fewer +
+                              " prints less of the map."
+                        : "A print scale of " + fewer + ", or a smaller Minimal Font Size, keeps more of them.";
+        if (!picture && m_bCgmLabels)
+            if (const std::string compared = S_Compared(layout, "print", m_CgmLabels, "CGM"); !compared.empty())
+                text += " " + compared;
     }
     if (smallFrame) {
         char size[32];
@@ -493,8 +559,6 @@ bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool pictu
                 " points: the page has no room to grow them to " + std::to_string(m_nMinimalFontSize) + ".";
     }
     if (layout.gridCrowded > 0) {
-        CKvDispDoc* doc = GetDispDocument();
-        const bool feet = !doc || doc->GetMapBoundPtr()->GetFeet();
         text += std::string(text.empty() ? "" : "\n\n") +
                 "The grid's annotation has no room beside the map's neat line at this print scale: " +
                 std::to_string(layout.gridCrowded) +
