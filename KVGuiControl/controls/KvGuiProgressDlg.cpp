@@ -112,14 +112,11 @@ bool CKvGuiProgressDlg::ShowOver(QWidget* parent, bool disableOwner)
     }
     m_bWindow = true;
     // not a child of the owner, which would disable it with the owner; kept
-    // above it as its transient window instead, made so before it is shown:
-    // the window system takes the owner when the window comes on the screen
-    if (owner && owner->windowHandle()) {
-        winId();
-        if (windowHandle())
-            windowHandle()->setTransientParent(owner->windowHandle());
-    }
+    // above it as its transient window instead, once shown (a native window
+    // made before it is shown meets a flood of close events the waits hold)
     show();
+    if (owner && owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
     // The work may wait for the database at once: the window is painted
     // first, as soon as the window system shows it.
     if (QWindow* window = windowHandle(); window && !window->isExposed()) {

@@ -111,39 +111,24 @@ TEST(CKvGuiProgressDlg, WithoutAParentTheMainFrameIsTheOwner)
     EXPECT_TRUE(frame.isEnabled());
 }
 
-// The window system takes a window's owner when the window comes on the
-// screen: the window is the owner's transient window by then, so that it
-// stays in front of it (the waits' window too, which leaves it enabled).
-TEST(CKvGuiProgressDlg, ItIsItsOwnersTransientWindowWhenItIsShown)
+// The window is its owner's transient window once it is shown, so that it
+// stays in front of it (the waits' window too, which leaves it enabled);
+// the user-path road of the locked Area box checks the stacking order.
+TEST(CKvGuiProgressDlg, ItIsItsOwnersTransientWindowOnceShown)
 {
-    struct AtShow : QObject
-    {
-        QWindow* parent = nullptr;
-        bool shown = false;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Show) {
-                shown = true;
-                if (QWindow* window = static_cast<QWidget*>(watched)->windowHandle())
-                    parent = window->transientParent();
-            }
-            return false;
-        }
-    };
     kvui::TestApplication();
     QWidget owner;
     owner.show();
     for (const bool waits : {false, true}) {
         SCOPED_TRACE(waits ? "the waits' window" : "a work's window");
         CKvGuiProgressDlg dlg(0);
-        AtShow at;
-        dlg.installEventFilter(&at);
         if (waits)
             dlg.CreateWithoutWaits(&owner);
         else
             dlg.Create(&owner);
-        EXPECT_TRUE(at.shown);
-        EXPECT_EQ(at.parent, owner.windowHandle());
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_NE(dlg.windowHandle(), nullptr);
+        EXPECT_EQ(dlg.windowHandle()->transientParent(), owner.windowHandle());
         EXPECT_EQ(owner.isEnabled(), waits);
         dlg.DestroyWindow();
     }
