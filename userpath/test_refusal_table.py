@@ -91,7 +91,9 @@ SURVEYS = os.path.join(harness.BINARY_DIR, "userpath", "refusal-surveys")
 # Messages of failure and of success, in any program's words.
 FAILURE = re.compile(r"\b(can ?not|can't|could not|couldn't|unable|fail(ed|s|ure)?|error|refused|denied|"
                      r"no space|read-only|locked|damaged|malformed|not set|no folder)\b", re.I)
-SUCCESS = re.compile(r"success|\bcompleted\b|\bSaved\.|\bsaved (to|in|as)\b|\bexported\b|\bwritten to\b", re.I)
+# ("not saved." is no word of success: a log pane's row may hold it alone)
+SUCCESS = re.compile(r"success|\bcompleted\b|(?<!not )\bSaved\.|(?<!not )\bsaved (to|in|as)\b|\bexported\b|"
+                     r"\bwritten to\b", re.I)
 # The files a command writes that are no result of its own: the program's
 # log, the drawing and spill files of the map on the screen.
 SCRATCH = re.compile(r"(^|/)(Disp|DispDefault|Temp|DataBuff)(/|$)|\.log$|\.tmp\w{6}$|\.lock$|\.journal$")
