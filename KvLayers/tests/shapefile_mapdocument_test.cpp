@@ -93,6 +93,16 @@ protected:
             lease->AddPoint(lat, lon, true);
         return lease;
     }
+    // Section 12 of a township grid, a closed ring.
+    static CKvDbTwnSecItem Section()
+    {
+        CKvDbTwnSecItem section;
+        section.SetSecNum("12");
+        for (const auto& [lat, lon] :
+             std::vector<std::pair<double, double>>{{28.6, -91.2}, {28.8, -91.2}, {28.8, -91.0}, {28.6, -91.2}})
+            section.AddPoint(lat, lon, true);
+        return section;
+    }
     std::unique_ptr<CKvShpConverterExt> m_owned;
     CKvShpConverterExt* m_ext = nullptr;
 };
@@ -114,11 +124,7 @@ TEST_F(MapDocument, TheListAndTheColoursNameTheKeptSets)
 
     // A grid of sections only: the township sets are removed, and neither
     // file names them.
-    CKvDbTwnSecItem section;
-    section.SetSecNum("12");
-    for (const auto& [lat, lon] :
-         std::vector<std::pair<double, double>>{{28.6, -91.2}, {28.8, -91.2}, {28.8, -91.0}, {28.6, -91.2}})
-        section.AddPoint(lat, lon, true);
+    CKvDbTwnSecItem section = Section();
     ASSERT_TRUE(Export(L_TOWNSHIP_SECTION, {&section}));
     const std::vector<std::string> list = Lines(ReadText(Path("layerSettings.txt")));
     ASSERT_EQ(list.size(), 4u);
@@ -137,11 +143,7 @@ TEST_F(MapDocument, ARefusedOpenOrReadKeepsTheLinesTheListHolds)
     ASSERT_TRUE(Export(L_LEASES, {lease.get()}));
     const std::string list = ReadText(Path("layerSettings.txt")), colours = ReadText(Path("color.txt"));
     ASSERT_FALSE(list.empty());
-    CKvDbTwnSecItem section;
-    section.SetSecNum("12");
-    for (const auto& [lat, lon] :
-         std::vector<std::pair<double, double>>{{28.6, -91.2}, {28.8, -91.2}, {28.8, -91.0}, {28.6, -91.2}})
-        section.AddPoint(lat, lon, true);
+    CKvDbTwnSecItem section = Section();
     ASSERT_TRUE(Export(L_TOWNSHIP_SECTION, {&section}));
     // each call of a kind refused in turn, up to the first run it did not reach
     for (const kvfs::fault::Call call : {kvfs::fault::Call::Open, kvfs::fault::Call::Read}) {
