@@ -33,6 +33,8 @@ std::string WelsymWrite(const std::string& name, const std::string& text)
 class WellSymbols : public ::testing::Test
 {
 protected:
+    // none read when a test begins: another suite of the program may have read them
+    void SetUp() override { grpFreeWellSymbols(); }
     void TearDown() override { grpFreeWellSymbols(); }
 };
 
