@@ -26,7 +26,11 @@ left out; every concession's name printed lies inside a block of its own
 area, and the map's own concession's name is printed or named as left out
 (on Eugene Island at the defaults, printed: over the lines, knocked out,
 where it has no place clear of them; the page reader takes the white
-knock-out as hiding the lines drawn before it).
+knock-out as hiding the lines drawn before it); on Eugene Island at the
+defaults the CGM leaves out none of the own area's labels (its
+concession's name, its leases' and its wells', by sqlite3), and the print
+none of its concession's name and wells' labels, a lease's only where the
+CGM's question names it as kept there.
 Labels left out are listed whole in the log, and a question names them
 before the file is written; the print and the CGM of one map leave out the
 same labels but where the page has the room for one and not the other,
@@ -472,6 +476,26 @@ def print_page(s, tnt, pdf, case):
     return size, asked
 
 
+def own_data_labels(s, area, left_out):
+    """Those of the labels left out that are the own area's: its
+    concession's name, a label of its leases (by the lease number it
+    starts with, from sqlite3) or of its wells (by API number, whose first
+    five digits are the area code)."""
+    codes = AREA_CODES[area]
+    quoted = ",".join(f"'{c}'" for c in codes)
+    leases = {n.strip() for (n,) in s.sqlite(f"SELECT DISTINCT lenum FROM GULF_MEXICO_LEH WHERE areacode IN ({quoted}) "
+                                             "AND lenum IS NOT NULL")}
+    names = {n.strip() for (n,) in s.sqlite(f"SELECT DISTINCT areaname FROM GULF_MEXICO_CONNAM2 WHERE stcode IN "
+                                            f"({quoted})")}
+    own = []
+    for label in left_out:
+        api = re.search(r"\(API (\d+)\)$", label)
+        if label.split(" / ")[0] in leases or (api and api.group(1)[:5] in codes) or \
+                label in {n + " CONCESSION" for n in names}:
+            own.append(label)
+    return own
+
+
 def map_info(s, frame, case, corners, pdf, left_out):
     """What the page is read against: the own area's codes, the blocks of
     the areas whose names the map draws, by PROJ, and those names."""
@@ -575,6 +599,18 @@ def map_on_page_and_cgm(s, tnt, case):
     lo = libreoffice_pdf(s, path)
     s.check(lo is not None, f"LibreOffice cannot open the CGM of {tag}")
     info["pdf"], info["left_out"], info["partial"] = lo, left_cgm, False
+    if case.get("named"):
+        own_left = own_data_labels(s, case["area"], left_cgm)
+        s.check(not own_left, f"{tag} CGM leaves out labels of the map's own area: {own_left}")
+        # the print, whose page holds less room about a block the neat line
+        # cuts, may leave out a lease's label the CGM keeps (said by the
+        # CGM's question), never the concession's name nor a well's
+        for label in own_data_labels(s, case["area"], left_print):
+            s.check(" / " in label and "(API" not in label,
+                    f"{tag} print leaves out the own area's concession name or a well's label: {label!r}")
+            kept = re.search(r"The print of this map left out (.*?), which the CGM keeps", written or "", re.S)
+            s.check(bool(kept) and f'"{label}"' in kept.group(1),
+                    f"{tag}: the CGM's question does not name {label!r}, which the print leaves out: {written!r}")
     _, cgm_page_words, cgm_placing = check_page(s, lo, f"{tag} CGM", own, cgm_words, minimal=2.95, map_info=info,
                                                 user=user)
     if clicked:

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -341,6 +342,9 @@ bool HasItemId(const std::string& id)
 // The part of the largest block's area drawn that makes a block drawn
 // whole rather than cut by the neat line.
 constexpr double kWholeBlock = 0.25;
+// The pieces of a block the neat line cuts meet, and meet the neat line,
+// within this part of the neat line's larger side.
+constexpr double kJoin = 1e-3;
 
 double Area(const Polygon& polygon)
 {
@@ -591,6 +595,83 @@ template <typename BlocksAt> bool SpreadFromItsBlock(const Box& b, const Home& h
         return std::find(home.closed.begin(), home.closed.end(), o.first) != home.closed.end();
     });
     return own != under.end() && !AreaOf(*own->second).empty() && InAreaBlocks(b, AreaOf(*own->second), blocksAt);
+}
+
+// Where a point lies on a closed polygon's boundary within `reach`: its
+// edge (from vertex k to k + 1) and how far along it; edge -1: off it.
+std::pair<int, double> OnBoundary(const Polygon& polygon, const Point& p, double reach)
+{
+    std::pair<int, double> found{-1, 0.0};
+    double nearest = reach;
+    for (size_t k = 0; k < polygon.size(); ++k) {
+        const Point& a = polygon[k];
+        const Point& b = polygon[(k + 1) % polygon.size()];
+        const double dx = b.first - a.first, dy = b.second - a.second, length = dx * dx + dy * dy;
+        const double t =
+            length > 0.0 ? std::clamp(((p.first - a.first) * dx + (p.second - a.second) * dy) / length, 0.0, 1.0) : 0.0;
+        const double d = std::hypot(a.first + t * dx - p.first, a.second + t * dy - p.second);
+        if (d <= nearest) {
+            nearest = d;
+            found = {static_cast<int>(k), t};
+        }
+    }
+    return found;
+}
+
+// The outline of a block the neat line cuts, drawn as pieces: the pieces
+// joined end to end (ends within `reach`) into one line from the neat
+// line back to it, closed along the neat line the shorter way round;
+// empty when they make no such line.
+Polygon CutOutline(std::vector<const Polygon*> pieces, const Polygon& neatLine, double reach)
+{
+    if (pieces.empty() || neatLine.size() < 3)
+        return {};
+    auto near = [reach](const Point& a, const Point& b) {
+        return std::hypot(a.first - b.first, a.second - b.second) <= reach;
+    };
+    Polygon chain = *pieces.back();
+    pieces.pop_back();
+    while (!pieces.empty()) {
+        const auto next = std::find_if(pieces.begin(), pieces.end(), [&](const Polygon* p) {
+            return !p->empty() && (near(p->front(), chain.back()) || near(p->back(), chain.back()) ||
+                                   near(p->front(), chain.front()) || near(p->back(), chain.front()));
+        });
+        if (next == pieces.end())
+            return {};
+        Polygon piece = **next;
+        pieces.erase(next);
+        if (near(piece.back(), chain.back()) || near(piece.front(), chain.front()))
+            std::reverse(piece.begin(), piece.end());
+        if (near(piece.front(), chain.back()))
+            chain.insert(chain.end(), piece.begin() + 1, piece.end());
+        else
+            chain.insert(chain.begin(), piece.begin(), piece.end() - 1);
+    }
+    if (chain.size() < 2)
+        return {};
+    const auto [endEdge, endAt] = OnBoundary(neatLine, chain.back(), reach);
+    const auto [startEdge, startAt] = OnBoundary(neatLine, chain.front(), reach);
+    if (endEdge < 0 || startEdge < 0)
+        return {};
+    const int n = static_cast<int>(neatLine.size());
+    // the neat line's corners from the line's end to its start, one way
+    // round and the other
+    Polygon forward = chain, backward = chain;
+    if (endEdge != startEdge || startAt < endAt)
+        for (int k = (endEdge + 1) % n;; k = (k + 1) % n) {
+            forward.push_back(neatLine[static_cast<size_t>(k)]);
+            if (k == startEdge)
+                break;
+        }
+    if (endEdge != startEdge || startAt > endAt)
+        for (int k = endEdge;; k = (k + n - 1) % n) {
+            backward.push_back(neatLine[static_cast<size_t>(k)]);
+            if (k == (startEdge + 1) % n)
+                break;
+        }
+    Polygon& outline = Area(forward) <= Area(backward) ? forward : backward;
+    outline.push_back(chain.front());
+    return outline.size() >= 4 ? outline : Polygon{};
 }
 
 } // namespace
@@ -853,6 +934,44 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
 
     if (!(largest > 0.0))
         return layout; // no text with a size
+    // the map's own area: its blocks asked for, and those drawn (inside
+    // the neat line, which cuts the drawing) with a good part of a block's
+    // area; the others are the ring's, cut by the neat line
+    std::map<std::string, double> drawnArea;
+    double largestBlock = 0.0;
+    for (const auto& [id, outline] : m_vecBlocks)
+        if (Closed(&outline))
+            largestBlock = std::max(largestBlock, drawnArea[id] = std::max(drawnArea[id], Area(outline)));
+        else
+            drawnArea.emplace(id, 0.0);
+    std::map<std::string, bool> ownBlocks;
+    for (const auto& [id, area] : drawnArea)
+        ownBlocks[id] = Asked(id) || area >= kWholeBlock * largestBlock;
+    // a block the neat line cuts, drawn as pieces, is the map's own as a
+    // closed one is (asked for, or with a good part of a block inside the
+    // neat line) and holds its labels inside its part closed along it
+    std::deque<std::pair<std::string, Polygon>> cutOutlines;
+    if (hasFrame) {
+        std::map<std::string, std::vector<const Polygon*>> piecesOf;
+        for (const auto& [id, outline] : m_vecBlocks)
+            if (drawnArea[id] == 0.0)
+                piecesOf[id].push_back(&outline);
+        const double reach = kJoin * std::max(frameBox.right - frameBox.left, frameBox.top - frameBox.bottom);
+        for (const auto& [id, pieces] : piecesOf) {
+            Polygon outline = CutOutline(pieces, m_NeatLine, reach);
+            if (outline.empty())
+                continue;
+            if (Area(outline) >= kWholeBlock * largestBlock)
+                ownBlocks[id] = true;
+            if (!ownBlocks[id])
+                continue;
+            cutOutlines.emplace_back(id, std::move(outline));
+            const auto& [cutId, cut] = cutOutlines.back();
+            outlinesOf[cutId].push_back(&cut);
+            blocksOfArea[AreaOf(cutId)].push_back(&cut);
+            closedBlocks.emplace_back(&cut, &cutId);
+        }
+    }
     Placed placed(4.0 * largest);
     // what a label knocked out over the lines keeps off: the texts and
     // symbols, none of the lines
@@ -940,19 +1059,6 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     for (auto& [root, members] : byRoot)
         if (std::any_of(members.begin(), members.end(), [&](int m) { return anchored[static_cast<size_t>(m)]; }))
             labels.push_back(std::move(members));
-    // the map's own area: its blocks asked for, and those drawn (inside
-    // the neat line, which cuts the drawing) with a good part of a block's
-    // area; the others are the ring's, cut by the neat line
-    std::map<std::string, double> drawnArea;
-    double largestBlock = 0.0;
-    for (const auto& [id, outline] : m_vecBlocks)
-        if (Closed(&outline))
-            largestBlock = std::max(largestBlock, drawnArea[id] = std::max(drawnArea[id], Area(outline)));
-        else
-            drawnArea.emplace(id, 0.0);
-    std::map<std::string, bool> ownBlocks;
-    for (const auto& [id, area] : drawnArea)
-        ownBlocks[id] = Asked(id) || area >= kWholeBlock * largestBlock;
     // the own blocks' outlines, filed by their boxes
     Placed ownAreas(4.0 * largest);
     std::vector<const Polygon*> ownOutlines;
@@ -961,6 +1067,10 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             ownOutlines.push_back(&outline);
             ownAreas.Add(::BoxOf(outline));
         }
+    for (const auto& [id, outline] : cutOutlines) {
+        ownOutlines.push_back(&outline);
+        ownAreas.Add(::BoxOf(outline));
+    }
     auto ownLabel = [&](const T_KV_LABEL_TEXT& t) {
         if (m_vecBlocks.empty())
             return !hasFrame || Inside(m_NeatLine, t.ax, t.ay);
@@ -1345,10 +1455,20 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                                (home.open.empty() || !home.closed.empty());
         if (chosen == moves.end() && overLines) {
             const std::vector<Point> over = KnockOutMoves(moves, home, outline);
-            auto fitsOver = [&](const Point& m) {
+            // a well's label names the well, not its block: where its
+            // block has no room, near its place (a move about it) it may
+            // lie across the blocks of the well's area, as a well's labels
+            // about its symbol reach out of a small block
+            std::string wellArea;
+            if (IsWellLayer(first.layer))
+                for (const auto& block : blocksAt(first.ax, first.ay))
+                    if (wellArea.empty())
+                        wellArea = AreaOf(*block.second);
+            auto fitsOver = [&](const Point& m, bool nearWell) {
                 const Box whole = outline.Moved(m.first, m.second);
-                if (!(home.area.empty() ? inHome(whole) || SpreadFromItsBlock(whole, home, blocksAt)
-                                        : InAreaBlocks(whole, home.area, blocksAt)))
+                if (!(nearWell             ? InAreaBlocks(whole, wellArea, blocksAt)
+                      : home.area.empty() ? inHome(whole) || SpreadFromItsBlock(whole, home, blocksAt)
+                                          : InAreaBlocks(whole, home.area, blocksAt)))
                     return false;
                 for (size_t k = 0; k < members.size(); ++k) {
                     const Box moved = grown[k].Moved(m.first, m.second);
@@ -1358,7 +1478,13 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                 }
                 return true;
             };
-            const auto found = std::find_if(over.begin(), over.end(), fitsOver);
+            auto found = std::find_if(over.begin(), over.end(), [&](const Point& m) { return fitsOver(m, false); });
+            if (found == over.end() && !wellArea.empty()) {
+                const auto near = over.begin() + static_cast<long>(moves.size());
+                found = std::find_if(over.begin(), near, [&](const Point& m) { return fitsOver(m, true); });
+                if (found == near)
+                    found = over.end();
+            }
             if (found != over.end()) {
                 move = *found;
                 knockOut = true;

@@ -960,6 +960,10 @@ struct MapCase
     double scale; // page units a map unit
     double em;    // the Minimal Font Size's em, page units
     bool named;   // the own name, leases and wells all on the page
+    // the own area's last column drawn cut by the neat line (its right
+    // sides on it, left out of the drawing, which leaves each block as
+    // pieces), a lease in one of its blocks
+    bool cut = false;
 };
 
 struct DrawnMap
@@ -994,7 +998,11 @@ DrawnMap DrawMap(const MapCase& c)
             const std::string id = std::string(own ? "17709#" : "17710#") + std::to_string(n) + "# ";
             const Point a = corner(i, j), b = corner(i + 1, j + 1);
             std::vector<Point> outline = {a, {b.first, a.second}, b, {a.first, b.second}, a};
-            if (own) {
+            if (own && c.cut && i + 1 == c.cols) {
+                m.blocks[id] = outline;
+                add(L_LEASE_BLOCKS, id, {a, {b.first, a.second}}, 5);
+                add(L_LEASE_BLOCKS, id, {b, {a.first, b.second}, a}, 5);
+            } else if (own) {
                 m.blocks[id] = outline;
                 add(L_LEASE_BLOCKS, id, outline, 5);
             } else {
@@ -1030,7 +1038,19 @@ DrawnMap DrawMap(const MapCase& c)
             const std::string api = "17709400" + std::to_string(1000 + j * c.cols + i);
             text("SIGSBEE DW", api, L_WELLS, x + em, y - 0.3 * side, em);
             text("001", api, L_WELLS, x + em, y - 0.3 * side - 1.2 * em, em);
+            // its depths, a label of its own left of the symbol
+            text("11351 MD", api, L_WELLS, x - 2.0 * em - 0.6 * 9 * em, y + 0.2 * em, em);
+            text("11351 TVD", api, L_WELLS, x - 2.0 * em - 0.6 * 9 * em, y - 1.0 * em, em);
         }
+    // a lease in a block of the column the neat line cuts
+    if (c.cut) {
+        const Point a = corner(c.cols - 1, 1), b = corner(c.cols, 2);
+        const double x = (a.first + b.first) / 2, y = (a.second + b.second) / 2;
+        int line = 0;
+        for (const std::string& l : {std::string("G05781"), std::string("GALVESTON BAY"), std::string("5/2018"),
+                                     std::string("TERM")})
+            text(l, "G05781", L_LEASES, x - 0.3 * 13 * em, y + 0.3 * side - 1.2 * em * line++, em);
+    }
     // pipelines across the area, each labelled on its line
     for (int k = 1; k <= 2; ++k) {
         const Point a = corner(0, k * c.rows / 3), b = corner(c.cols, k * c.rows / 3 + 1);
@@ -1042,7 +1062,9 @@ DrawnMap DrawMap(const MapCase& c)
     const Point middle = {(corner(0, 0).first + corner(c.cols, 0).first) / 2,
                           (corner(0, 0).second + corner(0, c.rows).second) / 2};
     text("EUGENE ISLAND CONCESSION", "17709", L_CONCESSIONS, middle.first - 0.3 * 24 * em, middle.second, em);
-    m.labels.SetAskedBlocks({{"17709", "ALL"}});
+    // a whole area's map built as a window about it records no picks
+    if (!c.cut)
+        m.labels.SetAskedBlocks({{"17709", "ALL"}});
     m.labels.AddArea(Rect(0, -c.page, c.page, 0));
     m.labels.SetNeatLine(m.area);
     m.labels.SetGap(20);
@@ -1272,6 +1294,7 @@ TEST(LabelLayout, TheMapsOwnNamesLeasesAndWellsAreOnThePageKnockedOutOverTheLine
     // A4 8,270 page units wide (1,000 an inch); 10 points 139 page units
     const MapCase cases[] = {
         {"the defaults: A4, 1 in = 20000 ft, 10 points", 8, 8, 8270, 1000.0 / 20000, 139, true},
+        {"the defaults, the last column cut by the neat line", 8, 8, 8270, 1000.0 / 20000, 139, false, true},
         {"Letter, 1 in = 20000 ft, 10 points", 8, 8, 8500, 1000.0 / 20000, 139, true},
         {"A3, 1 in = 16000 ft, 10 points", 9, 9, 11690, 1000.0 / 16000, 139, true},
         {"A4, 1 in = 32000 ft, 8 points", 6, 6, 8270, 1000.0 / 32000, 111, false},
@@ -1294,10 +1317,19 @@ TEST(LabelLayout, TheMapsOwnNamesLeasesAndWellsAreOnThePageKnockedOutOverTheLine
         // a name wider than its whole area would leave it: left out
         const double areaWidth = c.cols * 15840 * c.scale, nameWidth = 0.6 * 24 * c.em;
         EXPECT_EQ(on("EUGENE ISLAND CONCESSION"), nameWidth < areaWidth);
+        // the lease in a block of the own area the neat line cuts is the
+        // map's own: drawn about its block (below), or left out as its own
+        if (c.cut) {
+            const auto left = std::find(layout.leftOut.begin(), layout.leftOut.end(), "G05781 / GALVESTON BAY / 5/2018 / TERM");
+            EXPECT_TRUE(on("G05781") || (left != layout.leftOut.end() &&
+                                         layout.leftOutOwn[static_cast<size_t>(left - layout.leftOut.begin())]))
+                << "the lease in the block the neat line cuts is the ring's";
+        }
         EXPECT_EQ(std::count(layout.leftOut.begin(), layout.leftOut.end(), "EUGENE ISLAND CONCESSION"),
                   nameWidth < areaWidth ? 0 : 1);
         for (const std::string& left : c.named ? layout.leftOut : std::vector<std::string>{})
-            EXPECT_TRUE(left.find("GALVESTON BAY") == std::string::npos && left.find("SIGSBEE") == std::string::npos)
+            EXPECT_TRUE(left.find("GALVESTON BAY") == std::string::npos && left.find("SIGSBEE") == std::string::npos &&
+                        left.find("11351") == std::string::npos)
                 << "a lease or a well of the map's own left out: " << left;
         int knocked = 0;
         for (size_t i = 0; i < m.texts.size(); ++i) {
@@ -1318,19 +1350,31 @@ TEST(LabelLayout, TheMapsOwnNamesLeasesAndWellsAreOnThePageKnockedOutOverTheLine
                     << t.label << " in the area's blocks";
             }
             if (t.layer == L_LEASES || t.layer == L_WELLS) {
-                // the label's middle (its lines') in the block of its place
-                Box whole = b;
-                for (size_t k = 0; k < m.texts.size(); ++k)
-                    if (m.texts[k].id == t.id && m.texts[k].layer == t.layer && layout.places[k].drawn)
+                // the label's middle (its lines') in the block of its place;
+                // a well's, where that has no room, near its own place (a
+                // well's name and its depths are labels of their own)
+                auto depths = [](const T_KV_LABEL_TEXT& u) { return u.label.rfind("11351", 0) == 0; };
+                constexpr double inf = std::numeric_limits<double>::infinity();
+                Box whole = b, native = {inf, inf, -inf, -inf};
+                for (size_t k = 0; k < m.texts.size(); ++k) {
+                    const T_KV_LABEL_TEXT& u = m.texts[k];
+                    if (u.id != t.id || u.layer != t.layer || depths(u) != depths(t))
+                        continue;
+                    native = {std::min(native.left, u.x), std::min(native.bottom, u.y + u.bottom * u.em),
+                              std::max(native.right, u.x + u.right * u.em), std::max(native.top, u.y + u.top * u.em)};
+                    if (layout.places[k].drawn)
                         whole = {std::min(whole.left, drawn[k].left), std::min(whole.bottom, drawn[k].bottom),
                                  std::max(whole.right, drawn[k].right), std::max(whole.top, drawn[k].top)};
+                }
                 const double wx = (whole.left + whole.right) / 2, wy = (whole.bottom + whole.top) / 2;
                 const bool home = std::any_of(m.texts.begin(), m.texts.end(), [&](const T_KV_LABEL_TEXT& u) {
                     return u.id == t.id && std::any_of(m.blocks.begin(), m.blocks.end(), [&](const auto& o) {
                                return InBlock(o.second, u.ax, u.ay) && InBlock(o.second, wx, wy);
                            });
                 });
-                EXPECT_TRUE(home) << t.label << " about its block";
+                const bool near = t.layer == L_WELLS && std::abs(wx - (native.left + native.right) / 2) <= 6.0 * c.em &&
+                                  std::abs(wy - (native.bottom + native.top) / 2) <= 1.5 * c.em + 1e-6;
+                EXPECT_TRUE(home || near) << t.label << " about its block";
             }
             // a line under it: knocked out
             const bool crossed =
