@@ -15,6 +15,8 @@
 // place clear of the lines goes over them, still inside what it names and
 // clear of the other labels and symbols, drawn with a knock-out in the
 // page's colour about its letters: none is left out for a line alone.
+// Where its only room holds numbers of blocks (placed before it), each of
+// them that has another free place in its own block moves there.
 //
 // A label moves only within what it names: a block's number inside its
 // block as drawn, a label of an item with an outline of its own (a field)

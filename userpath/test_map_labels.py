@@ -27,10 +27,8 @@ area, and the map's own concession's name is printed or named as left out
 (on Eugene Island at the defaults, printed: over the lines, knocked out,
 where it has no place clear of them; the page reader takes the white
 knock-out as hiding the lines drawn before it); on Eugene Island at the
-defaults the CGM leaves out none of the own area's labels (its
-concession's name, its leases' and its wells', by sqlite3), and the print
-none of its concession's name and wells' labels, a lease's only where the
-CGM's question names it as kept there.
+defaults the print and the CGM leave out none of the own area's labels
+(its concession's name, its leases' and its wells', by sqlite3).
 Labels left out are listed whole in the log, and a question names them
 before the file is written; the print and the CGM of one map leave out the
 same labels but where the page has the room for one and not the other,
@@ -602,15 +600,8 @@ def map_on_page_and_cgm(s, tnt, case):
     if case.get("named"):
         own_left = own_data_labels(s, case["area"], left_cgm)
         s.check(not own_left, f"{tag} CGM leaves out labels of the map's own area: {own_left}")
-        # the print, whose page holds less room about a block the neat line
-        # cuts, may leave out a lease's label the CGM keeps (said by the
-        # CGM's question), never the concession's name nor a well's
-        for label in own_data_labels(s, case["area"], left_print):
-            s.check(" / " in label and "(API" not in label,
-                    f"{tag} print leaves out the own area's concession name or a well's label: {label!r}")
-            kept = re.search(r"The print of this map left out (.*?), which the CGM keeps", written or "", re.S)
-            s.check(bool(kept) and f'"{label}"' in kept.group(1),
-                    f"{tag}: the CGM's question does not name {label!r}, which the print leaves out: {written!r}")
+        own_left = own_data_labels(s, case["area"], left_print)
+        s.check(not own_left, f"{tag} print leaves out labels of the map's own area: {own_left}")
     _, cgm_page_words, cgm_placing = check_page(s, lo, f"{tag} CGM", own, cgm_words, minimal=2.95, map_info=info,
                                                 user=user)
     if clicked:

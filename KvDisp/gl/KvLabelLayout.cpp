@@ -47,6 +47,9 @@ constexpr int kAreaSamplesDown = 2;
 constexpr int kAsideSteps = 4;
 // Just past an edge.
 constexpr double kPast = 1e-6;
+// The most block numbers moved aside within their blocks to make room for
+// one label of the map's own.
+constexpr size_t kMostNumbersMoved = 3;
 // The room between the rows of two grids' annotation on one side, in ems,
 // where the page has it (else the labels' gap); texts of two grids meet
 // where they come this many ems near along the side.
@@ -162,7 +165,10 @@ class Placed
 public:
     explicit Placed(double cell) : m_dCell(cell > 0.0 ? cell : 1.0) {}
 
-    void Add(const Box& box) { File(box, box, false); }
+    // Files a box; answers its index, by which it may be taken out again.
+    int Add(const Box& box) { return File(box, box, false); }
+    // A box filed taken out of what is kept off, or put back.
+    void SetGone(int index, bool gone) { m_vecEntries[static_cast<size_t>(index)].gone = gone; }
     // A segment drawn `reach` wide on either side of it; `close`: one of
     // the map's lines, which labels keep off by the lines' gap.
     void AddSegment(double x0, double y0, double x1, double y1, double reach = 0.0, bool close = false)
@@ -216,22 +222,19 @@ public:
     // within `lineGap` of one of the map's lines.
     bool Hits(const Box& box, double gap, double lineGap) const
     {
-        const double most = std::max(gap, lineGap);
-        const Box cells{box.left - most, box.bottom - most, box.right + most, box.top + most};
-        return ForCells(cells, [&](long long key) {
-            const auto it = m_mapCells.find(key);
-            if (it == m_mapCells.end())
-                return false;
-            for (int i : it->second) {
-                const Entry& e = m_vecEntries[static_cast<size_t>(i)];
-                const double by = (e.close ? lineGap : gap) + e.reach;
-                if (!e.segment ? Overlap(box, e.shape, gap)
-                               : SegmentMeets(e.shape.left, e.shape.bottom, e.shape.right, e.shape.top,
-                                              {box.left - by, box.bottom - by, box.right + by, box.top + by}))
-                    return true;
-            }
+        return ForEachHit(box, gap, lineGap, [](int) { return true; });
+    }
+    // The indexes of the boxes and segments the box comes within the gaps
+    // of, each once.
+    std::vector<int> Hitting(const Box& box, double gap, double lineGap) const
+    {
+        std::vector<int> hit;
+        ForEachHit(box, gap, lineGap, [&](int i) {
+            if (std::find(hit.begin(), hit.end(), i) == hit.end())
+                hit.push_back(i);
             return false;
         });
+        return hit;
     }
 
 private:
@@ -241,9 +244,34 @@ private:
         bool segment;
         double reach = 0.0; // a segment's half width
         bool close = false; // a segment kept off by the lines' gap
+        bool gone = false;  // taken out
     };
 
-    void File(const Box& box, const Box& shape, bool segment)
+    // Calls f with the index of each entry the box comes within the gaps
+    // of until f answers true; answers whether it did.
+    template <typename F> bool ForEachHit(const Box& box, double gap, double lineGap, F f) const
+    {
+        const double most = std::max(gap, lineGap);
+        const Box cells{box.left - most, box.bottom - most, box.right + most, box.top + most};
+        return ForCells(cells, [&](long long key) {
+            const auto it = m_mapCells.find(key);
+            if (it == m_mapCells.end())
+                return false;
+            for (int i : it->second) {
+                const Entry& e = m_vecEntries[static_cast<size_t>(i)];
+                if (e.gone)
+                    continue;
+                const double by = (e.close ? lineGap : gap) + e.reach;
+                if ((!e.segment ? Overlap(box, e.shape, gap)
+                                : SegmentMeets(e.shape.left, e.shape.bottom, e.shape.right, e.shape.top,
+                                               {box.left - by, box.bottom - by, box.right + by, box.top + by})) &&
+                    f(i))
+                    return true;
+            }
+            return false;
+        });
+    }
+    int File(const Box& box, const Box& shape, bool segment)
     {
         const int index = static_cast<int>(m_vecEntries.size());
         m_vecEntries.push_back({shape, segment, 0.0, false});
@@ -251,6 +279,7 @@ private:
             m_mapCells[key].push_back(index);
             return false;
         });
+        return index;
     }
     template <typename F> bool ForCells(const Box& box, F f) const
     {
@@ -1010,6 +1039,18 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     std::vector<std::pair<int, int>> gridRows;
     // the block numbers and the lines' labels placed
     std::vector<Box> numbersPlaced, lineLabelsPlaced;
+    // the block numbers placed that may move within their blocks to make
+    // room for a label of the map's own: by their box's index among the
+    // labels placed
+    struct PlacedNumber
+    {
+        size_t place;            // its text's
+        Home home;               // its block
+        int inPlaced, inLabels;  // its box's index in `placed` and `labelsOnly`
+        size_t inNumbers;        // in numbersPlaced
+    };
+    std::vector<PlacedNumber> movable;
+    std::unordered_map<int, size_t> movableAt;
     // the segments drawn by items, filed, and their indexes in m_vecLines
     Placed itemLines(4.0 * largest);
     std::vector<size_t> itemLineIndex;
@@ -1141,6 +1182,73 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
     for (size_t i : order)
         ranked.push_back(std::move(labels[i]));
     labels = std::move(ranked);
+
+    // each of the numbers moved to the nearest free place in its block
+    // clear of the boxes, in turn; where one has none, none is moved (the
+    // answer has fewer)
+    struct MovedNumber
+    {
+        Box box;
+        int inPlaced, inLabels;
+    };
+    auto moveNumbersAside = [&](const std::vector<size_t>& numbers, const std::vector<Box>& clearOf) {
+        std::vector<MovedNumber> moved;
+        for (size_t n : numbers) {
+            placed.SetGone(movable[n].inPlaced, true);
+            labelsOnly.SetGone(movable[n].inLabels, true);
+        }
+        const double inset = lineGap + mapReach + kPast;
+        for (size_t n : numbers) {
+            const PlacedNumber& number = movable[n];
+            const T_KV_LABEL_PLACE& place = layout.places[number.place];
+            const Box at{place.left, place.bottom, place.right, place.top};
+            const double w = at.right - at.left, h = at.top - at.bottom;
+            auto steps = [&](double span) {
+                return std::max(1, static_cast<int>(std::min(std::ceil(span / (kStepInBlock * place.em)),
+                                                              double(kStepsInBlock))));
+            };
+            std::vector<Box> tried;
+            for (const Polygon* o : number.home.closed) {
+                const Box ob = ::BoxOf(*o);
+                const double spanX = ob.right - ob.left - w - 2.0 * inset, spanY = ob.top - ob.bottom - h - 2.0 * inset;
+                if (!(spanX >= 0.0 && spanY >= 0.0))
+                    continue;
+                const int nx = steps(spanX), ny = steps(spanY);
+                for (int j = 0; j <= ny; ++j)
+                    for (int i = 0; i <= nx; ++i) {
+                        const double left = ob.left + inset + spanX * i / nx, bottom = ob.bottom + inset + spanY * j / ny;
+                        tried.push_back({left, bottom, left + w, bottom + h});
+                    }
+            }
+            std::stable_sort(tried.begin(), tried.end(), [&](const Box& a, const Box& b) {
+                return std::hypot(a.MidX() - at.MidX(), a.MidY() - at.MidY()) <
+                       std::hypot(b.MidX() - at.MidX(), b.MidY() - at.MidY());
+            });
+            const auto free = std::find_if(tried.begin(), tried.end(), [&](const Box& b) {
+                if (!number.home.Holds(b, blocksAt(b.MidX(), b.MidY())) || !inArea(b) || placed.Hits(b, gap, lineGap))
+                    return false;
+                if (std::any_of(clearOf.begin(), clearOf.end(), [&](const Box& c) { return Overlap(b, c, gap); }))
+                    return false;
+                return std::none_of(lineLabelsPlaced.begin(), lineLabelsPlaced.end(), [&](const Box& l) {
+                    return Overlap(b, l, kApartFromNumbers * place.em);
+                });
+            });
+            if (free == tried.end())
+                break;
+            moved.push_back({*free, placed.Add(*free), labelsOnly.Add(*free)});
+        }
+        if (moved.size() != numbers.size()) {
+            for (const MovedNumber& m : moved) {
+                placed.SetGone(m.inPlaced, true);
+                labelsOnly.SetGone(m.inLabels, true);
+            }
+            for (size_t n : numbers) {
+                placed.SetGone(movable[n].inPlaced, false);
+                labelsOnly.SetGone(movable[n].inLabels, false);
+            }
+        }
+        return moved;
+    };
 
     for (const std::vector<int>& members : labels) {
         const T_KV_LABEL_TEXT& first = texts[static_cast<size_t>(members.front())];
@@ -1446,7 +1554,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         // other labels
         const bool own = !grid && ownLabel(first);
         Point move{0.0, 0.0};
-        bool knockOut = false;
+        bool knockOut = false, madeRoom = false;
         // (not a block's number, which has no place but on its own outline
         // only where the block is too small for it; nor one held by the
         // pieces of a block the neat line cuts, whose box is more than the
@@ -1464,7 +1572,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                 for (const auto& block : blocksAt(first.ax, first.ay))
                     if (wellArea.empty())
                         wellArea = AreaOf(*block.second);
-            auto fitsOver = [&](const Point& m, bool nearWell) {
+            auto inItsHome = [&](const Point& m, bool nearWell) {
                 const Box whole = outline.Moved(m.first, m.second);
                 if (!(nearWell             ? InAreaBlocks(whole, wellArea, blocksAt)
                       : home.area.empty() ? inHome(whole) || SpreadFromItsBlock(whole, home, blocksAt)
@@ -1472,15 +1580,22 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                     return false;
                 for (size_t k = 0; k < members.size(); ++k) {
                     const Box moved = grown[k].Moved(m.first, m.second);
-                    if (!inArea(moved) || !onItsSide(texts[static_cast<size_t>(members[k])], moved) ||
-                        labelsOnly.Hits(moved, gap, gap))
+                    if (!inArea(moved) || !onItsSide(texts[static_cast<size_t>(members[k])], moved))
                         return false;
                 }
                 return true;
             };
+            auto fitsOver = [&](const Point& m, bool nearWell) {
+                if (!inItsHome(m, nearWell))
+                    return false;
+                for (const Box& g : grown)
+                    if (labelsOnly.Hits(g.Moved(m.first, m.second), gap, gap))
+                        return false;
+                return true;
+            };
+            const auto near = over.begin() + static_cast<long>(moves.size());
             auto found = std::find_if(over.begin(), over.end(), [&](const Point& m) { return fitsOver(m, false); });
             if (found == over.end() && !wellArea.empty()) {
-                const auto near = over.begin() + static_cast<long>(moves.size());
                 found = std::find_if(over.begin(), near, [&](const Point& m) { return fitsOver(m, true); });
                 if (found == near)
                     found = over.end();
@@ -1489,14 +1604,54 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                 move = *found;
                 knockOut = true;
             }
+            // none: room made where the label meets only block numbers
+            // that each have another free place in their own block
+            for (auto m = over.begin(); !knockOut && !madeRoom && m != over.end(); ++m) {
+                if (!inItsHome(*m, false) && !(!wellArea.empty() && m < near && inItsHome(*m, true)))
+                    continue;
+                std::vector<Box> boxes;
+                std::vector<size_t> numbers;
+                bool onlyNumbers = true;
+                for (const Box& g : grown) {
+                    boxes.push_back(g.Moved(m->first, m->second));
+                    for (int hit : labelsOnly.Hitting(boxes.back(), gap, gap)) {
+                        const auto it = movableAt.find(hit);
+                        onlyNumbers = onlyNumbers && it != movableAt.end();
+                        if (it != movableAt.end() && std::find(numbers.begin(), numbers.end(), it->second) == numbers.end())
+                            numbers.push_back(it->second);
+                    }
+                }
+                if (!onlyNumbers || numbers.empty() || numbers.size() > kMostNumbersMoved)
+                    continue;
+                const auto moved = moveNumbersAside(numbers, boxes);
+                if (moved.size() != numbers.size())
+                    continue;
+                for (size_t k = 0; k < numbers.size(); ++k) {
+                    PlacedNumber& n = movable[numbers[k]];
+                    T_KV_LABEL_PLACE& place = layout.places[n.place];
+                    const Box& to = moved[k].box;
+                    place.x += to.left - place.left;
+                    place.y += to.bottom - place.bottom;
+                    SetBox(place, to);
+                    movableAt.erase(n.inLabels);
+                    n.inPlaced = moved[k].inPlaced;
+                    n.inLabels = moved[k].inLabels;
+                    movableAt[n.inLabels] = numbers[k];
+                    numbersPlaced[n.inNumbers] = to;
+                }
+                move = *m;
+                madeRoom = true;
+                knockOut = std::any_of(boxes.begin(), boxes.end(),
+                                       [&](const Box& b) { return placed.Hits(b, gap, lineGap); });
+            }
         }
-        if (chosen == moves.end() && !knockOut) {
+        if (chosen == moves.end() && !knockOut && !madeRoom) {
             layout.leftOut.push_back(layout.labels.back());
             layout.leftOutNamed.push_back(NamedLabel(layout.labels.back(), first));
             layout.leftOutOwn.push_back(own);
             continue;
         }
-        if (!knockOut)
+        if (!knockOut && !madeRoom)
             move = *chosen;
         for (size_t k = 0; k < members.size(); ++k) {
             T_KV_LABEL_PLACE& place = layout.places[static_cast<size_t>(members[k])];
@@ -1505,14 +1660,20 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             place.drawn = true;
             place.knockOut = knockOut;
             SetBox(place, grown[k].Moved(move.first, move.second));
-            placed.Add(grown[k].Moved(move.first, move.second));
-            labelsOnly.Add(grown[k].Moved(move.first, move.second));
+            const int inPlaced = placed.Add(grown[k].Moved(move.first, move.second));
+            const int inLabels = labelsOnly.Add(grown[k].Moved(move.first, move.second));
             if (grid) {
                 gridPlaced.push_back(grown[k].Moved(move.first, move.second));
                 gridRows.emplace_back(gridSide, gridOf);
             }
-            if (number)
+            if (number) {
                 numbersPlaced.push_back(grown[k].Moved(move.first, move.second));
+                if (own && members.size() == 1 && !home.closed.empty()) {
+                    movableAt[inLabels] = movable.size();
+                    movable.push_back({static_cast<size_t>(members[k]), home, inPlaced, inLabels,
+                                       numbersPlaced.size() - 1});
+                }
+            }
             if (ofLine)
                 lineLabelsPlaced.push_back(grown[k].Moved(move.first, move.second));
         }

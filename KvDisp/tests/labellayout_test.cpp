@@ -917,6 +917,63 @@ TEST(LabelLayout, ABlocksNumberTakesTheFreeCornerOfItsBlock)
     }
 }
 
+// A label of the map's own whose only room holds a block's number moves
+// that number to another free place in its block; with none, the number
+// stays and the label is left out.
+TEST(LabelLayout, ABlocksNumberMakesRoomForALabelOfTheMapsOwn)
+{
+    const double gap = 10;
+    // the block taken by symbols but for a room at its top, where its number
+    // stands, and (or not) a corner further down
+    const Box room{4100, -4330, 4950, -4060}, corner{5600, -5900, 5900, -5650};
+    for (const bool cornerFree : {true, false}) {
+        SCOPED_TRACE(cornerFree ? "a free corner" : "no other room");
+        CKvLabelLayout labels;
+        labels.SetAskedBlocks({{"17709", "ALL"}});
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17709#24# ", Square(4000, -6000, 2000), 6);
+        std::vector<Box> taken = {{4000, -5650, 6000, room.bottom}, {4000, -6000, corner.left, -5650},
+                                  {corner.right, -6000, 6000, -5650}, {corner.left, -6000, corner.right, corner.bottom},
+                                  {room.right, room.bottom, 6000, -4000}, {4000, room.bottom, room.left, -4000},
+                                  {room.left, room.top, room.right, -4000}};
+        if (!cornerFree)
+            taken.push_back(corner);
+        for (const Box& t : taken) {
+            labels.BeginSymbol();
+            labels.AddLine(L_WELLS, 0, "", {{t.left, t.bottom}, {t.right, t.top}});
+            labels.EndSymbol();
+        }
+        const T_KV_LABEL_TEXT number = Text("24", "17709#24# ", L_LEASE_BLOCKS, 4750, -4200, 100);
+        const T_KV_LABEL_TEXT lease[] = {Text("G05781", "G05781", L_LEASES, 4150, -4160, 100),
+                                         Text("GARDEN SHOAL", "G05781", L_LEASES, 4150, -4280, 100)};
+        labels.AddText(number);
+        for (const T_KV_LABEL_TEXT& t : lease)
+            labels.AddText(t);
+        labels.AddArea(kPage);
+        labels.SetGap(gap);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        ASSERT_EQ(layout.places.size(), 3u);
+        ASSERT_TRUE(layout.places[0].drawn) << "the block's number";
+        const Box n = Drawn(number, layout.places[0]);
+        if (!cornerFree) {
+            EXPECT_EQ(layout.leftOut, std::vector<std::string>{"G05781 / GARDEN SHOAL"});
+            EXPECT_DOUBLE_EQ(layout.places[0].x, 4750) << "the number where it stood";
+            continue;
+        }
+        EXPECT_TRUE(layout.leftOut.empty());
+        EXPECT_TRUE(n.left >= corner.left && n.right <= corner.right && n.bottom >= corner.bottom && n.top <= corner.top)
+            << "the number moved to the free corner: [" << n.left << ", " << n.bottom << ", " << n.right << ", " << n.top
+            << "]";
+        for (size_t k = 1; k < 3; ++k) {
+            ASSERT_TRUE(layout.places[k].drawn);
+            const Box b = Drawn(lease[k - 1], layout.places[k]);
+            EXPECT_TRUE(b.left >= room.left && b.right <= room.right && b.bottom >= room.bottom && b.top <= room.top)
+                << lease[k - 1].label << " in the room it had";
+            EXPECT_FALSE(layout.places[k].knockOut) << "no line under it";
+        }
+        EXPECT_EQ(Overlaps({number, lease[0], lease[1]}, layout, gap), 0);
+    }
+}
+
 namespace {
 
 // The box of a text as drawn at its place, turned about its point.
