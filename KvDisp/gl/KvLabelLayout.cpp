@@ -453,12 +453,19 @@ double Distance(const Box& b, double x, double y)
     return std::hypot(std::max({0.0, b.left - x, x - b.right}), std::max({0.0, b.bottom - y, y - b.top}));
 }
 
+// Where along the segment the point nearest the point lies: 0 at its
+// start, 1 at its end.
+double Along(double x, double y, double x0, double y0, double x1, double y1)
+{
+    const double dx = x1 - x0, dy = y1 - y0, length = dx * dx + dy * dy;
+    return length > 0.0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length, 0.0, 1.0) : 0.0;
+}
+
 // The distance from the point to the segment.
 double Distance(double x, double y, double x0, double y0, double x1, double y1)
 {
-    const double dx = x1 - x0, dy = y1 - y0, length = dx * dx + dy * dy;
-    const double t = length > 0.0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length, 0.0, 1.0) : 0.0;
-    return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy));
+    const double t = Along(x, y, x0, y0, x1, y1);
+    return std::hypot(x - (x0 + t * (x1 - x0)), y - (y0 + t * (y1 - y0)));
 }
 
 // The distance from the segment to the box; 0 where it runs into it.
@@ -543,6 +550,14 @@ struct Home
     std::vector<size_t> line;       // the segments of the line it labels
 
     bool Any() const { return !closed.empty() || !open.empty(); }
+    // The boxes of what holds it: the open pieces' and the closed outlines'.
+    std::vector<Box> Holders() const
+    {
+        std::vector<Box> holders = open;
+        for (const Polygon* o : closed)
+            holders.push_back(BoxOf(*o));
+        return holders;
+    }
     // `under`: the blocks under the box's middle, with their ids
     bool Holds(const Box& b, const std::vector<std::pair<const Polygon*, const std::string*>>& under) const
     {
@@ -581,11 +596,8 @@ void SetBox(T_KV_LABEL_PLACE& place, const Box& box)
 // an area's blocks), nearest first.
 std::vector<Point> KnockOutMoves(const std::vector<Point>& moves, const Home& home, const Box& outline)
 {
-    std::vector<Box> holders = home.open;
-    for (const Polygon* o : home.closed)
-        holders.push_back(BoxOf(*o));
     std::vector<Point> middles;
-    for (const Box& b : holders)
+    for (const Box& b : home.Holders())
         for (int i = -kAsideSteps; i <= kAsideSteps; ++i)
             for (int j = -kAsideSteps; j <= kAsideSteps; ++j)
                 middles.emplace_back(b.MidX() + 0.5 * i / kAsideSteps * (b.right - b.left) - outline.MidX(),
@@ -596,6 +608,34 @@ std::vector<Point> KnockOutMoves(const std::vector<Point>& moves, const Home& ho
     std::vector<Point> over = moves;
     over.insert(over.end(), middles.begin(), middles.end());
     return over;
+}
+
+// The moves of a box whose largest em is `em` to places spread inside
+// each holder, from `inset` inside its sides to its far sides, both ends
+// taken, in steps of a part of the em, nearest first.
+std::vector<Point> MovesInside(const std::vector<Box>& holders, const Box& outline, double inset, double em)
+{
+    auto steps = [&](double span) {
+        const double most = std::min(std::ceil(span / (kStepInBlock * em)), double(kStepsInBlock));
+        return std::max(1, static_cast<int>(most));
+    };
+    const double width = outline.right - outline.left, height = outline.top - outline.bottom;
+    std::vector<Point> inside;
+    for (const Box& ob : holders) {
+        const double spanX = ob.right - ob.left - width - 2.0 * inset;
+        const double spanY = ob.top - ob.bottom - height - 2.0 * inset;
+        if (!(spanX >= 0.0 && spanY >= 0.0))
+            continue;
+        const int nx = steps(spanX), ny = steps(spanY);
+        for (int j = 0; j <= ny; ++j)
+            for (int i = 0; i <= nx; ++i)
+                inside.emplace_back(ob.left + inset + spanX * i / nx - outline.left,
+                                    ob.bottom + inset + spanY * j / ny - outline.bottom);
+    }
+    std::stable_sort(inside.begin(), inside.end(), [](const Point& a, const Point& b) {
+        return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
+    });
+    return inside;
 }
 
 // Whether the box lies in the blocks of the area (a name wider than one of
@@ -635,13 +675,10 @@ std::pair<int, double> OnBoundary(const Polygon& polygon, const Point& p, double
     for (size_t k = 0; k < polygon.size(); ++k) {
         const Point& a = polygon[k];
         const Point& b = polygon[(k + 1) % polygon.size()];
-        const double dx = b.first - a.first, dy = b.second - a.second, length = dx * dx + dy * dy;
-        const double t =
-            length > 0.0 ? std::clamp(((p.first - a.first) * dx + (p.second - a.second) * dy) / length, 0.0, 1.0) : 0.0;
-        const double d = std::hypot(a.first + t * dx - p.first, a.second + t * dy - p.second);
+        const double d = Distance(p.first, p.second, a.first, a.second, b.first, b.second);
         if (d <= nearest) {
             nearest = d;
-            found = {static_cast<int>(k), t};
+            found = {static_cast<int>(k), Along(p.first, p.second, a.first, a.second, b.first, b.second)};
         }
     }
     return found;
@@ -1033,6 +1070,9 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
         double& reach = s.map ? mapReach : lineReach;
         reach = std::max(reach, s.reach);
     }
+    // just inside what holds a label: the lines' gap and half width off
+    // its outline
+    const double inset = lineGap + mapReach + kPast;
     // the grid's annotation placed: its boxes, and the side and the grid of
     // those beyond the neat line
     std::vector<Box> gridPlaced;
@@ -1197,34 +1237,13 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             placed.SetGone(movable[n].inPlaced, true);
             labelsOnly.SetGone(movable[n].inLabels, true);
         }
-        const double inset = lineGap + mapReach + kPast;
         for (size_t n : numbers) {
             const PlacedNumber& number = movable[n];
             const T_KV_LABEL_PLACE& place = layout.places[number.place];
             const Box at{place.left, place.bottom, place.right, place.top};
-            const double w = at.right - at.left, h = at.top - at.bottom;
-            auto steps = [&](double span) {
-                return std::max(1, static_cast<int>(std::min(std::ceil(span / (kStepInBlock * place.em)),
-                                                              double(kStepsInBlock))));
-            };
-            std::vector<Box> tried;
-            for (const Polygon* o : number.home.closed) {
-                const Box ob = ::BoxOf(*o);
-                const double spanX = ob.right - ob.left - w - 2.0 * inset, spanY = ob.top - ob.bottom - h - 2.0 * inset;
-                if (!(spanX >= 0.0 && spanY >= 0.0))
-                    continue;
-                const int nx = steps(spanX), ny = steps(spanY);
-                for (int j = 0; j <= ny; ++j)
-                    for (int i = 0; i <= nx; ++i) {
-                        const double left = ob.left + inset + spanX * i / nx, bottom = ob.bottom + inset + spanY * j / ny;
-                        tried.push_back({left, bottom, left + w, bottom + h});
-                    }
-            }
-            std::stable_sort(tried.begin(), tried.end(), [&](const Box& a, const Box& b) {
-                return std::hypot(a.MidX() - at.MidX(), a.MidY() - at.MidY()) <
-                       std::hypot(b.MidX() - at.MidX(), b.MidY() - at.MidY());
-            });
-            const auto free = std::find_if(tried.begin(), tried.end(), [&](const Box& b) {
+            const std::vector<Point> tried = MovesInside(number.home.Holders(), at, inset, place.em);
+            const auto free = std::find_if(tried.begin(), tried.end(), [&](const Point& m) {
+                const Box b = at.Moved(m.first, m.second);
                 if (!number.home.Holds(b, blocksAt(b.MidX(), b.MidY())) || !inArea(b) || placed.Hits(b, gap, lineGap))
                     return false;
                 if (std::any_of(clearOf.begin(), clearOf.end(), [&](const Box& c) { return Overlap(b, c, gap); }))
@@ -1235,7 +1254,8 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             });
             if (free == tried.end())
                 break;
-            moved.push_back({*free, placed.Add(*free), labelsOnly.Add(*free)});
+            const Box to = at.Moved(free->first, free->second);
+            moved.push_back({to, placed.Add(to), labelsOnly.Add(to)});
         }
         if (moved.size() != numbers.size()) {
             for (const MovedNumber& m : moved) {
@@ -1401,9 +1421,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             // a label of what holds it with no room near its place: the
             // places further inside, nearest first
             if (home.roams) {
-                std::vector<Box> holders = home.open;
-                for (const Polygon* o : home.closed)
-                    holders.push_back(::BoxOf(*o));
+                std::vector<Box> holders = home.Holders();
                 if (holders.size() > kMostHolders) {
                     auto farness = [&](const Box& b) {
                         return std::hypot(b.MidX() - outline.MidX(), b.MidY() - outline.MidY());
@@ -1413,28 +1431,8 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                     holders.resize(kMostHolders);
                 }
                 // spread from just inside the holder's own outline (the
-                // lines' gap and half width off it) to its far sides, both
-                // ends taken
-                const double inset = lineGap + mapReach + kPast;
-                auto steps = [&](double span) {
-                    const double most = std::min(std::ceil(span / (kStepInBlock * em)), double(kStepsInBlock));
-                    return std::max(1, static_cast<int>(most));
-                };
-                std::vector<Point> further;
-                for (const Box& ob : holders) {
-                    const double spanX = ob.right - ob.left - width - 2.0 * inset;
-                    const double spanY = ob.top - ob.bottom - height - 2.0 * inset;
-                    if (!(spanX >= 0.0 && spanY >= 0.0))
-                        continue;
-                    const int nx = steps(spanX), ny = steps(spanY);
-                    for (int j = 0; j <= ny; ++j)
-                        for (int i = 0; i <= nx; ++i)
-                            further.emplace_back(ob.left + inset + spanX * i / nx - outline.left,
-                                                 ob.bottom + inset + spanY * j / ny - outline.bottom);
-                }
-                std::stable_sort(further.begin(), further.end(), [](const Point& a, const Point& b) {
-                    return std::hypot(a.first, a.second) < std::hypot(b.first, b.second);
-                });
+                // lines' gap and half width off it) to its far sides
+                const std::vector<Point> further = MovesInside(holders, outline, inset, em);
                 moves.insert(moves.end(), further.begin(), further.end());
             }
             // a line's label with no room near its place: beside its line
@@ -1569,9 +1567,8 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             // about its symbol reach out of a small block
             std::string wellArea;
             if (IsWellLayer(first.layer))
-                for (const auto& block : blocksAt(first.ax, first.ay))
-                    if (wellArea.empty())
-                        wellArea = AreaOf(*block.second);
+                if (const auto under = blocksAt(first.ax, first.ay); !under.empty())
+                    wellArea = AreaOf(*under.front().second);
             auto inItsHome = [&](const Point& m, bool nearWell) {
                 const Box whole = outline.Moved(m.first, m.second);
                 if (!(nearWell             ? InAreaBlocks(whole, wellArea, blocksAt)
@@ -1659,15 +1656,16 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             place.y += move.second;
             place.drawn = true;
             place.knockOut = knockOut;
-            SetBox(place, grown[k].Moved(move.first, move.second));
-            const int inPlaced = placed.Add(grown[k].Moved(move.first, move.second));
-            const int inLabels = labelsOnly.Add(grown[k].Moved(move.first, move.second));
+            const Box at = grown[k].Moved(move.first, move.second);
+            SetBox(place, at);
+            const int inPlaced = placed.Add(at);
+            const int inLabels = labelsOnly.Add(at);
             if (grid) {
-                gridPlaced.push_back(grown[k].Moved(move.first, move.second));
+                gridPlaced.push_back(at);
                 gridRows.emplace_back(gridSide, gridOf);
             }
             if (number) {
-                numbersPlaced.push_back(grown[k].Moved(move.first, move.second));
+                numbersPlaced.push_back(at);
                 if (own && members.size() == 1 && !home.closed.empty()) {
                     movableAt[inLabels] = movable.size();
                     movable.push_back({static_cast<size_t>(members[k]), home, inPlaced, inLabels,
@@ -1675,7 +1673,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                 }
             }
             if (ofLine)
-                lineLabelsPlaced.push_back(grown[k].Moved(move.first, move.second));
+                lineLabelsPlaced.push_back(at);
         }
     }
     // how far the grid's annotation beyond the neat line reaches from it
