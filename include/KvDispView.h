@@ -32,6 +32,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -280,7 +281,8 @@ public:
     // none yet.
     const T_KV_LABEL_LAYOUT* LastLabelLayout(bool cgm) const
     {
-        return cgm ? (m_bCgmLabels ? &m_CgmLabels : nullptr) : (m_bPrintLabels ? &m_PrintLabels : nullptr);
+        const std::optional<T_KV_LABEL_LAYOUT>& last = cgm ? m_CgmLabels : m_PrintLabels;
+        return last ? &*last : nullptr;
     }
     // "N of the map's M labels have no room <where> and are left out", said
     // of one label in the singular.
@@ -439,8 +441,7 @@ protected:
     bool m_bLabelsLaidOut = false;       // m_LabelLayout is this job's
     // The last layouts of the print and of the CGM of this view, each
     // compared with the other in its question.
-    T_KV_LABEL_LAYOUT m_PrintLabels, m_CgmLabels;
-    bool m_bPrintLabels = false, m_bCgmLabels = false;
+    std::optional<T_KV_LABEL_LAYOUT> m_PrintLabels, m_CgmLabels;
     std::string m_strMapFileError;       // why the last map file save failed
 
 private:

@@ -162,9 +162,8 @@ bool CKvDispView::BuildCGM(int state, const std::string& path, const std::string
         // the labels the page has no room for are said before the file is
         // written; No writes nothing
         const T_KV_LABEL_LAYOUT& layout = cgm.LayOutTexts();
-        const std::string compared = m_bPrintLabels ? S_Compared(layout, "CGM", m_PrintLabels, "print") : std::string();
+        const std::string compared = m_PrintLabels ? S_Compared(layout, "CGM", *m_PrintLabels, "print") : std::string();
         m_CgmLabels = layout;
-        m_bCgmLabels = true;
         if (!layout.leftOut.empty()) {
             char points[16];
             std::snprintf(points, sizeof points, "%g", CKvDispCGM::READABLE_POINTS);

@@ -437,7 +437,6 @@ bool CKvDispView::ConfirmPrintLabels(QPrinter* printer)
     m_LabelLayout = LayOutLabelsForPrint(frame, printer, sheet);
     m_bLabelsLaidOut = ConfirmLabelLayout(m_LabelLayout, false, sheet.partial);
     m_PrintLabels = m_LabelLayout;
-    m_bPrintLabels = true;
     return m_bLabelsLaidOut;
 }
 
@@ -489,6 +488,10 @@ std::string CKvDispView::S_Compared(const T_KV_LABEL_LAYOUT& here, const std::st
             ++count[label];
         return count;
     };
+    auto out = [](const std::map<std::string, int>& m, const std::string& l) {
+        const auto it = m.find(l);
+        return it == m.end() ? 0 : it->second;
+    };
     const auto hereAll = counted(here.labels), otherAll = counted(other.labels);
     const auto hereOut = counted(here.leftOut), otherOut = counted(other.leftOut);
     std::vector<std::string> keptThere, keptHere;
@@ -497,10 +500,6 @@ std::string CKvDispView::S_Compared(const T_KV_LABEL_LAYOUT& here, const std::st
         if (there == otherAll.end())
             continue;
         const int both = std::min(all, there->second);
-        auto out = [](const std::map<std::string, int>& m, const std::string& l) {
-            const auto it = m.find(l);
-            return it == m.end() ? 0 : it->second;
-        };
         // kept of the shared ones: the count less those left out
         const int keptH = std::max(0, both - out(hereOut, label)), keptO = std::max(0, both - out(otherOut, label));
         for (int k = keptH; k < keptO; ++k)
@@ -548,8 +547,8 @@ bool CKvDispView::ConfirmLabelLayout(const T_KV_LABEL_LAYOUT& layout, bool pictu
         text += partial ? "A smaller Minimal Font Size keeps more of them on this page; a print scale of " + fewer +
                               " prints less of the map."
                         : "A print scale of " + fewer + ", or a smaller Minimal Font Size, keeps more of them.";
-        if (!picture && m_bCgmLabels)
-            if (const std::string compared = S_Compared(layout, "print", m_CgmLabels, "CGM"); !compared.empty())
+        if (!picture && m_CgmLabels)
+            if (const std::string compared = S_Compared(layout, "print", *m_CgmLabels, "CGM"); !compared.empty())
                 text += " " + compared;
     }
     if (smallFrame) {

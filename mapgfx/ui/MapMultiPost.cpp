@@ -41,6 +41,9 @@ namespace mapgfx {
 namespace {
 
 const char* const kBadQuery = "The query is not correct.\nPlease check your qualifiers or\ncontact Korvane, Inc.";
+// The display lists a post draws in under its key: its fills, its block
+// labels, its outlines and its leases' status texts.
+constexpr int kPostLists[] = {51, 52, kPostOutlineList, 299};
 
 struct PendingPost
 {
@@ -267,7 +270,7 @@ void UnmarkItems(long firstItem)
 
 void UndoPost(long firstItem)
 {
-    for (int list : {51, 52, kPostOutlineList, 299})
+    for (int list : kPostLists)
         grpRemoveByKey(list, PostKey());
     for (int list = 1000; list <= 1016; ++list)
         grpRemoveByKey(list, PostKey());
@@ -667,7 +670,9 @@ void multiPostLeases()
 void endMultiPostMap()
 {
     g_registry.Clear();
-    for (int list : {1019, 1020, 51, 52, 110, 111, kPostOutlineList, 299})
+    for (int list : {1019, 1020, 110, 111})
+        grpClearDisplayList(list);
+    for (int list : kPostLists)
         grpClearDisplayList(list);
     for (int list = 1000; list <= 1016; ++list)
         grpClearDisplayList(list);
