@@ -62,7 +62,7 @@ bool CKvShpConverterExt::AppendSideFile(const std::string& name, const std::stri
         return true;
     std::string content, error;
     // what the file holds is kept: one that cannot be read is not rewritten
-    if (int unread = 0; !kvfs::ReadFile(ExportPath(name), content, &unread) && unread != ENOENT) {
+    if (int unread = 0; !kvfs::ReadFileIfThere(ExportPath(name), content, &unread)) {
         CKvLog::Output("Fail to write file - " + name + " (" + ExportPath(name) + " cannot be read: " +
                            std::strerror(unread) + ")",
                        KVLOG_SYSTEM, false);

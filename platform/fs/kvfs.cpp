@@ -429,6 +429,19 @@ bool ReadFile(const std::string& path, std::string& out, int* error)
     return failed == 0;
 }
 
+bool ReadFileIfThere(const std::string& path, std::string& out, int* error)
+{
+    int failed = 0;
+    const bool read = ReadFile(path, out, &failed);
+    if (!read && failed == ENOENT) {
+        out.clear();
+        failed = 0;
+    }
+    if (error)
+        *error = failed;
+    return failed == 0;
+}
+
 namespace {
 
 int SystemNoReplaceRename(const char* from, const char* to)

@@ -450,6 +450,9 @@ bool WriteFileAtomic(const std::string& target, std::string_view bytes, std::str
 // Whole file into a string; false when it cannot be opened or read, with
 // the errno in `error`.
 bool ReadFile(const std::string& path, std::string& out, int* error = nullptr);
+// The same, a file that is not there read as an empty one: false only for a
+// file the system refuses to open or read, never taken for an empty one.
+bool ReadFileIfThere(const std::string& path, std::string& out, int* error = nullptr);
 
 // Moves a file to a name that must not exist yet, never replacing one:
 // renameat2(RENAME_NOREPLACE), or, on file systems without it, an exclusive

@@ -15,7 +15,6 @@
 
 #include <sqlite3.h>
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -276,10 +275,9 @@ struct ServicesFile
         }
         if (lock.Lock(path + ".lock", true, &message) != kvfs::FileLock::Result::Held)
             return false;
-        text.clear();
         // a file that cannot be read is not taken for an empty one, which
         // the write would then replace with the one new entry
-        if (int unread = 0; !kvfs::ReadFile(path, text, &unread) && unread != ENOENT) {
+        if (int unread = 0; !kvfs::ReadFileIfThere(path, text, &unread)) {
             message = "the services file " + path + " cannot be read: " + std::strerror(unread);
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -267,6 +268,25 @@ TEST_F(KvfsTest, RewrittenFileEndsWhereTheWritingEnds)
     ASSERT_TRUE(kvfs::ReadFile(path, text));
     EXPECT_EQ(text, "short");
     EXPECT_EQ(kvfs::OpenToRewrite((m_dir / "nope" / "x.bin").string()), nullptr);
+}
+
+// A file not there reads as empty; one the system refuses to read (a
+// folder in its place) is no empty file.
+TEST_F(KvfsTest, ReadIfThereTakesOnlyAMissingFileForAnEmptyOne)
+{
+    const std::string path = (m_dir / "there.txt").string();
+    std::string text = "left from before";
+    int error = -1;
+    EXPECT_TRUE(kvfs::ReadFileIfThere(path, text, &error));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(error, 0);
+    ASSERT_TRUE(kvfs::WriteFileAtomic(path, "held"));
+    EXPECT_TRUE(kvfs::ReadFileIfThere(path, text, &error));
+    EXPECT_EQ(text, "held");
+    const std::string folder = (m_dir / "a folder").string();
+    ASSERT_EQ(kvfs::MakeFolder(folder), 0);
+    EXPECT_FALSE(kvfs::ReadFileIfThere(folder, text, &error));
+    EXPECT_EQ(error, EISDIR);
 }
 
 TEST_F(KvfsTest, AtomicWriteReplacesOnlyOnCommit)
