@@ -575,6 +575,15 @@ void BeginPage(CKvDispMetaFile& context)
     context.SetIsOpenGL(false);
 }
 
+// The context printing on the painter's page (begun on the printer), its
+// texts raised to `minimalPoints`.
+void BeginPrint(CKvDispMetaFile& context, QPainter& painter, int minimalPoints = 0)
+{
+    BeginPage(context);
+    context.SetMinimalFontSize(minimalPoints);
+    context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
+}
+
 // The texts measured on the printer's page of 10 by 5 inches, recorded for
 // the layout, with the page's frame (left, top, right, bottom) when asked.
 void MeasureTexts(const std::vector<std::unique_ptr<CKvDispText>>& texts, QPrinter& printer,
@@ -602,9 +611,7 @@ bool PrintTexts(const std::vector<std::unique_ptr<CKvDispText>>& texts, QPrinter
     if (!painter.begin(&printer))
         return false;
     CKvDispMetaFile context(std::string("printed"));
-    BeginPage(context);
-    context.SetMinimalFontSize(minimalPoints);
-    context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
+    BeginPrint(context, painter, minimalPoints);
     context.SetLabelLayout(layout);
     for (const auto& t : texts)
         context.DrawDispItem(t.get());
@@ -684,8 +691,7 @@ TEST_F(MetaFile, AMeasureFindsWherePrintingPutsTheText)
     QPainter painter;
     ASSERT_TRUE(painter.begin(&printer));
     CKvDispMetaFile context(std::string("printed"));
-    BeginPage(context);
-    context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
+    BeginPrint(context, painter);
     context.DrawDispItem(&label);
     context.EndPrint();
     context.Quit();
@@ -861,8 +867,7 @@ TEST_F(MetaFile, AKnockedOutTextIsPrintedOverTheLinesWithTheLinesStoppingAtItsLe
     QPainter painter;
     ASSERT_TRUE(painter.begin(&printer));
     CKvDispMetaFile context(std::string("printed"));
-    BeginPage(context);
-    context.Print(0, 0, 20000, 10000, &painter, "printed", true, false);
+    BeginPrint(context, painter);
     context.SetLabelLayout(&layout);
     std::vector<std::unique_ptr<CKvDispPolyLine>> lines;
     for (double y : {7060.0, 3060.0}) {
