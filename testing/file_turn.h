@@ -1,6 +1,8 @@
 // A turn at something the test processes share, held for the object's
-// life: an exclusive lock on `file` (made when missing), which a test in
-// another process taking the same file waits for.
+// life: an exclusive lock on the file of that name in /tmp (made when
+// missing), which a test in another process taking the same name waits
+// for.  /tmp itself, not the temporary folder: each test process has one
+// of its own (TMPDIR).
 #pragma once
 
 #include <fcntl.h>
@@ -8,14 +10,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 namespace kvtest {
 
 class FileTurn
 {
 public:
-    explicit FileTurn(const std::filesystem::path& file)
-        : m_fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    explicit FileTurn(const std::string& name)
+        : m_fd(::open((std::filesystem::path("/tmp") / name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
         if (m_fd >= 0)
             ::flock(m_fd, LOCK_EX);

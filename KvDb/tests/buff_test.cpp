@@ -27,7 +27,7 @@ std::string ReadBytes(const fs::path& path)
 // process: the tests that put it in the data file's place take turns.
 kvtest::FileTurn DevFullTurn()
 {
-    return kvtest::FileTurn(fs::temp_directory_path() / "tambrin-tests-dev-full.lock");
+    return kvtest::FileTurn("tambrin-tests-dev-full.lock");
 }
 
 // A line item standing for a lease block: id, name and outline.
