@@ -24,10 +24,10 @@
 // concession's name inside the blocks of its area as drawn, each to the
 // nearest free place there; a label of a line (a pipeline's) beside its
 // line; any other label of the map's data near its place, inside the
-// block its anchor lies in (a well's, knocked out where that block has no
-// room, near its place across the blocks of the well's area); a block of
-// the map's own the neat line cuts holds them in its part inside the neat
-// line.  None is moved into a block that is not its own.  A block whose number's anchor
+// block its anchor lies in (a well's or a platform's, knocked out where
+// that block has no room, near its place across the blocks of its area);
+// a block of the map's own the neat line cuts holds them in its part
+// inside the neat line.  None is moved into a block that is not its own.  A block whose number's anchor
 // lies outside its drawn part (a block the map's edge leaves a line of)
 // does not have its number on the map.
 //

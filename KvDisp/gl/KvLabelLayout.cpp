@@ -363,6 +363,12 @@ bool IsWellLayer(int layer)
     }
 }
 
+// A layer of items drawn at a point, as symbols: wells and platforms.
+bool IsPointLayer(int layer)
+{
+    return IsWellLayer(layer) || layer == L_PLATFORMS;
+}
+
 bool HasItemId(const std::string& id)
 {
     return !id.empty() && id != "UNDEFINED";
@@ -1561,17 +1567,17 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                                (home.open.empty() || !home.closed.empty());
         if (chosen == moves.end() && overLines) {
             const std::vector<Point> over = KnockOutMoves(moves, home, outline);
-            // a well's label names the well, not its block: where its
-            // block has no room, near its place (a move about it) it may
-            // lie across the blocks of the well's area, as a well's labels
-            // about its symbol reach out of a small block
-            std::string wellArea;
-            if (IsWellLayer(first.layer))
+            // a well's or a platform's label names the item, not its
+            // block: where its block has no room, near its place (a move
+            // about it) it may lie across the blocks of the item's area, as
+            // the labels about a symbol reach out of a small block
+            std::string pointArea;
+            if (IsPointLayer(first.layer))
                 if (const auto under = blocksAt(first.ax, first.ay); !under.empty())
-                    wellArea = AreaOf(*under.front().second);
-            auto inItsHome = [&](const Point& m, bool nearWell) {
+                    pointArea = AreaOf(*under.front().second);
+            auto inItsHome = [&](const Point& m, bool nearPoint) {
                 const Box whole = outline.Moved(m.first, m.second);
-                if (!(nearWell             ? InAreaBlocks(whole, wellArea, blocksAt)
+                if (!(nearPoint             ? InAreaBlocks(whole, pointArea, blocksAt)
                       : home.area.empty() ? inHome(whole) || SpreadFromItsBlock(whole, home, blocksAt)
                                           : InAreaBlocks(whole, home.area, blocksAt)))
                     return false;
@@ -1582,8 +1588,8 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
                 }
                 return true;
             };
-            auto fitsOver = [&](const Point& m, bool nearWell) {
-                if (!inItsHome(m, nearWell))
+            auto fitsOver = [&](const Point& m, bool nearPoint) {
+                if (!inItsHome(m, nearPoint))
                     return false;
                 for (const Box& g : grown)
                     if (labelsOnly.Hits(g.Moved(m.first, m.second), gap, gap))
@@ -1592,7 +1598,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             };
             const auto near = over.begin() + static_cast<long>(moves.size());
             auto found = std::find_if(over.begin(), over.end(), [&](const Point& m) { return fitsOver(m, false); });
-            if (found == over.end() && !wellArea.empty()) {
+            if (found == over.end() && !pointArea.empty()) {
                 found = std::find_if(over.begin(), near, [&](const Point& m) { return fitsOver(m, true); });
                 if (found == near)
                     found = over.end();
@@ -1604,7 +1610,7 @@ T_KV_LABEL_LAYOUT CKvLabelLayout::LayOut(double minimalEm) const
             // none: room made where the label meets only block numbers
             // that each have another free place in their own block
             for (auto m = over.begin(); !knockOut && !madeRoom && m != over.end(); ++m) {
-                if (!inItsHome(*m, false) && !(!wellArea.empty() && m < near && inItsHome(*m, true)))
+                if (!inItsHome(*m, false) && !(!pointArea.empty() && m < near && inItsHome(*m, true)))
                     continue;
                 std::vector<Box> boxes;
                 std::vector<size_t> numbers;

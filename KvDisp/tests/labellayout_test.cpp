@@ -917,6 +917,56 @@ TEST(LabelLayout, ABlocksNumberTakesTheFreeCornerOfItsBlock)
     }
 }
 
+// The label of an item drawn at a point (a well, a platform) whose block
+// has no room for it stands near its place across the next block of its
+// area, knocked out over the line between; a lease's label, which names
+// what lies in its block, is left out.
+TEST(LabelLayout, APointItemsLabelWithNoRoomInItsBlockStandsNearItsPlace)
+{
+    const struct
+    {
+        const char* what;
+        int layer;
+        bool drawn;
+    } cases[] = {
+        {"a well", L_WELLS, true},
+        {"a well's test", L_WELL_TESTS, true},
+        {"a platform", L_PLATFORMS, true},
+        {"a lease", L_LEASES, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKvLabelLayout labels;
+        labels.SetAskedBlocks({{"17709", "ALL"}});
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17709#1# ", Square(0, -1000, 1000), 6);
+        labels.AddLine(L_LEASE_BLOCKS, C_CULT_LB_BOUND, "17709#2# ", Square(1000, -1000, 1000), 6);
+        // the item's block taken by symbols but for a room about the item
+        // at its right side, too small for the label
+        for (const Box& t : {Box{0, -1000, 850, 0}, Box{850, -1000, 1000, -560}, Box{850, -400, 1000, 0},
+                             Box{880, -520, 920, -480}}) {
+            labels.BeginSymbol();
+            labels.AddLine(L_WELLS, 0, "", {{t.left, t.bottom}, {t.right, t.top}});
+            labels.EndSymbol();
+        }
+        const T_KV_LABEL_TEXT label = Text("SIGSBEE DW 001", "177094000100", c.layer, 940, -520, 100);
+        labels.AddText(label);
+        labels.AddArea(kPage);
+        labels.SetGap(10);
+        const T_KV_LABEL_LAYOUT layout = labels.LayOut(100);
+        ASSERT_EQ(layout.places.size(), 1u);
+        EXPECT_EQ(layout.places[0].drawn, c.drawn);
+        if (!c.drawn) {
+            EXPECT_EQ(layout.leftOut, std::vector<std::string>{"SIGSBEE DW 001"});
+            continue;
+        }
+        const Box b = Drawn(label, layout.places[0]);
+        EXPECT_TRUE(layout.places[0].knockOut) << "over the line between the blocks";
+        EXPECT_GT(b.left, 920) << "clear of the symbols";
+        EXPECT_LE(b.right, 2000) << "inside the area's blocks";
+        EXPECT_NEAR(layout.places[0].y, -520, 150) << "near its place";
+    }
+}
+
 // A label of the map's own whose only room holds a block's number moves
 // that number to another free place in its block; with none, the number
 // stays and the label is left out.
